@@ -4,6 +4,7 @@
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "funkcije/HttpPomocne.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
@@ -501,6 +502,42 @@ QString KlijentPosrednika::OznaciNeuspjeloSlanje(int kod) {
         return QStringLiteral("[Kod:") + QString::number(kod) + QStringLiteral("]\r\n\r\n") +
                porukaIznimke(e);
     }
+}
+
+void KlijentPosrednika::ZapisiPrijavuNaplate(const QVariant& prijavaID, bool novoVrijeme,
+                                             const QString& status) {
+    const bool veza = !vezeID_.trimmed().isEmpty() && !prefiksTablice_.trimmed().isEmpty();
+    const bool odveza = !veza && !odvezeID_.trimmed().isEmpty() && !prefiksTablice_.trimmed().isEmpty();
+    if (!veza && !odveza)
+        return;
+    const QString tablica = framework::Identifikator(
+        prefiksTablice_.trimmed() + (veza ? QStringLiteral("Veze") : QStringLiteral("Odveze")));
+    const QString id = veza ? vezeID_ : odvezeID_;
+    if (upit(QStringLiteral("SELECT ID FROM %1 WHERE ID = :id").arg(tablica), {{QStringLiteral("id"), id}})
+            ->RecordCount() != 1)
+        return;
+    const QString n = veza ? QString() : QStringLiteral("Novi");
+    QStringList skup{QStringLiteral("%1PosrednikID = (SELECT p.ID FROM PosredniciZaERacune p WHERE p.Naziv = "
+                                    ":posrednik ORDER BY p.ID LIMIT 1)")
+                         .arg(n)};
+    Parametri par{{QStringLiteral("id"), id}, {QStringLiteral("posrednik"), opis_.nazivUBazi}};
+    if (!prijavaID.isNull()) {
+        skup << QStringLiteral("%1PrijavaID = :prijava").arg(n);
+        par.append({QStringLiteral("prijava"), prijavaID});
+    }
+    if (novoVrijeme)
+        skup << QStringLiteral("%1DatumPrijave = localtimestamp").arg(n);
+    if (!status.isEmpty()) {
+        skup << QStringLiteral("%1StatusPrijave = :status").arg(n);
+        par.append({QStringLiteral("status"), status});
+    }
+    izvrsiSql(QStringLiteral("UPDATE %1 SET %2 WHERE ID = :id").arg(tablica, skup.join(QStringLiteral(", "))),
+              par);
+}
+
+QString KlijentPosrednika::NeuspjelaPrijavaNaplate(const QString& broj, const QString& opis) {
+    return QString::fromUtf8("Neuspjela prijava naplate za dokument broj ") + broj + kCRLF +
+           QString::fromUtf8("Opis greške: ") + opis.trimmed() + kCRLF;
 }
 
 QDateTime KlijentPosrednika::procitajVrijeme(const QString& tekst, bool bezDijelova) {

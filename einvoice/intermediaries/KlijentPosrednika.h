@@ -151,6 +151,14 @@ protected:
     QString OznaciOdbijene(const TOdgovorList& lista, const QString& kljucId);
     QString OznaciLikvidirane(const TOdgovorList& lista, const QString& kljucId);
 
+    // The e-reporting of a payment recorded on the remembered link row (prefix + "Veze"), or
+    // else on the unlink row (prefix + "Odveze", its "Novi" columns): the intermediary, the
+    // report ID (unchanged when null), the report time (with novoVrijeme) and the status
+    // (unchanged when empty). Only a single row found is changed.
+    void ZapisiPrijavuNaplate(const QVariant& prijavaID, bool novoVrijeme, const QString& status);
+    // "Neuspjela prijava naplate za dokument broj ..." and "Opis greške: ...".
+    static QString NeuspjelaPrijavaNaplate(const QString& broj, const QString& opis);
+
     // A query on the layer's connection with its parameters (name, value): opened, run.
     using Parametri = QList<std::pair<QString, QVariant>>;
     static std::unique_ptr<ado::TADOQuery> upit(const QString& sql, const Parametri& parametri);

@@ -241,6 +241,29 @@ protected:
                 }
             }
         }
+        if (a == akcija::PrijaviPlacanjeEIzvjestavanje) {
+            const auto j = nlohmann::ordered_json::parse(tijelo.constData(),
+                                                         tijelo.constData() + tijelo.size(), nullptr, false);
+            if (j.is_object() && j.contains("fiscalizationRequestId")) {
+                const OdgovorPosrednika o(j);
+                ZapisiPrijavuNaplate(o.s(QStringLiteral("fiscalizationRequestId")), true, kPoslanoIPu);
+            }
+        }
+        if (a == akcija::ProvjeriPlacanjeEIzvjestavanje &&
+            !tekstPolja("FfiscalizationRequestId").trimmed().isEmpty()) {
+            const auto j = nlohmann::ordered_json::parse(tijelo.constData(),
+                                                         tijelo.constData() + tijelo.size(), nullptr, false);
+            if (j.is_array() && !j.empty() && j[0].is_object() && j[0].contains("messages") &&
+                j[0]["messages"].is_object()) {
+                const OdgovorPosrednika poruke(j[0]["messages"]);
+                const qint64 status = poruke.i(QStringLiteral("Status"));
+                if (status == 0)
+                    ZapisiPrijavuNaplate(QVariant(), false, kUpisanoUPU);
+                else if (status == 1)
+                    t += kCRLF + NeuspjelaPrijavaNaplate(tekstPolja("FInternalMark"),
+                                                         poruke.s(QStringLiteral("errorCodeDescription")));
+            }
+        }
         if (a == akcija::ProvjeraNeuspjelogStatusa) {
             try {
                 const auto j =

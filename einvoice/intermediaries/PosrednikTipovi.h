@@ -13,6 +13,10 @@ namespace einvoice {
 
 // The line break of the layer's message texts.
 inline const QString kCRLF = QStringLiteral("\r\n");
+// The statuses of a payment reported through an intermediary: handed to the tax
+// administration, and recorded by it.
+inline const QString kPoslanoIPu = QStringLiteral("POSLANO IPu");
+inline const QString kUpisanoUPU = QStringLiteral("UPISANO U PU");
 
 // Credentials and identifiers of the current entity, read once by UcitajPostavkePosrednika;
 // each client copies them into its own request when it connects.

@@ -634,4 +634,84 @@ INSTANTIATE_TEST_SUITE_P(Posrednici, KlijentPosrednikaTest, ::testing::ValuesIn(
                                                     : info.param.nazivUBazi);
                          });
 
+// E-reporting of a payment through Moj-eRačun's and ePoslovanje's own calls: the report is
+// recorded on the ledger's link (or unlink) row, the tax administration's record or refusal
+// read back.
+class PrijavaNaplatePosrednikaTest : public KlijentPosrednikaTest {
+protected:
+    TeRacunPoljaFilterRec naplata(const QString& akcijaNaplate, const QString& broj, const QString& vezaID,
+                                  const QString& odvezaID, const QString& prijavaID = {}) {
+        TeRacunPoljaFilterRec f;
+        f.FApiAction = akcijaNaplate;
+        f.FDocumentNr = broj;
+        f.FDocumentDate = "2026-03-02";
+        f.FOibKupca = kupac;
+        f.FDatumPlacanja = "2026-03-10";
+        f.FIznosPlacanja = "125.00";
+        f.FNacinPlacanja = "T";
+        f.FVezeID = vezaID;
+        f.FOdvezeID = odvezaID;
+        f.FPrefiksTablice = "Financijsko";
+        f.FPrijavaID = prijavaID;
+        return f;
+    }
+};
+
+TEST_P(PrijavaNaplatePosrednikaTest, TheReportIsRecordedOnItsLinkAndTheAnswerReadBack) {
+    const Dijalekt& d = GetParam();
+    const QString veza = noviRedak("INSERT INTO FinancijskoVeze (Iznos1) VALUES (125)");
+    const QString posrednik =
+        vrijednost(QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv = '%1'").arg(d.nazivUBazi));
+    auto redakVeze = [&] {
+        return vrijednost(
+                   "SELECT concat_ws('|', PosrednikID::text, PrijavaID, (DatumPrijave IS NOT NULL)::text, "
+                   "StatusPrijave) FROM FinancijskoVeze WHERE ID = '" +
+                   veza + "'")
+            .toStdString();
+    };
+    EXPECT_EQ(PosaljiNaredbuPosredniku(naplata(akcija::PrijaviPlacanjeEIzvjestavanje, "7-P1-1", veza, {})),
+              "");
+    const QString prijava = vrijednost("SELECT PrijavaID FROM FinancijskoVeze WHERE ID = '" + veza + "'");
+    ASSERT_FALSE(prijava.isEmpty());
+    if (d.vrsta == Vrsta::EPoslovanje) {
+        EXPECT_EQ(prijava, "7-P1-1"); // its answer is empty: the document's number stands for it
+    }
+    EXPECT_EQ(redakVeze(), (posrednik + "|" + prijava + "|true|POSLANO IPu").toStdString());
+
+    EXPECT_EQ(PosaljiNaredbuPosredniku(
+                  naplata(akcija::ProvjeriPlacanjeEIzvjestavanje, "7-P1-1", veza, {}, prijava)),
+              "");
+    const QString zapisana = vrijednost("SELECT PrijavaID FROM FinancijskoVeze WHERE ID = '" + veza + "'");
+    if (d.vrsta == Vrsta::EPoslovanje) {
+        EXPECT_NE(zapisana, "7-P1-1"); // the tax administration's reference replaces it
+    }
+    EXPECT_EQ(redakVeze(), (posrednik + "|" + zapisana + "|true|UPISANO U PU").toStdString());
+    EXPECT_TRUE(fake->problems().isEmpty()) << fake->problems().join("; ").toStdString();
+}
+
+TEST_P(PrijavaNaplatePosrednikaTest, ARefusedReportNamesTheDocumentAndKeepsItsStatus) {
+    const QString odveza = noviRedak("INSERT INTO FinancijskoOdveze (BrojDokumenta) VALUES ('8-P1-1')");
+    fake->failNextEReport("S005", "Poruka nije u skladu s XML shemom");
+    EXPECT_EQ(PosaljiNaredbuPosredniku(naplata(akcija::PrijaviPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza)),
+              "");
+    const QString prijava =
+        vrijednost("SELECT NoviPrijavaID FROM FinancijskoOdveze WHERE ID = '" + odveza + "'");
+    EXPECT_EQ(vrijednost("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
+              "POSLANO IPu");
+    const QString tekst = PosaljiNaredbuPosredniku(
+        naplata(akcija::ProvjeriPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza, prijava));
+    EXPECT_EQ(tekst,
+              "Neuspjela prijava naplate za dokument broj 8-P1-1\r\nOpis greške: Poruka nije u skladu s "
+              "XML shemom");
+    EXPECT_EQ(vrijednost("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
+              "POSLANO IPu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Posrednici, PrijavaNaplatePosrednikaTest,
+                         ::testing::ValuesIn(kDijalekti, kDijalekti + 2), [](const auto& info) {
+                             return std::string(info.param.nazivUBazi == std::string("Moj-eRacun")
+                                                    ? "MojERacun"
+                                                    : info.param.nazivUBazi);
+                         });
+
 } // namespace

@@ -110,6 +110,33 @@ struct FakeEInvoiceIntermediary::State {
     QString eReportingPrefix;
     std::optional<std::pair<QString, QString>> eReportingError;
     std::vector<FakeEInvoiceIntermediary::EReport> eReports;
+    // Payments reported through Moj-eRačun's and ePoslovanje's own calls.
+    struct PaymentReport {
+        QString oib, document, paymentDate, amount, id, error;
+    };
+    std::vector<PaymentReport> payments;
+
+    // A payment report as the dialect's fields name it; refused when a field is missing.
+    IntReply reportPayment(const IntermediaryAccount& a, const IntJson& b, const char* document,
+                           const char* date, const char* amount) {
+        PaymentReport p{a.oib,
+                        jsonMember(b, document),
+                        jsonMember(b, date),
+                        jsonMember(b, amount),
+                        QUuid::createUuid().toString(QUuid::WithoutBraces),
+                        {}};
+        if (p.document.isEmpty() || p.paymentDate.isEmpty() || p.amount.isEmpty())
+            return error(400, "invalid request", QStringLiteral("Nedostaje broj, datum ili iznos naplate."));
+        if (eReportingError) {
+            p.error = eReportingError->second;
+            eReportingError.reset();
+        }
+        payments.push_back(p);
+        if (kind == Kind::EPoslovanje)
+            return answer(IntReply{200, {}, "application/json", {}, 0, false});
+        return answer(IntReply::json(
+            QByteArray::fromStdString(IntJson{{"fiscalizationRequestId", utf8(p.id)}}.dump())));
+    }
 
     int sentStatus() const { return kind == Kind::MojERacun ? 30 : 2; }
 
@@ -419,6 +446,22 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                       r.body = d->xml;
                       return s.answer(r);
                   }));
+        server.on("POST", "/api/fiscalization/markPaidWithoutElectronicID",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.reportPayment(a, b, "InternalMark", "paymentDate", "paymentAmount");
+                  }));
+        server.on("POST", "/api/fiscalization/statusOutbox",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      for (const State::PaymentReport& p : s.payments)
+                          if (p.oib == a.oib && p.id == jsonMember(b, "fiscalizationRequestId")) {
+                              IntJson m = {{"Status", p.error.isEmpty() ? 0 : 1}};
+                              if (!p.error.isEmpty())
+                                  m["errorCodeDescription"] = utf8(p.error);
+                              return s.answer(IntReply::json(
+                                  QByteArray::fromStdString(IntJson::array({{{"messages", m}}}).dump())));
+                          }
+                      return s.answer(IntReply::json("[]"));
+                  }));
         server.on("POST", "/api/fiscalization/reject",
                   guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
                       return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
@@ -529,6 +572,27 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                 }
             return st->error(400, "invalid api key", QStringLiteral("API ključ nije valjan."));
         });
+        server.on("POST", "/api/v2/ereporting/paid",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.reportPayment(a, b, "documentId", "paymentDate", "paidAmount");
+                  }));
+        server.on(
+            "GET", "/api/v2/ereporting/requests",
+            guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                if (r.param("type") != QLatin1String("4") || r.param("issueYear").isEmpty())
+                    s.problems << QStringLiteral("ereporting/requests: type or issueYear");
+                IntJson arr = IntJson::array();
+                for (const State::PaymentReport& p : s.payments)
+                    if (p.oib == a.oib && p.document == r.param("documentId")) {
+                        IntJson e = {{"referenceId", utf8(p.id)},
+                                     {"paymentDate", utf8(p.paymentDate)},
+                                     {"success", p.error.isEmpty()}};
+                        if (!p.error.isEmpty())
+                            e["errorDescription"] = utf8(p.error);
+                        arr.push_back(e);
+                    }
+                return s.answer(IntReply::json(QByteArray::fromStdString(IntJson{{"requests", arr}}.dump())));
+            }));
         server.on("POST", "/api/v2/ereporting/rejected/*",
                   guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
                       return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
