@@ -2,6 +2,7 @@
 
 #include "einvoice/exchange/LikvidacijaERacuna.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
+#include "einvoice/exchange/PonovniDohvatERacuna.h"
 #include "einvoice/exchange/PreuzimanjePretinca.h"
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
@@ -836,10 +837,15 @@ void TfrmERacuniRegistar::Prikaz(int nacin) {
                           QStringLiteral("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = :id"),
                           {{QStringLiteral("id"), radnaOrganizacijaPosrednika()}})
             .toString();
-    const QString poruka =
-        UveziERacunUKnjige(o, oib, broj, qMain->FieldByName(QStringLiteral("Datum")).AsDateTime(),
-                           nacin == 0 && !opis.primke ? QStringList{opis.tablica} : QStringList{},
-                           opis.tablica, QString(), QString(), nacin == 0, nacin == 2, nacin == 1);
+    const QDateTime datum = qMain->FieldByName(QStringLiteral("Datum")).AsDateTime();
+    // The attachments are read from the file (the stored copy has none): found first, and
+    // fetched again from the intermediary when it is lost.
+    if (nacin == 2 && (!trenutnoPolje(QStringLiteral("eRacunPosrednikElectronicId")).trimmed().isEmpty() ||
+                       !o.FeRacunDravikElectronicId.trimmed().isEmpty()))
+        PronadjiDatotekuERacuna(o, oib, id, datum, opis.tablica, QString(), broj);
+    const QString poruka = UveziERacunUKnjige(
+        o, oib, broj, datum, nacin == 0 && !opis.primke ? QStringList{opis.tablica} : QStringList{},
+        opis.tablica, o.FxmlLokacijaNazivERacunDatoteke, QString(), nacin == 0, nacin == 2, nacin == 1);
     zauzeto.reset();
     if (!poruka.trimmed().isEmpty())
         framework::ShowMessage(poruka);
