@@ -451,12 +451,37 @@ QString KlijentPosrednika::PozoviAkciju(const QByteArray& tijelo, const QString&
 QString KlijentPosrednika::ObradiOdgovor(const netio::HttpResponse& r, const QString& akcija) {
     QString tekst;
     TOdgovorList lista;
-    if (r.mediaType() == "application/json")
+    const QByteArray vrsta = r.mediaType().trimmed();
+    if (vrsta == "application/json")
         lista = UcitajOdgovore(r.body, tekst);
-    // An XML answer is an e-invoice for the import into the books, which this program does
-    // not have yet; it adds nothing.
+    else if (vrsta == "text/xml" || vrsta == "application/xml")
+        tekst += UveziXMLOdgovor(akcija, QString::fromUtf8(r.body));
     tekst += obradiListu(lista, akcija, r.body);
     return tekst;
+}
+
+QString KlijentPosrednika::UveziXMLOdgovor(const QString& akcija, const QString& xml) {
+    if (akcija.trimmed().isEmpty())
+        return {};
+    recObradaERacunDatoteke o;
+    QString tablica;
+    QString eid = tekstPolja(QStringLiteral("FElectronicId"));
+    if (eid.isEmpty())
+        eid = tekstPolja(QStringLiteral("Felectronicid"));
+    if (akcija == akcija::QueryOutbox) {
+        tablica = QStringLiteral("FinancijskoIzlazniERacuni");
+        o.FFinancijskoIzlazniERacuniID = DohvatiIDERacunaPoElektronickomID(eid);
+    } else if (akcija == akcija::QueryInbox) {
+        tablica = QStringLiteral("FinancijskoUlazniERacuni");
+        o.FFinancijskoUlazniERacuniID = DohvatiIDERacunaPoElektronickomID(eid);
+    }
+    const auto subjekt = upit(QStringLiteral("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = :ro"),
+                              {{QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+    const QString oib =
+        subjekt->IsEmpty() ? QString() : subjekt->FieldByName(QStringLiteral("PorezniBroj")).AsString();
+    const QStringList tablice = tablica.isEmpty() ? QStringList() : QStringList{tablica};
+    return UveziERacunUKnjige(o, oib, QString(), QDateTime(), tablice, tablica, QString(), xml, false, false,
+                              false);
 }
 
 QString KlijentPosrednika::OpisiHTTPGresku(int kod) {

@@ -113,6 +113,9 @@ protected:
 
     QString PozoviAkciju(const QByteArray& tijelo, const QString& akcija, const QByteArray& metoda);
     QString ObradiOdgovor(const netio::HttpResponse& odgovor, const QString& akcija);
+    // An answer that is an e-invoice (XML) of an inbox or outbox listing, imported into that
+    // register (the row of the request's electronic ID, when there is one); the import's message.
+    QString UveziXMLOdgovor(const QString& akcija, const QString& xml);
 
     // The request's fields by name ("FUsername"); an int 0 and an empty text are left out.
     void postavi(const QString& polje, const QVariant& vrijednost) { zahtjev_[polje] = vrijednost; }

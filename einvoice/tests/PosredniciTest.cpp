@@ -585,6 +585,21 @@ TEST_P(KlijentPosrednikaTest, AListedDocumentIsFetchedIntoItsRegisterOnce) {
               "9-P1-1");
 }
 
+TEST_P(KlijentPosrednikaTest, AListingAnsweredWithAnEInvoiceImportsIt) {
+    const auto d = fake->addIncoming(kupac, "Dobavljač d.d.", oib, "X-11", QDate(2026, 3, 6), 2);
+    testsupport::FakeHttpsServer::Reply r;
+    r.contentType = "text/xml; charset=utf-8";
+    r.body = d.xml;
+    fake->replaceNextReply(r);
+    TeRacunPoljaFilterRec f;
+    f.FApiAction = akcija::QueryInbox;
+    EXPECT_EQ(PosaljiNaredbuPosredniku(f), "");
+    EXPECT_EQ(vrijednost("SELECT string_agg(BrojRacuna, ',') FROM FinancijskoUlazniERacuni WHERE "
+                         "RadnaOrganizacijaID = '" +
+                         ro + "'"),
+              "X-11");
+}
+
 TEST_P(KlijentPosrednikaTest, AFetchThatFailsOrBringsAnotherCompanysDocumentWritesNothing) {
     const Dijalekt& d = GetParam();
     const TekstoviDohvata t = tekstoviDohvata(d.vrsta);
