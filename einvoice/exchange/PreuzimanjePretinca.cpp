@@ -154,7 +154,9 @@ QString preuzmi(bool ulazni) {
         if (rezultat.isEmpty())
             continue;
         rezultati += kCRLF + QStringLiteral("- ") + rezultat;
-        poruka += QString::fromUtf8("Rezultat uvoza eRačuna:") + kCRLF + kCRLF + rezultati;
+        // Set apart from what the intermediary said (the heading would run on its last line).
+        poruka += (poruka.trimmed().isEmpty() ? QString() : kCRLF + kCRLF) +
+                  QString::fromUtf8("Rezultat uvoza eRačuna:") + kCRLF + kCRLF + rezultati;
     }
 
     if (poruka.trimmed().isEmpty())

@@ -195,6 +195,9 @@ TEST_F(FTPERacuniTest, TheAdditionalCheckTakesFilesWithoutMarkAndThenOfMark001) 
     prenesiKadSePokaze();
     const QString poruka = PreuzmiUlazniPretinac();
     EXPECT_EQ(poruka.count(QString::fromUtf8("Rezultat uvoza eRačuna:")), 2) << poruka.toStdString();
+    // The intermediary's refusal (none is set up) stands apart from the heading.
+    EXPECT_TRUE(poruka.contains(QString::fromUtf8("posrednik.\r\n\r\nRezultat uvoza eRačuna:")))
+        << poruka.toStdString();
     EXPECT_TRUE(poruka.endsWith(QString::fromUtf8("Rezultat uvoza eRačuna:\r\n\r\n\r\n- Uvoz eRačuna s FTP "
                                                   "servera je obavljen.\r\n- Uvoz eRačuna s FTP servera je "
                                                   "obavljen.")))
