@@ -79,6 +79,9 @@ TfrmFTPPrijenos::TfrmFTPPrijenos(QWidget* owner) : QDialog(owner) {
     lg->addWidget(new QLabel(QStringLiteral("Ukupan napredak prijenosa")));
     pbUkupno = new QProgressBar;
     lg->addWidget(pbUkupno);
+    labRazno = new QLabel;
+    labRazno->setWordWrap(true);
+    lg->addWidget(labRazno);
     labStanje = new QLabel;
     labGreska = new QLabel;
     labGreska->setWordWrap(true);
@@ -256,6 +259,7 @@ void TfrmFTPPrijenos::prenesiJedan(const TPrijenos& p) {
 
 bool TfrmFTPPrijenos::Prenesi() {
     pcStranice->setCurrentWidget(tsPrijenos);
+    Preneseno.clear();
     try {
         IdFTP1Status(QStringLiteral("Spajam se"));
         IdFTP1.Login();
@@ -265,6 +269,7 @@ bool TfrmFTPPrijenos::Prenesi() {
         for (const TPrijenos& p : fPrijenos) {
             try {
                 prenesiJedan(p);
+                Preneseno << p.datotekaNaServeru;
             } catch (const std::exception&) {
                 if (!(fModalnoBezGreske && p.TipPrijenosa == TTipPrijenosa::Download))
                     throw;

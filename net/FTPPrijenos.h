@@ -62,6 +62,8 @@ public:
     void Timer1Timer();
 
     bool fModalnoBezGreske = false;
+    // The server names of the queue's transfers that completed in the last run, in order.
+    QStringList Preneseno;
     int BrojPokusaja = 3; // attempts per file when the connection drops
 
     QStackedWidget* pcStranice;
@@ -70,6 +72,7 @@ public:
     QLineEdit* edStatus;
     QProgressBar* pbFile;
     QProgressBar* pbUkupno;
+    QLabel* labRazno; // what the caller says the transfer is for
     QLabel* labStanje;
     QLabel* labGreska;
     QPushButton* btnZatvori;

@@ -1,5 +1,6 @@
 #include "einvoice/exchange/PreuzimanjePretinca.h"
 
+#include "einvoice/exchange/FTPERacuni.h"
 #include "einvoice/exchange/IzborParametaraPretinca.h"
 #include "einvoice/exchange/PretinacERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
@@ -66,12 +67,16 @@ QString preuzmi(bool ulazni) {
     QString od = isoVrijeme(sada);
     const QString doDatuma = isoVrijeme(sada.addDays(1));
     bool prikaziJson = false;
+    QString oznaka;
+    bool dodatno = false;
     try {
         TfrmIzborParametaraERacunPretinac d(ulazni, c, ro);
         if (framework::ShowModal(d) != framework::mrOk)
             return {};
         od = isoVrijeme(d.FOdDatuma);
         prikaziJson = d.FPrikaziJson;
+        oznaka = d.FOutERacunOznaka;
+        dodatno = d.FProvjeriDodatnoIzuzetak;
     } catch (const std::exception& e) {
         return (ulazni ? QString::fromUtf8("Nije moguće otvoriti formu za unos datuma i smjene!")
                        : QString::fromUtf8("Nije moguće  otvoriti formu za unos datuma i smjene!")) +
@@ -137,6 +142,22 @@ QString preuzmi(bool ulazni) {
         OslobodiPostavkePosrednika();
     }
     zauzeto.reset();
+
+    // The partners' FTP servers, whatever the intermediary answered. The additional check
+    // also takes the files without a mark and those of the mark "001".
+    QStringList oznake{oznaka};
+    if (dodatno && (oznaka.trimmed().isEmpty() || oznaka.trimmed() == QLatin1String("001")))
+        oznake = {QString(), QStringLiteral("001")};
+    QString rezultati;
+    for (const QString& o : oznake) {
+        const QString rezultat = UveziERacuneSFTPa(o);
+        if (rezultat.isEmpty())
+            continue;
+        rezultati += kCRLF + QStringLiteral("- ") + rezultat;
+        // Set apart from what the intermediary said (the heading would run on its last line).
+        poruka += (poruka.trimmed().isEmpty() ? QString() : kCRLF + kCRLF) +
+                  QString::fromUtf8("Rezultat uvoza eRačuna:") + kCRLF + kCRLF + rezultati;
+    }
 
     if (poruka.trimmed().isEmpty())
         poruka = ulazni ? QString::fromUtf8("- Završen uvoz podataka ulaznog pretinca. ")

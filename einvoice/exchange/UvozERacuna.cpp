@@ -552,14 +552,18 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
         if (o.FVizualizacija)
             PrikaziVizualizacijuERacuna(redak, kategorija);
         if (o.FPrikazDodataka) {
-            if (!o.FeRacunDravikElectronicId.trimmed().isEmpty())
+            // The attachments of the last document shown give way to this one's.
+            QDir(MapaPrilogaERacuna()).removeRecursively();
+            if (!o.FeRacunDravikElectronicId.trimmed().isEmpty()) {
                 PrikaziPrilogeKodPosrednika(o.FeRacunDravikElectronicId.trimmed());
-            else if (citac->DodaciERacunaStr64.isEmpty())
-                odgovor += kCRLF + QStringLiteral("eRačun nema priloga");
-            for (int i = 0; i < citac->DodaciERacunaStr64.size(); ++i) {
-                const QString p = PrikaziDodatakERacuna(i + 1, citac->DodaciERacunaStr64.at(i));
-                if (!p.isEmpty())
-                    odgovor += kCRLF + p;
+            } else if (citac->DodaciERacunaStr64.isEmpty()) {
+                odgovor += kCRLF + QString::fromUtf8("eRačun ne sadrži priloge.");
+            } else {
+                for (int i = 0; i < citac->DodaciERacunaStr64.size(); ++i) {
+                    const QString p = PrikaziDodatakERacuna(i, citac->DodaciERacunaStr64.at(i));
+                    if (!p.isEmpty())
+                        odgovor += kCRLF + p;
+                }
             }
         }
         if (o.FPrikazXMLa)

@@ -2,8 +2,12 @@
 // body, every action posted, two identifiers per document ("id" and "dravik_id"), and the
 // register data of approval, note and cost centre.
 
+#include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/KlijentStranaka.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/net/HttpClient.h"
 #include "shell/PostavkeIni.h"
 
 #include <QUrl>
@@ -20,6 +24,7 @@ OpisKlijenta opisDravik() {
     o.oznakaNaredbe = QStringLiteral("[DravikERacun-api] Dohvat podataka za eRačun: \r\n");
     o.oznakaPoziva = QStringLiteral("[Dravik_api] ");
     o.nedostupan = QStringLiteral("Dravik eRačuni server je trenutno nedostupan. ");
+    o.nedostupanDohvata = QStringLiteral("DravikERacun-api server je trenutno nedostupan. ");
     o.kodNeuspjeha = QStringLiteral("0");
     o.prefiksPoruke = QStringLiteral("Dravik: ");
     o.putanje = {
@@ -31,6 +36,7 @@ OpisKlijenta opisDravik() {
         {akcija::DodatnaProvjeraERacuna, QStringLiteral("api/outgoing")},
         {akcija::Prilozi, QStringLiteral("api/attachments")},
         {akcija::Update, QStringLiteral("api/update")},
+        {akcija::Likvidiraj, QStringLiteral("api/likvidiraj")},
     };
     o.poljaZahtjeva = {"Fusername",     "Fpassword",           "Fauthorization", "Fcompanyid",
                        "Fcompanybu",    "Fsoftwareid",         "Fdocument",      "Ffilter",
@@ -79,6 +85,25 @@ public:
         return tekst;
     }
 
+    // An approval or rejection request of the incoming register, to the fixed root: the
+    // answer body, or the failure text.
+    QString Likvidiraj(const QByteArray& tijelo) {
+        const QString greska = Povezi(VjerodajniceSubjekta(), postavkePosrednika().dravikFiksniRoot, false);
+        if (!greska.isEmpty())
+            return greska;
+        try {
+            const netio::HttpResponse r = http_->Request("POST", DajURLAkcije(akcija::Likvidiraj), tijelo);
+            if (r.status < 200 || r.status > 307)
+                return opis_.oznakaPoziva + QString::number(r.status) + QStringLiteral(" greška: ") +
+                       QString::fromUtf8(r.body).trimmed();
+            return QString::fromUtf8(r.body);
+        } catch (const std::exception& e) {
+            return opis_.oznakaPoziva +
+                   QStringLiteral(" (0) - Došlo je do greške prilikom slanja zahtjeva: \r\n") +
+                   QString::fromUtf8(e.what());
+        }
+    }
+
 protected:
     void kopirajZajednicko(const TERacun_SvaPoljaRequests& z) override {
         postavi("Fusername", z.FUsername);
@@ -106,6 +131,33 @@ protected:
         postavi("Fdocument", dokumentZaSlanje(f.FxmlDokument));
         if (!f.FDocumentNr.trimmed().isEmpty())
             postavi("Fdocumentnr", f.FDocumentNr);
+    }
+
+    void pripremiDohvat(const TeRacunInitData& p) override {
+        postavi("Felectronicid", p.FElectronicID.trimmed());
+        postavi("Fdravikelectronicid", p.FDravikElectronicID.trimmed());
+    }
+
+    // The service also tells approval, note and cost centre; its row is found by its own ID.
+    void pripremiUvoz(recObradaERacunDatoteke& o, const TeRacunInitData& p,
+                      const QString& tablica) const override {
+        const auto q = upit(QStringLiteral("SELECT ID FROM %1 WHERE eRacunDravikElectronicId = :d AND "
+                                           "RadnaOrganizacijaID = :ro LIMIT 1")
+                                .arg(tablica),
+                            {{QStringLiteral("d"), p.FDravikElectronicID.trimmed()},
+                             {QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+        const QString id = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("ID")).AsString();
+        if (tablica == QLatin1String("FinancijskoUlazniERacuni"))
+            o.FFinancijskoUlazniERacuniID = id;
+        else
+            o.FFinancijskoIzlazniERacuniID = id;
+        o.FeRacunPosrednikElectronicId = p.FElectronicID.trimmed();
+        o.FeRacunDravikElectronicId = p.FDravikElectronicID.trimmed();
+        o.FNapomena = p.FNapomena.trimmed();
+        o.FMjestoTroska = p.FMjestoTroska;
+        o.FOdbijeno = p.FOdbijeno;
+        o.FLikvidirano = p.FLikvidirano;
+        o.FDatumLikvidacije = p.FDatumLikvidacije;
     }
 
     QString adresa(const QString& a) const override {
@@ -211,13 +263,36 @@ protected:
 
 } // namespace
 
-QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza) {
+namespace {
+
+// The fixed root of the service (from [eRacun] DravikRoot until set); empty when none.
+QString fiksniRootDravika() {
     if (postavkePosrednika().dravikFiksniRoot.trimmed().isEmpty())
         postavkePosrednika().dravikFiksniRoot =
             shell::citajPostavku(QStringLiteral("eRacun/DravikRoot")).toString().trimmed();
-    if (postavkePosrednika().dravikFiksniRoot.trimmed().isEmpty())
-        return QStringLiteral(
-            "[Dravik_api] Adresa servisa eRačuna nije postavljena (postavka [eRacun] DravikRoot).");
+    return postavkePosrednika().dravikFiksniRoot.trimmed();
+}
+
+const QString kBezRootaDravika =
+    QStringLiteral("[Dravik_api] Adresa servisa eRačuna nije postavljena (postavka [eRacun] DravikRoot).");
+
+} // namespace
+
+QString LikvidirajERacuneKodPosrednika(const QString& json) {
+    if (fiksniRootDravika().isEmpty())
+        return kBezRootaDravika;
+    try {
+        KlijentDravik k;
+        return k.Likvidiraj(json.toUtf8());
+    } catch (const std::exception& e) {
+        return QStringLiteral("[Dravik_api]  (0) - Došlo je do greške prilikom slanja zahtjeva: \r\n") +
+               QString::fromUtf8(e.what());
+    }
+}
+
+QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza) {
+    if (fiksniRootDravika().isEmpty())
+        return kBezRootaDravika;
     try {
         KlijentDravik k;
         return k.PrijaviStanjeKnjiga(racuni, baza);

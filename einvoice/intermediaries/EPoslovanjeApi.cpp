@@ -123,6 +123,10 @@ protected:
         }
     }
 
+    void pripremiDohvat(const TeRacunInitData& p) override {
+        postavi("FElectronicId", p.FElectronicID.trimmed().toInt());
+    }
+
     QByteArray metoda(const QString& a) const override {
         if (apiRoot_.trimmed().isEmpty())
             return "POST";
@@ -202,8 +206,16 @@ protected:
         return r;
     }
 
-    QString obradiListu(const TOdgovorList& sve, const QString& a, const QByteArray&) override {
+    QString obradiListu(const TOdgovorList& sve, const QString& a, const QByteArray& tijelo) override {
         QString t;
+        if (a == akcija::PrijaviPlacanjeEIzvjestavanje) {
+            // An empty answer is the success; the document's number is the report's ID.
+            if (tijelo.trimmed().isEmpty())
+                ZapisiPrijavuNaplate(tekstPolja("FdocumentId"), true, kPoslanoIPu);
+            return t;
+        }
+        if (a == akcija::ProvjeriPlacanjeEIzvjestavanje)
+            return provjeraPrijaveNaplate(tijelo);
         const TOdgovorList lista = samoNase(sve, a, t);
         if (lista.isEmpty())
             return t;
@@ -242,6 +254,34 @@ protected:
     }
 
 private:
+    // The tax administration's record of a payment report: an error names the document; a
+    // correction (document and reference differ) is recorded by its reference, a first
+    // report by its payment date, which also gives the reference as the report's ID.
+    QString provjeraPrijaveNaplate(const QByteArray& tijelo) {
+        const auto j = nlohmann::ordered_json::parse(tijelo.constData(), tijelo.constData() + tijelo.size(),
+                                                     nullptr, false);
+        if (!j.is_object() || !j.contains("requests") || !j["requests"].is_array())
+            return {};
+        const QString dokument = tekstPolja("FdocumentId");
+        const QString referenca = tekstPolja("FreferenceId");
+        QString t;
+        for (const auto& e : j["requests"]) {
+            if (!e.is_object())
+                continue;
+            const OdgovorPosrednika o(e);
+            if (!o.s(QStringLiteral("errorDescription")).trimmed().isEmpty()) {
+                t += kCRLF + NeuspjelaPrijavaNaplate(dokument, o.s(QStringLiteral("errorDescription")));
+            } else if (dokument != referenca) {
+                if (o.s(QStringLiteral("referenceId")) == referenca && o.b(QStringLiteral("success")))
+                    ZapisiPrijavuNaplate(QVariant(), false, kUpisanoUPU);
+            } else if (o.s(QStringLiteral("paymentDate")) == tekstPolja("FpaymentDate")) {
+                ZapisiPrijavuNaplate(o.s(QStringLiteral("referenceId")), false,
+                                     o.b(QStringLiteral("success")) ? kUpisanoUPU : QString());
+            }
+        }
+        return t;
+    }
+
     // The remembered document is reported to e-reporting: final status, its own number as ID.
     QString spremiPrijavuEIzvjestavanja() {
         const Parametri kljuc{{QStringLiteral("id"), zaglavljeID_},

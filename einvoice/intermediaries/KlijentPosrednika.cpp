@@ -1,8 +1,10 @@
 #include "einvoice/intermediaries/KlijentPosrednika.h"
 
 #include "einvoice/exchange/PretinacERacuna.h"
+#include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "funkcije/HttpPomocne.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
@@ -249,14 +251,90 @@ QString KlijentPosrednika::PosaljiNaredbu(const TeRacunPoljaFilterRec& filter) {
     }
 }
 
-QString KlijentPosrednika::DohvatiUlazniERacun(const TeRacunInitData&) {
-    return opis_.oznakaNaredbe +
-           QStringLiteral("Uvoz eRačuna u knjige nije dostupan u ovoj verziji programa.");
+QString KlijentPosrednika::DohvatiUlazniERacun(const TeRacunInitData& podaci) {
+    return dohvatiDokument(podaci, true);
 }
 
-QString KlijentPosrednika::DohvatiIzlazniERacun(const TeRacunInitData&) {
-    return opis_.oznakaNaredbe +
-           QStringLiteral("Uvoz eRačuna u knjige nije dostupan u ovoj verziji programa.");
+QString KlijentPosrednika::DohvatiIzlazniERacun(const TeRacunInitData& podaci) {
+    return dohvatiDokument(podaci, false);
+}
+
+void KlijentPosrednika::pripremiUvoz(recObradaERacunDatoteke& o, const TeRacunInitData& p,
+                                     const QString& tablica) const {
+    const auto q = upit(QStringLiteral("SELECT ID FROM %1 WHERE eRacunPosrednikElectronicId = :e AND "
+                                       "RadnaOrganizacijaID = :ro LIMIT 1")
+                            .arg(tablica),
+                        {{QStringLiteral("e"), p.FElectronicID.trimmed()},
+                         {QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+    const QString id = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("ID")).AsString();
+    if (tablica == QLatin1String("FinancijskoUlazniERacuni"))
+        o.FFinancijskoUlazniERacuniID = id;
+    else
+        o.FFinancijskoIzlazniERacuniID = id;
+    o.FeRacunPosrednikElectronicId = p.FElectronicID.trimmed();
+    o.FMjestoTroska = p.FMjestoTroska;
+    o.FOdbijeno = p.FOdbijeno;
+}
+
+QString KlijentPosrednika::dohvatiDokument(const TeRacunInitData& p, bool ulazni) {
+    if (!povezan_)
+        return {};
+    const QString oznaka = opis_.oznakaDohvata.isEmpty() ? opis_.oznakaNaredbe : opis_.oznakaDohvata;
+    try {
+        // A fetch concerns no sales document: a failure marks none as not sent.
+        zaglavljeID_.clear();
+        samoTijelo_ = false;
+        pripremiDohvat(p);
+        const QString a = akcija::DohvatiDokument;
+        const QString adr = adresa(a);
+        const QByteArray met = metoda(a);
+        const QByteArray tijelo = met == "GET" ? QByteArray() : tijeloZahtjeva();
+        prikaziKorak1(adr, met, tijelo);
+        http_->ReadTimeout = citanjeMs(a);
+        postaviZaglavlja(*http_);
+        const netio::HttpResponse r = met == "GET" ? http_->Get(adr) : http_->Request(met, adr, tijelo);
+        const int kod = static_cast<int>(r.status);
+        zadnjiKod_ = kod;
+        zadnjiRazlog_ = r.reason;
+        zadnjiTipSadrzaja_ = r.mediaType();
+        prikaziKorak2(r);
+        if (kod < 200 || kod > 307) {
+            QString t = oznaka + QStringLiteral("[") + QString::number(kod) + QStringLiteral("] ") +
+                        QString::fromLatin1(r.reason) + kCRLF + QString::fromUtf8(r.body).trimmed();
+            if (kod == 408 || kod == 500)
+                t += QStringLiteral("\r\n\r\n") +
+                     (opis_.nedostupanDohvata.isEmpty() ? opis_.nedostupan : opis_.nedostupanDohvata);
+            return (t + QStringLiteral("\r\n\r\n") + OznaciNeuspjeloSlanje(kod)).trimmed();
+        }
+        // Moj-eRačun answers with the document itself, the others with objects carrying it.
+        QStringList dokumenti;
+        if (r.mediaType() == "application/json") {
+            QString greska;
+            for (const OdgovorPosrednika& o : UcitajOdgovore(r.body, greska))
+                if (!o.s(QStringLiteral("document")).trimmed().isEmpty())
+                    dokumenti << o.s(QStringLiteral("document"));
+            if (!greska.trimmed().isEmpty())
+                return oznaka + greska.trimmed();
+        } else if (!r.body.trimmed().isEmpty()) {
+            dokumenti << QString::fromUtf8(r.body);
+        }
+        const QString tablica =
+            ulazni ? QStringLiteral("FinancijskoUlazniERacuni") : QStringLiteral("FinancijskoIzlazniERacuni");
+        const auto subjekt = upit(QStringLiteral("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = :ro"),
+                                  {{QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+        const QString oib =
+            subjekt->IsEmpty() ? QString() : subjekt->FieldByName(QStringLiteral("PorezniBroj")).AsString();
+        QString poruka;
+        for (const QString& xml : dokumenti) {
+            recObradaERacunDatoteke o;
+            pripremiUvoz(o, p, tablica);
+            poruka = UveziERacunUKnjige(o, oib, QString(), QDateTime(), {tablica}, tablica, QString(), xml,
+                                        false, false, false);
+        }
+        return poruka;
+    } catch (const std::exception& e) {
+        return oznaka + porukaIznimke(e);
+    }
 }
 
 QString KlijentPosrednika::DajURLAkcije(const QString& akcija) const {
@@ -373,12 +451,37 @@ QString KlijentPosrednika::PozoviAkciju(const QByteArray& tijelo, const QString&
 QString KlijentPosrednika::ObradiOdgovor(const netio::HttpResponse& r, const QString& akcija) {
     QString tekst;
     TOdgovorList lista;
-    if (r.mediaType() == "application/json")
+    const QByteArray vrsta = r.mediaType().trimmed();
+    if (vrsta == "application/json")
         lista = UcitajOdgovore(r.body, tekst);
-    // An XML answer is an e-invoice for the import into the books, which this program does
-    // not have yet; it adds nothing.
+    else if (vrsta == "text/xml" || vrsta == "application/xml")
+        tekst += UveziXMLOdgovor(akcija, QString::fromUtf8(r.body));
     tekst += obradiListu(lista, akcija, r.body);
     return tekst;
+}
+
+QString KlijentPosrednika::UveziXMLOdgovor(const QString& akcija, const QString& xml) {
+    if (akcija.trimmed().isEmpty())
+        return {};
+    recObradaERacunDatoteke o;
+    QString tablica;
+    QString eid = tekstPolja(QStringLiteral("FElectronicId"));
+    if (eid.isEmpty())
+        eid = tekstPolja(QStringLiteral("Felectronicid"));
+    if (akcija == akcija::QueryOutbox) {
+        tablica = QStringLiteral("FinancijskoIzlazniERacuni");
+        o.FFinancijskoIzlazniERacuniID = DohvatiIDERacunaPoElektronickomID(eid);
+    } else if (akcija == akcija::QueryInbox) {
+        tablica = QStringLiteral("FinancijskoUlazniERacuni");
+        o.FFinancijskoUlazniERacuniID = DohvatiIDERacunaPoElektronickomID(eid);
+    }
+    const auto subjekt = upit(QStringLiteral("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = :ro"),
+                              {{QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+    const QString oib =
+        subjekt->IsEmpty() ? QString() : subjekt->FieldByName(QStringLiteral("PorezniBroj")).AsString();
+    const QStringList tablice = tablica.isEmpty() ? QStringList() : QStringList{tablica};
+    return UveziERacunUKnjige(o, oib, QString(), QDateTime(), tablice, tablica, QString(), xml, false, false,
+                              false);
 }
 
 QString KlijentPosrednika::OpisiHTTPGresku(int kod) {
@@ -424,6 +527,42 @@ QString KlijentPosrednika::OznaciNeuspjeloSlanje(int kod) {
         return QStringLiteral("[Kod:") + QString::number(kod) + QStringLiteral("]\r\n\r\n") +
                porukaIznimke(e);
     }
+}
+
+void KlijentPosrednika::ZapisiPrijavuNaplate(const QVariant& prijavaID, bool novoVrijeme,
+                                             const QString& status) {
+    const bool veza = !vezeID_.trimmed().isEmpty() && !prefiksTablice_.trimmed().isEmpty();
+    const bool odveza = !veza && !odvezeID_.trimmed().isEmpty() && !prefiksTablice_.trimmed().isEmpty();
+    if (!veza && !odveza)
+        return;
+    const QString tablica = framework::Identifikator(
+        prefiksTablice_.trimmed() + (veza ? QStringLiteral("Veze") : QStringLiteral("Odveze")));
+    const QString id = veza ? vezeID_ : odvezeID_;
+    if (upit(QStringLiteral("SELECT ID FROM %1 WHERE ID = :id").arg(tablica), {{QStringLiteral("id"), id}})
+            ->RecordCount() != 1)
+        return;
+    const QString n = veza ? QString() : QStringLiteral("Novi");
+    QStringList skup{QStringLiteral("%1PosrednikID = (SELECT p.ID FROM PosredniciZaERacune p WHERE p.Naziv = "
+                                    ":posrednik ORDER BY p.ID LIMIT 1)")
+                         .arg(n)};
+    Parametri par{{QStringLiteral("id"), id}, {QStringLiteral("posrednik"), opis_.nazivUBazi}};
+    if (!prijavaID.isNull()) {
+        skup << QStringLiteral("%1PrijavaID = :prijava").arg(n);
+        par.append({QStringLiteral("prijava"), prijavaID});
+    }
+    if (novoVrijeme)
+        skup << QStringLiteral("%1DatumPrijave = localtimestamp").arg(n);
+    if (!status.isEmpty()) {
+        skup << QStringLiteral("%1StatusPrijave = :status").arg(n);
+        par.append({QStringLiteral("status"), status});
+    }
+    izvrsiSql(QStringLiteral("UPDATE %1 SET %2 WHERE ID = :id").arg(tablica, skup.join(QStringLiteral(", "))),
+              par);
+}
+
+QString KlijentPosrednika::NeuspjelaPrijavaNaplate(const QString& broj, const QString& opis) {
+    return QString::fromUtf8("Neuspjela prijava naplate za dokument broj ") + broj + kCRLF +
+           QString::fromUtf8("Opis greške: ") + opis.trimmed() + kCRLF;
 }
 
 QDateTime KlijentPosrednika::procitajVrijeme(const QString& tekst, bool bezDijelova) {

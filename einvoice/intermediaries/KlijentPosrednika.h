@@ -25,6 +25,8 @@ struct HttpResponse;
 
 namespace einvoice {
 
+struct recObradaERacunDatoteke;
+
 // One answer object: the members of one JSON object, read by key without regard to case.
 class OdgovorPosrednika {
 public:
@@ -55,6 +57,9 @@ struct OpisKlijenta {
     QString oznakaNaredbe; // "[eRačun-api] Dohvat podataka za eRačun: \r\n"
     QString oznakaPoziva;  // "[Moj_eRačun] "
     QString nedostupan;    // "MeR server je trenutno nedostupan. "
+    // The fetch of one document names itself apart where the service does ("[MeR-api] ...");
+    // empty: as oznakaNaredbe and nedostupan.
+    QString oznakaDohvata, nedostupanDohvata;
     QString kodNeuspjeha;  // status code stored when a call fails: "9" or "0"
     QString prefiksPoruke; // "Moj-eRačun: "
     // Failure text of the incoming register's update.
@@ -71,8 +76,8 @@ public:
 
     QString Povezi(const TERacun_SvaPoljaRequests& zajednicki, const QString& apiRoot, bool prikaziJson);
     QString PosaljiNaredbu(const TeRacunPoljaFilterRec& filter);
-    // Fetching one document hands it to the import into the registers, which this program
-    // does not have yet: the text says so and nothing is asked of the intermediary.
+    // One document of the inbox (outbox) fetched and imported into the incoming (outgoing)
+    // register; the import's message, or the failure text.
     QString DohvatiUlazniERacun(const TeRacunInitData& podaci);
     QString DohvatiIzlazniERacun(const TeRacunInitData& podaci);
 
@@ -97,11 +102,20 @@ protected:
     // Applies a successful answer (the list read from a JSON body, and the body itself).
     virtual QString obradiListu(const TOdgovorList& lista, const QString& akcija,
                                 const QByteArray& tijelo) = 0;
+    // The request of a document fetch (its identifier).
+    virtual void pripremiDohvat(const TeRacunInitData& podaci) = 0;
+    // What the import of a fetched document is told: the register row of the identifier and
+    // what the listing said of it.
+    virtual void pripremiUvoz(recObradaERacunDatoteke& o, const TeRacunInitData& podaci,
+                              const QString& tablica) const;
     // Always true except for Moj-eRačun, which makes no call without a root address.
     virtual bool poziviBezRoota() const { return true; }
 
     QString PozoviAkciju(const QByteArray& tijelo, const QString& akcija, const QByteArray& metoda);
     QString ObradiOdgovor(const netio::HttpResponse& odgovor, const QString& akcija);
+    // An answer that is an e-invoice (XML) of an inbox or outbox listing, imported into that
+    // register (the row of the request's electronic ID, when there is one); the import's message.
+    QString UveziXMLOdgovor(const QString& akcija, const QString& xml);
 
     // The request's fields by name ("FUsername"); an int 0 and an empty text are left out.
     void postavi(const QString& polje, const QVariant& vrijednost) { zahtjev_[polje] = vrijednost; }
@@ -140,6 +154,14 @@ protected:
     QString OznaciOdbijene(const TOdgovorList& lista, const QString& kljucId);
     QString OznaciLikvidirane(const TOdgovorList& lista, const QString& kljucId);
 
+    // The e-reporting of a payment recorded on the remembered link row (prefix + "Veze"), or
+    // else on the unlink row (prefix + "Odveze", its "Novi" columns): the intermediary, the
+    // report ID (unchanged when null), the report time (with novoVrijeme) and the status
+    // (unchanged when empty). Only a single row found is changed.
+    void ZapisiPrijavuNaplate(const QVariant& prijavaID, bool novoVrijeme, const QString& status);
+    // "Neuspjela prijava naplate za dokument broj ..." and "Opis greške: ...".
+    static QString NeuspjelaPrijavaNaplate(const QString& broj, const QString& opis);
+
     // A query on the layer's connection with its parameters (name, value): opened, run.
     using Parametri = QList<std::pair<QString, QVariant>>;
     static std::unique_ptr<ado::TADOQuery> upit(const QString& sql, const Parametri& parametri);
@@ -164,6 +186,7 @@ protected:
 private:
     QHash<QString, QVariant> zahtjev_;
     bool povezan_ = false;
+    QString dohvatiDokument(const TeRacunInitData& podaci, bool ulazni);
     QString azurirajRegistar(const QList<RedakRegistra>& retci, bool ulazni, const QString& tekstGreske);
     QString oznaciUlazne(const TOdgovorList& lista, const QString& kljucId, bool odbijeni);
     void prikaziKorak1(const QString& adresa, const QByteArray& metoda, const QByteArray& tijelo) const;

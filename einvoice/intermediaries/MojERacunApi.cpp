@@ -19,6 +19,7 @@ OpisKlijenta opisMojERacun() {
     o.oznakaNaredbe = QStringLiteral("[eRačun-api] Dohvat podataka za eRačun: \r\n");
     o.oznakaPoziva = QStringLiteral("[Moj_eRačun] ");
     o.nedostupan = QStringLiteral("MeR server je trenutno nedostupan. ");
+    o.oznakaDohvata = QStringLiteral("[MeR-api] Dohvat podataka za eRačun: \r\n");
     o.kodNeuspjeha = QStringLiteral("9");
     o.prefiksPoruke = QStringLiteral("Moj-eRačun: ");
     o.putanje = {
@@ -129,6 +130,10 @@ protected:
         }
     }
 
+    void pripremiDohvat(const TeRacunInitData& p) override {
+        postavi("FElectronicId", p.FElectronicID.trimmed().toInt());
+    }
+
     bool poziviBezRoota() const override { return false; }
 
     static QString kodOdgovora(const OdgovorPosrednika& o, bool* neisporucen = nullptr) {
@@ -234,6 +239,29 @@ protected:
                     t += kCRLF + opis_.prefiksPoruke + poruka;
                     upisiEidIzPoruke(poruka);
                 }
+            }
+        }
+        if (a == akcija::PrijaviPlacanjeEIzvjestavanje) {
+            const auto j = nlohmann::ordered_json::parse(tijelo.constData(),
+                                                         tijelo.constData() + tijelo.size(), nullptr, false);
+            if (j.is_object() && j.contains("fiscalizationRequestId")) {
+                const OdgovorPosrednika o(j);
+                ZapisiPrijavuNaplate(o.s(QStringLiteral("fiscalizationRequestId")), true, kPoslanoIPu);
+            }
+        }
+        if (a == akcija::ProvjeriPlacanjeEIzvjestavanje &&
+            !tekstPolja("FfiscalizationRequestId").trimmed().isEmpty()) {
+            const auto j = nlohmann::ordered_json::parse(tijelo.constData(),
+                                                         tijelo.constData() + tijelo.size(), nullptr, false);
+            if (j.is_array() && !j.empty() && j[0].is_object() && j[0].contains("messages") &&
+                j[0]["messages"].is_object()) {
+                const OdgovorPosrednika poruke(j[0]["messages"]);
+                const qint64 status = poruke.i(QStringLiteral("Status"));
+                if (status == 0)
+                    ZapisiPrijavuNaplate(QVariant(), false, kUpisanoUPU);
+                else if (status == 1)
+                    t += kCRLF + NeuspjelaPrijavaNaplate(tekstPolja("FInternalMark"),
+                                                         poruke.s(QStringLiteral("errorCodeDescription")));
             }
         }
         if (a == akcija::ProvjeraNeuspjelogStatusa) {

@@ -67,6 +67,11 @@ struct PlaceniERacunPosrednika {
 // text, which begins "[Dravik_api]".
 QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza);
 
+// An approval or rejection request of the incoming register (JSON text) posted to the Dravik
+// service's fixed root ("api/likvidiraj"): the answer body (the e-invoices that failed), or
+// the failure text, which begins "[Dravik_api]".
+QString LikvidirajERacuneKodPosrednika(const QString& json);
+
 // The connection and the current business entity of the layer (dmMain's connMain and the
 // current row of its qRadneOrganizacije).
 ado::TADOConnection& vezaPosrednika();

@@ -13,6 +13,10 @@ namespace einvoice {
 
 // The line break of the layer's message texts.
 inline const QString kCRLF = QStringLiteral("\r\n");
+// The statuses of a payment reported through an intermediary: handed to the tax
+// administration, and recorded by it.
+inline const QString kPoslanoIPu = QStringLiteral("POSLANO IPu");
+inline const QString kUpisanoUPU = QStringLiteral("UPISANO U PU");
 
 // Credentials and identifiers of the current entity, read once by UcitajPostavkePosrednika;
 // each client copies them into its own request when it connects.
@@ -54,6 +58,7 @@ struct TeRacunInitData {
 namespace akcija {
 inline const QString SlanjeDokumenta = QStringLiteral("SlanjeDokumenta");
 inline const QString DohvatiDokument = QStringLiteral("DohvatiDokument");
+inline const QString Likvidiraj = QStringLiteral("Likvidiraj");
 inline const QString QueryInbox = QStringLiteral("QueryInbox");
 inline const QString QueryOutbox = QStringLiteral("QueryOutbox");
 inline const QString QueryDocProcessStatusOutbox = QStringLiteral("QueryDocProcessStatusOutbox");

@@ -1,6 +1,8 @@
 #include "einvoice/registers/ERacuniRegistar.h"
 
+#include "einvoice/exchange/LikvidacijaERacuna.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
+#include "einvoice/exchange/PonovniDohvatERacuna.h"
 #include "einvoice/exchange/PreuzimanjePretinca.h"
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
@@ -673,8 +675,10 @@ void TfrmERacuniRegistar::Odobri() {
                                             : QStringLiteral("Želite li odobriti odabrane dokumente?")))
         return;
     if (dravik) {
-        framework::ShowMessage(
-            QStringLiteral("Odobravanje eRačuna kod Dravik posrednika nije dio ovog programa."));
+        const QString izvjestaj = LikvidirajERacuneKodDravika(ids, false);
+        if (!izvjestaj.isEmpty())
+            framework::ShowMessage(izvjestaj);
+        ponovnoCitaj();
         return;
     }
     const QString greska = UcitajPostavkePosrednika();
@@ -719,8 +723,11 @@ void TfrmERacuniRegistar::Odbij() {
     if (framework::ShowModal(d) != framework::mrOk)
         return;
     if (dravik) {
-        framework::ShowMessage(
-            QStringLiteral("Odbijanje eRačuna kod Dravik posrednika nije dio ovog programa."));
+        const QString izvjestaj =
+            LikvidirajERacuneKodDravika({id}, true, d.edtRazlogOdbijanja->text(), d.KodOdbijanja());
+        if (!izvjestaj.isEmpty())
+            framework::ShowMessage(izvjestaj);
+        ponovnoCitaj();
         return;
     }
     const QString greska = UcitajPostavkePosrednika();
@@ -831,10 +838,15 @@ void TfrmERacuniRegistar::Prikaz(int nacin) {
                           QStringLiteral("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = :id"),
                           {{QStringLiteral("id"), radnaOrganizacijaPosrednika()}})
             .toString();
-    const QString poruka =
-        UveziERacunUKnjige(o, oib, broj, qMain->FieldByName(QStringLiteral("Datum")).AsDateTime(),
-                           nacin == 0 && !opis.primke ? QStringList{opis.tablica} : QStringList{},
-                           opis.tablica, QString(), QString(), nacin == 0, nacin == 2, nacin == 1);
+    const QDateTime datum = qMain->FieldByName(QStringLiteral("Datum")).AsDateTime();
+    // The attachments are read from the file (the stored copy has none): found first, and
+    // fetched again from the intermediary when it is lost.
+    if (nacin == 2 && (!trenutnoPolje(QStringLiteral("eRacunPosrednikElectronicId")).trimmed().isEmpty() ||
+                       !o.FeRacunDravikElectronicId.trimmed().isEmpty()))
+        PronadjiDatotekuERacuna(o, oib, id, datum, opis.tablica, QString(), broj);
+    const QString poruka = UveziERacunUKnjige(
+        o, oib, broj, datum, nacin == 0 && !opis.primke ? QStringList{opis.tablica} : QStringList{},
+        opis.tablica, o.FxmlLokacijaNazivERacunDatoteke, QString(), nacin == 0, nacin == 2, nacin == 1);
     zauzeto.reset();
     if (!poruka.trimmed().isEmpty())
         framework::ShowMessage(poruka);

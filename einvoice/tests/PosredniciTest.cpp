@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace einvoice;
 using testsupport::FakeEInvoiceIntermediary;
@@ -529,8 +530,200 @@ TEST_P(KlijentPosrednikaTest, AnswersNeverTouchAnotherCompanysDocuments) {
     EXPECT_EQ(stupac(z, "ElectronicID"), "");
 }
 
+// The texts of a failed fetch of one document, as each service names itself there.
+struct TekstoviDohvata {
+    const char* oznaka;
+    const char* nedostupan;
+};
+
+TekstoviDohvata tekstoviDohvata(Vrsta v) {
+    switch (v) {
+    case Vrsta::MojERacun:
+        return {"[MeR-api] Dohvat podataka za eRačun: ", "MeR server je trenutno nedostupan."};
+    case Vrsta::EPoslovanje:
+        return {"[ePoslovanje-api] Dohvat podataka za eRačun: ",
+                "ePoslovanje server je trenutno nedostupan."};
+    case Vrsta::Dravik:
+        break;
+    }
+    return {"[DravikERacun-api] Dohvat podataka za eRačun: ",
+            "DravikERacun-api server je trenutno nedostupan."};
+}
+
+TEST_P(KlijentPosrednikaTest, AListedDocumentIsFetchedIntoItsRegisterOnce) {
+    const Dijalekt& d = GetParam();
+    const auto ulazni = fake->addIncoming(kupac, "Dobavljač d.d.", oib, "U-77", QDate(2026, 3, 4), 2);
+    TeRacunInitData p;
+    p.FElectronicID = QString::number(ulazni.electronicId);
+    p.FDravikElectronicID = d.vrsta == Vrsta::Dravik ? ulazni.dravikId : QString();
+    p.FMjestoTroska = "MT-5";
+    const QString tekst = DohvatiUlazniERacunKodPosrednika(p);
+    EXPECT_EQ(tekst, "");
+    const QString redak = "FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" + ro + "'";
+    ASSERT_EQ(vrijednost("SELECT count(*) " + redak), "1") << tekst.toStdString();
+    EXPECT_EQ(
+        vrijednost("SELECT BrojRacuna || ' ' || Datum::date::text || ' ' || eRacunPosrednikElectronicId "
+                   "|| ' ' || coalesce(eRacunDravikElectronicId, '-') || ' ' || MjestoTroska " +
+                   redak),
+        QStringLiteral("U-77 2026-03-04 %1 %2 MT-5")
+            .arg(ulazni.electronicId)
+            .arg(d.vrsta == Vrsta::Dravik ? ulazni.dravikId : QString("-")));
+
+    // Fetched again: the register refuses the second row.
+    EXPECT_NE(DohvatiUlazniERacunKodPosrednika(p), "");
+    EXPECT_EQ(vrijednost("SELECT count(*) " + redak), "1");
+
+    // Our own document of the outbox goes into the outgoing register.
+    const auto izlazni = fake->addOutgoing(oib, kupac, "9-P1-1", QDate(2026, 3, 5), d.poslanStatus);
+    TeRacunInitData pi;
+    pi.FElectronicID = QString::number(izlazni.electronicId);
+    pi.FDravikElectronicID = d.vrsta == Vrsta::Dravik ? izlazni.dravikId : QString();
+    EXPECT_EQ(DohvatiIzlazniERacunKodPosrednika(pi), "");
+    EXPECT_EQ(vrijednost("SELECT string_agg(BrojRacuna, ',') FROM FinancijskoIzlazniERacuni WHERE "
+                         "RadnaOrganizacijaID = '" +
+                         ro + "'"),
+              "9-P1-1");
+}
+
+TEST_P(KlijentPosrednikaTest, AListingAnsweredWithAnEInvoiceImportsIt) {
+    const auto d = fake->addIncoming(kupac, "Dobavljač d.d.", oib, "X-11", QDate(2026, 3, 6), 2);
+    testsupport::FakeHttpsServer::Reply r;
+    r.contentType = "text/xml; charset=utf-8";
+    r.body = d.xml;
+    fake->replaceNextReply(r);
+    TeRacunPoljaFilterRec f;
+    f.FApiAction = akcija::QueryInbox;
+    EXPECT_EQ(PosaljiNaredbuPosredniku(f), "");
+    EXPECT_EQ(vrijednost("SELECT string_agg(BrojRacuna, ',') FROM FinancijskoUlazniERacuni WHERE "
+                         "RadnaOrganizacijaID = '" +
+                         ro + "'"),
+              "X-11");
+}
+
+TEST_P(KlijentPosrednikaTest, AFetchThatFailsOrBringsAnotherCompanysDocumentWritesNothing) {
+    const Dijalekt& d = GetParam();
+    const TekstoviDohvata t = tekstoviDohvata(d.vrsta);
+    const auto ulazni = fake->addIncoming(kupac, "Dobavljač d.d.", oib, "U-78", QDate(2026, 3, 4), 2);
+    TeRacunInitData p;
+    p.FElectronicID = QString::number(ulazni.electronicId);
+    p.FDravikElectronicID = d.vrsta == Vrsta::Dravik ? ulazni.dravikId : QString();
+    const QString registar =
+        "SELECT count(*) FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" + ro + "'";
+
+    fake->replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"error":"down"})", 500));
+    const QString pad = DohvatiUlazniERacunKodPosrednika(p);
+    EXPECT_TRUE(pad.startsWith(t.oznaka)) << pad.toStdString();
+    EXPECT_TRUE(pad.contains(t.nedostupan)) << pad.toStdString();
+    EXPECT_EQ(vrijednost(registar), "0");
+
+    // The service hands out a document whose buyer is another company.
+    const QString tudji = QStringLiteral(
+        "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\""
+        " xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\""
+        " xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+        "<cbc:ID>U-78</cbc:ID><cbc:IssueDate>2026-03-04</cbc:IssueDate><cbc:InvoiceTypeCode>380</"
+        "cbc:InvoiceTypeCode>"
+        "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID "
+        "schemeID=\"9934\">98765432106</cbc:EndpointID>"
+        "</cac:Party></cac:AccountingSupplierParty><cac:AccountingCustomerParty><cac:Party>"
+        "<cbc:EndpointID "
+        "schemeID=\"9934\">11111111119</cbc:EndpointID></cac:Party></cac:AccountingCustomerParty>"
+        "</Invoice>");
+    testsupport::FakeHttpsServer::Reply r;
+    if (d.vrsta == Vrsta::MojERacun) {
+        r.contentType = "application/xml";
+        r.body = tudji.toUtf8();
+    } else {
+        r = testsupport::FakeHttpsServer::Reply::json(
+            QByteArray::fromStdString(nlohmann::json{{"document", tudji.toStdString()}}.dump()));
+    }
+    fake->replaceNextReply(r);
+    EXPECT_NE(DohvatiUlazniERacunKodPosrednika(p), "");
+    EXPECT_EQ(vrijednost(registar), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Posrednici, KlijentPosrednikaTest, ::testing::ValuesIn(kDijalekti),
                          [](const auto& info) {
+                             return std::string(info.param.nazivUBazi == std::string("Moj-eRacun")
+                                                    ? "MojERacun"
+                                                    : info.param.nazivUBazi);
+                         });
+
+// E-reporting of a payment through Moj-eRačun's and ePoslovanje's own calls: the report is
+// recorded on the ledger's link (or unlink) row, the tax administration's record or refusal
+// read back.
+class PrijavaNaplatePosrednikaTest : public KlijentPosrednikaTest {
+protected:
+    TeRacunPoljaFilterRec naplata(const QString& akcijaNaplate, const QString& broj, const QString& vezaID,
+                                  const QString& odvezaID, const QString& prijavaID = {}) {
+        TeRacunPoljaFilterRec f;
+        f.FApiAction = akcijaNaplate;
+        f.FDocumentNr = broj;
+        f.FDocumentDate = "2026-03-02";
+        f.FOibKupca = kupac;
+        f.FDatumPlacanja = "2026-03-10";
+        f.FIznosPlacanja = "125.00";
+        f.FNacinPlacanja = "T";
+        f.FVezeID = vezaID;
+        f.FOdvezeID = odvezaID;
+        f.FPrefiksTablice = "Financijsko";
+        f.FPrijavaID = prijavaID;
+        return f;
+    }
+};
+
+TEST_P(PrijavaNaplatePosrednikaTest, TheReportIsRecordedOnItsLinkAndTheAnswerReadBack) {
+    const Dijalekt& d = GetParam();
+    const QString veza = noviRedak("INSERT INTO FinancijskoVeze (Iznos1) VALUES (125)");
+    const QString posrednik =
+        vrijednost(QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv = '%1'").arg(d.nazivUBazi));
+    auto redakVeze = [&] {
+        return vrijednost(
+                   "SELECT concat_ws('|', PosrednikID::text, PrijavaID, (DatumPrijave IS NOT NULL)::text, "
+                   "StatusPrijave) FROM FinancijskoVeze WHERE ID = '" +
+                   veza + "'")
+            .toStdString();
+    };
+    EXPECT_EQ(PosaljiNaredbuPosredniku(naplata(akcija::PrijaviPlacanjeEIzvjestavanje, "7-P1-1", veza, {})),
+              "");
+    const QString prijava = vrijednost("SELECT PrijavaID FROM FinancijskoVeze WHERE ID = '" + veza + "'");
+    ASSERT_FALSE(prijava.isEmpty());
+    if (d.vrsta == Vrsta::EPoslovanje) {
+        EXPECT_EQ(prijava, "7-P1-1"); // its answer is empty: the document's number stands for it
+    }
+    EXPECT_EQ(redakVeze(), (posrednik + "|" + prijava + "|true|POSLANO IPu").toStdString());
+
+    EXPECT_EQ(PosaljiNaredbuPosredniku(
+                  naplata(akcija::ProvjeriPlacanjeEIzvjestavanje, "7-P1-1", veza, {}, prijava)),
+              "");
+    const QString zapisana = vrijednost("SELECT PrijavaID FROM FinancijskoVeze WHERE ID = '" + veza + "'");
+    if (d.vrsta == Vrsta::EPoslovanje) {
+        EXPECT_NE(zapisana, "7-P1-1"); // the tax administration's reference replaces it
+    }
+    EXPECT_EQ(redakVeze(), (posrednik + "|" + zapisana + "|true|UPISANO U PU").toStdString());
+    EXPECT_TRUE(fake->problems().isEmpty()) << fake->problems().join("; ").toStdString();
+}
+
+TEST_P(PrijavaNaplatePosrednikaTest, ARefusedReportNamesTheDocumentAndKeepsItsStatus) {
+    const QString odveza = noviRedak("INSERT INTO FinancijskoOdveze (BrojDokumenta) VALUES ('8-P1-1')");
+    fake->failNextEReport("S005", "Poruka nije u skladu s XML shemom");
+    EXPECT_EQ(PosaljiNaredbuPosredniku(naplata(akcija::PrijaviPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza)),
+              "");
+    const QString prijava =
+        vrijednost("SELECT NoviPrijavaID FROM FinancijskoOdveze WHERE ID = '" + odveza + "'");
+    EXPECT_EQ(vrijednost("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
+              "POSLANO IPu");
+    const QString tekst = PosaljiNaredbuPosredniku(
+        naplata(akcija::ProvjeriPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza, prijava));
+    EXPECT_EQ(tekst,
+              "Neuspjela prijava naplate za dokument broj 8-P1-1\r\nOpis greške: Poruka nije u skladu s "
+              "XML shemom");
+    EXPECT_EQ(vrijednost("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
+              "POSLANO IPu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Posrednici, PrijavaNaplatePosrednikaTest,
+                         ::testing::ValuesIn(kDijalekti, kDijalekti + 2), [](const auto& info) {
                              return std::string(info.param.nazivUBazi == std::string("Moj-eRacun")
                                                     ? "MojERacun"
                                                     : info.param.nazivUBazi);

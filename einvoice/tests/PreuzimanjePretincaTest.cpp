@@ -41,6 +41,9 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
+        // One partner of the supplier's number: the listing's rows find it alone.
+        bazaPretinca().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" +
+                               dobavljac + "'");
         postavkePosrednika() = PostavkePosrednika();
         postavkePosrednika().caDatoteka = mer.server.caFile();
         postavkePosrednika().resolve = {mer.resolve()};
@@ -90,30 +93,46 @@ TEST_F(PreuzimanjePretincaTest, OnlyDocumentsTheRegisterLacksAreFetched) {
     // One number listed on two sending days (only the latest counts), one already in the
     // register, one of another company (never listed to us).
     mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "A-1", QDate(2026, 3, 1), 30);
-    mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "A-1", QDate(2026, 3, 3), 30);
-    mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "B-2", QDate(2026, 3, 2), 30);
+    const auto zadnji = mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "A-1", QDate(2026, 3, 3), 30);
+    const auto b2 = mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "B-2", QDate(2026, 3, 2), 30);
     mer.addIncoming(dobavljac, "Dobavljač d.d.", "69435151530", "C-3", QDate(2026, 3, 2), 30);
     bazaPretinca().Execute("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, "
                            "BrojRacuna, Datum) VALUES ('" +
                            ro + "', '" + partner + "', 'B-2', '2026-03-02')");
+    auto registar = [&] {
+        return bazaPretinca()
+            .ExecuteScalar("SELECT string_agg(BrojRacuna || ' ' || Datum::date::text || ' ' || "
+                           "coalesce(eRacunPosrednikElectronicId, '-'), ', ' ORDER BY BrojRacuna) FROM "
+                           "FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" +
+                           ro + "'")
+            .toString();
+    };
     potvrdiOd(QDate(2026, 3, 1));
-    const QString poruka = PreuzmiUlazniPretinac();
-    EXPECT_EQ(poruka.count("[A-1] "), 1) << poruka.toStdString();
-    EXPECT_FALSE(poruka.contains("[B-2]")) << poruka.toStdString();
-    EXPECT_FALSE(poruka.contains("[C-3]")) << poruka.toStdString();
+    QString poruka = PreuzmiUlazniPretinac();
+    EXPECT_EQ(poruka, QString::fromUtf8("- Završen uvoz podataka ulaznog pretinca."));
+    // The row already registered gets its electronic ID from the listing.
+    EXPECT_EQ(registar().toStdString(), QStringLiteral("A-1 2026-03-03 %1, B-2 2026-03-02 %2")
+                                            .arg(zadnji.electronicId)
+                                            .arg(b2.electronicId)
+                                            .toStdString());
     EXPECT_EQ(bazaPretinca().ExecuteScalar("SELECT count(*) FROM _tempERacunPretinacZaglavlja").toInt(), 3);
 
     // The same document registered by another entity does not count as ours.
     bazaPretinca().Execute("UPDATE FinancijskoUlazniERacuni SET RadnaOrganizacijaID = gen_random_uuid() "
                            "WHERE BrojRacuna = 'B-2'");
     potvrdiOd(QDate(2026, 3, 1));
-    EXPECT_TRUE(PreuzmiUlazniPretinac().contains("[B-2] "));
+    poruka = PreuzmiUlazniPretinac();
+    EXPECT_EQ(registar().toStdString(), QStringLiteral("A-1 2026-03-03 %1, B-2 2026-03-02 %2")
+                                            .arg(zadnji.electronicId)
+                                            .arg(b2.electronicId)
+                                            .toStdString())
+        << poruka.toStdString();
+    EXPECT_EQ(bazaPretinca()
+                  .ExecuteScalar("SELECT count(*) FROM FinancijskoUlazniERacuni WHERE BrojRacuna = 'B-2'")
+                  .toInt(),
+              2);
 
     // Everything registered: nothing to fetch.
-    bazaPretinca().Execute("UPDATE FinancijskoUlazniERacuni SET RadnaOrganizacijaID = '" + ro + "'");
-    bazaPretinca().Execute("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, "
-                           "BrojRacuna, Datum) VALUES ('" +
-                           ro + "', '" + partner + "', 'A-1', '2026-03-03')");
     potvrdiOd(QDate(2026, 3, 1));
     EXPECT_EQ(PreuzmiUlazniPretinac(), "Uvezeni su svi podaci. Ne postoje novi podaci za uvoz.");
 }
@@ -126,8 +145,13 @@ TEST_F(PreuzimanjePretincaTest, TheOutboxComparesWithTheOutgoingRegister) {
                            ro + "', '" + partner + "', '7-P1-1', '2026-03-02')");
     potvrdiOd(QDate(2026, 3, 1));
     const QString poruka = PreuzmiIzlazniPretinac();
-    EXPECT_TRUE(poruka.contains("[8-P1-1] ")) << poruka.toStdString();
-    EXPECT_FALSE(poruka.contains("[7-P1-1]")) << poruka.toStdString();
+    EXPECT_EQ(bazaPretinca()
+                  .ExecuteScalar("SELECT string_agg(BrojRacuna, ',' ORDER BY BrojRacuna) FROM "
+                                 "FinancijskoIzlazniERacuni WHERE RadnaOrganizacijaID = '" +
+                                 ro + "'")
+                  .toString(),
+              "7-P1-1,8-P1-1")
+        << poruka.toStdString();
 }
 
 } // namespace

@@ -225,3 +225,14 @@ TEST_F(FtpPrijenos, ListingAndNamesTakenFromIt) {
               "Prijava na poslužitelj 127.0.0.1 nije uspjela: provjerite korisničko ime i lozinku.");
     EXPECT_FALSE(f->ComboBoxDatoteka->isEnabled());
 }
+
+TEST_F(FtpPrijenos, AServerFileIsDeletedByNameAndAMissingOneIsRefused) {
+    pisi(srv("brisi.xml"), "x");
+    pisi(srv("ostaje.xml"), "y");
+    frm->IdFTP1.Delete("brisi.xml");
+    EXPECT_FALSE(QFile::exists(srv("brisi.xml")));
+    EXPECT_TRUE(QFile::exists(srv("ostaje.xml")));
+    EXPECT_THROW(frm->IdFTP1.Delete("nema.xml"), netio::ENetError);
+    EXPECT_THROW(frm->IdFTP1.Delete("a\r\nDELE ostaje.xml"), netio::ENetError);
+    EXPECT_TRUE(QFile::exists(srv("ostaje.xml")));
+}

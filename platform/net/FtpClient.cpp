@@ -167,6 +167,28 @@ QStringList FtpClient::List() {
     return lines;
 }
 
+void FtpClient::Delete(const QString& serverName) {
+    bool dobro = !serverName.isEmpty();
+    for (const QChar ch : serverName)
+        dobro = dobro && ch.unicode() >= 0x20 && ch.unicode() != 0x7F;
+    if (!dobro)
+        throw ENetError(NetErrorKind::Other,
+                        QStringLiteral("Naziv datoteke za poslužitelj %1 sadrži nedopušten znak.").arg(Host),
+                        serverName);
+    const QByteArray naredba = "DELE " + serverName.toUtf8();
+    curl_slist* naredbe = curl_slist_append(nullptr, naredba.constData());
+    try {
+        d->perform(*this, {}, 0, [&](CURL* c) {
+            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(c, CURLOPT_QUOTE, naredbe);
+        });
+    } catch (...) {
+        curl_slist_free_all(naredbe);
+        throw;
+    }
+    curl_slist_free_all(naredbe);
+}
+
 void FtpClient::Disconnect() {
     if (d->curl)
         curl_easy_cleanup(d->curl);

@@ -45,6 +45,8 @@ public:
     qint64 Size(const QString& serverName);
     // The detailed listing of the login folder, its raw lines in server order.
     QStringList List();
+    // Deletes a server file (NotFound or Other when the server refuses).
+    void Delete(const QString& serverName);
     // Drops the control connection.
     void Disconnect();
 

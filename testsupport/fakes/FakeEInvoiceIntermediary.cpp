@@ -110,6 +110,33 @@ struct FakeEInvoiceIntermediary::State {
     QString eReportingPrefix;
     std::optional<std::pair<QString, QString>> eReportingError;
     std::vector<FakeEInvoiceIntermediary::EReport> eReports;
+    // Payments reported through Moj-eRačun's and ePoslovanje's own calls.
+    struct PaymentReport {
+        QString oib, document, paymentDate, amount, id, error;
+    };
+    std::vector<PaymentReport> payments;
+
+    // A payment report as the dialect's fields name it; refused when a field is missing.
+    IntReply reportPayment(const IntermediaryAccount& a, const IntJson& b, const char* document,
+                           const char* date, const char* amount) {
+        PaymentReport p{a.oib,
+                        jsonMember(b, document),
+                        jsonMember(b, date),
+                        jsonMember(b, amount),
+                        QUuid::createUuid().toString(QUuid::WithoutBraces),
+                        {}};
+        if (p.document.isEmpty() || p.paymentDate.isEmpty() || p.amount.isEmpty())
+            return error(400, "invalid request", QStringLiteral("Nedostaje broj, datum ili iznos naplate."));
+        if (eReportingError) {
+            p.error = eReportingError->second;
+            eReportingError.reset();
+        }
+        payments.push_back(p);
+        if (kind == Kind::EPoslovanje)
+            return answer(IntReply{200, {}, "application/json", {}, 0, false});
+        return answer(IntReply::json(
+            QByteArray::fromStdString(IntJson{{"fiscalizationRequestId", utf8(p.id)}}.dump())));
+    }
 
     int sentStatus() const { return kind == Kind::MojERacun ? 30 : 2; }
 
@@ -230,6 +257,15 @@ struct FakeEInvoiceIntermediary::State {
         return answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
     }
 
+    // A document of the account's inbox or outbox by either identifier, or none.
+    const Document* ownDocument(const IntermediaryAccount& a, int id, const QString& dravikId) const {
+        for (const Document& d : documents)
+            if ((d.customerOib == a.oib || d.supplierOib == a.oib) &&
+                (dravikId.isEmpty() ? d.electronicId == id : d.dravikId == dravikId))
+                return &d;
+        return nullptr;
+    }
+
     Document* inboxDocument(const IntermediaryAccount& a, int id) {
         for (Document& d : documents)
             if (d.customerOib == a.oib && d.electronicId == id)
@@ -311,6 +347,32 @@ QByteArray escapeXml(const QString& t) {
     return t.toHtmlEscaped().toUtf8();
 }
 
+// A small UBL invoice of a document the test added (the service hands out what it holds).
+QByteArray ublOf(const FakeEInvoiceIntermediary::Document& d) {
+    return QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\""
+               " xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\""
+               " xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+               "<cbc:CustomizationID>urn:cen.eu:en16931:2017</cbc:CustomizationID>"
+               "<cbc:ProfileID>P1</cbc:ProfileID><cbc:ID>") +
+           escapeXml(d.number) + "</cbc:ID><cbc:IssueDate>" + d.issued.toString(Qt::ISODate).toUtf8() +
+           "</cbc:IssueDate><cbc:InvoiceTypeCode>380</cbc:InvoiceTypeCode>"
+           "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID schemeID=\"9934\">" +
+           escapeXml(d.supplierOib) + "</cbc:EndpointID><cac:PartyLegalEntity><cbc:RegistrationName>" +
+           escapeXml(d.supplierName) +
+           "</cbc:RegistrationName></cac:PartyLegalEntity></cac:Party></cac:AccountingSupplierParty>"
+           "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID schemeID=\"9934\">" +
+           escapeXml(d.customerOib) + "</cbc:EndpointID><cac:PartyLegalEntity><cbc:RegistrationName>Kupac " +
+           escapeXml(d.customerOib) +
+           "</cbc:RegistrationName></cac:PartyLegalEntity></cac:Party></cac:AccountingCustomerParty>"
+           "<cac:PaymentMeans><cbc:PaymentMeansCode>30</cbc:PaymentMeansCode></cac:PaymentMeans>"
+           "<cac:LegalMonetaryTotal><cbc:TaxInclusiveAmount "
+           "currencyID=\"EUR\">125.00</cbc:TaxInclusiveAmount>"
+           "<cbc:PayableAmount currencyID=\"EUR\">125.00</cbc:PayableAmount></cac:LegalMonetaryTotal>"
+           "</Invoice>";
+}
+
 } // namespace
 
 FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_shared<State>()), kind_(kind) {
@@ -372,6 +434,34 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                       j["DocumentProcessStatusId"] = reject ? 1 : 0;
                       return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
                   }));
+        // One document of the account: its XML as the answer body.
+        server.on("POST", "/apis/v2/receive",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      const Document* d = s.ownDocument(a, jsonMember(b, "ElectronicId").toInt(), {});
+                      if (!d)
+                          return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+                      IntReply r;
+                      r.status = 200;
+                      r.contentType = "application/xml";
+                      r.body = d->xml;
+                      return s.answer(r);
+                  }));
+        server.on("POST", "/api/fiscalization/markPaidWithoutElectronicID",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.reportPayment(a, b, "InternalMark", "paymentDate", "paymentAmount");
+                  }));
+        server.on("POST", "/api/fiscalization/statusOutbox",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      for (const State::PaymentReport& p : s.payments)
+                          if (p.oib == a.oib && p.id == jsonMember(b, "fiscalizationRequestId")) {
+                              IntJson m = {{"Status", p.error.isEmpty() ? 0 : 1}};
+                              if (!p.error.isEmpty())
+                                  m["errorCodeDescription"] = utf8(p.error);
+                              return s.answer(IntReply::json(
+                                  QByteArray::fromStdString(IntJson::array({{{"messages", m}}}).dump())));
+                          }
+                      return s.answer(IntReply::json("[]"));
+                  }));
         server.on("POST", "/api/fiscalization/reject",
                   guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
                       return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
@@ -392,6 +482,16 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                     return s.list(a, incoming, 0, {});
                 }));
         }
+        server.on(
+            "GET", "/api/v2/document/get/*",
+            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                const Document* d = s.ownDocument(a, lastSegment(r.path).toInt(), {});
+                if (!d)
+                    return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+                IntJson j = s.describe(*d, d->customerOib == a.oib);
+                j["document"] = d->xml.toStdString();
+                return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+            }));
         server.on(
             "GET", "/api/v2/document/status/*",
             guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
@@ -472,6 +572,27 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                 }
             return st->error(400, "invalid api key", QStringLiteral("API ključ nije valjan."));
         });
+        server.on("POST", "/api/v2/ereporting/paid",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.reportPayment(a, b, "documentId", "paymentDate", "paidAmount");
+                  }));
+        server.on(
+            "GET", "/api/v2/ereporting/requests",
+            guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                if (r.param("type") != QLatin1String("4") || r.param("issueYear").isEmpty())
+                    s.problems << QStringLiteral("ereporting/requests: type or issueYear");
+                IntJson arr = IntJson::array();
+                for (const State::PaymentReport& p : s.payments)
+                    if (p.oib == a.oib && p.document == r.param("documentId")) {
+                        IntJson e = {{"referenceId", utf8(p.id)},
+                                     {"paymentDate", utf8(p.paymentDate)},
+                                     {"success", p.error.isEmpty()}};
+                        if (!p.error.isEmpty())
+                            e["errorDescription"] = utf8(p.error);
+                        arr.push_back(e);
+                    }
+                return s.answer(IntReply::json(QByteArray::fromStdString(IntJson{{"requests", arr}}.dump())));
+            }));
         server.on("POST", "/api/v2/ereporting/rejected/*",
                   guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
                       return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
@@ -586,6 +707,40 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                 }
                 return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
             }));
+        // Approval and rejection of received documents: the ones that could not be changed
+        // come back (unknown to the account, or a rejection without a reason).
+        server.on("POST", "/api/likvidiraj",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      if (jsonMember(b, "db") != QLatin1String("ura") || !b.contains("eRacuni") ||
+                          !b["eRacuni"].is_array())
+                          return s.error(400, "invalid request",
+                                         QStringLiteral("Nedostaju eRačuni ili baza."));
+                      IntJson neuspjeli = IntJson::array();
+                      for (const auto& e : b["eRacuni"]) {
+                          Document* d = nullptr;
+                          for (Document& x : s.documents)
+                              if (x.customerOib == a.oib && x.dravikId == jsonMember(e, "id"))
+                                  d = &x;
+                          const bool odbij = e.contains("Odbijen") && e["Odbijen"] == true;
+                          if (!d || (odbij && jsonMember(e, "RazlogOdbijanja").trimmed().isEmpty())) {
+                              neuspjeli.push_back({{"BrojRacuna", utf8(jsonMember(e, "BrojRacuna"))},
+                                                   {"ElectronicId", utf8(jsonMember(e, "ElectronicId"))}});
+                              continue;
+                          }
+                          d->status = odbij ? 6 : 5;
+                      }
+                      return s.answer(IntReply::json(QByteArray::fromStdString(neuspjeli.dump())));
+                  }));
+        server.on(
+            "POST", "/api/get/*",
+            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                const Document* d = s.ownDocument(a, 0, lastSegment(r.path));
+                if (!d)
+                    return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+                IntJson j = s.describe(*d, d->customerOib == a.oib);
+                j["document"] = d->xml.toStdString();
+                return s.answer(IntReply::json(QByteArray::fromStdString(IntJson::array({j}).dump())));
+            }));
         server.on(
             "POST", "/api/status/*",
             guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
@@ -633,6 +788,7 @@ FakeEInvoiceIntermediary::Document FakeEInvoiceIntermediary::addIncoming(const Q
     d.issued = issued;
     d.inserted = QDateTime(issued, QTime(9, 30, 15, 250));
     d.status = status;
+    d.xml = ublOf(d);
     st->documents.push_back(d);
     return d;
 }

@@ -82,7 +82,12 @@ public:
     // the service checks that it is the company's own and that, as the tax administration's
     // Naplata element, it is valid against the official eIzvjestavanje schema. A valid one is
     // answered "ok" with a reference, an invalid one with S005; the next answer may be forced
-    // to carry another error code.
+    // to carry another error code. Moj-eRačun ("api/fiscalization/markPaidWithoutElectronicID",
+    // checked by "statusOutbox") and ePoslovanje ("api/v2/ereporting/paid", checked by
+    // "requests") take the payment in their own fields; a forced error is what the check of
+    // that report then tells. Each also hands out the XML of a document of the account
+    // ("receive", "document/get", "get") and the Dravik service approves or rejects received
+    // documents ("api/likvidiraj", answering with those it could not change).
     struct EReport {
         QString oib;
         QByteArray naplataXml; // the Naplata element the payment makes
