@@ -6,6 +6,7 @@
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
+#include "einvoice/exchange/TfrmSlanjeERacuna.h"
 #include "einvoice/registers/FinancijskoIzlazniERacuni.h"
 #include "einvoice/registers/FinancijskoUlazniERacuni.h"
 #include "framework/DialogSeam.h"
@@ -36,6 +37,10 @@ void registriraj(framework::FormRegistry& registar) {
     // The sales document form's "Pregled eRačuna (XML)".
     registar.registerDocumentDialog(QStringLiteral("PregledERacuna"),
                                     [](QWidget& forma, double) { return PrikaziERacunDokumenta(forma); });
+    // Its "Slanje eRačuna": the sending dialog for the current invoice, whose header is read
+    // again afterwards.
+    registar.registerDocumentDialog(QStringLiteral("SlanjeERacuna"),
+                                    [](QWidget& forma, double) { return OtvoriSlanjeERacunaDokumenta(forma); });
     // Its intermediary commands on the current invoice.
     registar.registerDocumentDialog(QStringLiteral("ProvjeraIzlaznogPretinca"),
                                     [](QWidget& forma, double) { return ProvjeraIzlaznogPretincaDokumenta(forma); });

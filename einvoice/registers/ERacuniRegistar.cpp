@@ -255,6 +255,12 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     qMain = AddQuery(QStringLiteral("qMain"));
     qMain->SetConnection(&vezaPosrednika());
     qMain->FetchKey = QStringLiteral("ID");
+    qMain->AddCalculatedField(QStringLiteral("Rbr"), ado::ftInteger);
+    qMain->OnCalcFields = [this](ado::TDataSet& ds) {
+        ds.FieldByName(QStringLiteral("Rbr"))
+            .SetAsInteger(
+                redniBrojevi_.RedniBroj(ds.FieldByName(QStringLiteral("ID")).AsString(), ds.RowRecNo()));
+    };
     grdMain = new framework::TDBGrid(this);
     grdMain->SetEditing(false);
     grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -607,7 +613,10 @@ FilterRegistra TfrmERacuniRegistar::filter() const {
 void TfrmERacuniRegistar::OnFilterChange() {
     oznaceni_.clear();
     qMain->Close();
-    qMain->SQL.SetText(UpitRegistra(opis, filter(), radnaOrganizacijaPosrednika()));
+    const FilterRegistra f = filter();
+    redniBrojevi_.Postavi(vezaPosrednika(), UpitRedoslijedaUvoza(opis, f, radnaOrganizacijaPosrednika()),
+                          f.poredak == FilterRegistra::Poredak::DatumUvoza);
+    qMain->SQL.SetText(UpitRegistra(opis, f, radnaOrganizacijaPosrednika()));
     qMain->Open();
     if (ado::TField* f = qMain->FindField(QStringLiteral("DatumUvoza")))
         f->SetDisplayFormat(QStringLiteral("dd.MM.yyyy."));

@@ -101,6 +101,7 @@ public:
 
 private:
     QStringList oznaceni_;
+    RedniBrojeviRegistra redniBrojevi_;
     QString trenutnoPolje(const QString& polje) const;
     void selekcijaPromijenjena();
     void ponovnoCitaj();
