@@ -256,6 +256,16 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     qMain->SetConnection(&vezaPosrednika());
     qMain->FetchKey = QStringLiteral("ID");
     qMain->AddCalculatedField(QStringLiteral("Rbr"), ado::ftInteger);
+    if (ulazni) {
+        qMjestaTroska = AddQuery(QStringLiteral("qMjestaTroska"));
+        qMjestaTroska->SetConnection(&vezaPosrednika());
+        qMjestaTroska->SQL.SetText(
+            QStringLiteral("SELECT ID, Naziv, eOznaka FROM MjestaTroska WHERE RadnaOrganizacijaID"
+                           " = :ro AND trim(ISNULL(eOznaka, '')) <> '' ORDER BY Naziv"));
+        qMain->AddLookupField(QStringLiteral("MjestoTroskaNaziv"), ado::ftString,
+                              QStringLiteral("MjestoTroska"), qMjestaTroska, QStringLiteral("eOznaka"),
+                              QStringLiteral("Naziv"));
+    }
     qMain->OnCalcFields = [this](ado::TDataSet& ds) {
         ds.FieldByName(QStringLiteral("Rbr"))
             .SetAsInteger(
@@ -280,7 +290,7 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
         stupci << framework::TColumn{QStringLiteral("NacinPlacanja"), QStringLiteral("NP")}
                << framework::TColumn{QStringLiteral("eVrstaDokumenta"), QStringLiteral("eDok")}
                << framework::TColumn{QStringLiteral("PoslovniProces"), QStringLiteral("PP")}
-               << framework::TColumn{QStringLiteral("MjestoTroska"), QStringLiteral("Mjesto troška")};
+               << framework::TColumn{QStringLiteral("MjestoTroskaNaziv"), QStringLiteral("Mjesto troška")};
     stupci << framework::TColumn{QStringLiteral("NazivDatoteke"), QStringLiteral("Naziv datoteke")}
            << framework::TColumn{opis.knjizenje, opis.knjiga};
     if (ulazni)
@@ -505,14 +515,13 @@ void TfrmERacuniRegistar::FormShow() {
     for (q.First(); !q.Eof(); q.Next())
         cmbBrojRacuna->addItem(q.Fields(0).AsString());
     cmbBrojRacuna->setEditText(QString());
-    if (cmbMjestoTroska) {
-        q.Close();
-        q.SQL.SetText(QStringLiteral("SELECT Naziv, eOznaka FROM MjestaTroska WHERE RadnaOrganizacijaID = :ro"
-                                     " AND trim(ISNULL(eOznaka, '')) <> '' ORDER BY Naziv"));
-        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            cmbMjestoTroska->addItem(q.Fields(0).AsString(), q.Fields(1).AsString());
+    if (cmbMjestoTroska && qMjestaTroska) {
+        qMjestaTroska->Close();
+        qMjestaTroska->Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+        qMjestaTroska->Open();
+        for (int i = 0; i < qMjestaTroska->RecordCount(); ++i)
+            cmbMjestoTroska->addItem(qMjestaTroska->ValueAt(i, 1).toString(),
+                                     qMjestaTroska->ValueAt(i, 2).toString());
         cmbMjestoTroska->setCurrentIndex(-1);
         // ProvjeriJednuPJ: one business unit with an e-invoice mark preselects its cost centre.
         const QVariant oznaka =
