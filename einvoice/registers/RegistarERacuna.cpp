@@ -71,10 +71,16 @@ const OpisRegistra& opisIzlaznogRegistra() {
 
 namespace {
 
+// Partner and number within a day: as the case-insensitive columns compare, as lower-case
+// texts (the registers' indexes, 1211, are on the same expressions).
+QString kljucPartneraIBroja() {
+    return QStringLiteral(", lower(PoslovniPartnerNaziv::text), lower(BrojRacuna::text) DESC");
+}
+
 // The register's default order, the one its running number always counts in.
 const QString& kljucUvoza() {
     static const QString k =
-        QStringLiteral("CAST(InsertTime AS date) DESC, Datum DESC, PoslovniPartnerNaziv, BrojRacuna DESC");
+        QStringLiteral("CAST(InsertTime AS date) DESC, Datum DESC") + kljucPartneraIBroja();
     return k;
 }
 
@@ -148,12 +154,11 @@ QString UpitRegistra(const OpisRegistra& opis, const FilterRegistra& f, const QS
         izvorRegistra(opis, f, ro);
     switch (f.poredak) {
     case FilterRegistra::Poredak::DatumIsporuke:
-        sql += QStringLiteral(
-            " ORDER BY CAST(DatumIsporuke AS date) DESC, Datum DESC, PoslovniPartnerNaziv, BrojRacuna DESC");
+        sql +=
+            QStringLiteral(" ORDER BY CAST(DatumIsporuke AS date) DESC, Datum DESC") + kljucPartneraIBroja();
         break;
     case FilterRegistra::Poredak::DatumERacuna:
-        sql += QStringLiteral(
-            " ORDER BY CAST(Datum AS date) DESC, Datum DESC, PoslovniPartnerNaziv, BrojRacuna DESC");
+        sql += QStringLiteral(" ORDER BY CAST(Datum AS date) DESC, Datum DESC") + kljucPartneraIBroja();
         break;
     case FilterRegistra::Poredak::DatumUvoza:
         sql += QStringLiteral(" ORDER BY ") + kljucUvoza();
