@@ -278,6 +278,13 @@ void TfrmSlanjeERacuna::showEvent(QShowEvent* e) {
 
 void TfrmSlanjeERacuna::FormShow() {
     PrikaziJsonText = false;
+    // The extra data of an e-invoice have their own dialog; until it is there the button says why.
+    const bool dodatniPodaci =
+        framework::FormRegistry::instance().hasDocumentDialog(QStringLiteral("IzmjenaPodatakaERacuna"));
+    btnAzurirajPostavke->setEnabled(dodatniPodaci);
+    btnAzurirajPostavke->setToolTip(
+        dodatniPodaci ? QString()
+                      : QStringLiteral("Ažuriranje dodatnih podataka eRačuna još nije ugrađeno u program."));
     const NormaSlanja n = PocetnaNormaSlanja(Danas, DohvatiNazivPosrednika());
     (n.hrInvoice ? rbHRInvoice : rbEUNorma)->setChecked(true);
     rbEUNorma->setEnabled(n.euDopusten);

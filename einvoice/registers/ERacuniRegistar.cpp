@@ -497,9 +497,12 @@ void TfrmERacuniRegistar::FormShow() {
 
     ado::TADOQuery q;
     q.SetConnection(&c);
+    // The partners' names in order, one index probe per name (few names over many rows): a
+    // DISTINCT would compare every row's name.
     q.SQL.SetText(
-        QStringLiteral("SELECT DISTINCT PoslovniPartnerNaziv FROM %1 WHERE PoslovniPartnerNaziv IS NOT NULL"
-                       " ORDER BY PoslovniPartnerNaziv LIMIT 5000")
+        QStringLiteral("WITH RECURSIVE p AS (SELECT min(PoslovniPartnerNaziv) AS n FROM %1 UNION ALL"
+                       " SELECT (SELECT min(PoslovniPartnerNaziv) FROM %1 WHERE PoslovniPartnerNaziv > p.n)"
+                       " FROM p WHERE p.n IS NOT NULL) SELECT n FROM p WHERE n IS NOT NULL LIMIT 5000")
             .arg(opis.tablica));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())

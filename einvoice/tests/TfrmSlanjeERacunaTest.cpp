@@ -135,6 +135,8 @@ TEST_F(TfrmSlanjeERacunaTest, SendsWithTheChosenOptionsAndTheAttachmentsLeft) {
     // The invoice lacks an e-invoice's data: the state says so and the link lists it.
     EXPECT_EQ(d.labPoruka->text(), "eRačun je neispravan! \r\n\r\n");
     EXPECT_FALSE(d.labinfoGreske->isHidden());
+    EXPECT_FALSE(d.btnAzurirajPostavke->isEnabled()) << "the extra data's dialog is not there";
+    EXPECT_FALSE(d.btnAzurirajPostavke->toolTip().isEmpty());
     d.rbHRInvoice->click();
     EXPECT_FALSE(d.cbProvjeraAMS->isChecked());
     EXPECT_FALSE(d.cbProvjeraAMS->isEnabled());
