@@ -6,10 +6,14 @@
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
+#include "einvoice/exchange/TfrmSlanjeERacuna.h"
+#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/registers/DatotekaKupaca.h"
 #include "einvoice/registers/FinancijskoIzlazniERacuni.h"
 #include "einvoice/registers/FinancijskoUlazniERacuni.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
 
 #include <QLineEdit>
 
@@ -33,16 +37,46 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm(QStringLiteral("TfrmF1UlazniRacuni"), [](QWidget* o, const framework::FormArgs& a) {
         return new TfrmF1UlazniRacuni(o, a.Modul);
     });
+    // The customers file of the sales ribbon: written ("Generiranje datoteke kupaca (eRačun)")
+    // and read back ("Import podataka iz datoteke kupaca (eRačun)"); both are dialogs that
+    // run at once, so nothing stays open afterwards.
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeERacunGeneriranjeDatoteke"),
+        [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+            if (framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true)) {
+                TfrmFakturiranjeERacunGeneriranjeDatoteke d(vezaPosrednika(), radnaOrganizacijaPosrednika(),
+                                                            o);
+                framework::dialogSeam().showModal(d);
+            }
+            return nullptr;
+        });
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeERacunImportDatotekeKupaca"),
+        [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+            if (framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true)) {
+                TfrmFakturiranjeERacunImportDatotekeKupaca d(vezaPosrednika(), o);
+                framework::dialogSeam().showModal(d);
+            }
+            return nullptr;
+        });
     // The sales document form's "Pregled eRačuna (XML)".
     registar.registerDocumentDialog(QStringLiteral("PregledERacuna"),
                                     [](QWidget& forma, double) { return PrikaziERacunDokumenta(forma); });
+    // Its "Slanje eRačuna": the sending dialog for the current invoice, whose header is read
+    // again afterwards.
+    registar.registerDocumentDialog(QStringLiteral("SlanjeERacuna"), [](QWidget& forma, double) {
+        return OtvoriSlanjeERacunaDokumenta(forma);
+    });
     // Its intermediary commands on the current invoice.
-    registar.registerDocumentDialog(QStringLiteral("ProvjeraIzlaznogPretinca"),
-                                    [](QWidget& forma, double) { return ProvjeraIzlaznogPretincaDokumenta(forma); });
-    registar.registerDocumentDialog(QStringLiteral("DodatnaProvjeraStatusaERacuna"),
-                                    [](QWidget& forma, double) { return DodatnaProvjeraStatusaDokumenta(forma); });
-    registar.registerDocumentDialog(QStringLiteral("UskladaElectronicIDERacuna"),
-                                    [](QWidget& forma, double) { return UskladaElectronicIDDokumenta(forma); });
+    registar.registerDocumentDialog(QStringLiteral("ProvjeraIzlaznogPretinca"), [](QWidget& forma, double) {
+        return ProvjeraIzlaznogPretincaDokumenta(forma);
+    });
+    registar.registerDocumentDialog(
+        QStringLiteral("DodatnaProvjeraStatusaERacuna"),
+        [](QWidget& forma, double) { return DodatnaProvjeraStatusaDokumenta(forma); });
+    registar.registerDocumentDialog(QStringLiteral("UskladaElectronicIDERacuna"), [](QWidget& forma, double) {
+        return UskladaElectronicIDDokumenta(forma);
+    });
     // The entity register's "api": the API key of an ePoslovanje account. The form hands over
     // the request body and the intermediary's root as properties and reads the key back.
     registar.registerDocumentDialog(QStringLiteral("DohvatiApiKljucERacuna"), [](QWidget& forma, double) {

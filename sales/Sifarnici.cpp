@@ -417,6 +417,18 @@ std::vector<Sifarnik> napravi() {
          .pravo = "VazniMaticniIFiskalniPodaci",
          .porukaPrava = "Nemate potrebna prava za pregled fiskalnih podataka.",
          .modulPristupa = "Prodaja"},
+        // The link codes of supplier items (purchasing): a supplier's item as incoming
+        // e-invoices name it, tied to an own goods item and its quantity factor.
+        {.klasa = "TfrmFakturiranjeVezneOznakeERacun",
+         .naslov = "Vezne oznake za eRačun",
+         .tablica = "FakturiranjeRobaVeznaTablica",
+         .redoslijed = "xml_naziv",
+         .polja = {{"Općenito", "xml_barcode", "Barcode:", T},
+                   {"Općenito", "xml_naziv", "Naziv:", T},
+                   {"Općenito", "Kolicina", "Količina:", T},
+                   {"Općenito", "RobaID", "Roba:", L,
+                    "SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba ORDER BY Naziv", "Oznaka", "Naziv"}},
+         .modulPristupa = "Nabava"},
         {.klasa = "TfrmMaticniGrupePoslovnihPartnera",
          .naslov = "Grupe poslovnih partnera",
          .tablica = "GrupePoslovnihPartneraZaglavlja",

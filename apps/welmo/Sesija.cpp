@@ -642,6 +642,10 @@ void Sesija::postaviFiskal() {
     einvoice::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id, bool storno) {
         return sales::OpisiPlacanjePoDokumentima(podaci().connMain, id, storno);
     };
+    // The sending dialog mentions the partner's advance invoices.
+    einvoice::uslugeSlanjaERacuna().UkupniPredujam = [](const QString& ro, const QString& partner) {
+        return fiskal::DohvatiUkupniPredujam(podaci().connMain, ro, partner);
+    };
     // The sales overview's "Slanje eRačuna" sends each picked document through the e-invoice road.
     sales::pregled::uslugeERacunaUvida().NazivPosrednika = [] { return einvoice::DohvatiNazivPosrednika(); };
     sales::pregled::uslugeERacunaUvida().NapraviIPosaljiERacun =

@@ -1,6 +1,7 @@
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 
 #include "einvoice/exchange/ERacunPretinac.h"
+#include "einvoice/exchange/TfrmSlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/DialogSeam.h"
@@ -112,7 +113,8 @@ QString ProvjeriDodatniStatusERacuna(ado::TADOConnection& conn, const QString& z
                                  "FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(zaglavljeID);
     q.Open();
-    const QString electronicID = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ElectronicID")).AsString();
+    const QString electronicID =
+        q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ElectronicID")).AsString();
     const QString dravikID =
         q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DravikElectronicID")).AsString();
     if (electronicID.trimmed().isEmpty() && dravikID.trimmed().isEmpty())
@@ -125,7 +127,8 @@ QString ProvjeriDodatniStatusERacuna(ado::TADOConnection& conn, const QString& z
         f.FFakturiranjeZaglavljeID = zaglavljeID;
         f.FElectronicId = electronicID.toInt();
         f.FDocumentNr = fiskal::DohvatiOznakuFiskalnogRacuna(conn, zaglavljeID);
-        f.FDocumentDate = q.FieldByName(QStringLiteral("DatumIzdavanja")).AsDate().toString(QStringLiteral("yyyy-MM-dd"));
+        f.FDocumentDate =
+            q.FieldByName(QStringLiteral("DatumIzdavanja")).AsDate().toString(QStringLiteral("yyyy-MM-dd"));
         f.FDravikElectronicId = dravikID;
         dodajTekst(tekstovi, PosaljiNaredbuPosredniku(f));
     }
@@ -185,9 +188,41 @@ bool UskladaElectronicIDDokumenta(QWidget& forma) {
         framework::dialogSeam().showModal(kutija);
         ponovoProcitajZaglavlje(*f);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("[Greška] Izlazni pretinac. \r\n\r\n") + QString::fromUtf8(e.what()));
+        framework::ShowMessage(QStringLiteral("[Greška] Izlazni pretinac. \r\n\r\n") +
+                               QString::fromUtf8(e.what()));
     }
     return true;
+}
+
+bool OtvoriSlanjeERacunaDokumenta(QWidget& forma) {
+    auto* f = formaDokumenta(forma);
+    if (!f) {
+        framework::ShowMessage(QStringLiteral("Nije označen račun."));
+        return false;
+    }
+    try {
+        auto& conn = *f->qZaglavlja->Connection();
+        const QString id = f->qZaglavlja->FieldByName(QStringLiteral("ID")).AsString();
+        ado::TADOQuery proces;
+        proces.SetConnection(&conn);
+        proces.SQL.SetText(
+            QStringLiteral("SELECT pp.Oznaka FROM FakturiranjeZaglavlja z JOIN FakturiranjePoslovniProcesi "
+                           "pp ON pp.ID = z.PoslovniProcesID WHERE z.ID = CAST(:id AS uuid)"));
+        proces.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+        proces.Open();
+        if (!proces.IsEmpty() && proces.Fields(0).AsString().trimmed() == QLatin1String("P12"))
+            framework::ShowMessage(QStringLiteral(
+                "Odabrani eRačun je pod poslovnim procesom P12 - samoizdavanje.\r\nXML ovoga računa će se "
+                "generirati kao ulazni dokument kojem je odabrani poslovni partner izdavatelj, a vi kupac."));
+        TfrmSlanjeERacuna d(conn, id, &forma);
+        const int rezultat = framework::dialogSeam().showModal(d);
+        ponovoProcitajZaglavlje(*f);
+        return rezultat == framework::mrOk;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pri slanju eRačuna.\r\n\r\n") +
+                               QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 } // namespace einvoice

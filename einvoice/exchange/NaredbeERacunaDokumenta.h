@@ -42,5 +42,8 @@ QString ProvjeriDodatniStatusERacuna(ado::TADOConnection& conn, const QString& z
 bool ProvjeraIzlaznogPretincaDokumenta(QWidget& forma);
 bool DodatnaProvjeraStatusaDokumenta(QWidget& forma);
 bool UskladaElectronicIDDokumenta(QWidget& forma);
+// "Slanje eRačuna" (TfrmSlanjeERacuna) for the form's current invoice; true when it was sent
+// (the dialog closed with OK).
+bool OtvoriSlanjeERacunaDokumenta(QWidget& forma);
 
 } // namespace einvoice

@@ -446,10 +446,8 @@ bool StornirajPredujmoveRacuna(const QString& id, const QString& norma) {
     return uspjeh;
 }
 
-void PosaljiStorniraniPredujam(const QString& norma, const QString& stornoID, QString& poruka) {
-    ado::TADOQuery z;
-    z.SetConnection(&vezaPosrednika());
-    z.SQL.SetText(QStringLiteral(
+QString UpitZaglavljaSlanja() {
+    return QStringLiteral(
         "SELECT z.ID, z.PoslovniPartnerID, p.Naziv1 AS PoslovniPartner, r.PorezniBroj, j.FiskalnaOznakaPJ AS "
         "PoslovnaJedinicaOznaka, z.FiskalniBroj, z.GodinaIzdavanja, d.FiskalnaOznakaBlagajne, s.Oznaka AS "
         "eStatus, "
@@ -458,7 +456,13 @@ void PosaljiStorniraniPredujam(const QString& norma, const QString& stornoID, QS
         "LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID "
         "LEFT JOIN FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID "
         "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-        "LEFT JOIN eStatusi s ON s.ID = z.eStatusiID WHERE z.ID = :id"));
+        "LEFT JOIN eStatusi s ON s.ID = z.eStatusiID WHERE z.ID = :id");
+}
+
+void PosaljiStorniraniPredujam(const QString& norma, const QString& stornoID, QString& poruka) {
+    ado::TADOQuery z;
+    z.SetConnection(&vezaPosrednika());
+    z.SQL.SetText(UpitZaglavljaSlanja());
     z.Parameters.ParamByName(QStringLiteral("id")).SetValue(stornoID);
     z.Open();
     UlazSlanjaERacuna u;

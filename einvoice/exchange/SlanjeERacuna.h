@@ -47,6 +47,9 @@ bool PostojeReferenceTemeljnihDokumenata(const QString& id);
 // their quantities and amounts negated, two reference rows), closed and sent. True when all
 // succeeded; each advance is decided on its own writes.
 bool StornirajPredujmoveRacuna(const QString& id, const QString& norma);
+// The header of one document as the send road reads it (parameter :id): entity's OIB,
+// business-unit and till marks, fiscal number, year of issue, status, partner.
+QString UpitZaglavljaSlanja();
 // The send road of a generated storno invoice; its message comes back in poruka.
 void PosaljiStorniraniPredujam(const QString& norma, const QString& stornoID, QString& poruka);
 
@@ -55,6 +58,9 @@ struct UslugeSlanjaERacuna {
     // The payment description of a document (as a storno or not) that a later document carries.
     rtl::Hook<QString(const QString& dokumentID, bool storno)> OpisiPlacanjePoDokumentima{
         "UslugeSlanjaERacuna::OpisiPlacanjePoDokumentima"};
+    // The total of the partner's advance invoices the sending dialog mentions.
+    rtl::Hook<double(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID)> UkupniPredujam{
+        "UslugeSlanjaERacuna::UkupniPredujam"};
 };
 UslugeSlanjaERacuna& uslugeSlanjaERacuna();
 

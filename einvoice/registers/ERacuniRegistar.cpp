@@ -258,6 +258,22 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     qMain = AddQuery(QStringLiteral("qMain"));
     qMain->SetConnection(&vezaPosrednika());
     qMain->FetchKey = QStringLiteral("ID");
+    qMain->AddCalculatedField(QStringLiteral("Rbr"), ado::ftInteger);
+    if (ulazni) {
+        qMjestaTroska = AddQuery(QStringLiteral("qMjestaTroska"));
+        qMjestaTroska->SetConnection(&vezaPosrednika());
+        qMjestaTroska->SQL.SetText(
+            QStringLiteral("SELECT ID, Naziv, eOznaka FROM MjestaTroska WHERE RadnaOrganizacijaID"
+                           " = :ro AND trim(ISNULL(eOznaka, '')) <> '' ORDER BY Naziv"));
+        qMain->AddLookupField(QStringLiteral("MjestoTroskaNaziv"), ado::ftString,
+                              QStringLiteral("MjestoTroska"), qMjestaTroska, QStringLiteral("eOznaka"),
+                              QStringLiteral("Naziv"));
+    }
+    qMain->OnCalcFields = [this](ado::TDataSet& ds) {
+        ds.FieldByName(QStringLiteral("Rbr"))
+            .SetAsInteger(
+                redniBrojevi_.RedniBroj(ds.FieldByName(QStringLiteral("ID")).AsString(), ds.RowRecNo()));
+    };
     grdMain = new framework::TDBGrid(this);
     grdMain->SetEditing(false);
     grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -277,7 +293,7 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
         stupci << framework::TColumn{QStringLiteral("NacinPlacanja"), QStringLiteral("NP")}
                << framework::TColumn{QStringLiteral("eVrstaDokumenta"), QStringLiteral("eDok")}
                << framework::TColumn{QStringLiteral("PoslovniProces"), QStringLiteral("PP")}
-               << framework::TColumn{QStringLiteral("MjestoTroska"), QStringLiteral("Mjesto troška")};
+               << framework::TColumn{QStringLiteral("MjestoTroskaNaziv"), QStringLiteral("Mjesto troška")};
     stupci << framework::TColumn{QStringLiteral("NazivDatoteke"), QStringLiteral("Naziv datoteke")}
            << framework::TColumn{opis.knjizenje, opis.knjiga};
     if (ulazni)
@@ -484,9 +500,12 @@ void TfrmERacuniRegistar::FormShow() {
 
     ado::TADOQuery q;
     q.SetConnection(&c);
+    // The partners' names in order, one index probe per name (few names over many rows): a
+    // DISTINCT would compare every row's name.
     q.SQL.SetText(
-        QStringLiteral("SELECT DISTINCT PoslovniPartnerNaziv FROM %1 WHERE PoslovniPartnerNaziv IS NOT NULL"
-                       " ORDER BY PoslovniPartnerNaziv LIMIT 5000")
+        QStringLiteral("WITH RECURSIVE p AS (SELECT min(PoslovniPartnerNaziv) AS n FROM %1 UNION ALL"
+                       " SELECT (SELECT min(PoslovniPartnerNaziv) FROM %1 WHERE PoslovniPartnerNaziv > p.n)"
+                       " FROM p WHERE p.n IS NOT NULL) SELECT n FROM p WHERE n IS NOT NULL LIMIT 5000")
             .arg(opis.tablica));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
@@ -502,14 +521,13 @@ void TfrmERacuniRegistar::FormShow() {
     for (q.First(); !q.Eof(); q.Next())
         cmbBrojRacuna->addItem(q.Fields(0).AsString());
     cmbBrojRacuna->setEditText(QString());
-    if (cmbMjestoTroska) {
-        q.Close();
-        q.SQL.SetText(QStringLiteral("SELECT Naziv, eOznaka FROM MjestaTroska WHERE RadnaOrganizacijaID = :ro"
-                                     " AND trim(ISNULL(eOznaka, '')) <> '' ORDER BY Naziv"));
-        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            cmbMjestoTroska->addItem(q.Fields(0).AsString(), q.Fields(1).AsString());
+    if (cmbMjestoTroska && qMjestaTroska) {
+        qMjestaTroska->Close();
+        qMjestaTroska->Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+        qMjestaTroska->Open();
+        for (int i = 0; i < qMjestaTroska->RecordCount(); ++i)
+            cmbMjestoTroska->addItem(qMjestaTroska->ValueAt(i, 1).toString(),
+                                     qMjestaTroska->ValueAt(i, 2).toString());
         cmbMjestoTroska->setCurrentIndex(-1);
         // ProvjeriJednuPJ: one business unit with an e-invoice mark preselects its cost centre.
         const QVariant oznaka =
@@ -610,7 +628,10 @@ FilterRegistra TfrmERacuniRegistar::filter() const {
 void TfrmERacuniRegistar::OnFilterChange() {
     oznaceni_.clear();
     qMain->Close();
-    qMain->SQL.SetText(UpitRegistra(opis, filter(), radnaOrganizacijaPosrednika()));
+    const FilterRegistra f = filter();
+    redniBrojevi_.Postavi(vezaPosrednika(), UpitRedoslijedaUvoza(opis, f, radnaOrganizacijaPosrednika()),
+                          f.poredak == FilterRegistra::Poredak::DatumUvoza);
+    qMain->SQL.SetText(UpitRegistra(opis, f, radnaOrganizacijaPosrednika()));
     qMain->Open();
     if (ado::TField* f = qMain->FindField(QStringLiteral("DatumUvoza")))
         f->SetDisplayFormat(QStringLiteral("dd.MM.yyyy."));

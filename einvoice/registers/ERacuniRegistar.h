@@ -80,6 +80,9 @@ public:
     QMenu *mnuVizualizacija, *mnuKnjizi, *mnuDodatno, *mnuRegistar;
     QAction* actOdbij = nullptr;
     ado::TADOQuery* qMain;
+    // The entity's cost centres with an e-invoice mark (incoming only): the filter's and the
+    // grid's names of the rows' marks.
+    ado::TADOQuery* qMjestaTroska = nullptr;
 
     void FormShow() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
@@ -101,6 +104,7 @@ public:
 
 private:
     QStringList oznaceni_;
+    RedniBrojeviRegistra redniBrojevi_;
     QString trenutnoPolje(const QString& polje) const;
     void selekcijaPromijenjena();
     void ponovnoCitaj();

@@ -69,25 +69,25 @@ const OpisRegistra& opisIzlaznogRegistra() {
     return o;
 }
 
-QString UpitRegistra(const OpisRegistra& opis, const FilterRegistra& f, const QString& ro) {
-    const QString kljuc =
-        QStringLiteral("CAST(InsertTime AS date) DESC, Datum DESC, PoslovniPartnerNaziv, BrojRacuna DESC");
-    QString sql =
-        QStringLiteral("SELECT ID, ROW_NUMBER() OVER (ORDER BY ") + kljuc +
-        QStringLiteral(
-            ") AS Rbr, InsertTime AS DatumUvoza, PoslovniPartnerNaziv,"
-            " (SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = r.PoslovniPartnerID) AS PPOib,"
-            " Datum, DatumIsporuke, BrojRacuna, IznosRacuna, Napomena, Likvidirano, DatumLikvidacije,"
-            " Odbijeno, NazivDatoteke, ") +
-        opis.knjizenje +
-        (opis.primke ? QStringLiteral(", KnjizenjePRI, NaplacenaNaknada, PrijenostPorezneObveze,"
-                                      " eVrstaDokumenta, PoslovniProces, NacinPlacanja,"
-                                      " ISNULL(MjestoTroska, '') AS MjestoTroska")
-                     : QString()) +
-        QStringLiteral(", eRacunPosrednikElectronicId, eRacunDravikElectronicId, FinancijskoZaglavljaID,"
-                       " FinancijskoStavkaID, ObrtniciZaglavljaID, ObrtniciStavkaID, UploadTime,"
-                       " InsertTime, InsertUser, UpdateTime, UpdateUser, InsertServer, UpdateServer FROM ") +
-        opis.tablica + QStringLiteral(" r WHERE RadnaOrganizacijaID = ") + rtl::QuotedStr(ro);
+namespace {
+
+// Partner and number within a day: as the case-insensitive columns compare, as lower-case
+// texts (the registers' indexes, 1211, are on the same expressions).
+QString kljucPartneraIBroja() {
+    return QStringLiteral(", lower(PoslovniPartnerNaziv::text), lower(BrojRacuna::text) DESC");
+}
+
+// The register's default order, the one its running number always counts in.
+const QString& kljucUvoza() {
+    static const QString k =
+        QStringLiteral("CAST(InsertTime AS date) DESC, Datum DESC") + kljucPartneraIBroja();
+    return k;
+}
+
+// " FROM table r WHERE ..." of the entity's rows under the filter.
+QString izvorRegistra(const OpisRegistra& opis, const FilterRegistra& f, const QString& ro) {
+    QString sql = QStringLiteral(" FROM ") + opis.tablica +
+                  QStringLiteral(" r WHERE RadnaOrganizacijaID = ") + rtl::QuotedStr(ro);
     auto period = [&sql](const QString& stupac, const std::optional<QDate>& od,
                          const std::optional<QDate>& doD) {
         if (od && od->isValid())
@@ -131,20 +131,70 @@ QString UpitRegistra(const OpisRegistra& opis, const FilterRegistra& f, const QS
         sql +=
             QStringLiteral(" AND BrojRacuna IN (") + brojevi.join(QStringLiteral(", ")) + QStringLiteral(")");
     }
+    return sql;
+}
+
+} // namespace
+
+QString UpitRegistra(const OpisRegistra& opis, const FilterRegistra& f, const QString& ro) {
+    QString sql =
+        QStringLiteral(
+            "SELECT ID, InsertTime AS DatumUvoza, PoslovniPartnerNaziv,"
+            " (SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = r.PoslovniPartnerID) AS PPOib,"
+            " Datum, DatumIsporuke, BrojRacuna, IznosRacuna, Napomena, Likvidirano, DatumLikvidacije,"
+            " Odbijeno, NazivDatoteke, ") +
+        opis.knjizenje +
+        (opis.primke ? QStringLiteral(", KnjizenjePRI, NaplacenaNaknada, PrijenostPorezneObveze,"
+                                      " eVrstaDokumenta, PoslovniProces, NacinPlacanja,"
+                                      " ISNULL(MjestoTroska, '') AS MjestoTroska")
+                     : QString()) +
+        QStringLiteral(", eRacunPosrednikElectronicId, eRacunDravikElectronicId, FinancijskoZaglavljaID,"
+                       " FinancijskoStavkaID, ObrtniciZaglavljaID, ObrtniciStavkaID, UploadTime,"
+                       " InsertTime, InsertUser, UpdateTime, UpdateUser, InsertServer, UpdateServer") +
+        izvorRegistra(opis, f, ro);
     switch (f.poredak) {
     case FilterRegistra::Poredak::DatumIsporuke:
-        sql += QStringLiteral(
-            " ORDER BY CAST(DatumIsporuke AS date) DESC, Datum DESC, PoslovniPartnerNaziv, BrojRacuna DESC");
+        sql +=
+            QStringLiteral(" ORDER BY CAST(DatumIsporuke AS date) DESC, Datum DESC") + kljucPartneraIBroja();
         break;
     case FilterRegistra::Poredak::DatumERacuna:
-        sql += QStringLiteral(
-            " ORDER BY CAST(Datum AS date) DESC, Datum DESC, PoslovniPartnerNaziv, BrojRacuna DESC");
+        sql += QStringLiteral(" ORDER BY CAST(Datum AS date) DESC, Datum DESC") + kljucPartneraIBroja();
         break;
     case FilterRegistra::Poredak::DatumUvoza:
-        sql += QStringLiteral(" ORDER BY ") + kljuc;
+        sql += QStringLiteral(" ORDER BY ") + kljucUvoza();
         break;
     }
     return sql;
+}
+
+QString UpitRedoslijedaUvoza(const OpisRegistra& opis, const FilterRegistra& f, const QString& ro) {
+    return QStringLiteral("SELECT ID") + izvorRegistra(opis, f, ro) + QStringLiteral(" ORDER BY ") +
+           kljucUvoza();
+}
+
+void RedniBrojeviRegistra::Postavi(ado::TADOConnection& veza, const QString& upitUvoza, bool prikazUvoza) {
+    veza_ = &veza;
+    upit_ = upitUvoza;
+    prikazUvoza_ = prikazUvoza;
+    procitano_ = false;
+    brojevi_.clear();
+}
+
+int RedniBrojeviRegistra::RedniBroj(const QString& id, int mjesto) {
+    if (prikazUvoza_)
+        return mjesto;
+    if (!procitano_ && veza_) {
+        procitano_ = true;
+        ado::TADOQuery q;
+        q.SetConnection(veza_);
+        q.SQL.SetText(upit_);
+        q.Open();
+        const int n = q.RecordCount();
+        brojevi_.reserve(n);
+        for (int i = 0; i < n; ++i)
+            brojevi_.insert(q.ValueAt(i, 0).toString(), i + 1);
+    }
+    return brojevi_.value(id, 0);
 }
 
 QString OznaciKnjizeno(const OpisRegistra& opis, const QStringList& ids, const QString& stupac,

@@ -7,9 +7,14 @@
 // says of them.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace ado {
+class TADOConnection;
+}
 
 namespace einvoice {
 
@@ -46,6 +51,31 @@ struct FilterRegistra {
 // The register list of the entity under the filter, with values as literals.
 QString UpitRegistra(const OpisRegistra& opis, const FilterRegistra& filter,
                      const QString& radnaOrganizacijaID);
+
+// The keys of the same list in the default order (import date), which the running number
+// counts in whatever order the list is shown.
+QString UpitRedoslijedaUvoza(const OpisRegistra& opis, const FilterRegistra& filter,
+                             const QString& radnaOrganizacijaID);
+
+// The running number of the register's rows: a row's place in the default order of the
+// filtered list. Shown in that order it is the row's place in the list, known without a read;
+// shown in another, the keys in the default order are read once, when the first number is
+// asked for. The list itself carries no running number, so that its first rows need no pass
+// over every row.
+class RedniBrojeviRegistra {
+public:
+    // A new list: its keys in the default order and whether it is shown in that order.
+    void Postavi(ado::TADOConnection& veza, const QString& upitUvoza, bool prikazUvoza);
+    // The number of the row with the key, shown at the 1-based place; 0 when unknown.
+    int RedniBroj(const QString& id, int mjesto);
+
+private:
+    ado::TADOConnection* veza_ = nullptr;
+    QString upit_;
+    bool prikazUvoza_ = true;
+    bool procitano_ = false;
+    QHash<QString, int> brojevi_;
+};
 
 // Sets the posting flag (or KnjizenjePRI) of the rows in one transaction; the error text
 // ("Postoje greške kod upisa u tablicu. " ...), empty for success.

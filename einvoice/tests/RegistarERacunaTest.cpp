@@ -292,4 +292,38 @@ TEST_F(RegistarERacunaTest, ApprovalAtTheIntermediaryMarksTheRowFromItsAnswer) {
     EXPECT_TRUE(ep.problems().isEmpty()) << ep.problems().join("\n").toStdString();
 }
 
+// The running number counts in the default order (import day) whatever order is shown; the
+// grid names a row's cost centre by the entity's centre of that mark.
+TEST_F(RegistarERacunaTest, TheRunningNumberFollowsTheImportOrderInEveryOrder) {
+    bazaRegistra().Execute("UPDATE FinancijskoUlazniERacuni SET DatumIsporuke = '2026-04-01' WHERE ID = '" +
+                           id["A-1"] + "'");
+    bazaRegistra().Execute("INSERT INTO MjestaTroska (Naziv, eOznaka, RadnaOrganizacijaID) VALUES ('Uprava', "
+                           "'MT1', '" +
+                           ro + "'), ('Skladište drugog', 'MT2', gen_random_uuid())");
+    TfrmUlazniERacuni f(nullptr, "Financijsko knjigovodstvo");
+    dijalozi.allowUnscriptedNotices(true);
+    dijalozi.onDialog([](QDialog&) { return framework::mrCancel; }); // the download's period
+    f.show();
+    const auto redovi = [&f] {
+        QStringList r;
+        const int broj = f.qMain->FieldByName("BrojRacuna").Index(),
+                  rbr = f.qMain->FieldByName("Rbr").Index();
+        for (int i = 0; i < f.qMain->RecordCount(); ++i)
+            r << f.qMain->ValueAt(i, broj).toString() + "=" + f.qMain->ValueAt(i, rbr).toString();
+        return r;
+    };
+    EXPECT_EQ(redovi(), QStringList({"C'1=1", "B-2=2", "B-1=3", "A-2=4", "A-1=5"}));
+    const int mjesto = f.qMain->FieldByName("MjestoTroskaNaziv").Index();
+    EXPECT_EQ(f.qMain->ValueAt(4, mjesto).toString(), "Uprava");
+    EXPECT_EQ(f.qMain->ValueAt(2, mjesto).toString(), "") << "another entity's centre";
+    f.rbPoDatumuIsporuke->setChecked(true);
+    f.OnFilterChange();
+    EXPECT_EQ(redovi(), QStringList({"A-1=5", "C'1=1", "B-2=2", "B-1=3", "A-2=4"}));
+    EXPECT_EQ(f.qMain->FieldByName("Rbr").AsInteger(), 5) << "the current row";
+    f.rbPoDatumuERacuna->setChecked(true);
+    f.cbOdbijeno->setChecked(true);
+    f.OnFilterChange();
+    EXPECT_EQ(redovi(), QStringList({"B-1=1"})) << "counted in the filtered list";
+}
+
 } // namespace

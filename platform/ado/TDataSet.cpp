@@ -523,6 +523,14 @@ int TDataSet::RecNo() const {
     return Active() && pos_ >= 0 ? pos_ + 1 : 0;
 }
 
+int TDataSet::RowRecNo() const {
+    if (!Active() || calcOverrideRow_ == -2)
+        return RecNo();
+    if (!store_ || calcOverrideRow_ < 0)
+        return 0;
+    return store_->positionOf(calcOverrideRow_) + 1;
+}
+
 void TDataSet::SetRecNo(int recNo) {
     checkActive();
     if (recNo < 1 || recNo > RecordCount() || recNo == RecNo())
@@ -1033,6 +1041,8 @@ void TDataSet::SetFilter(const QString& filter) {
             First();
             throw;
         }
+        // Calculated values may read the row's place, which the filter changed.
+        invalidateCalc();
         First();
         dataEvent(TDataSource::DataSetChanged);
         return;
@@ -1058,6 +1068,7 @@ void TDataSet::SetFiltered(bool filtered) {
         rebuildVisible();
         throw;
     }
+    invalidateCalc();
     dataEvent(TDataSource::DataSetChanged);
     First();
 }

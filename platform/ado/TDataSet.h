@@ -91,6 +91,9 @@ public:
     // 1-based number of the current row, 0 without one.
     int RecNo() const;
     void SetRecNo(int recNo);
+    // The 1-based position of the row being read: the one whose calculated fields are being
+    // computed or that a grid reads by position; otherwise RecNo(). 0 when there is none.
+    int RowRecNo() const;
 
     // Editing.
     void Edit();

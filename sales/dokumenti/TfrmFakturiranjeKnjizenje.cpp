@@ -696,6 +696,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     mnuERacun = new QMenu(this);
     mnuSlanjeERacuna = mnuERacun->addAction(QStringLiteral("Slanje eRačuna"));
     mnuSlanjeERacuna->setStatusTip(QStringLiteral("Pošalji eRačun"));
+    // The sending dialog of the e-invoice module, for the current invoice.
+    mnuSlanjeERacuna->setData(QStringLiteral("SlanjeERacuna"));
+    On(mnuSlanjeERacuna, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("SlanjeERacuna")); });
     // The intermediary's commands are the e-invoice module's document dialogs, by name; the
     // inbox listing stays hidden and off here (the registers of incoming e-invoices have it).
     struct NaredbaERacuna {

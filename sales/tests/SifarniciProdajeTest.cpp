@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace framework;
 using namespace sales;
@@ -35,7 +36,9 @@ protected:
                      "DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "
                      "FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%');"
                      "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%';"
-                     "DELETE FROM FisKatalog WHERE SzbID LIKE 'TS-%'");
+                     "DELETE FROM FisKatalog WHERE SzbID LIKE 'TS-%';"
+                     "DELETE FROM FakturiranjeRobaVeznaTablica WHERE xml_naziv LIKE 'Test S%';"
+                     "DELETE FROM FakturiranjeRoba WHERE Oznaka = 'TS-R1'");
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
@@ -292,6 +295,36 @@ TEST_F(SifarniciProdaje, WorkKindWithStepsIsNotDeletedAndTakesAStepAtTheCursor) 
                                  "'Test S servis'")
                   .toInt(),
               0);
+}
+
+// A supplier's item as its e-invoices name it, tied to an own goods item and a quantity
+// factor; the list is in the order of the supplier's names.
+TEST_F(SifarniciProdaje, LinkCodesTieASuppliersItemToOwnGoods) {
+    const QString roba = db().ExecuteScalar("INSERT INTO FakturiranjeRoba (Oznaka, Naziv) VALUES "
+                                            "('TS-R1', 'Test S vijak 6x40') RETURNING ID")
+                             .toString();
+    auto* f = otvori("TfrmFakturiranjeVezneOznakeERacun");
+    EXPECT_EQ(f->windowTitle().section(" - ", -1), "Vezne oznake za eRačun");
+    for (const auto& [kod, naziv, faktor] : {std::tuple{"3850001", "Test S vijci kutija 100", "100"},
+                                             std::tuple{"3850002", "Test S vijak komad", "1"}}) {
+        f->dbnCommand->Button(nbInsert)->click();
+        type("xml_barcode", kod);
+        type("xml_naziv", naziv);
+        type("Kolicina", faktor);
+        f->qMain->FieldByName("RobaID").SetValue(roba);
+        spremi();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT string_agg(v.xml_barcode || ':' || v.Kolicina::float8 || ':' || r.Oznaka, ' ' "
+                      "ORDER BY v.xml_naziv) FROM FakturiranjeRobaVeznaTablica v JOIN "
+                      "FakturiranjeRoba r ON r.ID = v.RobaID WHERE v.xml_naziv LIKE 'Test S%'")
+                  .toString(),
+              "3850002:1:TS-R1 3850001:100:TS-R1");
+    f->qMain->Requery();
+    f->qMain->First();
+    EXPECT_EQ(f->qMain->FieldByName("xml_naziv").AsString().left(6), "Test S");
+    testsupport::SlikaProzora(*f, "sifarnik-vezne-oznake-eracun.png");
 }
 
 } // namespace

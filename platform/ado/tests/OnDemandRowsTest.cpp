@@ -445,4 +445,34 @@ TEST_F(OnDemandRows, AnEditWhileTheKeyListIsOnItsWay) {
               QString::number(redni));
 }
 
+// A calculated field can number the rows by their place in the list shown: the row a grid
+// reads by position, the current row, before and after the key list, and under a filter.
+TEST_F(OnDemandRows, CalculatedFieldsKnowThePlaceOfTheirRow) {
+    auto q = adotest::query(kSql);
+    q->FetchKey = "ID";
+    TField& mjesto = q->AddCalculatedField("Mjesto", ftInteger);
+    q->OnCalcFields = [](TDataSet& ds) { ds.FieldByName("Mjesto").SetAsInteger(ds.RowRecNo()); };
+    q->Open();
+    ASSERT_EQ(q->LoadedRecordCount(), 100);
+    for (int r : {0, 1, 57, 99})
+        EXPECT_EQ(q->ValueAt(r, mjesto.Index()).toInt(), r + 1) << r;
+    q->MoveBy(4);
+    EXPECT_EQ(mjesto.AsInteger(), 5);
+    EXPECT_EQ(q->RowRecNo(), 5);
+    ASSERT_TRUE(waitForKeyList(*q, kRows));
+    for (int r : {100, 500, kRows - 1})
+        EXPECT_EQ(q->ValueAt(r, mjesto.Index()).toInt(), r + 1) << r;
+    q->Last();
+    EXPECT_EQ(mjesto.AsInteger(), kRows);
+
+    // Every third row is active: the 10th row shown is the 30th of the table's order.
+    q->SetFilter("Aktivan = 1");
+    q->SetFiltered(true);
+    ASSERT_EQ(q->RecordCount(), kRows / 3);
+    EXPECT_EQ(q->ValueAt(9, mjesto.Index()).toInt(), 10);
+    EXPECT_EQ(q->ValueAt(kRows / 3 - 1, mjesto.Index()).toInt(), kRows / 3);
+    q->Close();
+    EXPECT_EQ(q->RowRecNo(), 0);
+}
+
 } // namespace
