@@ -8,6 +8,7 @@
 #include "pos/izdokumenata/Registracija.h"
 #include "pos/izvjestaji/Registracija.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/konobari/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
@@ -26,9 +27,33 @@
 #include "pos/zakljucak/Registracija.h"
 #include "shell/dmMain.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace pos {
+
+namespace {
+
+// One run of the POS tab's opener over the main window's till context, which it reads
+// before and writes back after (also when it fails).
+void otvoriProdaju(framework::IRibbonHost& host, const std::function<void(ribbon::POSOtvaranjeProdaje&)>& korak) {
+    ado::TADOConnection* conn = framework::shellHooks().connMain;
+    if (!conn)
+        throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no main connection");
+    UslugeProdaje& u = uslugeProdaje();
+    StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
+    OkruzenjeOtvaranjaProdaje okruzenje(*conn, host, stanje);
+    ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
+    try {
+        korak(otvaranje);
+    } catch (...) {
+        u.SpremiKontekstBlagajne(stanje.kontekst);
+        throw;
+    }
+    u.SpremiKontekstBlagajne(stanje.kontekst);
+}
+
+} // namespace
 
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistrePOS(registar);
@@ -90,20 +115,15 @@ void registriraj(framework::FormRegistry& registar) {
         });
     // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
-        ado::TADOConnection* conn = framework::shellHooks().connMain;
-        if (!conn)
-            throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no main connection");
-        UslugeProdaje& u = uslugeProdaje();
-        StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
-        OkruzenjeOtvaranjaProdaje okruzenje(*conn, poziv.host, stanje);
-        ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
-        try {
-            otvaranje.izvrsi(poziv.argument);
-        } catch (...) {
-            u.SpremiKontekstBlagajne(stanje.kontekst);
-            throw;
-        }
-        u.SpremiKontekstBlagajne(stanje.kontekst);
+        // A classic screen opens the position chosen on it through the same opener (the main
+        // window's host lives for the whole run).
+        framework::IRibbonHost* host = &poziv.host;
+        uslugeKlasicneProdaje().OtvoriPoziciju = [host](int pozicija) {
+            otvoriProdaju(*host, [pozicija](ribbon::POSOtvaranjeProdaje& o) {
+                o.POSKnjizenjeIzdavanjeNovihRacuna(true, pozicija);
+            });
+        };
+        otvoriProdaju(poziv.host, [&poziv](ribbon::POSOtvaranjeProdaje& o) { o.izvrsi(poziv.argument); });
     });
     RegistrirajNaplatu();
     PostaviUslugeKlasicneProdaje();

@@ -132,7 +132,7 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     });
     int f12 = Qt::Key_F12;
     f->FormKeyUp(f12, Qt::NoModifier);
-    EXPECT_TRUE(naplata);
+    EXPECT_TRUE(naplata) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
 }
 
