@@ -15,6 +15,7 @@
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include <QHBoxLayout>
@@ -39,8 +40,8 @@ QString iznosKlasicnogRacuna(double v) {
 } // namespace
 
 int PozicijaIzNaslova(const QString& naslov) {
-    const qsizetype od = naslov.indexOf(QLatin1String(" Poz: "));
-    const qsizetype doo = naslov.indexOf(QLatin1String(" Rač: "));
+    const qsizetype od = naslov.indexOf(QStringLiteral(" Poz: "));
+    const qsizetype doo = naslov.indexOf(QStringLiteral(" Rač: "));
     if (od < 0 || doo < od)
         return 0;
     return naslov.mid(od + 6, doo - od - 6).trimmed().toInt();
@@ -97,6 +98,9 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     traka->addWidget(lbBrojNarudzbe);
     btnFis = new QPushButton(QStringLiteral("FIS"), this);
     btnFis->hide();
+    // Enter belongs to the search box, never to a button of the screen.
+    btnIzborPozicije->setAutoDefault(false);
+    btnFis->setAutoDefault(false);
     traka->addWidget(btnFis);
     l->addLayout(traka);
     izgradiFis();
@@ -282,23 +286,8 @@ void TfrmPOSKnjizenje::FormShow() {
             prekini(greske.join(QStringLiteral("\r\n")));
             return;
         }
-        PodaciKlasicnogZaglavlja z;
-        z.RadnaOrganizacijaID = p_.RadnaOrganizacijaID;
-        z.PoslovnaJedinicaID = pjID_;
-        z.DokumentFakturiranjaID = dokumentID_;
-        z.PosBlagajnaBlagajnaID = blagajnaID_;
-        z.SmjenaID = smjenaID_;
-        z.SmjenaOznaka = smjenaOznaka_;
-        z.Datum = datum_;
-        z.FakturiraID = p_.DefaultFakturiraDjelatnikID;
-        z.FakturiraIME = ime;
-        // The position is always written (0 without one): the payment dialog finds the header by it.
-        z.UnosPozicije = true;
-        z.Pozicija = tekucaPozicija;
-        if (const QString g = InsertUqTempZaglavlja(conn_, t_, p_.DefaultPOSBlagajna, z); !g.isEmpty()) {
-            prekini(g);
+        if (!upisiZaglavlje())
             return;
-        }
     }
     if (!FNoviRacun)
         tekucaPozicija =
@@ -318,6 +307,37 @@ void TfrmPOSKnjizenje::FormShow() {
 QString TfrmPOSKnjizenje::filterSlijeda() const {
     return filtriranSlijed ? QStringLiteral(" WHERE Slijed = ") + QString::number(dbeSlijed->text().toInt())
                            : QString();
+}
+
+bool TfrmPOSKnjizenje::upisiZaglavlje() {
+    PodaciKlasicnogZaglavlja z;
+    z.RadnaOrganizacijaID = p_.RadnaOrganizacijaID;
+    z.PoslovnaJedinicaID = pjID_;
+    z.DokumentFakturiranjaID = dokumentID_;
+    z.PosBlagajnaBlagajnaID = blagajnaID_;
+    z.SmjenaID = smjenaID_;
+    z.SmjenaOznaka = smjenaOznaka_;
+    z.Datum = datum_;
+    z.FakturiraID = p_.DefaultFakturiraDjelatnikID;
+    z.FakturiraIME = framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
+                                       {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
+                         .toString();
+    // The position is always written (0 without one): the payment dialog finds the header by it.
+    z.UnosPozicije = true;
+    z.Pozicija = tekucaPozicija;
+    if (const QString g = InsertUqTempZaglavlja(conn_, t_, p_.DefaultPOSBlagajna, z); !g.isEmpty()) {
+        prekini(g);
+        return false;
+    }
+    return true;
+}
+
+void TfrmPOSKnjizenje::SljedeciRacun() {
+    // The issue took the receipt's header with it; the screen goes on with a new number.
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja).toInt() == 0 &&
+        !upisiZaglavlje())
+        return;
+    PostaviNaslovRacuna();
 }
 
 double TfrmPOSKnjizenje::IznosUkupno() const {
@@ -588,8 +608,20 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     }
     if (grdRacun->rowCount() == 0)
         return;
-    if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this))
+    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum_, QDate::currentDate()))
+        if (framework::AskYesNo(*g) != QMessageBox::Yes)
+            return;
+    try {
+        ZakljucakProdaje(conn_, t_, tekucaPozicija)
+            .SpremiUkupanIznos(filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        return;
+    }
+    if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this)) {
         PovecajBrojNarudzbe();
+        SljedeciRacun();
+    }
     OsvjeziStavke();
 }
 

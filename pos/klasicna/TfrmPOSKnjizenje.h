@@ -69,6 +69,8 @@ public:
     // Closing: the payment step.
     void btnNacinPlacanjaClick();
     void OsvjeziStavke();
+    // After an issued receipt: a new header (the next number) for the next one.
+    void SljedeciRacun();
 
     // Table positions, serving courses, order numbers, kitchen and bar slips.
     void IzborPozicije();
@@ -147,6 +149,7 @@ private:
     void prekini(const QString& razlog);
     QString filterSlijeda() const;
     bool upisPologa();
+    bool upisiZaglavlje();
     bool izaberiPocetnuPoziciju();
     bool opasneKemikalije() const;
     bool pravoIzbornika(const QString& operacija, const QString& opis, bool prazanRacun);
