@@ -138,7 +138,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     grdRacun->setHorizontalHeaderLabels({QStringLiteral("Naziv"), QStringLiteral("Količina"),
                                          QStringLiteral("Cijena"), QStringLiteral("Popust %"),
                                          QStringLiteral("Iznos"), QStringLiteral("Slijed")});
-    grdRacun->horizontalHeader()->setStretchLastSection(true);
+    grdRacun->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdRacun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRacun->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->addWidget(grdRacun);
@@ -248,15 +248,22 @@ void TfrmPOSKnjizenje::FormShow() {
         FNoviRacun = true;
     }
     if (FNoviRacun) {
-        TfrmIzborPOSSmjeneIDatuma d(this, conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_,
-                                    QDate::currentDate());
-        if (!d.Pripremi() || framework::ShowModal(d) != QDialog::Accepted) {
-            prekini(QStringLiteral(" "));
-            return;
+        // Another open classic screen has chosen the shift and the day: this one works in them too.
+        if (const TfrmPOSKnjizenje* drugi = OtvoreniKlasicniZaslon()) {
+            datum_ = drugi->datum_;
+            smjenaID_ = drugi->smjenaID_;
+            smjenaOznaka_ = drugi->smjenaOznaka_;
+        } else {
+            TfrmIzborPOSSmjeneIDatuma d(this, conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_,
+                                        QDate::currentDate());
+            if (!d.Pripremi() || framework::ShowModal(d) != QDialog::Accepted) {
+                prekini(QStringLiteral(" "));
+                return;
+            }
+            datum_ = d.POSDatum;
+            smjenaID_ = d.POSSmjenaID;
+            smjenaOznaka_ = d.POSSmjenaOZNAKA;
         }
-        datum_ = d.POSDatum;
-        smjenaID_ = d.POSSmjenaID;
-        smjenaOznaka_ = d.POSSmjenaOZNAKA;
         uslugeProdaje().SpremiSmjenuIDatum(smjenaOznaka_, datum_);
         if (!upisPologa() || !izaberiPocetnuPoziciju())
             return;

@@ -85,6 +85,8 @@ public:
     void IspisNarudzbeniceSanku();
     // The classic screen that holds the position, other than this one.
     TfrmPOSKnjizenje* ZaslonPozicije(int pozicija) const;
+    // Another open classic screen with its shift chosen; none when this is the only one.
+    const TfrmPOSKnjizenje* OtvoreniKlasicniZaslon() const;
 
     // The extra menu's commands.
     void IspisIzdanihRacuna();

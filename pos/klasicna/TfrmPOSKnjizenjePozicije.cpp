@@ -93,6 +93,14 @@ TfrmPOSKnjizenje* TfrmPOSKnjizenje::ZaslonPozicije(int pozicija) const {
     return nullptr;
 }
 
+const TfrmPOSKnjizenje* TfrmPOSKnjizenje::OtvoreniKlasicniZaslon() const {
+    for (QWidget* w : framework::OtvoreneForme())
+        if (auto* z = qobject_cast<TfrmPOSKnjizenje*>(w))
+            if (z != this && !z->formaPrekinuta && z->smjenaID_.size() > 0)
+                return z;
+    return nullptr;
+}
+
 void TfrmPOSKnjizenje::IzborPozicije() {
     if (!FUnosPozicije) {
         edtRoba->setFocus();
@@ -107,7 +115,7 @@ void TfrmPOSKnjizenje::IzborPozicije() {
     if (framework::ShowModal(d) != framework::mrOk)
         return;
     const int pozicija = d.edtPozicija->text().trimmed().toInt();
-    if (pozicija == tekucaPozicija)
+    if (pozicija <= 0 || pozicija == tekucaPozicija)
         return;
     if (TfrmPOSKnjizenje* drugi = ZaslonPozicije(pozicija)) {
         drugi->raise();

@@ -12,7 +12,9 @@
 #include "funkcije/Tablice.h"
 #include "framework/ModalResult.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "framework/RibbonHost.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -89,7 +91,8 @@ protected:
         p.DefaultFakturiraDjelatnikID = b.djelatnik;
         p.DefaultPOSDatum = b.datum;
         p.korisnik = "Ana";
-        if (blagajna == 3)
+        // The shift is chosen on the first screen; the others take it.
+        if (blagajna == 3 && otvorene.empty())
             postest::potvrdiSmjenu(dijalozi, b);
         auto f = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, pozicija, pozicija >= 0,
                                                          (tablice ? *tablice : t).Zaglavlja, true);
@@ -291,6 +294,47 @@ TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
     });
     prvi.btnNacinPlacanjaClick();
     EXPECT_TRUE(ukupno.contains("2,99")) << ukupno.toStdString() << dijalozi.lastText().toStdString();
+}
+
+class BezDomacina : public framework::IRibbonHost {
+public:
+    QWidget* ownerWidget() override { return nullptr; }
+    bool ProvjeriPravoModula(const QString&, const QString&, bool) override { return true; }
+    bool posebnoPravo(const QString&) override { return true; }
+    bool jeVlasnikBaze() override { return false; }
+    bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&, bool) override {
+        return false;
+    }
+    void OtvoriMDIFormu(QWidget*) override {}
+    void ZatvoriOtvoreneForme(const QString&, bool) override {}
+};
+
+TEST_F(KlasicniZaslon, ASecondScreenTakesTheFirstOnesShiftAndTheOpenerLeavesItsTablesAlone) {
+    otvorene.push_back(otvori());
+    ASSERT_FALSE(otvorene.back()->formaPrekinuta);
+    // No shift dialog is scripted for the second screen: it works in the first one's shift and day.
+    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    pos::PokretanjeProdaje p;
+    p.DefaultPOSBlagajna = 3;
+    p.RadnaOrganizacijaID = b.ro;
+    p.DefaultFakturiraDjelatnikID = b.djelatnik;
+    auto drugi = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, -1, false, druge.Zaglavlja, true);
+    drugi->RunCreate();
+    drugi->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(drugi->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(c.ExecuteScalar("SELECT PosBlagajnaSmjenaID::text FROM " + druge.Zaglavlja).toString(),
+              b.smjena.mid(1, 36).toLower());
+
+    // The opener resumes or drops the receipts of the till that no screen works on; the open
+    // classic screen's (empty) receipt is not among them.
+    BezDomacina domacin;
+    pos::StanjeGlavnogProzora stanje;
+    pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
+    EXPECT_TRUE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Klasicni, t.Zaglavlja));
+    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Novi, t.Zaglavlja));
+    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Klasicni, druge.Zaglavlja))
+        << "a screen the main window does not show";
 }
 
 TEST_F(KlasicniZaslon, NewItemsTakeTheCurrentCourseAndTheFilterShowsOneCourse) {
