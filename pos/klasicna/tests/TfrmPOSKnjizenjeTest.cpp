@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -264,12 +265,22 @@ TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
     auto f = otvori(3, 5, &drugi);
     EXPECT_TRUE(f->formaPrekinuta);
     EXPECT_EQ(dijalozi.shown().size(), poruka) << dijalozi.lastText().toStdString();
+    const QPointer<QWidget> povucen(f.get());
+    QApplication::processEvents();
+    EXPECT_FALSE(povucen) << "the screen closes itself";
+    if (!povucen)
+        (void)f.release();
 
     // Another table chosen on the first screen opens a screen of its own through the opener.
     c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 6', 'soba1', 6, "
               "'stol6')");
     QList<int> otvoreno;
-    pos::uslugeKlasicneProdaje().OtvoriPoziciju = [&](int p) { otvoreno << p; };
+    std::unique_ptr<pos::TfrmPOSKnjizenje> sesti;
+    const pos::NaziviTempTablica trece = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    pos::uslugeKlasicneProdaje().OtvoriPoziciju = [&](int p) {
+        otvoreno << p;
+        sesti = otvori(3, p, &trece);
+    };
     dijalozi.onDialog([](QDialog& d) {
         auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzbor*>(&d);
         EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
@@ -278,9 +289,10 @@ TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
         izbor->edtPozicija->setText("6");
         return int(framework::mrOk);
     });
-    int f4 = Qt::Key_F4;
-    prvi.FormKeyUp(f4, Qt::NoModifier);
+    QTest::keyClick(prvi.edtRoba, Qt::Key_F4);
     EXPECT_EQ(otvoreno, QList<int>{6});
+    ASSERT_TRUE(sesti);
+    EXPECT_EQ(sesti->tekucaPozicija, 6);
     pos::uslugeKlasicneProdaje().OtvoriPoziciju = nullptr;
 
     // The payment dialog works on the position's receipt.
