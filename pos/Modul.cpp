@@ -114,17 +114,20 @@ void registriraj(framework::FormRegistry& registar) {
             return f;
         });
     // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
+    // A classic screen opens the position chosen on it through the same opener, on the host
+    // that opened the screen (the main window, which lives for the whole run).
+    static framework::IRibbonHost* domacinProdaje = nullptr;
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
-        // A classic screen opens the position chosen on it through the same opener (the main
-        // window's host lives for the whole run).
-        framework::IRibbonHost* host = &poziv.host;
-        uslugeKlasicneProdaje().OtvoriPoziciju = [host](int pozicija) {
-            otvoriProdaju(*host, [pozicija](ribbon::POSOtvaranjeProdaje& o) {
-                o.POSKnjizenjeIzdavanjeNovihRacuna(true, pozicija);
-            });
-        };
+        domacinProdaje = &poziv.host;
         otvoriProdaju(poziv.host, [&poziv](ribbon::POSOtvaranjeProdaje& o) { o.izvrsi(poziv.argument); });
     });
+    uslugeKlasicneProdaje().OtvoriPoziciju = [](int pozicija) {
+        if (!domacinProdaje)
+            throw std::logic_error("OtvoriPoziciju: no sale screen was opened");
+        otvoriProdaju(*domacinProdaje, [pozicija](ribbon::POSOtvaranjeProdaje& o) {
+            o.POSKnjizenjeIzdavanjeNovihRacuna(true, pozicija);
+        });
+    };
     RegistrirajNaplatu();
     PostaviUslugeKlasicneProdaje();
     konobari::RegistrirajPOSHttpServer();

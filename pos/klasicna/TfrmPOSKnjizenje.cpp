@@ -265,14 +265,39 @@ void TfrmPOSKnjizenje::FormShow() {
             smjenaOznaka_ = d.POSSmjenaOZNAKA;
         }
         uslugeProdaje().SpremiSmjenuIDatum(smjenaOznaka_, datum_);
-        if (!upisPologa() || !izaberiPocetnuPoziciju())
-            return;
     }
-    roUSustavuPDV =
-        framework::Skalar(
-            conn_, QStringLiteral("SELECT ISNULL(USustavuPDVa, 0) FROM RadneOrganizacije WHERE ID = :ro"),
-            {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
-            .toInt() == 1;
+    // The entity's settings follow the day: VAT status, previous-year stock, the valid price list.
+    const StartProdaje start(conn_, p_.RadnaOrganizacijaID, pjID_);
+    for (const IshodProvjere& i : {start.UskladiPDVStatus(datum_, roUSustavuPDV),
+                                   start.UskladiStanjePrethodneGodine(datum_), start.ProvjeraNovogCjenika(datum_)}) {
+        if (!i.upozorenje.isEmpty())
+            framework::WarningBox(i.upozorenje);
+        if (i.promijenjenePostavke)
+            uslugeProdaje().OsvjeziRadnuOrganizaciju();
+        if (!i.greska.isEmpty()) {
+            prekini(i.greska);
+            return;
+        }
+    }
+    if (FNoviRacun && (!upisPologa() || !izaberiPocetnuPoziciju()))
+        return;
+    if (!FNoviRacun) {
+        tekucaPozicija =
+            conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(Pozicija), 0) FROM ") + t_.Zaglavlja).toInt();
+        // The interrupted receipt's clerk takes it up again; a clerk no longer among the staff
+        // leaves the choice of dropping it and starting anew.
+        const StartProdaje::PrekinutiRacun pr =
+            StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, tekucaPozicija, smjenaID_, smjenaOznaka_);
+        if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
+            if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime)) != QMessageBox::Yes) {
+                prekini(QStringLiteral(" "));
+                return;
+            }
+            for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke, t_.Zaglavlja})
+                funkcije::ObrisiTablicu(conn_, t);
+            FNoviRacun = true;
+        }
+    }
     const QString ime =
         framework::Skalar(conn_,
                           QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id AND "
@@ -296,9 +321,6 @@ void TfrmPOSKnjizenje::FormShow() {
         if (!upisiZaglavlje())
             return;
     }
-    if (!FNoviRacun)
-        tekucaPozicija =
-            conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(Pozicija), 0) FROM ") + t_.Zaglavlja).toInt();
     roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_, 0);
     formaPrekinuta = false;
     InicBrojNarudzbe();
@@ -308,6 +330,11 @@ void TfrmPOSKnjizenje::FormShow() {
     btnIzborPozicije->setVisible(FUnosPozicije);
     PostaviNaslovRacuna();
     OsvjeziStavke();
+    // Issued receipts never confirmed are reported; those not yet charged by their bills of
+    // materials are charged now.
+    if (const QString nepotvrdeni = start.ProvjeraNepotvrdenihRacuna(); !nepotvrdeni.isEmpty())
+        framework::WarningBox(nepotvrdeni);
+    start.ObradiRacunePoSastavnicama([] {});
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
 }
 

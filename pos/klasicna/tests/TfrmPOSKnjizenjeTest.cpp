@@ -85,7 +85,8 @@ protected:
     std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
 
     std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3, int pozicija = -1,
-                                                  const pos::NaziviTempTablica* tablice = nullptr) {
+                                                  const pos::NaziviTempTablica* tablice = nullptr,
+                                                  bool noviRacun = true) {
         pos::PokretanjeProdaje p;
         p.DefaultPOSBlagajna = blagajna;
         p.RadnaOrganizacijaID = b.ro;
@@ -93,10 +94,10 @@ protected:
         p.DefaultPOSDatum = b.datum;
         p.korisnik = "Ana";
         // The shift is chosen on the first screen; the others take it.
-        if (blagajna == 3 && otvorene.empty())
+        if (blagajna == 3 && otvorene.empty() && noviRacun)
             postest::potvrdiSmjenu(dijalozi, b);
         auto f = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, pozicija, pozicija >= 0,
-                                                         (tablice ? *tablice : t).Zaglavlja, true);
+                                                         (tablice ? *tablice : t).Zaglavlja, noviRacun);
         f->RunCreate();
         f->show();
         QApplication::processEvents();
@@ -195,6 +196,30 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
     }
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Zaglavlja));
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Stavke));
+}
+
+TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOne) {
+    {
+        auto f = otvori();
+        trazi(*f, "101");
+        f->close();
+    }
+    c.Execute("UPDATE " + t.Zaglavlja + " SET FakturiraID = gen_random_uuid(), FakturiraIME = 'Marko'");
+    // Declined: the screen does not open and the receipt stays.
+    dijalozi.answer(QMessageBox::No, "djelatnik Marko aktivan");
+    {
+        auto f = otvori(3, -1, nullptr, false);
+        EXPECT_TRUE(f->formaPrekinuta);
+    }
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Stavke).toInt(), 1);
+    // Accepted: the interrupted receipt goes and a new one starts with the signed-in clerk.
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati sve prekinute račune");
+    auto f = otvori(3, -1, nullptr, false);
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(f->grdRacun->rowCount(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Stavke).toInt(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME FROM " + t.Zaglavlja).toString(), "Ana");
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
 }
 
 TEST_F(KlasicniZaslon, PlantProtectionGoodsWaitForTheBuyersValidation) {
