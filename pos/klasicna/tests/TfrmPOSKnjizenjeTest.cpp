@@ -494,6 +494,7 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(katalog) + " WHERE ID = " + g(sredstvo));
     QStringList pozivi;
     QString odgovor;
+    QString odbijeno; // the order verification refuses this product
     pos::uslugeProdaje().PozoviFisApi = [&](const QString& op, const net::TParametriFis& p, net::TOdgovorList& o,
                                              QString& poruka) {
         pozivi << op + ":" + p.value("oib") + p.value("customerOib") + p.value("products");
@@ -501,6 +502,12 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
             net::TOdgovor r;
             r.FExpertLevelCode = "2";
             r.FExpertLevel = " Profesionalni korisnik ";
+            o.Add(r);
+        }
+        if (op == "Product" && !odbijeno.isEmpty()) {
+            net::TOdgovor r;
+            r.FPppId = odbijeno;
+            r.FverificationErrorMessage = "Sredstvo nije dopušteno kupcu.";
             o.Add(r);
         }
         poruka = odgovor;
@@ -531,6 +538,14 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     f->btnNacinPlacanjaClick();
     EXPECT_FALSE(naplata);
     EXPECT_EQ(dijalozi.lastText(), "Postoji roba za koju je potrebna fitosanitarna verifikacija.");
+    // The product refused stays unverified, so the receipt still waits.
+    odgovor = "[400]";
+    odbijeno = "77";
+    f->btnVerifikacijaNarudzbe->click();
+    EXPECT_EQ(dijalozi.lastText(), "[400]\r\n- Sredstvo nije dopušteno kupcu.");
+    f->btnNacinPlacanjaClick();
+    EXPECT_FALSE(naplata);
+    odbijeno.clear();
     odgovor = "[200]";
     f->btnVerifikacijaNarudzbe->click();
     EXPECT_EQ(dijalozi.lastText(), "Kupac ima sva zahtjevana prava za kupnju SZB-a.");
