@@ -194,12 +194,19 @@ bool TfrmInheritForm::eventFilter(QObject* watched, QEvent* e) {
     if (!w || (w != this && !isAncestorOf(w)))
         return false;
     auto* ke = static_cast<QKeyEvent*>(e);
-    // A key travels up the parents when a control ignores it; the form sees it once.
-    if (e == lastKey_ && e->type() == lastKeyType_ && lastReceiver_ && w != lastReceiver_ &&
-        w->isAncestorOf(lastReceiver_))
-        return false;
+    // A key travels up the parents when a control ignores it; the form sees it once. A form
+    // created while a key is handled adds its application filter in front of the others, and
+    // the application then hands the same key to the same control again: seen once as well.
+    if (e == lastKey_ && e->type() == lastKeyType_ && lastReceiver_) {
+        if (w != lastReceiver_ && w->isAncestorOf(lastReceiver_))
+            return false;
+        if (w == lastReceiver_ && ke->key() == lastKeyCode_ && ke->timestamp() == lastKeyTime_)
+            return false;
+    }
     lastKey_ = e;
     lastKeyType_ = e->type();
+    lastKeyCode_ = ke->key();
+    lastKeyTime_ = ke->timestamp();
     lastReceiver_ = w;
     int key = ke->key();
     const Qt::KeyboardModifiers shift = ke->modifiers();

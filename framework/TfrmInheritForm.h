@@ -143,6 +143,8 @@ private:
     QPointer<QWidget> lastReceiver_;
     QMetaObject::Connection mdiActivation_;
     int lastKeyType_ = 0;
+    int lastKeyCode_ = 0;
+    quint64 lastKeyTime_ = 0;
     bool created_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "pos/izdokumenata/Registracija.h"
 #include "pos/izvjestaji/Registracija.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/konobari/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
@@ -26,9 +27,33 @@
 #include "pos/zakljucak/Registracija.h"
 #include "shell/dmMain.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace pos {
+
+namespace {
+
+// One run of the POS tab's opener over the main window's till context, which it reads
+// before and writes back after (also when it fails).
+void otvoriProdaju(framework::IRibbonHost& host, const std::function<void(ribbon::POSOtvaranjeProdaje&)>& korak) {
+    ado::TADOConnection* conn = framework::shellHooks().connMain;
+    if (!conn)
+        throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no main connection");
+    UslugeProdaje& u = uslugeProdaje();
+    StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
+    OkruzenjeOtvaranjaProdaje okruzenje(*conn, host, stanje);
+    ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
+    try {
+        korak(otvaranje);
+    } catch (...) {
+        u.SpremiKontekstBlagajne(stanje.kontekst);
+        throw;
+    }
+    u.SpremiKontekstBlagajne(stanje.kontekst);
+}
+
+} // namespace
 
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistrePOS(registar);
@@ -89,22 +114,20 @@ void registriraj(framework::FormRegistry& registar) {
             return f;
         });
     // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
+    // A classic screen opens the position chosen on it through the same opener, on the host
+    // that opened the screen (the main window, which lives for the whole run).
+    static framework::IRibbonHost* domacinProdaje = nullptr;
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
-        ado::TADOConnection* conn = framework::shellHooks().connMain;
-        if (!conn)
-            throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no main connection");
-        UslugeProdaje& u = uslugeProdaje();
-        StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
-        OkruzenjeOtvaranjaProdaje okruzenje(*conn, poziv.host, stanje);
-        ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
-        try {
-            otvaranje.izvrsi(poziv.argument);
-        } catch (...) {
-            u.SpremiKontekstBlagajne(stanje.kontekst);
-            throw;
-        }
-        u.SpremiKontekstBlagajne(stanje.kontekst);
+        domacinProdaje = &poziv.host;
+        otvoriProdaju(poziv.host, [&poziv](ribbon::POSOtvaranjeProdaje& o) { o.izvrsi(poziv.argument); });
     });
+    uslugeKlasicneProdaje().OtvoriPoziciju = [](int pozicija) {
+        if (!domacinProdaje)
+            throw std::logic_error("OtvoriPoziciju: no sale screen was opened");
+        otvoriProdaju(*domacinProdaje, [pozicija](ribbon::POSOtvaranjeProdaje& o) {
+            o.POSKnjizenjeIzdavanjeNovihRacuna(true, pozicija);
+        });
+    };
     RegistrirajNaplatu();
     PostaviUslugeKlasicneProdaje();
     konobari::RegistrirajPOSHttpServer();

@@ -226,7 +226,8 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     u.PozoviFisApi = [](const QString& operacija, const net::TParametriFis& parametri,
                         net::TOdgovorList& odgovori, QString& poruka) {
-        net::PozoviFisApi(podaci().connMain, operacija, &parametri, odgovori, poruka, false);
+        net::PozoviFisApi(podaci().connMain, operacija, &parametri, odgovori, poruka,
+                          pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},

@@ -18,19 +18,27 @@ void PostaviUslugeKlasicneProdaje() {
             throw std::logic_error("OtvoriNacinPlacanja: no main connection");
         UslugeProdaje& u = uslugeProdaje();
         u.FiskalizacijaUTijeku = true;
-        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), 0, shell::FiskalniObjekt);
+        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), zaslon.tekucaPozicija,
+                                            shell::FiskalniObjekt);
+        d.filtriranSlijed = zaslon.filtriranSlijed;
+        d.slijed = TfrmPOSKnjizenje::trenutniSlijed;
+        d.FBrojNarudzbe = TfrmPOSKnjizenje::brojeviNarudzbe.broj;
         d.UnosPopustaNaRacun = [&zaslon](int kojiPopust) { return zaslon.UnosPopustaNaRacun(kojiPopust); };
         d.InicijalizirajPopust1NaRacun = [&zaslon] { zaslon.InicijalizirajPopust1NaRacun(); };
-        d.FiltrirajStavkePremaSlijedu = [] {};
+        d.FiltrirajStavkePremaSlijedu = [&zaslon] { zaslon.FiltrirajStavkePremaSlijedu(); };
         try {
             d.Pripremi();
         } catch (const std::exception& e) {
             u.FiskalizacijaUTijeku = false;
             framework::ErrorBox(QString::fromUtf8(e.what()));
-            return;
+            return false;
         }
-        framework::ShowModal(d);
+        const bool izdan = framework::ShowModal(d) == QDialog::Accepted;
         u.FiskalizacijaUTijeku = false;
+        // Not issued after the one-course question was declined: the screen shows that course again.
+        if (!izdan && d.samoFiltriraneStavke && !zaslon.filtriranSlijed)
+            zaslon.FiltrirajStavkePremaSlijedu();
+        return izdan;
     };
 }
 

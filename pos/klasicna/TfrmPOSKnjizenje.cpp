@@ -12,14 +12,17 @@
 #include "pos/klasicna/FitoProvjereStavki.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -30,15 +33,19 @@ namespace pos {
 
 namespace {
 
-// The classic receipt keeps its one header and its items at position 0, where the payment
-// dialog and the discounts look for them.
-constexpr int kPozicijaKlasicnogRacunaPOS = 0;
-
 QString iznosKlasicnogRacuna(double v) {
     return QLocale(QLocale::Croatian).toString(v, 'f', 2);
 }
 
 } // namespace
+
+int PozicijaIzNaslova(const QString& naslov) {
+    const qsizetype od = naslov.indexOf(QStringLiteral(" Poz: "));
+    const qsizetype doo = naslov.indexOf(QStringLiteral(" Rač: "));
+    if (od < 0 || doo < od)
+        return 0;
+    return naslov.mid(od + 6, doo - od - 6).trimmed().toInt();
+}
 
 UslugeKlasicneProdaje& uslugeKlasicneProdaje() {
     static UslugeKlasicneProdaje u;
@@ -82,12 +89,56 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     traka->addWidget(new QLabel(QStringLiteral("Roba/usluga:"), this));
     edtRoba = new QLineEdit(this);
     traka->addWidget(edtRoba);
+    btnIzborPozicije = new QPushButton(QStringLiteral("Pozicija"), this);
+    btnIzborPozicije->setToolTip(QStringLiteral("Izbor pozicije [F4]"));
+    traka->addWidget(btnIzborPozicije);
+    lbBrojNarudzbe = new QLabel(this);
+    lbBrojNarudzbe->setObjectName(QStringLiteral("lbBrojNarudzbe"));
+    lbBrojNarudzbe->hide();
+    traka->addWidget(lbBrojNarudzbe);
+    btnFis = new QPushButton(QStringLiteral("FIS"), this);
+    btnFis->hide();
+    // Enter belongs to the search box, never to a button of the screen.
+    btnIzborPozicije->setAutoDefault(false);
+    btnFis->setAutoDefault(false);
+    traka->addWidget(btnFis);
     l->addLayout(traka);
-    grdRacun = new QTableWidget(0, 5, this);
+    izgradiFis();
+    l->addWidget(pnlFito);
+    // The serving courses: the course of new items, the item's course, the filter and the recap.
+    pnlSlijed = new QFrame(this);
+    pnlSlijed->setObjectName(QStringLiteral("pnlSlijed"));
+    auto* slijed = new QHBoxLayout(pnlSlijed);
+    slijed->setContentsMargins(0, 0, 0, 0);
+    slijed->addWidget(new QLabel(QStringLiteral("Slijed:"), pnlSlijed));
+    btnSlijedMinusPoredak = new QPushButton(QStringLiteral("<"), pnlSlijed);
+    btnSlijedMinusPoredak->setToolTip(QStringLiteral("Smanji poredak slijeda"));
+    dbeSlijed = new QLabel(QString::number(trenutniSlijed), pnlSlijed);
+    dbeSlijed->setObjectName(QStringLiteral("dbeSlijed"));
+    btnSlijedPlusPoredak = new QPushButton(QStringLiteral(">"), pnlSlijed);
+    btnSlijedPlusPoredak->setToolTip(QStringLiteral("Povećaj poredak slijeda"));
+    btnSlijedMinus = new QPushButton(QStringLiteral("-"), pnlSlijed);
+    btnSlijedPlus = new QPushButton(QStringLiteral("+"), pnlSlijed);
+    btnFiltrirajSlijed = new QPushButton(QStringLiteral("Filtriraj"), pnlSlijed);
+    btnFiltrirajSlijed->setToolTip(QStringLiteral("Filtriraj prema slijedu"));
+    btnFiltrirajSlijed->setCheckable(true);
+    btnRekapitulacijaSlijeda = new QPushButton(QStringLiteral("RS"), pnlSlijed);
+    btnRekapitulacijaSlijeda->setToolTip(QStringLiteral("Rekapitulacija slijeda"));
+    for (QPushButton* b : {btnSlijedMinusPoredak, btnSlijedPlusPoredak, btnSlijedMinus, btnSlijedPlus,
+                           btnFiltrirajSlijed, btnRekapitulacijaSlijeda})
+        b->setAutoDefault(false);
+    slijed->addWidget(btnSlijedMinusPoredak);
+    slijed->addWidget(dbeSlijed);
+    for (QPushButton* b :
+         {btnSlijedPlusPoredak, btnSlijedMinus, btnSlijedPlus, btnFiltrirajSlijed, btnRekapitulacijaSlijeda})
+        slijed->addWidget(b);
+    slijed->addStretch();
+    l->addWidget(pnlSlijed);
+    grdRacun = new QTableWidget(0, 6, this);
     grdRacun->setHorizontalHeaderLabels({QStringLiteral("Naziv"), QStringLiteral("Količina"),
                                          QStringLiteral("Cijena"), QStringLiteral("Popust %"),
-                                         QStringLiteral("Iznos")});
-    grdRacun->horizontalHeader()->setStretchLastSection(true);
+                                         QStringLiteral("Iznos"), QStringLiteral("Slijed")});
+    grdRacun->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdRacun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRacun->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->addWidget(grdRacun);
@@ -98,8 +149,12 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnPonistiSveStavke = new QPushButton(QStringLiteral("[F10] P&oništi"), this);
     btnIzborDjelatnika = new QPushButton(QStringLiteral("Izbor djelatnika"), this);
     btnNacinPlacanja = new QPushButton(QStringLiteral("Zaključi račun - načini plaćanja (F12)"), this);
+    btnNarudzbenicaKuhinji = new QPushButton(QStringLiteral("&Narudžba"), this);
+    btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
+    izgradiDodatniIzbornik();
+    btnDodatno->setMenu(mnuDodatno);
     for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnObrisi, btnPonistiSveStavke, btnIzborDjelatnika,
-                           btnNacinPlacanja}) {
+                           btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         dno->addWidget(b);
@@ -123,6 +178,15 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(btnPonistiSveStavke, &QPushButton::clicked, this, [this] { btnPonistiSveStavkeClick(); });
     framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { IzaberiDjelatnika(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
+    framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
+    framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this, [this] { btnNarudzbenicaKuhinjiClick(); });
+    framework::On(btnSlijedPlusPoredak, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("P+"); });
+    framework::On(btnSlijedMinusPoredak, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("P-"); });
+    framework::On(btnSlijedPlus, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("+"); });
+    framework::On(btnSlijedMinus, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("-"); });
+    framework::On(btnFiltrirajSlijed, &QPushButton::clicked, this, [this] { FiltrirajStavkePremaSlijedu(); });
+    framework::On(btnRekapitulacijaSlijeda, &QPushButton::clicked, this,
+                  [this] { btnRekapitulacijaSlijedaClick(); });
 }
 
 void TfrmPOSKnjizenje::prekini(const QString& razlog) {
@@ -142,6 +206,8 @@ UvjetiBlagajne TfrmPOSKnjizenje::uvjeti() const {
 
 void TfrmPOSKnjizenje::FormShow() {
     framework::TfrmInheritForm::FormShow();
+    filtriranSlijed = false;
+    uslugeProdaje().PrikaziFisZahtjevOdgovor = false;
     // The register of the workstation.
     ado::TADOQuery qFilter(nullptr, QStringLiteral("qFilter"));
     qFilter.SetConnection(&conn_);
@@ -182,22 +248,56 @@ void TfrmPOSKnjizenje::FormShow() {
         FNoviRacun = true;
     }
     if (FNoviRacun) {
-        TfrmIzborPOSSmjeneIDatuma d(this, conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_,
-                                    QDate::currentDate());
-        if (!d.Pripremi() || framework::ShowModal(d) != QDialog::Accepted) {
-            prekini(QStringLiteral(" "));
-            return;
+        // Another open classic screen has chosen the shift and the day: this one works in them too.
+        if (const TfrmPOSKnjizenje* drugi = OtvoreniKlasicniZaslon()) {
+            datum_ = drugi->datum_;
+            smjenaID_ = drugi->smjenaID_;
+            smjenaOznaka_ = drugi->smjenaOznaka_;
+        } else {
+            TfrmIzborPOSSmjeneIDatuma d(this, conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_,
+                                        QDate::currentDate());
+            if (!d.Pripremi() || framework::ShowModal(d) != QDialog::Accepted) {
+                prekini(QStringLiteral(" "));
+                return;
+            }
+            datum_ = d.POSDatum;
+            smjenaID_ = d.POSSmjenaID;
+            smjenaOznaka_ = d.POSSmjenaOZNAKA;
         }
-        datum_ = d.POSDatum;
-        smjenaID_ = d.POSSmjenaID;
-        smjenaOznaka_ = d.POSSmjenaOZNAKA;
         uslugeProdaje().SpremiSmjenuIDatum(smjenaOznaka_, datum_);
     }
-    roUSustavuPDV =
-        framework::Skalar(
-            conn_, QStringLiteral("SELECT ISNULL(USustavuPDVa, 0) FROM RadneOrganizacije WHERE ID = :ro"),
-            {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
-            .toInt() == 1;
+    // The entity's settings follow the day: VAT status, previous-year stock, the valid price list.
+    const StartProdaje start(conn_, p_.RadnaOrganizacijaID, pjID_);
+    for (const IshodProvjere& i : {start.UskladiPDVStatus(datum_, roUSustavuPDV),
+                                   start.UskladiStanjePrethodneGodine(datum_), start.ProvjeraNovogCjenika(datum_)}) {
+        if (!i.upozorenje.isEmpty())
+            framework::WarningBox(i.upozorenje);
+        if (i.promijenjenePostavke)
+            uslugeProdaje().OsvjeziRadnuOrganizaciju();
+        if (!i.greska.isEmpty()) {
+            prekini(i.greska);
+            return;
+        }
+    }
+    if (FNoviRacun && (!upisPologa() || !izaberiPocetnuPoziciju()))
+        return;
+    if (!FNoviRacun) {
+        tekucaPozicija =
+            conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(Pozicija), 0) FROM ") + t_.Zaglavlja).toInt();
+        // The interrupted receipt's clerk takes it up again; a clerk no longer among the staff
+        // leaves the choice of dropping it and starting anew.
+        const StartProdaje::PrekinutiRacun pr =
+            StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, tekucaPozicija, smjenaID_, smjenaOznaka_);
+        if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
+            if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime)) != QMessageBox::Yes) {
+                prekini(QStringLiteral(" "));
+                return;
+            }
+            for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke, t_.Zaglavlja})
+                funkcije::ObrisiTablicu(conn_, t);
+            FNoviRacun = true;
+        }
+    }
     const QString ime =
         framework::Skalar(conn_,
                           QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id AND "
@@ -218,31 +318,65 @@ void TfrmPOSKnjizenje::FormShow() {
             prekini(greske.join(QStringLiteral("\r\n")));
             return;
         }
-        PodaciKlasicnogZaglavlja z;
-        z.RadnaOrganizacijaID = p_.RadnaOrganizacijaID;
-        z.PoslovnaJedinicaID = pjID_;
-        z.DokumentFakturiranjaID = dokumentID_;
-        z.PosBlagajnaBlagajnaID = blagajnaID_;
-        z.SmjenaID = smjenaID_;
-        z.SmjenaOznaka = smjenaOznaka_;
-        z.Datum = datum_;
-        z.FakturiraID = p_.DefaultFakturiraDjelatnikID;
-        z.FakturiraIME = ime;
-        z.UnosPozicije = true;
-        z.Pozicija = kPozicijaKlasicnogRacunaPOS;
-        if (const QString g = InsertUqTempZaglavlja(conn_, t_, p_.DefaultPOSBlagajna, z); !g.isEmpty()) {
-            prekini(g);
+        if (!upisiZaglavlje())
             return;
-        }
     }
     roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_, 0);
     formaPrekinuta = false;
+    InicBrojNarudzbe();
+    const bool fito = opasneKemikalije();
+    pnlFito->setVisible(fito);
+    btnFis->setVisible(fito);
+    btnIzborPozicije->setVisible(FUnosPozicije);
+    PostaviNaslovRacuna();
     OsvjeziStavke();
+    // Issued receipts never confirmed are reported; those not yet charged by their bills of
+    // materials are charged now.
+    if (const QString nepotvrdeni = start.ProvjeraNepotvrdenihRacuna(); !nepotvrdeni.isEmpty())
+        framework::WarningBox(nepotvrdeni);
+    start.ObradiRacunePoSastavnicama([] {});
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
 }
 
+QString TfrmPOSKnjizenje::filterSlijeda() const {
+    return filtriranSlijed ? QStringLiteral(" WHERE Slijed = ") + QString::number(dbeSlijed->text().toInt())
+                           : QString();
+}
+
+bool TfrmPOSKnjizenje::upisiZaglavlje() {
+    PodaciKlasicnogZaglavlja z;
+    z.RadnaOrganizacijaID = p_.RadnaOrganizacijaID;
+    z.PoslovnaJedinicaID = pjID_;
+    z.DokumentFakturiranjaID = dokumentID_;
+    z.PosBlagajnaBlagajnaID = blagajnaID_;
+    z.SmjenaID = smjenaID_;
+    z.SmjenaOznaka = smjenaOznaka_;
+    z.Datum = datum_;
+    z.FakturiraID = p_.DefaultFakturiraDjelatnikID;
+    z.FakturiraIME = framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
+                                       {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
+                         .toString();
+    // The position is always written (0 without one): the payment dialog finds the header by it.
+    z.UnosPozicije = true;
+    z.Pozicija = tekucaPozicija;
+    if (const QString g = InsertUqTempZaglavlja(conn_, t_, p_.DefaultPOSBlagajna, z); !g.isEmpty()) {
+        prekini(g);
+        return false;
+    }
+    return true;
+}
+
+void TfrmPOSKnjizenje::SljedeciRacun() {
+    // The issue took the receipt's header with it; the screen goes on with a new number.
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja).toInt() == 0 &&
+        !upisiZaglavlje())
+        return;
+    PostaviNaslovRacuna();
+}
+
 double TfrmPOSKnjizenje::IznosUkupno() const {
-    return conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(SUM(IzlazniIznos), 0) FROM ") + t_.Stavke)
+    return conn_
+        .ExecuteScalar(QStringLiteral("SELECT COALESCE(SUM(IzlazniIznos), 0) FROM ") + t_.Stavke + filterSlijeda())
         .toDouble();
 }
 
@@ -252,9 +386,9 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
     q.SetConnection(&conn_);
     q.SQL.SetText(
         QStringLiteral("SELECT s.ID, r.Naziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
-                       "s.IzlazniIznos FROM ") +
-        t_.Stavke +
-        QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID ORDER BY s.RedniBroj"));
+                       "s.IzlazniIznos, s.Slijed FROM ") +
+        t_.Stavke + QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID") + filterSlijeda() +
+        QStringLiteral(" ORDER BY s.RedniBroj"));
     q.Open();
     grdRacun->setRowCount(0);
     for (; !q.Eof(); q.Next()) {
@@ -271,6 +405,7 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
             i, 3, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlazniRabatPosto").AsFloat())));
         grdRacun->setItem(
             i, 4, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlazniIznos").AsFloat())));
+        grdRacun->setItem(i, 5, new QTableWidgetItem(q.FieldByName("Slijed").AsString()));
     }
     if (grdRacun->rowCount() > 0)
         grdRacun->setCurrentCell(red >= 0 && red < grdRacun->rowCount() ? red : grdRacun->rowCount() - 1, 0);
@@ -332,15 +467,15 @@ void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
         return;
     }
     QStringList poruke;
-    if (!FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, kPozicijaKlasicnogRacunaPOS)
+    if (!FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija)
              .FitoVerifikacijaStavkeOK(r.ID, poruke)) {
         for (const QString& p : poruke)
             framework::ShowMessage(p);
         return;
     }
-    UpisStavke upis(conn_, t_, uvjeti(), kPozicijaKlasicnogRacunaPOS);
+    UpisStavke upis(conn_, t_, uvjeti(), tekucaPozicija);
     try {
-        upis.DodajStavku(r, kolicina, std::nullopt, datum_, 1);
+        upis.DodajStavku(r, kolicina, std::nullopt, datum_, trenutniSlijed);
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
         return;
@@ -360,7 +495,7 @@ void TfrmPOSKnjizenje::ObrisiStavku() {
     if (framework::AskYesNo(QStringLiteral("Želite obrisati izabranu stavku?\r\n\r\n[") + naziv + ']') !=
         QMessageBox::Yes)
         return;
-    UpisStavke(conn_, t_, uvjeti(), kPozicijaKlasicnogRacunaPOS).ObrisiStavku(id);
+    UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).ObrisiStavku(id);
     grdRacun->setCurrentCell(-1, -1);
     OsvjeziStavke();
 }
@@ -400,7 +535,7 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
     if (framework::ShowModal(d) != QDialog::Accepted)
         return;
     try {
-        UpisStavke(conn_, t_, uvjeti(), kPozicijaKlasicnogRacunaPOS)
+        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija)
             .PromijeniStavku(id, PromijenjenaKolona::Kolicina, ProcitajPostotakPopusta(d.edtPoruka->text()));
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
@@ -457,10 +592,10 @@ void TfrmPOSKnjizenje::IzracunajPopust(int kojiPopust, double popustPosto) {
                           QStringLiteral("UPDATE ") + t_.Stavke +
                               QStringLiteral(" SET PopustPostoNaStavku = :p WHERE ID = :id"),
                           {{QStringLiteral("p"), popustPosto}, {QStringLiteral("id"), id}});
-        UpisStavke(conn_, t_, uvjeti(), kPozicijaKlasicnogRacunaPOS)
+        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija)
             .PromijeniStavku(id, PromijenjenaKolona::Rabat, rabat);
     } else {
-        PopustNaRacunPOS(conn_, t_, kPozicijaKlasicnogRacunaPOS).Primijeni(kojiPopust, popustPosto);
+        PopustNaRacunPOS(conn_, t_, tekucaPozicija).Primijeni(kojiPopust, popustPosto);
     }
     OsvjeziStavke();
 }
@@ -476,7 +611,7 @@ bool TfrmPOSKnjizenje::UnosPopustaNaRacun(int kojiPopust) {
             QStringLiteral("Autorizacija korisnika za unos popusta ") + broj + QStringLiteral(" na račun"),
             QStringLiteral("Pravo unosa popusta ") + broj + QStringLiteral(" na račun u POS blagajni")))
         return false;
-    PopustNaRacunPOS popust(conn_, t_, kPozicijaKlasicnogRacunaPOS);
+    PopustNaRacunPOS popust(conn_, t_, tekucaPozicija);
     if (!popust.ImaStavki())
         return false;
     framework::TfrmPorukaInputBroj d(this);
@@ -494,12 +629,12 @@ bool TfrmPOSKnjizenje::UnosPopustaNaRacun(int kojiPopust) {
 }
 
 void TfrmPOSKnjizenje::InicijalizirajPopust1NaRacun() {
-    PopustNaRacunPOS(conn_, t_, kPozicijaKlasicnogRacunaPOS).InicijalizirajPopust1NaRacun(blagajnaID_);
+    PopustNaRacunPOS(conn_, t_, tekucaPozicija).InicijalizirajPopust1NaRacun(blagajnaID_);
     OsvjeziStavke();
 }
 
 void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
-    if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, kPozicijaKlasicnogRacunaPOS)
+    if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija)
             .PotrebnaFitoVerifikacijaRobe()) {
         framework::ShowMessage(
             QStringLiteral("Postoji roba za koju je potrebna fitosanitarna verifikacija."));
@@ -507,8 +642,30 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     }
     if (grdRacun->rowCount() == 0)
         return;
-    uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this);
+    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum_, QDate::currentDate()))
+        if (framework::AskYesNo(*g) != QMessageBox::Yes)
+            return;
+    try {
+        ZakljucakProdaje(conn_, t_, tekucaPozicija)
+            .SpremiUkupanIznos(filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        return;
+    }
+    if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this)) {
+        PovecajBrojNarudzbe();
+        SljedeciRacun();
+    }
     OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    framework::TfrmInheritForm::FormKeyDown(key, shift);
+    // Alt+N is the mnemonic of "&Narudžba".
+    if ((shift & Qt::AltModifier) && key == Qt::Key_R) {
+        key = 0;
+        IspisIzdanihRacuna();
+    }
 }
 
 void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
@@ -520,6 +677,9 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
         break;
     case Qt::Key_F12:
         btnNacinPlacanjaClick();
+        break;
+    case Qt::Key_F4:
+        IzborPozicije();
         break;
     case Qt::Key_Asterisk:
         edtRoba->clear();

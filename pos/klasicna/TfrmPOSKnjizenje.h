@@ -2,14 +2,17 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "platform/rtl/Hook.h"
+#include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include <QDate>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 
@@ -17,10 +20,12 @@ namespace pos {
 
 class TfrmPOSKnjizenje;
 
-// What the classic sale screen hands on: the payment dialog over its receipt.
+// What the classic sale screen hands on: the payment dialog over its receipt (true when the
+// receipt was issued), and the opener of a new screen for a table position.
 struct UslugeKlasicneProdaje {
-    rtl::Hook<void(TfrmPOSKnjizenje& zaslon)> OtvoriNacinPlacanja{
+    rtl::Hook<bool(TfrmPOSKnjizenje& zaslon)> OtvoriNacinPlacanja{
         "pos::UslugeKlasicneProdaje::OtvoriNacinPlacanja"};
+    rtl::Hook<void(int pozicija)> OtvoriPoziciju{"pos::UslugeKlasicneProdaje::OtvoriPoziciju"};
 };
 UslugeKlasicneProdaje& uslugeKlasicneProdaje();
 
@@ -30,9 +35,14 @@ UslugeKlasicneProdaje& uslugeKlasicneProdaje();
 QString GreskaBlagajneKlasicneProdaje(bool nadena, int oznaka, const QString& poslovnaJedinicaID,
                                       const QString& dokumentID, const QString& dokumentNaKreditID);
 
+// The position of a classic screen read from its caption ("... Poz: 7 Rač: 3"); 0 without one.
+int PozicijaIzNaslova(const QString& naslov);
+
 // "POS Izdavanje računa", the classic sale screen: one receipt of one register in its own set
-// of temporary tables (the header holds one row). The item, discount and closing rules are the
-// till's (UpisStavke, PopustNaRacunPOS, the phytosanitary checks); the screen only wires them.
+// of temporary tables (the header holds one row), at the table position the screen holds (0
+// without one). The item, discount, course, order and closing rules are the till's
+// (UpisStavke, PopustNaRacunPOS, PozicijeProdaje, NarudzbeKuhinjiISanku, BrojNarudzbe, the
+// phytosanitary checks); the screen only wires them.
 class TfrmPOSKnjizenje : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
@@ -42,6 +52,7 @@ public:
 
     void FormShow() override;
     void FormClose(framework::TCloseAction& action) override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
 
     // Item commands.
@@ -58,6 +69,37 @@ public:
     // Closing: the payment step.
     void btnNacinPlacanjaClick();
     void OsvjeziStavke();
+    // After an issued receipt: a new header (the next number) for the next one.
+    void SljedeciRacun();
+
+    // Table positions, serving courses, order numbers, kitchen and bar slips.
+    void IzborPozicije();
+    void PostaviNaslovRacuna();
+    bool UpravljanjeSlijedom(const QString& znak);
+    void FiltrirajStavkePremaSlijedu();
+    void btnRekapitulacijaSlijedaClick();
+    void InicBrojNarudzbe();
+    void PovecajBrojNarudzbe();
+    void btnNarudzbenicaKuhinjiClick();
+    void IspisNarudzbeniceKuhinji();
+    void IspisNarudzbeniceSanku();
+    // The classic screen that holds the position, other than this one.
+    TfrmPOSKnjizenje* ZaslonPozicije(int pozicija) const;
+    // Another open classic screen with its shift chosen; none when this is the only one.
+    const TfrmPOSKnjizenje* OtvoreniKlasicniZaslon() const;
+
+    // The extra menu's commands.
+    void IspisIzdanihRacuna();
+    void mnuBtnStoniranjeIzdanogRacunaClick();
+    void mnuBtnPromjenaNacinaPlacanjaClick();
+    void mnuBtnPromjenaPoslovnogPartneraClick();
+    void OtvoriFormuIzbornika(const QString& forma, const char* nacin = nullptr);
+
+    // The phytosanitary checks (shown when the entity sells plant-protection goods).
+    void mnuValidacijaKupcaClick();
+    void mnuValidacijaProdavateljaClick();
+    void mnuVerifikacijaNarudzbeClick();
+    void mnuPrikazZahtjevaClick();
 
     const NaziviTempTablica& tablice() const { return t_; }
     QString blagajnaID() const { return blagajnaID_; }
@@ -69,6 +111,10 @@ public:
     int tekucaPozicija = 0;
     bool formaPrekinuta = false;
     bool roUSustavuPDV = true;
+    bool filtriranSlijed = false;
+    // Shared by all classic screens: the course new items get, the unit's order numbers.
+    static inline int trenutniSlijed = 1;
+    static inline BrojeviNarudzbe brojeviNarudzbe;
 
     QLineEdit* edtRoba;
     QTableWidget* grdRacun;
@@ -79,11 +125,38 @@ public:
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborDjelatnika;
     QPushButton* btnNacinPlacanja;
+    QPushButton* btnIzborPozicije;
+    QLabel* dbeSlijed;
+    QPushButton* btnSlijedMinusPoredak;
+    QPushButton* btnSlijedPlusPoredak;
+    QPushButton* btnSlijedMinus;
+    QPushButton* btnSlijedPlus;
+    QPushButton* btnFiltrirajSlijed;
+    QPushButton* btnRekapitulacijaSlijeda;
+    QPushButton* btnNarudzbenicaKuhinji;
+    QLabel* lbBrojNarudzbe;
+    QPushButton* btnDodatno;
+    QMenu* mnuDodatno;
+    QFrame* pnlSlijed;
+    QFrame* pnlFito;
+    QPushButton* btnVerifikacijaKupca;
+    QPushButton* btnVerifikacijaNarudzbe;
+    QLineEdit* dbeKategorijaKupca;
+    QPushButton* btnFis;
+    QMenu* mnuFis;
 
 private:
     UvjetiBlagajne uvjeti() const;
     QString tekucaStavka() const;
     void prekini(const QString& razlog);
+    QString filterSlijeda() const;
+    bool upisPologa();
+    bool upisiZaglavlje();
+    bool izaberiPocetnuPoziciju();
+    bool opasneKemikalije() const;
+    bool pravoIzbornika(const QString& operacija, const QString& opis, bool prazanRacun);
+    void izgradiDodatniIzbornik();
+    void izgradiFis();
 
     ado::TADOConnection& conn_;
     PokretanjeProdaje p_;

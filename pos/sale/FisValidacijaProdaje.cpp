@@ -41,6 +41,13 @@ void FisValidacijaProdaje::Save_OibValidacijeKorisnika(const QString& OibKorisni
     conn_.Execute("UPDATE " + t_.Zaglavlja + " SET Opis4 = " + rtl::QuotedStr(oib) + " WHERE " + uvjet());
 }
 
+void FisValidacijaProdaje::Save_RazinaStrucnostiValidacijeKorisnika(const QString& razina) {
+    if (razina.trimmed().isEmpty())
+        return;
+    conn_.Execute("UPDATE " + t_.Zaglavlja + " SET Opis5 = " + rtl::QuotedStr(razina.trimmed()) + " WHERE " +
+                  uvjet());
+}
+
 QString FisValidacijaProdaje::Get_OibValidacijeKorisnika() const {
     return conn_
         .ExecuteScalar("SELECT Opis4 FROM " + t_.Zaglavlja + " WHERE " + uvjet() + " ORDER BY Broj LIMIT 1")
@@ -78,6 +85,11 @@ FisValidacijaProdaje::Ishod FisValidacijaProdaje::ValidacijaKupca(const QString&
     usluga(QStringLiteral("Participant"), {{"oib", oib}, {"type", "customer"}}, odgovori, poruka);
     r.pozvano = true;
     r.poruka = TekstOdgovora(poruka, odgovori, {});
+    for (int i = 0; i < odgovori.Count(); ++i)
+        if (!odgovori.Get(i).FExpertLevelCode.trimmed().isEmpty()) {
+            r.razinaKod = odgovori.Get(i).FExpertLevelCode.trimmed();
+            r.razina = odgovori.Get(i).FExpertLevel.trimmed();
+        }
     return r;
 }
 
@@ -114,6 +126,16 @@ FisValidacijaProdaje::Ishod FisValidacijaProdaje::VerifikacijaNarudzbe(const Fis
     usluga(QStringLiteral("Product"), {{"customerOib", oib}, {"products", products}}, odgovori, poruka);
     r.pozvano = true;
     r.poruka = TekstOdgovora(poruka, odgovori, QStringLiteral("- "));
+    for (int i = 0; i < odgovori.Count(); ++i) {
+        const net::TOdgovor& o = odgovori.Get(i);
+        if (o.FverificationErrorMessage.trimmed().isEmpty())
+            continue;
+        if (!o.FPppId.trimmed().isEmpty())
+            r.odbijeniPppIds << o.FPppId.trimmed();
+        if (!o.FPackagingId.trimmed().isEmpty())
+            r.odbijeniPackagingIds << o.FPackagingId.trimmed();
+    }
+    r.prihvacena = r.poruka == QLatin1String("[200]");
     // The client's mark of an accepted order, said in words.
     if (r.poruka == QLatin1String("[200]"))
         r.poruka = QStringLiteral("Kupac ima sva zahtjevana prava za kupnju SZB-a.");

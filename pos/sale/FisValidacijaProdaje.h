@@ -9,6 +9,7 @@
 #include "pos/sale/TempTablice.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,11 @@ public:
     struct Ishod {
         QString poruka;
         bool pozvano = false;
+        // The buyer's expert level of the validation's answers (code and name), when given.
+        QString razinaKod, razina;
+        // The order verification: accepted whole, or the products and packagings refused.
+        bool prihvacena = false;
+        QStringList odbijeniPppIds, odbijeniPackagingIds;
     };
 
     // The buyer's OIB read by the validation dialog: stored on the receipt and checked as a
@@ -48,6 +54,8 @@ public:
     QString FisNarudzba_products() const;
     void Save_OibValidacijeKorisnika(const QString& OibKorisnika);
     QString Get_OibValidacijeKorisnika() const;
+    // The buyer's expert level code into the receipt's header (Opis5); a blank one writes nothing.
+    void Save_RazinaStrucnostiValidacijeKorisnika(const QString& razina);
 
     // The client's text followed by each answer's verification error on its own line.
     static QString TekstOdgovora(const QString& poruka, const net::TOdgovorList& odgovori,

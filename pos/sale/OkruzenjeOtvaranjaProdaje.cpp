@@ -176,12 +176,16 @@ QStringList OkruzenjeOtvaranjaProdaje::PopisPrekinutihPOSRacuna(const QString& p
 }
 
 bool OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon, const QString& tablica) {
-    if (zaslon != ribbon::ZaslonProdaje::Novi)
-        return false;
-    for (QWidget* w : framework::OtvoreneForme())
-        if (auto* z = qobject_cast<TfrmPOSKnjizenjeNovo*>(w))
-            if (z->tablice().Zaglavlja.compare(tablica, Qt::CaseInsensitive) == 0)
-                return true;
+    // An open screen's tables are its own: neither resumed by a second screen nor dropped as empty.
+    for (QWidget* w : framework::OtvoreneForme()) {
+        QString zaglavlja;
+        if (auto* n = qobject_cast<TfrmPOSKnjizenjeNovo*>(w); n && zaslon == ribbon::ZaslonProdaje::Novi)
+            zaglavlja = n->tablice().Zaglavlja;
+        else if (auto* k = qobject_cast<TfrmPOSKnjizenje*>(w); k && zaslon == ribbon::ZaslonProdaje::Klasicni)
+            zaglavlja = k->tablice().Zaglavlja;
+        if (!zaglavlja.isEmpty() && zaglavlja.compare(tablica, Qt::CaseInsensitive) == 0)
+            return true;
+    }
     return false;
 }
 

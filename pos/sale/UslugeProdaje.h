@@ -126,6 +126,9 @@ struct UslugeProdaje {
         PozoviFisApi{"pos::UslugeProdaje::PozoviFisApi"};
     // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
     bool FiskalizacijaUTijeku = false;
+    // The phytosanitary client shows each request and answer (switched on the classic screen's
+    // "FIS" menu, off when a classic screen opens).
+    bool PrikaziFisZahtjevOdgovor = false;
 };
 
 UslugeProdaje& uslugeProdaje();

@@ -1,13 +1,20 @@
 // The classic sale screen driven offscreen like a cashier: goods found by the search box, a
 // quantity and a receipt discount, and the receipt handed to the payment dialog; what the
-// register row must hold before the screen opens; what stays of a receipt when it closes.
+// register row must hold before the screen opens; what stays of a receipt when it closes; the
+// day's float, a table position held by one screen, serving courses, order numbers, kitchen
+// and bar slips and the phytosanitary panel.
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
 
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "net/FisValidacijaKupca.h"
 #include "funkcije/Tablice.h"
+#include "framework/ModalResult.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "framework/RibbonHost.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -15,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +49,13 @@ protected:
         roba("Kava s mlijekom", 1.60, 25, "101");
         roba("Sok od naranče", 2.99, 13, "102");
         dijalozi.allowUnscriptedNotices(true);
+        pos::TfrmPOSKnjizenje::trenutniSlijed = 1;
+        framework::shellHooks().OtvoreneForme = [this] {
+            QList<QWidget*> forme;
+            for (auto& f : otvorene)
+                forme << f.get();
+            return forme;
+        };
     }
     void TearDown() override {
         c.Execute(
@@ -51,8 +66,13 @@ protected:
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
+        otvorene.clear();
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        pos::uslugeProdaje().PozoviFisApi = nullptr;
         framework::shellHooks().connMain = nullptr;
+        framework::shellHooks().OtvoreneForme = nullptr;
+        c.Execute("DELETE FROM POSBlagajnaPozicije");
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 0");
         postest::ocistiStartZaslona();
     }
     QString roba(const QString& naziv, double bruto, int stopa, const QString& oznaka) {
@@ -62,16 +82,22 @@ protected:
                          QString::number(bruto / (1 + stopa / 100.0), 'f', 4) + ", " +
                          QString::number(bruto, 'f', 2) + ")");
     }
-    std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3) {
+    std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
+
+    std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3, int pozicija = -1,
+                                                  const pos::NaziviTempTablica* tablice = nullptr,
+                                                  bool noviRacun = true) {
         pos::PokretanjeProdaje p;
         p.DefaultPOSBlagajna = blagajna;
         p.RadnaOrganizacijaID = b.ro;
         p.DefaultFakturiraDjelatnikID = b.djelatnik;
         p.DefaultPOSDatum = b.datum;
         p.korisnik = "Ana";
-        if (blagajna == 3)
+        // The shift is chosen on the first screen; the others take it.
+        if (blagajna == 3 && otvorene.empty() && noviRacun)
             postest::potvrdiSmjenu(dijalozi, b);
-        auto f = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, 0, false, t.Zaglavlja, true);
+        auto f = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, pozicija, pozicija >= 0,
+                                                         (tablice ? *tablice : t).Zaglavlja, noviRacun);
         f->RunCreate();
         f->show();
         QApplication::processEvents();
@@ -172,6 +198,30 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Stavke));
 }
 
+TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOne) {
+    {
+        auto f = otvori();
+        trazi(*f, "101");
+        f->close();
+    }
+    c.Execute("UPDATE " + t.Zaglavlja + " SET FakturiraID = gen_random_uuid(), FakturiraIME = 'Marko'");
+    // Declined: the screen does not open and the receipt stays.
+    dijalozi.answer(QMessageBox::No, "djelatnik Marko aktivan");
+    {
+        auto f = otvori(3, -1, nullptr, false);
+        EXPECT_TRUE(f->formaPrekinuta);
+    }
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Stavke).toInt(), 1);
+    // Accepted: the interrupted receipt goes and a new one starts with the signed-in clerk.
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati sve prekinute račune");
+    auto f = otvori(3, -1, nullptr, false);
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(f->grdRacun->rowCount(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Stavke).toInt(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME FROM " + t.Zaglavlja).toString(), "Ana");
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
 TEST_F(KlasicniZaslon, PlantProtectionGoodsWaitForTheBuyersValidation) {
     c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
     const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('77', '2')");
@@ -181,6 +231,327 @@ TEST_F(KlasicniZaslon, PlantProtectionGoodsWaitForTheBuyersValidation) {
     trazi(*f, "301");
     EXPECT_EQ(dijalozi.lastText(), "Roba zahtijeva fitosanitarnu verifikaciju a kupac nije verificiran.");
     EXPECT_EQ(f->grdRacun->rowCount(), 0);
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+}
+
+TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTillShut) {
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 50 WHERE ID = " + g(b.blagajna));
+    QStringList naslovi;
+    std::optional<pos::UnosPologa> unos;
+    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency, const QDate&) {
+        naslovi << naslov;
+        return unos;
+    };
+    // Cancelled: the screen does not open and no day is started.
+    {
+        auto f = otvori();
+        EXPECT_TRUE(f->formaPrekinuta);
+        EXPECT_EQ(dijalozi.lastText(), "Nije potvrđen upis pologa za POS blagajnu.\r\n");
+    }
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne").toInt(), 0);
+    // Confirmed with the till's own float: the day's row holds it; the next receipt asks nothing.
+    unos = pos::UnosPologa{rtl::Currency::fromDouble(50), {}, {}};
+    {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        f->close();
+    }
+    {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta);
+    }
+    ASSERT_EQ(naslovi.size(), 2);
+    EXPECT_EQ(naslovi[1], "POLOG BLAGAJNE 3 na dan " + QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(IznosPologa::text, '|') FROM POSBlagajnaStatusiBlagajne WHERE "
+                              "Datum = CURRENT_DATE")
+                  .toString(),
+              "50.0000");
+    postest::postaviStartZaslona(b);
+}
+
+TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
+    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
+              "'stol5')");
+    otvorene.push_back(otvori(3, 5));
+    pos::TfrmPOSKnjizenje& prvi = *otvorene.back();
+    ASSERT_FALSE(prvi.formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(prvi.tekucaPozicija, 5);
+    EXPECT_TRUE(prvi.windowTitle().startsWith("POS Izdavanje računa - POS: 3 Poz: 5 Rač: "))
+        << prvi.windowTitle().toStdString();
+    EXPECT_EQ(pos::PozicijaIzNaslova(prvi.windowTitle()), 5);
+    trazi(prvi, "102");
+    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Pozicija::text, '|') FROM " + t.Stavke).toString(), "5");
+    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Pozicija::text, '|') FROM " + t.Zaglavlja).toString(), "5");
+
+    // A second screen for the same table steps back without a word; the first one stays.
+    const pos::NaziviTempTablica drugi = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    const qsizetype poruka = dijalozi.shown().size();
+    auto f = otvori(3, 5, &drugi);
+    EXPECT_TRUE(f->formaPrekinuta);
+    EXPECT_EQ(dijalozi.shown().size(), poruka) << dijalozi.lastText().toStdString();
+    const QPointer<QWidget> povucen(f.get());
+    QApplication::processEvents();
+    EXPECT_FALSE(povucen) << "the screen closes itself";
+    if (!povucen)
+        (void)f.release();
+
+    // Another table chosen on the first screen opens a screen of its own through the opener.
+    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 6', 'soba1', 6, "
+              "'stol6')");
+    QList<int> otvoreno;
+    std::unique_ptr<pos::TfrmPOSKnjizenje> sesti;
+    const pos::NaziviTempTablica trece = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    pos::uslugeKlasicneProdaje().OtvoriPoziciju = [&](int p) {
+        otvoreno << p;
+        sesti = otvori(3, p, &trece);
+    };
+    dijalozi.onDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzbor*>(&d);
+        EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+        if (!izbor)
+            return int(QDialog::Rejected);
+        izbor->edtPozicija->setText("6");
+        return int(framework::mrOk);
+    });
+    QTest::keyClick(prvi.edtRoba, Qt::Key_F4);
+    EXPECT_EQ(otvoreno, QList<int>{6});
+    ASSERT_TRUE(sesti);
+    EXPECT_EQ(sesti->tekucaPozicija, 6);
+    pos::uslugeKlasicneProdaje().OtvoriPoziciju = nullptr;
+
+    // The payment dialog works on the position's receipt.
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    QString ukupno;
+    dijalozi.onDialog([&](QDialog& d) {
+        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+            ukupno = p->labUkupno->text();
+        return int(QDialog::Rejected);
+    });
+    prvi.btnNacinPlacanjaClick();
+    EXPECT_TRUE(ukupno.contains("2,99")) << ukupno.toStdString() << dijalozi.lastText().toStdString();
+}
+
+class BezDomacina : public framework::IRibbonHost {
+public:
+    QWidget* ownerWidget() override { return nullptr; }
+    bool ProvjeriPravoModula(const QString&, const QString&, bool) override { return true; }
+    bool posebnoPravo(const QString&) override { return true; }
+    bool jeVlasnikBaze() override { return false; }
+    bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&, bool) override {
+        return false;
+    }
+    void OtvoriMDIFormu(QWidget*) override {}
+    void ZatvoriOtvoreneForme(const QString&, bool) override {}
+};
+
+TEST_F(KlasicniZaslon, ASecondScreenTakesTheFirstOnesShiftAndTheOpenerLeavesItsTablesAlone) {
+    otvorene.push_back(otvori());
+    ASSERT_FALSE(otvorene.back()->formaPrekinuta);
+    // No shift dialog is scripted for the second screen: it works in the first one's shift and day.
+    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    pos::PokretanjeProdaje p;
+    p.DefaultPOSBlagajna = 3;
+    p.RadnaOrganizacijaID = b.ro;
+    p.DefaultFakturiraDjelatnikID = b.djelatnik;
+    auto drugi = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, -1, false, druge.Zaglavlja, true);
+    drugi->RunCreate();
+    drugi->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(drugi->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(c.ExecuteScalar("SELECT PosBlagajnaSmjenaID::text FROM " + druge.Zaglavlja).toString(),
+              b.smjena.mid(1, 36).toLower());
+
+    // The opener resumes or drops the receipts of the till that no screen works on; the open
+    // classic screen's (empty) receipt is not among them.
+    BezDomacina domacin;
+    pos::StanjeGlavnogProzora stanje;
+    pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
+    EXPECT_TRUE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Klasicni, t.Zaglavlja));
+    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Novi, t.Zaglavlja));
+    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Klasicni, druge.Zaglavlja))
+        << "a screen the main window does not show";
+}
+
+TEST_F(KlasicniZaslon, NewItemsTakeTheCurrentCourseAndTheFilterShowsOneCourse) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    trazi(*f, "101");
+    EXPECT_TRUE(f->UpravljanjeSlijedom("P+"));
+    EXPECT_EQ(f->dbeSlijed->text(), "2");
+    trazi(*f, "102");
+    trazi(*f, "102");
+    auto slijedovi = [&] {
+        QStringList out;
+        for (int i = 0; i < f->grdRacun->rowCount(); ++i)
+            out << f->grdRacun->item(i, 5)->text();
+        return out;
+    };
+    EXPECT_EQ(slijedovi(), QStringList({"1", "2", "2"}));
+    // The item's own course: "-" on the first course stays 1, "+" moves the current item on.
+    f->grdRacun->setCurrentCell(0, 0);
+    EXPECT_TRUE(f->UpravljanjeSlijedom("-"));
+    EXPECT_TRUE(f->UpravljanjeSlijedom("P-"));
+    EXPECT_TRUE(f->UpravljanjeSlijedom("P-"));
+    EXPECT_EQ(f->dbeSlijed->text(), "1") << "the current course never goes below 1";
+    f->grdRacun->setCurrentCell(2, 0);
+    EXPECT_TRUE(f->UpravljanjeSlijedom("+"));
+    EXPECT_EQ(slijedovi(), QStringList({"1", "2", "3"}));
+    // Course 1 alone: the coffee, 1,60; the whole receipt 1,60 + 2,99 + 2,99 = 7,58.
+    f->FiltrirajStavkePremaSlijedu();
+    EXPECT_EQ(iznosi(*f), QStringList({"Kava s mlijekom: 1,60"}));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "1,60");
+    EXPECT_FALSE(f->edtRoba->isEnabled());
+    f->FiltrirajStavkePremaSlijedu();
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "7,58");
+    f->btnRekapitulacijaSlijedaClick();
+    const QString crta = "----------------------------------------------------";
+    EXPECT_EQ(dijalozi.lastText(), "Rekapitulacija slijeda\r\n" + crta +
+                                       "\r\n\r\nSlijed 1: 1,60\r\nSlijed 2: 2,99\r\nSlijed 3: 2,99\r\n" + crta +
+                                       "\r\nUkupno: 7,58");
+}
+
+TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsItsOwnHeader) {
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 1, StartniBrojNarudzbe = 1, "
+              "KrajnjiBrojNarudzbe = 3, BrojNarudzbe = 3, UpdateTime = now() WHERE ID = " +
+              g(b.pj));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    EXPECT_TRUE(f->lbBrojNarudzbe->isVisibleTo(f.get()));
+    EXPECT_EQ(f->lbBrojNarudzbe->text(), "Narudžba: 3");
+    trazi(*f, "101");
+    // Not issued: the number stays; issued: 3 was the end, so the next is the start number.
+    bool izdaj = false;
+    int predano = -1;
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&) {
+        predano = pos::TfrmPOSKnjizenje::brojeviNarudzbe.broj;
+        if (izdaj) {
+            // The issue takes the receipt's rows with it.
+            c.Execute("DELETE FROM " + t.Stavke);
+            c.Execute("DELETE FROM " + t.Zaglavlja);
+        }
+        return izdaj;
+    };
+    f->btnNacinPlacanjaClick();
+    EXPECT_EQ(f->lbBrojNarudzbe->text(), "Narudžba: 3");
+    izdaj = true;
+    f->btnNacinPlacanjaClick();
+    EXPECT_EQ(predano, 3);
+    EXPECT_EQ(f->lbBrojNarudzbe->text(), "Narudžba: 1");
+    EXPECT_EQ(c.ExecuteScalar("SELECT BrojNarudzbe FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
+                  .toInt(),
+              1);
+    // The next receipt has a header of its own and takes items again.
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Zaglavlja).toInt(), 1);
+    trazi(*f, "102");
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+}
+
+TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
+    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 2', 'soba1', 2, "
+              "'stol2')");
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
+              "WHERE ID = " +
+              g(b.blagajna));
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 1;
+        p.IndexPosPrinteraKuhinje = 2;
+        p.IndexPosPrinteraSanka = 3;
+        return p;
+    };
+    QStringList listici;
+    pos::uslugeProdaje().IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+        listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera) + ":" +
+                       QString::number(n.stavke.size());
+    };
+    auto f = otvori(3, 2);
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101"); // kitchen
+    trazi(*f, "102"); // bar
+    trazi(*f, "102");
+    EXPECT_EQ(f->btnNarudzbenicaKuhinji->text(), "&Narudžba"); // Alt+N
+    f->btnNarudzbenicaKuhinji->click();
+    // The kitchen slip (kind 0) to the kitchen printer with the coffee, the bar slip (kind 1)
+    // to the bar printer with both juices.
+    EXPECT_EQ(listici, QStringList({"0@2:1", "1@3:2"}));
+    f->btnNarudzbenicaKuhinji->click();
+    EXPECT_EQ(listici.size(), 2) << "sent items are not sent again";
+    trazi(*f, "101");
+    f->btnNarudzbenicaKuhinji->click();
+    EXPECT_EQ(listici.last(), "0@2:1");
+    pos::uslugeProdaje().IspisiNarudzbenicu = nullptr;
+    postest::postaviStartZaslona(b);
+}
+
+TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('77', '5', '2')");
+    const QString sredstvo = roba("Fungicid", 12.50, 25, "301");
+    c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(katalog) + " WHERE ID = " + g(sredstvo));
+    QStringList pozivi;
+    QString odgovor;
+    QString odbijeno; // the order verification refuses this product
+    pos::uslugeProdaje().PozoviFisApi = [&](const QString& op, const net::TParametriFis& p, net::TOdgovorList& o,
+                                             QString& poruka) {
+        pozivi << op + ":" + p.value("oib") + p.value("customerOib") + p.value("products");
+        if (op == "Participant") {
+            net::TOdgovor r;
+            r.FExpertLevelCode = "2";
+            r.FExpertLevel = " Profesionalni korisnik ";
+            o.Add(r);
+        }
+        if (op == "Product" && !odbijeno.isEmpty()) {
+            net::TOdgovor r;
+            r.FPppId = odbijeno;
+            r.FverificationErrorMessage = "Sredstvo nije dopušteno kupcu.";
+            o.Add(r);
+        }
+        poruka = odgovor;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    EXPECT_TRUE(f->pnlFito->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->btnFis->isVisibleTo(f.get()));
+
+    dijalozi.onDialog([](QDialog& d) {
+        auto* v = dynamic_cast<net::TfrmFisValidacijaKupca*>(&d);
+        EXPECT_TRUE(v) << d.windowTitle().toStdString();
+        if (!v)
+            return int(QDialog::Rejected);
+        v->OibValidacijeKorisnika = "69435151530";
+        return int(QDialog::Accepted);
+    });
+    odgovor = "Kupac zadovoljava uvjete.";
+    f->btnVerifikacijaKupca->click();
+    EXPECT_EQ(dijalozi.lastText(), "Kupac zadovoljava uvjete.\r\n- razina 2: Profesionalni korisnik");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis4 || '|' || Opis5 FROM " + t.Zaglavlja).toString(), "69435151530|2");
+
+    // Level 2 buys use code 2; the goods wait for the order's verification before payment.
+    trazi(*f, "301");
+    ASSERT_EQ(f->grdRacun->rowCount(), 1) << dijalozi.lastText().toStdString();
+    bool naplata = false;
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&) { return naplata = true; };
+    f->btnNacinPlacanjaClick();
+    EXPECT_FALSE(naplata);
+    EXPECT_EQ(dijalozi.lastText(), "Postoji roba za koju je potrebna fitosanitarna verifikacija.");
+    // The product refused stays unverified, so the receipt still waits.
+    odgovor = "[400]";
+    odbijeno = "77";
+    f->btnVerifikacijaNarudzbe->click();
+    EXPECT_EQ(dijalozi.lastText(), "[400]\r\n- Sredstvo nije dopušteno kupcu.");
+    f->btnNacinPlacanjaClick();
+    EXPECT_FALSE(naplata);
+    odbijeno.clear();
+    odgovor = "[200]";
+    f->btnVerifikacijaNarudzbe->click();
+    EXPECT_EQ(dijalozi.lastText(), "Kupac ima sva zahtjevana prava za kupnju SZB-a.");
+    EXPECT_EQ(pozivi.last(), R"(Product:69435151530[{"packagingId":"5","pppId":"77"}])");
+    f->btnNacinPlacanjaClick();
+    EXPECT_TRUE(naplata);
     c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
 }
 

@@ -1,0 +1,151 @@
+// The classic sale screen's checks of plant-protection sales with the phytosanitary system:
+// the panel and the "FIS" menu over the till's shared rules.
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "net/FisValidacijaKupca.h"
+#include "platform/ado/TADOConnection.h"
+#include "pos/klasicna/FitoProvjereStavki.h"
+#include "pos/sale/FisValidacijaProdaje.h"
+#include "pos/sale/UslugeProdaje.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pos {
+
+namespace {
+
+FisUsluga fisUslugaKlasicne() {
+    return [](const QString& operacija, const net::TParametriFis& parametri, net::TOdgovorList& odgovori,
+              QString& poruka) { uslugeProdaje().PozoviFisApi(operacija, parametri, odgovori, poruka); };
+}
+
+void prikaziFis(const QString& poruka) {
+    if (!poruka.trimmed().isEmpty())
+        framework::ShowMessage(poruka);
+}
+
+} // namespace
+
+void TfrmPOSKnjizenje::izgradiFis() {
+    pnlFito = new QFrame(this);
+    pnlFito->setObjectName(QStringLiteral("pnlFito"));
+    auto* l = new QHBoxLayout(pnlFito);
+    l->setContentsMargins(0, 0, 0, 0);
+    btnVerifikacijaKupca = new QPushButton(QStringLiteral("Verifikacija kupca"), pnlFito);
+    btnVerifikacijaKupca->setToolTip(QStringLiteral("FIS - Verifikacija kupca"));
+    btnVerifikacijaNarudzbe = new QPushButton(QStringLiteral("Verifikacija narudžbe"), pnlFito);
+    btnVerifikacijaNarudzbe->setToolTip(QStringLiteral("FIS - Verifikacija narudžbe"));
+    dbeKategorijaKupca = new QLineEdit(pnlFito);
+    dbeKategorijaKupca->setReadOnly(true);
+    dbeKategorijaKupca->setToolTip(QStringLiteral("FIS kategegorija kupca"));
+    dbeKategorijaKupca->setMaximumWidth(80);
+    for (QPushButton* b : {btnVerifikacijaKupca, btnVerifikacijaNarudzbe}) {
+        b->setAutoDefault(false);
+        l->addWidget(b);
+    }
+    l->addWidget(dbeKategorijaKupca);
+    l->addStretch();
+    pnlFito->hide();
+    framework::On(btnVerifikacijaKupca, &QPushButton::clicked, this, [this] { mnuValidacijaKupcaClick(); });
+    framework::On(btnVerifikacijaNarudzbe, &QPushButton::clicked, this,
+                  [this] { mnuVerifikacijaNarudzbeClick(); });
+
+    mnuFis = new QMenu(this);
+    mnuFis->setObjectName(QStringLiteral("mnuFis"));
+    struct StavkaFis {
+        const char* natpis;
+        void (TfrmPOSKnjizenje::*naredba)();
+        const char* forma;
+    };
+    // The catalogue's download runs from its register's own "FIS" command.
+    static const StavkaFis kFis[] = {
+        {"Preuzimanje Fis kataloga", nullptr, "TfrmFakturiranjeFisKatalog"},
+        {"Uparivanje Fis kataloga", nullptr, "TfrmFakturiranjeUparivanjeFisKataloga"},
+        {"Validacija kupca", &TfrmPOSKnjizenje::mnuValidacijaKupcaClick, nullptr},
+        {"Validacija prodavatelja", &TfrmPOSKnjizenje::mnuValidacijaProdavateljaClick, nullptr},
+        {"Verifikacija narudžbe", &TfrmPOSKnjizenje::mnuVerifikacijaNarudzbeClick, nullptr},
+        {"Naknadna prijava prodaje", nullptr, "TfrmPOSFitosanitarniSustavPrijavaProdaje"},
+        {"Uključi prikaz zahtjeva/odgovora", &TfrmPOSKnjizenje::mnuPrikazZahtjevaClick, nullptr},
+    };
+    for (const StavkaFis& s : kFis) {
+        QAction* a = mnuFis->addAction(QString::fromUtf8(s.natpis));
+        connect(a, &QAction::triggered, this, [this, &s] {
+            framework::Guard([&] {
+                if (s.naredba)
+                    (this->*s.naredba)();
+                else
+                    OtvoriFormuIzbornika(QString::fromLatin1(s.forma));
+            });
+        });
+    }
+    framework::On(btnFis, &QPushButton::clicked, this, [this] {
+        mnuFis->popup(btnFis->mapToGlobal(btnFis->rect().center()) + QPoint(5, 12));
+    });
+}
+
+void TfrmPOSKnjizenje::mnuValidacijaKupcaClick() {
+    QString oib;
+    try {
+        net::TfrmFisValidacijaKupca dijalog(this);
+        if (framework::ShowModal(dijalog) == QDialog::Accepted)
+            oib = dijalog.OibValidacijeKorisnika;
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće otvoriti formu za validaciju kupca.\r\n" + QString::fromUtf8(e.what()) +
+                            "\r\n");
+    }
+    if (oib.trimmed().isEmpty())
+        return;
+    FisValidacijaProdaje fis(conn_, t_, tekucaPozicija);
+    const FisValidacijaProdaje::Ishod r = fis.ValidacijaKupca(oib, fisUslugaKlasicne());
+    QString tekst = r.poruka;
+    if (!r.razinaKod.isEmpty()) {
+        tekst += "\r\n- razina " + r.razinaKod + ": " + r.razina;
+        fis.Save_RazinaStrucnostiValidacijeKorisnika(r.razinaKod);
+    }
+    prikaziFis(tekst);
+    OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenje::mnuValidacijaProdavateljaClick() {
+    const QString oib = conn_
+                            .ExecuteScalar(QStringLiteral("SELECT f.OIB FROM ") + t_.Zaglavlja +
+                                           QStringLiteral(" z JOIN FakturiranjeDjelatnici f ON f.ID = "
+                                                          "z.FakturiraID LIMIT 1"))
+                            .toString();
+    prikaziFis(FisValidacijaProdaje(conn_, t_, tekucaPozicija)
+                   .ValidacijaProdavatelja(oib, fisUslugaKlasicne())
+                   .poruka);
+}
+
+void TfrmPOSKnjizenje::mnuVerifikacijaNarudzbeClick() {
+    const FisValidacijaProdaje::Ishod r =
+        FisValidacijaProdaje(conn_, t_, tekucaPozicija).VerifikacijaNarudzbe(fisUslugaKlasicne());
+    if (r.pozvano) {
+        // The paired items are verified, those the answer refused left out.
+        FitoProvjereStavki fito(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija);
+        if (r.prihvacena)
+            fito.Set_FitoVerifikacija(1, false, {}, {});
+        else if (!r.odbijeniPppIds.isEmpty())
+            fito.Set_FitoVerifikacija(1, true, r.odbijeniPackagingIds.join(','), r.odbijeniPppIds.join(','));
+    }
+    prikaziFis(r.poruka);
+    OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenje::mnuPrikazZahtjevaClick() {
+    uslugeProdaje().PrikaziFisZahtjevOdgovor =
+        framework::AskYesNo(QStringLiteral("Uključi/Isključi prikaz zahtjeva/odgovora?")) == QMessageBox::Yes;
+}
+
+bool TfrmPOSKnjizenje::opasneKemikalije() const {
+    return FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija).OpasneKemikalije();
+}
+
+} // namespace pos

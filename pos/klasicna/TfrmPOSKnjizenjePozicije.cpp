@@ -1,0 +1,333 @@
+// The classic sale screen's day float, table positions, serving courses, order numbers,
+// kitchen and bar slips and its extra menu, over the till's shared rules.
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "pos/sale/BrojNarudzbe.h"
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
+#include "pos/sale/PozicijeProdaje.h"
+#include "pos/sale/StartProdaje.h"
+#include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonPrint.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace pos {
+
+namespace {
+
+void ispisiNarudzbenicu(const Narudzbenica& n) {
+    uslugeProdaje().IspisiNarudzbenicu(n);
+}
+
+const char kModulPOS[] = "POS blagajna";
+
+} // namespace
+
+bool TfrmPOSKnjizenje::upisPologa() {
+    DijaloziPologa d;
+    d.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
+        return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
+    };
+    d.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+    QString greska;
+    try {
+        greska = StartProdaje(conn_, p_.RadnaOrganizacijaID, pjID_)
+                     .UpisPologaBlagajne(blagajnaID_, QString::number(p_.DefaultPOSBlagajna), dokumentID_, datum_, d);
+    } catch (const std::exception& e) {
+        greska = QString::fromUtf8(e.what());
+    }
+    if (greska.isEmpty())
+        return true;
+    prekini(greska);
+    return false;
+}
+
+bool TfrmPOSKnjizenje::izaberiPocetnuPoziciju() {
+    tekucaPozicija = 0;
+    if (!FUnosPozicije)
+        return true;
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM POSBlagajnaPozicije")).toInt() == 0) {
+        prekini(QStringLiteral("Nisu definirane pozicije u POS blagajni.\r\n"));
+        return false;
+    }
+    int pozicija = FInicPozicija;
+    if (pozicija < 1) {
+        TfrmPOSPozicijeIzbor d(this, conn_, blagajnaID_, p_.RadnaOrganizacijaID);
+        if (framework::ShowModal(d) != framework::mrOk) {
+            prekini(QStringLiteral("Nije izabrana pozicija.\r\n"));
+            return false;
+        }
+        pozicija = d.edtPozicija->text().trimmed().toInt();
+    }
+    // A position is worked on by one classic screen: the one holding it comes forward.
+    if (TfrmPOSKnjizenje* drugi = ZaslonPozicije(pozicija)) {
+        drugi->raise();
+        drugi->activateWindow();
+        prekini(QStringLiteral("Pozicija otvorena."));
+        return false;
+    }
+    tekucaPozicija = pozicija;
+    return true;
+}
+
+TfrmPOSKnjizenje* TfrmPOSKnjizenje::ZaslonPozicije(int pozicija) const {
+    if (pozicija <= 0)
+        return nullptr;
+    for (QWidget* w : framework::OtvoreneForme())
+        if (auto* z = qobject_cast<TfrmPOSKnjizenje*>(w))
+            if (z != this && !z->formaPrekinuta && z->tekucaPozicija == pozicija)
+                return z;
+    return nullptr;
+}
+
+const TfrmPOSKnjizenje* TfrmPOSKnjizenje::OtvoreniKlasicniZaslon() const {
+    for (QWidget* w : framework::OtvoreneForme())
+        if (auto* z = qobject_cast<TfrmPOSKnjizenje*>(w))
+            if (z != this && !z->formaPrekinuta && z->smjenaID_.size() > 0)
+                return z;
+    return nullptr;
+}
+
+void TfrmPOSKnjizenje::IzborPozicije() {
+    if (!FUnosPozicije) {
+        edtRoba->setFocus();
+        return;
+    }
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM POSBlagajnaPozicije")).toInt() == 0) {
+        framework::WarningBox(QStringLiteral("Nisu definirane pozicije u POS blagajni."));
+        return;
+    }
+    TfrmPOSPozicijeIzbor d(this, conn_, blagajnaID_, p_.RadnaOrganizacijaID);
+    d.TekucaPozicija = tekucaPozicija;
+    if (framework::ShowModal(d) != framework::mrOk)
+        return;
+    const int pozicija = d.edtPozicija->text().trimmed().toInt();
+    if (pozicija <= 0 || pozicija == tekucaPozicija)
+        return;
+    if (TfrmPOSKnjizenje* drugi = ZaslonPozicije(pozicija)) {
+        drugi->raise();
+        drugi->activateWindow();
+        return;
+    }
+    // This screen keeps its own receipt; the position gets a screen of its own.
+    uslugeKlasicneProdaje().OtvoriPoziciju(pozicija);
+}
+
+void TfrmPOSKnjizenje::PostaviNaslovRacuna() {
+    const QString broj =
+        conn_.ExecuteScalar(QStringLiteral("SELECT Broj FROM ") + t_.Zaglavlja + QStringLiteral(" LIMIT 1")).toString();
+    if (tekucaPozicija > 0)
+        SetCaption(QStringLiteral("POS Izdavanje računa - POS: ") + QString::number(p_.DefaultPOSBlagajna) +
+                   QStringLiteral(" Poz: ") + QString::number(tekucaPozicija) + QStringLiteral(" Rač: ") + broj);
+    else
+        SetCaption(QStringLiteral("POS Izdavanje računa"));
+}
+
+bool TfrmPOSKnjizenje::UpravljanjeSlijedom(const QString& znak) {
+    const QString stavka = tekucaStavka();
+    if (stavka.isEmpty()) {
+        if (!filtriranSlijed)
+            trenutniSlijed = 1;
+        dbeSlijed->setText(QString::number(trenutniSlijed));
+        return true;
+    }
+    try {
+        if (!PozicijeProdaje(conn_, t_).UpravljanjeSlijedom(znak, stavka, trenutniSlijed))
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    OsvjeziStavke();
+    if (znak.startsWith('P'))
+        dbeSlijed->setText(QString::number(trenutniSlijed));
+    return true;
+}
+
+void TfrmPOSKnjizenje::FiltrirajStavkePremaSlijedu() {
+    filtriranSlijed = !filtriranSlijed && !dbeSlijed->text().trimmed().isEmpty();
+    btnFiltrirajSlijed->setChecked(filtriranSlijed);
+    // New items are not added to a list that shows one course only.
+    edtRoba->setEnabled(!filtriranSlijed);
+    OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenje::btnRekapitulacijaSlijedaClick() {
+    if (grdRacun->rowCount() == 0)
+        return;
+    try {
+        framework::ShowMessage(PozicijeProdaje(conn_, t_).RekapitulacijaSlijeda(tekucaPozicija));
+    } catch (const std::exception&) {
+        // A failed recap shows nothing.
+    }
+}
+
+void TfrmPOSKnjizenje::InicBrojNarudzbe() {
+    brojeviNarudzbe = pos::InicBrojNarudzbe(conn_, pjID_, QDate::currentDate());
+    lbBrojNarudzbe->setText(QStringLiteral("Narudžba: ") + QString::number(brojeviNarudzbe.broj));
+    lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
+}
+
+void TfrmPOSKnjizenje::PovecajBrojNarudzbe() {
+    pos::PovecajBrojNarudzbe(conn_, pjID_, brojeviNarudzbe, QDate::currentDate());
+    lbBrojNarudzbe->setText(QStringLiteral("Narudžba: ") + QString::number(brojeviNarudzbe.broj));
+    lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
+}
+
+void TfrmPOSKnjizenje::btnNarudzbenicaKuhinjiClick() {
+    IspisNarudzbeniceKuhinji();
+    IspisNarudzbeniceSanku();
+    OsvjeziStavke();
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::IspisNarudzbeniceKuhinji() {
+    try {
+        NarudzbeKuhinjiISanku(conn_, t_, blagajnaID_)
+            .IspisNarudzbeniceKuhinji(
+                tekucaPozicija, uslugeProdaje().DajPrintereRadnogMjesta(),
+                [](const QString& naziv) {
+                    return shell::DohvatiIndeksPOSPrintera(naziv, QStringLiteral("kuhinje"), false);
+                },
+                ispisiNarudzbenicu);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPOSKnjizenje::IspisNarudzbeniceSanku() {
+    QApplication::beep();
+    try {
+        NarudzbeKuhinjiISanku(conn_, t_, blagajnaID_)
+            .IspisNarudzbeniceSanku(QStringLiteral("POSKnjizenje"), tekucaPozicija,
+                                    uslugeProdaje().DajPrintereRadnogMjesta(), ispisiNarudzbenicu);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
+    // The extra menu: a command of the screen, or a window of another part of the program by
+    // its class (off while that window is not in the program).
+    struct StavkaIzbornika {
+        const char* ime;
+        const char* natpis;
+        void (TfrmPOSKnjizenje::*naredba)();
+        const char* forma;
+    };
+    static const StavkaIzbornika kDodatno[] = {
+        {"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)", &TfrmPOSKnjizenje::IspisIzdanihRacuna,
+         "TfrmPOSIspisIzlaznihRacunaNovo"},
+        {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)",
+         &TfrmPOSKnjizenje::btnNarudzbenicaKuhinjiClick, nullptr},
+        {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa",
+         &TfrmPOSKnjizenje::mnuBtnStoniranjeIzdanogRacunaClick, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"},
+        {"mnuBtnPromjenaNacinaPlacanja", "Promjena načina plaćanja",
+         &TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"},
+        {"mnuBtnPromjenaPoslovnogPartnera", "Promjena poslovnog partnera",
+         &TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick, "TfrmPOSPromjenaPoslovnogPartnera"},
+        {"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca", nullptr,
+         "TfrmPOSProvjeraPoslovnogPartnera"},
+        {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)", nullptr, "TfrmAzuriranjeStanjaZaliha"},
+        {"btnRekapitulacijaRacuna", "Rekapitulacija računa", nullptr, "TfrmPOSRekapitulacijaRacuna"},
+        {"mnuBtnRekapitulacijaSlijeda", "Rekapitulacija slijeda", &TfrmPOSKnjizenje::btnRekapitulacijaSlijedaClick,
+         nullptr},
+        {"btnKeksPayProvjeraPlacanja", "KEKS pay provjera plaćanja računa", nullptr,
+         "TfrmPOSKeksPayProvjeraPlacanjaRacuna"},
+        {"btnIzradiRacunIzDokumenata", "Izradi račun iz dokumenata", nullptr, "TfrmPOSIzradiRacunIzDokumenata"},
+        {"btnInicijalizirajBojeGumbova", "Inicijaliziraj boje gumbova", nullptr,
+         "TfrmIzborPOSBojaZaInicijalizaciju"},
+        {"mnuBtnZakljuciRacunNaciniPlacanja", "Zaključi račun - načini plaćanja (F12)",
+         &TfrmPOSKnjizenje::btnNacinPlacanjaClick, nullptr},
+    };
+    mnuDodatno = new QMenu(this);
+    mnuDodatno->setObjectName(QStringLiteral("mnuDodatno"));
+    for (const StavkaIzbornika& s : kDodatno) {
+        QAction* a = mnuDodatno->addAction(QString::fromUtf8(s.natpis));
+        a->setObjectName(QString::fromLatin1(s.ime));
+        const bool dostupno =
+            !s.forma || framework::FormRegistry::instance().hasForm(QString::fromLatin1(s.forma));
+        a->setEnabled(dostupno);
+        if (!dostupno)
+            a->setToolTip(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
+        connect(a, &QAction::triggered, this, [this, &s] {
+            framework::Guard([&] {
+                if (s.naredba)
+                    (this->*s.naredba)();
+                else
+                    OtvoriFormuIzbornika(QString::fromLatin1(s.forma));
+                OsvjeziStavke();
+                edtRoba->setFocus();
+            });
+        });
+    }
+}
+
+void TfrmPOSKnjizenje::OtvoriFormuIzbornika(const QString& forma, const char* nacin) {
+    framework::FormArgs args;
+    args.Modul = QString::fromLatin1(kModulPOS);
+    if (nacin) {
+        args.nazivNacina = QString::fromLatin1(nacin);
+        args.vrijednostNacina = QStringLiteral("1");
+    }
+    QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
+    if (!w) {
+        framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
+        return;
+    }
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        framework::ShowModal(*d);
+        delete d;
+    } else {
+        w->show();
+    }
+}
+
+void TfrmPOSKnjizenje::IspisIzdanihRacuna() {
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSIspisIzlaznihRacunaNovo"));
+}
+
+bool TfrmPOSKnjizenje::pravoIzbornika(const QString& operacija, const QString& opis, bool prazanRacun) {
+    const QString modul = QString::fromLatin1(kModulPOS);
+    if (!framework::ProvjeriPravoModula(modul, operacija, true) &&
+        !uslugeProdaje().AutorizirajKorisnika(
+            QStringLiteral("POSNeDozvoliUnosKolicine = 0 AND RobnoDozvoliOdlazakRobeUMinus = 1 "),
+            QStringLiteral("Modul=") + rtl::QuotedStr(modul) + QStringLiteral(" AND ") + operacija +
+                QStringLiteral(" = 1"),
+            QStringLiteral("Autorizacija korisnika"), opis))
+        return false;
+    if (prazanRacun && grdRacun->rowCount() > 0) {
+        framework::WarningBox(QStringLiteral("Prvo završite ili poništite započeti račun."));
+        return false;
+    }
+    return true;
+}
+
+void TfrmPOSKnjizenje::mnuBtnStoniranjeIzdanogRacunaClick() {
+    if (pravoIzbornika(QStringLiteral("Brisanje"), QStringLiteral("Pravo brisanja - POS blagajne"), true))
+        OtvoriFormuIzbornika(QStringLiteral("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"), "SamoStorniraj");
+}
+
+void TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick() {
+    if (pravoIzbornika(QStringLiteral("Dodavanje"), QStringLiteral("Pravo dodavanja - POS blagajne"), true))
+        OtvoriFormuIzbornika(QStringLiteral("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"));
+}
+
+void TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick() {
+    if (pravoIzbornika(QStringLiteral("Dodavanje"), QStringLiteral("Pravo dodavanja - POS blagajne"), false))
+        OtvoriFormuIzbornika(QStringLiteral("TfrmPOSPromjenaPoslovnogPartnera"));
+}
+
+} // namespace pos
