@@ -28,6 +28,9 @@ class TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 : public TPOSDijalog {
 public:
     TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(QWidget* owner, ado::TADOConnection& conn,
                                                 const QString& zaglavlja, int pozicija);
+    // The buyer of any header row (the receipt register: an issued receipt).
+    TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(QWidget* owner, ado::TADOConnection& conn,
+                                                const RedKupca& red);
     ~TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2() override;
 
     framework::TKWLookupEdit* lePoslovniPartner;
@@ -61,8 +64,7 @@ protected:
 private:
     void prikaziPartnera();
     ado::TADOConnection& conn_;
-    QString zaglavlja_;
-    int pozicija_;
+    RedKupca red_;
     ado::TADOQuery* qZaglavlje_;
 };
 

@@ -2,11 +2,23 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIspisOmotnice.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/IspisRacuna.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/sale/IspisIzdanihRacuna.h"
+#include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
 #include <QComboBox>
@@ -18,12 +30,16 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 namespace pos {
 
@@ -119,8 +135,62 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     filter->addWidget(cmbPOSBlagajna);
     filter->addWidget(btnFiltriraj);
     filter->addStretch();
+    btnPregled = new QPushButton(QStringLiteral("Pregled"), this);
+    btnPregledMeni = new QPushButton(QStringLiteral("▲"), this);
+    btnPregledMeni->setMaximumWidth(28);
+    btnKnjizenje = new QPushButton(QString::fromUtf8("Knjiženje"), this);
+    pmIspis = new QMenu(this);
+    pmKnjizenje = new QMenu(this);
+    const auto naredba = [this](QMenu* m, const char* naziv, auto f, const QKeySequence& tipka = {}) {
+        QAction* a = m->addAction(QString::fromUtf8(naziv));
+        a->setObjectName(QString::fromUtf8(naziv));
+        if (!tipka.isEmpty()) {
+            a->setShortcut(tipka);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        connect(a, &QAction::triggered, this, [f] { framework::Guard(f); });
+        return a;
+    };
+    naredba(
+        pmIspis, "Pregled dokumenta", [this] { Ispisi(NaredbaIspisaEvidencije::Pregled); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    naredba(pmIspis, "Pregled dokumenata - cijene bez PDV-a", [this] { Pregledaj(false, false); });
+    naredba(pmIspis, "Pregled dokumenata u valuti", [this] { Pregledaj(true, true); });
+    naredba(pmIspis, "Pregled dokumenata u valuti - cijene bez PDV-a", [this] { Pregledaj(false, true); });
+    naredba(pmIspis, "Generiraj omotnicu za dokument", [this] { Omotnica(); });
+    naredba(pmIspis, "Ispiši na POS printer", [this] { Ispisi(NaredbaIspisaEvidencije::NaPOSPrinter); });
+    naredba(pmIspis, "Ispiši kao HTML", [this] { Ispisi(NaredbaIspisaEvidencije::KaoHTML); });
+    naredba(pmIspis, "Ispis izdanih računa", [this] { btnIspisIzdanihRacuna->click(); });
+    // Ctrl+I prints receipt text on the receipt printer without showing it.
+    auto* ctrlI = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    connect(ctrlI, &QShortcut::activated, this,
+            [this] { framework::Guard([this] { Ispisi(NaredbaIspisaEvidencije::TekstNaPOS); }); });
+    naredba(pmKnjizenje, "Osvježi zaglavlje dokumenta", [this] { btnOsvjezi->click(); });
+    naredba(pmKnjizenje, "Unos poslovnog partnera za R1/R2 račune", [this] { UnosKupca(); });
+    naredba(pmKnjizenje, "Unos opisa i napomene", [this] { UnosOpisa(); });
+    // The base form's status commands that the register does not allow.
+    const struct {
+        const char *naziv, *poruka;
+    } kOdbijene[] = {{"Storniranje izdanog računa", kStorniranjeNijeOmoguceno},
+                     {"Poništi status dokumenta", kPonistavanjeNijeOmoguceno},
+                     {"Kopiraj dokument u novi", kKopiranjeNijeOmoguceno}};
+    for (const auto& o : kOdbijene)
+        naredba(pmKnjizenje, o.naziv, [poruka = o.poruka] {
+            framework::ShowMessage(QString::fromUtf8(poruka));
+        })->setVisible(false);
+    connect(btnPregled, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { Ispisi(NaredbaIspisaEvidencije::Pregled); }); });
+    connect(btnPregledMeni, &QPushButton::clicked, this, [this] {
+        // Opens 120 pixels above the button's middle.
+        const QPoint sredina = btnPregledMeni->mapToGlobal(btnPregledMeni->rect().center());
+        pmIspis->popup(sredina - QPoint(0, 120));
+    });
+    connect(btnKnjizenje, &QPushButton::clicked, this,
+            [this] { pmKnjizenje->popup(btnKnjizenje->mapToGlobal(QPoint(0, btnKnjizenje->height()))); });
     auto* gumbi = new QHBoxLayout;
-    for (QPushButton* b : {btnTrazi, btnOsvjezi, btnNacinPlacanja, btnIspisIzdanihRacuna})
+    for (QPushButton* b : {btnTrazi, btnOsvjezi, btnKnjizenje, btnPregled, btnPregledMeni, btnNacinPlacanja,
+                           btnIspisIzdanihRacuna})
         gumbi->addWidget(b);
     gumbi->addStretch();
 
@@ -316,6 +386,203 @@ bool TfrmPOSEvidencijaRacuna::Trazi(int broj) {
         return false;
     grdZaglavlja->setCurrentIndex(model->index(r, 0));
     return true;
+}
+
+RacunZaIspisEvidencije TfrmPOSEvidencijaRacuna::tekuciRacun() const {
+    return DohvatiRacunZaIspis(conn_, TekuceZaglavljeID());
+}
+
+bool TfrmPOSEvidencijaRacuna::ProvjeriPravaIspisa() {
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    if (FiskalizacijaPrekinuta(r.ZKI)) {
+        framework::ShowMessage(QString::fromUtf8(kPrvoFiskalizirati));
+        return false;
+    }
+    if (r.ID.isEmpty())
+        return false;
+    UslugeProdaje& u = uslugeProdaje();
+    if (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"), true) &&
+        !u.PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna")))
+        return true;
+    return u.AutorizirajKorisnika(
+        QStringLiteral("POSOnemoguciIspisKopijeRacuna = 0"),
+        QStringLiteral("Modul = 'POS blagajna' AND Pregled = 1"),
+        QString::fromUtf8("Autorizacija korisnika za ispis kopije računa"),
+        QString::fromUtf8("Pravo pregleda i pravo ispisa kopije računa u POS blagajni"));
+}
+
+void TfrmPOSEvidencijaRacuna::Ispisi(NaredbaIspisaEvidencije n) {
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    if (n != NaredbaIspisaEvidencije::TekstNaPOS) {
+        if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"),
+                                            false)) {
+            framework::ShowMessage(QStringLiteral("Nemate pravo pregleda u POS blagajni"));
+            return;
+        }
+        if (uslugeProdaje().PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna"))) {
+            framework::ShowMessage(QString::fromUtf8("Nemate pravo ispisa kopije računa u POS blagajni"));
+            return;
+        }
+        if (n == NaredbaIspisaEvidencije::Pregled && FiskalizacijaPrekinuta(r.ZKI)) {
+            framework::ShowMessage(QString::fromUtf8(kPrekinutaFiskalizacija));
+            return;
+        }
+    }
+    switch (NacinIspisa(n, framework::reportEnvironment().indexPosPrintera >= 0, r.blagajnaKaoHTML)) {
+    case NacinIspisaEvidencije::HTMLNaPOS:
+        ispisiKaoHTML(true);
+        break;
+    case NacinIspisaEvidencije::HTMLNaA4:
+        ispisiKaoHTML(false);
+        break;
+    case NacinIspisaEvidencije::TekstPregled:
+        ispisiTekst(true);
+        break;
+    case NacinIspisaEvidencije::TekstNaPrinter:
+        ispisiTekst(false);
+        break;
+    case NacinIspisaEvidencije::Nista:
+        break;
+    }
+}
+
+void TfrmPOSEvidencijaRacuna::ispisiKaoHTML(bool naPOSPrinter) {
+    if (!ProvjeriPravaIspisa())
+        return;
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    StranicaEvidencije s;
+    s.naPOS = naPOSPrinter;
+    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r, env.userName);
+    const QString email = FormirajIspisEvidencije(conn_, r, s);
+    const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn_, r.ID);
+    if (varijanta <= 0) {
+        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+            v->FDefaultEmail = email;
+            v->FIspisNaDefPrinter = true;
+            v->FNeVracajPostavke = funkcije::DajNeVracajPostavkePrintera(
+                conn_, naPOSPrinter ? QStringLiteral("POS") : QStringLiteral("A4"),
+                naPOSPrinter ? env.oznakaPosPrintera : env.oznakaA4Printera);
+        }
+    } else {
+        // The page is printed even when closing its file failed.
+        framework::Guard([] { framework::RepClose(nullptr, false); });
+        funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, env.reportFile(false));
+    }
+    PrijaviIspisKopije(conn_, ro_);
+}
+
+void TfrmPOSEvidencijaRacuna::ispisiTekst(bool prikazi) {
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    if (env.indexPosPrintera < 0 || !ProvjeriPravaIspisa())
+        return;
+    StranicaEvidencije s;
+    s.html = false;
+    FormirajIspisEvidencije(conn_, tekuciRacun(), s);
+    if (prikazi) {
+        framework::RepEnd(this, true);
+    } else {
+        framework::RepClose(nullptr, true);
+        shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    }
+    PrijaviIspisKopije(conn_, ro_);
+}
+
+void TfrmPOSEvidencijaRacuna::Pregledaj(bool cijeneSPDVom, bool uValuti) {
+    if (!ProvjeriPravaIspisa())
+        return;
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    StranicaEvidencije s;
+    s.pregled = true;
+    s.naPOS = true;
+    s.cijeneSPDVom = cijeneSPDVom;
+    s.uValuti = uValuti;
+    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r, env.userName);
+    const QString email = FormirajIspisEvidencije(conn_, r, s);
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+        v->FDefaultEmail = email;
+        v->FIspisNaDefPrinter = true;
+        v->FNeVracajPostavke =
+            funkcije::DajNeVracajPostavkePrintera(conn_, QStringLiteral("POS"), env.oznakaPosPrintera);
+    }
+}
+
+void TfrmPOSEvidencijaRacuna::Omotnica() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"), false) &&
+        !uslugeProdaje().AutorizirajKorisnika(
+            QString(), QStringLiteral("Modul = 'POS blagajna' AND Pregled = 1"),
+            QStringLiteral("Autorizacija korisnika"), QStringLiteral("Pravo pregleda POS blagajne")))
+        return;
+    framework::TfrmIspisOmotnice d(this);
+    d.memoAdresa->setPlainText(AdresaZaOmotnicu(conn_, TekuceZaglavljeID()).join(QLatin1Char('\n')));
+    framework::ShowModal(d);
+}
+
+void TfrmPOSEvidencijaRacuna::UnosKupca() {
+    const QString id = TekuceZaglavljeID();
+    if (id.isEmpty())
+        return;
+    const KupacEvidencije prije = DohvatiKupcaEvidencije(conn_, id);
+    const QString odbijeno = OdbijanjeUnosaKupca(
+        prije, uslugeProdaje().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata")),
+        QDate::currentDate());
+    if (!odbijeno.isEmpty()) {
+        framework::ShowMessage(odbijeno);
+        return;
+    }
+    std::unique_ptr<TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2> d;
+    try {
+        d = std::make_unique<TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2>(this, conn_,
+                                                                          RedKupca::IzdaniRacun(id));
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije moguće  otvoriti formu za izbor poslovnog partnera!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
+    if (SamoOpisKupca(prije)) {
+        d->SamoOpis();
+        d->btnPomoc->setEnabled(false);
+    }
+    if (framework::ShowModal(*d) != framework::mrOk)
+        return;
+    try {
+        PrenesiKupcaNaDokument(conn_, prije,
+                               ProcitajKupca(conn_, RedKupca::IzdaniRacun(id)).PoslovniPartnerID);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije uspjelo ažuriranje poslovnog partnera u FakturiranjeZaglavlja.\r\n") +
+            QString::fromUtf8(e.what()));
+    }
+    OsvjeziZaglavlje();
+}
+
+void TfrmPOSEvidencijaRacuna::UnosOpisa() {
+    const QString id = TekuceZaglavljeID();
+    if (id.isEmpty())
+        return;
+    std::unique_ptr<QWidget> w;
+    try {
+        framework::FormArgs a;
+        a.nazivNacina = QStringLiteral("POSBlagajnaZaglavlja");
+        a.vrijednostNacina = id;
+        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmUnosOpisaNapomene"), this, a));
+        if (!qobject_cast<QDialog*>(w.get()))
+            throw std::runtime_error("TfrmUnosOpisaNapomene nije ugrađen u program");
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije moguće  otvoriti formu za unos  opisa i napomene!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
+    auto* d = qobject_cast<QDialog*>(w.get());
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (framework::ShowModal(*d) != QDialog::Accepted)
+        return;
+    OsvjeziZaglavlje();
+    if (pcMain->currentIndex() == 1)
+        pcMain->setCurrentIndex(0);
 }
 
 } // namespace pos
