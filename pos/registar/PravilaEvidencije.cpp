@@ -122,14 +122,18 @@ bool FiskalizacijaPrekinuta(const QString& zki) {
     return zki.trimmed() == QLatin1String("NEDODIJELJEN");
 }
 
+QString StupacPrimjerakaEvidencije(const QString& naziv, const QString& klasa) {
+    if (naziv == QString::fromUtf8("Računi krajnja potrošnja"))
+        return QStringLiteral("BrojPrimjerakaGotovinskihRacuna");
+    if (klasa == QString::fromUtf8("Računi"))
+        return QStringLiteral("BrojPrimjerakaRacuna");
+    return {};
+}
+
 int BrojPrimjerakaEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r,
                              const QString& korisnik) {
-    if (r.Naziv == QString::fromUtf8("Računi krajnja potrošnja"))
-        return funkcije::BrojPrimjerakaIzPostavki(conn, QStringLiteral("BrojPrimjerakaGotovinskihRacuna"),
-                                                  korisnik);
-    if (r.Klasa == QString::fromUtf8("Računi"))
-        return funkcije::BrojPrimjerakaIzPostavki(conn, QStringLiteral("BrojPrimjerakaRacuna"), korisnik);
-    return 1;
+    const QString stupac = StupacPrimjerakaEvidencije(r.Naziv, r.Klasa);
+    return stupac.isEmpty() ? 1 : funkcije::BrojPrimjerakaIzPostavki(conn, stupac, korisnik);
 }
 
 QString FormirajIspisEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r,
