@@ -43,6 +43,7 @@ TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartne
                              red_.uvjet + " LIMIT 1");
     qZaglavlje_->Open();
     const KupacR1R2 k = ProcitajKupca(conn_, red_);
+    zadnjiPartner_ = k.PoslovniPartnerID;
 
     auto* l = new QFormLayout(this);
     dbtBrojRacuna = new QLabel(qZaglavlje_->FieldByName("Broj").AsString(), this);
@@ -133,6 +134,16 @@ void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::prikaziPartnera() {
     dbtPoslovniPartnerNaziv2->setText(dohvati("Naziv2"));
     dbtPoslovniPartnerAdresa->setText(dohvati("Adresa"));
     dbtPoslovniPartnerMjesto->setText(dohvati("Mjesto"));
+    const auto bez = [](QString s) { return s.remove('{').remove('}').toLower(); };
+    if (!KupacIzPartnera || bez(id) == bez(zadnjiPartner_))
+        return;
+    zadnjiPartner_ = id;
+    const KupacR1R2 k = KupacIzPartnera(id);
+    edtOpis1->setText(k.Opis1);
+    edtOpis2->setText(k.Opis2);
+    edtOpis3->setText(k.Opis3);
+    edtOpis6->setText(k.Opis6);
+    edtOpis4->setText(k.Opis4);
 }
 
 void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::btnDodajPartneraClick() {

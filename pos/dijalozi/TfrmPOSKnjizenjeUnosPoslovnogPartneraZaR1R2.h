@@ -8,6 +8,8 @@
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/dijalozi/TPOSDijalog.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +53,10 @@ public:
     QPushButton* btnOdustani;
     ado::TADOQuery* qPoslovniPartneri;
 
+    // When set, a partner chosen fills the names, address, place and tax number from it (the
+    // receipt register); the description stays as typed.
+    std::function<KupacR1R2(const QString& partnerID)> KupacIzPartnera;
+
     // Everything but the description disabled (a stored receipt).
     void SamoOpis();
     void btnDodajPartneraClick();
@@ -65,6 +71,7 @@ private:
     void prikaziPartnera();
     ado::TADOConnection& conn_;
     RedKupca red_;
+    QString zadnjiPartner_;
     ado::TADOQuery* qZaglavlje_;
 };
 

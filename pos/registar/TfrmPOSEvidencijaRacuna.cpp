@@ -17,6 +17,7 @@
 #include "platform/ado/TField.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/sale/IspisIzdanihRacuna.h"
+#include "pos/sale/IspisIzlaznihRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
@@ -263,6 +264,10 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
 
 void TfrmPOSEvidencijaRacuna::FormShow() {
     framework::TfrmInheritForm::FormShow();
+    // Only when the register opens: a window shown again (after the viewer over it) says nothing.
+    if (otvoren_)
+        return;
+    otvoren_ = true;
     framework::ShowMessage("Inicijalno će biti prikazani samo računi za današnji datum " +
                            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
                            "\r\n\r\nPrikaz ostalih računa možete dobiti preko dugmeta \"Filtriraj\".");
@@ -541,6 +546,7 @@ void TfrmPOSEvidencijaRacuna::UnosKupca() {
             QString::fromUtf8(e.what()));
         return;
     }
+    d->KupacIzPartnera = [this](const QString& partnerID) { return pos::KupacIzPartnera(conn_, partnerID); };
     if (SamoOpisKupca(prije)) {
         d->SamoOpis();
         d->btnPomoc->setEnabled(false);

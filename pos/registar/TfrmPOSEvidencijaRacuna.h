@@ -71,6 +71,7 @@ private:
     RacunZaIspisEvidencije tekuciRacun() const;
     ado::TADOConnection& conn_;
     QString ro_, poredak_, modul_;
+    bool otvoren_ = false;
 };
 
 } // namespace pos

@@ -28,6 +28,7 @@
 #include "shell/UslugeMreze.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -99,6 +100,17 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     cbDjelatnik = new QComboBox(this);
     rbSmjenaSve = new QRadioButton(QStringLiteral("Sve"), this);
     rbSmjenaJedna = new QRadioButton(this);
+    // Three choices of one parent: each pair is its own group, so that choosing one never
+    // clears another (a closing with "Svi" and "Sve" chosen).
+    for (const auto& [a, b] :
+         {std::pair{rbNaslovSaldo, rbNaslovZakljucak}, std::pair{rbDjelatnikSvi, rbDjelatnikJedan},
+          std::pair{rbSmjenaSve, rbSmjenaJedna}}) {
+        auto* grupa = new QButtonGroup(this);
+        grupa->addButton(a);
+        grupa->addButton(b);
+    }
+    rbNaslovSaldo->setChecked(true);
+    rbDjelatnikSvi->setChecked(true);
     rbSmjenaSve->setChecked(true);
     cbSmjena = new QComboBox(this);
     cbIspisStorniranihRacuna = new QCheckBox(QStringLiteral("Ispis storniranih računa"), this);

@@ -5,10 +5,15 @@
 // receipt whose fiscalization was interrupted, and printing nothing without a receipt printer.
 #include "pos/registar/PravilaEvidencije.h"
 #include "pos/dijalozi/KupacRacuna.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
+#include "pos/sale/IspisIzlaznihRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
 
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "platform/ado/TDataSet.h"
+#include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -16,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -305,6 +311,42 @@ TEST_F(Registar, WindowPrintsPagesAndRefusesWhatItMayNot) {
     EXPECT_EQ(tekstovi().mid(tekstovi().size() - 2),
               QStringList({QString::fromUtf8(pos::kStorniranjeNijeOmoguceno),
                            QString::fromUtf8(pos::kKopiranjeNijeOmoguceno)}));
+}
+
+// In the register a partner chosen in the buyer dialog fills the buyer's lines from the partner;
+// the free line stays as typed, and what was confirmed is what the receipt keeps.
+TEST_F(Registar, BuyerDialogFillsTheLinesFromThePartner) {
+    testsupport::ScriptedDialogs seam;
+    const QString id = racun(1, dokRacuni, "zki");
+    db().Execute("UPDATE PoslovniPartneri SET PorezniBroj = '69435151530', Mjesto = 'Zagreb' WHERE ID = " +
+                 lit(partner));
+    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, db(), pos::RedKupca::IzdaniRacun(id));
+    d.KupacIzPartnera = [](const QString& p) { return pos::KupacIzPartnera(db(), p); };
+    d.edtOpis5->setText("Sastanak");
+    d.lePoslovniPartner->DataSet()->FieldByName("PoslovniPartnerID").SetValue(partner);
+    Q_EMIT d.lePoslovniPartner->editingFinished();
+    EXPECT_EQ(d.edtOpis1->text(), "Mlin d.o.o.");
+    EXPECT_EQ(d.edtOpis2->text(), "Pekara " + oznaka);
+    EXPECT_EQ(d.edtOpis3->text(), "Ilica 1");
+    EXPECT_EQ(d.edtOpis4->text(), "69435151530");
+    EXPECT_EQ(d.edtOpis5->text(), "Sastanak");
+    d.btnPotvrdiClick();
+    const pos::KupacR1R2 k = pos::ProcitajKupca(db(), pos::RedKupca::IzdaniRacun(id));
+    EXPECT_EQ(bez(k.PoslovniPartnerID), bez(partner));
+    EXPECT_EQ(k.Opis1, "Mlin d.o.o.");
+    EXPECT_EQ(k.Opis5, "Sastanak");
+}
+
+// The opening notice comes once, not again each time the window is shown over the viewer.
+TEST_F(Registar, OpeningNoticeOnlyOnce) {
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    for (int i = 0; i < 2; ++i) {
+        f.show();
+        f.hide();
+    }
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("Inicijalno će biti prikazani samo računi")));
 }
 
 } // namespace

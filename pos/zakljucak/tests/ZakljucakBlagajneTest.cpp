@@ -541,7 +541,16 @@ TEST_F(ZakljucakBlagajne, RangeLookupsOfTheDaysCashReceipts) {
     };
     EXPECT_EQ(brojevi(f.qOdBrojaRacuna), QStringList({"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(brojevi(f.qDoBrojaRacuna), brojevi(f.qOdBrojaRacuna));
-    EXPECT_TRUE(f.rbSviBrojeviRacuna->isChecked());
+    // The window's choices are independent: balance, every clerk, every shift, every number.
+    for (QRadioButton* r : {f.rbNaslovSaldo, f.rbDjelatnikSvi, f.rbSmjenaSve, f.rbSviBrojeviRacuna})
+        EXPECT_TRUE(r->isChecked()) << r->text().toStdString();
+    f.rbNaslovZakljucak->setChecked(true);
+    f.rbDjelatnikJedan->setChecked(true);
+    EXPECT_TRUE(f.rbNaslovZakljucak->isChecked());
+    EXPECT_TRUE(f.rbSmjenaSve->isChecked());
+    f.rbDjelatnikSvi->setChecked(true);
+    f.rbNaslovSaldo->setChecked(true);
+    EXPECT_TRUE(f.rbDjelatnikSvi->isChecked());
     EXPECT_FALSE(f.leOdBrojaRacuna->isEnabled());
     struct Slucaj {
         const char *od, *doBroja, *raspon;
