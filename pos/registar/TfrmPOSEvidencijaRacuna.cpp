@@ -5,6 +5,7 @@
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIspisOmotnice.h"
@@ -22,6 +23,7 @@
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -259,6 +262,19 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
                 [this] { framework::Guard([this] { ucitaj(); }); });
     connect(grdZaglavlja->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { framework::Guard([this] { stavke(); }); });
+    ucitajUzNapredak(QString::fromUtf8("POS evidencija računa"));
+}
+
+void TfrmPOSEvidencijaRacuna::ucitajUzNapredak(const QString& naslov) {
+    framework::TfrmProgress napredak(this);
+    napredak.setWindowTitle(naslov);
+    napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
+    napredak.Progress->hide();
+    napredak.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Kursor {
+        ~Kursor() { QApplication::restoreOverrideCursor(); }
+    } kursor;
     ucitaj();
 }
 
@@ -346,7 +362,7 @@ void TfrmPOSEvidencijaRacuna::PostaviRazdoblje(const QDate& od, const QDate& doD
         return;
     FilterOdDatuma = od;
     FilterDoDatuma = doDatuma;
-    ucitaj();
+    ucitajUzNapredak(QStringLiteral("Filtriranje podataka"));
 }
 
 void TfrmPOSEvidencijaRacuna::filtriraj() {

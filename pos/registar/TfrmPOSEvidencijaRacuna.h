@@ -64,6 +64,8 @@ public:
 private:
     UvjetiEvidencije uvjeti() const;
     void ucitaj();
+    // Reads the lists under a progress window of that title.
+    void ucitajUzNapredak(const QString& naslov);
     void stavke();
     void filtriraj();
     void ispisiKaoHTML(bool naPOSPrinter);

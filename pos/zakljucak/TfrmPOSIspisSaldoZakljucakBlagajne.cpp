@@ -373,7 +373,14 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::promjenaBlagajne() {
                                                       KljucIliNull(kljucSalda(cbPoslovnaJedinica)))
                                        .toString()
                                        .isEmpty());
-    dtpZaDatum->setDate(ZadnjiDatumUStatusimaBlagajne());
+    try {
+        dtpZaDatum->setDate(ZadnjiDatumUStatusimaBlagajne());
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije uspio dohvat zadnjeg datuma u statusima blagajne.\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
     PodesiLabNefiskalizirano();
 }
 
