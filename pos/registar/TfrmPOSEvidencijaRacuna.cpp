@@ -17,8 +17,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/registar/NoviRacunEvidencije.h"
 #include "pos/sale/IspisIzdanihRacuna.h"
 #include "pos/sale/IspisIzlaznihRacuna.h"
+#include "pos/sale/StartProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
@@ -32,7 +34,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -260,6 +264,13 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     for (QComboBox* cb : {cmbFilter, cmbPoslovnaJedinica, cmbPOSBlagajna})
         connect(cb, &QComboBox::currentIndexChanged, this,
                 [this] { framework::Guard([this] { ucitaj(); }); });
+    // The keys that change receipts: for the database owner on a receipt without a protective code.
+    auto* plus = new QShortcut(QKeySequence(Qt::Key_Plus), grdZaglavlja);
+    plus->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(plus, &QShortcut::activated, this, [this] {
+        if (VlasnikBaze && tekuciRacun().ZKI.trimmed().isEmpty())
+            framework::Guard([this] { NoviRacun(); });
+    });
     connect(grdZaglavlja->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { framework::Guard([this] { stavke(); }); });
     ucitajUzNapredak(QString::fromUtf8("POS evidencija računa"));
@@ -605,6 +616,99 @@ void TfrmPOSEvidencijaRacuna::UnosOpisa() {
     OsvjeziZaglavlje();
     if (pcMain->currentIndex() == 1)
         pcMain->setCurrentIndex(0);
+}
+
+void TfrmPOSEvidencijaRacuna::NoviRacun() {
+    if (!VlasnikBaze) {
+        framework::ShowMessage(QString::fromUtf8(kNijeDozvoljenoDodavanje));
+        return;
+    }
+    NoviRacunEvidencije z;
+    z.RadnaOrganizacijaID = ro_;
+    z.DokumentFakturiranjaID = kljucEvidencije(cmbFilter);
+    z.PoslovnaJedinicaID = kljucEvidencije(cmbPoslovnaJedinica);
+    z.BlagajnaID = kljucEvidencije(cmbPOSBlagajna);
+    if (z.DokumentFakturiranjaID.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nije definiran dokument."));
+        return;
+    }
+    const OtvoreniRacunEvidencije otvoreni = OtvoreniRacunBezPlacanja(conn_, z, cmbFilter->currentText());
+    if (!otvoreni.poruka.isEmpty()) {
+        framework::ShowMessage(otvoreni.poruka);
+        if (otvoreni.prekini)
+            return;
+    }
+    z.Datum = DatumNovogRacuna(QDate::currentDate(), FilterOdDatuma, FilterDoDatuma);
+    QDialog d(this);
+    d.setWindowTitle(QString::fromUtf8("Novi račun: ") + cmbFilter->currentText());
+    auto* datum = new QDateEdit(z.Datum, &d);
+    datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    datum->setCalendarPopup(true);
+    auto* broj = new QLineEdit(&d);
+    broj->setValidator(new QIntValidator(1, 999999999, broj));
+    const auto noviBroj = [&] {
+        z.Datum = datum->date();
+        broj->setText(QString::number(IduciBrojRacuna(conn_, z)));
+    };
+    noviBroj();
+    connect(datum, &QDateEdit::dateChanged, &d, [&] { framework::Guard(noviBroj); });
+    auto* djelatnik = new QComboBox(&d);
+    napuniEvidenciju(conn_, djelatnik, "SELECT ID, Ime AS Naziv FROM FakturiranjeDjelatnici ORDER BY Ime",
+                     true);
+    auto* partner = new QComboBox(&d);
+    napuniEvidenciju(conn_, partner, "SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1",
+                     true);
+    auto* f = new QFormLayout(&d);
+    f->addRow(QStringLiteral("Datum:"), datum);
+    f->addRow(QStringLiteral("Broj:"), broj);
+    f->addRow(QStringLiteral("Djelatnik:"), djelatnik);
+    f->addRow(QStringLiteral("Poslovni partner:"), partner);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bb->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Potvrdi"));
+    bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Odustani"));
+    f->addRow(bb);
+    const QString klasa =
+        conn_
+            .ExecuteScalar("SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
+                           "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = " +
+                           funkcije::KljucLiteral(z.DokumentFakturiranjaID))
+            .toString();
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(bb, &QDialogButtonBox::accepted, &d, [&] {
+        framework::Guard([&] {
+            z.Datum = datum->date();
+            z.Broj = broj->text().toInt();
+            z.FakturiraID = kljucEvidencije(djelatnik);
+            PostaviPartnera(conn_, z, kljucEvidencije(partner));
+            if (const QString odbijeno = ProvjeriNoviRacun(conn_, z, klasa, KnjizenjeOd, KnjizenjeDo);
+                !odbijeno.isEmpty()) {
+                framework::ShowMessage(odbijeno);
+                return;
+            }
+            if (TrebaPologDana(conn_, z)) {
+                DijaloziPologa dijalozi;
+                dijalozi.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
+                    return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
+                };
+                dijalozi.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+                // Cancelled: the header is not saved; a different float not confirmed: saved
+                // without the day's row (asked again with the next receipt of the day).
+                if (StartProdaje(conn_, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID)
+                        .UpisPologa(z.BlagajnaID, z.DokumentFakturiranjaID, z.Datum,
+                                    "POLOG BLAGAJNE na dan " + z.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                                    dijalozi) == StartProdaje::IshodPologa::Odustao) {
+                    datum->setFocus();
+                    return;
+                }
+            }
+            UpisiNoviRacun(conn_, z);
+            d.accept();
+        });
+    });
+    if (framework::ShowModal(d) != QDialog::Accepted)
+        return;
+    model->Otvori(uvjeti());
+    Trazi(z.Broj);
 }
 
 } // namespace pos

@@ -58,6 +58,11 @@ public:
     // "Unos poslovnog partnera za R1/R2 račune" and "Unos opisa i napomene".
     void UnosKupca();
     void UnosOpisa();
+    // "+" on the headers page: the database owner enters a receipt header (the keys that change
+    // receipts do nothing for anyone else, nor on a receipt with a protective code).
+    void NoviRacun();
+    bool VlasnikBaze = false;
+    QDate KnjizenjeOd, KnjizenjeDo; // the sales posting period
 
     void FormShow() override;
 
