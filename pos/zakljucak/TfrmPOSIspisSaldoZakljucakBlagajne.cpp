@@ -38,6 +38,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -491,7 +492,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     if (u.zakljucak && !bioZakljucen &&
         framework::AskYesNo(QStringLiteral("ŽELITE ZAKLJUČITI POS BLAGAJNU?\r\n"),
                             framework::MessageKind::Confirmation,
-                            QStringLiteral("ZAKLJUČAK POS BLAGAJNE")) != framework::mrYes)
+                            QStringLiteral("ZAKLJUČAK POS BLAGAJNE")) != QMessageBox::Yes)
         return;
     // From here on the run always ends with its final step (mail, backup), however it ends.
     struct ZavrsniKorak {

@@ -25,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -594,7 +595,9 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     EXPECT_EQ(f.dtpZaDatum->date(), b.datum);
     f.rbNaslovZakljucak->setChecked(true);
-    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    // The answer the program's message box gives for "Da" (the closing once went on only for
+    // an answer no message box gives, so in the program it never closed).
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     f.btnPrikaziClick();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(zakljucena(), "1");
@@ -631,13 +634,13 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     f.rbNaslovZakljucak->setChecked(true);
     f.cbIspisSaldoZakljucakUTestModu->setChecked(true);
-    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
     f.btnPrikaziClick();
     EXPECT_EQ(zakljucena(), "0");
     EXPECT_TRUE(f.zadnjiHtml.isEmpty());
 
-    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     seam.onDialog([](QDialog& d) {
         auto* dodatno = dynamic_cast<pos::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
         EXPECT_TRUE(dodatno);
