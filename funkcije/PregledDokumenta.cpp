@@ -47,7 +47,12 @@ int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa, const
                            : klasa == QString::fromUtf8("Gotovinski računi")
                                ? QStringLiteral("BrojPrimjerakaGotovinskihRacuna")
                                : QString();
-    if (stupac.isEmpty())
+    return stupac.isEmpty() ? 1 : BrojPrimjerakaIzPostavki(conn, stupac, korisnik);
+}
+
+int BrojPrimjerakaIzPostavki(ado::TADOConnection& conn, const QString& stupac, const QString& korisnik) {
+    if (stupac != QLatin1String("BrojPrimjerakaRacuna") &&
+        stupac != QLatin1String("BrojPrimjerakaGotovinskihRacuna"))
         return 1;
     ado::TADOQuery q;
     q.SetConnection(&conn);

@@ -27,10 +27,12 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
+#include "sales/dokumenti/TfrmUnosOpisaNapomene.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
 #include <QPlainTextEdit>
+#include <stdexcept>
 
 namespace sales {
 
@@ -81,6 +83,15 @@ void registriraj(framework::FormRegistry& registar) {
     // "ppID" and "ppNaziv1").
     registar.registerForm("TfrmMaticniPoslovniPartneriDodaj", [](QWidget* owner, const framework::FormArgs&) {
         return new TfrmMaticniPoslovniPartneriDodaj(owner);
+    });
+    // The description and note of one header (table in the mode word, key in its value), opened
+    // by the receipt register of the tills.
+    registar.registerForm("TfrmUnosOpisaNapomene", [](QWidget* owner, const framework::FormArgs& args) {
+        if (args.nazivNacina != QLatin1String("FakturiranjeZaglavlja") &&
+            args.nazivNacina != QLatin1String("POSBlagajnaZaglavlja"))
+            throw std::invalid_argument("TfrmUnosOpisaNapomene: not a header table");
+        return new TfrmUnosOpisaNapomene(owner, shell::dmMain->connMain, args.nazivNacina,
+                                         args.vrijednostNacina);
     });
     // The quick-add of an own business unit (results in the properties "pjID", "pjNaziv" and
     // "pjOznaka").

@@ -2,6 +2,7 @@
 
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/ProvjeraOIB.h"
+#include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -36,16 +37,25 @@ QString GreskeOIBKupca(const QString& oib) {
     return funkcije::GreskeOIB(t);
 }
 
-KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija) {
+RedKupca RedKupca::Pozicija(const QString& zaglavlja, int pozicija) {
+    return {tablicaZaglavlja(zaglavlja), "Pozicija = " + QString::number(pozicija)};
+}
+
+RedKupca RedKupca::IzdaniRacun(const QString& zaglavljeID) {
+    const QString kljuc = funkcije::KljucLiteral(zaglavljeID);
+    if (kljuc.isEmpty())
+        throw std::invalid_argument("neispravan ključ računa");
+    return {QStringLiteral("POSBlagajnaZaglavlja"), "ID = " + kljuc};
+}
+
+KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const RedKupca& red) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT PoslovniPartnerID, Opis1, Opis2, Opis3, Opis4, Opis5, Opis6 FROM " +
-                  tablicaZaglavlja(zaglavlja) + " WHERE Pozicija = " + QString::number(pozicija) +
-                  " LIMIT 1");
+    q.SQL.SetText("SELECT PoslovniPartnerID, Opis1, Opis2, Opis3, Opis4, Opis5, Opis6 FROM " + red.tablica +
+                  " WHERE " + red.uvjet + " LIMIT 1");
     q.Open();
     if (q.IsEmpty())
-        throw std::runtime_error(
-            ("Ne postoji račun na poziciji " + QString::number(pozicija) + ".").toStdString());
+        throw std::runtime_error("Ne postoji račun za unos poslovnog partnera.");
     auto f = [&q](const char* k) { return q.FieldByName(k).AsString(); };
     QString partner = f("PoslovniPartnerID");
     if (!partner.isEmpty())
@@ -53,7 +63,17 @@ KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int
     return {partner, f("Opis1"), f("Opis2"), f("Opis3"), f("Opis4"), f("Opis5"), f("Opis6")};
 }
 
-void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija, const KupacR1R2& k) {
+KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija) {
+    const RedKupca red = RedKupca::Pozicija(zaglavlja, pozicija);
+    try {
+        return ProcitajKupca(conn, red);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(
+            ("Ne postoji račun na poziciji " + QString::number(pozicija) + ".").toStdString());
+    }
+}
+
+void SpremiKupca(ado::TADOConnection& conn, const RedKupca& red, const KupacR1R2& k) {
     static const QRegularExpression kljuc(QStringLiteral(
         "^\\{?[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}?$"));
     QString partner = QStringLiteral("NULL");
@@ -63,12 +83,15 @@ void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozici
         partner = rtl::QuotedStr(QString(k.PoslovniPartnerID).remove('{').remove('}').trimmed());
     }
     const int n = conn.Execute(
-        "UPDATE " + tablicaZaglavlja(zaglavlja) + " SET PoslovniPartnerID = " + partner +
-        ", Opis1 = " + tekst(k.Opis1) + ", Opis2 = " + tekst(k.Opis2) + ", Opis3 = " + tekst(k.Opis3) +
-        ", Opis4 = " + tekst(k.Opis4) + ", Opis5 = " + tekst(k.Opis5) + ", Opis6 = " + tekst(k.Opis6) +
-        " WHERE Pozicija = " + QString::number(pozicija));
+        "UPDATE " + red.tablica + " SET PoslovniPartnerID = " + partner + ", Opis1 = " + tekst(k.Opis1) +
+        ", Opis2 = " + tekst(k.Opis2) + ", Opis3 = " + tekst(k.Opis3) + ", Opis4 = " + tekst(k.Opis4) +
+        ", Opis5 = " + tekst(k.Opis5) + ", Opis6 = " + tekst(k.Opis6) + " WHERE " + red.uvjet);
     if (n == 0)
         throw std::runtime_error("Row cannot be located for updating.");
+}
+
+void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija, const KupacR1R2& k) {
+    SpremiKupca(conn, RedKupca::Pozicija(zaglavlja, pozicija), k);
 }
 
 } // namespace pos

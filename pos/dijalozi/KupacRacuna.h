@@ -21,9 +21,19 @@ struct KupacR1R2 {
 // The faults of the tax number, one line each (empty when it is acceptable).
 QString GreskeOIBKupca(const QString& oib);
 
-// The buyer of the position's header row. Throws when it cannot be read.
+// The header row that holds the buyer: a position of the open-receipt tables or an issued
+// receipt (POSBlagajnaZaglavlja by its key). Each throws on a table or key that is not one.
+struct RedKupca {
+    QString tablica, uvjet;
+    static RedKupca Pozicija(const QString& zaglavlja, int pozicija);
+    static RedKupca IzdaniRacun(const QString& zaglavljeID);
+};
+
+// The buyer of the header row. Throws when it cannot be read.
+KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const RedKupca& red);
 KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija);
-// Writes the buyer into the position's header row in one statement. Throws on failure.
+// Writes the buyer into the header row in one statement. Throws on failure.
+void SpremiKupca(ado::TADOConnection& conn, const RedKupca& red, const KupacR1R2& k);
 void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija, const KupacR1R2& k);
 
 } // namespace pos

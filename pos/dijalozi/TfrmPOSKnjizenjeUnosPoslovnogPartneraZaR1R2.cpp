@@ -5,7 +5,6 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
-#include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -24,12 +23,14 @@ namespace pos {
 
 TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(
     QWidget* owner, ado::TADOConnection& conn, const QString& zaglavlja, int pozicija)
-    : TPOSDijalog(owner), conn_(conn), zaglavlja_(zaglavlja), pozicija_(pozicija) {
+    : TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(owner, conn, RedKupca::Pozicija(zaglavlja, pozicija)) {}
+
+TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(
+    QWidget* owner, ado::TADOConnection& conn, const RedKupca& red)
+    : TPOSDijalog(owner), conn_(conn), red_(red) {
     setObjectName(QStringLiteral("frmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2"));
     setWindowTitle(QStringLiteral("POS - Unos poslovnog partnera  za R1/R2 račune"));
     resize(620, 420);
-    if (!funkcije::JeNazivTempTablice(zaglavlja_))
-        throw std::invalid_argument(("not a till table: " + zaglavlja_).toStdString());
     qPoslovniPartneri = new ado::TADOQuery;
     qPoslovniPartneri->SetConnection(&conn_);
     qPoslovniPartneri->SQL.SetText(
@@ -38,10 +39,11 @@ TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartne
     qPoslovniPartneri->Open();
     qZaglavlje_ = new ado::TADOQuery;
     qZaglavlje_->SetConnection(&conn_);
-    qZaglavlje_->SQL.SetText("SELECT ID, Broj, PoslovniPartnerID FROM " + zaglavlja_ +
-                             " WHERE Pozicija = " + QString::number(pozicija_) + " LIMIT 1");
+    qZaglavlje_->SQL.SetText("SELECT ID, Broj, PoslovniPartnerID FROM " + red_.tablica + " WHERE " +
+                             red_.uvjet + " LIMIT 1");
     qZaglavlje_->Open();
-    const KupacR1R2 k = ProcitajKupca(conn_, zaglavlja_, pozicija_);
+    const KupacR1R2 k = ProcitajKupca(conn_, red_);
+    zadnjiPartner_ = k.PoslovniPartnerID;
 
     auto* l = new QFormLayout(this);
     dbtBrojRacuna = new QLabel(qZaglavlje_->FieldByName("Broj").AsString(), this);
@@ -132,6 +134,16 @@ void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::prikaziPartnera() {
     dbtPoslovniPartnerNaziv2->setText(dohvati("Naziv2"));
     dbtPoslovniPartnerAdresa->setText(dohvati("Adresa"));
     dbtPoslovniPartnerMjesto->setText(dohvati("Mjesto"));
+    const auto bez = [](QString s) { return s.remove('{').remove('}').toLower(); };
+    if (!KupacIzPartnera || bez(id) == bez(zadnjiPartner_))
+        return;
+    zadnjiPartner_ = id;
+    const KupacR1R2 k = KupacIzPartnera(id);
+    edtOpis1->setText(k.Opis1);
+    edtOpis2->setText(k.Opis2);
+    edtOpis3->setText(k.Opis3);
+    edtOpis6->setText(k.Opis6);
+    edtOpis4->setText(k.Opis4);
 }
 
 void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::btnDodajPartneraClick() {
@@ -186,13 +198,13 @@ void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::btnPotvrdiClick() {
     k.Opis5 = edtOpis5->text();
     k.Opis6 = edtOpis6->text();
     try {
-        SpremiKupca(conn_, zaglavlja_, pozicija_, k);
+        SpremiKupca(conn_, red_, k);
     } catch (const std::exception& e) {
         framework::ErrorBox("Izmjena poslovnog partnera nije moguća!\r\n\r\n" + QString::fromUtf8(e.what()));
         done(framework::mrCancel);
         return;
     }
-    const KupacR1R2 spremljen = ProcitajKupca(conn_, zaglavlja_, pozicija_);
+    const KupacR1R2 spremljen = ProcitajKupca(conn_, red_);
     framework::UpisiAktivnost(
         QStringLiteral("POS blagajna"), QStringLiteral("POS - Unos poslovnog partnera za R1/R2 račune"),
         QStringLiteral("Unos obavljen"), "PoslovniPartnerID: " + spremljen.PoslovniPartnerID);

@@ -8,6 +8,8 @@
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/dijalozi/TPOSDijalog.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +30,9 @@ class TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 : public TPOSDijalog {
 public:
     TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(QWidget* owner, ado::TADOConnection& conn,
                                                 const QString& zaglavlja, int pozicija);
+    // The buyer of any header row (the receipt register: an issued receipt).
+    TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(QWidget* owner, ado::TADOConnection& conn,
+                                                const RedKupca& red);
     ~TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2() override;
 
     framework::TKWLookupEdit* lePoslovniPartner;
@@ -48,6 +53,10 @@ public:
     QPushButton* btnOdustani;
     ado::TADOQuery* qPoslovniPartneri;
 
+    // When set, a partner chosen fills the names, address, place and tax number from it (the
+    // receipt register); the description stays as typed.
+    std::function<KupacR1R2(const QString& partnerID)> KupacIzPartnera;
+
     // Everything but the description disabled (a stored receipt).
     void SamoOpis();
     void btnDodajPartneraClick();
@@ -61,8 +70,8 @@ protected:
 private:
     void prikaziPartnera();
     ado::TADOConnection& conn_;
-    QString zaglavlja_;
-    int pozicija_;
+    RedKupca red_;
+    QString zadnjiPartner_;
     ado::TADOQuery* qZaglavlje_;
 };
 

@@ -4,6 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/dmMain.h"
 
 #include <stdexcept>
 
@@ -16,9 +17,21 @@ void RegistrirajEvidenciju(framework::FormRegistry& registar) {
         if (!conn)
             throw std::logic_error("TfrmPOSEvidencijaRacuna: no main connection");
         const StanjeGlavnogProzora s = uslugeProdaje().DajStanjeGlavnogProzora();
-        return static_cast<QWidget*>(new TfrmPOSEvidencijaRacuna(owner, *conn, a.Modul, a.VrijednostFiltera,
-                                                                 s.RadnaOrganizacijaID,
-                                                                 s.kontekst.DefaultPOSBlagajnaID, QString()));
+        auto* f =
+            new TfrmPOSEvidencijaRacuna(owner, *conn, a.Modul, a.VrijednostFiltera, s.RadnaOrganizacijaID,
+                                        s.kontekst.DefaultPOSBlagajnaID, QString());
+        if (shell::dmMain) {
+            f->VlasnikBaze = shell::dmMain->jeVlasnikBaze();
+            const shell::TdmMain::Razdoblje r =
+                shell::dmMain->razdobljeModula(QStringLiteral("tsFakturiranje"));
+            const auto dan = [](const QString& t) {
+                const QDate d = QDate::fromString(t.left(10), QStringLiteral("dd.MM.yyyy"));
+                return d.isValid() ? d : QDate::fromString(t.left(10), Qt::ISODate);
+            };
+            f->KnjizenjeOd = dan(r.od);
+            f->KnjizenjeDo = dan(r.doDatuma);
+        }
+        return static_cast<QWidget*>(f);
     });
 }
 

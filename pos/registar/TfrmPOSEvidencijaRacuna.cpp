@@ -2,13 +2,30 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIspisOmotnice.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/IspisRacuna.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/registar/NoviRacunEvidencije.h"
+#include "pos/sale/IspisIzdanihRacuna.h"
+#include "pos/sale/IspisIzlaznihRacuna.h"
+#include "pos/sale/StartProdaje.h"
+#include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -17,13 +34,20 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 namespace pos {
 
@@ -119,8 +143,62 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     filter->addWidget(cmbPOSBlagajna);
     filter->addWidget(btnFiltriraj);
     filter->addStretch();
+    btnPregled = new QPushButton(QStringLiteral("Pregled"), this);
+    btnPregledMeni = new QPushButton(QStringLiteral("▲"), this);
+    btnPregledMeni->setMaximumWidth(28);
+    btnKnjizenje = new QPushButton(QString::fromUtf8("Knjiženje"), this);
+    pmIspis = new QMenu(this);
+    pmKnjizenje = new QMenu(this);
+    const auto naredba = [this](QMenu* m, const char* naziv, auto f, const QKeySequence& tipka = {}) {
+        QAction* a = m->addAction(QString::fromUtf8(naziv));
+        a->setObjectName(QString::fromUtf8(naziv));
+        if (!tipka.isEmpty()) {
+            a->setShortcut(tipka);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        connect(a, &QAction::triggered, this, [f] { framework::Guard(f); });
+        return a;
+    };
+    naredba(
+        pmIspis, "Pregled dokumenta", [this] { Ispisi(NaredbaIspisaEvidencije::Pregled); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    naredba(pmIspis, "Pregled dokumenata - cijene bez PDV-a", [this] { Pregledaj(false, false); });
+    naredba(pmIspis, "Pregled dokumenata u valuti", [this] { Pregledaj(true, true); });
+    naredba(pmIspis, "Pregled dokumenata u valuti - cijene bez PDV-a", [this] { Pregledaj(false, true); });
+    naredba(pmIspis, "Generiraj omotnicu za dokument", [this] { Omotnica(); });
+    naredba(pmIspis, "Ispiši na POS printer", [this] { Ispisi(NaredbaIspisaEvidencije::NaPOSPrinter); });
+    naredba(pmIspis, "Ispiši kao HTML", [this] { Ispisi(NaredbaIspisaEvidencije::KaoHTML); });
+    naredba(pmIspis, "Ispis izdanih računa", [this] { btnIspisIzdanihRacuna->click(); });
+    // Ctrl+I prints receipt text on the receipt printer without showing it.
+    auto* ctrlI = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    connect(ctrlI, &QShortcut::activated, this,
+            [this] { framework::Guard([this] { Ispisi(NaredbaIspisaEvidencije::TekstNaPOS); }); });
+    naredba(pmKnjizenje, "Osvježi zaglavlje dokumenta", [this] { btnOsvjezi->click(); });
+    naredba(pmKnjizenje, "Unos poslovnog partnera za R1/R2 račune", [this] { UnosKupca(); });
+    naredba(pmKnjizenje, "Unos opisa i napomene", [this] { UnosOpisa(); });
+    // The base form's status commands that the register does not allow.
+    const struct {
+        const char *naziv, *poruka;
+    } kOdbijene[] = {{"Storniranje izdanog računa", kStorniranjeNijeOmoguceno},
+                     {"Poništi status dokumenta", kPonistavanjeNijeOmoguceno},
+                     {"Kopiraj dokument u novi", kKopiranjeNijeOmoguceno}};
+    for (const auto& o : kOdbijene)
+        naredba(pmKnjizenje, o.naziv, [poruka = o.poruka] {
+            framework::ShowMessage(QString::fromUtf8(poruka));
+        })->setVisible(false);
+    connect(btnPregled, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { Ispisi(NaredbaIspisaEvidencije::Pregled); }); });
+    connect(btnPregledMeni, &QPushButton::clicked, this, [this] {
+        // Opens 120 pixels above the button's middle.
+        const QPoint sredina = btnPregledMeni->mapToGlobal(btnPregledMeni->rect().center());
+        pmIspis->popup(sredina - QPoint(0, 120));
+    });
+    connect(btnKnjizenje, &QPushButton::clicked, this,
+            [this] { pmKnjizenje->popup(btnKnjizenje->mapToGlobal(QPoint(0, btnKnjizenje->height()))); });
     auto* gumbi = new QHBoxLayout;
-    for (QPushButton* b : {btnTrazi, btnOsvjezi, btnNacinPlacanja, btnIspisIzdanihRacuna})
+    for (QPushButton* b : {btnTrazi, btnOsvjezi, btnKnjizenje, btnPregled, btnPregledMeni, btnNacinPlacanja,
+                           btnIspisIzdanihRacuna})
         gumbi->addWidget(b);
     gumbi->addStretch();
 
@@ -186,13 +264,37 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     for (QComboBox* cb : {cmbFilter, cmbPoslovnaJedinica, cmbPOSBlagajna})
         connect(cb, &QComboBox::currentIndexChanged, this,
                 [this] { framework::Guard([this] { ucitaj(); }); });
+    // The keys that change receipts: for the database owner on a receipt without a protective code.
+    auto* plus = new QShortcut(QKeySequence(Qt::Key_Plus), grdZaglavlja);
+    plus->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(plus, &QShortcut::activated, this, [this] {
+        if (VlasnikBaze && tekuciRacun().ZKI.trimmed().isEmpty())
+            framework::Guard([this] { NoviRacun(); });
+    });
     connect(grdZaglavlja->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { framework::Guard([this] { stavke(); }); });
+    ucitajUzNapredak(QString::fromUtf8("POS evidencija računa"));
+}
+
+void TfrmPOSEvidencijaRacuna::ucitajUzNapredak(const QString& naslov) {
+    framework::TfrmProgress napredak(this);
+    napredak.setWindowTitle(naslov);
+    napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
+    napredak.Progress->hide();
+    napredak.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Kursor {
+        ~Kursor() { QApplication::restoreOverrideCursor(); }
+    } kursor;
     ucitaj();
 }
 
 void TfrmPOSEvidencijaRacuna::FormShow() {
     framework::TfrmInheritForm::FormShow();
+    // Only when the register opens: a window shown again (after the viewer over it) says nothing.
+    if (otvoren_)
+        return;
+    otvoren_ = true;
     framework::ShowMessage("Inicijalno će biti prikazani samo računi za današnji datum " +
                            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
                            "\r\n\r\nPrikaz ostalih računa možete dobiti preko dugmeta \"Filtriraj\".");
@@ -271,7 +373,7 @@ void TfrmPOSEvidencijaRacuna::PostaviRazdoblje(const QDate& od, const QDate& doD
         return;
     FilterOdDatuma = od;
     FilterDoDatuma = doDatuma;
-    ucitaj();
+    ucitajUzNapredak(QStringLiteral("Filtriranje podataka"));
 }
 
 void TfrmPOSEvidencijaRacuna::filtriraj() {
@@ -316,6 +418,297 @@ bool TfrmPOSEvidencijaRacuna::Trazi(int broj) {
         return false;
     grdZaglavlja->setCurrentIndex(model->index(r, 0));
     return true;
+}
+
+RacunZaIspisEvidencije TfrmPOSEvidencijaRacuna::tekuciRacun() const {
+    return DohvatiRacunZaIspis(conn_, TekuceZaglavljeID());
+}
+
+bool TfrmPOSEvidencijaRacuna::ProvjeriPravaIspisa() {
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    if (FiskalizacijaPrekinuta(r.ZKI)) {
+        framework::ShowMessage(QString::fromUtf8(kPrvoFiskalizirati));
+        return false;
+    }
+    if (r.ID.isEmpty())
+        return false;
+    UslugeProdaje& u = uslugeProdaje();
+    if (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"), true) &&
+        !u.PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna")))
+        return true;
+    return u.AutorizirajKorisnika(
+        QStringLiteral("POSOnemoguciIspisKopijeRacuna = 0"),
+        QStringLiteral("Modul = 'POS blagajna' AND Pregled = 1"),
+        QString::fromUtf8("Autorizacija korisnika za ispis kopije računa"),
+        QString::fromUtf8("Pravo pregleda i pravo ispisa kopije računa u POS blagajni"));
+}
+
+void TfrmPOSEvidencijaRacuna::Ispisi(NaredbaIspisaEvidencije n) {
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    if (n != NaredbaIspisaEvidencije::TekstNaPOS) {
+        if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"),
+                                            false)) {
+            framework::ShowMessage(QStringLiteral("Nemate pravo pregleda u POS blagajni"));
+            return;
+        }
+        if (uslugeProdaje().PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna"))) {
+            framework::ShowMessage(QString::fromUtf8("Nemate pravo ispisa kopije računa u POS blagajni"));
+            return;
+        }
+        if (n == NaredbaIspisaEvidencije::Pregled && FiskalizacijaPrekinuta(r.ZKI)) {
+            framework::ShowMessage(QString::fromUtf8(kPrekinutaFiskalizacija));
+            return;
+        }
+    }
+    switch (NacinIspisa(n, framework::reportEnvironment().indexPosPrintera >= 0, r.blagajnaKaoHTML)) {
+    case NacinIspisaEvidencije::HTMLNaPOS:
+        ispisiKaoHTML(true);
+        break;
+    case NacinIspisaEvidencije::HTMLNaA4:
+        ispisiKaoHTML(false);
+        break;
+    case NacinIspisaEvidencije::TekstPregled:
+        ispisiTekst(true);
+        break;
+    case NacinIspisaEvidencije::TekstNaPrinter:
+        ispisiTekst(false);
+        break;
+    case NacinIspisaEvidencije::Nista:
+        break;
+    }
+}
+
+void TfrmPOSEvidencijaRacuna::ispisiKaoHTML(bool naPOSPrinter) {
+    if (!ProvjeriPravaIspisa())
+        return;
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    StranicaEvidencije s;
+    s.naPOS = naPOSPrinter;
+    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r, env.userName);
+    const QString email = FormirajIspisEvidencije(conn_, r, s);
+    const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn_, r.ID);
+    if (varijanta <= 0) {
+        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+            v->FDefaultEmail = email;
+            v->FIspisNaDefPrinter = true;
+            v->FNeVracajPostavke = funkcije::DajNeVracajPostavkePrintera(
+                conn_, naPOSPrinter ? QStringLiteral("POS") : QStringLiteral("A4"),
+                naPOSPrinter ? env.oznakaPosPrintera : env.oznakaA4Printera);
+        }
+    } else {
+        // The page is printed even when closing its file failed.
+        framework::Guard([] { framework::RepClose(nullptr, false); });
+        funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, env.reportFile(false));
+    }
+    PrijaviIspisKopije(conn_, ro_);
+}
+
+void TfrmPOSEvidencijaRacuna::ispisiTekst(bool prikazi) {
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    if (env.indexPosPrintera < 0 || !ProvjeriPravaIspisa())
+        return;
+    StranicaEvidencije s;
+    s.html = false;
+    FormirajIspisEvidencije(conn_, tekuciRacun(), s);
+    if (prikazi) {
+        framework::RepEnd(this, true);
+    } else {
+        framework::RepClose(nullptr, true);
+        shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    }
+    PrijaviIspisKopije(conn_, ro_);
+}
+
+void TfrmPOSEvidencijaRacuna::Pregledaj(bool cijeneSPDVom, bool uValuti) {
+    if (!ProvjeriPravaIspisa())
+        return;
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const RacunZaIspisEvidencije r = tekuciRacun();
+    StranicaEvidencije s;
+    s.pregled = true;
+    s.naPOS = true;
+    s.cijeneSPDVom = cijeneSPDVom;
+    s.uValuti = uValuti;
+    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r, env.userName);
+    const QString email = FormirajIspisEvidencije(conn_, r, s);
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+        v->FDefaultEmail = email;
+        v->FIspisNaDefPrinter = true;
+        v->FNeVracajPostavke =
+            funkcije::DajNeVracajPostavkePrintera(conn_, QStringLiteral("POS"), env.oznakaPosPrintera);
+    }
+}
+
+void TfrmPOSEvidencijaRacuna::Omotnica() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"), false) &&
+        !uslugeProdaje().AutorizirajKorisnika(
+            QString(), QStringLiteral("Modul = 'POS blagajna' AND Pregled = 1"),
+            QStringLiteral("Autorizacija korisnika"), QStringLiteral("Pravo pregleda POS blagajne")))
+        return;
+    framework::TfrmIspisOmotnice d(this);
+    d.memoAdresa->setPlainText(AdresaZaOmotnicu(conn_, TekuceZaglavljeID()).join(QLatin1Char('\n')));
+    framework::ShowModal(d);
+}
+
+void TfrmPOSEvidencijaRacuna::UnosKupca() {
+    const QString id = TekuceZaglavljeID();
+    if (id.isEmpty())
+        return;
+    const KupacEvidencije prije = DohvatiKupcaEvidencije(conn_, id);
+    const QString odbijeno = OdbijanjeUnosaKupca(
+        prije, uslugeProdaje().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata")),
+        QDate::currentDate());
+    if (!odbijeno.isEmpty()) {
+        framework::ShowMessage(odbijeno);
+        return;
+    }
+    std::unique_ptr<TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2> d;
+    try {
+        d = std::make_unique<TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2>(this, conn_,
+                                                                          RedKupca::IzdaniRacun(id));
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije moguće  otvoriti formu za izbor poslovnog partnera!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
+    d->KupacIzPartnera = [this](const QString& partnerID) { return pos::KupacIzPartnera(conn_, partnerID); };
+    if (SamoOpisKupca(prije)) {
+        d->SamoOpis();
+        d->btnPomoc->setEnabled(false);
+    }
+    if (framework::ShowModal(*d) != framework::mrOk)
+        return;
+    try {
+        PrenesiKupcaNaDokument(conn_, prije,
+                               ProcitajKupca(conn_, RedKupca::IzdaniRacun(id)).PoslovniPartnerID);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije uspjelo ažuriranje poslovnog partnera u FakturiranjeZaglavlja.\r\n") +
+            QString::fromUtf8(e.what()));
+    }
+    OsvjeziZaglavlje();
+}
+
+void TfrmPOSEvidencijaRacuna::UnosOpisa() {
+    const QString id = TekuceZaglavljeID();
+    if (id.isEmpty())
+        return;
+    std::unique_ptr<QWidget> w;
+    try {
+        framework::FormArgs a;
+        a.nazivNacina = QStringLiteral("POSBlagajnaZaglavlja");
+        a.vrijednostNacina = id;
+        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmUnosOpisaNapomene"), this, a));
+        if (!qobject_cast<QDialog*>(w.get()))
+            throw std::runtime_error("TfrmUnosOpisaNapomene nije ugrađen u program");
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije moguće  otvoriti formu za unos  opisa i napomene!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
+    auto* d = qobject_cast<QDialog*>(w.get());
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (framework::ShowModal(*d) != QDialog::Accepted)
+        return;
+    OsvjeziZaglavlje();
+    if (pcMain->currentIndex() == 1)
+        pcMain->setCurrentIndex(0);
+}
+
+void TfrmPOSEvidencijaRacuna::NoviRacun() {
+    if (!VlasnikBaze) {
+        framework::ShowMessage(QString::fromUtf8(kNijeDozvoljenoDodavanje));
+        return;
+    }
+    NoviRacunEvidencije z;
+    z.RadnaOrganizacijaID = ro_;
+    z.DokumentFakturiranjaID = kljucEvidencije(cmbFilter);
+    z.PoslovnaJedinicaID = kljucEvidencije(cmbPoslovnaJedinica);
+    z.BlagajnaID = kljucEvidencije(cmbPOSBlagajna);
+    if (z.DokumentFakturiranjaID.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nije definiran dokument."));
+        return;
+    }
+    const OtvoreniRacunEvidencije otvoreni = OtvoreniRacunBezPlacanja(conn_, z, cmbFilter->currentText());
+    if (!otvoreni.poruka.isEmpty()) {
+        framework::ShowMessage(otvoreni.poruka);
+        if (otvoreni.prekini)
+            return;
+    }
+    z.Datum = DatumNovogRacuna(QDate::currentDate(), FilterOdDatuma, FilterDoDatuma);
+    QDialog d(this);
+    d.setWindowTitle(QString::fromUtf8("Novi račun: ") + cmbFilter->currentText());
+    auto* datum = new QDateEdit(z.Datum, &d);
+    datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    datum->setCalendarPopup(true);
+    auto* broj = new QLineEdit(&d);
+    broj->setValidator(new QIntValidator(1, 999999999, broj));
+    const auto noviBroj = [&] {
+        z.Datum = datum->date();
+        broj->setText(QString::number(IduciBrojRacuna(conn_, z)));
+    };
+    noviBroj();
+    connect(datum, &QDateEdit::dateChanged, &d, [&] { framework::Guard(noviBroj); });
+    auto* djelatnik = new QComboBox(&d);
+    napuniEvidenciju(conn_, djelatnik, "SELECT ID, Ime AS Naziv FROM FakturiranjeDjelatnici ORDER BY Ime",
+                     true);
+    auto* partner = new QComboBox(&d);
+    napuniEvidenciju(conn_, partner, "SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1",
+                     true);
+    auto* f = new QFormLayout(&d);
+    f->addRow(QStringLiteral("Datum:"), datum);
+    f->addRow(QStringLiteral("Broj:"), broj);
+    f->addRow(QStringLiteral("Djelatnik:"), djelatnik);
+    f->addRow(QStringLiteral("Poslovni partner:"), partner);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bb->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Potvrdi"));
+    bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Odustani"));
+    f->addRow(bb);
+    const QString klasa =
+        conn_
+            .ExecuteScalar("SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
+                           "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = " +
+                           funkcije::KljucLiteral(z.DokumentFakturiranjaID))
+            .toString();
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(bb, &QDialogButtonBox::accepted, &d, [&] {
+        framework::Guard([&] {
+            z.Datum = datum->date();
+            z.Broj = broj->text().toInt();
+            z.FakturiraID = kljucEvidencije(djelatnik);
+            PostaviPartnera(conn_, z, kljucEvidencije(partner));
+            if (const QString odbijeno = ProvjeriNoviRacun(conn_, z, klasa, KnjizenjeOd, KnjizenjeDo);
+                !odbijeno.isEmpty()) {
+                framework::ShowMessage(odbijeno);
+                return;
+            }
+            if (TrebaPologDana(conn_, z)) {
+                DijaloziPologa dijalozi;
+                dijalozi.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
+                    return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
+                };
+                dijalozi.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+                // Cancelled: the header is not saved; a different float not confirmed: saved
+                // without the day's row (asked again with the next receipt of the day).
+                if (StartProdaje(conn_, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID)
+                        .UpisPologa(z.BlagajnaID, z.DokumentFakturiranjaID, z.Datum,
+                                    "POLOG BLAGAJNE na dan " + z.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                                    dijalozi) == StartProdaje::IshodPologa::Odustao) {
+                    datum->setFocus();
+                    return;
+                }
+            }
+            UpisiNoviRacun(conn_, z);
+            d.accept();
+        });
+    });
+    if (framework::ShowModal(d) != QDialog::Accepted)
+        return;
+    model->Otvori(uvjeti());
+    Trazi(z.Broj);
 }
 
 } // namespace pos

@@ -6,9 +6,11 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "pos/registar/EvidencijaRacuna.h"
+#include "pos/registar/PravilaEvidencije.h"
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -33,6 +35,9 @@ public:
     QTableWidget* grdStavke;
     QLabel *lblUkupno, *lblUkupnoStavke;
     QPushButton *btnFiltriraj, *btnTrazi, *btnNacinPlacanja, *btnIspisIzdanihRacuna, *btnOsvjezi;
+    // "Pregled" with its print menu, the posting menu with the header commands.
+    QPushButton *btnPregled, *btnPregledMeni, *btnKnjizenje;
+    QMenu *pmIspis, *pmKnjizenje;
     ModelZaglavljaEvidencije* model;
 
     // The period chosen in "&Filtriraj"; the list is read again when it changed.
@@ -43,15 +48,37 @@ public:
     bool Trazi(int broj);
     QString TekuceZaglavljeID() const;
 
+    // The print commands of the current receipt (each checks the rights first).
+    void Ispisi(NaredbaIspisaEvidencije n);
+    // The views: prices with or without VAT, with the home currency's mark or without one.
+    void Pregledaj(bool cijeneSPDVom, bool uValuti);
+    // A copy may be printed: not interrupted, the rights or another user's authorisation.
+    bool ProvjeriPravaIspisa();
+    void Omotnica();
+    // "Unos poslovnog partnera za R1/R2 račune" and "Unos opisa i napomene".
+    void UnosKupca();
+    void UnosOpisa();
+    // "+" on the headers page: the database owner enters a receipt header (the keys that change
+    // receipts do nothing for anyone else, nor on a receipt with a protective code).
+    void NoviRacun();
+    bool VlasnikBaze = false;
+    QDate KnjizenjeOd, KnjizenjeDo; // the sales posting period
+
     void FormShow() override;
 
 private:
     UvjetiEvidencije uvjeti() const;
     void ucitaj();
+    // Reads the lists under a progress window of that title.
+    void ucitajUzNapredak(const QString& naslov);
     void stavke();
     void filtriraj();
+    void ispisiKaoHTML(bool naPOSPrinter);
+    void ispisiTekst(bool prikazi);
+    RacunZaIspisEvidencije tekuciRacun() const;
     ado::TADOConnection& conn_;
     QString ro_, poredak_, modul_;
+    bool otvoren_ = false;
 };
 
 } // namespace pos

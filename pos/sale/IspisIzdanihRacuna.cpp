@@ -93,38 +93,44 @@ std::pair<QDate, QDate> DatumiGumba(QChar gumb, const QDate& danas, const QDate&
     }
 }
 
+QString FormirajIspisRacuna(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p,
+                            const QString& naslov, bool naPOS) {
+    const bool html = p.Format == QLatin1String("HTML");
+    framework::RepBegin(0, !html);
+    if (html) {
+        framework::RepPocetakHTML(naslov);
+        framework::RepWrite(
+            QStringLiteral("<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: 0.5mm; } "
+                           "td.sum { padding: 0.5mm; }</style>"));
+        framework::reportEnvironment().ispisNaPosKaoHTML = naPOS;
+    }
+    if (!p.posZaglavljeID.isEmpty())
+        IspisiPOSRacun(conn, p);
+    if (html) {
+        framework::RepWrite(QStringLiteral("</body>"));
+        framework::RepWrite(QStringLiteral("</html>"));
+    }
+    return ZadnjiEmailKupca();
+}
+
 QString FormirajPregledKopije(ado::TADOConnection& conn, const QString& zaglavljeID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT z.Datum, d.Naziv, ISNULL(d.IspisKolicinaBezIznosa, 0) AS BezIznosa, "
-        "z.FisZastitniKodIzdavatelja, "
-        "z.BrojPratecegDokumenta FROM POSBlagajnaZaglavlja z "
-        "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = :id"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT z.Datum, d.Naziv FROM POSBlagajnaZaglavlja z LEFT JOIN "
+                       "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = :id"));
     q.Parameters.ParamByName("id").SetValue(kljucIzdanih(zaglavljeID), ado::ftGuid);
     q.Open();
-    framework::RepBegin(0, false);
-    framework::RepPocetakHTML(QString::fromUtf8("Evidencija POS računa"));
-    framework::RepWrite(
-        QStringLiteral("<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: 0.5mm; } "
-                       "td.sum { padding: 0.5mm; }</style>"));
+    ParametriIspisaPOSRacuna p;
+    p.Format = QStringLiteral("HTML");
+    p.RezanjePapira = false;
     if (!q.IsEmpty()) {
-        ParametriIspisaPOSRacuna p;
         p.posZaglavljeID = zaglavljeID;
         p.NazivDokumenta = q.FieldByName("Naziv").AsString();
-        p.Format = QStringLiteral("HTML");
-        p.RezanjePapira = false;
-        const bool fiskaliziran =
-            !q.FieldByName("FisZastitniKodIzdavatelja").AsString().trimmed().isEmpty() &&
-            q.FieldByName("BrojPratecegDokumenta").IsNull();
-        p.BezIznosa = !fiskaliziran && q.FieldByName("BezIznosa").AsInteger() != 0;
+        p.BezIznosa = BezIznosaZaPonovniIspis(conn, zaglavljeID);
         p.Valuta = funkcije::OznakaDomaceValute(conn, q.FieldByName("Datum").AsDateTime());
-        framework::reportEnvironment().ispisNaPosKaoHTML = false; // the A4 page
-        IspisiPOSRacun(conn, p);
     }
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    return ZadnjiEmailKupca();
+    return FormirajIspisRacuna(conn, p, QString::fromUtf8("Evidencija POS računa"), false); // the A4 page
 }
 
 void PrijaviIspisKopije(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,

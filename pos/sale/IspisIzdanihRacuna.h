@@ -4,6 +4,8 @@
 // buttons of the dialog, the copy shown on the monitor as an A4 page, and the report of every
 // printed copy to the product web service (queued when the service does not take it).
 
+#include "pos/ispis/IspisPOSRacuna.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -41,6 +43,11 @@ std::vector<IzdaniRacun> DohvatiIzdaneRacune(ado::TADOConnection& conn, const Uv
 // invalid dates.
 std::pair<QDate, QDate> DatumiGumba(QChar gumb, const QDate& danas, const QDate& knjizenjeOd,
                                     const QDate& knjizenjeDo);
+
+// Writes the receipt into a new report: its HTML page under the title (the receipt printer's
+// layout with `naPOS`, else A4) or its receipt text; answers the buyer's e-mail for the viewer.
+QString FormirajIspisRacuna(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p,
+                            const QString& naslov, bool naPOS);
 
 // Writes the receipt as an A4 page into a new HTML report ("Evidencija POS računa") and answers
 // the buyer's e-mail for the viewer.

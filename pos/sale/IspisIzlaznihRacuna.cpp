@@ -2,7 +2,6 @@
 
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
-#include "funkcije/PologBlagajne.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -12,6 +11,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatFloat.h"
 #include "pos/ispis/IspisPOSRacuna.h"
+#include "pos/sale/SaldoDanaBlagajne.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
@@ -33,22 +33,8 @@ const char kUvjetKljuceva[] = "z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinic
                               "z.PosBlagajnaBlagajnaID = :blag AND z.DokumentFakturiranjaID = :dok";
 
 // The day's receipts of the till, of every document kind.
-const char kUvjetDana[] = "z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj AND "
-                          "z.PosBlagajnaBlagajnaID = :blag AND CAST(z.Datum AS date) = :dan";
-
-void postaviKljuceveDana(ado::TADOQuery& q, const UvjetiIspisaIzlaznih& u, const QDate& dan) {
-    q.Parameters.ParamByName("ro").SetValue(kljucIzlaznih(u.radnaOrganizacijaID), ado::ftGuid);
-    q.Parameters.ParamByName("pj").SetValue(kljucIzlaznih(u.poslovnaJedinicaID), ado::ftGuid);
-    q.Parameters.ParamByName("blag").SetValue(kljucIzlaznih(u.blagajnaID), ado::ftGuid);
-    q.Parameters.ParamByName("dan").SetValue(dan);
-}
-
 QString lijevoSaldo(const QString& t, int n) {
     return shell::PoravnajTekst(t, n, QStringLiteral("L"));
-}
-
-QString iznosSaldo(long double v, int n) {
-    return shell::PoravnajTekst(shell::FormatirajIznos(v, 2), n, QStringLiteral("R"));
 }
 
 QString iznosSaldo(rtl::Currency v, int n) {
@@ -170,83 +156,29 @@ QStringList SaldoBlagajneDana(ado::TADOConnection& conn, const UvjetiIspisaIzlaz
     const auto pretvori = [&](const QString& t) {
         return shell::PretvoriZaPOSPrinter(conn, t, oznakaPrintera);
     };
+    // The sums of the day are the closing's rule, over every receipt of the till that day.
+    const SaldoDanaBlagajne saldo(conn);
+    const QString uvjet = UvjetDanaBlagajne(u.radnaOrganizacijaID, u.poslovnaJedinicaID, u.blagajnaID, dan);
+    const QString raspon = saldo.RasponGotovinskihRacuna(uvjet);
+    const PlacanjaDana d = saldo.Placanja(uvjet);
+    const rtl::Currency iznosi[6] = {d.Gotovina, d.Cekovi, d.Kartice, d.Kredit, d.Ostalo, d.NaDokument};
+    rtl::Currency ukupno;
+    for (const rtl::Currency& i : iznosi)
+        ukupno += i;
+    ukupno = ukupno.roundedTo(2);
+    const rtl::Currency polog = saldo.Polog(u.poslovnaJedinicaID, u.blagajnaID, dan).Polog;
+    QStringList porezi;
+    rtl::Currency povratna, pnpOsnovica, pnpIznos;
+    for (const PorezDana& p : saldo.PoreziPoStopama(uvjet, false)) {
+        porezi << lijevoSaldo(rtl::FormatFloat(u"0.##", p.stopa.toDouble()) + QStringLiteral(" % "), 6) +
+                      QStringLiteral(" ") + iznosSaldo(p.osnovica, 12) + QStringLiteral(" ") +
+                      iznosSaldo(p.porez, 12);
+        povratna += p.povratnaNaknada;
+        pnpOsnovica += p.pnpOsnovica;
+        pnpIznos += p.pnp;
+    }
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    // The number range of the cash receipts.
-    q.SQL.SetText(QStringLiteral("SELECT MIN(z.Broj) AS Od, MAX(z.Broj) AS Do FROM POSBlagajnaZaglavlja z "
-                                 "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                                 "JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE ") +
-                  QString::fromLatin1(kUvjetDana) + QString::fromUtf8(" AND k.Naziv = 'Gotovinski računi'"));
-    postaviKljuceveDana(q, u, dan);
-    q.Open();
-    const QString raspon =
-        q.FieldByName("Od").IsNull()
-            ? QString()
-            : q.FieldByName("Od").AsString() + QStringLiteral(" - ") + q.FieldByName("Do").AsString();
-    q.Close();
-    // The payments.
-    const char* placanja[] = {"Gotovina", "Cekovi", "Kartice", "Kredit", "Ostalo", "IznosNaDokument"};
-    QString sql = QStringLiteral("SELECT ");
-    for (const char* p : placanja)
-        sql += QStringLiteral("ISNULL(SUM(z.%1), 0) AS %1, ").arg(QLatin1String(p));
-    q.SQL.SetText(sql + QStringLiteral("COUNT(*) AS Broj FROM POSBlagajnaZaglavlja z WHERE ") +
-                  QString::fromLatin1(kUvjetDana));
-    postaviKljuceveDana(q, u, dan);
-    q.Open();
-    rtl::Currency iznosi[6], ukupno;
-    for (int i = 0; i < 6; ++i) {
-        iznosi[i] = q.FieldByName(QString::fromLatin1(placanja[i])).AsCurrency();
-        ukupno += iznosi[i];
-    }
-    ukupno = ukupno.roundedTo(2);
-    q.Close();
-    // The float: the day's status row, else the till's own.
-    q.SQL.SetText(
-        QStringLiteral("SELECT IznosPologa FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = "
-                       ":pj AND POSBlagajnaID = :blag AND CAST(Datum AS date) = :dan LIMIT 1"));
-    q.Parameters.ParamByName("pj").SetValue(kljucIzlaznih(u.poslovnaJedinicaID), ado::ftGuid);
-    q.Parameters.ParamByName("blag").SetValue(kljucIzlaznih(u.blagajnaID), ado::ftGuid);
-    q.Parameters.ParamByName("dan").SetValue(dan);
-    q.Open();
-    const rtl::Currency polog =
-        q.IsEmpty() ? funkcije::RobnoDajPologBlagajne(conn, QStringLiteral("POS"), u.blagajnaID, {}, dan)
-                    : q.FieldByName("IznosPologa").AsCurrency();
-    q.Close();
-    // The tax per VAT rate. Items of a non-taxable purpose are counted apart from those
-    // taxed at the rate, so that they enter the base once.
-    q.SQL.SetText(
-        QStringLiteral("WITH s AS (SELECT ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, "
-                       "ISNULL(s.PorezNaPotrosnjuPosto, 0) AS PNP, ISNULL(s.IzlazniIznos, 0) AS Iznos, "
-                       "ISNULL(s.PovratnaNaknadaIznos, 0) AS Povratna, ISNULL(n.Oporezivo, 1) AS Oporezivo, "
-                       "(1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) AS Faktor "
-                       "FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID "
-                       "LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID WHERE ") +
-        QString::fromLatin1(kUvjetDana) +
-        QStringLiteral(
-            "), p AS (SELECT *, CASE WHEN PNP <> 0 THEN Iznos / (1 + Stopa / 100 + PNP / 100) "
-            "ELSE 0 END AS PNPOsnovica FROM s) "
-            "SELECT Stopa, SUM(CASE WHEN Oporezivo = 0 THEN Iznos * Faktor ELSE 0 END) AS Neoporezivo, "
-            "SUM(CASE WHEN Oporezivo = 0 THEN 0 ELSE (Iznos - Povratna - PNPOsnovica * PNP / 100) * "
-            "Faktor END) AS ZaPDV, SUM(PNPOsnovica) AS PNPOsnovica, "
-            "SUM(PNPOsnovica * PNP / 100) AS PNPIznos, SUM(Povratna) AS Povratna "
-            "FROM p GROUP BY Stopa ORDER BY Stopa"));
-    postaviKljuceveDana(q, u, dan);
-    q.Open();
-    QStringList porezi;
-    long double povratna = 0, pnpOsnovica = 0, pnpIznos = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const long double stopa = q.FieldByName("Stopa").AsFloat();
-        const long double zaPDV = q.FieldByName("ZaPDV").AsFloat();
-        const long double k = 1 + stopa / 100;
-        porezi << lijevoSaldo(rtl::FormatFloat(u"0.##", stopa) + QStringLiteral(" % "), 6) +
-                      QStringLiteral(" ") +
-                      iznosSaldo(q.FieldByName("Neoporezivo").AsFloat() + zaPDV / k, 12) +
-                      QStringLiteral(" ") + iznosSaldo(zaPDV * (1 - 1 / k), 12);
-        povratna += q.FieldByName("Povratna").AsFloat();
-        pnpOsnovica += q.FieldByName("PNPOsnovica").AsFloat();
-        pnpIznos += q.FieldByName("PNPIznos").AsFloat();
-    }
-    q.Close();
     q.SQL.SetText(QStringLiteral("SELECT pj.Oznaka, pj.Naziv, b.Oznaka AS Blagajna FROM "
                                  "FakturiranjePoslovneJedinice pj, POSBlagajnaBlagajne b WHERE pj.ID = :pj "
                                  "AND b.ID = :blag"));
@@ -274,9 +206,9 @@ QStringList SaldoBlagajneDana(ado::TADOConnection& conn, const UvjetiIspisaIzlaz
     r << QStringLiteral(" ") << lijevoSaldo(QStringLiteral("UKUPNO:   "), 20) + iznosSaldo(ukupno, 12)
       << QStringLiteral(" ") << lijevoSaldo(QStringLiteral("RAZRADA POREZA"), 30)
       << lijevoSaldo(QStringLiteral("Stopa      Osnovica        Porez"), 32) << porezi;
-    if (shell::ZaokruziNa(2, povratna) != 0)
+    if (povratna.roundedTo(2) != rtl::Currency())
         r << QStringLiteral("Povratna naknada      ") + iznosSaldo(povratna, 10);
-    if (shell::ZaokruziNa(2, pnpIznos) != 0)
+    if (pnpIznos.roundedTo(2) != rtl::Currency())
         r << QStringLiteral("PNP        ") + iznosSaldo(pnpOsnovica, 10) + QStringLiteral(" ") +
                  iznosSaldo(pnpIznos, 10);
     r << QStringLiteral(" ")

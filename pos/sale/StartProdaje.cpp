@@ -30,6 +30,22 @@ QString StartProdaje::PitanjeInicijalnogPologa(rtl::Currency novi) {
 QString StartProdaje::UpisPologaBlagajne(const QString& blagajnaID, const QString& oznakaBlagajne,
                                          const QString& dokumentID, const QDate& datum,
                                          const DijaloziPologa& d) const {
+    switch (UpisPologa(
+        blagajnaID, dokumentID, datum,
+        "POLOG BLAGAJNE " + oznakaBlagajne + " na dan " + datum.toString(QStringLiteral("dd.MM.yyyy")), d)) {
+    case IshodPologa::Upisan:
+        return {};
+    case IshodPologa::Odustao:
+        return QStringLiteral("Nije potvrđen upis pologa za POS blagajnu.\r\n");
+    case IshodPologa::NijePotvrden:
+        break;
+    }
+    return QStringLiteral("Molimo Vas da ponovite ulazak u POS blagajnu.") + "\r\n";
+}
+
+StartProdaje::IshodPologa StartProdaje::UpisPologa(const QString& blagajnaID, const QString& dokumentID,
+                                                   const QDate& datum, const QString& naslov,
+                                                   const DijaloziPologa& d) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     const auto kljucevi = [&] {
@@ -47,18 +63,16 @@ QString StartProdaje::UpisPologaBlagajne(const QString& blagajnaID, const QStrin
     kljucevi();
     q.Open();
     if (q.FieldByName("Broj").AsInteger() > 0)
-        return {};
+        return IshodPologa::Upisan;
     q.Close();
     const rtl::Currency inicijalni =
         funkcije::RobnoDajPologBlagajne(conn_, QStringLiteral("POS"), blagajnaID, {}, datum);
-    const std::optional<UnosPologa> unos =
-        d.unos("POLOG BLAGAJNE " + oznakaBlagajne + " na dan " + datum.toString(QStringLiteral("dd.MM.yyyy")),
-               inicijalni, datum);
+    const std::optional<UnosPologa> unos = d.unos(naslov, inicijalni, datum);
     if (!unos)
-        return QStringLiteral("Nije potvrđen upis pologa za POS blagajnu.\r\n");
+        return IshodPologa::Odustao;
     const bool razlicit = unos->Polog != inicijalni;
     if (razlicit && !d.pitaj(PitanjePotvrdePologa(unos->Polog, inicijalni)))
-        return QStringLiteral("Molimo Vas da ponovite ulazak u POS blagajnu.") + "\r\n";
+        return IshodPologa::NijePotvrden;
     // One statement, so that two workstations opening the day together write one row.
     const bool dvojniOptjecaj = datum < QDate(2023, 1, 15);
     q.SQL.SetText(
@@ -76,7 +90,7 @@ QString StartProdaje::UpisPologaBlagajne(const QString& blagajnaID, const QStrin
     q.ExecSQL();
     if (razlicit && unos->Polog > rtl::Currency() && d.pitaj(PitanjeInicijalnogPologa(unos->Polog)))
         funkcije::RobnoSpremiPologBlagajne(conn_, QStringLiteral("POS"), blagajnaID, {}, datum, unos->Polog);
-    return {};
+    return IshodPologa::Upisan;
 }
 
 StartProdaje::Sat StartProdaje::ProvjeraSistemskogVremena(const QDateTime& sada) const {

@@ -70,6 +70,11 @@ public:
     // text that stops the start, empty to go on.
     QString UpisPologaBlagajne(const QString& blagajnaID, const QString& oznakaBlagajne,
                                const QString& dokumentID, const QDate& datum, const DijaloziPologa& d) const;
+    // The same step under the dialog's caption: the row was there or is written now, the dialog
+    // was cancelled, or the different float was not confirmed (nothing written).
+    enum class IshodPologa { Upisan, Odustao, NijePotvrden };
+    IshodPologa UpisPologa(const QString& blagajnaID, const QString& dokumentID, const QDate& datum,
+                           const QString& naslov, const DijaloziPologa& d) const;
     static QString PitanjePotvrdePologa(rtl::Currency novi, rtl::Currency inicijalni);
     static QString PitanjeInicijalnogPologa(rtl::Currency novi);
 

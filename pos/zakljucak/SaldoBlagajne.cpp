@@ -1,13 +1,13 @@
 #include "pos/zakljucak/SaldoBlagajne.h"
 
 #include "framework/Poruke.h"
-#include "funkcije/PologBlagajne.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "pos/sale/SaldoDanaBlagajne.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
@@ -15,10 +15,6 @@
 #include <stdexcept>
 
 namespace pos {
-
-const char kGotovinskiRacuniJoin[] =
-    " JOIN FakturiranjeDokumenti gd ON gd.ID = z.DokumentFakturiranjaID"
-    " JOIN FakturiranjeKlaseDokumenata gk ON gk.ID = gd.KlasaID AND gk.Naziv = 'Gotovinski računi'";
 
 namespace {
 
@@ -44,11 +40,7 @@ QString tekstSalda(ado::TADOQuery& q, const char* polje) {
 } // namespace
 
 QString SaldoBlagajne::Uvjet(const UvjetiSalda& u, bool sRasponom) const {
-    QString w = " z.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
-                " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
-                " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
-                " AND z.Datum >= " + shell::SQLDatum(u.Datum, true) + " AND z.Datum < " +
-                shell::SQLDatum(u.Datum.addDays(1), true);
+    QString w = UvjetDanaBlagajne(u.RadnaOrganizacijaID, u.PoslovnaJedinicaID, u.BlagajnaID, u.Datum);
     if (!u.FakturiraID.isEmpty())
         w += " AND z.FakturiraID = " + KljucIliNull(u.FakturiraID);
     if (!u.SmjenaID.isEmpty())
@@ -56,6 +48,16 @@ QString SaldoBlagajne::Uvjet(const UvjetiSalda& u, bool sRasponom) const {
     if (sRasponom && u.rasponBrojeva)
         w += QStringLiteral(" AND COALESCE(z.Broj, 0) BETWEEN %1 AND %2").arg(u.OdBroja).arg(u.DoBroja);
     return w;
+}
+
+QString SaldoBlagajne::SqlRacunaZaRaspon(const UvjetiSalda& u) const {
+    return "SELECT z.ID, z.Broj, z.Datum, z.Gotovina, z.Cekovi, z.Kartice, z.Kredit, dj.Ime AS Fakturira, "
+           "sm.Oznaka AS Smjena FROM POSBlagajnaZaglavlja z" +
+           QString::fromUtf8(kGotovinskiRacuniJoin) +
+           " LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID LEFT JOIN POSBlagajnaSmjene sm ON "
+           "sm.ID = z.POSBlagajnaSmjenaID WHERE z.RNProizvodID IS NULL AND" +
+           UvjetDanaBlagajne(u.RadnaOrganizacijaID, u.PoslovnaJedinicaID, u.BlagajnaID, u.Datum) +
+           " ORDER BY z.Broj";
 }
 
 PodaciSalda SaldoBlagajne::Iznosi(const UvjetiSalda& u) const {
@@ -80,48 +82,25 @@ PodaciSalda SaldoBlagajne::Prikupi(const UvjetiSalda& u) const {
 }
 
 void SaldoBlagajne::iznosi(const UvjetiSalda& u, PodaciSalda& p) const {
-    if (u.rasponBrojeva) {
-        p.RasponRacuna = QString::number(u.OdBroja) + " - " + QString::number(u.DoBroja);
-    } else {
-        zaSvakiRedSalda(conn_,
-                        "SELECT MIN(z.Broj) AS OdBroja, MAX(z.Broj) AS DoBroja FROM POSBlagajnaZaglavlja z" +
-                            QString::fromUtf8(kGotovinskiRacuniJoin) + " WHERE z.RNProizvodID IS NULL AND" +
-                            Uvjet(u, false) + " HAVING COUNT(*) > 0",
-                        [&](ado::TADOQuery& q) {
-                            p.RasponRacuna = tekstSalda(q, "OdBroja") + " - " + tekstSalda(q, "DoBroja");
-                        });
-    }
-    zaSvakiRedSalda(
-        conn_,
-        "SELECT SUM(COALESCE(z.Gotovina, 0)) AS IznosGotovina, SUM(COALESCE(z.Cekovi, 0)) AS IznosCekovi, "
-        "SUM(COALESCE(z.Kartice, 0)) AS IznosKartice, SUM(COALESCE(z.Kredit, 0)) AS IznosKredit, "
-        "SUM(COALESCE(z.Ostalo, 0)) AS IznosOstalo, SUM(COALESCE(z.Odgoda, 0)) AS IznosOdgode, "
-        "SUM(COALESCE(z.IznosNaDokument, 0)) AS IznosNaDokument, "
-        "ROUND(SUM(COALESCE(z.Gotovina, 0) + COALESCE(z.Cekovi, 0) + COALESCE(z.Kartice, 0) + "
-        "COALESCE(z.Kredit, 0) + COALESCE(z.Ostalo, 0) + COALESCE(z.Odgoda, 0) + "
-        "COALESCE(z.IznosNaDokument, 0)), 2) AS UkupnoPromet, "
-        "SUM(COALESCE(z.NagradaGotovina, 0)) AS NagradaGotovina, SUM(COALESCE(z.NagradaCek, 0)) AS "
-        "NagradaCekovi, SUM(COALESCE(z.NagradaKartice, 0)) AS NagradaKartice, "
-        "SUM(COALESCE(z.NagradaOstalo, 0)) AS NagradaOstalo, ROUND(SUM(COALESCE(z.NagradaGotovina, 0) + "
-        "COALESCE(z.NagradaCek, 0) + COALESCE(z.NagradaKartice, 0) + COALESCE(z.NagradaOstalo, 0)), 2) AS "
-        "UkupnoNagrada "
-        "FROM POSBlagajnaZaglavlja z WHERE z.RNProizvodID IS NULL AND" +
-            Uvjet(u, true) + " HAVING COUNT(*) > 0",
-        [&](ado::TADOQuery& q) {
-            p.IznosGotovina = iznosSalda(q, "IznosGotovina");
-            p.IznosCekovi = iznosSalda(q, "IznosCekovi");
-            p.IznosKartice = iznosSalda(q, "IznosKartice");
-            p.IznosKredit = iznosSalda(q, "IznosKredit");
-            p.IznosOstalo = iznosSalda(q, "IznosOstalo");
-            p.IznosOdgode = iznosSalda(q, "IznosOdgode");
-            p.IznosNaDokument = iznosSalda(q, "IznosNaDokument");
-            p.UkupnoPromet = iznosSalda(q, "UkupnoPromet");
-            p.NagradaGotovina = iznosSalda(q, "NagradaGotovina");
-            p.NagradaCekovi = iznosSalda(q, "NagradaCekovi");
-            p.NagradaKartice = iznosSalda(q, "NagradaKartice");
-            p.NagradaOstalo = iznosSalda(q, "NagradaOstalo");
-            p.UkupnoNagrada = iznosSalda(q, "UkupnoNagrada");
-        });
+    // Receipts of work orders are closed with their own till.
+    const QString bezRadnihNaloga = QStringLiteral(" z.RNProizvodID IS NULL AND");
+    const SaldoDanaBlagajne dan(conn_);
+    p.RasponRacuna = u.rasponBrojeva ? QString::number(u.OdBroja) + " - " + QString::number(u.DoBroja)
+                                     : dan.RasponGotovinskihRacuna(bezRadnihNaloga + Uvjet(u, false));
+    const PlacanjaDana d = dan.Placanja(bezRadnihNaloga + Uvjet(u, true));
+    p.IznosGotovina = d.Gotovina;
+    p.IznosCekovi = d.Cekovi;
+    p.IznosKartice = d.Kartice;
+    p.IznosKredit = d.Kredit;
+    p.IznosOstalo = d.Ostalo;
+    p.IznosOdgode = d.Odgoda;
+    p.IznosNaDokument = d.NaDokument;
+    p.UkupnoPromet = d.UkupnoPromet;
+    p.NagradaGotovina = d.NagradaGotovina;
+    p.NagradaCekovi = d.NagradaCekovi;
+    p.NagradaKartice = d.NagradaKartice;
+    p.NagradaOstalo = d.NagradaOstalo;
+    p.UkupnoNagrada = d.UkupnoNagrada;
     p.PrikaziNacinPlacanjaOstaloKao =
         conn_
             .ExecuteScalar(
@@ -168,35 +147,12 @@ void SaldoBlagajne::razrade(const UvjetiSalda& u, PodaciSalda& p) const {
 }
 
 void SaldoBlagajne::porezi(const UvjetiSalda& u, PodaciSalda& p) const {
-    // Per item: p rate, q consumption-tax rate, a amount, f return fee, d the header's two
-    // discounts. Items of a purpose that is not taxable go to the base whole and carry no VAT.
-    const QString stavke =
-        "SELECT COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS p, COALESCE(s.PorezNaPotrosnjuPosto, 0) AS q, "
-        "COALESCE(s.IzlazniIznos, 0) AS a, COALESCE(s.PovratnaNaknadaIznos, 0) AS f, "
-        "(1 - COALESCE(z.Popust1, 0) / 100) * (1 - COALESCE(z.Popust2, 0) / 100) AS d, "
-        "CASE WHEN n.Oporezivo = 0 THEN 0 ELSE 1 END AS oporezivo "
-        "FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID" +
-        QString::fromUtf8(kGotovinskiRacuniJoin) +
-        " LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID WHERE" + Uvjet(u, true);
-    const QString pnpOsnovica = "CASE WHEN q <> 0 THEN a / (1 + p / 100 + q / 100) ELSE 0 END";
-    const QString obracun =
-        "SELECT p, f, " + pnpOsnovica + " AS pnpOsnovica, " + pnpOsnovica +
-        " / 100 * q AS pnp, CASE WHEN oporezivo = 0 THEN a * d ELSE 0 END AS IznosZaNeoporezivo, "
-        "CASE WHEN oporezivo = 0 THEN 0 ELSE (a - f - " +
-        pnpOsnovica + " / 100 * q) * d END AS IznosZaPDV FROM (" + stavke + ") st";
-    zaSvakiRedSalda(
-        conn_,
-        "SELECT p AS PDVPosto, ROUND(SUM(IznosZaPDV) / (1 + p / 100) + SUM(IznosZaNeoporezivo), 2) AS "
-        "Osnovica, "
-        "ROUND(SUM(IznosZaPDV) * (1 - 1 / (1 + p / 100)), 2) AS Porez, SUM(f) AS PovratnaNaknada, "
-        "SUM(pnpOsnovica) AS PNPOsnovica, SUM(pnp) AS PNP FROM (" +
-            obracun + ") o GROUP BY p ORDER BY p",
-        [&](ado::TADOQuery& q) {
-            p.porezi.append({iznosSalda(q, "PDVPosto"), iznosSalda(q, "Osnovica"), iznosSalda(q, "Porez")});
-            p.PovratnaNaknada += iznosSalda(q, "PovratnaNaknada");
-            p.PNPOsnovica += iznosSalda(q, "PNPOsnovica");
-            p.PNPIznos += iznosSalda(q, "PNP");
-        });
+    for (const PorezDana& d : SaldoDanaBlagajne(conn_).PoreziPoStopama(Uvjet(u, true), true)) {
+        p.porezi.append({d.stopa, d.osnovica, d.porez});
+        p.PovratnaNaknada += d.povratnaNaknada;
+        p.PNPOsnovica += d.pnpOsnovica;
+        p.PNPIznos += d.pnp;
+    }
 }
 
 bool SaldoBlagajne::DohvatiStorniraneRacune(const UvjetiSalda& u, PodaciSalda& p) const {
@@ -237,27 +193,16 @@ void SaldoBlagajne::stornirani(const UvjetiSalda& u, PodaciSalda& p) const {
 }
 
 void SaldoBlagajne::polog(const UvjetiSalda& u, PodaciSalda& p) const {
-    zaSvakiRedSalda(conn_,
-                    "SELECT IznosPologa, IznosPologaHRK, IznosPologaEUR, IznosPologaNaKrajuHRK, "
-                    "IznosPologaNaKrajuEUR, GotovinaHRK, GotovinaEUR, COALESCE(Zakljucena, 0) AS Zakljucena "
-                    "FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = " +
-                        KljucIliNull(u.PoslovnaJedinicaID) +
-                        " AND POSBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
-                        " AND Datum >= " + shell::SQLDatum(u.Datum, true) + " AND Datum < " +
-                        shell::SQLDatum(u.Datum.addDays(1), true) + " ORDER BY Datum LIMIT 1",
-                    [&](ado::TADOQuery& q) {
-                        p.imaStatus = true;
-                        p.bioZakljucen = q.FieldByName("Zakljucena").AsInteger() == 1;
-                        p.Polog = iznosSalda(q, "IznosPologa");
-                        p.PologHRK = iznosSalda(q, "IznosPologaHRK");
-                        p.PologEUR = iznosSalda(q, "IznosPologaEUR");
-                        p.PologNaKrajuHRK = iznosSalda(q, "IznosPologaNaKrajuHRK");
-                        p.PologNaKrajuEUR = iznosSalda(q, "IznosPologaNaKrajuEUR");
-                        p.GotovinaHRK = iznosSalda(q, "GotovinaHRK");
-                        p.GotovinaEUR = iznosSalda(q, "GotovinaEUR");
-                    });
-    if (!p.imaStatus)
-        p.Polog = funkcije::RobnoDajPologBlagajne(conn_, QStringLiteral("POS"), u.BlagajnaID, {}, u.Datum);
+    const PologDana d = SaldoDanaBlagajne(conn_).Polog(u.PoslovnaJedinicaID, u.BlagajnaID, u.Datum);
+    p.imaStatus = d.imaStatus;
+    p.bioZakljucen = d.zakljucen;
+    p.Polog = d.Polog;
+    p.PologHRK = d.PologHRK;
+    p.PologEUR = d.PologEUR;
+    p.PologNaKrajuHRK = d.PologNaKrajuHRK;
+    p.PologNaKrajuEUR = d.PologNaKrajuEUR;
+    p.GotovinaHRK = d.GotovinaHRK;
+    p.GotovinaEUR = d.GotovinaEUR;
 }
 
 void SaldoBlagajne::zaglavlje(const UvjetiSalda& u, PodaciSalda& p) const {

@@ -6,6 +6,7 @@
 // Every sum is one set-based statement over the receipt headers (and items), exact decimals.
 
 #include "platform/rtl/Currency.h"
+#include "pos/sale/SaldoDanaBlagajne.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -80,6 +81,10 @@ public:
     // The run's condition on the receipt headers "z" (range of numbers only when asked).
     QString Uvjet(const UvjetiSalda& u, bool sRasponom) const;
 
+    // The receipts offered for the range of numbers: the day's cash receipts of the unit and
+    // till, not of work orders (no clerk or shift condition), by number.
+    QString SqlRacunaZaRaspon(const UvjetiSalda& u) const;
+
     // Range text and totals of the run (the first step: the KEKS Pay move follows on them).
     PodaciSalda Iznosi(const UvjetiSalda& u) const;
     // Breakdowns, cancelled receipts, float and header data.
@@ -101,8 +106,5 @@ private:
     void polog(const UvjetiSalda& u, PodaciSalda& p) const;
     ado::TADOConnection& conn_;
 };
-
-// Cash receipts: the document kind's class is "Gotovinski računi" (join on the headers "z").
-extern const char kGotovinskiRacuniJoin[];
 
 } // namespace pos

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/EMail.h"
@@ -26,6 +27,8 @@
 #include "shell/CommonSql.h"
 #include "shell/UslugeMreze.h"
 
+#include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +38,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -97,6 +101,17 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     cbDjelatnik = new QComboBox(this);
     rbSmjenaSve = new QRadioButton(QStringLiteral("Sve"), this);
     rbSmjenaJedna = new QRadioButton(this);
+    // Three choices of one parent: each pair is its own group, so that choosing one never
+    // clears another (a closing with "Svi" and "Sve" chosen).
+    for (const auto& [a, b] :
+         {std::pair{rbNaslovSaldo, rbNaslovZakljucak}, std::pair{rbDjelatnikSvi, rbDjelatnikJedan},
+          std::pair{rbSmjenaSve, rbSmjenaJedna}}) {
+        auto* grupa = new QButtonGroup(this);
+        grupa->addButton(a);
+        grupa->addButton(b);
+    }
+    rbNaslovSaldo->setChecked(true);
+    rbDjelatnikSvi->setChecked(true);
     rbSmjenaSve->setChecked(true);
     cbSmjena = new QComboBox(this);
     cbIspisStorniranihRacuna = new QCheckBox(QStringLiteral("Ispis storniranih računa"), this);
@@ -114,17 +129,32 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     rbSviBrojeviRacuna = new QRadioButton(QStringLiteral("Svi brojevi računa"), gbSamoZaSaldoBlagajne);
     rbOdDoBrojaRacuna = new QRadioButton(QStringLiteral("Od-do broja računa"), gbSamoZaSaldoBlagajne);
     rbSviBrojeviRacuna->setChecked(true);
-    leOdBrojaRacuna = new QLineEdit(gbSamoZaSaldoBlagajne);
-    leDoBrojaRacuna = new QLineEdit(gbSamoZaSaldoBlagajne);
-    for (QLineEdit* e : {leOdBrojaRacuna, leDoBrojaRacuna})
-        e->setValidator(new QIntValidator(0, 999999999, e));
+    qOdBrojaRacuna = new ado::TADOQuery;
+    qDoBrojaRacuna = new ado::TADOQuery;
     auto* gr = new QGridLayout(gbSamoZaSaldoBlagajne);
     gr->addWidget(rbSviBrojeviRacuna, 0, 0);
     gr->addWidget(rbOdDoBrojaRacuna, 0, 1);
-    gr->addWidget(new QLabel(QStringLiteral("Od broja računa:"), gbSamoZaSaldoBlagajne), 1, 0);
-    gr->addWidget(leOdBrojaRacuna, 1, 1);
-    gr->addWidget(new QLabel(QStringLiteral("Do broja računa: "), gbSamoZaSaldoBlagajne), 2, 0);
-    gr->addWidget(leDoBrojaRacuna, 2, 1);
+    const auto popis = [&](ado::TADOQuery* q, const char* natpis, int redak, QPushButton*& gumb) {
+        q->SetConnection(&conn_);
+        auto* e = new framework::TKWLookupEdit(gbSamoZaSaldoBlagajne);
+        e->LookupDataSet = q;
+        e->LookupResultField = QStringLiteral("Broj");
+        e->ColumnWidths = QStringLiteral("60, 80, 70, 70, 70, 70, 120, 50");
+        auto* l = new QLabel(QString::fromUtf8(natpis), gbSamoZaSaldoBlagajne);
+        l->setBuddy(e);
+        gumb = new QPushButton(QStringLiteral("..."), gbSamoZaSaldoBlagajne);
+        gumb->setAutoDefault(false);
+        connect(gumb, &QPushButton::clicked, e, [e] {
+            e->setFocus();
+            e->GumbPopisa()->trigger();
+        });
+        gr->addWidget(l, redak, 0);
+        gr->addWidget(e, redak, 1);
+        gr->addWidget(gumb, redak, 2);
+        return e;
+    };
+    leOdBrojaRacuna = popis(qOdBrojaRacuna, "Od broja računa:", 1, lbOdBrojaRacuna);
+    leDoBrojaRacuna = popis(qDoBrojaRacuna, "Do broja računa: ", 2, lbDoBrojaRacuna);
 
     int red = 0;
     g->addWidget(new QLabel(QStringLiteral("Poslovna jedinica:"), this), red, 0);
@@ -249,11 +279,61 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     connect(cbPoslovnaJedinica, &QComboBox::currentIndexChanged, this, [this] { promjenaBlagajne(); });
     const auto samoSaldo = [this] { gbSamoZaSaldoBlagajne->setEnabled(rbNaslovSaldo->isChecked()); };
     connect(rbNaslovSaldo, &QRadioButton::toggled, this, samoSaldo);
+    const auto raspon = [this] {
+        for (QWidget* w : std::initializer_list<QWidget*>{leOdBrojaRacuna, leDoBrojaRacuna, lbOdBrojaRacuna,
+                                                          lbDoBrojaRacuna})
+            w->setEnabled(rbOdDoBrojaRacuna->isChecked());
+    };
+    connect(rbOdDoBrojaRacuna, &QRadioButton::toggled, this, raspon);
+    connect(dtpZaDatum, &QDateEdit::editingFinished, this,
+            [this] { framework::Guard([this] { PodesiOdDoBrojaRacuna(); }); });
+    PodesiOdDoBrojaRacuna();
+    raspon();
     connect(cbDjelatnik, &QComboBox::activated, this, [this] { rbDjelatnikJedan->setChecked(true); });
     connect(cbSmjena, &QComboBox::activated, this, [this] { rbSmjenaJedna->setChecked(true); });
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TfrmPOSIspisSaldoZakljucakBlagajne::~TfrmPOSIspisSaldoZakljucakBlagajne() {
+    for (framework::TKWLookupEdit* e : {leOdBrojaRacuna, leDoBrojaRacuna})
+        e->LookupDataSet = nullptr;
+    delete qOdBrojaRacuna;
+    delete qDoBrojaRacuna;
+}
+
+void TfrmPOSIspisSaldoZakljucakBlagajne::PodesiOdDoBrojaRacuna() {
+    leOdBrojaRacuna->clear();
+    leDoBrojaRacuna->clear();
+    qOdBrojaRacuna->Close();
+    qDoBrojaRacuna->Close();
+    rbSviBrojeviRacuna->setChecked(true);
+    UvjetiSalda u;
+    u.RadnaOrganizacijaID = ro_;
+    u.PoslovnaJedinicaID = kljucSalda(cbPoslovnaJedinica);
+    u.BlagajnaID = kljucSalda(cbPOSBlagajna);
+    u.Datum = dtpZaDatum->date();
+    try {
+        const QString sql = SaldoBlagajne(conn_).SqlRacunaZaRaspon(u);
+        for (ado::TADOQuery* q : {qOdBrojaRacuna, qDoBrojaRacuna}) {
+            q->SQL.SetText(sql);
+            q->Open();
+        }
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QString::fromUtf8("Od-Do broja računa!\r\n\r\nGreška: \r\n\r\n") +
+                               QString::fromUtf8(e.what()));
+    }
+}
+
+QString TfrmPOSIspisSaldoZakljucakBlagajne::BrojIzPopisa(const framework::TKWLookupEdit* e,
+                                                         ado::TADOQuery* q) const {
+    if (!e->text().trimmed().isEmpty())
+        return e->text().trimmed();
+    if (!q->Active() || q->IsEmpty())
+        return {};
+    q->First();
+    return q->FieldByName("Broj").AsString();
 }
 
 void TfrmPOSIspisSaldoZakljucakBlagajne::btnProvjeriKeksPayClick() {
@@ -294,7 +374,14 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::promjenaBlagajne() {
                                                       KljucIliNull(kljucSalda(cbPoslovnaJedinica)))
                                        .toString()
                                        .isEmpty());
-    dtpZaDatum->setDate(ZadnjiDatumUStatusimaBlagajne());
+    try {
+        dtpZaDatum->setDate(ZadnjiDatumUStatusimaBlagajne());
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Nije uspio dohvat zadnjeg datuma u statusima blagajne.\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
     PodesiLabNefiskalizirano();
 }
 
@@ -335,8 +422,8 @@ UvjetiSalda TfrmPOSIspisSaldoZakljucakBlagajne::uvjeti() const {
         if (rbSmjenaJedna->isChecked())
             u.SmjenaID = kljucSalda(cbSmjena);
         u.rasponBrojeva = rbOdDoBrojaRacuna->isChecked();
-        u.OdBroja = leOdBrojaRacuna->text().toInt();
-        u.DoBroja = leDoBrojaRacuna->text().toInt();
+        u.OdBroja = BrojIzPopisa(leOdBrojaRacuna, qOdBrojaRacuna).toInt();
+        u.DoBroja = BrojIzPopisa(leDoBrojaRacuna, qDoBrojaRacuna).toInt();
     }
     u.ispisStorniranih = cbIspisStorniranihRacuna->isChecked();
     return u;
@@ -352,6 +439,9 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     o.jednaSmjena = rbSmjenaJedna->isChecked();
     o.DjelatnikOznaka = cbDjelatnik->currentText();
     o.SmjenaOznaka = cbSmjena->currentText();
+    o.rasponBrojeva = rbOdDoBrojaRacuna->isChecked();
+    o.OdBroja = BrojIzPopisa(leOdBrojaRacuna, qOdBrojaRacuna);
+    o.DoBroja = BrojIzPopisa(leDoBrojaRacuna, qDoBrojaRacuna);
     if (const QString odbijeno = ProvjeriOpcijeSalda(o); !odbijeno.isEmpty()) {
         framework::ShowMessage(odbijeno);
         return;
@@ -402,7 +492,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     if (u.zakljucak && !bioZakljucen &&
         framework::AskYesNo(QStringLiteral("ŽELITE ZAKLJUČITI POS BLAGAJNU?\r\n"),
                             framework::MessageKind::Confirmation,
-                            QStringLiteral("ZAKLJUČAK POS BLAGAJNE")) != framework::mrYes)
+                            QStringLiteral("ZAKLJUČAK POS BLAGAJNE")) != QMessageBox::Yes)
         return;
     // From here on the run always ends with its final step (mail, backup), however it ends.
     struct ZavrsniKorak {

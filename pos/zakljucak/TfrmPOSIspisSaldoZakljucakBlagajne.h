@@ -22,6 +22,11 @@ class QTimeEdit;
 
 namespace ado {
 class TADOConnection;
+class TADOQuery;
+} // namespace ado
+
+namespace framework {
+class TKWLookupEdit;
 }
 
 namespace pos {
@@ -46,7 +51,10 @@ public:
     QCheckBox *cbIspisStorniranihRacuna, *cbIspisDatumVrijemeZakljuckaBlagajne,
         *cbIspisSaldoZakljucakUTestModu, *cbProvjeriKeksPay;
     QGroupBox* gbSamoZaSaldoBlagajne;
-    QLineEdit *leOdBrojaRacuna, *leDoBrojaRacuna;
+    // The range's two receipt lookups over the day's cash receipts.
+    framework::TKWLookupEdit *leOdBrojaRacuna, *leDoBrojaRacuna;
+    QPushButton *lbOdBrojaRacuna, *lbDoBrojaRacuna;
+    ado::TADOQuery *qOdBrojaRacuna, *qDoBrojaRacuna;
     QPushButton *btnPrikazi, *btnZatvori;
     // Page "Dodatno": the separate KEKS Pay check of every till of the unit.
     QDateEdit *dtpKeksProvjeraOdDatuma, *dtpKeksProvjeraDoDatuma;
@@ -60,6 +68,11 @@ public:
     void btnPrikaziClick();
     QDate ZadnjiDatumUStatusimaBlagajne() const;
     void PodesiLabNefiskalizirano();
+    // Both receipt lookups emptied and read again for the chosen day; "Svi brojevi računa" chosen.
+    void PodesiOdDoBrojaRacuna();
+    // The number a receipt lookup stands on: the one picked or typed, else its first receipt.
+    QString BrojIzPopisa(const framework::TKWLookupEdit* e, ado::TADOQuery* q) const;
+    ~TfrmPOSIspisSaldoZakljucakBlagajne() override;
 
     // The figures and the text and HTML of the last run (for the caller and the tests).
     PodaciSalda zadnji;

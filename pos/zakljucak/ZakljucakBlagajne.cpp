@@ -25,6 +25,9 @@ QString ProvjeriOpcijeSalda(const OpcijeSalda& o) {
         return QStringLiteral("Nije izabran djelatnik.");
     if (o.jednaSmjena && o.SmjenaOznaka.trimmed().isEmpty())
         return QStringLiteral("Nije izabrana smjena.");
+    // A range needs a receipt at each end (none when the day has no cash receipts).
+    if (!o.zakljucak && o.rasponBrojeva && (o.OdBroja.trimmed().isEmpty() || o.DoBroja.trimmed().isEmpty()))
+        return QString::fromUtf8("Nije izabran raspon brojeva računa.");
     return {};
 }
 

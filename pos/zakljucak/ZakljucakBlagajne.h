@@ -34,6 +34,8 @@ struct OpcijeSalda {
     bool zakljucak = false;
     bool jedanDjelatnik = false, jednaSmjena = false;
     QString DjelatnikOznaka, SmjenaOznaka;
+    bool rasponBrojeva = false;
+    QString OdBroja, DoBroja; // the numbers the two receipt lookups stand on
 };
 QString ProvjeriOpcijeSalda(const OpcijeSalda& o);
 

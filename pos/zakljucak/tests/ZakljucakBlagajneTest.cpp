@@ -4,6 +4,7 @@
 // closing written once: two workstations at once, a closing killed half-way.
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "framework/ModalResult.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
@@ -24,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -497,6 +499,17 @@ TEST(OpcijeSalda, RefusalsBeforeAnythingIsAskedOrWritten) {
              x.SmjenaOznaka = "1";
          }),
          ""},
+        // A range with no receipt at one end (a day without cash receipts).
+        {o([](auto& x) {
+             x.rasponBrojeva = true;
+             x.DoBroja = "3";
+         }),
+         "Nije izabran raspon brojeva računa."},
+        {o([](auto& x) {
+             x.rasponBrojeva = true;
+             x.OdBroja = x.DoBroja = "3";
+         }),
+         ""},
         {o([](auto&) {}), ""},
     };
     for (const Slucaj& s : slucajevi)
@@ -506,6 +519,65 @@ TEST(OpcijeSalda, RefusalsBeforeAnythingIsAskedOrWritten) {
 } // namespace
 
 namespace {
+
+// The range's two lookups list the day's cash receipts of the till (not the work order's, not
+// another till's), are read again when the date is left, and give the balance its numbers: the
+// typed ones, or each list's first receipt when nothing was picked.
+TEST_F(ZakljucakBlagajne, RangeLookupsOfTheDaysCashReceipts) {
+    testsupport::postaviNeutralneKuke();
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    const auto brojevi = [](ado::TADOQuery* q) {
+        QStringList l;
+        for (q->First(); !q->Eof(); q->Next())
+            l << q->FieldByName("Broj").AsString();
+        return l;
+    };
+    EXPECT_EQ(brojevi(f.qOdBrojaRacuna), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(brojevi(f.qDoBrojaRacuna), brojevi(f.qOdBrojaRacuna));
+    // The window's choices are independent: balance, every clerk, every shift, every number.
+    for (QRadioButton* r : {f.rbNaslovSaldo, f.rbDjelatnikSvi, f.rbSmjenaSve, f.rbSviBrojeviRacuna})
+        EXPECT_TRUE(r->isChecked()) << r->text().toStdString();
+    f.rbNaslovZakljucak->setChecked(true);
+    f.rbDjelatnikJedan->setChecked(true);
+    EXPECT_TRUE(f.rbNaslovZakljucak->isChecked());
+    EXPECT_TRUE(f.rbSmjenaSve->isChecked());
+    f.rbDjelatnikSvi->setChecked(true);
+    f.rbNaslovSaldo->setChecked(true);
+    EXPECT_TRUE(f.rbDjelatnikSvi->isChecked());
+    EXPECT_FALSE(f.leOdBrojaRacuna->isEnabled());
+    struct Slucaj {
+        const char *od, *doBroja, *raspon;
+        double gotovina, kartice;
+    };
+    // By hand from the day's rows: 2 paid 7,85 by card; 3 paid 10,00 cash and 5,33 by card.
+    const Slucaj slucajevi[] = {{"2", "3", "2 - 3", 10.00, 13.18}, {"", "", "1 - 1", 12.40, 0}};
+    for (const Slucaj& s : slucajevi) {
+        f.rbOdDoBrojaRacuna->setChecked(true);
+        EXPECT_TRUE(f.leOdBrojaRacuna->isEnabled());
+        f.leOdBrojaRacuna->setText(s.od);
+        f.leDoBrojaRacuna->setText(s.doBroja);
+        f.btnPrikaziClick();
+        EXPECT_EQ(f.zadnji.RasponRacuna, s.raspon);
+        EXPECT_EQ(f.zadnji.IznosGotovina.toDouble(), s.gotovina) << s.raspon;
+        EXPECT_EQ(f.zadnji.IznosKartice.toDouble(), s.kartice) << s.raspon;
+    }
+    // Another day without receipts: the lists are empty and the range is refused.
+    f.dtpZaDatum->setDate(b.datum.addDays(1));
+    Q_EMIT f.dtpZaDatum->editingFinished();
+    EXPECT_TRUE(brojevi(f.qOdBrojaRacuna).isEmpty());
+    EXPECT_TRUE(f.rbSviBrojeviRacuna->isChecked());
+    f.rbOdDoBrojaRacuna->setChecked(true);
+    f.btnPrikaziClick();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabran raspon brojeva računa."));
+}
 
 // The window over the same day: the closing asked once, written, printed; a second run of the
 // closed day reprints without asking.
@@ -523,7 +595,9 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     EXPECT_EQ(f.dtpZaDatum->date(), b.datum);
     f.rbNaslovZakljucak->setChecked(true);
-    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    // The answer the program's message box gives for "Da" (the closing once went on only for
+    // an answer no message box gives, so in the program it never closed).
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     f.btnPrikaziClick();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(zakljucena(), "1");
@@ -560,13 +634,13 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     f.rbNaslovZakljucak->setChecked(true);
     f.cbIspisSaldoZakljucakUTestModu->setChecked(true);
-    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
     f.btnPrikaziClick();
     EXPECT_EQ(zakljucena(), "0");
     EXPECT_TRUE(f.zadnjiHtml.isEmpty());
 
-    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     seam.onDialog([](QDialog& d) {
         auto* dodatno = dynamic_cast<pos::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
         EXPECT_TRUE(dodatno);

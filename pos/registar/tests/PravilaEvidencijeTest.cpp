@@ -1,0 +1,352 @@
+// The receipt register's buyer entry and prints: the refusals of the buyer entry, the buyer
+// locked by an invoiced or posted sales document and handed on to it, the buyer written into
+// an issued receipt; how each print command prints on a workstation with and without a receipt
+// printer, the copies, the envelope's address; the register window printing a page, refusing a
+// receipt whose fiscalization was interrupted, and printing nothing without a receipt printer.
+#include "pos/registar/PravilaEvidencije.h"
+#include "pos/dijalozi/KupacRacuna.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/registar/TfrmPOSEvidencijaRacuna.h"
+#include "pos/sale/IspisIzlaznihRacuna.h"
+#include "pos/sale/UslugeProdaje.h"
+
+#include "framework/TKWLookupEdit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "platform/ado/TDataSet.h"
+#include "platform/ado/TField.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+using N = pos::NaredbaIspisaEvidencije;
+using I = pos::NacinIspisaEvidencije;
+
+TEST(RegistarIspis, HowEachCommandPrints) {
+    struct Slucaj {
+        N naredba;
+        bool posPrinter, kaoHTML;
+        I nacin;
+    };
+    const Slucaj slucajevi[] = {
+        // No receipt printer: a page instead of text; Ctrl+I nothing.
+        {N::Pregled, false, false, I::HTMLNaPOS},
+        {N::NaPOSPrinter, false, false, I::HTMLNaPOS},
+        {N::TekstNaPOS, false, false, I::Nista},
+        {N::KaoHTML, false, false, I::HTMLNaA4},
+        // A receipt printer: text, shown first for "Pregled"; the till printing HTML a page.
+        {N::Pregled, true, false, I::TekstPregled},
+        {N::NaPOSPrinter, true, false, I::TekstNaPrinter},
+        {N::TekstNaPOS, true, true, I::TekstNaPrinter},
+        {N::Pregled, true, true, I::HTMLNaPOS},
+        {N::NaPOSPrinter, true, true, I::HTMLNaPOS},
+        {N::KaoHTML, true, false, I::HTMLNaA4},
+    };
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(pos::NacinIspisa(s.naredba, s.posPrinter, s.kaoHTML), s.nacin)
+            << static_cast<int>(s.naredba) << " " << s.posPrinter << s.kaoHTML;
+}
+
+TEST(RegistarIspis, CopiesSettingOfTheKind) {
+    struct Slucaj {
+        const char *naziv, *klasa, *stupac;
+    } slucajevi[] = {
+        {"Računi krajnja potrošnja", "Gotovinski računi", "BrojPrimjerakaGotovinskihRacuna"},
+        {"Računi krajnja potrošnja", "Računi", "BrojPrimjerakaGotovinskihRacuna"},
+        {"Računi R1", "Računi", "BrojPrimjerakaRacuna"},
+        {"Gotovinski računi", "Gotovinski računi", ""},
+        {"Ponude", "Ponude", ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(pos::StupacPrimjerakaEvidencije(QString::fromUtf8(s.naziv), QString::fromUtf8(s.klasa)),
+                  QString::fromUtf8(s.stupac))
+            << s.naziv;
+    EXPECT_TRUE(pos::FiskalizacijaPrekinuta(" NEDODIJELJEN "));
+    EXPECT_FALSE(pos::FiskalizacijaPrekinuta("a1b2"));
+    EXPECT_FALSE(pos::FiskalizacijaPrekinuta(""));
+}
+
+TEST(RegistarKupac, RefusalsOfTheBuyerEntry) {
+    const QDate danas(2026, 3, 14);
+    struct Slucaj {
+        const char* opis;
+        QString partner;
+        QDate datum, danas;
+        bool pravo;
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"no buyer yet, today", "", danas, danas, false, ""},
+        {"a buyer needs the control right", "{1}", danas, danas, false, pos::kNemaPravaKupca},
+        {"with the right", "{1}", danas, danas, true, ""},
+        {"yesterday's receipt from 2026 on", "", danas.addDays(-1), danas, true, pos::kKupacDrugiDatum},
+        {"a receipt of another day before 2026", "", QDate(2025, 12, 1), QDate(2025, 12, 31), false, ""},
+        {"the first day of 2026 refuses the last of 2025", "", QDate(2025, 12, 31), QDate(2026, 1, 1), false,
+         pos::kKupacDrugiDatum},
+    };
+    for (const Slucaj& s : slucajevi) {
+        pos::KupacEvidencije k;
+        k.PoslovniPartnerID = s.partner;
+        k.Datum = s.datum;
+        EXPECT_EQ(pos::OdbijanjeUnosaKupca(k, s.pravo, s.danas), QString::fromUtf8(s.poruka)) << s.opis;
+    }
+}
+
+struct Registar : ::testing::Test {
+    QTemporaryDir mapa;
+    QString oznaka, ro, pj, blagajna, gotovinski, racuni, dokGotovinski, dokRacuni, partner, drugi, statusF,
+        statusZ;
+    const QDate danas = QDate::currentDate();
+
+    Registar() {
+        testsupport::postaviNeutralneKuke();
+        QDir().mkpath(mapa.filePath("izvjestaji"));
+        auto& env = framework::reportEnvironment();
+        env.programFolder = mapa.path() + "/";
+        env.userName = "ana";
+        env.connection = &db();
+        env.indexPosPrintera = -1;
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ, "
+            "Prodaja) VALUES ('PJ1', 'Centar', " +
+            lit(ro) + ", 'PP1', 1)");
+        oznaka = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+        gotovinski = tekst(QString::fromUtf8("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
+                                             "'Gotovinski računi' LIMIT 1"));
+        if (gotovinski.isEmpty())
+            gotovinski = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        racuni = tekst(QString::fromUtf8("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi' "
+                                         "LIMIT 1"));
+        if (racuni.isEmpty())
+            racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        dokGotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Gotovinski " +
+                             oznaka + "', " + lit(gotovinski) + ")");
+        dokRacuni =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, PrikazUPOSBlagajni) VALUES ('R1 " +
+                 oznaka + "', " + lit(racuni) + ", 1)");
+        blagajna =
+            novi("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                 "FiskalnaOznakaBlagajne, DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
+                 lit(ro) + ", " + lit(pj) + ", '1', " + lit(dokGotovinski) + ")");
+        const QString posta = novi("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        partner =
+            novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID) VALUES ('Mlin d.o.o.', "
+                 "'Pekara " +
+                 oznaka + "', 'Ilica 1', " + lit(posta) + ")");
+        drugi = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Kamen d.d.', '" + oznaka + "')");
+        for (const char* s : {"F", "Z"})
+            db().Execute(
+                QString("INSERT INTO StatusiKnjizenja (Oznaka) SELECT '%1' WHERE NOT EXISTS (SELECT 1 "
+                        "FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                    .arg(s));
+        statusF = tekst("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'F' LIMIT 1");
+        statusZ = tekst("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1");
+        pos::UslugeProdaje& u = pos::uslugeProdaje();
+        u.PravoKorisnika = [](const QString&) { return false; };
+        u.AutorizirajKorisnika = [](const QString&, const QString&, const QString&, const QString&) {
+            return false;
+        };
+        u.PozoviWebApi = [this](const QString& op, const QString&, const QMap<QString, QString>&) {
+            prijave << op;
+            return std::optional<QJsonObject>(QJsonObject{{"message", "ok"}});
+        };
+    }
+    ~Registar() override {
+        pos::UslugeProdaje& u = pos::uslugeProdaje();
+        u.PravoKorisnika.reset();
+        u.AutorizirajKorisnika.reset();
+        u.PozoviWebApi.reset();
+    }
+    QStringList prijave;
+
+    QString racun(int broj, const QString& dok, const QString& zki, const QString& partnerID = {},
+                  const QString& generiran = {}) {
+        const QString id = novi(QString("INSERT INTO POSBlagajnaZaglavlja (Broj, Datum, "
+                                        "FisDatumVrijemeIzdavanja, RadnaOrganizacijaID, "
+                                        "PoslovnaJedinicaID, DokumentFakturiranjaID, PosBlagajnaBlagajnaID, "
+                                        "FisZastitniKodIzdavatelja, "
+                                        "PoslovniPartnerID, GeneriranFakturiranjeZaglavljaID, Gotovina) "
+                                        "VALUES (%1, '%2', '%2 08:00:00', "
+                                        "%3, %4, %5, %6, '%7', %8, %9, 3)")
+                                    .arg(broj)
+                                    .arg(danas.toString(Qt::ISODate))
+                                    .arg(lit(ro), lit(pj), lit(dok), lit(blagajna), zki,
+                                         partnerID.isEmpty() ? QString("NULL") : lit(partnerID),
+                                         generiran.isEmpty() ? QString("NULL") : lit(generiran)));
+        db().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                     "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto) VALUES (" +
+                     lit(id) + ", 1, 'Kava', 2, 1.5, 3, 25)");
+        return id;
+    }
+    QString dokument(const QString& status, const QString& partnerID) {
+        return novi(
+            "INSERT INTO FakturiranjeZaglavlja (StatusKnjizenjaID, PoslovniPartnerID, PoslovniPartner) "
+            "VALUES (" +
+            lit(status) + ", " + lit(partnerID) + ", 'Mlin d.o.o.')");
+    }
+    static QString bez(QString s) { return s.remove('{').remove('}').toLower(); }
+    // The report file, line ends removed.
+    QByteArray izvjestaj(bool txt) const {
+        QFile f(framework::reportEnvironment().reportFile(txt));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().replace('\r', "").replace('\n', "") : QByteArray();
+    }
+};
+
+TEST_F(Registar, BuyerLockedAndHandedOnToTheSalesDocument) {
+    struct Slucaj {
+        const char* opis;
+        QString dok, status, noviPartner;
+        bool samoOpis, preneseno;
+        QString partnerDokumenta, nazivDokumenta;
+    };
+    const Slucaj slucajevi[] = {
+        {"invoiced document of an R1 kind: locked, the new buyer goes over", dokRacuni, statusF, drugi, true,
+         true, drugi, "Kamen d.d."},
+        {"the buyer removed", dokRacuni, statusZ, "", false, true, "", ""},
+        {"a cash receipt's document keeps its buyer", dokGotovinski, statusZ, drugi, false, false, partner,
+         "Mlin d.o.o."},
+        {"the same buyer: nothing written", dokRacuni, statusZ, partner, false, false, partner,
+         "Mlin d.o.o."},
+    };
+    int broj = 1;
+    for (const Slucaj& s : slucajevi) {
+        const QString generiran = dokument(s.status, partner);
+        const QString id = racun(broj++, s.dok, "zki", partner, generiran);
+        const pos::KupacEvidencije k = pos::DohvatiKupcaEvidencije(db(), id);
+        EXPECT_EQ(bez(k.GeneriranID), bez(generiran)) << s.opis;
+        EXPECT_EQ(pos::SamoOpisKupca(k), s.samoOpis) << s.opis;
+        EXPECT_EQ(pos::PrenesiKupcaNaDokument(db(), k, s.noviPartner), s.preneseno) << s.opis;
+        EXPECT_EQ(
+            bez(tekst("SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = " + lit(generiran))),
+            bez(s.partnerDokumenta))
+            << s.opis;
+        EXPECT_EQ(tekst("SELECT PoslovniPartner FROM FakturiranjeZaglavlja WHERE ID = " + lit(generiran)),
+                  s.nazivDokumenta)
+            << s.opis;
+    }
+    // A receipt without a sales document is never locked.
+    EXPECT_FALSE(pos::SamoOpisKupca(pos::DohvatiKupcaEvidencije(db(), racun(9, dokRacuni, "zki"))));
+}
+
+TEST_F(Registar, BuyerOfAnIssuedReceiptAndTheEnvelope) {
+    const QString id = racun(1, dokRacuni, "zki");
+    EXPECT_EQ(pos::AdresaZaOmotnicu(db(), id), QStringList({"", "", "", ""}));
+    const pos::RedKupca red = pos::RedKupca::IzdaniRacun("{" + id + "}");
+    pos::SpremiKupca(db(), red, {partner, "Mlin d.o.o.", "Pekara", "Ilica 1", "HR12345678903", "", "Zagreb"});
+    const pos::KupacR1R2 k = pos::ProcitajKupca(db(), red);
+    EXPECT_EQ(bez(k.PoslovniPartnerID), bez(partner));
+    EXPECT_EQ(k.Opis4, "HR12345678903");
+    EXPECT_EQ(k.Opis5, ""); // empty stays NULL
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE Opis5 IS NULL AND ID = " + lit(id)),
+              "1");
+    EXPECT_EQ(pos::AdresaZaOmotnicu(db(), id),
+              QStringList({"Mlin d.o.o.", "Pekara " + oznaka, "Ilica 1", "10000 Zagreb"}));
+    EXPECT_THROW(pos::RedKupca::IzdaniRacun("1; DROP TABLE x"), std::invalid_argument);
+    EXPECT_THROW(pos::ProcitajKupca(db(), pos::RedKupca::IzdaniRacun(QUuid::createUuid().toString())),
+                 std::runtime_error);
+}
+
+TEST_F(Registar, WindowPrintsPagesAndRefusesWhatItMayNot) {
+    testsupport::ScriptedDialogs seam;
+    racun(1, dokGotovinski, "zki");
+    const QString prekinut = racun(2, dokGotovinski, "NEDODIJELJEN");
+    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    ASSERT_EQ(f.model->rowCount(), 2);
+    f.grdZaglavlja->setCurrentIndex(f.model->index(0, 0));
+    // No receipt printer: Ctrl+I prints and reports nothing; "Pregled" prints the page.
+    f.Ispisi(N::TekstNaPOS);
+    EXPECT_TRUE(izvjestaj(true).isEmpty());
+    EXPECT_TRUE(prijave.isEmpty());
+    f.Ispisi(N::Pregled);
+    const QByteArray html = izvjestaj(false);
+    EXPECT_TRUE(html.contains("<title>Evidencija POS ra")) << html.left(400).constData();
+    EXPECT_TRUE(html.contains("RN br.: 1-PP1-1"));
+    EXPECT_EQ(prijave.count("send_welmonotif"), 1);
+    // The views are no copies: not reported.
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    f.Pregledaj(false, true);
+    EXPECT_TRUE(izvjestaj(false).contains("<title>Prodaja</title>"));
+    EXPECT_EQ(prijave.count("send_welmonotif"), 1);
+    // The interrupted receipt: refused before anything is written.
+    f.grdZaglavlja->setCurrentIndex(f.model->index(1, 0));
+    ASSERT_EQ(bez(f.TekuceZaglavljeID()), bez(prekinut));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    f.Ispisi(N::Pregled);
+    f.Ispisi(N::KaoHTML);
+    EXPECT_TRUE(izvjestaj(false).isEmpty());
+    EXPECT_EQ(prijave.count("send_welmonotif"), 1);
+    const auto tekstovi = [&seam] {
+        QStringList l;
+        for (const auto& p : seam.shown())
+            l << p.text;
+        return l;
+    };
+    const QStringList poruke = tekstovi();
+    ASSERT_EQ(poruke.size(), 2);
+    EXPECT_TRUE(poruke[0].startsWith(QString::fromUtf8("Fiskalizacija je prekinuta")));
+    EXPECT_EQ(poruke[1], QString::fromUtf8(pos::kPrvoFiskalizirati));
+    // A user without the copy right, not authorised by another: nothing printed.
+    f.grdZaglavlja->setCurrentIndex(f.model->index(0, 0));
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& p) {
+        return p == "POSOnemoguciIspisKopijeRacuna";
+    };
+    f.Ispisi(N::KaoHTML);
+    EXPECT_TRUE(izvjestaj(false).isEmpty());
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nemate pravo ispisa kopije računa u POS blagajni"));
+    // The refused status commands of the posting menu.
+    for (const char* naziv : {"Storniranje izdanog računa", "Kopiraj dokument u novi"})
+        f.pmKnjizenje->findChild<QAction*>(QString::fromUtf8(naziv))->trigger();
+    EXPECT_EQ(tekstovi().mid(tekstovi().size() - 2),
+              QStringList({QString::fromUtf8(pos::kStorniranjeNijeOmoguceno),
+                           QString::fromUtf8(pos::kKopiranjeNijeOmoguceno)}));
+}
+
+// In the register a partner chosen in the buyer dialog fills the buyer's lines from the partner;
+// the free line stays as typed, and what was confirmed is what the receipt keeps.
+TEST_F(Registar, BuyerDialogFillsTheLinesFromThePartner) {
+    testsupport::ScriptedDialogs seam;
+    const QString id = racun(1, dokRacuni, "zki");
+    db().Execute("UPDATE PoslovniPartneri SET PorezniBroj = '69435151530', Mjesto = 'Zagreb' WHERE ID = " +
+                 lit(partner));
+    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, db(), pos::RedKupca::IzdaniRacun(id));
+    d.KupacIzPartnera = [](const QString& p) { return pos::KupacIzPartnera(db(), p); };
+    d.edtOpis5->setText("Sastanak");
+    d.lePoslovniPartner->DataSet()->FieldByName("PoslovniPartnerID").SetValue(partner);
+    Q_EMIT d.lePoslovniPartner->editingFinished();
+    EXPECT_EQ(d.edtOpis1->text(), "Mlin d.o.o.");
+    EXPECT_EQ(d.edtOpis2->text(), "Pekara " + oznaka);
+    EXPECT_EQ(d.edtOpis3->text(), "Ilica 1");
+    EXPECT_EQ(d.edtOpis4->text(), "69435151530");
+    EXPECT_EQ(d.edtOpis5->text(), "Sastanak");
+    d.btnPotvrdiClick();
+    const pos::KupacR1R2 k = pos::ProcitajKupca(db(), pos::RedKupca::IzdaniRacun(id));
+    EXPECT_EQ(bez(k.PoslovniPartnerID), bez(partner));
+    EXPECT_EQ(k.Opis1, "Mlin d.o.o.");
+    EXPECT_EQ(k.Opis5, "Sastanak");
+}
+
+// The opening notice comes once, not again each time the window is shown over the viewer.
+TEST_F(Registar, OpeningNoticeOnlyOnce) {
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    for (int i = 0; i < 2; ++i) {
+        f.show();
+        f.hide();
+    }
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("Inicijalno će biti prikazani samo računi")));
+}
+
+} // namespace
