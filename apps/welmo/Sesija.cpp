@@ -41,9 +41,9 @@
 #include "pos/Modul.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/ispis/IspisPOSRacuna.h"
-#include "pos/postavke/IzborPrintera.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UslugeKonobara.h"
+#include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
@@ -71,8 +71,8 @@
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
 #include "shell/PostavkeIni.h"
-#include "shell/RawPrint.h"
 #include "shell/ProgramskiZapisnik.h"
+#include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/UslugeMreze.h"
@@ -666,19 +666,14 @@ void Sesija::postaviFiskal() {
         return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum
                                                                            : QDate::currentDate();
     };
-    // The waiters' server issues, cancels and tips receipts through the ordering back end.
+    // The waiters' server stores card transactions, checks the posting date and tips receipts
+    // through the ordering back end (receipts it issues through the payment dialog's classes).
     pos::konobari::UslugeKonobara& konobari = pos::konobari::uslugeKonobara();
     konobari.UpisiKarticnuTransakcijuPOS = [](const QByteArray& tijelo) {
         return fiskal::NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&tijelo);
     };
     konobari.ProvjeriDatumPozicijeZaNarudzbe = [](int pozicija) {
         return fiskal::NarudzbeBackend::instance().ProvjeriDatumPozicijeZaNarudzbe(pozicija);
-    };
-    konobari.ZakljuciRacunPozicijeZaNarudzbe = [](int pozicija, const QString& kartica, const QString& pp) {
-        return fiskal::NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(pozicija, kartica, pp);
-    };
-    konobari.StornirajRacunZaNarudzbe = [](const QString& storniID, const QString& placanje) {
-        return fiskal::NarudzbeBackend::instance().StornirajRacunZaNarudzbe(storniID, placanje);
     };
     konobari.UpisiNagraduDjelatniku = [](const QString& racun, const QString& iznos, const QString& vrsta) {
         return fiskal::NarudzbeBackend::instance().UpisiNagraduDjelatniku(racun, iznos, vrsta);
