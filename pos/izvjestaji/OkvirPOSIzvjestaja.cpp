@@ -80,24 +80,4 @@ std::unique_ptr<ado::TADOQuery> OtvoriPOSUpit(ado::TADOConnection& conn, const Q
     return q;
 }
 
-QPair<QDate, QDate> DatumiPOSGumba(char gumb, const QDate& danas, const QPair<QDate, QDate>& knjizenje) {
-    switch (gumb) {
-    case 'J':
-        return {danas.addDays(-1), danas.addDays(-1)};
-    case 'G':
-        return {QDate(knjizenje.first.isValid() ? knjizenje.first.year() : danas.year(), 1, 1),
-                QDate(knjizenje.second.isValid() ? knjizenje.second.year() : danas.year(), 12, 31)};
-    case 'T':
-        return {QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)};
-    case 'P':
-        return {QDate(danas.year() - 1, 1, 1), QDate(danas.year() - 1, 12, 31)};
-    case 'M': {
-        const QDate prvi = QDate(danas.year(), danas.month(), 1).addMonths(-1);
-        return {prvi, prvi.addMonths(1).addDays(-1)};
-    }
-    default:
-        return {danas, danas};
-    }
-}
-
 } // namespace pos::izvjestaji

@@ -44,8 +44,4 @@ std::unique_ptr<ado::TADOQuery>
 OtvoriPOSUpit(ado::TADOConnection& conn, const QString& sql,
               const QString& poruka = QStringLiteral("Neuspio dohvat podataka."));
 
-// The dates of a shortcut button ('D' today, 'J' yesterday, 'G' the whole posting years, 'T' this
-// year, 'P' last year, 'M' last month) from today and the user's posting period.
-QPair<QDate, QDate> DatumiPOSGumba(char gumb, const QDate& danas, const QPair<QDate, QDate>& knjizenje);
-
 } // namespace pos::izvjestaji
