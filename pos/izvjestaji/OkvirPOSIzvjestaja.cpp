@@ -40,10 +40,21 @@ QString IznosPOS(rtl::Currency iznos, int n) {
 }
 
 QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html, const QString& dodatno) {
-    return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" align=\"") +
-           QLatin1String(poravnanje) + QStringLiteral("\"") +
-           (dodatno.isEmpty() ? QString() : QStringLiteral(" ") + dodatno) + QStringLiteral(">") + html +
-           QStringLiteral("</td>");
+    QString c;
+    DodajCelijuPOS(c, klasa, poravnanje, html, dodatno);
+    return c;
+}
+
+void DodajCelijuPOS(QString& red, const QString& klasa, const char* poravnanje, const QString& html,
+                    const QString& dodatno) {
+    red.append(QLatin1String("<td class=\""))
+        .append(klasa)
+        .append(QLatin1String("\" align=\""))
+        .append(QLatin1String(poravnanje))
+        .append(QLatin1Char('"'));
+    if (!dodatno.isEmpty())
+        red.append(QLatin1Char(' ')).append(dodatno);
+    red.append(QLatin1Char('>')).append(html).append(QLatin1String("</td>"));
 }
 
 void GlavaTablicePOS(const QString& celije) {

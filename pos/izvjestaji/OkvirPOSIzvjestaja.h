@@ -32,6 +32,10 @@ QString IznosPOS(rtl::Currency iznos, int n = 2);
 // A table cell: <td class="klasa" align="poravnanje" dodatno>html</td>; html is written as given.
 QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html,
                   const QString& dodatno = {});
+// The same cell appended to a row being built (a report of many rows builds each row in one
+// text instead of a text per cell).
+void DodajCelijuPOS(QString& red, const QString& klasa, const char* poravnanje, const QString& html,
+                    const QString& dodatno = QString());
 // The head of a full-width list table repeated on every printed page, from its cells.
 void GlavaTablicePOS(const QString& celije);
 QString DatumPOS(const QDate& d);
