@@ -661,11 +661,6 @@ void Sesija::postaviFiskal() {
             u.zaglavlje = z.zaglavlje;
             return einvoice::NapraviIPosaljiERacun(u);
         };
-    // A cancellation of the ordering application is dated with the till's working date.
-    fiskal::NarudzbeBackend::instance().POSDatum = [] {
-        return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum
-                                                                           : QDate::currentDate();
-    };
     // The waiters' server stores card transactions, checks the posting date and tips receipts
     // through the ordering back end (receipts it issues through the payment dialog's classes).
     pos::konobari::UslugeKonobara& konobari = pos::konobari::uslugeKonobara();
