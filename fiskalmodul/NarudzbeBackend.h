@@ -1,10 +1,10 @@
 #pragma once
 
 // The back end of the waiters' ordering application: the POS HTTP server calls these entry
-// points from its threads. Every call takes one lock, so requests are handled one at a
-// time, and works on a database connection of its own opened for the request. Closing a
-// table position writes its receipt, the day's sales document and the removal of the
-// position in one transaction: all of it or nothing.
+// points from its threads (card-terminal transactions, the posting-date check of a position,
+// tips, the open dialogs). Every call takes one lock, so requests are handled one at a time,
+// and works on a database connection of its own opened for the request. Receipts of a table
+// are issued by the server through the till's payment classes, not here.
 
 #include "platform/ado/TADOConnection.h"
 
@@ -29,23 +29,8 @@ public:
     std::function<ado::ConnectionParams()> IzvorParametara;
     std::function<QString()> RadnaOrganizacijaID;
     TKWF* KWF = nullptr;
-    // The user's setting RobnoNeUpozoriNaMinus (no warning about stock below zero).
-    std::function<bool()> NeUpozoriNaMinus = [] { return false; };
-    // The till's working date of the main window (the date of a cancellation).
-    std::function<QDate()> POSDatum = [] { return QDate::currentDate(); };
-    // Messages for the workstation's user; by default shown on the main thread.
-    std::function<void(const QString&)> Poruka;
-    // A row of the activity log (module, form, action, data); by default written by the
-    // program on the main thread.
-    std::function<void(const QString&, const QString&, const QString&, const QString&)> Aktivnost;
 
-    QString ZakljuciRacunPozicijeZaNarudzbe(int pozicija, const QString& kartica,
-                                            const QString& paymentPOSID);
     QString ProvjeriDatumPozicijeZaNarudzbe(int pozicija);
-    // Cancels an issued receipt: its reversing receipt is prepared as a new position below
-    // zero and closed like any bill (paid with the cancelled receipt's card, or in cash).
-    // The closing's answer, a JSON object with "error", or empty.
-    QString StornirajRacunZaNarudzbe(const QString& storniID, const QString& paymentPOSID);
     // Records a waiter's tip on a receipt and its sales document ("gotovina", "kartica" or
     // another kind) and fiscalizes it where the unit fiscalizes; false when that failed.
     // A failing statement is raised to the caller.
@@ -69,18 +54,10 @@ public:
 private:
     NarudzbeBackend();
     struct Zahtjev;
-    QString zakljuci(int pozicija, const QString& kartica, const QString& paymentPOSID);
-    QString storniraj(const QString& storniID, const QString& paymentPOSID);
     bool OtvoriVezuZaNarudzbe(Zahtjev& z);
-    bool UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int pozicija, const QString& paymentPOSID);
-    // The stock side of a written receipt: the automatic production charge of an outgoing
-    // receipt, then the receipt marked processed.
-    void ObradiZalihe(Zahtjev& z);
-    void poruka(const QString& tekst);
 
     std::recursive_mutex lock_;
-    QString tablicaZaglavlja_, tablicaStavki_, tablicaSerijskih_, tablicaAtributa_;
-    QString racunID_;
+    QString tablicaZaglavlja_, tablicaStavki_;
 };
 
 } // namespace fiskal

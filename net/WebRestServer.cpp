@@ -1,5 +1,6 @@
 #include "net/WebRestServer.h"
 
+#include "net/OgranicenoSlusanje.h"
 #include "net/PoolVeza.h"
 #include "net/PrigusivacPrijava.h"
 #include "net/WebRestRute.h"
@@ -28,51 +29,15 @@ namespace {
 
 using rest::Json;
 
-// Set while a worker serves a connection above the cap: the TLS layer then closes it at the
-// start of its handshake, before a byte is waited for.
-thread_local bool tlOdbaciVezu = false;
-
+// A connection above the cap (net::VezaPrekoGranice on its thread) is closed by the TLS layer
+// at the start of its handshake, before a byte is waited for.
 void naPocetkuRukovanja(const SSL* ssl, int gdje, int) {
-    if ((gdje & SSL_CB_HANDSHAKE_START) && tlOdbaciVezu) {
+    if ((gdje & SSL_CB_HANDSHAKE_START) && VezaPrekoGranice()) {
         const int fd = SSL_get_fd(ssl);
         if (fd >= 0)
             ::shutdown(fd, SHUT_RDWR);
     }
 }
-
-// The request threads of a port with a cap on the connections being served or waiting: one
-// above it goes to a thread of its own that closes it at once.
-class OgranicenaRedovnica : public httplib::TaskQueue {
-public:
-    OgranicenaRedovnica(int dretvi, int najvise)
-        : najvise_(najvise), radnici_(static_cast<size_t>(dretvi)), odbacivac_(1) {}
-
-    void enqueue(std::function<void()> posao) override {
-        if (++veza_ > najvise_) {
-            odbacivac_.enqueue([this, posao = std::move(posao)] {
-                tlOdbaciVezu = true;
-                posao();
-                tlOdbaciVezu = false;
-                --veza_;
-            });
-            return;
-        }
-        radnici_.enqueue([this, posao = std::move(posao)] {
-            posao();
-            --veza_;
-        });
-    }
-    void shutdown() override {
-        radnici_.shutdown();
-        odbacivac_.shutdown();
-    }
-
-private:
-    const int najvise_;
-    std::atomic<int> veza_{0};
-    httplib::ThreadPool radnici_;
-    httplib::ThreadPool odbacivac_;
-};
 
 const char* const kZabranjeno1 = R"({"user":{"code":"403"}})";
 const char* const kZabranjeno2 = R"({"code":"403"})";
@@ -302,24 +267,8 @@ bool TWebServer::StartHttpServer() {
         }
         SSL_CTX_set_min_proto_version(s->ssl_context(), TLS1_2_VERSION);
         SSL_CTX_set_info_callback(s->ssl_context(), naPocetkuRukovanja);
-        const int dretvi = d->o.dretve;
-        const int najvise = std::max(d->o.najviseVeza, dretvi);
-        s->new_task_queue = [dretvi, najvise] { return new OgranicenaRedovnica(dretvi, najvise); };
-        // Headers and body go out in separate writes; without this every answer on a kept
-        // connection waits for the client's delayed acknowledgement (about 40 ms).
-        s->set_tcp_nodelay(true);
-        s->set_keep_alive_max_count(1000);
-        s->set_keep_alive_timeout(d->o.rokMirovanja);
-        s->set_read_timeout(d->o.rokCitanja);
-        s->set_write_timeout(10);
-        s->set_payload_max_length(1 << 20);
-        // Only SO_REUSEADDR (a restart binds at once past the old connections' TIME_WAIT), never
-        // SO_REUSEPORT: with it a second program on the same port would be let in and the
-        // kernel would share the requests between the two.
-        s->set_socket_options([](socket_t sock) {
-            int da = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &da, sizeof(da));
-        });
+        net::PostaviSlusanje(*s,
+                             {d->o.dretve, d->o.najviseVeza, d->o.rokMirovanja, d->o.rokCitanja, 1 << 20});
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             d->zajednickaZaglavlja(res);
             const Odgovor o = ObradiNaredbu(req.method, req.path, req.get_header_value("Authorization"),

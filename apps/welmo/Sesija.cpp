@@ -661,24 +661,14 @@ void Sesija::postaviFiskal() {
             u.zaglavlje = z.zaglavlje;
             return einvoice::NapraviIPosaljiERacun(u);
         };
-    // A cancellation of the ordering application is dated with the till's working date.
-    fiskal::NarudzbeBackend::instance().POSDatum = [] {
-        return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum
-                                                                           : QDate::currentDate();
-    };
-    // The waiters' server issues, cancels and tips receipts through the ordering back end.
+    // The waiters' server stores card transactions, checks the posting date and tips receipts
+    // through the ordering back end (receipts it issues through the payment dialog's classes).
     pos::konobari::UslugeKonobara& konobari = pos::konobari::uslugeKonobara();
     konobari.UpisiKarticnuTransakcijuPOS = [](const QByteArray& tijelo) {
         return fiskal::NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&tijelo);
     };
     konobari.ProvjeriDatumPozicijeZaNarudzbe = [](int pozicija) {
         return fiskal::NarudzbeBackend::instance().ProvjeriDatumPozicijeZaNarudzbe(pozicija);
-    };
-    konobari.ZakljuciRacunPozicijeZaNarudzbe = [](int pozicija, const QString& kartica, const QString& pp) {
-        return fiskal::NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(pozicija, kartica, pp);
-    };
-    konobari.StornirajRacunZaNarudzbe = [](const QString& storniID, const QString& placanje) {
-        return fiskal::NarudzbeBackend::instance().StornirajRacunZaNarudzbe(storniID, placanje);
     };
     konobari.UpisiNagraduDjelatniku = [](const QString& racun, const QString& iznos, const QString& vrsta) {
         return fiskal::NarudzbeBackend::instance().UpisiNagraduDjelatniku(racun, iznos, vrsta);

@@ -49,7 +49,11 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
            QStringLiteral(
                " FROM POSBlagajnaZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = "
-               "s.RobaID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID") +
+               "s.RobaID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID"
+               // The goods' names are sorted once (case-insensitive texts compare slowly), every
+               // line by its goods' rank.
+               " JOIN (SELECT ID, row_number() OVER (ORDER BY Naziv, ID) AS rb FROM FakturiranjeRoba) rr ON "
+               "rr.ID = r.ID") +
            (p.serijskiBrojevi
                 ? QStringLiteral(
                       " LEFT JOIN (SELECT StavkaID, string_agg('- SN: ' || SerijskiBroj || ', Kol: ' || "
@@ -58,7 +62,7 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
                       "FROM POSBlagajnaStavkeSerijskiBrojevi WHERE isnull(SerijskiBroj, '') <> '' GROUP BY "
                       "StavkaID) sb ON sb.StavkaID = s.ID")
                 : QString()) +
-           w + QStringLiteral(" ORDER BY r.Naziv, r.ID, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
+           w + QStringLiteral(" ORDER BY rr.rb, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
 }
 
 namespace {
@@ -134,6 +138,10 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const ado::TField& fSerijskiBrojevi = q->FieldByName(QStringLiteral("SerijskiBrojevi"));
     const ado::TField& fVrijemeIzdavanja = q->FieldByName(QStringLiteral("VrijemeIzdavanja"));
     bool prvi = true;
+    const QString v = QStringLiteral("valign=\"top\"");
+    const QString b = QStringLiteral("valign=\"top\" nowrap");
+    QString red; // one line's row, its capacity kept from line to line
+    red.reserve(1024);
     for (q->First(); !q->Eof(); q->Next()) {
         const QString kljuc = fRoba.AsString();
         if (prvi || kljuc != roba) {
@@ -179,18 +187,21 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         iznos = iznos + izn;
         sveKolicina = sveKolicina + kol;
         sveIznos = sveIznos + izn;
-        const QString v = QStringLiteral("valign=\"top\"");
-        const QString b = QStringLiteral("valign=\"top\" nowrap");
-        RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", dokument, v) +
-                 CelijaPOS(c, "right", fBroj.AsString(), v) +
-                 CelijaPOS(c, "right", fRedniBroj.AsString(), v) +
-                 CelijaPOS(c, "left", DatumPOS(fDatum.AsDateTime().date()), v) +
-                 CelijaPOS(c, "left", fDatumIzdavanja.AsString(), v) +
-                 CelijaPOS(c, "left", fVrijemeIzdavanja.AsString(), v) + CelijaPOS(c, "left", partner, v) +
-                 CelijaPOS(c, "right", shell::FormatirajIznos2(kol, 3), b) +
-                 CelijaPOS(c, "right", IznosPOS(fIzlaznaCijena.AsCurrency()), b) +
-                 CelijaPOS(c, "right", IznosPOS(fPorezNaDodanuVrijednostPosto.AsCurrency(), 0), b) +
-                 CelijaPOS(c, "right", IznosPOS(izn), b) + QStringLiteral("</tr>"));
+        red.resize(0);
+        red.append(QLatin1String("<tr>"));
+        DodajCelijuPOS(red, c, "left", dokument, v);
+        DodajCelijuPOS(red, c, "right", fBroj.AsString(), v);
+        DodajCelijuPOS(red, c, "right", fRedniBroj.AsString(), v);
+        DodajCelijuPOS(red, c, "left", DatumPOS(fDatum.AsDateTime().date()), v);
+        DodajCelijuPOS(red, c, "left", fDatumIzdavanja.AsString(), v);
+        DodajCelijuPOS(red, c, "left", fVrijemeIzdavanja.AsString(), v);
+        DodajCelijuPOS(red, c, "left", partner, v);
+        DodajCelijuPOS(red, c, "right", shell::FormatirajIznos2(kol, 3), b);
+        DodajCelijuPOS(red, c, "right", IznosPOS(fIzlaznaCijena.AsCurrency()), b);
+        DodajCelijuPOS(red, c, "right", IznosPOS(fPorezNaDodanuVrijednostPosto.AsCurrency(), 0), b);
+        DodajCelijuPOS(red, c, "right", IznosPOS(izn), b);
+        red.append(QLatin1String("</tr>"));
+        RepWrite(red);
         if (p.opisiDokumenata && !fOpis1.AsString().trimmed().isEmpty())
             RepWrite(
                 QStringLiteral("<tr>") +

@@ -40,10 +40,21 @@ QString IznosPOS(rtl::Currency iznos, int n) {
 }
 
 QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html, const QString& dodatno) {
-    return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" align=\"") +
-           QLatin1String(poravnanje) + QStringLiteral("\"") +
-           (dodatno.isEmpty() ? QString() : QStringLiteral(" ") + dodatno) + QStringLiteral(">") + html +
-           QStringLiteral("</td>");
+    QString c;
+    DodajCelijuPOS(c, klasa, poravnanje, html, dodatno);
+    return c;
+}
+
+void DodajCelijuPOS(QString& red, const QString& klasa, const char* poravnanje, const QString& html,
+                    const QString& dodatno) {
+    red.append(QLatin1String("<td class=\""))
+        .append(klasa)
+        .append(QLatin1String("\" align=\""))
+        .append(QLatin1String(poravnanje))
+        .append(QLatin1Char('"'));
+    if (!dodatno.isEmpty())
+        red.append(QLatin1Char(' ')).append(dodatno);
+    red.append(QLatin1Char('>')).append(html).append(QLatin1String("</td>"));
 }
 
 void GlavaTablicePOS(const QString& celije) {
@@ -78,26 +89,6 @@ std::unique_ptr<ado::TADOQuery> OtvoriPOSUpit(ado::TADOConnection& conn, const Q
         framework::Abort();
     }
     return q;
-}
-
-QPair<QDate, QDate> DatumiPOSGumba(char gumb, const QDate& danas, const QPair<QDate, QDate>& knjizenje) {
-    switch (gumb) {
-    case 'J':
-        return {danas.addDays(-1), danas.addDays(-1)};
-    case 'G':
-        return {QDate(knjizenje.first.isValid() ? knjizenje.first.year() : danas.year(), 1, 1),
-                QDate(knjizenje.second.isValid() ? knjizenje.second.year() : danas.year(), 12, 31)};
-    case 'T':
-        return {QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)};
-    case 'P':
-        return {QDate(danas.year() - 1, 1, 1), QDate(danas.year() - 1, 12, 31)};
-    case 'M': {
-        const QDate prvi = QDate(danas.year(), danas.month(), 1).addMonths(-1);
-        return {prvi, prvi.addMonths(1).addDays(-1)};
-    }
-    default:
-        return {danas, danas};
-    }
 }
 
 } // namespace pos::izvjestaji

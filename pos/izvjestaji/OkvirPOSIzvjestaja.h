@@ -32,6 +32,10 @@ QString IznosPOS(rtl::Currency iznos, int n = 2);
 // A table cell: <td class="klasa" align="poravnanje" dodatno>html</td>; html is written as given.
 QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html,
                   const QString& dodatno = {});
+// The same cell appended to a row being built (a report of many rows builds each row in one
+// text instead of a text per cell).
+void DodajCelijuPOS(QString& red, const QString& klasa, const char* poravnanje, const QString& html,
+                    const QString& dodatno = QString());
 // The head of a full-width list table repeated on every printed page, from its cells.
 void GlavaTablicePOS(const QString& celije);
 QString DatumPOS(const QDate& d);
@@ -43,9 +47,5 @@ QString DatumSqlPOS(const QDate& d);
 std::unique_ptr<ado::TADOQuery>
 OtvoriPOSUpit(ado::TADOConnection& conn, const QString& sql,
               const QString& poruka = QStringLiteral("Neuspio dohvat podataka."));
-
-// The dates of a shortcut button ('D' today, 'J' yesterday, 'G' the whole posting years, 'T' this
-// year, 'P' last year, 'M' last month) from today and the user's posting period.
-QPair<QDate, QDate> DatumiPOSGumba(char gumb, const QDate& danas, const QPair<QDate, QDate>& knjizenje);
 
 } // namespace pos::izvjestaji

@@ -33,8 +33,14 @@ QString UpitProdajePoKarticama(const ParametriPOS& p) {
                "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
                "FakturiranjeKartice k ON "
                "k.ID = z.KarticaID JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
-               "FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID") +
-           w + QStringLiteral(" ORDER BY NazivKartice, pj.Naziv, b.Oznaka, z.Datum, z.Broj");
+               "FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID"
+               // The names are sorted once per card kind, unit and till (case-insensitive texts
+               // compare slowly), every receipt by its ranks.
+               " JOIN (SELECT ID, dense_rank() OVER (ORDER BY isnull(Naziv, '')) AS rb FROM "
+               "FakturiranjeKartice) kr ON kr.ID = k.ID JOIN (SELECT ID, dense_rank() OVER (ORDER BY "
+               "Naziv) AS rb FROM FakturiranjePoslovneJedinice) pr ON pr.ID = pj.ID JOIN (SELECT ID, "
+               "dense_rank() OVER (ORDER BY Oznaka) AS rb FROM POSBlagajnaBlagajne) br ON br.ID = b.ID") +
+           w + QStringLiteral(" ORDER BY kr.rb, pr.rb, br.rb, z.Datum, z.Broj");
 }
 
 namespace {

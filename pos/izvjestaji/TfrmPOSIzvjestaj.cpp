@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/izvjestaji/ObrazacEKOPG.h"
@@ -56,17 +57,7 @@ QCheckBox* kvacica(QFormLayout* f, QWidget* w, const char* ime, const QString& n
 }
 
 QPair<QDate, QDate> razdobljeKnjizenjaPOS() {
-    ado::TADOConnection* conn = framework::shellHooks().connMain;
-    const auto datum = [&](const char* stupac) {
-        return framework::Skalar(
-                   *conn,
-                   QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
-                                  "p.UserID WHERE :k IN (u.name, u.login)")
-                       .arg(QString::fromLatin1(stupac)),
-                   {{QStringLiteral("k"), dokumentServisi().Korisnik()}})
-            .toDate();
-    };
-    return {datum("KnjizenjeOdDatuma"), datum("KnjizenjeDoDatuma")};
+    return funkcije::RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik());
 }
 
 // The workstation's till, its business unit and its initial goods item, where set.
@@ -400,7 +391,7 @@ void TfrmPOSIzvjestaj::PodesiIzborRobe(QLineEdit* polje) {
 }
 
 void TfrmPOSIzvjestaj::DatumGumb(char gumb) {
-    const auto d = DatumiPOSGumba(gumb, QDate::currentDate(), razdobljeKnjizenjaPOS());
+    const auto d = funkcije::DatumiGumba(gumb, QDate::currentDate(), razdobljeKnjizenjaPOS());
     dtpOdDatuma->SetDate(d.first);
     dtpDoDatuma->SetDate(d.second);
 }

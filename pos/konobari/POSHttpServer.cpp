@@ -1,5 +1,6 @@
 #include "pos/konobari/POSHttpServer.h"
 
+#include "net/OgranicenoSlusanje.h"
 #include "net/PoolVeza.h"
 #include "net/PrigusivacPrijava.h"
 #include "platform/ado/TADOConnection.h"
@@ -19,49 +20,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sys/socket.h>
 #include <thread>
 
 namespace pos::konobari {
 
 namespace {
-
-// Set on the thread that serves a connection above the cap: it is answered 503 and closed.
-thread_local bool tlPrekoGranice = false;
-
-// The request threads with a cap on the connections served or waiting; one above it goes to
-// a thread of its own that refuses it.
-class RedovnicaKonobara : public httplib::TaskQueue {
-public:
-    RedovnicaKonobara(int dretvi, int najvise)
-        : najvise_(najvise), radnici_(static_cast<size_t>(dretvi)), odbijac_(1) {}
-
-    void enqueue(std::function<void()> posao) override {
-        if (++veza_ > najvise_) {
-            odbijac_.enqueue([this, posao = std::move(posao)] {
-                tlPrekoGranice = true;
-                posao();
-                tlPrekoGranice = false;
-                --veza_;
-            });
-            return;
-        }
-        radnici_.enqueue([this, posao = std::move(posao)] {
-            posao();
-            --veza_;
-        });
-    }
-    void shutdown() override {
-        radnici_.shutdown();
-        odbijac_.shutdown();
-    }
-
-private:
-    const int najvise_;
-    std::atomic<int> veza_{0};
-    httplib::ThreadPool radnici_;
-    httplib::ThreadPool odbijac_;
-};
 
 using Krajnja = void (*)(ZahtjevKonobara&, Json&);
 
@@ -174,7 +137,7 @@ struct Slusac {
     // ObradiZahtjev: one request on the listener's thread.
     void ObradiZahtjev(const httplib::Request& req, httplib::Response& res) {
         res.set_header("Access-Control-Allow-Origin", "*");
-        if (tlPrekoGranice) {
+        if (net::VezaPrekoGranice()) {
             res.status = 503;
             res.set_header("Connection", "close");
             return;
@@ -271,19 +234,8 @@ struct Slusac {
         fiskal::TPOSHttpServerParametri p;
         ucitaj(p);
         pool = std::make_unique<net::PoolVeza>(uslugeKonobara().ParametriVeze(), QStringLiteral("Welmo POS"));
-        const int dretvi = o.dretve;
-        const int najvise = std::max(o.najviseVeza, dretvi);
-        server.new_task_queue = [dretvi, najvise] { return new RedovnicaKonobara(dretvi, najvise); };
-        server.set_tcp_nodelay(true);
-        server.set_keep_alive_max_count(1000);
-        server.set_keep_alive_timeout(o.rokMirovanja);
-        server.set_read_timeout(o.rokCitanja);
-        server.set_write_timeout(10);
-        server.set_payload_max_length(o.najviseTijelo);
-        server.set_socket_options([](socket_t sock) {
-            int da = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &da, sizeof(da));
-        });
+        net::PostaviSlusanje(server,
+                             {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo});
         const auto h = [this](const httplib::Request& req, httplib::Response& res) {
             ObradiZahtjev(req, res);
         };

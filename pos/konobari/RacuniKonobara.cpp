@@ -1,5 +1,7 @@
 #include "pos/konobari/RacuniKonobara.h"
 
+#include "pos/konobari/IzdavanjeKonobara.h"
+
 #include "funkcije/KodoviSlike.h"
 #include "net/WebRestRute.h"
 #include "platform/ado/TADOConnection.h"
@@ -231,31 +233,44 @@ void ProvjeriZakljucak(ZahtjevKonobara& z, Json& odgovor) {
 void IzdajRacun(ZahtjevKonobara& z, Json& odgovor) {
     const Json t = z.tijeloKaoObjekt();
     UslugeKonobara& u = uslugeKonobara();
-    Json o;
     const auto storni = t.find("storni_id");
-    if (storni != t.end() && !storni->is_null()) {
-        o = odgovorBackenda(
-            u.StornirajRacunZaNarudzbe(TekstClana(t, "storni_id"), TekstClana(t, "paymentpos_id")));
-        if (o.contains("zaglavlje_id"))
-            o = Json{{"status", "ok"}};
-    } else {
+    const bool storno = storni != t.end() && !storni->is_null();
+    const int pozicija = storno ? 0 : cijeliBroj(t, "pozicija");
+    if (!storno) {
         u.ZatvoriOtvoreneDijaloge();
-        o = odgovorBackenda(u.ZakljuciRacunPozicijeZaNarudzbe(
-            cijeliBroj(t, "pozicija"), TekstClana(t, "kartica_id"), TekstClana(t, "paymentpos_id")));
-    }
-    if (o.contains("zaglavlje_id")) {
-        const QString id = TekstClana(o, "zaglavlje_id");
-        odgovor["zaglavlje_id"] = id.toStdString();
-        const Json dokument = DohvatiRacunZaIspis(z.veza(), id);
-        for (const auto& [k, v] : dokument.items())
-            odgovor[k] = v;
-        const auto kartica = o.find("kartica");
-        if (kartica != o.end() && kartica->is_object()) {
-            odgovor["kartica_id"] = kartica->value("id", Json());
-            odgovor["kartica_kartica"] = kartica->value("kartica", Json());
+        // The posting-date rule the device checks with "/api/test_zak" holds for the issue too.
+        const Json d = odgovorBackenda(u.ProvjeriDatumPozicijeZaNarudzbe(pozicija));
+        if (d.contains("error")) {
+            odgovor["error"] = d["error"];
+            return;
         }
-    } else {
-        statusIliGreska(o, odgovor);
+    }
+    IshodRacunaKonobara ishod;
+    ado::TADOConnection& veza = z.veza();
+    u.IzdajNaGlavnojDretvi([&](fiskal::TKWF* kwf) {
+        ishod = storno ? StornirajRacunKonobara(veza, z.blagajna, TekstClana(t, "storni_id"),
+                                                TekstClana(t, "paymentpos_id"), kwf)
+                       : IzdajRacunKonobara(veza, z.blagajna, pozicija, TekstClana(t, "kartica_id"),
+                                            TekstClana(t, "paymentpos_id"), kwf);
+    });
+    if (ishod.ZaglavljeID.isEmpty()) {
+        odgovor["error"] = ishod.poruka.toStdString();
+        return;
+    }
+    // Issued with a problem (no protective code, a failed stock charge): the cashier is told.
+    if (!ishod.poruka.isEmpty())
+        u.PrikaziGresku(ishod.poruka);
+    if (storno) {
+        odgovor["status"] = "ok";
+        return;
+    }
+    odgovor["zaglavlje_id"] = ishod.ZaglavljeID.toStdString();
+    const Json dokument = DohvatiRacunZaIspis(veza, ishod.ZaglavljeID);
+    for (const auto& [k, v] : dokument.items())
+        odgovor[k] = v;
+    if (!ishod.KarticaID.isEmpty()) {
+        odgovor["kartica_id"] = ishod.KarticaID.toStdString();
+        odgovor["kartica_kartica"] = ishod.Kartica.toStdString();
     }
 }
 

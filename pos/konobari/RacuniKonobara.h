@@ -2,9 +2,10 @@
 
 // Receipts for the waiters' devices: the card-terminal transaction of a soft-POS payment,
 // the check and the issue of a table's receipt, its cancellation and reissue, the receipt
-// document the device prints, the day's receipts and a waiter's tip. Issuing, cancelling,
-// storing the transaction and the tip are the ordering back end's (UslugeKonobara); the
-// documents are read from the issued receipt tables.
+// document the device prints, the day's receipts and a waiter's tip. Receipts are issued and
+// cancelled through the payment dialog's classes (IzdavanjeKonobara); the transaction, the
+// posting-date check and the tip are the ordering back end's (UslugeKonobara); the documents
+// are read from the issued receipt tables.
 
 #include "pos/konobari/ZahtjevKonobara.h"
 

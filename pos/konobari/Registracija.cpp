@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -74,6 +75,20 @@ void RegistrirajPOSHttpServer() {
                 }
             },
             false);
+    };
+    k.IzdajNaGlavnojDretvi = [](const std::function<void(fiskal::TKWF*)>& posao) {
+        std::exception_ptr greska;
+        naGlavnojDretvi(
+            [&] {
+                try {
+                    posao(shell::FiskalniObjekt);
+                } catch (...) {
+                    greska = std::current_exception();
+                }
+            },
+            true);
+        if (greska)
+            std::rethrow_exception(greska);
     };
     k.ZaustaviProvjeruNapojnica = [] {
         auto iskljuceni = std::make_shared<QList<QPointer<QCheckBox>>>();

@@ -14,6 +14,10 @@
 #include <QString>
 #include <functional>
 
+namespace fiskal {
+class TKWF;
+}
+
 namespace pos::konobari {
 
 // The till the server works for, filled by the new sale screen after it started the server.
@@ -35,15 +39,17 @@ struct UslugeKonobara {
     // How the request threads connect (the program's own login).
     rtl::Hook<ado::ConnectionParams()> ParametriVeze{"pos::konobari::UslugeKonobara::ParametriVeze"};
 
-    // The back end of the ordering application; each answers a JSON text.
+    // The back end of the ordering application (card transactions, the posting-date check,
+    // tips); each answers a JSON text.
     rtl::Hook<QString(const QByteArray& tijelo)> UpisiKarticnuTransakcijuPOS{
         "pos::konobari::UslugeKonobara::UpisiKarticnuTransakcijuPOS"};
     rtl::Hook<QString(int pozicija)> ProvjeriDatumPozicijeZaNarudzbe{
         "pos::konobari::UslugeKonobara::ProvjeriDatumPozicijeZaNarudzbe"};
-    rtl::Hook<QString(int pozicija, const QString& kartica, const QString& paymentPOSID)>
-        ZakljuciRacunPozicijeZaNarudzbe{"pos::konobari::UslugeKonobara::ZakljuciRacunPozicijeZaNarudzbe"};
-    rtl::Hook<QString(const QString& storniID, const QString& paymentPOSID)> StornirajRacunZaNarudzbe{
-        "pos::konobari::UslugeKonobara::StornirajRacunZaNarudzbe"};
+    // Issuing and cancelling a receipt run here: on the user-interface thread with the program's
+    // fiscal settings object (the payment dialog's; null: nothing is fiscalized), the request
+    // waiting, so that a device's receipt and the cashier's are issued one after the other.
+    rtl::Hook<void(const std::function<void(fiskal::TKWF*)>& posao)> IzdajNaGlavnojDretvi{
+        "pos::konobari::UslugeKonobara::IzdajNaGlavnojDretvi"};
     rtl::Hook<bool(const QString& zaglavljeID, const QString& iznos, const QString& vrsta)>
         UpisiNagraduDjelatniku{"pos::konobari::UslugeKonobara::UpisiNagraduDjelatniku"};
     rtl::Hook<void()> ZatvoriOtvoreneDijaloge{"pos::konobari::UslugeKonobara::ZatvoriOtvoreneDijaloge"};

@@ -193,8 +193,9 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
         } else {
             nabavna = roba.NabavnaCijenaIzProdajnogCjenika;
         }
-        const std::optional<double> nabavnaIznos =
-            nabavna ? std::optional<double>(*nabavna * kolicina) : std::nullopt;
+        // The purchase amount as its literal at once: an optional built from another one here
+        // is taken for uninitialised by the optimiser's flow analysis.
+        const QString nabavnaIznos = nabavna ? novac(*nabavna * kolicina) : QStringLiteral("NULL");
 
         const int redniBroj = static_cast<int>(funkcije::SljedeciBroj(
             conn_, t_.Stavke.toLower() + ".rednibroj|" + (pozicija_ ? QString::number(*pozicija_) : "-"),
@@ -213,8 +214,8 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
             KljucIliNull(id) + ", " + QString::number(redniBroj) + ", " + KljucIliNull(namjenaID) + ", " +
             KljucIliNull(roba.ID) + ", " + broj(s.IzlaznaKolicina) + ", " + novac(s.IzlaznaCijena) + ", " +
             novac(s.IzlazniIznos) + ", " + broj(s.IzlazniRabatPosto) + ", " + broj(s.IzlazniRabatCijena) +
-            ", " + novac(s.IzlazniRabatIznos) + ", " + novacIliNull(nabavna) + ", " +
-            novacIliNull(nabavnaIznos) + ", " + KljucIliNull(pdvID) + ", " + broj(pdvPosto) + ", " +
+            ", " + novac(s.IzlazniRabatIznos) + ", " + novacIliNull(nabavna) + ", " + nabavnaIznos + ", " +
+            KljucIliNull(pdvID) + ", " + broj(pdvPosto) + ", " +
             (u_.obracunajPorezNaPotrosnju
                  ? KljucIliNull(roba.PorezNaPotrosnjuID) + ", " + broj(roba.PorezNaPotrosnjuPosto)
                  : QString("NULL, NULL")) +

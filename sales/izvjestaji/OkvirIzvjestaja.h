@@ -4,6 +4,8 @@
 // company header, amounts with two decimals, dates in the short format, and the date
 // shortcuts of the parameter forms.
 
+#include "funkcije/RazdobljeIzvjestaja.h"
+
 #include <QDate>
 #include <QPair>
 #include <QString>
@@ -29,11 +31,8 @@ QString Datum(const QDate& d);
 // A date literal that means the same under any language or date style of the session.
 QString DatumSql(const QDate& d);
 
-// The user's posting period of the sales settings; null dates when not set.
-QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik);
-
-// The dates a shortcut button gives ('D' today, 'J' yesterday, 'G' the whole posting years,
-// 'T' the current year, 'P' last year, 'M' last month), from today and the posting period.
-QPair<QDate, QDate> DatumiGumba(char gumb, const QDate& danas, const QPair<QDate, QDate>& knjizenje);
+// The posting period and the period buttons' dates are funkcije's, shared with the till reports.
+using funkcije::DatumiGumba;
+using funkcije::RazdobljeKnjizenja;
 
 } // namespace sales::izvjestaji

@@ -754,10 +754,9 @@ const Dosezanje kDosezanje[] = {
     {"TVrijeme, TWebServer, ERacuniSocketIO, AdministracijaSocketIO", Put::Kuka,
      "UslugeMreze::PokreniNaKrajuStarta"},
     // The new sale screen starts the waiters' server, which issues receipts through the
-    // ordering back end.
+    // payment dialog's classes on the user-interface thread.
     {"TPOSHttpServer", Put::Kuka, "pos::UslugeProdaje::PokreniPosHttpServer"},
-    {"ZakljuciRacunPozicijeZaNarudzbe", Put::Kuka,
-     "pos::konobari::UslugeKonobara::ZakljuciRacunPozicijeZaNarudzbe"},
+    {"IzdajRacun (izdajracun)", Put::Kuka, "pos::konobari::UslugeKonobara::IzdajNaGlavnojDretvi"},
     // The sale screen of the till opens the buyer validation, the pairing and the report of
     // sales to the phytosanitary system; the registers of e-invoices open the chat through their hook; the
     // contract price list opens its price change; the data transfers of the tills open the FTP

@@ -1,7 +1,14 @@
 // Receipts over loopback: the back end's operations called with what the device sent and
-// their answers passed on, the receipt document and slip of an issued receipt, the day's
-// receipts and the tip with the sale screen's check stopped around it.
+// their answers passed on; receipts issued and cancelled through the payment dialog's classes
+// (a device's receipt against the cashier's of the same items, a card kind by name, the stock
+// refusal); the receipt document and slip of an issued receipt, the day's receipts and the tip
+// with the sale screen's check stopped around it.
 #include "KonobariTestOkolina.h"
+
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/naplata/ObradaRacuna.h"
+#include "pos/sale/ZakljucakProdaje.h"
 
 #include <QDateTime>
 
@@ -9,6 +16,10 @@ namespace {
 
 using konobaritest::Json;
 using postest::g;
+// A key with or without braces as an SQL literal.
+QString k(const QString& id) {
+    return funkcije::KljucLiteral(id);
+}
 
 class RacuniKonobara : public konobaritest::Konobari {
 protected:
@@ -32,11 +43,12 @@ protected:
         u.ProvjeriDatumPozicijeZaNarudzbe = [zapisi](int p) {
             return zapisi("provjera " + QString::number(p));
         };
-        u.ZakljuciRacunPozicijeZaNarudzbe = [zapisi](int p, const QString& k, const QString& pp) {
-            return zapisi(QString("zakljuci %1|%2|%3").arg(p).arg(k, pp));
-        };
-        u.StornirajRacunZaNarudzbe = [zapisi](const QString& s, const QString& pp) {
-            return zapisi("storniraj " + s + "|" + pp);
+        u.IzdajNaGlavnojDretvi = [this](const std::function<void(fiskal::TKWF*)>& posao) {
+            {
+                std::lock_guard l(m);
+                pozivi << "izdaj";
+            }
+            posao(nullptr);
         };
         u.ZatvoriOtvoreneDijaloge = [this] { pozivi << "zatvori"; };
         u.UpisiNagraduDjelatniku = [this](const QString& z, const QString& i, const QString& v) {
@@ -65,12 +77,56 @@ protected:
         pos::konobari::UslugeKonobara& u = pos::konobari::uslugeKonobara();
         u.UpisiKarticnuTransakcijuPOS = nullptr;
         u.ProvjeriDatumPozicijeZaNarudzbe = nullptr;
-        u.ZakljuciRacunPozicijeZaNarudzbe = nullptr;
-        u.StornirajRacunZaNarudzbe = nullptr;
+        u.IzdajNaGlavnojDretvi = nullptr;
         u.ZatvoriOtvoreneDijaloge = nullptr;
         u.UpisiNagraduDjelatniku = nullptr;
         u.ZaustaviProvjeruNapojnica = nullptr;
         Konobari::TearDown();
+    }
+    // Kava 2 x 1.80 and Sok 1 x 3.10 ordered onto the table by a device: 6.70 in all.
+    void naruci(int stol) {
+        const auto linija = [](const char* sifra, double kolicina, double cijena) {
+            return Json{{"ArtSifra", sifra}, {"Naziv", ""},     {"Kolicina", kolicina},
+                        {"Cijena", cijena},  {"Status", "New"}, {"Slijed", 1}};
+        };
+        EXPECT_EQ(post("/api/sendtable",
+                       Json{{"Racun", ""},
+                            {"Stol", std::to_string(stol)},
+                            {"Operater", "11"},
+                            {"Stavke", Json::array({linija("101", 2, 1.8), linija("102", 1, 3.1)})}}),
+                  nullptr);
+    }
+    void bezKontroleZaliha() {
+        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+                  g(b.ro));
+    }
+    // One text per row of the query.
+    QStringList redovi(const QString& sql) {
+        QStringList out;
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            out << q.Fields(0).AsString();
+        return out;
+    }
+    // What an issued receipt is made of, less its key, number, position and time.
+    QStringList racunBez(const QString& id) {
+        return redovi(
+                   "SELECT concat_ws('|', DokumentFakturiranjaID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                   "PosBlagajnaBlagajnaID, FakturiraID, StatusKnjizenjaID, GeneriranFakturiranjeZaglavljaID, "
+                   "Gotovina::numeric(10,2), Kartice::numeric(10,2), Uplata::numeric(10,2), "
+                   "IznosUkupnoPotrazuje::numeric(10,2), FisIznosUkupno::numeric(10,2), KarticaID, "
+                   "FisZastitniKodIzdavatelja, PotvrdiZapis, PotvrdiObradu, FisDatumVrijemeIzdavanja IS NOT "
+                   "NULL) FROM POSBlagajnaZaglavlja WHERE ID = " +
+                   k(id)) +
+               redovi(
+                   "SELECT concat_ws('|', RedniBroj, RobaNaziv, IzlaznaKolicina::numeric(10,2), "
+                   "IzlaznaCijena::numeric(10,2), IzlazniIznos::numeric(10,2), "
+                   "PorezNaDodanuVrijednostPosto::int, NamjenaID, GeneriranFakturiranjeStavkeID IS NOT NULL) "
+                   "FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
+                   k(id) + " ORDER BY RedniBroj");
     }
     void placeno7Pay(int redova = 1) {
         for (int i = 0; i < redova; ++i)
@@ -98,12 +154,10 @@ TEST_F(RacuniKonobara, BackEndOperationsGetTheDevicesDataAndTheirAnswersPassOn) 
         {"/api/test_zak", Json{{"pozicija", 4}}, R"({"status":"ok"})", "provjera 4", Json{{"status", "ok"}}},
         {"/api/test_zak", Json{{"pozicija", "5"}}, R"({"error":"Knjiženje nije dozvoljeno."})", "provjera 5",
          Json{{"error", "Knjiženje nije dozvoljeno."}}},
-        {"/api/izdajracun", Json{{"storni_id", "{S}"}, {"paymentpos_id", "{P}"}}, R"({"zaglavlje_id":"{N}"})",
-         "storniraj {S}|{P}", Json{{"status", "ok"}}},
-        {"/api/izdajracun", Json{{"storni_id", "{S}"}}, R"({"error":"Račun je već storniran."})",
-         "storniraj {S}|", Json{{"error", "Račun je već storniran."}}},
-        {"/api/izdajracun", Json{{"pozicija", 3}, {"kartica_id", "Amex"}}, R"({})", "zakljuci 3|Amex|",
-         nullptr},
+        // A posting date the back end refuses issues nothing.
+        {"/api/izdajracun", Json{{"pozicija", 3}, {"kartica_id", "Amex"}},
+         R"({"error":"Knjiženje nije dozvoljeno."})", "provjera 3",
+         Json{{"error", "Knjiženje nije dozvoljeno."}}},
         {"/api/dodajtip", Json{{"zaglavlje_id", "{Z}"}, {"amount", "2,50"}, {"type", "Gotovina"}}, "",
          "nagrada {Z}|2,50|Gotovina", Json{{"status", "ok"}}},
     };
@@ -113,27 +167,142 @@ TEST_F(RacuniKonobara, BackEndOperationsGetTheDevicesDataAndTheirAnswersPassOn) 
         EXPECT_EQ(post(s.putanja, s.tijelo), s.ocekivano) << s.putanja << " " << s.tijelo.dump();
         EXPECT_TRUE(pozivi.contains(QString::fromUtf8(s.poziv))) << pozivi.join(" / ").toStdString();
     }
-    // Closing a table first closes the till's open dialogs.
+    EXPECT_FALSE(pozivi.contains("izdaj"));
+    // Closing a table first closes the till's open dialogs and checks the date; a table with
+    // no receipt on it is refused with the screen's words.
     pozivi.clear();
-    odgovor = "{}";
-    post("/api/izdajracun", Json{{"pozicija", 3}});
-    EXPECT_EQ(pozivi, (QStringList{"zatvori", "zakljuci 3||"}));
+    odgovor = R"({"status":"ok"})";
+    const Json j = post("/api/izdajracun", Json{{"pozicija", 3}});
+    EXPECT_EQ(pozivi, (QStringList{"zatvori", "provjera 3", "izdaj"}));
+    EXPECT_TRUE(QString::fromStdString(j.value("error", "")).contains("Morate zatvoriti i ponovo otvoriti"))
+        << j.dump();
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), 1);
     EXPECT_EQ(pos::konobari::POSHttpServerGreske(), "");
 }
 
-TEST_F(RacuniKonobara, IssuedReceiptComesBackAsItsDocumentWithANewCardKind) {
-    odgovor = QString(R"({"zaglavlje_id":"%1","kartica":{"kartica":"Amex","id":"{C1}"}})").arg(racun);
-    const Json j =
-        post("/api/izdajracun", Json{{"pozicija", 2}, {"kartica_id", "Amex"}, {"paymentpos_id", ""}});
+TEST_F(RacuniKonobara, ADevicesReceiptAndTheCashiersOfTheSameItemsComeOutAlike) {
+    bezKontroleZaliha();
+    odgovor = R"({"status":"ok"})";
+    naruci(1);
+    naruci(2);
+    const Json j = post("/api/izdajracun", Json{{"pozicija", 1}, {"kartica_id", ""}, {"paymentpos_id", ""}});
+    ASSERT_TRUE(j.contains("zaglavlje_id")) << j.dump();
+    const QString uredaj = QString::fromStdString(j["zaglavlje_id"]);
+    // The cashier's receipt of table 2: the screen's total, the dialog's cash payment, the
+    // dialog's confirm sequence.
+    pos::ZakljucakProdaje(c, b.t, 2).SpremiUkupanIznos();
+    c.Execute("UPDATE " + b.t.Zaglavlja +
+              " SET Gotovina = IznosUkupnoPotrazuje, Uplata = IznosUkupnoPotrazuje, Cekovi = 0, Kartice = 0, "
+              "Kredit = 0, Ostalo = 0, Odgoda = 0, IznosNaDokument = 0 WHERE Pozicija = 2");
+    pos::ZahtjevIzdavanja z;
+    z.tablice = b.t;
+    z.pozicija = 2;
+    const pos::IshodObrade zaslon = pos::ObradaRacuna(c).Obradi(z, false, nullptr, false);
+    ASSERT_TRUE(zaslon.uspjeh) << zaslon.poruka.toStdString();
+    const QStringList a = racunBez(uredaj), e = racunBez(zaslon.izdavanje.ZaglavljeID);
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_EQ(a.join('\n').toStdString(), e.join('\n').toStdString());
+    // 2 x 1.80 + 3.10 = 6.70 in cash, the protective code waiting, the stock step done.
+    EXPECT_TRUE(a[0].contains("|6.70|0.00|6.70|6.70|6.70|NEDODIJELJEN|1|1|t")) << a[0].toStdString();
+    EXPECT_EQ(a[1].section('|', 0, 4), "1|Kava|2.00|1.80|3.60");
+    EXPECT_EQ(a[2].section('|', 0, 4), "2|Sok|1.00|3.10|3.10");
+    // Numbered one after the other by the till's counter (after the fixture's receipt 15), both
+    // in the day's one sales document.
+    EXPECT_EQ(redovi("SELECT Broj::text FROM POSBlagajnaZaglavlja WHERE ID IN (" + k(uredaj) + ", " +
+                     k(zaslon.izdavanje.ZaglavljeID) + ") ORDER BY Broj"),
+              (QStringList{"16", "17"}));
+    EXPECT_EQ(redovi("SELECT concat_ws('|', Gotovina::numeric(10,2), Uplata::numeric(10,2)) FROM "
+                     "FakturiranjeZaglavlja WHERE ID = (SELECT GeneriranFakturiranjeZaglavljaID FROM "
+                     "POSBlagajnaZaglavlja WHERE ID = " +
+                     k(uredaj) + ")"),
+              QStringList{"13.40|13.40"});
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Stavke).toInt(), 0);
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja).toInt(), 0);
+    // The answer is the document of the receipt written.
+    ASSERT_EQ(j["racun_stavke"].size(), 2U);
+    EXPECT_EQ(j["racun_zaglavlje"][0]["Broj"], "16");
+    EXPECT_EQ(j["racun_zaglavlje"][0]["FisJIR"], "Račun nije fiskaliziran.");
+    EXPECT_FALSE(j.contains("kartica_id"));
+}
+
+TEST_F(RacuniKonobara, ACardKindByNameIsAddedEachTimeAndAStornoPaysBackTheCard) {
+    bezKontroleZaliha();
+    odgovor = R"({"status":"ok"})";
+    naruci(1);
+    const Json j = post("/api/izdajracun", Json{{"pozicija", 1}, {"kartica_id", "Amex"}});
+    ASSERT_TRUE(j.contains("zaglavlje_id")) << j.dump();
     std::vector<std::string> clanovi;
     for (auto& [k, v] : j.items())
         clanovi.push_back(k);
     EXPECT_EQ(clanovi, (std::vector<std::string>{"zaglavlje_id", "racun_zaglavlje", "racun_stavke",
                                                  "racun_serijski_brojevi", "racun_atributi", "fis_url",
                                                  "keks_url", "kartica_id", "kartica_kartica"}));
-    EXPECT_EQ(j["zaglavlje_id"], racun.toStdString());
-    EXPECT_EQ(j["kartica_id"], "{C1}");
     EXPECT_EQ(j["kartica_kartica"], "Amex");
+    const QString id = QString::fromStdString(j["zaglavlje_id"]);
+    EXPECT_EQ(
+        skalar("SELECT concat_ws('|', z.Gotovina::numeric(10,2), z.Kartice::numeric(10,2), k.Naziv) FROM "
+               "POSBlagajnaZaglavlja z JOIN FakturiranjeKartice k ON k.ID = z.KarticaID WHERE z.ID = " +
+               k(id) + " AND k.ID = " + k(QString::fromStdString(j["kartica_id"])))
+            .toString(),
+        "0.00|6.70|Amex");
+    // The same name again is another card kind; a key names the kind without adding one.
+    naruci(2);
+    EXPECT_TRUE(
+        post("/api/izdajracun", Json{{"pozicija", 2}, {"kartica_id", "Amex"}}).contains("kartica_id"));
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeKartice WHERE Naziv = 'Amex'").toInt(), 2);
+    naruci(3);
+    const Json poKljucu = post("/api/izdajracun", Json{{"pozicija", 3}, {"kartica_id", j["kartica_id"]}});
+    EXPECT_TRUE(poKljucu.contains("zaglavlje_id")) << poKljucu.dump();
+    EXPECT_FALSE(poKljucu.contains("kartica_id"));
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeKartice").toInt(), 2);
+
+    // The storno is built by the storno dialog's rule and issued like any receipt: only "ok".
+    EXPECT_EQ(post("/api/izdajracun", Json{{"storni_id", id.toStdString()}, {"paymentpos_id", ""}}),
+              (Json{{"status", "ok"}}));
+    EXPECT_EQ(
+        redovi("SELECT concat_ws('|', Broj, Gotovina::numeric(10,2), Kartice::numeric(10,2), "
+               "IznosUkupnoPotrazuje::numeric(10,2), KarticaID = (SELECT KarticaID FROM POSBlagajnaZaglavlja "
+               "WHERE ID = " +
+               k(id) + ")) FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = " + k(id)),
+        QStringList{"19|0.00|-6.70|-6.70|t"});
+    EXPECT_EQ(redovi("SELECT concat_ws('|', s.RobaNaziv, s.IzlaznaKolicina::numeric(10,2), "
+                     "s.IzlazniIznos::numeric(10,2)) FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON "
+                     "z.ID = s.ZaglavljeID WHERE z.StorniranoZaglavljeID = " +
+                     k(id) + " ORDER BY s.RedniBroj"),
+              (QStringList{"Kava|-2.00|-3.60", "Sok|-1.00|-3.10"}));
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja).toInt(), 0);
+    // A receipt cancelled once is refused the second time and nothing is written.
+    const Json opet = post("/api/izdajracun", Json{{"storni_id", id.toStdString()}});
+    EXPECT_TRUE(
+        QString::fromStdString(opet.value("error", "")).contains("Ne možete nastaviti sa storniranjem"))
+        << opet.dump();
+    EXPECT_EQ(
+        skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = " + k(id)).toInt(),
+        1);
+}
+
+TEST_F(RacuniKonobara, GoodsThatWouldGoBelowZeroStockRefuseTheReceiptAndWriteNothing) {
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    odgovor = R"({"status":"ok"})";
+    naruci(1);
+    const int prije = skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt();
+    const Json j = post("/api/izdajracun", Json{{"pozicija", 1}});
+    EXPECT_TRUE(QString::fromStdString(j.value("error", ""))
+                    .startsWith("Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n- "))
+        << j.dump();
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), prije);
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = 1").toInt(), 2);
+    EXPECT_EQ(skalar("SELECT ISNULL(Gotovina, 0) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toDouble(),
+              0);
+}
+
+TEST_F(RacuniKonobara, TheReceiptDocumentOfAnIssuedReceipt) {
+    const Json j = post("/api/ispisiracun", Json{{"zaglavlje_id", racun.toStdString()}});
+    std::vector<std::string> clanovi;
+    for (auto& [k, v] : j.items())
+        clanovi.push_back(k);
+    EXPECT_EQ(clanovi, (std::vector<std::string>{"racun_zaglavlje", "racun_stavke", "racun_serijski_brojevi",
+                                                 "racun_atributi", "fis_url", "keks_url"}));
     ASSERT_EQ(j["racun_zaglavlje"].size(), 1U);
     const Json& h = j["racun_zaglavlje"][0];
     EXPECT_EQ(h.size(), 63U);
