@@ -62,12 +62,12 @@ void PromjenaPolja(PoljeZapisnika p, CijeneZapisnika& c);
 struct PrikazZapisnika {
     long double ProdajniPDV = 0;              // VAT per unit of the new price
     long double StariProdajniPDV = 0;         // of the old price
-    long double ProdajniPNP = 0;              // consumption tax per unit of the new price
-    long double StariProdajniPNP = 0;         // of the old price
     long double RazlikaUCijeni = 0;           // new minus old price with VAT
     long double RazlikaUCijeniIznos = 0;      // its amount for the quantity
     long double GridProdajniIznosSPDVom = 0;  // new price with VAT times the quantity
     long double StariProdajniIznosSPDVom = 0; // old price with VAT times the quantity
+    long double ProdajniPNP = 0;              // consumption tax per unit of the new price
+    long double StariProdajniPNP = 0;         // of the old price
 };
 PrikazZapisnika IzracunajPrikaz(const CijeneZapisnika& c);
 

@@ -83,12 +83,11 @@ TfrmFakturiranjeZapisnikOPromjeniPoreza::TfrmFakturiranjeZapisnikOPromjeniPoreza
                      {"RazlikaUCijeniIznos", "Razlika"}});
     };
     QList<framework::TColumn> stupci;
-    for (const char* polje : {"RobaNaziv", "UlaznaKolicina", "JedinicaMjere", "StariPDVPosto", "StariPDVIznos",
-                              "StaraProdajnaCijenaSPDVom", "StariProdajniIznosSPDVom",
-                              "PorezNaDodanuVrijednostPosto", "PDVIznos", "ProdajnaCijenaSPDVom",
-                              "GridProdajniIznosSPDVom", "RazlikaUCijeniIznos", "InsertTime", "InsertUser",
-                              "UpdateTime", "UpdateUser"})
-    {
+    for (const char* polje :
+         {"RobaNaziv", "UlaznaKolicina", "JedinicaMjere", "StariPDVPosto", "StariPDVIznos",
+          "StaraProdajnaCijenaSPDVom", "StariProdajniIznosSPDVom", "PorezNaDodanuVrijednostPosto", "PDVIznos",
+          "ProdajnaCijenaSPDVom", "GridProdajniIznosSPDVom", "RazlikaUCijeniIznos", "InsertTime",
+          "InsertUser", "UpdateTime", "UpdateUser"}) {
         framework::TColumn k;
         k.FieldName = QString::fromLatin1(polje);
         stupci.append(k);
@@ -123,7 +122,8 @@ void TfrmFakturiranjeZapisnikOPromjeniPoreza::FormShow() {
     if (DokumentZapisnikaOPromjeniPDVa(*qFilter->Connection()).isEmpty()) {
         qStavke->Close();
         qZaglavlja->Close();
-        framework::ShowMessage(QStringLiteral("Nije uspjelo formiranje dokumenta Zapisnik o promjeni PDV-a."));
+        framework::ShowMessage(
+            QStringLiteral("Nije uspjelo formiranje dokumenta Zapisnik o promjeni PDV-a."));
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
         return;
@@ -161,8 +161,9 @@ void TfrmFakturiranjeZapisnikOPromjeniPoreza::qStavkeRobaIDChange() {
         // The last price is the one of the goods' entry in the unit's valid list; an entry
         // without the document item that wrote it gives none.
         DohvatiZadnjuCijenuZaRobu(true, roba);
-        if (qZadnjeCijene && (qZadnjeCijene->ProdajnaCijenaSPDVom != 0 || qZadnjeCijene->UlaznaNabavnaCijena != 0 ||
-                              qZadnjeCijene->ProdajnaCijenaBezPDVa != 0))
+        if (qZadnjeCijene &&
+            (qZadnjeCijene->ProdajnaCijenaSPDVom != 0 || qZadnjeCijene->UlaznaNabavnaCijena != 0 ||
+             qZadnjeCijene->ProdajnaCijenaBezPDVa != 0))
             PrimijeniZadnjuCijenu(*qZadnjeCijene, c);
         upisiCijene(c);
     } catch (...) {
@@ -192,12 +193,10 @@ void TfrmFakturiranjeZapisnikOPromjeniPoreza::qStavkeCalcFields(ado::TDataSet& d
     c.stara.F = brojPoreza(d, "StaraPovratnaNaknadaCijena");
     c.stara.G = brojPoreza(d, "StaraProdajnaCijenaSPDVom");
     const PrikazZapisnika p = IzracunajPrikaz(c);
-    const std::pair<const char*, long double> polja[] = {{"ProdajniPNP", p.ProdajniPNP},
-                                                         {"ProdajniPNPIznos", c.Q * p.ProdajniPNP},
-                                                         {"StariProdajniPNP", p.StariProdajniPNP},
-                                                         {"StariProdajniPNPIznos", c.Q * p.StariProdajniPNP},
-                                                         {"PDVIznos", c.Q * p.ProdajniPDV},
-                                                         {"StariPDVIznos", c.Q * p.StariProdajniPDV}};
+    const std::pair<const char*, long double> polja[] = {
+        {"ProdajniPNP", p.ProdajniPNP},           {"ProdajniPNPIznos", c.Q * p.ProdajniPNP},
+        {"StariProdajniPNP", p.StariProdajniPNP}, {"StariProdajniPNPIznos", c.Q * p.StariProdajniPNP},
+        {"PDVIznos", c.Q * p.ProdajniPDV},        {"StariPDVIznos", c.Q * p.StariProdajniPDV}};
     for (const auto& [polje, v] : polja)
         d.FieldByName(QString::fromLatin1(polje)).SetAsFloat(static_cast<double>(v));
 }
