@@ -81,7 +81,12 @@ QList<PovijestCijene> DohvatiPromjeneCijena(ado::TADOConnection& conn, const Par
 }
 
 QString DatotekaGrafikona(const QString& robaID) {
-    return QStringLiteral("chart") + QString(robaID).remove('{').remove('}').remove('-') +
+    return QStringLiteral("chart") +
+           QString(robaID)
+               .remove(QLatin1Char('{'))
+               .remove(QLatin1Char('}'))
+               .remove(QLatin1Char('-'))
+               .toUpper() +
            QStringLiteral(".png");
 }
 

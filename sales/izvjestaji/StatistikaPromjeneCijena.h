@@ -46,7 +46,7 @@ struct PovijestCijene {
 // The history of every goods item, in the order of the goods list.
 QList<PovijestCijene> DohvatiPromjeneCijena(ado::TADOConnection& conn, const ParametriPromjeneCijena& p);
 
-// The chart's file name of a goods item: "chart" and its ID without braces and dashes.
+// The chart's file name of a goods item: "chart" and its ID without braces and dashes, in capitals.
 QString DatotekaGrafikona(const QString& robaID);
 
 // Writes the whole page into the open report, the charts beside the report file; the caller
