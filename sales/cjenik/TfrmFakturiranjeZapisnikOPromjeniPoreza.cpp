@@ -12,6 +12,7 @@
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/ispis/IspisZapisnika.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -111,7 +112,14 @@ TfrmFakturiranjeZapisnikOPromjeniPoreza::TfrmFakturiranjeZapisnikOPromjeniPoreza
     btnStaraCijena->setAutoDefault(false);
     glCijene->addWidget(btnStaraCijena, 4, 3);
     On(btnStaraCijena, &QPushButton::clicked, this, [this] { btnStaraCijenaClick(); });
-    dbeNaTemelju->hide();
+    // The record is based on nothing: no "Na temelju" row or column.
+    if (auto* f = qobject_cast<QFormLayout*>(dbeNaTemelju->parentWidget()->layout()))
+        f->setRowVisible(dbeNaTemelju, false);
+}
+
+void TfrmFakturiranjeZapisnikOPromjeniPoreza::qZaglavljaAfterOpen(ado::TDataSet& d) {
+    TfrmFakturiranjeZapisnikOPromjeniCijena::qZaglavljaAfterOpen(d);
+    Columns(&d, {{"PoslovnaJedinicaOznaka", ""}, {"NaTemelju", ""}});
 }
 
 const QStringList& TfrmFakturiranjeZapisnikOPromjeniPoreza::povezanaPolja() const {

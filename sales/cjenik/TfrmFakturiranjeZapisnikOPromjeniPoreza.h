@@ -19,6 +19,7 @@ public:
     QPushButton* btnStaraCijena;
 
     void FormShow() override;
+    void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qStavkeRobaIDChange() override;
     void qStavkeCalcFields(ado::TDataSet& d) override;
     void btnZaglavljaIspisiClick() override;

@@ -388,6 +388,8 @@ bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
                 pen.setWidth(1);
                 linija->setPen(pen);
             }
+            // Each point marked, so that a series of one point shows too.
+            linija->setPointsVisible(true);
             linija->setPointLabelsVisible(true);
             linija->setPointLabelsFormat(QStringLiteral("@yPoint"));
             QAbstractSeries* serija = linija;

@@ -162,6 +162,8 @@ TEST_F(ZapisnikPorezaForm, AnItemTakesBothRatesTheStockAndTheLastPriceAndSavesTh
         "ZOPP:100:10");
     EXPECT_EQ(form->lbNovaCijena->text(), "Novi porez");
     EXPECT_EQ(form->btnStaraCijena->toolTip(), "Prihvati staru prodajnu cijenu s PDV-om");
+    EXPECT_FALSE(z("NaTemelju").Visible()); // the record is based on nothing
+    EXPECT_FALSE(form->dbeNaTemelju->isVisibleTo(form));
     key(Qt::Key_Plus);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     EXPECT_EQ(z("Broj").AsInteger(), 1);

@@ -4,6 +4,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "sales/izvjestaji/StatistikaProdaje.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -52,10 +53,10 @@ protected:
         int broj = 0;
         const auto ulaz = [&](const QString& org, const QString& pj, const char* datum, const QString& roba,
                               double kolicina, const char* cijena) {
-            const QString z =
-                id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                   "DokumentFakturiranjaID, Broj, Datum) VALUES ('" +
-                   org + "', '" + pj + "', '" + primka + "', " + QString::number(++broj) + ", '" + datum + "')");
+            const QString z = id(
+                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, Broj, Datum) VALUES ('" +
+                org + "', '" + pj + "', '" + primka + "', " + QString::number(++broj) + ", '" + datum + "')");
             conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, "
                          "UlaznaNabavnaCijena) VALUES ('" +
                          z + "', '" + roba + "', " + QString::number(kolicina) + ", " + cijena + ")");
@@ -169,4 +170,22 @@ TEST_F(StatistikaPromjeneCijena, ThePageHasAChartPerGoodsItemOnAPageOfItsOwn) {
     EXPECT_FALSE(prazna.contains("Poslovna jedinica:"));
     EXPECT_FALSE(prazna.contains("<img"));
     EXPECT_TRUE(prazna.contains("Statistika promjene cijena"));
+}
+
+TEST(GrafikonPromjeneCijena, ASeriesOfOnePointIsMarked) {
+    // The series colour below the legend: a line of one point draws nothing but its mark.
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("jedna.png");
+    IzgledGrafikona izgled;
+    izgled.legenda = true;
+    ASSERT_TRUE(NacrtajGrafikon(datoteka, izgled, {{"Serija", {{"05.01.2026", 0, 1.2}}}}));
+    const QImage slika(datoteka);
+    ASSERT_EQ(slika.size(), QSize(1300, 800));
+    int plavih = 0;
+    for (int y = 100; y < 780; ++y)
+        for (int x = 0; x < slika.width(); ++x) {
+            const QColor c = slika.pixelColor(x, y);
+            plavih += c.blue() > 150 && c.red() < 120 && c.blue() - c.red() > 80 ? 1 : 0;
+        }
+    EXPECT_GT(plavih, 10);
 }
