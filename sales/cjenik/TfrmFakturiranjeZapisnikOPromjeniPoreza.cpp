@@ -1,6 +1,7 @@
 #include "sales/cjenik/TfrmFakturiranjeZapisnikOPromjeniPoreza.h"
 
 #include "framework/FormHelpers.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"

@@ -6,6 +6,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/Modul.h"
 #include "testsupport/NeutralneKuke.h"
