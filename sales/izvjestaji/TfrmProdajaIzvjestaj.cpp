@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/izvjestaji/AnalizaNagrada.h"
@@ -260,6 +261,23 @@ void TfrmProdajaIzvjestaj::FormShow() {
            QStringLiteral("SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaBlagajne WHERE "
                           "RadnaOrganizacijaID = ") +
                roUuid + QStringLiteral(" ORDER BY Oznaka"));
+    // A remote workstation bound to one unit sees the price changes of that unit alone.
+    if (Opis.vrsta == VrstaIzvjestaja::PromjenaCijena) {
+        const funkcije::PravilaRadneStanice pravila =
+            funkcije::PravilaOveRadneStanice(*framework::shellHooks().connMain, ro);
+        if (!pravila.IUDPoslovnaJedinicaID.isEmpty() && !pravila.UvidUOstalePoslovneJedinice) {
+            obveznaJedinica_ = pravila.IUDPoslovnaJedinicaID;
+            const auto kljuc = [](QString id) { return id.remove('{').remove('}').toLower(); };
+            for (int i = cmbPoslovnaJedinica->count() - 1; i >= 0; --i)
+                if (kljuc(cmbPoslovnaJedinica->itemData(i).toString()) !=
+                    kljuc(pravila.IUDPoslovnaJedinicaID))
+                    cmbPoslovnaJedinica->removeItem(i);
+            // "Sve" is gone; the unit stands in the first place.
+            cmbPoslovnaJedinica->insertItem(0, QString(), QString());
+            cmbPoslovnaJedinica->setItemData(0, 0, Qt::UserRole - 1);
+            cmbPoslovnaJedinica->setCurrentIndex(cmbPoslovnaJedinica->count() > 1 ? 1 : 0);
+        }
+    }
     napuni(cmbRoba, QStringLiteral("Sva"),
            QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba WHERE Naziv IS NOT NULL ORDER BY Naziv"));
     for (QComboBox* c : {cmbKlasifikatorOd, cmbKlasifikatorDo})
@@ -428,6 +446,10 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.do_ = do_;
         p.poslovnaJedinicaID = odabrano(cmbPoslovnaJedinica);
         p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
+        if (!obveznaJedinica_.isEmpty()) {
+            p.poslovnaJedinicaID = obveznaJedinica_;
+            p.poslovnaJedinica = cmbPoslovnaJedinica->itemText(cmbPoslovnaJedinica->count() - 1);
+        }
         p.robaID = odabrano(cmbRoba);
         p.klasifikatorOd = odabrano(cmbKlasifikatorOd);
         p.klasifikatorDo = odabrano(cmbKlasifikatorDo);

@@ -55,7 +55,7 @@ public:
     QComboBox* cmbSmjena = nullptr;
     QComboBox* cmbBlagajna = nullptr;       // the tips of the till: one till or all
     QComboBox* cmbVrstaGrafikona = nullptr; // "Linijski" ... "Tortni"
-    QComboBox* cmbRoba = nullptr; // the price-change statistics of one goods item or all
+    QComboBox* cmbRoba = nullptr;           // the price-change statistics of one goods item or all
     QComboBox* cmbKlasifikatorOd = nullptr;
     QComboBox* cmbKlasifikatorDo = nullptr;
     QCheckBox* cbPoRacunima = nullptr;
@@ -69,6 +69,8 @@ public:
     void btnPrikaziClick();
 
 private:
+    // The one unit a remote workstation bound to it may report on; empty: any.
+    QString obveznaJedinica_;
     QString radnaOrganizacija() const;
     void napuni(QComboBox* c, const QString& sve, const QString& sql);
 };

@@ -506,3 +506,32 @@ TEST_F(IzvjestajiProdaje, EveryReportWindowOpensWithItsCaptionAndGroups) {
         }
     }
 }
+
+TEST_F(IzvjestajiProdaje, APriceChangeStatisticsWindowOfARemoteWorkstationKeepsToItsUnit) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    conn.Execute(
+        "DELETE FROM RemoteDesktopKlijenti; INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, "
+        "IUDPoslovnaJedinicaID, UvidUOstalePoslovneJedinice) VALUES ('KASA2', '" +
+        ro + "', '" + centar + "', 0)");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA2");
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(registar.create("TfrmFakturiranjeIspisStatistikaPromjeneCjena", nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+    // No "Sve" and no other unit: the workstation's unit alone.
+    EXPECT_EQ(f->cmbPoslovnaJedinica->currentText(), "Centar");
+    EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sve"), -1);
+    EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sjever"), -1);
+    conn.Execute("DELETE FROM RemoteDesktopKlijenti");
+}
