@@ -15,6 +15,7 @@
 #include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
 #include "sales/cjenik/TfrmFakturiranjeZapisnikOPromjeniCijena.h"
+#include "sales/cjenik/TfrmFakturiranjeZapisnikOPromjeniPoreza.h"
 
 #include <QLineEdit>
 #include <stdexcept>
@@ -53,6 +54,12 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmFakturiranjeZapisnikOPromjeniCijena",
                           [](QWidget* owner, const framework::FormArgs& args) {
                               return framework::CreateForm<TfrmFakturiranjeZapisnikOPromjeniCijena>(
+                                  owner, args.Modul, args.VrijednostFiltera);
+                          });
+    // The sales ribbon's "Zapisnik o promjeni PDV-a".
+    registar.registerForm("TfrmFakturiranjeZapisnikOPromjeniPoreza",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmFakturiranjeZapisnikOPromjeniPoreza>(
                                   owner, args.Modul, args.VrijednostFiltera);
                           });
     // The sales ribbon's "Generiranje zapisnika o promjeni PDV-a".

@@ -16,6 +16,26 @@ long double sPDVom(long double b, long double v) {
     return b * (1 + v / 100);
 }
 
+// The tax rates on the net price of each group: VAT and the consumption tax.
+long double porezNove(const CijeneZapisnika& c) {
+    return c.V + c.P;
+}
+
+long double porezStare(const CijeneZapisnika& c) {
+    return c.Vs.value_or(c.V) + c.P;
+}
+
+// The gross price from the net price after a rate or the quantity changed.
+void izNabavneIMarze(GrupaCijena& g, long double v) {
+    g.B = g.N + g.MC;
+    g.G = R4(sPDVom(g.B, v) + g.F);
+}
+
+// The tax per unit inside a gross price (fee excluded) at rate r of total rate v.
+long double porezUCijeni(const GrupaCijena& g, long double r, long double v) {
+    return v + 100 != 0 ? r / (v + 100) * (g.G - g.F) : 0;
+}
+
 // The margin percent from the margin per unit, left as it is without a purchase price.
 void postotak(GrupaCijena& g) {
     if (g.N != 0)
@@ -70,8 +90,14 @@ const QStringList& PovezanaPolja() {
     return polja;
 }
 
+const QStringList& PovezanaPoljaPoreza() {
+    static const QStringList polja =
+        PovezanaPolja() + QStringList{"PorezNaDodanuVrijednostPosto", "StariPDVPosto"};
+    return polja;
+}
+
 std::optional<PoljeZapisnika> PoljeZapisnikaIzNaziva(const QString& stupac) {
-    const QStringList& p = PovezanaPolja();
+    const QStringList& p = PovezanaPoljaPoreza();
     for (int i = 0; i < p.size(); ++i)
         if (p[i].compare(stupac, Qt::CaseInsensitive) == 0)
             return static_cast<PoljeZapisnika>(i);
@@ -79,56 +105,62 @@ std::optional<PoljeZapisnika> PoljeZapisnikaIzNaziva(const QString& stupac) {
 }
 
 QString NazivPolja(PoljeZapisnika p) {
-    return PovezanaPolja().at(static_cast<int>(p));
+    return PovezanaPoljaPoreza().at(static_cast<int>(p));
 }
 
 void PromjenaPolja(PoljeZapisnika p, CijeneZapisnika& c) {
     GrupaCijena& n = c.nova;
     GrupaCijena& s = c.stara;
+    const long double vn = porezNove(c), vs = porezStare(c);
     switch (p) {
     case PoljeZapisnika::UlaznaKolicina:
         // The quantity enters only the amounts, yet the new prices are written again from the
         // purchase price and margin.
-        n.B = n.N + n.MC;
-        n.G = R4(sPDVom(n.B, c.V) + n.F);
+    case PoljeZapisnika::PorezNaDodanuVrijednostPosto:
+        izNabavneIMarze(n, vn);
+        break;
+    case PoljeZapisnika::StariPDVPosto:
+        izNabavneIMarze(s, vs);
         break;
     case PoljeZapisnika::RUCPosto:
-        izPostotka(n, c.V);
+        izPostotka(n, vn);
         break;
     case PoljeZapisnika::RUCCijena:
-        izMarze(n, c.V);
+        izMarze(n, vn);
         break;
     case PoljeZapisnika::ProdajnaCijenaBezPDVa:
-        izCijeneBezPDVa(n, c.V);
+        izCijeneBezPDVa(n, vn);
         break;
     case PoljeZapisnika::PovratnaNaknadaCijena:
-        izNaknade(n, c.V);
+        izNaknade(n, vn);
         break;
     case PoljeZapisnika::ProdajnaCijenaSPDVom:
-        izCijeneSPDVom(n, c.V);
+        izCijeneSPDVom(n, vn);
         break;
     case PoljeZapisnika::StariRUCPosto:
-        izPostotka(s, c.V);
+        izPostotka(s, vs);
         break;
     case PoljeZapisnika::StaraRUCCijena:
-        izMarze(s, c.V);
+        izMarze(s, vs);
         break;
     case PoljeZapisnika::StaraProdajnaCijenaBezPDVa:
-        izCijeneBezPDVa(s, c.V);
+        izCijeneBezPDVa(s, vs);
         break;
     case PoljeZapisnika::StaraPovratnaNaknadaCijena:
-        izNaknade(s, c.V);
+        izNaknade(s, vs);
         break;
     case PoljeZapisnika::StaraProdajnaCijenaSPDVom:
-        izCijeneSPDVom(s, c.V);
+        izCijeneSPDVom(s, vs);
         break;
     }
 }
 
 PrikazZapisnika IzracunajPrikaz(const CijeneZapisnika& c) {
     PrikazZapisnika p;
-    p.ProdajniPDV = c.nova.G - c.nova.F - c.nova.B;
-    p.StariProdajniPDV = c.stara.G - c.stara.F - c.stara.B;
+    p.ProdajniPNP = porezUCijeni(c.nova, c.P, porezNove(c));
+    p.StariProdajniPNP = porezUCijeni(c.stara, c.P, porezStare(c));
+    p.ProdajniPDV = c.nova.G - c.nova.F - c.nova.B - p.ProdajniPNP;
+    p.StariProdajniPDV = c.stara.G - c.stara.F - c.stara.B - p.StariProdajniPNP;
     p.RazlikaUCijeni = c.nova.G - c.stara.G;
     p.RazlikaUCijeniIznos = R4(c.Q * p.RazlikaUCijeni);
     p.GridProdajniIznosSPDVom = R4(c.Q * c.nova.G);
@@ -142,7 +174,7 @@ void PrimijeniZadnjuCijenu(const ZadnjaCijena& z, CijeneZapisnika& c) {
     c.nova.N = z.UlaznaNabavnaCijena;
     c.nova.F = z.PovratnaNaknadaCijena;
     c.nova.B = c.nova.N + c.nova.MC;
-    c.nova.G = R4(sPDVom(c.nova.B, c.V) + c.nova.F);
+    c.nova.G = R4(sPDVom(c.nova.B, porezNove(c)) + c.nova.F);
     c.stara.MP = z.RUCPosto;
     c.stara.MC = z.RUCCijena;
     c.stara.N = z.UlaznaNabavnaCijena;

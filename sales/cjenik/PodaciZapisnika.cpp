@@ -118,7 +118,8 @@ QString SqlListeRobe() {
                "DESC "
                "LIMIT 1) AS Cijena, %1 AS Veleprodaja, %2 AS Stanje, r.Naziv2, r.Naziv3, r.Oznaka, "
                "r.KataloskaOznaka, r.BarCode, kl.Naziv AS Klasifikator, r.AmbalazaIznosPovratneNaknade, "
-               "r.AmbalazaIznosPovratneNaknadeEUR, r.PorezNaDodanuVrijednostID, r.KlasifikatorID, "
+               "r.AmbalazaIznosPovratneNaknadeEUR, r.PorezNaDodanuVrijednostID, r.PorezNaPotrosnjuID, "
+               "r.KlasifikatorID, "
                "r.VeleprodajnaMarza AS Marza, r.Slika FROM FakturiranjeRoba r "
                "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "
                "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID ORDER BY r.Naziv")

@@ -44,6 +44,15 @@ namespace {
 
 const char* const kIznos = "###,###,###,##0.0000";
 
+// The old rate and the consumption tax of a VAT-change record, where the items carry them.
+void stopeZapisnika(const ado::TDataSet& d, CijeneZapisnika& c) {
+    c.V = static_cast<long double>(d.FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto")).AsFloat());
+    if (const ado::TField* f = d.FindField(QStringLiteral("StariPDVPosto")))
+        c.Vs = static_cast<long double>(f->AsFloat());
+    if (const ado::TField* f = d.FindField(QStringLiteral("PorezNaPotrosnjuPosto")))
+        c.P = static_cast<long double>(f->AsFloat());
+}
+
 QDateTime ponoc(const QDate& d) {
     return QDateTime(d, QTime(0, 0));
 }
@@ -65,8 +74,9 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
                        "WHERE k.Naziv = 'Zapisnik o promjeni cijena' ORDER BY d.Naziv"));
     qFilterPoslovneJedinice =
         Query(QStringLiteral("qFilterPoslovneJedinice"),
-              QStringLiteral("SELECT ID, Oznaka, Naziv, ISNULL(PovratnaNaknada, 0) AS "
-                             "PovratnaNaknada FROM FakturiranjePoslovneJedinice "
+              QStringLiteral("SELECT ID, Oznaka, Naziv, ISNULL(PovratnaNaknada, 0) AS PovratnaNaknada, "
+                             "ISNULL(PorezNaPotrosnju, 0) AS PorezNaPotrosnju "
+                             "FROM FakturiranjePoslovneJedinice "
                              "WHERE RadnaOrganizacijaID = :ro AND Nabava = 1 ORDER BY Naziv"));
     qFilterPoslovneJedinice->BeforeOpen = [this](ado::TDataSet&) {
         qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
@@ -260,8 +270,11 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
     donja->setContentsMargins(0, 0, 0, 0);
     stupci->addWidget(pnlEditi1);
     stupci->addWidget(donjiPanel);
-    gornja->addWidget(new QLabel(QStringLiteral("Nova cijena"), pnlEditi1), 0, 1);
-    gornja->addWidget(new QLabel(QStringLiteral("Stara cijena"), pnlEditi1), 0, 2);
+    lbNovaCijena = new QLabel(QStringLiteral("Nova cijena"), pnlEditi1);
+    lbStaraCijena = new QLabel(QStringLiteral("Stara cijena"), pnlEditi1);
+    gornja->addWidget(lbNovaCijena, 0, 1);
+    gornja->addWidget(lbStaraCijena, 0, 2);
+    glCijene = donja;
     const auto polje = [this](QWidget* panel, QGridLayout* l, int red, int stupac, const char* ime) {
         auto* e = new framework::TDBEdit(panel);
         e->SetDataSource(dsStavke);
@@ -285,7 +298,8 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
     oznaka(donjiPanel, donja, 0, QStringLiteral("Prodajna cijena bez PDV-a:"));
     dbeProdajnaCijenaBezPDVa = polje(donjiPanel, donja, 0, 1, "ProdajnaCijenaBezPDVa");
     dbeStaraProdajnaCijenaBezPDVa = polje(donjiPanel, donja, 0, 2, "StaraProdajnaCijenaBezPDVa");
-    oznaka(donjiPanel, donja, 1, QStringLiteral("PDV:"));
+    lbPDV = new QLabel(QStringLiteral("PDV:"), donjiPanel);
+    donja->addWidget(lbPDV, 1, 0);
     dbePDV = polje(donjiPanel, donja, 1, 1, "PorezNaDodanuVrijednostPosto");
     dbePDV->setReadOnly(true);
     // The values worked out from the prices are shown as they change.
@@ -616,7 +630,7 @@ CijeneZapisnika TfrmFakturiranjeZapisnikOPromjeniCijena::procitajCijene() const 
     const ado::TDataSet& d = *qStavke;
     CijeneZapisnika c;
     c.Q = broj(d, "UlaznaKolicina");
-    c.V = broj(d, "PorezNaDodanuVrijednostPosto");
+    stopeZapisnika(d, c);
     c.nova = {broj(d, "UlaznaNabavnaCijena"),
               broj(d, "RUCPosto"),
               broj(d, "RUCCijena"),
@@ -658,8 +672,12 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::upisiCijene(const CijeneZapisnika&
     upisi("StaraProdajnaCijenaSPDVom", c.stara.G);
 }
 
+const QStringList& TfrmFakturiranjeZapisnikOPromjeniCijena::povezanaPolja() const {
+    return PovezanaPolja();
+}
+
 void TfrmFakturiranjeZapisnikOPromjeniCijena::StavkeMakniEventHandlere() {
-    for (const QString& p : PovezanaPolja())
+    for (const QString& p : povezanaPolja())
         if (ado::TField* f = qStavke->FindField(p))
             f->OnChange = nullptr;
     if (ado::TField* f = qStavke->FindField(QStringLiteral("RobaID")))
@@ -669,7 +687,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::StavkeMakniEventHandlere() {
 void TfrmFakturiranjeZapisnikOPromjeniCijena::StavkeVratiEventHandlere() {
     if (!qStavke->Active())
         return;
-    for (const QString& p : PovezanaPolja()) {
+    for (const QString& p : povezanaPolja()) {
         const PoljeZapisnika polje = *PoljeZapisnikaIzNaziva(p);
         qStavke->FieldByName(p).OnChange = [this, polje](ado::TField&) { qStavkeCijenaChange(polje); };
     }
@@ -699,6 +717,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeCalcFields(ado::TDataSet& d
         return;
     CijeneZapisnika c;
     c.Q = broj(d, "UlaznaKolicina");
+    stopeZapisnika(d, c);
     c.nova.B = broj(d, "ProdajnaCijenaBezPDVa");
     c.nova.F = broj(d, "PovratnaNaknadaCijena");
     c.nova.G = broj(d, "ProdajnaCijenaSPDVom");

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,6 +65,10 @@ public:
     framework::TDBEdit* dbeProdajnaCijenaSPDVom;
     framework::TDBEdit* dbeStaraProdajnaCijenaSPDVom;
     framework::TDBEdit* dbePDV;
+    QLabel* lbNovaCijena; // the captions over the two price columns
+    QLabel* lbStaraCijena;
+    QLabel* lbPDV;
+    QGridLayout* glCijene; // the rows from the price without VAT down
     QLineEdit* eProdajniPDV;
     QLineEdit* eStariProdajniPDV;
     QLineEdit* eRazlikaUCijeni;
@@ -107,9 +112,9 @@ public:
 
     QString NazivDokumenta() const;
 
-private:
-    // The number DodijeliSljedeciBroj last proposed; a new header keeps it only while free.
-    int predlozeniBroj_ = 0;
+protected:
+    // The item fields whose change recalculates the prices.
+    virtual const QStringList& povezanaPolja() const;
     QString radnaOrganizacija() const;
     void osvjeziRobu();
     void pravoNaknade();
@@ -118,6 +123,10 @@ private:
     void prikaziRobu();
     CijeneZapisnika procitajCijene() const;
     void upisiCijene(const CijeneZapisnika& c);
+
+private:
+    // The number DodijeliSljedeciBroj last proposed; a new header keeps it only while free.
+    int predlozeniBroj_ = 0;
 };
 
 } // namespace sales::cjenik

@@ -292,18 +292,28 @@ QString osXGrafikona(VrstaStatistike v) {
 
 bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
                      const QList<SerijaGrafikona>& serije) {
+    IzgledGrafikona izgled;
+    izgled.naslov = NaslovStatistike(p) + QStringLiteral("<br>u periodu ") + Datum(p.od) +
+                    QStringLiteral(" - ") + Datum(p.do_);
+    if (p.usporedba)
+        izgled.naslov += QStringLiteral("<br>i periodu ") + Datum(p.usporedbaOd) + QStringLiteral(" - ") +
+                         Datum(p.usporedbaDo);
+    izgled.osX = osXGrafikona(p.vrsta);
+    izgled.osY = QStringLiteral("Ukupan iznos prodaje");
+    izgled.legenda = p.usporedba;
+    izgled.vrsta = p.vrstaGrafikona;
+    return NacrtajGrafikon(datoteka, izgled, serije);
+}
+
+bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
+                     const QList<SerijaGrafikona>& serije) {
     auto* chart = new QChart;
     chart->setBackgroundBrush(Qt::white);
     QFont f = chart->titleFont();
     f.setPointSize(12);
     chart->setTitleFont(f);
-    QString naslov = NaslovStatistike(p) + QStringLiteral("<br>u periodu ") + Datum(p.od) +
-                     QStringLiteral(" - ") + Datum(p.do_);
-    if (p.usporedba)
-        naslov += QStringLiteral("<br>i periodu ") + Datum(p.usporedbaOd) + QStringLiteral(" - ") +
-                  Datum(p.usporedbaDo);
-    chart->setTitle(naslov);
-    chart->legend()->setVisible(p.usporedba);
+    chart->setTitle(izgled.naslov);
+    chart->legend()->setVisible(izgled.legenda);
     chart->legend()->setAlignment(Qt::AlignTop);
     // The labels of the longest series name the categories.
     QStringList kategorije;
@@ -313,7 +323,7 @@ bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
             for (const TockaGrafikona& t : s.tocke)
                 kategorije << t.oznaka;
         }
-    if (p.vrstaGrafikona == 4) {
+    if (izgled.vrsta == 4) {
         for (int i = 0; i < serije.size(); ++i) {
             const SerijaGrafikona& s = serije[i];
             auto* pie = new QPieSeries;
@@ -338,10 +348,10 @@ bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
     } else {
         auto* osX = new QBarCategoryAxis;
         osX->append(kategorije);
-        osX->setTitleText(osXGrafikona(p.vrsta));
+        osX->setTitleText(izgled.osX);
         osX->setLabelsAngle(-90);
         auto* osY = new QValueAxis;
-        osY->setTitleText(QStringLiteral("Ukupan iznos prodaje"));
+        osY->setTitleText(izgled.osY);
         for (QAbstractAxis* o : std::initializer_list<QAbstractAxis*>{osX, osY}) {
             QFont af = o->titleFont();
             af.setPointSize(8);
@@ -350,7 +360,7 @@ bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
         chart->addAxis(osX, Qt::AlignBottom);
         chart->addAxis(osY, Qt::AlignLeft);
         double najvise = 0;
-        QBarSeries* stupci = p.vrstaGrafikona == 2 ? new QBarSeries : nullptr;
+        QBarSeries* stupci = izgled.vrsta == 2 ? new QBarSeries : nullptr;
         // Lines stand on the category positions 0 .. n-1.
         QValueAxis* osPozicija = nullptr;
         if (!stupci) {
@@ -373,15 +383,17 @@ bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
             linija->setName(s.naslov);
             for (int i = 0; i < s.tocke.size(); ++i)
                 linija->append(i, s.tocke[i].vrijednost);
-            if (p.vrstaGrafikona == 1) {
+            if (izgled.vrsta == 1) {
                 QPen pen = linija->pen();
                 pen.setWidth(1);
                 linija->setPen(pen);
             }
+            // Each point marked, so that a series of one point shows too.
+            linija->setPointsVisible(true);
             linija->setPointLabelsVisible(true);
             linija->setPointLabelsFormat(QStringLiteral("@yPoint"));
             QAbstractSeries* serija = linija;
-            if (p.vrstaGrafikona == 3) {
+            if (izgled.vrsta == 3) {
                 auto* povrsina = new QAreaSeries(linija);
                 povrsina->setName(s.naslov);
                 serija = povrsina;

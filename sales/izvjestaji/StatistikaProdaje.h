@@ -59,7 +59,18 @@ struct SerijaGrafikona {
     QString naslov;
     QList<TockaGrafikona> tocke;
 };
-// Draws the chart of the statistics (1300 x 800, white) off screen and saves it as a picture.
+// How a report chart looks: its title (rich text), axis titles, legend and kind ("Linijski",
+// "Tankolinijski", "Stupčasti", "Površinski", "Tortni").
+struct IzgledGrafikona {
+    QString naslov, osX, osY;
+    bool legenda = false;
+    int vrsta = 0;
+};
+// Draws a chart (1300 x 800, white) off screen and saves it as a picture; the points stand on
+// their labels in order, the pie marks each slice with its share in percent.
+bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
+                     const QList<SerijaGrafikona>& serije);
+// The chart of the statistics.
 bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
                      const QList<SerijaGrafikona>& serije);
 

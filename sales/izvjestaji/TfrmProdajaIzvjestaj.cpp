@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/izvjestaji/AnalizaNagrada.h"
@@ -12,6 +13,7 @@
 #include "sales/izvjestaji/KarticaEvidencijeRada.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
 #include "sales/izvjestaji/StatistikaProdaje.h"
+#include "sales/izvjestaji/StatistikaPromjeneCijena.h"
 #include "sales/izvjestaji/StorniraniRacuni.h"
 
 #include <QCheckBox>
@@ -42,6 +44,8 @@ const std::vector<OpisIzvjestaja>& OpisiIzvjestaja() {
          false, "DGTJPM"},
         {"TfrmFakturiranjeIspisPregledArtikalaPoLotBrojevima", VrstaIzvjestaja::Lot,
          "Pregled artikala po LOT brojevima", true, "DGTJPM"},
+        {"TfrmFakturiranjeIspisStatistikaPromjeneCjena", VrstaIzvjestaja::PromjenaCijena,
+         "Statistika promjene cijena", true, ""},
     };
     return o;
 }
@@ -99,9 +103,10 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
         const char s = slovo;
         On(b, &QPushButton::clicked, this, [this, s] { DatumGumb(s); });
     }
-    f->addRow(opis.vrsta == VrstaIzvjestaja::Kartica      ? QStringLiteral("Datum:")
-              : opis.vrsta == VrstaIzvjestaja::Statistika ? QStringLiteral("Period:")
-                                                          : QStringLiteral("Datum knjiženja:"),
+    f->addRow(opis.vrsta == VrstaIzvjestaja::Kartica ? QStringLiteral("Datum:")
+              : opis.vrsta == VrstaIzvjestaja::Statistika || opis.vrsta == VrstaIzvjestaja::PromjenaCijena
+                  ? QStringLiteral("Period:")
+                  : QStringLiteral("Datum knjiženja:"),
               datumi);
     // Leaving "Od datuma" copies it into "Do datuma" unless it is 1 January of this year.
     On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
@@ -110,6 +115,13 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
             dtpDoDatuma->SetDate(od);
     });
 
+    const bool promjena = opis.vrsta == VrstaIzvjestaja::PromjenaCijena;
+    const auto vrstaGrafikona = [this](QFormLayout* f) {
+        cmbVrstaGrafikona = izbor(f, this, "cmbVrstaGrafikona", QStringLiteral("Vrsta grafikona:"));
+        cmbVrstaGrafikona->addItems({QStringLiteral("Linijski"), QStringLiteral("Tankolinijski"),
+                                     QStringLiteral("Stupčasti"), QStringLiteral("Površinski"),
+                                     QStringLiteral("Tortni")});
+    };
     if (opis.vrsta == VrstaIzvjestaja::Statistika) {
         auto* u = new QWidget(this);
         auto* ul = new QHBoxLayout(u);
@@ -133,10 +145,7 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
         edtBrojSati = new QLineEdit(QStringLiteral("8"), this);
         f->addRow(QStringLiteral("Početni sat:"), edtPocetniSat);
         f->addRow(QStringLiteral("Broj sati intervala:"), edtBrojSati);
-        cmbVrstaGrafikona = izbor(f, this, "cmbVrstaGrafikona", QStringLiteral("Vrsta grafikona:"));
-        cmbVrstaGrafikona->addItems({QStringLiteral("Linijski"), QStringLiteral("Tankolinijski"),
-                                     QStringLiteral("Stupčasti"), QStringLiteral("Površinski"),
-                                     QStringLiteral("Tortni")});
+        vrstaGrafikona(f);
         cmbDokumenti = izbor(f, this, "cmbDokumenti", QStringLiteral("Dokumenti:"));
         cmbDokumenti->addItems({QStringLiteral("Računi"), QStringLiteral("Izlazni dokumenti")});
     }
@@ -146,7 +155,7 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
         cmbDokument = izbor(f, this, "cmbDokument",
                             opis.vrsta == VrstaIzvjestaja::Stornirani ? QStringLiteral("Izlazni dokument:")
                                                                       : QStringLiteral("Dokument:"));
-    if (opis.vrsta == VrstaIzvjestaja::Statistika || opis.vrsta == VrstaIzvjestaja::Lot) {
+    if (opis.vrsta == VrstaIzvjestaja::Statistika || opis.vrsta == VrstaIzvjestaja::Lot || promjena) {
         cmbKlasifikatorOd = izbor(f, this, "cmbKlasifikatorOd", QStringLiteral("Klasifikatori: Od:"));
         cmbKlasifikatorDo = izbor(f, this, "cmbKlasifikatorDo", QStringLiteral("Do:"));
         // Choosing "Od:" sets "Do:" to the same classifier.
@@ -154,7 +163,11 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
             cmbKlasifikatorDo->setCurrentIndex(cmbKlasifikatorDo->findData(cmbKlasifikatorOd->currentData()));
         });
     }
-    if (opis.vrsta != VrstaIzvjestaja::Lot)
+    if (promjena)
+        cmbRoba = izbor(f, this, "cmbRoba", QStringLiteral("Artikal / Roba / Proizvod:"));
+    if (promjena)
+        vrstaGrafikona(f);
+    if (opis.vrsta != VrstaIzvjestaja::Lot && !promjena)
         cmbDjelatnik = izbor(f, this, "cmbDjelatnik", QStringLiteral("Djelatnik:"));
     // The shifts are the till's: outside it the group is there, hidden, and says why.
     if (opis.vrsta == VrstaIzvjestaja::Statistika) {
@@ -248,6 +261,25 @@ void TfrmProdajaIzvjestaj::FormShow() {
            QStringLiteral("SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaBlagajne WHERE "
                           "RadnaOrganizacijaID = ") +
                roUuid + QStringLiteral(" ORDER BY Oznaka"));
+    // A remote workstation bound to one unit sees the price changes of that unit alone.
+    if (Opis.vrsta == VrstaIzvjestaja::PromjenaCijena) {
+        const funkcije::PravilaRadneStanice pravila =
+            funkcije::PravilaOveRadneStanice(*framework::shellHooks().connMain, ro);
+        if (!pravila.IUDPoslovnaJedinicaID.isEmpty() && !pravila.UvidUOstalePoslovneJedinice) {
+            obveznaJedinica_ = pravila.IUDPoslovnaJedinicaID;
+            const auto kljuc = [](QString id) { return id.remove('{').remove('}').toLower(); };
+            for (int i = cmbPoslovnaJedinica->count() - 1; i >= 0; --i)
+                if (kljuc(cmbPoslovnaJedinica->itemData(i).toString()) !=
+                    kljuc(pravila.IUDPoslovnaJedinicaID))
+                    cmbPoslovnaJedinica->removeItem(i);
+            // "Sve" is gone; the unit stands in the first place.
+            cmbPoslovnaJedinica->insertItem(0, QString(), QString());
+            cmbPoslovnaJedinica->setItemData(0, 0, Qt::UserRole - 1);
+            cmbPoslovnaJedinica->setCurrentIndex(cmbPoslovnaJedinica->count() > 1 ? 1 : 0);
+        }
+    }
+    napuni(cmbRoba, QStringLiteral("Sva"),
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba WHERE Naziv IS NOT NULL ORDER BY Naziv"));
     for (QComboBox* c : {cmbKlasifikatorOd, cmbKlasifikatorDo})
         napuni(
             c, QStringLiteral("Svi"),
@@ -404,6 +436,29 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
                 p.vrste << (static_cast<qsizetype>(i) < VrsteRobe().size() ? VrsteRobe()[static_cast<int>(i)]
                                                                            : QStringLiteral("Neoznaceno"));
         PrikaziLot(this, conn, p);
+        break;
+    }
+    case VrstaIzvjestaja::PromjenaCijena: {
+        ParametriPromjeneCijena p;
+        p.modul = FModul.isEmpty() ? QStringLiteral("Prodaja") : FModul;
+        p.radnaOrganizacijaID = ro;
+        p.od = od;
+        p.do_ = do_;
+        p.poslovnaJedinicaID = odabrano(cmbPoslovnaJedinica);
+        p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
+        if (!obveznaJedinica_.isEmpty()) {
+            p.poslovnaJedinicaID = obveznaJedinica_;
+            p.poslovnaJedinica = cmbPoslovnaJedinica->itemText(cmbPoslovnaJedinica->count() - 1);
+        }
+        p.robaID = odabrano(cmbRoba);
+        p.klasifikatorOd = odabrano(cmbKlasifikatorOd);
+        p.klasifikatorDo = odabrano(cmbKlasifikatorDo);
+        if (p.klasifikatorOd.isEmpty() != p.klasifikatorDo.isEmpty()) {
+            ShowMessage(QStringLiteral("Nije izabran klasifikator."));
+            return;
+        }
+        p.vrstaGrafikona = cmbVrstaGrafikona->currentIndex();
+        PrikaziPromjeneCijena(this, conn, p);
         break;
     }
     }

@@ -19,7 +19,7 @@ namespace sales::izvjestaji {
 // The sales report forms, described as data: which report, its caption and the parameter groups
 // it shows. One window class serves them all; the ribbon's form classes are registered with
 // their description (Modul.cpp).
-enum class VrstaIzvjestaja { Statistika, Nagrade, Stornirani, Kartica, Lot };
+enum class VrstaIzvjestaja { Statistika, Nagrade, Stornirani, Kartica, Lot, PromjenaCijena };
 
 struct OpisIzvjestaja {
     const char* klasa; // the form class the ribbon names
@@ -31,7 +31,7 @@ struct OpisIzvjestaja {
 const std::vector<OpisIzvjestaja>& OpisiIzvjestaja();
 
 // The parameter window of one sales report: period with its shortcut buttons, "all or one"
-// choices of unit, document kind, employee, shift and classifier range, the report's own
+// choices of unit, document kind, employee, shift, goods item and classifier range, the report's own
 // switches, "Prikaži" and "Zatvori".
 class TfrmProdajaIzvjestaj : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -55,6 +55,7 @@ public:
     QComboBox* cmbSmjena = nullptr;
     QComboBox* cmbBlagajna = nullptr;       // the tips of the till: one till or all
     QComboBox* cmbVrstaGrafikona = nullptr; // "Linijski" ... "Tortni"
+    QComboBox* cmbRoba = nullptr;           // the price-change statistics of one goods item or all
     QComboBox* cmbKlasifikatorOd = nullptr;
     QComboBox* cmbKlasifikatorDo = nullptr;
     QCheckBox* cbPoRacunima = nullptr;
@@ -68,6 +69,8 @@ public:
     void btnPrikaziClick();
 
 private:
+    // The one unit a remote workstation bound to it may report on; empty: any.
+    QString obveznaJedinica_;
     QString radnaOrganizacija() const;
     void napuni(QComboBox* c, const QString& sve, const QString& sql);
 };

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "sales/IzborDijaloga.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -145,15 +148,24 @@ void TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje::btnPotvrdiClick(
                 ->setFocus();
             return;
         }
+        // One set-based run: the progress window says what runs, without steps.
+        auto* napredak = new framework::TfrmProgress(window());
+        napredak->Label1->setText(QStringLiteral("Generiranje računa je u tijeku..."));
+        napredak->Progress->hide();
+        napredak->Animacija->hide();
+        napredak->btnOdustani->hide();
+        napredak->show();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         int n = 0;
         try {
             n = GenerirajRacunePoNalozima(conn, p);
         } catch (...) {
             QApplication::restoreOverrideCursor();
+            napredak->close();
             throw;
         }
         QApplication::restoreOverrideCursor();
+        napredak->close();
         framework::ShowMessage(QStringLiteral("Generirano računa: %1").arg(n));
         close();
     });

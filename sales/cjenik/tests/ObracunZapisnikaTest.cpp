@@ -177,3 +177,86 @@ TEST(ObracunZapisnika, LastPriceFillsBothGroups) {
     ocekuj(c.nova, {});
     ocekuj(c.stara, {});
 }
+
+TEST(ObracunZapisnika, AVatChangeRecordWorksEachSideAtItsOwnRateAndTheConsumptionTax) {
+    // New VAT 13 %, old 25 %, consumption tax 3 % on both: the new side at 16 %, the old at 28 %.
+    const struct {
+        const char* opis;
+        PoljeZapisnika polje;
+        GrupaCijena prije, poslije;
+        bool staraGrupa;
+    } slucajevi[] = {
+        {"new rate: the net price is kept, 10 x 1.16",
+         PoljeZapisnika::PorezNaDodanuVrijednostPosto,
+         {8, 25, 2, 0, 0, 0},
+         {8, 25, 2, 10, 0, 11.6L},
+         false},
+        {"quantity: the same on the new side",
+         PoljeZapisnika::UlaznaKolicina,
+         {8, 25, 2, 0, 0, 0},
+         {8, 25, 2, 10, 0, 11.6L},
+         false},
+        {"old rate: 10 x 1.28",
+         PoljeZapisnika::StariPDVPosto,
+         {8, 25, 2, 0, 0, 0},
+         {8, 25, 2, 10, 0, 12.8L},
+         true},
+        {"new price with VAT 17.40: 15 net",
+         PoljeZapisnika::ProdajnaCijenaSPDVom,
+         {8, 0, 0, 0, 0, 17.4L},
+         {8, 87.5L, 7, 15, 0, 17.4L},
+         false},
+        {"old net price 20 with a fee of 0.50: 25.60 + 0.50",
+         PoljeZapisnika::StaraProdajnaCijenaBezPDVa,
+         {16, 0, 0, 20, 0.5L, 0},
+         {16, 25, 4, 20, 0.5L, 26.1L},
+         true},
+        {"old price with VAT 12.80: 10 net",
+         PoljeZapisnika::StaraProdajnaCijenaSPDVom,
+         {8, 0, 0, 0, 0, 12.8L},
+         {8, 25, 2, 10, 0, 12.8L},
+         true},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        CijeneZapisnika c;
+        c.Q = 2;
+        c.V = 13;
+        c.Vs = 25;
+        c.P = 3;
+        const GrupaCijena druga{1, 2, 3, 4, 5, 6};
+        (s.staraGrupa ? c.stara : c.nova) = s.prije;
+        (s.staraGrupa ? c.nova : c.stara) = druga;
+        PromjenaPolja(s.polje, c);
+        ocekuj(s.staraGrupa ? c.stara : c.nova, s.poslije);
+        ocekuj(s.staraGrupa ? c.nova : c.stara, druga);
+    }
+    EXPECT_EQ(PovezanaPoljaPoreza().size(), 13);
+    EXPECT_EQ(PoljeZapisnikaIzNaziva("StariPDVPosto"), PoljeZapisnika::StariPDVPosto);
+    EXPECT_EQ(NazivPolja(PoljeZapisnika::PorezNaDodanuVrijednostPosto), "PorezNaDodanuVrijednostPosto");
+}
+
+TEST(ObracunZapisnika, AVatChangeRecordShowsEachSidesTaxes) {
+    CijeneZapisnika c;
+    c.Q = 12.5L;
+    c.V = 13;
+    c.Vs = 25;
+    c.P = 3;
+    c.nova = {8, 25, 2, 10, 0.1L, 11.7L}; // 11.60 and a fee of 0.10
+    c.stara = {8, 25, 2, 10, 0, 12.8L};
+    const PrikazZapisnika p = IzracunajPrikaz(c);
+    EXPECT_NEAR(static_cast<double>(p.ProdajniPNP), 0.3, 1e-9); // 3/116 of 11.60
+    EXPECT_NEAR(static_cast<double>(p.ProdajniPDV), 1.3, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.StariProdajniPNP), 0.3, 1e-9); // 3/128 of 12.80
+    EXPECT_NEAR(static_cast<double>(p.StariProdajniPDV), 2.5, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.RazlikaUCijeni), -1.1, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.RazlikaUCijeniIznos), -13.75, 1e-9);
+    // A last price set at 25 % without the tax: the new side at 16 %, the old as it was.
+    CijeneZapisnika z;
+    z.V = 13;
+    z.Vs = 25;
+    z.P = 3;
+    PrimijeniZadnjuCijenu({8, 25, 2, 10, 12.5L, 0}, z);
+    ocekuj(z.nova, {8, 25, 2, 10, 0, 11.6L});
+    ocekuj(z.stara, {8, 25, 2, 10, 0, 12.5L});
+}

@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -468,6 +469,7 @@ TEST_F(IzvjestajiProdaje, EveryReportWindowOpensWithItsCaptionAndGroups) {
         {"TfrmFakturiranjeIspisKarticaEvidencijeRada", "", "Kartica evidencije rada"},
         {"TfrmFakturiranjeIspisPregledArtikalaPoLotBrojevima", "Prodaja",
          "Prodaja - Pregled artikala po LOT brojevima"},
+        {"TfrmFakturiranjeIspisStatistikaPromjeneCjena", "Prodaja", "Prodaja - Statistika promjene cijena"},
     };
     for (const auto& p : prozori) {
         SCOPED_TRACE(p.klasa);
@@ -486,6 +488,16 @@ TEST_F(IzvjestajiProdaje, EveryReportWindowOpensWithItsCaptionAndGroups) {
             EXPECT_EQ(f->cmbVrstaStatistike->count(), pos ? 8 : 7) << "the shift kind only at the till";
         }
         EXPECT_EQ(f->cmbBlagajna != nullptr, pos && f->Opis.vrsta == VrstaIzvjestaja::Nagrade);
+        // The price-change statistics choose one goods item or all, and no employee.
+        const bool promjena = f->Opis.vrsta == VrstaIzvjestaja::PromjenaCijena;
+        EXPECT_EQ(f->cmbRoba != nullptr, promjena);
+        if (promjena) {
+            EXPECT_EQ(f->cmbRoba->itemText(0), "Sva");
+            EXPECT_GT(f->cmbRoba->findText("Sok"), 0);
+            EXPECT_EQ(f->cmbDjelatnik, nullptr);
+            EXPECT_EQ(f->cmbVrstaGrafikona->currentText(), "Linijski");
+            EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate::currentDate());
+        }
         if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
             !dir.isEmpty() && QByteArray(p.klasa).contains("Statistika") && !pos) {
             f->resize(720, 520);
@@ -493,4 +505,33 @@ TEST_F(IzvjestajiProdaje, EveryReportWindowOpensWithItsCaptionAndGroups) {
             f->grab().save(dir + "/statistika-prodaje-parametri.png");
         }
     }
+}
+
+TEST_F(IzvjestajiProdaje, APriceChangeStatisticsWindowOfARemoteWorkstationKeepsToItsUnit) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    conn.Execute(
+        "DELETE FROM RemoteDesktopKlijenti; INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, "
+        "IUDPoslovnaJedinicaID, UvidUOstalePoslovneJedinice) VALUES ('KASA2', '" +
+        ro + "', '" + centar + "', 0)");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA2");
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(registar.create("TfrmFakturiranjeIspisStatistikaPromjeneCjena", nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+    // No "Sve" and no other unit: the workstation's unit alone.
+    EXPECT_EQ(f->cmbPoslovnaJedinica->currentText(), "Centar");
+    EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sve"), -1);
+    EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sjever"), -1);
+    conn.Execute("DELETE FROM RemoteDesktopKlijenti");
 }
