@@ -1543,6 +1543,16 @@ void TfrmPOSKnjizenjeNovo::PostaviNaslovRacuna() {
                " Poz: " + QString::number(pozicija) + " Rač: " + broj);
 }
 
+void TfrmPOSKnjizenjeNovo::OsvjeziZaglavlje() {
+    PostaviNaslovRacuna();
+    try {
+        PodesiLabNefiskalizirano();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti da li je fiskalizacija obavezna. \r\n" +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
 bool TfrmPOSKnjizenjeNovo::DodajZaglavljePozicije(const QString& operater, int poz) {
     const QString z =
         DodajTempZaglavlje(conn_, blagajna.Oznaka,
