@@ -84,8 +84,7 @@ TfrmPOSKnjizenjeNovo::TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& 
     setObjectName(QStringLiteral("frmPOSKnjizenjeNovo"));
     SetCaption(QStringLiteral("POS Izdavanje računa"));
     FNazivTempPosBlagajnaFavorite =
-        QString(NazivTabliceZaglavlja)
-            .replace(QStringLiteral("_Zaglavlja_"), QStringLiteral("_TempPosBlagajnaFavorite_"));
+        funkcije::NazivTempTabliceSeta(NazivTabliceZaglavlja, QStringLiteral("TempPosBlagajnaFavorite"));
     FNoviRacun = NoviRacun;
     FUnosPozicije = UnosPozicije;
     FInicPozicija = InicPozicija;
