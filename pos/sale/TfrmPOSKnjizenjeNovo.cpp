@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1602,6 +1603,13 @@ void TfrmPOSKnjizenjeNovo::PodesiGridRacuna(const QString& vrsta) {
     dodaj("Slijed", QStringLiteral("S"), 20, true);
     dodaj("Pozicija", QStringLiteral("P"), 20, true);
     grdRacun->SetColumns(stupci);
+    // The name takes what the other columns leave: on a narrow touch screen every column stays
+    // in sight without a sideways scroll, on a wide one the list has no empty strip.
+    QHeaderView* zaglavlje = grdRacun->horizontalHeader();
+    for (int i = 0; i < stupci.size(); ++i)
+        zaglavlje->setSectionResizeMode(i, stupci[i].FieldName == QLatin1String("RobaNaziv")
+                                               ? QHeaderView::Stretch
+                                               : QHeaderView::Interactive);
 }
 
 void TfrmPOSKnjizenjeNovo::PostaviFokus(const QString& nazivObjekta) {
