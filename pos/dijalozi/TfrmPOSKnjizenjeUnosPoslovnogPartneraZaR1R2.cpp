@@ -90,14 +90,17 @@ TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartne
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnDodajPartnera, &QPushButton::clicked, this, [this] { btnDodajPartneraClick(); });
     framework::On(btnPomoc, &QPushButton::clicked, this, [this] { btnPomocClick(); });
-    framework::On(lbPoslovniPartner, &QPushButton::clicked, this,
-                  [this] { lePoslovniPartner->GumbPopisa()->trigger(); });
+    framework::On(lbPoslovniPartner, &QPushButton::clicked, this, [this] {
+        lePoslovniPartner->GumbPopisa()->trigger();
+        prikaziPartnera();
+    });
     framework::On(lePoslovniPartner, &QLineEdit::editingFinished, this, [this] { prikaziPartnera(); });
     // The header is in edit while the dialog is open; the lookup starts empty.
     qZaglavlje_->Edit();
     lePoslovniPartner->SetDataSet(qZaglavlje_);
     lePoslovniPartner->SetFieldName(QStringLiteral("PoslovniPartnerID"));
     lePoslovniPartner->clear();
+    prikazaniPartner_ = qZaglavlje_->FieldByName("PoslovniPartnerID").AsString();
     prikaziPartnera();
 }
 
@@ -132,6 +135,20 @@ void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::prikaziPartnera() {
     dbtPoslovniPartnerNaziv2->setText(dohvati("Naziv2"));
     dbtPoslovniPartnerAdresa->setText(dohvati("Adresa"));
     dbtPoslovniPartnerMjesto->setText(dohvati("Mjesto"));
+    if (id.compare(prikazaniPartner_, Qt::CaseInsensitive) == 0)
+        return;
+    prikazaniPartner_ = id;
+    try {
+        const KupacR1R2 k = OpisiZaPartnera(conn_, zaglavlja_, pozicija_, id);
+        edtOpis1->setText(k.Opis1);
+        edtOpis2->setText(k.Opis2);
+        edtOpis3->setText(k.Opis3);
+        edtOpis4->setText(k.Opis4);
+        edtOpis5->setText(k.Opis5);
+        edtOpis6->setText(k.Opis6);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::btnDodajPartneraClick() {

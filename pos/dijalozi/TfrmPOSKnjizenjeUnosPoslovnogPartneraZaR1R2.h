@@ -59,8 +59,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The chosen partner's data beside the lookup; a partner other than the last one shown also
+    // fills the description lines by the receipt's payment (on credit or on a document).
     void prikaziPartnera();
     ado::TADOConnection& conn_;
+    QString prikazaniPartner_;
     QString zaglavlja_;
     int pozicija_;
     ado::TADOQuery* qZaglavlje_;

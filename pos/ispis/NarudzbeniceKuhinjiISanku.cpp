@@ -183,7 +183,8 @@ funkcije::VrijednostiPredloska vrijednostiStavke(const QString& predlozak, const
 }
 
 QString stavkeTablica(const QString& zaglavlja) {
-    return QString(zaglavlja).replace(QStringLiteral("Zaglavlja"), QStringLiteral("Stavke"), Qt::CaseInsensitive);
+    return QString(zaglavlja).replace(QStringLiteral("Zaglavlja"), QStringLiteral("Stavke"),
+                                      Qt::CaseInsensitive);
 }
 
 QString uvjetPozicije(int pozicija) {

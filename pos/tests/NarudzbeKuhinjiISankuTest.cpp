@@ -232,7 +232,8 @@ TEST_F(NarudzbeTest, HtmlKitchenSlipsMarkOnlyTheGoodsTheirPageLists) {
         const char* printer;
         QString stavka;
         const char* roba;
-    } ocekivano[] = {{"", sJuha, "Juha"}, {"Kuhinja hladna", sSalata, "Salata"}, {"Kuhinja topla", sGulas, "Gula"}};
+    } ocekivano[] = {
+        {"", sJuha, "Juha"}, {"Kuhinja hladna", sSalata, "Salata"}, {"Kuhinja topla", sGulas, "Gula"}};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(ocekivano[i].printer);
         EXPECT_TRUE(ispisane[i].html);

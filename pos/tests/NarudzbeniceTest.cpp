@@ -164,8 +164,8 @@ TEST_F(Slips, KitchenBarAndRecapitulation) {
 // A receipt resumed after a restart names its tables as the catalogue lists them, in lower case:
 // its slips are the same as under the name the screen made.
 TEST_F(Slips, TablesNamedInLowerCase) {
-    const QString kuhinja =
-        ispis([&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja A", 5, true); });
+    const QString kuhinja = ispis(
+        [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja A", 5, true); });
     ASSERT_TRUE(kuhinja.contains("Gulaš"));
     EXPECT_EQ(ispis([&] {
                   pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "testracunzaglavlja", "Kuhinja A", 5, true);
