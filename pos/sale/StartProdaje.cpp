@@ -57,7 +57,7 @@ QString StartProdaje::UpisPologaBlagajne(const QString& blagajnaID, const QStrin
     if (!unos)
         return QStringLiteral("Nije potvrđen upis pologa za POS blagajnu.\r\n");
     const bool razlicit = unos->Polog != inicijalni;
-    if (razlicit && !d.pitaj(PitanjePotvrdePologa(unos->Polog, inicijalni)))
+    if (razlicit && !(d.potvrdi ? d.potvrdi : d.pitaj)(PitanjePotvrdePologa(unos->Polog, inicijalni)))
         return QStringLiteral("Molimo Vas da ponovite ulazak u POS blagajnu.") + "\r\n";
     // One statement, so that two workstations opening the day together write one row.
     const bool dvojniOptjecaj = datum < QDate(2023, 1, 15);

@@ -936,6 +936,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
         };
         d.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+        d.potvrdi = [](const QString& pitanje) {
+            return framework::AskYesNoDefaultNo(pitanje) == QMessageBox::Yes;
+        };
         try {
             greska = start.UpisPologaBlagajne(blagajna.ID, QString::number(blagajna.Oznaka),
                                               blagajna.DefDokumentFakturiranjaID, datum, d);
