@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFont>
+#include <QLabel>
 #include <QPushButton>
 #include <QThread>
 
@@ -42,9 +44,17 @@ public:
         if (r.customButtons.isEmpty()) {
             box.setStandardButtons(r.buttons);
             postaviNatpiseGumba(box);
+            if (r.defaultButton != QMessageBox::NoButton)
+                box.setDefaultButton(r.defaultButton);
         } else {
             for (const QString& caption : r.customButtons)
                 custom.append(box.addButton(caption, QMessageBox::AcceptRole));
+        }
+        if (QLabel* tekst = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            if (!r.fontFamily.isEmpty())
+                tekst->setFont(QFont(r.fontFamily, r.fontPointSize > 0 ? r.fontPointSize : -1));
+            if (r.width > 0)
+                tekst->setMinimumWidth(r.width);
         }
         const int result = box.exec();
         if (!custom.isEmpty()) {

@@ -17,6 +17,12 @@ struct MessageRequest {
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QStringList customButtons; // captions of buttons of the program's own, left to right
+    // The button Enter presses; none: the box's own choice.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // The text's font and least width (a table of fixed columns); empty and 0: the usual.
+    QString fontFamily = QString();
+    int fontPointSize = 0;
+    int width = 0;
 };
 
 // The program's caption of a standard button of a message box ("&Da", "&Ne", "&Odustani" ...);

@@ -33,6 +33,19 @@ int AskYesNo(const QString& text, MessageKind kind, const QString& title) {
     return show(kind, text, QMessageBox::Yes | QMessageBox::No, title);
 }
 
+int AskYesNoDefaultNo(const QString& text, const QString& pismo, int velicinaPisma, int sirina) {
+    MessageRequest r;
+    r.kind = MessageKind::Confirmation;
+    r.text = text;
+    r.buttons = QMessageBox::Yes | QMessageBox::No;
+    r.title = QApplication::applicationName();
+    r.defaultButton = QMessageBox::No;
+    r.fontFamily = pismo;
+    r.fontPointSize = velicinaPisma;
+    r.width = sirina;
+    return dialogSeam().message(r);
+}
+
 int ShowModal(QDialog& dialog) {
     return dialogSeam().showModal(dialog);
 }

@@ -18,6 +18,10 @@ inline bool AskedYes(const QString& text) {
     return AskYesNo(text) == QMessageBox::Yes;
 }
 
+// A question with Yes and No whose Enter answers No; `pismo` and `sirina` (points and pixels)
+// set a font of fixed columns and the least width of its text.
+int AskYesNoDefaultNo(const QString& text, const QString& pismo = {}, int velicinaPisma = 0, int sirina = 0);
+
 // Shows a dialog modally through the seam and answers its result.
 int ShowModal(QDialog& dialog);
 

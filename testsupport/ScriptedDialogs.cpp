@@ -42,7 +42,7 @@ void ScriptedDialogs::clear() {
 }
 
 int ScriptedDialogs::message(const framework::MessageRequest& request) {
-    shown_.append({request.kind, request.text});
+    shown_.append({request.kind, request.text, request});
     if (answers_.isEmpty()) {
         if (allowNotices_ && request.kind != framework::MessageKind::Confirmation)
             return QMessageBox::Ok;

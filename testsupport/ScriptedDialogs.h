@@ -16,6 +16,7 @@ public:
     struct Shown {
         framework::MessageKind kind;
         QString text;
+        framework::MessageRequest request;
     };
     using DialogHandler = std::function<int(QDialog&)>;
 

@@ -63,6 +63,68 @@ KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const RedKupca& red) {
     return {partner, f("Opis1"), f("Opis2"), f("Opis3"), f("Opis4"), f("Opis5"), f("Opis6")};
 }
 
+KupacR1R2 PodesiOpiseZaNaDokument(const QString& partnerID, const OpisPartnera& p) {
+    KupacR1R2 k;
+    k.PoslovniPartnerID = partnerID;
+    k.Opis1 = p.Naziv1;
+    k.Opis2 = p.Naziv2;
+    k.Opis3 = p.Adresa;
+    k.Opis4 = p.OIB;
+    k.Opis5 = p.OpisNaPOSRacunu;
+    k.Opis6 = p.Mjesto;
+    return k;
+}
+
+KupacR1R2 PodesiOpiseZaKredit(const QString& partnerID, const OpisPartnera& p, const OpisMjestaTroska& m,
+                              const QString& opis6) {
+    auto mjestoIAdresa = [](const QString& mjesto, const QString& adresa) {
+        return mjesto.isEmpty() ? adresa : mjesto + QStringLiteral(", ") + adresa;
+    };
+    KupacR1R2 k;
+    k.PoslovniPartnerID = partnerID;
+    k.Opis1 = p.Naziv1;
+    k.Opis2 = mjestoIAdresa(p.Mjesto, p.Adresa);
+    k.Opis3 = m.Naziv;
+    k.Opis4 = mjestoIAdresa(m.Mjesto, m.Adresa);
+    k.Opis5 = m.OIB.isEmpty() ? QString() : QStringLiteral("OIB: ") + m.OIB;
+    k.Opis6 = opis6;
+    return k;
+}
+
+KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const RedKupca& red, const QString& partnerID) {
+    const KupacR1R2 sada = ProcitajKupca(conn, red);
+    if (partnerID.trimmed().isEmpty())
+        return KupacR1R2{};
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj, OpisNaPOSRacunu FROM "
+                                 "PoslovniPartneri WHERE ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(QString(partnerID).remove('{').remove('}').trimmed());
+    q.Open();
+    if (q.IsEmpty())
+        throw std::runtime_error("Poslovni partner nije pronađen.");
+    auto f = [&q](const char* k) { return q.FieldByName(k).AsString().trimmed(); };
+    const OpisPartnera p{f("Naziv1"), f("Naziv2"),      f("Adresa"),
+                         f("Mjesto"), f("PorezniBroj"), f("OpisNaPOSRacunu")};
+    q.Close();
+    // The row's condition is one column compared with a value, so it takes the header's alias.
+    q.SQL.SetText("SELECT ISNULL(z.Kredit, 0) AS Kredit, ISNULL(m.Naziv, '') AS MjestoTroska FROM " +
+                  red.tablica + " z LEFT JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID WHERE z." +
+                  red.uvjet + " LIMIT 1");
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName("Kredit").AsFloat() != 0) {
+        OpisMjestaTroska m;
+        m.Naziv = q.FieldByName("MjestoTroska").AsString().trimmed();
+        return PodesiOpiseZaKredit(partnerID, p, m, sada.Opis6);
+    }
+    return PodesiOpiseZaNaDokument(partnerID, p);
+}
+
+KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija,
+                          const QString& partnerID) {
+    return OpisiZaPartnera(conn, RedKupca::Pozicija(zaglavlja, pozicija), partnerID);
+}
+
 KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija) {
     const RedKupca red = RedKupca::Pozicija(zaglavlja, pozicija);
     try {

@@ -18,6 +18,21 @@ struct KupacR1R2 {
     QString Opis1, Opis2, Opis3, Opis4, Opis5, Opis6;
 };
 
+// What the buyer's description lines take from the partner and from its cost centre.
+struct OpisPartnera {
+    QString Naziv1, Naziv2, Adresa, Mjesto, OIB, OpisNaPOSRacunu;
+};
+struct OpisMjestaTroska {
+    QString Naziv, Adresa, Mjesto, OIB;
+};
+
+// The lines of a receipt on a document: the partner's two names, address, OIB, its description
+// for till receipts and its place.
+KupacR1R2 PodesiOpiseZaNaDokument(const QString& partnerID, const OpisPartnera& p);
+// The lines of a receipt on credit: the partner's name, its place and address on one line, the
+// cost centre's name, its place and address, and its OIB; the sixth line is kept.
+KupacR1R2 PodesiOpiseZaKredit(const QString& partnerID, const OpisPartnera& p, const OpisMjestaTroska& m,
+                              const QString& opis6);
 // The faults of the tax number, one line each (empty when it is acceptable).
 QString GreskeOIBKupca(const QString& oib);
 
@@ -35,5 +50,11 @@ KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int
 // Writes the buyer into the header row in one statement. Throws on failure.
 void SpremiKupca(ado::TADOConnection& conn, const RedKupca& red, const KupacR1R2& k);
 void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija, const KupacR1R2& k);
+// The lines after the partner of the header row was changed to `partnerID`: none without a
+// partner, the credit lines when the header has an amount on credit, else the lines of a receipt
+// on a document. Throws when the header or the partner cannot be read.
+KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const RedKupca& red, const QString& partnerID);
+KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija,
+                          const QString& partnerID);
 
 } // namespace pos

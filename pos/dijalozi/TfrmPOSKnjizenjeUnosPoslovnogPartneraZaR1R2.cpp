@@ -92,8 +92,10 @@ TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartne
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnDodajPartnera, &QPushButton::clicked, this, [this] { btnDodajPartneraClick(); });
     framework::On(btnPomoc, &QPushButton::clicked, this, [this] { btnPomocClick(); });
-    framework::On(lbPoslovniPartner, &QPushButton::clicked, this,
-                  [this] { lePoslovniPartner->GumbPopisa()->trigger(); });
+    framework::On(lbPoslovniPartner, &QPushButton::clicked, this, [this] {
+        lePoslovniPartner->GumbPopisa()->trigger();
+        prikaziPartnera();
+    });
     framework::On(lePoslovniPartner, &QLineEdit::editingFinished, this, [this] { prikaziPartnera(); });
     // The header is in edit while the dialog is open; the lookup starts empty.
     qZaglavlje_->Edit();
@@ -135,15 +137,23 @@ void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::prikaziPartnera() {
     dbtPoslovniPartnerAdresa->setText(dohvati("Adresa"));
     dbtPoslovniPartnerMjesto->setText(dohvati("Mjesto"));
     const auto bez = [](QString s) { return s.remove('{').remove('}').toLower(); };
-    if (!KupacIzPartnera || bez(id) == bez(zadnjiPartner_))
+    if (bez(id) == bez(zadnjiPartner_))
         return;
     zadnjiPartner_ = id;
-    const KupacR1R2 k = KupacIzPartnera(id);
-    edtOpis1->setText(k.Opis1);
-    edtOpis2->setText(k.Opis2);
-    edtOpis3->setText(k.Opis3);
-    edtOpis6->setText(k.Opis6);
-    edtOpis4->setText(k.Opis4);
+    try {
+        // The receipt register fills the buyer's lines its own way and keeps the description; at the
+        // till the lines follow the receipt's payment (on credit or on a document).
+        const KupacR1R2 k = KupacIzPartnera ? KupacIzPartnera(id) : OpisiZaPartnera(conn_, red_, id);
+        edtOpis1->setText(k.Opis1);
+        edtOpis2->setText(k.Opis2);
+        edtOpis3->setText(k.Opis3);
+        edtOpis4->setText(k.Opis4);
+        edtOpis6->setText(k.Opis6);
+        if (!KupacIzPartnera)
+            edtOpis5->setText(k.Opis5);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::btnDodajPartneraClick() {

@@ -68,6 +68,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The chosen partner's data beside the lookup; a partner other than the last one shown also
+    // fills the description lines by the receipt's payment (on credit or on a document).
     void prikaziPartnera();
     ado::TADOConnection& conn_;
     RedKupca red_;

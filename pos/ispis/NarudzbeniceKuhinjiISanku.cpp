@@ -33,7 +33,9 @@ const QString CRLF = QStringLiteral("\r\n");
 // The working table's name goes into SQL as it stands: only a plain identifier of a header table.
 QString provjerenaTablica(const QString& ime) {
     static const QRegularExpression r(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!r.match(ime).hasMatch() || !ime.contains(QLatin1String("Zaglavlja")))
+    // A receipt resumed after a restart has its tables named as the catalogue keeps them, in
+    // lower case.
+    if (!r.match(ime).hasMatch() || !ime.contains(QLatin1String("Zaglavlja"), Qt::CaseInsensitive))
         throw std::invalid_argument("Neispravan naziv tablice zaglavlja računa: " + ime.toStdString());
     return ime;
 }
@@ -181,7 +183,8 @@ funkcije::VrijednostiPredloska vrijednostiStavke(const QString& predlozak, const
 }
 
 QString stavkeTablica(const QString& zaglavlja) {
-    return QString(zaglavlja).replace(QStringLiteral("Zaglavlja"), QStringLiteral("Stavke"));
+    return QString(zaglavlja).replace(QStringLiteral("Zaglavlja"), QStringLiteral("Stavke"),
+                                      Qt::CaseInsensitive);
 }
 
 QString uvjetPozicije(int pozicija) {

@@ -84,25 +84,15 @@ int NarudzbeKuhinjiISanku::IspisNarudzbeniceKuhinji(int pozicija, const Printeri
                                                     const IspisNarudzbenice& ispisi) {
     if (pozicija <= 0 || zastavicaBlagajne("NeIspisujNarudzbeniceKuhinji") || printeri.IndexPosPrintera < 0)
         return 0;
-    if (zastavicaBlagajne("POSNarudzbenicuKuhinjiIspisiKaoHTML"))
-        return UTransakciji(conn_, [&] {
-            const QList<Stavka> s = zakljucaj(pozicija, true);
-            if (s.isEmpty())
-                return 0;
-            Narudzbenica n = slip(VrstaNarudzbenice::Kuhinja, pozicija);
-            n.html = true;
-            for (const Stavka& x : s)
-                n.stavke << x.ID;
-            ispisi(n);
-            oznaci(n.stavke);
-            return 1;
-        });
-    // One slip per kitchen printer, each written whole: the slips printed before a failure
-    // stay sent.
+    // One slip per kitchen printer of the goods, each written whole and marking only its own
+    // items: the slips printed before a failure stay sent. An HTML slip lists the goods of the
+    // printer it is written for too, so each printer's goods get a page of their own, printed on
+    // the default printer.
+    const bool html = zastavicaBlagajne("POSNarudzbenicuKuhinjiIspisiKaoHTML");
     const bool podnozjeKuhinje =
-        funkcije::DohvatiPostavkuPOSPrintera(conn_, QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"),
-                                             printeri.OznakaPosPrinteraKuhinje)
-            .isEmpty();
+        !html && funkcije::DohvatiPostavkuPOSPrintera(conn_, QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"),
+                                                      printeri.OznakaPosPrinteraKuhinje)
+                     .isEmpty();
     QStringList skupine;
     for (const Stavka& x : UTransakciji(conn_, [&] { return zakljucaj(pozicija, true); }))
         if (!skupine.contains(x.printer))
@@ -117,10 +107,13 @@ int NarudzbeKuhinjiISanku::IspisNarudzbeniceKuhinji(int pozicija, const Printeri
             if (n.stavke.isEmpty())
                 return 0;
             n.nazivPrintera = printer;
-            n.indexPrintera = printer.isEmpty() ? -1 : indeks(printer);
-            if (n.indexPrintera < 0)
-                n.indexPrintera = printeri.IndexPosPrinteraKuhinje;
-            n.podnozje = n.indexPrintera == printeri.IndexPosPrintera && podnozjeKuhinje;
+            n.html = html;
+            if (!html) {
+                n.indexPrintera = printer.isEmpty() ? -1 : indeks(printer);
+                if (n.indexPrintera < 0)
+                    n.indexPrintera = printeri.IndexPosPrinteraKuhinje;
+                n.podnozje = n.indexPrintera == printeri.IndexPosPrintera && podnozjeKuhinje;
+            }
             ispisi(n);
             oznaci(n.stavke);
             return 1;

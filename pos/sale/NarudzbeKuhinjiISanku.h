@@ -68,10 +68,10 @@ public:
     NarudzbeKuhinjiISanku(ado::TADOConnection& conn, NaziviTempTablica tablice, QString blagajnaID);
 
     // Kitchen slips of the position: nothing when the till prints none, without a position,
-    // without unsent kitchen items or without a receipt printer. One HTML slip for all kitchen
-    // printers, or one text slip per kitchen printer of the goods (by name; goods without a
-    // printer, or a printer that is not found, go to the workstation's kitchen printer). The
-    // number of slips printed.
+    // without unsent kitchen items or without a receipt printer. One slip per kitchen printer of
+    // the goods, each marking only the items it lists: as text sent raw (by name; goods without
+    // a printer, or a printer that is not found, go to the workstation's kitchen printer), or as
+    // an HTML page printed on the default printer. The number of slips printed.
     int IspisNarudzbeniceKuhinji(int pozicija, const PrinteriRadnogMjesta& printeri,
                                  const IndeksPrintera& indeks, const IspisNarudzbenice& ispisi);
     // The bar slip of the position's other items: only when the till prints bar slips, with a

@@ -71,7 +71,7 @@ StartProdaje::IshodPologa StartProdaje::UpisPologa(const QString& blagajnaID, co
     if (!unos)
         return IshodPologa::Odustao;
     const bool razlicit = unos->Polog != inicijalni;
-    if (razlicit && !d.pitaj(PitanjePotvrdePologa(unos->Polog, inicijalni)))
+    if (razlicit && !(d.potvrdi ? d.potvrdi : d.pitaj)(PitanjePotvrdePologa(unos->Polog, inicijalni)))
         return IshodPologa::NijePotvrden;
     // One statement, so that two workstations opening the day together write one row.
     const bool dvojniOptjecaj = datum < QDate(2023, 1, 15);

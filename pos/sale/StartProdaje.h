@@ -41,6 +41,8 @@ struct DijaloziPologa {
                                             const QDate& datum)>
         unos;
     std::function<bool(const QString& pitanje)> pitaj;
+    // The confirmation of a float other than the till's, which Enter answers No; unset: `pitaj`.
+    std::function<bool(const QString& pitanje)> potvrdi;
 };
 
 class StartProdaje {

@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -84,8 +85,7 @@ TfrmPOSKnjizenjeNovo::TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& 
     setObjectName(QStringLiteral("frmPOSKnjizenjeNovo"));
     SetCaption(QStringLiteral("POS Izdavanje računa"));
     FNazivTempPosBlagajnaFavorite =
-        QString(NazivTabliceZaglavlja)
-            .replace(QStringLiteral("_Zaglavlja_"), QStringLiteral("_TempPosBlagajnaFavorite_"));
+        funkcije::NazivTempTabliceSeta(NazivTabliceZaglavlja, QStringLiteral("TempPosBlagajnaFavorite"));
     FNoviRacun = NoviRacun;
     FUnosPozicije = UnosPozicije;
     FInicPozicija = InicPozicija;
@@ -936,6 +936,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
         };
         d.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+        d.potvrdi = [](const QString& pitanje) {
+            return framework::AskYesNoDefaultNo(pitanje) == QMessageBox::Yes;
+        };
         try {
             greska = start.UpisPologaBlagajne(blagajna.ID, QString::number(blagajna.Oznaka),
                                               blagajna.DefDokumentFakturiranjaID, datum, d);
@@ -1543,6 +1546,16 @@ void TfrmPOSKnjizenjeNovo::PostaviNaslovRacuna() {
                " Poz: " + QString::number(pozicija) + " Rač: " + broj);
 }
 
+void TfrmPOSKnjizenjeNovo::OsvjeziZaglavlje() {
+    PostaviNaslovRacuna();
+    try {
+        PodesiLabNefiskalizirano();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti da li je fiskalizacija obavezna. \r\n" +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
 bool TfrmPOSKnjizenjeNovo::DodajZaglavljePozicije(const QString& operater, int poz) {
     const QString z =
         DodajTempZaglavlje(conn_, blagajna.Oznaka,
@@ -1593,6 +1606,13 @@ void TfrmPOSKnjizenjeNovo::PodesiGridRacuna(const QString& vrsta) {
     dodaj("Slijed", QStringLiteral("S"), 20, true);
     dodaj("Pozicija", QStringLiteral("P"), 20, true);
     grdRacun->SetColumns(stupci);
+    // The name takes what the other columns leave: on a narrow touch screen every column stays
+    // in sight without a sideways scroll, on a wide one the list has no empty strip.
+    QHeaderView* zaglavlje = grdRacun->horizontalHeader();
+    for (int i = 0; i < stupci.size(); ++i)
+        zaglavlje->setSectionResizeMode(i, stupci[i].FieldName == QLatin1String("RobaNaziv")
+                                               ? QHeaderView::Stretch
+                                               : QHeaderView::Interactive);
 }
 
 void TfrmPOSKnjizenjeNovo::PostaviFokus(const QString& nazivObjekta) {

@@ -264,6 +264,10 @@ public:
     // The new-orders picture: hidden, and the online orders checked.
     void imgNovaNarudzbaClick();
     void PostaviNaslovRacuna();
+    // The position's header read again (a position chosen, a receipt closed): the receipt's title
+    // and the count of receipts still to be fiscalized, which a receipt just issued may have
+    // changed. A failed count is shown and leaves the label as it was.
+    void OsvjeziZaglavlje();
     // The header row of a position in the temporary tables; false (the error shown) when it fails.
     bool DodajZaglavljePozicije(const QString& operater, int poz);
 

@@ -100,8 +100,10 @@ void TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaPozicijeClick() {
     if (tekst.isEmpty())
         return;
     PodesiTimerPozicije(true);
+    // The recapitulation's columns line up in a font of fixed width; Enter does not print.
     const bool ispis =
-        framework::AskYesNo(tekst + "\r\n\r\nŽelite ispisati rekapitulaciju pozicije?") == QMessageBox::Yes;
+        framework::AskYesNoDefaultNo(tekst + "\r\n\r\nŽelite ispisati rekapitulaciju pozicije?",
+                                     QStringLiteral("Courier New"), 9, 500) == QMessageBox::Yes;
     if (ispis) {
         try {
             NarudzbeKuhinjiISanku(conn_, t_, blagajna.ID)

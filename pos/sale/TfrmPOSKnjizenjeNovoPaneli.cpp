@@ -425,6 +425,8 @@ void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
         }
         izabranaKartica = false;
         epay_posterminal_aktivan = false;
+        OsvjeziStavke();
+        OsvjeziZaglavlje();
         return;
     }
     if (pnlIzborKartica->isVisible()) {
@@ -450,6 +452,8 @@ void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) 
         framework::ErrorBox(QString::fromUtf8(e.what()));
     }
     izabranaKartica = false;
+    OsvjeziStavke();
+    OsvjeziZaglavlje();
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiFilterRobeZaTekuciKlasifikator() {

@@ -391,7 +391,7 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         btnFiltrirajSlijed->setChecked(false);
         OsvjeziStavke();
         AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(pozicija);
-        PostaviNaslovRacuna();
+        OsvjeziZaglavlje();
     } catch (const std::exception& e) {
         framework::ErrorBox("Greška - proc IzborPozicije:\r\n" + QString::fromUtf8(e.what()));
     }

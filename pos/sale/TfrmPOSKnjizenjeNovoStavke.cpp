@@ -423,7 +423,7 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
                                         OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});
     neinicijaliziraj_postavke = false;
     OsvjeziStavke();
-    PostaviNaslovRacuna();
+    OsvjeziZaglavlje();
     PostaviFokus();
 }
 

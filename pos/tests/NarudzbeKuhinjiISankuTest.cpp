@@ -1,16 +1,26 @@
 // Orders of a position: kitchen items on a slip per kitchen printer (a printer not found and
 // goods without one on the workstation's kitchen printer), the other items on the bar slip,
 // every new item once to KWOrder. A failed hand-over leaves the items unsent for the next
-// try; two connections sending at once send each item once. The JSON order is worked by hand.
+// try; two connections sending at once send each item once. HTML kitchen slips are written as
+// the program writes them, to see that what is marked sent is what the pages list. The JSON
+// order is worked by hand.
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
+
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "platform/rtl/CodePage.h"
+#include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <stdexcept>
@@ -182,12 +192,73 @@ TEST_F(NarudzbeTest, NoKitchenSlipWithoutWhatItNeeds) {
     EXPECT_EQ(poslane(), QStringList{"pivo"});
 }
 
-TEST_F(NarudzbeTest, AnHtmlKitchenSlipCarriesEveryKitchenItem) {
+TEST_F(NarudzbeTest, HtmlKitchenSlipsMarkOnlyTheGoodsTheirPageLists) {
     postavi("POSNarudzbenicuKuhinjiIspisiKaoHTML = 1");
-    EXPECT_EQ(n().IspisNarudzbeniceKuhinji(5, printeri, indeks, biljezi()), 1);
-    ASSERT_EQ(ispisane.size(), 1U);
-    EXPECT_TRUE(ispisane[0].html);
-    EXPECT_EQ(ispisane[0].stavke, (QStringList{sJuha, sSalata, sGulas}));
+    // The pages written as the program writes them, each into the user's HTML report.
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    auto& env = framework::reportEnvironment();
+    struct Vrati {
+        QString programFolder = framework::reportEnvironment().programFolder;
+        QString userName = framework::reportEnvironment().userName;
+        ado::TADOConnection* connection = framework::reportEnvironment().connection;
+        ~Vrati() {
+            auto& e = framework::reportEnvironment();
+            e.programFolder = programFolder;
+            e.userName = userName;
+            e.connection = connection;
+        }
+    } vrati;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    pos::OkruzenjeNarudzbenica o;
+    o.RadnaOrganizacijaID = b.ro;
+    QStringList stranice;
+    const pos::IspisNarudzbenice pisi = [&](const pos::Narudzbenica& x) {
+        ispisane.push_back(x);
+        framework::RepBegin(0, false);
+        pos::IspisiPOSNarudzbenicaKuhinji(c, o, x.tablicaZaglavlja, x.nazivPrintera, x.pozicija, false);
+        framework::RepClose(nullptr, false);
+        QFile f(env.reportFile(false));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        stranice << rtl::fromWindows1250(f.readAll());
+    };
+    // A page per kitchen printer, in printer-name order (goods without one first), each on the
+    // default printer with no footer of the till.
+    EXPECT_EQ(n().IspisNarudzbeniceKuhinji(5, printeri, indeks, pisi), 3);
+    ASSERT_EQ(ispisane.size(), 3U);
+    const struct {
+        const char* printer;
+        QString stavka;
+        const char* roba;
+    } ocekivano[] = {
+        {"", sJuha, "Juha"}, {"Kuhinja hladna", sSalata, "Salata"}, {"Kuhinja topla", sGulas, "Gula"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(ocekivano[i].printer);
+        EXPECT_TRUE(ispisane[i].html);
+        EXPECT_EQ(ispisane[i].nazivPrintera, ocekivano[i].printer);
+        EXPECT_EQ(ispisane[i].stavke, QStringList{ocekivano[i].stavka});
+        EXPECT_FALSE(ispisane[i].podnozje);
+        // Each kitchen goods on its own page and on no other.
+        for (std::size_t j = 0; j < 3; ++j)
+            EXPECT_EQ(stranice[int(i)].contains(ocekivano[j].roba), i == j) << ocekivano[j].roba;
+    }
+    EXPECT_EQ(poslane(), (QStringList{"gulaš", "salata", "juha"}));
+
+    // A page that fails leaves its goods (and those after it) unsent; the next order prints them.
+    c.Execute("UPDATE " + b.t.Stavke + " SET NarudzbaKuhinji = 0");
+    ispisane.clear();
+    stranice.clear();
+    int poziv = 0;
+    const pos::IspisNarudzbenice pada = [&](const pos::Narudzbenica& x) {
+        if (++poziv == 2)
+            throw std::runtime_error("Pisač nije dostupan.");
+        pisi(x);
+    };
+    EXPECT_THROW(n().IspisNarudzbeniceKuhinji(5, printeri, indeks, pada), std::runtime_error);
+    EXPECT_EQ(poslane(), QStringList{"juha"});
+    EXPECT_EQ(n().IspisNarudzbeniceKuhinji(5, printeri, indeks, pisi), 2);
     EXPECT_EQ(poslane(), (QStringList{"gulaš", "salata", "juha"}));
 }
 

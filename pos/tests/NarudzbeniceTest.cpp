@@ -161,6 +161,23 @@ TEST_F(Slips, KitchenBarAndRecapitulation) {
                  std::invalid_argument);
 }
 
+// A receipt resumed after a restart names its tables as the catalogue lists them, in lower case:
+// its slips are the same as under the name the screen made.
+TEST_F(Slips, TablesNamedInLowerCase) {
+    const QString kuhinja = ispis(
+        [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja A", 5, true); });
+    ASSERT_TRUE(kuhinja.contains("Gulaš"));
+    EXPECT_EQ(ispis([&] {
+                  pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "testracunzaglavlja", "Kuhinja A", 5, true);
+              }),
+              kuhinja);
+    const QString sank =
+        ispis([&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, true); });
+    ASSERT_TRUE(sank.contains("Pivo"));
+    EXPECT_EQ(ispis([&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "testracunzaglavlja", 5, false, true); }),
+              sank);
+}
+
 // The HTML pages: the kitchen page of the goods without a kitchen printer (grouped by course and
 // classifier, a goods item without classifier, notes on, the soup for automatic production of
 // printer A under DODATNO) and the bar page; every value escaped, the note's line break as <br>.

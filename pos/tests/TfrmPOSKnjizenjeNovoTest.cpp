@@ -682,6 +682,56 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
     c.Execute("DELETE FROM POSBlagajnaZaglavlja");
 }
 
+TEST_F(ZaslonProdaje, AFloatOtherThanTheTillsIsConfirmedWithNoAsTheDefault) {
+    pos::uslugeProdaje().UnosPologaBlagajne = [](QWidget*, const QString&, rtl::Currency, const QDate&) {
+        return std::optional<pos::UnosPologa>(pos::UnosPologa{rtl::Currency::fromInt(50), {}, {}});
+    };
+    dijalozi.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
+    dijalozi.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_EQ(dijalozi.shown().size(), 2);
+    EXPECT_EQ(dijalozi.shown()[0].request.defaultButton, QMessageBox::No);
+    EXPECT_EQ(dijalozi.shown()[1].request.defaultButton, QMessageBox::NoButton);
+}
+
+TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
+    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
+    c.Execute("DELETE FROM FakturiranjeKartice");
+    id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
+    EXPECT_TRUE(f->btnNaknadnaFiskalizacija->isHidden());
+
+    // The payment dialog issues the receipt with its protective code; the tax administration
+    // does not answer, so it has no JIR.
+    int broj = 7;
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja&) {
+        c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "PosBlagajnaBlagajnaID, Datum, Broj, FisZastitniKodIzdavatelja) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', " +
+                  QString::number(broj++) + ", 'a1b2c3')");
+        c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
+    };
+    pritisni(gumbRobe(*f, "Torta"));
+    tipka(*f, Qt::Key_F12);
+    EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
+    EXPECT_FALSE(f->btnNaknadnaFiskalizacija->isHidden());
+
+    // A second one closed with a card from the card panel.
+    pritisni(gumbRobe(*f, "Torta"));
+    f->btnIzborKartica->click();
+    pritisni(f->findChild<QToolButton*>("btnKartica1"));
+    EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 2");
+    u.OtvoriNacinPlacanja = nullptr;
+    f.reset();
+    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+}
+
 TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind) {
     c.Execute(
         "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = 2, "
@@ -1161,6 +1211,16 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
     f->findChild<QPushButton*>("mnuBtnRekapitulacijaSlijeda")->click();
     EXPECT_FALSE(f->mnuPnlDodatno->isVisible());
     EXPECT_TRUE(dijalozi.lastText().endsWith("Ukupno: 4,59"));
+    // The position's recapitulation: its columns in a font of fixed width, Enter not printing.
+    f->btnDodatno->click();
+    dijalozi.answer(QMessageBox::No, "Želite ispisati rekapitulaciju pozicije?");
+    f->findChild<QPushButton*>("mnuBtnRekapitulacijaPozicije")->click();
+    ASSERT_FALSE(dijalozi.shown().isEmpty());
+    const framework::MessageRequest& rekapitulacija = dijalozi.shown().last().request;
+    EXPECT_EQ(rekapitulacija.defaultButton, QMessageBox::No);
+    EXPECT_EQ(rekapitulacija.fontFamily, "Courier New");
+    EXPECT_EQ(rekapitulacija.fontPointSize, 9);
+    EXPECT_EQ(rekapitulacija.width, 500);
 
     // Both items go to table 7, chosen on the floor plan.
     const int prva = f->pozicija;

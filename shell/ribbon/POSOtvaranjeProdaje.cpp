@@ -45,7 +45,9 @@ QString POSOtvaranjeProdaje::prefiksRadniNalozi(int blagajna) {
 QStringList POSOtvaranjeProdaje::tabliceStavki(const QString& zaglavlja) {
     QStringList out;
     for (const char* s : {"_StavkeAtributi_", "_StavkeSerijskiBrojevi_", "_Stavke_"})
-        out << QString(zaglavlja).replace(QStringLiteral("_Zaglavlja_"), QString::fromLatin1(s));
+        // Tables found in the catalogue come back in lower case.
+        out << QString(zaglavlja).replace(QStringLiteral("_Zaglavlja_"), QString::fromLatin1(s),
+                                          Qt::CaseInsensitive);
     return out;
 }
 

@@ -81,7 +81,7 @@ public:
     QStringList PopisPrekinutihPOSRacuna(const QString& prefiks) override {
         QStringList out;
         for (auto it = tablice.cbegin(); it != tablice.cend(); ++it)
-            if (it.key().startsWith(prefiks))
+            if (it.key().startsWith(prefiks, Qt::CaseInsensitive)) // as the catalogue's lower-case names
                 out << it.key();
         return out;
     }
@@ -194,6 +194,17 @@ TEST_F(POSOpening, EmptyLeftoverIsDroppedAndOneAlreadyOnScreenIsNotOpenedTwice) 
     EXPECT_EQ(drops, (QStringList{"drop:_POS_3_StavkeAtributi_E", "drop:_POS_3_StavkeSerijskiBrojevi_E",
                                   "drop:_POS_3_Stavke_E", "drop:_POS_3_Zaglavlja_E"}));
     EXPECT_EQ(till.otvoreno, QStringList{"klasicni:N:_POS_3_Zaglavlja_G1:-:0"});
+
+    // The catalogue lists the tables in lower case: the same tables go, the header last.
+    till = TillDouble();
+    till.tablice["POSBlagajnaPozicije"] = 4;
+    till.prijave = {{TillDouble::mrOk, "{D1}"}};
+    ctx = POSKontekst();
+    till.racun("_pos_3_zaglavlja_e", 0);
+    opener().izdavanjeNovihRacuna();
+    EXPECT_EQ(till.log.filter("drop:"),
+              (QStringList{"drop:_pos_3_StavkeAtributi_e", "drop:_pos_3_StavkeSerijskiBrojevi_e",
+                           "drop:_pos_3_Stavke_e", "drop:_pos_3_zaglavlja_e"}));
 
     // A receipt that a screen of this workstation already shows counts, so nothing opens.
     till = TillDouble();

@@ -106,6 +106,76 @@ TEST_F(KupacR1R2, ChosenPartnerIsStoredAndLogged) {
                           partner});
 }
 
+// The description lines by the payment of the receipt, worked out by hand from the partner
+// and its cost centre.
+TEST(OpisiKupca, OnADocumentAndOnCredit) {
+    const pos::OpisPartnera p{"Kava d.o.o.", "Ugostiteljstvo", "Vlaška 5",
+                              "Zagreb",      "12345678903",    "Narudžba 7/26"};
+    const pos::KupacR1R2 d = pos::PodesiOpiseZaNaDokument("{P}", p);
+    EXPECT_EQ((QStringList{d.PoslovniPartnerID, d.Opis1, d.Opis2, d.Opis3, d.Opis4, d.Opis5, d.Opis6}),
+              (QStringList{"{P}", "Kava d.o.o.", "Ugostiteljstvo", "Vlaška 5", "12345678903", "Narudžba 7/26",
+                           "Zagreb"}));
+    const struct {
+        const char* slucaj;
+        pos::OpisPartnera partner;
+        pos::OpisMjestaTroska mjesto;
+        QStringList ocekivano; // Opis1 to Opis6
+    } slucajevi[] = {
+        {"place and address on one line, the cost centre's OIB marked",
+         p,
+         {"Skladište Sesvete", "Ulica 2", "Sesvete", "69423018571"},
+         {"Kava d.o.o.", "Zagreb, Vlaška 5", "Skladište Sesvete", "Sesvete, Ulica 2", "OIB: 69423018571",
+          "stari opis 6"}},
+        {"a partner without place and address, a cost centre without anything but its name",
+         {"Obrt Lovro", "", "", "", "", ""},
+         {"Kuhinja", "", "", ""},
+         {"Obrt Lovro", "", "Kuhinja", "", "", "stari opis 6"}},
+        {"an address without a place",
+         {"Obrt Lovro", "", "Ilica 1", "", "", ""},
+         {},
+         {"Obrt Lovro", "Ilica 1", "", "", "", "stari opis 6"}},
+    };
+    for (const auto& s : slucajevi) {
+        const pos::KupacR1R2 k = pos::PodesiOpiseZaKredit("{P}", s.partner, s.mjesto, "stari opis 6");
+        EXPECT_EQ((QStringList{k.Opis1, k.Opis2, k.Opis3, k.Opis4, k.Opis5, k.Opis6}), s.ocekivano)
+            << s.slucaj;
+    }
+}
+
+TEST_F(KupacR1R2, ChoosingAPartnerFillsTheDescriptionByThePayment) {
+    const QString partner =
+        id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj, "
+              "OpisNaPOSRacunu) VALUES ('Zrno j.d.o.o.', 'Pržionica', 'Vlaška 5', "
+              "'Zagreb', '12345678903', 'Narudžba 7/26')");
+    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
+    d.lePoslovniPartner->DataSet()->FieldByName("PoslovniPartnerID").SetValue(partner.mid(1, 36));
+    emit d.lePoslovniPartner->editingFinished();
+    EXPECT_EQ(
+        (QStringList{d.edtOpis1->text(), d.edtOpis2->text(), d.edtOpis3->text(), d.edtOpis6->text(),
+                     d.edtOpis4->text(), d.edtOpis5->text()}),
+        (QStringList{"Zrno j.d.o.o.", "Pržionica", "Vlaška 5", "Zagreb", "12345678903", "Narudžba 7/26"}));
+    d.btnPotvrdiClick();
+    EXPECT_EQ(d.result(), framework::mrOk);
+    EXPECT_EQ(stupac("Opis1"), "Zrno j.d.o.o.");
+    EXPECT_EQ(stupac("Opis4"), "12345678903");
+    EXPECT_EQ(stupac("Opis6"), "Zagreb");
+
+    // On credit with a cost centre: the credit lines, the sixth line kept.
+    const QString mjesto =
+        id(c, "INSERT INTO MjestaTroska (Naziv, KupacID) VALUES ('Kuhinja', " + g(partner) + ")");
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Kredit = 10, MjestoTroskaID = " + g(mjesto) +
+              " WHERE Pozicija = 4");
+    const pos::KupacR1R2 k = pos::OpisiZaPartnera(c, b.t.Zaglavlja, 4, partner);
+    EXPECT_EQ((QStringList{k.Opis1, k.Opis2, k.Opis3, k.Opis4, k.Opis5, k.Opis6}),
+              (QStringList{"Zrno j.d.o.o.", "Zagreb, Vlaška 5", "Kuhinja", "", "", "Zagreb"}));
+    // No partner: no lines.
+    const pos::KupacR1R2 bez = pos::OpisiZaPartnera(c, b.t.Zaglavlja, 4, QString());
+    EXPECT_TRUE(
+        (QStringList{bez.Opis1, bez.Opis2, bez.Opis3, bez.Opis4, bez.Opis5, bez.Opis6}).join("").isEmpty());
+    c.Execute("DELETE FROM MjestaTroska WHERE ID = " + g(mjesto));
+    c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(partner));
+}
+
 TEST_F(KupacR1R2, StoredReceiptOpensWithTheFocusInTheDescription) {
     pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
     d.SamoOpis();
