@@ -5,6 +5,8 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/Modul.h"
+#include "pos/nakon/Registracija.h"
+#include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
@@ -1491,3 +1493,65 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
 }
 
 } // namespace
+
+// The extra menu's buyer limit and buyer change are windows of the program: registered by the
+// module, their buttons are on; the limit opens on the buyer of the position's receipt, and a
+// buyer change nobody authorises opens nothing and says nothing more.
+TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    auto polog = pos::uslugeProdaje().UnosPologaBlagajne;
+    pos::RegistrirajIspravke(registar);
+    pos::uslugeProdaje().UnosPologaBlagajne = polog; // the fixture's till has its float
+    ado::TADOConnection* glavna = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &c;
+    auto pravo = framework::shellHooks().ProvjeriPravoModula;
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
+    QStringList autorizacija;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm, const QString& n,
+                                                    const QString& o) {
+        autorizacija = QStringList{filter, fm, n, o};
+        return false;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* limit = f->findChild<QPushButton*>("mnuBtnProvjeriLimitNaDokumentZaKupca");
+    auto* promjena = f->findChild<QPushButton*>("mnuBtnPromjenaPoslovnogPartnera");
+    ASSERT_TRUE(limit && promjena);
+    EXPECT_TRUE(limit->isEnabled());
+    EXPECT_TRUE(promjena->isEnabled());
+
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    const QString partner = id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt Vesna', "
+                                  "'vl. Vesna Kralj')");
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET PoslovniPartnerID = " + g(partner) +
+              " WHERE Pozicija = " + QString::number(f->pozicija));
+    QString naslov, naziv, odabran;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto* p = dynamic_cast<pos::TfrmPOSProvjeraPoslovnogPartnera*>(&d);
+        ASSERT_TRUE(p);
+        naslov = p->windowTitle();
+        naziv = p->lblNaziv2->text();
+        odabran = p->cmbPartner->currentText();
+        p->reject();
+    });
+    f->btnDodatno->click();
+    limit->click();
+    EXPECT_EQ(naslov, "POS - Provjera poslovnog partnera");
+    EXPECT_EQ(odabran, "Obrt Vesna");
+    EXPECT_EQ(naziv, "vl. Vesna Kralj");
+
+    const int prikazano = dijalozi.shown().size();
+    f->btnDodatno->click();
+    promjena->click();
+    EXPECT_EQ(autorizacija, (QStringList{" POSNeDozvoliUnosKolicine = 0 ", "Modul='POS blagajna' AND Dodavanje=1",
+                                         "Autorizacija korisnika", "Pravo dodavanja - POS blagajne"}));
+    EXPECT_EQ(dijalozi.shown().size(), prikazano);
+
+    f->close();
+    framework::shellHooks().ProvjeriPravoModula = pravo;
+    framework::shellHooks().connMain = glavna;
+    for (const char* ime : {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
+                            "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
+        registar.unregister(ime);
+    pos::uslugeProdaje().UnosPologaBlagajne = polog;
+}
