@@ -15,6 +15,7 @@
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZakljucakProdaje.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -507,6 +508,13 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     }
     if (grdRacun->rowCount() == 0)
         return;
+    // The payment dialog starts from the total the header holds.
+    try {
+        ZakljucakProdaje(conn_, t_, kPozicijaKlasicnogRacunaPOS).SpremiUkupanIznos(std::nullopt);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        return;
+    }
     uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this);
     OsvjeziStavke();
 }
