@@ -416,6 +416,8 @@ void TfrmPOSKnjizenjeNovo::LociranjeZaFavBar(const QString& RobaIDinfo) {
 void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
     UkloniAtributeRobe();
     if (cbPayPOSTerminal->isChecked() && !blagajna.PaymentPosID.isEmpty()) {
+        if (!PripremiZakljucakRacuna())
+            return;
         izabranaKartica = true;
         epay_posterminal_aktivan = true;
         try {
@@ -441,6 +443,8 @@ void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
 
 void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) {
     pnlIzborKartica->hide();
+    if (!PripremiZakljucakRacuna())
+        return;
     conn_.Execute("UPDATE " + tablice().Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
                   " WHERE Pozicija = " + QString::number(pozicija));
     izabranaKartica = true;

@@ -395,29 +395,35 @@ void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
     timeri[TimerProdaje::PonistavanjePozicije]->start();
 }
 
-void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
-    UkloniAtributeRobe();
-    pnlIzborKartica->hide();
+bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     ZakljucakProdaje z(conn_, t_, pozicija);
     if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
         if (framework::AskYesNo(*g) != QMessageBox::Yes)
-            return;
+            return false;
     }
     const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
-        return; // nothing to close
+        return false; // nothing to close
     const std::optional<int> slijed = filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt;
     if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano, slijed)) {
         framework::ShowMessage(*g);
         btnIzborPozicijeClick();
-        return;
+        return false;
     }
     try {
         z.SpremiUkupanIznos(slijed);
     } catch (const std::exception& e) {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
+    UkloniAtributeRobe();
+    pnlIzborKartica->hide();
+    if (!PripremiZakljucakRacuna())
+        return;
     neinicijaliziraj_postavke = blagajna.OdmahIspisiRacun;
     uslugeProdaje().OtvoriNacinPlacanja(*this,
                                         OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});

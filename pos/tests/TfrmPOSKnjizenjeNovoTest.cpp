@@ -261,14 +261,30 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
     EXPECT_TRUE(f->findChild<QToolButton*>("btnKartica1"));
     EXPECT_FALSE(f->findChild<QToolButton*>("btnKartica2"));
     QList<bool> odmah;
+    QList<double> ukupno; // the header's total the payment dialog starts from
+    const auto ukupnoZaglavlja = [&] {
+        return c.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
+            .toDouble();
+    };
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosUkupnoPotrazuje = NULL WHERE Pozicija = 1");
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
                                                    const pos::OtvaranjePlacanja& o) {
         EXPECT_TRUE(z.izabranaKartica);
         odmah << o.odmahIspisi;
+        ukupno << ukupnoZaglavlja();
     };
     pritisni(f->findChild<QToolButton*>("btnKartica1"));
+    // The card terminal's road of the same button writes the total too (1,60 + 2,99).
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosUkupnoPotrazuje = NULL WHERE Pozicija = 1");
+    f->cbPayPOSTerminal->setChecked(true);
+    const QString terminal = f->blagajna.PaymentPosID;
+    f->blagajna.PaymentPosID = QStringLiteral("{6f1c2a3b-0000-4000-8000-000000000001}");
+    f->btnIzborKartica->click();
+    f->blagajna.PaymentPosID = terminal;
+    f->cbPayPOSTerminal->setChecked(false);
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
-    EXPECT_EQ(odmah, QList<bool>{true});
+    EXPECT_EQ(odmah, (QList<bool>{true, true}));
+    EXPECT_EQ(ukupno, (QList<double>{4.59, 4.59}));
     EXPECT_TRUE(f->pnlIzborKartica->isHidden());
     EXPECT_FALSE(f->izabranaKartica);
     EXPECT_EQ(c.ExecuteScalar("SELECT KarticaID FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
