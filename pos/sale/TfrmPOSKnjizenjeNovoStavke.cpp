@@ -16,6 +16,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -356,10 +357,9 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
             "SELECT ID FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija);
         conn_.Execute("DELETE FROM " + t_.StavkeSerijskiBrojevi + " WHERE StavkaID IN (" + stavkePozicije +
                       ")");
-        if (conn_
-                .ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(t_.StavkeAtributi.toLower()) +
-                               ") IS NOT NULL")
-                .toBool())
+        // The attributes' table is there only for an entity that enters them; the database
+        // keeps the first 63 characters of its name.
+        if (funkcije::TablicaPostoji(conn_, t_.StavkeAtributi.left(63)))
             conn_.Execute("DELETE FROM " + t_.StavkeAtributi + " WHERE StavkaID IN (" + stavkePozicije + ")");
         conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
         conn_.Execute("DELETE FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(pozicija));

@@ -617,6 +617,20 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), broj);
 }
 
+// An entity that enters no item attributes has no attributes' table: cancelling the receipt
+// empties the position all the same (it failed on the missing table and kept the items).
+TEST_F(ZaslonProdaje, CancellingTheReceiptWithoutTheAttributesTable) {
+    c.Execute("DROP TABLE " + b.t.StavkeAtributi.left(63));
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    const int prikazano = dijalozi.shown().size();
+    dijalozi.answer(QMessageBox::Yes, "želite li odustati od izdavanja računa");
+    tipka(*f, Qt::Key_F10);
+    EXPECT_EQ(dijalozi.shown().size(), prikazano + 1) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(b.stavke(1).isEmpty());
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
+}
+
 TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForLater) {
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
