@@ -424,10 +424,16 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
     pnlIzborKartica->hide();
     if (!PripremiZakljucakRacuna())
         return;
+    // A receipt printed at once keeps the payment settings; otherwise a card part goes to the
+    // till's card terminal.
+    izabranaKartica = false;
     neinicijaliziraj_postavke = blagajna.OdmahIspisiRacun;
+    epay_posterminal_aktivan =
+        !blagajna.OdmahIspisiRacun && cbPayPOSTerminal->isChecked() && !blagajna.PaymentPosID.isEmpty();
     uslugeProdaje().OtvoriNacinPlacanja(*this,
                                         OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});
     neinicijaliziraj_postavke = false;
+    epay_posterminal_aktivan = false;
     OsvjeziStavke();
     PostaviNaslovRacuna();
     PostaviFokus();

@@ -1585,3 +1585,31 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
         registar.unregister(ime);
     pos::uslugeProdaje().UnosPologaBlagajne = polog;
 }
+
+// A till with a card terminal starts with "PayPOS" on, and closing the receipt hands its card part
+// to the terminal (before, the box was never ticked and no payment reached the terminal).
+TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
+    const QString terminal =
+        id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, TCP, TCP_IP, TCP_Port) VALUES ('ePay', 'Šank "
+              "terminal', 1, '127.0.0.1', 9)");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(terminal) + ", OdmahIspisiRacun = 0 WHERE ID = " +
+              g(b.blagajna));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
+    EXPECT_TRUE(f->cbPayPOSTerminal->isEnabled());
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    QList<bool> naTerminal;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z, const pos::OtvaranjePlacanja&) {
+        naTerminal << z.epay_posterminal_aktivan;
+    };
+    tipka(*f, Qt::Key_F12);
+    // Switched off by hand, the closing leaves the terminal out.
+    f->cbPayPOSTerminal->setChecked(false);
+    tipka(*f, Qt::Key_F12);
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    EXPECT_EQ(naTerminal, (QList<bool>{true, false}));
+    EXPECT_FALSE(f->epay_posterminal_aktivan);
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
+    c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(terminal));
+}
