@@ -427,6 +427,7 @@ void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
         }
         izabranaKartica = false;
         epay_posterminal_aktivan = false;
+        OsvjeziNakonPlacanja();
         return;
     }
     if (pnlIzborKartica->isVisible()) {
@@ -454,6 +455,13 @@ void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) 
         framework::ErrorBox(QString::fromUtf8(e.what()));
     }
     izabranaKartica = false;
+    OsvjeziNakonPlacanja();
+}
+
+void TfrmPOSKnjizenjeNovo::OsvjeziNakonPlacanja() {
+    // A paid receipt has left the position: its next receipt is shown.
+    OsvjeziStavke();
+    PostaviNaslovRacuna();
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiFilterRobeZaTekuciKlasifikator() {

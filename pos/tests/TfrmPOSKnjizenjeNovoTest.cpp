@@ -274,12 +274,22 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
         ukupno << ukupnoZaglavlja();
     };
     pritisni(f->findChild<QToolButton*>("btnKartica1"));
+    // Not paid here, so the items stay on the screen as they are in the table.
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 2);
     // The card terminal's road of the same button writes the total too (1,60 + 2,99).
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosUkupnoPotrazuje = NULL WHERE Pozicija = 1");
     f->cbPayPOSTerminal->setChecked(true);
     const QString terminal = f->blagajna.PaymentPosID;
     f->blagajna.PaymentPosID = QStringLiteral("{6f1c2a3b-0000-4000-8000-000000000001}");
+    // Paid this time: the items leave the position, and the screen shows it empty.
+    auto stub = pos::uslugeProdaje().OtvoriNacinPlacanja;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z, const pos::OtvaranjePlacanja& o) {
+        stub(z, o);
+        c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
+    };
     f->btnIzborKartica->click();
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
     f->blagajna.PaymentPosID = terminal;
     f->cbPayPOSTerminal->setChecked(false);
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
