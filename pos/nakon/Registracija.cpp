@@ -117,13 +117,15 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
             auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
             if (!zaslon)
                 throw std::logic_error("TfrmPOSPromjenaPoslovnogPartnera: no sale screen");
-            if (!pravoIliAutorizacija(QStringLiteral("Dodavanje"), QStringLiteral("Pravo dodavanja - POS blagajne"),
+            if (!pravoIliAutorizacija(QStringLiteral("Dodavanje"),
+                                      QStringLiteral("Pravo dodavanja - POS blagajne"),
                                       QStringLiteral(" POSNeDozvoliUnosKolicine = 0 ")))
                 bezPrava();
             if (!shell::FiskalniObjekt)
                 throw std::logic_error("TfrmPOSPromjenaPoslovnogPartnera: no fiscal object");
-            return new TfrmPOSPromjenaPoslovnogPartnera(zaslon, vezaPrograma("TfrmPOSPromjenaPoslovnogPartnera"),
-                                                        *shell::FiskalniObjekt, zaslon->blagajna.RadnaOrganizacijaID);
+            return new TfrmPOSPromjenaPoslovnogPartnera(
+                zaslon, vezaPrograma("TfrmPOSPromjenaPoslovnogPartnera"), *shell::FiskalniObjekt,
+                zaslon->blagajna.RadnaOrganizacijaID);
         });
     // The sale screen's float of a new day.
     uslugeProdaje().UnosPologaBlagajne = [](QWidget* owner, const QString& naslov, rtl::Currency inicijalni,

@@ -283,7 +283,8 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
     f->blagajna.PaymentPosID = QStringLiteral("{6f1c2a3b-0000-4000-8000-000000000001}");
     // Paid this time: the items leave the position, and the screen shows it empty.
     auto stub = pos::uslugeProdaje().OtvoriNacinPlacanja;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z, const pos::OtvaranjePlacanja& o) {
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
+                                                   const pos::OtvaranjePlacanja& o) {
         stub(z, o);
         c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
     };
@@ -1547,8 +1548,8 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
     auto pravo = framework::shellHooks().ProvjeriPravoModula;
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
     QStringList autorizacija;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm, const QString& n,
-                                                    const QString& o) {
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
+                                                    const QString& n, const QString& o) {
         autorizacija = QStringList{filter, fm, n, o};
         return false;
     };
@@ -1583,15 +1584,17 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
     const int prikazano = dijalozi.shown().size();
     f->btnDodatno->click();
     promjena->click();
-    EXPECT_EQ(autorizacija, (QStringList{" POSNeDozvoliUnosKolicine = 0 ", "Modul='POS blagajna' AND Dodavanje=1",
-                                         "Autorizacija korisnika", "Pravo dodavanja - POS blagajne"}));
+    EXPECT_EQ(autorizacija,
+              (QStringList{" POSNeDozvoliUnosKolicine = 0 ", "Modul='POS blagajna' AND Dodavanje=1",
+                           "Autorizacija korisnika", "Pravo dodavanja - POS blagajne"}));
     EXPECT_EQ(dijalozi.shown().size(), prikazano);
 
     f->close();
     framework::shellHooks().ProvjeriPravoModula = pravo;
     framework::shellHooks().connMain = glavna;
-    for (const char* ime : {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
-                            "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
+    for (const char* ime :
+         {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
+          "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
         registar.unregister(ime);
     pos::uslugeProdaje().UnosPologaBlagajne = polog;
 }
@@ -1602,15 +1605,16 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     const QString terminal =
         id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, TCP, TCP_IP, TCP_Port) VALUES ('ePay', 'Šank "
               "terminal', 1, '127.0.0.1', 9)");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(terminal) + ", OdmahIspisiRacun = 0 WHERE ID = " +
-              g(b.blagajna));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(terminal) +
+              ", OdmahIspisiRacun = 0 WHERE ID = " + g(b.blagajna));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
     EXPECT_TRUE(f->cbPayPOSTerminal->isEnabled());
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     QList<bool> naTerminal;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z, const pos::OtvaranjePlacanja&) {
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
+                                                   const pos::OtvaranjePlacanja&) {
         naTerminal << z.epay_posterminal_aktivan;
     };
     tipka(*f, Qt::Key_F12);

@@ -865,7 +865,8 @@ TEST_F(Registri, PartnerListShowsTheTillsPerDocumentLimitOfTheCurrentPartner) {
     ASSERT_EQ(f->qUvjeti->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(f->qUvjeti->FieldByName("OdobreniLimitNaDokument").AsFloat(), 500);
     FormRegistry::instance().unregister("TfrmPOSProvjeraPoslovnogPartnera");
-    db().Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " + rtl::QuotedStr(partner));
+    db().Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " +
+                 rtl::QuotedStr(partner));
 }
 
 TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
