@@ -6,6 +6,7 @@
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
 #include "framework/TfrmPorukaInput.h"
