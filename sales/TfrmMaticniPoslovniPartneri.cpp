@@ -1,10 +1,12 @@
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 
 #include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
 #include "framework/TfrmPorukaInput.h"
@@ -28,12 +30,14 @@
 #include "sales/TfrmMaticniPoslovniPartneriFilter.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <memory>
 #include <tuple>
 
 namespace sales {
@@ -183,6 +187,8 @@ const Polje kPoljaKontakata[] = {
     {"Poslovne jedinice / Kontakti", "GLN_broj", "GLN broj:"},
 };
 
+const QString kProvjeraPartnera = QStringLiteral("TfrmPOSProvjeraPoslovnogPartnera");
+
 const QStringList kStupciPravila = {
     "ID", "Naziv1", "Naziv2", "SkraceniNaziv", "PorezniBroj", "EMail", "eRacunKontaktEmail"};
 
@@ -298,6 +304,14 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
         ispis->exec(btnIspis->mapToGlobal(
             QPoint(btnIspis->width() / 2, -ispis->sizeHint().height() - 10 - btnIspis->height() / 2)));
     });
+    // The till's per-document limit of the current partner, from the list's popup menu (there
+    // while the till's dialog is in the program).
+    actPrikaziLimit = new QAction("Prikaži limit na dokument", grdMain);
+    actPrikaziLimit->setObjectName("actPrikaziLimitNaDokument");
+    actPrikaziLimit->setEnabled(framework::FormRegistry::instance().hasForm(kProvjeraPartnera));
+    grdMain->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grdMain->addAction(actPrikaziLimit);
+    framework::On(actPrikaziLimit, &QAction::triggered, this, [this] { PrikaziLimitNaDokument(); });
     btnFiltriraj = Row(pnlUnos, new QPushButton("&Filtriraj"));
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     connect(findChild<framework::TDBEdit*>("edtPorezniBroj"), &QLineEdit::editingFinished, this,
@@ -488,6 +502,27 @@ void TfrmMaticniPoslovniPartneri::IspisOmotnice() {
         !NapisiOmotnicuPartnera(*qMain->Connection(), qMain->FieldByName("ID").AsString()))
         return;
     framework::RepEnd(this, false);
+}
+
+void TfrmMaticniPoslovniPartneri::PrikaziLimitNaDokument() {
+    if (ado::InEditModes(qUvjeti->State())) {
+        framework::ShowMessage("Prvo spremite izmjene u uvjetima prodaje.");
+        return;
+    }
+    if (qMain->IsEmpty())
+        return;
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("POS blagajna");
+    args.nazivNacina = QStringLiteral("PoslovniPartnerID");
+    args.vrijednostNacina = qMain->FieldByName("ID").AsString();
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(kProvjeraPartnera, this, args));
+    if (auto* d = qobject_cast<QDialog*>(w.get())) {
+        d->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        framework::dialogSeam().showModal(*d);
+    }
+    // A limit approved there is a new row of the sales terms.
+    qUvjeti->Close();
+    qUvjeti->Open();
 }
 
 void TfrmMaticniPoslovniPartneri::btnFiltrirajClick() {

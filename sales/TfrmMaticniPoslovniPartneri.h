@@ -39,6 +39,8 @@ public:
     QPushButton* btnIspis;
     QAction* actIspisListe;
     QAction* actIspisOmotnice;
+    QAction* actPrikaziLimit;
+    void PrikaziLimitNaDokument();
     void IspisOmotnice();
 
     void FormShow() override;

@@ -15,8 +15,8 @@
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZakljucakProdaje.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -179,7 +179,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { IzaberiDjelatnika(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
-    framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this, [this] { btnNarudzbenicaKuhinjiClick(); });
+    framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
+                  [this] { btnNarudzbenicaKuhinjiClick(); });
     framework::On(btnSlijedPlusPoredak, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("P+"); });
     framework::On(btnSlijedMinusPoredak, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("P-"); });
     framework::On(btnSlijedPlus, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("+"); });
@@ -268,8 +269,9 @@ void TfrmPOSKnjizenje::FormShow() {
     }
     // The entity's settings follow the day: VAT status, previous-year stock, the valid price list.
     const StartProdaje start(conn_, p_.RadnaOrganizacijaID, pjID_);
-    for (const IshodProvjere& i : {start.UskladiPDVStatus(datum_, roUSustavuPDV),
-                                   start.UskladiStanjePrethodneGodine(datum_), start.ProvjeraNovogCjenika(datum_)}) {
+    for (const IshodProvjere& i :
+         {start.UskladiPDVStatus(datum_, roUSustavuPDV), start.UskladiStanjePrethodneGodine(datum_),
+          start.ProvjeraNovogCjenika(datum_)}) {
         if (!i.upozorenje.isEmpty())
             framework::WarningBox(i.upozorenje);
         if (i.promijenjenePostavke)
@@ -283,7 +285,8 @@ void TfrmPOSKnjizenje::FormShow() {
         return;
     if (!FNoviRacun) {
         tekucaPozicija =
-            conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(Pozicija), 0) FROM ") + t_.Zaglavlja).toInt();
+            conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(Pozicija), 0) FROM ") + t_.Zaglavlja)
+                .toInt();
         // The interrupted receipt's clerk takes it up again; a clerk no longer among the staff
         // leaves the choice of dropping it and starting anew.
         const StartProdaje::PrekinutiRacun pr =
@@ -353,9 +356,10 @@ bool TfrmPOSKnjizenje::upisiZaglavlje() {
     z.SmjenaOznaka = smjenaOznaka_;
     z.Datum = datum_;
     z.FakturiraID = p_.DefaultFakturiraDjelatnikID;
-    z.FakturiraIME = framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
-                                       {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
-                         .toString();
+    z.FakturiraIME =
+        framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
+                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
+            .toString();
     // The position is always written (0 without one): the payment dialog finds the header by it.
     z.UnosPozicije = true;
     z.Pozicija = tekucaPozicija;
@@ -376,7 +380,8 @@ void TfrmPOSKnjizenje::SljedeciRacun() {
 
 double TfrmPOSKnjizenje::IznosUkupno() const {
     return conn_
-        .ExecuteScalar(QStringLiteral("SELECT COALESCE(SUM(IzlazniIznos), 0) FROM ") + t_.Stavke + filterSlijeda())
+        .ExecuteScalar(QStringLiteral("SELECT COALESCE(SUM(IzlazniIznos), 0) FROM ") + t_.Stavke +
+                       filterSlijeda())
         .toDouble();
 }
 
@@ -592,8 +597,7 @@ void TfrmPOSKnjizenje::IzracunajPopust(int kojiPopust, double popustPosto) {
                           QStringLiteral("UPDATE ") + t_.Stavke +
                               QStringLiteral(" SET PopustPostoNaStavku = :p WHERE ID = :id"),
                           {{QStringLiteral("p"), popustPosto}, {QStringLiteral("id"), id}});
-        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija)
-            .PromijeniStavku(id, PromijenjenaKolona::Rabat, rabat);
+        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).PromijeniStavku(id, PromijenjenaKolona::Rabat, rabat);
     } else {
         PopustNaRacunPOS(conn_, t_, tekucaPozicija).Primijeni(kojiPopust, popustPosto);
     }

@@ -1,5 +1,6 @@
 #include "pos/nakon/Registracija.h"
 
+#include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
@@ -21,13 +22,19 @@ namespace pos {
 
 namespace {
 
-// The user's right on the till's module, or another user's authorisation.
-bool pravoIliAutorizacija(const QString& pravo, const QString& opis) {
+// The user's right on the till's module, or another user's authorisation (among the users the
+// filter admits).
+bool pravoIliAutorizacija(const QString& pravo, const QString& opis, const QString& filterKorisnika = {}) {
     if (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), pravo, false))
         return true;
     return uslugeProdaje().AutorizirajKorisnika(
-        {}, "Modul=" + rtl::QuotedStr(QStringLiteral("POS blagajna")) + " AND " + pravo + "=1",
+        filterKorisnika, "Modul=" + rtl::QuotedStr(QStringLiteral("POS blagajna")) + " AND " + pravo + "=1",
         QStringLiteral("Autorizacija korisnika"), opis);
+}
+
+// A window refused for want of a right ends its opening quietly: the refusal was the answer.
+void bezPrava() {
+    framework::Abort();
 }
 
 ado::TADOConnection& vezaPrograma(const char* forma) {
@@ -54,7 +61,7 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
                                                        QStringLiteral("Pravo brisanja - POS blagajne"))
                                 : pravoIliAutorizacija(QStringLiteral("Dodavanje"),
                                                        QStringLiteral("Pravo dodavanja - POS blagajne"))))
-                return nullptr;
+                bezPrava();
             ado::TADOConnection& conn = vezaPrograma("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja");
             OkvirIspravka o;
             o.RadnaOrganizacijaID = zaslon->blagajna.RadnaOrganizacijaID;
@@ -75,6 +82,50 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
                            .toInt() == 0;
             };
             return d;
+        });
+    // The buyer's per-document limit, for the buyer of the sale screen's receipt (none when the
+    // receipt has none), or for the partner the opener names (the partner registry).
+    registar.registerForm(
+        "TfrmPOSProvjeraPoslovnogPartnera", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            ado::TADOConnection& conn = vezaPrograma("TfrmPOSProvjeraPoslovnogPartnera");
+            QString partner;
+            if (auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner)) {
+                try {
+                    partner = funkcije::KljucTekst(
+                        conn.ExecuteScalar("SELECT PoslovniPartnerID FROM " + zaslon->tablice().Zaglavlja +
+                                           " WHERE Pozicija = " + QString::number(zaslon->pozicija)));
+                } catch (const std::exception& e) {
+                    framework::ErrorBox(
+                        QStringLiteral("Nije moguće  otvoriti formu za provjeru poslovnog partnera!\r\n") +
+                        funkcije::TekstGreske(e));
+                    bezPrava();
+                }
+            } else if (args.nazivNacina == QLatin1String("PoslovniPartnerID")) {
+                partner = args.vrijednostNacina;
+            }
+            auto* d = new TfrmPOSProvjeraPoslovnogPartnera(owner, conn);
+            d->FPoslovniPartnerID = partner;
+            d->autoriziraj = [](const QString& f, const QString& fm, const QString& n, const QString& o) {
+                return uslugeProdaje().AutorizirajKorisnika(f, fm, n, o);
+            };
+            return d;
+        });
+    // The buyer of a receipt issued today, by a user who may add on the till (or whom such a user
+    // authorises, one who may also enter quantities).
+    registar.registerForm(
+        "TfrmPOSPromjenaPoslovnogPartnera", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
+            if (!zaslon)
+                throw std::logic_error("TfrmPOSPromjenaPoslovnogPartnera: no sale screen");
+            if (!pravoIliAutorizacija(QStringLiteral("Dodavanje"),
+                                      QStringLiteral("Pravo dodavanja - POS blagajne"),
+                                      QStringLiteral(" POSNeDozvoliUnosKolicine = 0 ")))
+                bezPrava();
+            if (!shell::FiskalniObjekt)
+                throw std::logic_error("TfrmPOSPromjenaPoslovnogPartnera: no fiscal object");
+            return new TfrmPOSPromjenaPoslovnogPartnera(
+                zaslon, vezaPrograma("TfrmPOSPromjenaPoslovnogPartnera"), *shell::FiskalniObjekt,
+                zaslon->blagajna.RadnaOrganizacijaID);
         });
     // The sale screen's float of a new day.
     uslugeProdaje().UnosPologaBlagajne = [](QWidget* owner, const QString& naslov, rtl::Currency inicijalni,

@@ -7,8 +7,10 @@ class FormRegistry;
 namespace pos {
 
 // The dialogs of the corrections after the sale, by class name: the storno and payment-change
-// dialog of the sale screen (its mode from the opener's mode word "SamoStorniraj") and the cash
-// float dialog. Called once from pos::registriraj.
+// dialog of the sale screen (its mode from the opener's mode word "SamoStorniraj"), the buyer's
+// limit (of the sale screen's receipt, or of the partner the opener's mode word
+// "PoslovniPartnerID" names), the buyer change and the cash float dialog. A window refused for
+// want of a right ends its opening silently. Called once from pos::registriraj.
 void RegistrirajIspravke(framework::FormRegistry& registar);
 
 } // namespace pos

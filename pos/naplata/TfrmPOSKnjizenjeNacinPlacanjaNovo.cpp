@@ -485,7 +485,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                "k ON k.ID = d.KlasaID WHERE ISNULL(d.PrikazUPOSBlagajni, 0) = 1 AND ISNULL(k.Naziv, '') "
                "<> 'Gotovinski računi' ORDER BY d.Naziv"));
     napuniPartnere(QString());
-    odaberi(leKartica, placanja.Kartice != 0 ? kartica_ : QString());
+    // A card pressed on the sale screen is the card of the whole amount, which moves onto cards.
+    odaberi(leKartica, placanja.Kartice != 0 || izborKartice ? kartica_ : QString());
     odaberi(leDokument, placanja.IznosNaDokument != 0 ? dokument_ : QString());
     odaberi(lePoslovniPartner, partner_);
     napuniKontakte();

@@ -1240,6 +1240,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         cbKeksPayClick();
     }
     PodesiTimere();
+    // The card terminal of the till takes the card payments.
+    cbPayPOSTerminal->setChecked(!blagajna.PaymentPosID.isEmpty());
+    cbPayPOSTerminal->setEnabled(!blagajna.PaymentPosID.isEmpty());
     cbProdajniUvjeti->setChecked(blagajna.ProdajniUvjeti);
     cbProdajniUvjeti->setEnabled(blagajna.ProdajniUvjeti);
     if (blagajna.ProdajniUvjeti)

@@ -293,6 +293,10 @@ public:
     void ObrisiStavku();
     void btnPonistiSveStavkeClick();
     void btnNacinPlacanjaClick();
+    // The checks before a receipt is closed and its total written into the header, which the
+    // payment dialog starts from; false when the closing stops.
+    bool PripremiZakljucakRacuna();
+    void OsvjeziNakonPlacanja();
     void btnIzborPozicijeClick();
     // The shift and working-day choice for a proposed day; false when cancelled.
     bool IzaberiSmjenu(const QDate& prijedlog);

@@ -416,6 +416,8 @@ void TfrmPOSKnjizenjeNovo::LociranjeZaFavBar(const QString& RobaIDinfo) {
 void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
     UkloniAtributeRobe();
     if (cbPayPOSTerminal->isChecked() && !blagajna.PaymentPosID.isEmpty()) {
+        if (!PripremiZakljucakRacuna())
+            return;
         izabranaKartica = true;
         epay_posterminal_aktivan = true;
         try {
@@ -425,8 +427,7 @@ void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
         }
         izabranaKartica = false;
         epay_posterminal_aktivan = false;
-        OsvjeziStavke();
-        OsvjeziZaglavlje();
+        OsvjeziNakonPlacanja();
         return;
     }
     if (pnlIzborKartica->isVisible()) {
@@ -443,6 +444,8 @@ void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
 
 void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) {
     pnlIzborKartica->hide();
+    if (!PripremiZakljucakRacuna())
+        return;
     conn_.Execute("UPDATE " + tablice().Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
                   " WHERE Pozicija = " + QString::number(pozicija));
     izabranaKartica = true;
@@ -452,6 +455,12 @@ void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) 
         framework::ErrorBox(QString::fromUtf8(e.what()));
     }
     izabranaKartica = false;
+    OsvjeziNakonPlacanja();
+}
+
+void TfrmPOSKnjizenjeNovo::OsvjeziNakonPlacanja() {
+    // A paid receipt has left the position: its next receipt is shown, with the title and the
+    // state of fiscalization.
     OsvjeziStavke();
     OsvjeziZaglavlje();
 }

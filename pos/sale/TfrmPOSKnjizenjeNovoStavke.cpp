@@ -16,6 +16,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -356,10 +357,9 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
             "SELECT ID FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija);
         conn_.Execute("DELETE FROM " + t_.StavkeSerijskiBrojevi + " WHERE StavkaID IN (" + stavkePozicije +
                       ")");
-        if (conn_
-                .ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(t_.StavkeAtributi.toLower()) +
-                               ") IS NOT NULL")
-                .toBool())
+        // The attributes' table is there only for an entity that enters them; the database
+        // keeps the first 63 characters of its name.
+        if (funkcije::TablicaPostoji(conn_, t_.StavkeAtributi.left(63)))
             conn_.Execute("DELETE FROM " + t_.StavkeAtributi + " WHERE StavkaID IN (" + stavkePozicije + ")");
         conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
         conn_.Execute("DELETE FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(pozicija));
@@ -395,33 +395,45 @@ void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
     timeri[TimerProdaje::PonistavanjePozicije]->start();
 }
 
-void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
-    UkloniAtributeRobe();
-    pnlIzborKartica->hide();
+bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     ZakljucakProdaje z(conn_, t_, pozicija);
     if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
         if (framework::AskYesNo(*g) != QMessageBox::Yes)
-            return;
+            return false;
     }
     const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
-        return; // nothing to close
+        return false; // nothing to close
     const std::optional<int> slijed = filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt;
     if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano, slijed)) {
         framework::ShowMessage(*g);
         btnIzborPozicijeClick();
-        return;
+        return false;
     }
     try {
         z.SpremiUkupanIznos(slijed);
     } catch (const std::exception& e) {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
+    UkloniAtributeRobe();
+    pnlIzborKartica->hide();
+    if (!PripremiZakljucakRacuna())
+        return;
+    // A receipt printed at once keeps the payment settings; otherwise a card part goes to the
+    // till's card terminal.
+    izabranaKartica = false;
     neinicijaliziraj_postavke = blagajna.OdmahIspisiRacun;
+    epay_posterminal_aktivan =
+        !blagajna.OdmahIspisiRacun && cbPayPOSTerminal->isChecked() && !blagajna.PaymentPosID.isEmpty();
     uslugeProdaje().OtvoriNacinPlacanja(*this,
                                         OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});
     neinicijaliziraj_postavke = false;
+    epay_posterminal_aktivan = false;
     OsvjeziStavke();
     OsvjeziZaglavlje();
     PostaviFokus();

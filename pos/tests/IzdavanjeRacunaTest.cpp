@@ -390,6 +390,26 @@ TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentO
     EXPECT_EQ(tempStavki(1), 0);
 }
 
+// A card pressed on the sale screen (its header holds the card, no amount on cards yet): the
+// dialog opens with the whole amount on that card and issues it as it stands (before, the card
+// box stayed empty and the receipt was refused for want of the card's kind).
+TEST_F(IzdavanjeRacuna, TheDialogOpenedByACardPressPaysTheWholeAmountOnThatCard) {
+    racun(c, 1, {0, 0, 0});
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET KarticaID = " + g(kartica) + " WHERE Pozicija = 1");
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.izborKartice = true;
+    d.Pripremi();
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 0.0);
+    EXPECT_EQ(QUuid(d.leKartica->currentData().toString()), QUuid(kartica));
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    const QString id = d.ishod.izdavanje.ZaglavljeID;
+    EXPECT_EQ(stupac(id, "Kartice").toDouble(), 5.70);
+    EXPECT_EQ(QUuid(stupac(id, "KarticaID")), QUuid(kartica));
+}
+
 // The buyer's tax number in the dialog: a wrong one refused and kept in its box, an unknown one
 // turned into the receipt's partner (with its information under the box), which the next
 // receipt then finds without asking; without "Naziv 1:" nothing is added.

@@ -5,6 +5,8 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/Modul.h"
+#include "pos/nakon/Registracija.h"
+#include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
@@ -259,14 +261,41 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
     EXPECT_TRUE(f->findChild<QToolButton*>("btnKartica1"));
     EXPECT_FALSE(f->findChild<QToolButton*>("btnKartica2"));
     QList<bool> odmah;
+    QList<double> ukupno; // the header's total the payment dialog starts from
+    const auto ukupnoZaglavlja = [&] {
+        return c.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
+            .toDouble();
+    };
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosUkupnoPotrazuje = NULL WHERE Pozicija = 1");
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
                                                    const pos::OtvaranjePlacanja& o) {
         EXPECT_TRUE(z.izabranaKartica);
         odmah << o.odmahIspisi;
+        ukupno << ukupnoZaglavlja();
     };
     pritisni(f->findChild<QToolButton*>("btnKartica1"));
+    // Not paid here, so the items stay on the screen as they are in the table.
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 2);
+    // The card terminal's road of the same button writes the total too (1,60 + 2,99).
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosUkupnoPotrazuje = NULL WHERE Pozicija = 1");
+    f->cbPayPOSTerminal->setChecked(true);
+    const QString terminal = f->blagajna.PaymentPosID;
+    f->blagajna.PaymentPosID = QStringLiteral("{6f1c2a3b-0000-4000-8000-000000000001}");
+    // Paid this time: the items leave the position, and the screen shows it empty.
+    auto stub = pos::uslugeProdaje().OtvoriNacinPlacanja;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
+                                                   const pos::OtvaranjePlacanja& o) {
+        stub(z, o);
+        c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
+    };
+    f->btnIzborKartica->click();
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
+    f->blagajna.PaymentPosID = terminal;
+    f->cbPayPOSTerminal->setChecked(false);
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
-    EXPECT_EQ(odmah, QList<bool>{true});
+    EXPECT_EQ(odmah, (QList<bool>{true, true}));
+    EXPECT_EQ(ukupno, (QList<double>{4.59, 4.59}));
     EXPECT_TRUE(f->pnlIzborKartica->isHidden());
     EXPECT_FALSE(f->izabranaKartica);
     EXPECT_EQ(c.ExecuteScalar("SELECT KarticaID FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
@@ -597,6 +626,20 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt
     // A new header row for the position; a cancelled receipt takes no number, so it is the same.
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), 1);
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), broj);
+}
+
+// An entity that enters no item attributes has no attributes' table: cancelling the receipt
+// empties the position all the same (it failed on the missing table and kept the items).
+TEST_F(ZaslonProdaje, CancellingTheReceiptWithoutTheAttributesTable) {
+    c.Execute("DROP TABLE " + b.t.StavkeAtributi.left(63));
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    const int prikazano = dijalozi.shown().size();
+    dijalozi.answer(QMessageBox::Yes, "želite li odustati od izdavanja računa");
+    tipka(*f, Qt::Key_F10);
+    EXPECT_EQ(dijalozi.shown().size(), prikazano + 1) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(b.stavke(1).isEmpty());
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
 }
 
 TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForLater) {
@@ -1551,3 +1594,96 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
 }
 
 } // namespace
+
+// The extra menu's buyer limit and buyer change are windows of the program: registered by the
+// module, their buttons are on; the limit opens on the buyer of the position's receipt, and a
+// buyer change nobody authorises opens nothing and says nothing more.
+TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    auto polog = pos::uslugeProdaje().UnosPologaBlagajne;
+    pos::RegistrirajIspravke(registar);
+    pos::uslugeProdaje().UnosPologaBlagajne = polog; // the fixture's till has its float
+    ado::TADOConnection* glavna = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &c;
+    auto pravo = framework::shellHooks().ProvjeriPravoModula;
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
+    QStringList autorizacija;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
+                                                    const QString& n, const QString& o) {
+        autorizacija = QStringList{filter, fm, n, o};
+        return false;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* limit = f->findChild<QPushButton*>("mnuBtnProvjeriLimitNaDokumentZaKupca");
+    auto* promjena = f->findChild<QPushButton*>("mnuBtnPromjenaPoslovnogPartnera");
+    ASSERT_TRUE(limit && promjena);
+    EXPECT_TRUE(limit->isEnabled());
+    EXPECT_TRUE(promjena->isEnabled());
+
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    const QString partner = id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt Vesna', "
+                                  "'vl. Vesna Kralj')");
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET PoslovniPartnerID = " + g(partner) +
+              " WHERE Pozicija = " + QString::number(f->pozicija));
+    QString naslov, naziv, odabran;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto* p = dynamic_cast<pos::TfrmPOSProvjeraPoslovnogPartnera*>(&d);
+        ASSERT_TRUE(p);
+        naslov = p->windowTitle();
+        naziv = p->lblNaziv2->text();
+        odabran = p->cmbPartner->currentText();
+        p->reject();
+    });
+    f->btnDodatno->click();
+    limit->click();
+    EXPECT_EQ(naslov, "POS - Provjera poslovnog partnera");
+    EXPECT_EQ(odabran, "Obrt Vesna");
+    EXPECT_EQ(naziv, "vl. Vesna Kralj");
+
+    const int prikazano = dijalozi.shown().size();
+    f->btnDodatno->click();
+    promjena->click();
+    EXPECT_EQ(autorizacija,
+              (QStringList{" POSNeDozvoliUnosKolicine = 0 ", "Modul='POS blagajna' AND Dodavanje=1",
+                           "Autorizacija korisnika", "Pravo dodavanja - POS blagajne"}));
+    EXPECT_EQ(dijalozi.shown().size(), prikazano);
+
+    f->close();
+    framework::shellHooks().ProvjeriPravoModula = pravo;
+    framework::shellHooks().connMain = glavna;
+    for (const char* ime :
+         {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
+          "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
+        registar.unregister(ime);
+    pos::uslugeProdaje().UnosPologaBlagajne = polog;
+}
+
+// A till with a card terminal starts with "PayPOS" on, and closing the receipt hands its card part
+// to the terminal (before, the box was never ticked and no payment reached the terminal).
+TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
+    const QString terminal =
+        id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, TCP, TCP_IP, TCP_Port) VALUES ('ePay', 'Šank "
+              "terminal', 1, '127.0.0.1', 9)");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(terminal) +
+              ", OdmahIspisiRacun = 0 WHERE ID = " + g(b.blagajna));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
+    EXPECT_TRUE(f->cbPayPOSTerminal->isEnabled());
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    QList<bool> naTerminal;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
+                                                   const pos::OtvaranjePlacanja&) {
+        naTerminal << z.epay_posterminal_aktivan;
+    };
+    tipka(*f, Qt::Key_F12);
+    // Switched off by hand, the closing leaves the terminal out.
+    f->cbPayPOSTerminal->setChecked(false);
+    tipka(*f, Qt::Key_F12);
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    EXPECT_EQ(naTerminal, (QList<bool>{true, false}));
+    EXPECT_FALSE(f->epay_posterminal_aktivan);
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
+    c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(terminal));
+}

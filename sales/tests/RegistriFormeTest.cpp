@@ -829,6 +829,46 @@ TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
                  rtl::QuotedStr(partner) + "; DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Test F%'");
 }
 
+// The list's popup "Prikaži limit na dokument" opens the till's limit dialog on the current
+// partner (a stand-in here: the till is another module), refuses while the sales terms are
+// being edited, and reads the terms again afterwards for the limit approved there.
+TEST_F(Registri, PartnerListShowsTheTillsPerDocumentLimitOfTheCurrentPartner) {
+    const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test F limit na dokument')");
+    QStringList otvoreno;
+    FormRegistry::instance().registerForm(
+        "TfrmPOSProvjeraPoslovnogPartnera", [&](QWidget* owner, const FormArgs& a) -> QWidget* {
+            otvoreno << a.Modul + " " + a.nazivNacina + "=" + a.vrijednostNacina;
+            db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, "
+                         "OdobreniLimitNaDokument) VALUES (" +
+                         rtl::QuotedStr(partner) + ", CURRENT_DATE, 500)");
+            return new QDialog(owner);
+        });
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F limit na dokument", {}));
+    auto* akcija = f->findChild<QAction*>("actPrikaziLimitNaDokument");
+    ASSERT_TRUE(akcija);
+    EXPECT_TRUE(akcija->isEnabled());
+    EXPECT_TRUE(f->grdMain->actions().contains(akcija));
+    EXPECT_EQ(f->qUvjeti->RecordCount(), 0);
+
+    f->qUvjeti->Insert();
+    akcija->trigger();
+    EXPECT_EQ(seam.lastText(), "Prvo spremite izmjene u uvjetima prodaje.");
+    EXPECT_TRUE(otvoreno.isEmpty());
+    f->qUvjeti->Cancel();
+
+    seam.onShownDialog([](QDialog& d) { d.reject(); });
+    akcija->trigger();
+    ASSERT_EQ(otvoreno.size(), 1);
+    const auto kljuc = [](QString t) { return t.remove('{').remove('}').toLower(); };
+    EXPECT_EQ(kljuc(otvoreno[0]), kljuc("POS blagajna PoslovniPartnerID=" + partner));
+    ASSERT_EQ(f->qUvjeti->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->qUvjeti->FieldByName("OdobreniLimitNaDokument").AsFloat(), 500);
+    FormRegistry::instance().unregister("TfrmPOSProvjeraPoslovnogPartnera");
+    db().Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " +
+                 rtl::QuotedStr(partner));
+}
+
 TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Kupac, StatusNeaktivno) VALUES "
                  "('Test F O''Brien', 'kupac', 1, 1), ('Test F O''Brien', 'nije kupac', 0, 0), "

@@ -40,6 +40,7 @@ struct FakeCardTerminal::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::deque<Skripta> skripte;
+    std::function<Skripta(const QString&)> izbor;
     QStringList zahtjevi, greske;
     int veza = 0;
     int zavrseno = 0; // connections ended
@@ -115,6 +116,8 @@ struct FakeCardTerminal::Impl {
             if (!skripte.empty()) {
                 s = std::move(skripte.front());
                 skripte.pop_front();
+            } else if (izbor) {
+                s = izbor(poruka);
             }
         }
         const QStringList polja = poruka.split(QLatin1Char('|'));
@@ -242,12 +245,15 @@ QString FakeCardTerminal::porukaOdgovora(const QString& terminal, const QString&
     return p.join(QLatin1Char('|'));
 }
 
-FakeCardTerminal::FakeCardTerminal() : d(std::make_unique<Impl>()) {
+FakeCardTerminal::FakeCardTerminal(int port) : d(std::make_unique<Impl>()) {
     d->listenFd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    const int jedan = 1;
+    if (d->listenFd >= 0)
+        setsockopt(d->listenFd, SOL_SOCKET, SO_REUSEADDR, &jedan, sizeof jedan);
     if (d->listenFd < 0 || bind(d->listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         listen(d->listenFd, 8) != 0 || pipe(d->wakePipe) != 0)
         throw std::runtime_error("FakeCardTerminal: cannot listen on loopback");
@@ -269,6 +275,11 @@ FakeCardTerminal::~FakeCardTerminal() {
 void FakeCardTerminal::dodaj(Skripta s) {
     std::lock_guard l(d->mutex);
     d->skripte.push_back(std::move(s));
+}
+
+void FakeCardTerminal::naZahtjev(std::function<Skripta(const QString& poruka)> izbor) {
+    std::lock_guard l(d->mutex);
+    d->izbor = std::move(izbor);
 }
 
 int FakeCardTerminal::port() const {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,13 +40,17 @@ public:
     static Skripta odbij();            // declined response
     static Skripta dogadjaj(int broj); // error or event "002" with that number
 
-    FakeCardTerminal();
+    // Listens on the loopback port given, or on a free one (0).
+    explicit FakeCardTerminal(int port = 0);
     ~FakeCardTerminal();
     FakeCardTerminal(const FakeCardTerminal&) = delete;
     FakeCardTerminal& operator=(const FakeCardTerminal&) = delete;
 
     // The script of the next connection not yet scripted.
     void dodaj(Skripta s);
+    // The script of a connection when none was added, chosen by its request message (called on
+    // the terminal's thread); an empty script answers as above.
+    void naZahtjev(std::function<Skripta(const QString& poruka)> izbor);
     int port() const;
     QString portTekst() const { return QString::number(port()); }
     // The request messages received so far (frame characters removed), in order.

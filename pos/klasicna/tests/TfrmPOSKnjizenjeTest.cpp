@@ -162,6 +162,35 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
 }
 
+// Without a discount nothing else writes the header's total: F12 writes it, and the payment
+// dialog opens at the receipt's amount (before the fix at 0,00).
+TEST_F(KlasicniZaslon, PaymentDialogOpensAtTheReceiptsTotalWithoutADiscount) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    trazi(*f, "102");
+    // 1,60 + 2,99 = 4,59.
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    QString ukupno, gotovina;
+    dijalozi.onDialog([&](QDialog& d) {
+        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d)) {
+            ukupno = p->labUkupanIznos->text();
+            gotovina = p->labUkupno->text();
+        }
+        return int(QDialog::Rejected);
+    });
+    int f12 = Qt::Key_F12;
+    f->FormKeyUp(f12, Qt::NoModifier);
+    EXPECT_EQ(ukupno, "4,59");
+    EXPECT_EQ(gotovina, "4,59");
+    EXPECT_DOUBLE_EQ(
+        c.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM " + f->tablice().Zaglavlja + " WHERE Pozicija = 0")
+            .toDouble(),
+        4.59);
+}
+
 TEST_F(KlasicniZaslon, DeletingAnItemAsksAndCancellingEmptiesTheReceipt) {
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta);
