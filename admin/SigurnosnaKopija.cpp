@@ -168,7 +168,9 @@ void SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka)
             "SELECT format('GRANT %s ON DATABASE %I TO %s', a.privilege_type, " + novaLit +
                 ", CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END)" +
                 " FROM pg_database d, aclexplode(d.datacl) a WHERE d.datname = " + staraLit);
-        if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toBool())
+        // A boolean comes back as its text, "t" or "f"; without an ACL the database keeps the
+        // defaults, PUBLIC's connect among them.
+        if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toString() == QLatin1String("t"))
             prava.prepend("REVOKE ALL ON DATABASE " + ident(nova) + " FROM PUBLIC");
         // Settings of the database, and of a role in it; a search path stays a list.
         const QStringList postavke = naredbe(

@@ -342,8 +342,9 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
             auto* gl = new QVBoxLayout(grupa);
             for (const auto& m : kModuliDatuma) {
                 const QString tablica = QString::fromLatin1(m.tablica);
+                // A boolean comes back as its text, "t" or "f".
                 if (conn_.ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(tablica) + ") IS NOT NULL")
-                        .toBool()) {
+                        .toString() == QLatin1String("t")) {
                     auto* c = new QCheckBox(QString::fromUtf8(m.natpis));
                     c->setObjectName("cbDatumi" + tablica);
                     gl->addWidget(c);

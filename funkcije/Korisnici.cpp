@@ -87,7 +87,7 @@ bool UpisiLogineUTablicuPOSIzvozLogini(ado::TADOConnection& conn) {
     try {
         IsprazniTablicu(conn, "POSIzvozLogini");
         naredba = "SELECT rolsuper FROM pg_roles WHERE rolname = current_user";
-        const bool superuser = conn.ExecuteScalar(naredba).toBool();
+        const bool superuser = conn.ExecuteScalar(naredba).toString() == QLatin1String("t"); // "t" or "f"
         naredba =
             QStringLiteral("INSERT INTO POSIzvozLogini (name, uid, sid, pwd, defaultdb) "
                            "SELECT r.rolname, u.uid, '0x' || upper(lpad(to_hex(r.oid::bigint), 8, '0')), ") +

@@ -53,6 +53,15 @@ int ScriptedDialogs::message(const framework::MessageRequest& request) {
     if (!a.textPart.isEmpty() && !request.text.contains(a.textPart))
         ADD_FAILURE() << "message \"" << request.text.toStdString() << "\" does not contain \""
                       << a.textPart.toStdString() << "\"";
+    // A message box answers one of its own buttons, never a dialog's modal result (mrYes is 6,
+    // QMessageBox::Yes is 0x4000): a scripted answer the box cannot give hides a wrong comparison.
+    const int vlastiti = a.button - framework::kCustomButtonBase;
+    const bool svoj = (vlastiti >= 0 && vlastiti < request.customButtons.size()) ||
+                      (a.button > 0 && (a.button & (a.button - 1)) == 0 &&
+                       request.buttons.testFlag(QMessageBox::StandardButton(a.button)));
+    if (!svoj)
+        ADD_FAILURE() << "answer " << a.button << " is not a button of the message \""
+                      << request.text.toStdString() << "\"";
     return a.button;
 }
 

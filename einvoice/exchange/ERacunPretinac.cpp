@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -176,7 +177,7 @@ void TfrmERacunPretinac::AzurirajPodatkeERacuna() {
     if (framework::AskYesNo(QStringLiteral("Ažuriraj ") +
                             qTemp->FieldByName(QStringLiteral("NazivDokumenta")).AsString() +
                             QStringLiteral(" račun sa statusom: ") +
-                            qTemp->FieldByName(QStringLiteral("StatusNaziv")).AsString()) != framework::mrYes)
+                            qTemp->FieldByName(QStringLiteral("StatusNaziv")).AsString()) != QMessageBox::Yes)
         return;
     if (!qTempFilter || !qTempFilter->FindField(QStringLiteral("ERacunNazivDokumenta"))) {
         framework::ShowMessage(QStringLiteral("Nije pronađen eRačun naziv dokumenta. "));

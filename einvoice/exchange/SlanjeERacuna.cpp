@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -618,7 +619,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                                   QString::fromUtf8("Neuspješna izrada pdf priloga na lokaciji \"") + pdfPut +
                                   QStringLiteral("\"\r\n\r\n") +
                                   QString::fromUtf8("Želite li nastaviti slanje eRačuna bez PDF "
-                                                    "priloga?")) == framework::mrYes;
+                                                    "priloga?")) == QMessageBox::Yes;
                     zauzeto.pokazi();
                 }
             }
@@ -742,7 +743,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                                                 oznakaRetka + QString::fromUtf8(" je već poslan. ") +
                                                 QStringLiteral("\r\n\r\n") +
                                                 QString::fromUtf8("Da li želite ponovo poslati eRačun?")) ==
-                                            framework::mrYes)
+                                            QMessageBox::Yes)
                                             poruka += oznakaRetka + PosaljiNaredbuPosredniku(f);
                                         zauzeto.pokazi();
                                         zadrzi = true;

@@ -134,7 +134,7 @@ TEST_F(ERacunPretinacTest, TheBoxListsTheDocumentsOfTheNameNewestFirst) {
 
     // The update of the current row, after the question.
     box.qTemp->First();
-    dijalozi.answer(framework::mrYes, "Ažuriraj 15-PJ1-1/2026 račun sa statusom: Prihvaćen");
+    dijalozi.answer(QMessageBox::Yes, "Ažuriraj 15-PJ1-1/2026 račun sa statusom: Prihvaćen");
     box.AzurirajPodatkeERacuna();
     EXPECT_EQ(stupac(nas, "ElectronicID"), "4713");
 }
@@ -187,7 +187,7 @@ TEST(TfrmERacunOdbijanjeDokumenta, ClosesOnlyWithATypeAndAReason) {
         if (s.tip == 2)
             slikaKutije(d, "eracun-odbijanje.png");
         if (!s.prihvaceno)
-            dijalozi.answer(framework::mrOk, "Molimo odaberite tip i razlog odbijanja dokumenta!");
+            dijalozi.answer(QMessageBox::Ok, "Molimo odaberite tip i razlog odbijanja dokumenta!");
         d.btnPotvrdi->click();
         EXPECT_EQ(d.result(), s.prihvaceno ? framework::mrOk : 0) << s.razlog;
         EXPECT_EQ(d.KodOdbijanja(), s.kod);

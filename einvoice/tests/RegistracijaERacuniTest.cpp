@@ -129,7 +129,7 @@ TEST_F(RegistracijaERacuniTest, MissingDataIsNamedBeforeAnythingIsSent) {
             polje->clear();
         else
             d.cbPosrednik->setCurrentIndex(-1);
-        dijalozi.answer(framework::mrOk, QString::fromUtf8(s.poruka));
+        dijalozi.answer(QMessageBox::Ok, QString::fromUtf8(s.poruka));
         d.btnPotvrdiClick();
         EXPECT_EQ(dijalozi.pendingAnswers(), 0) << s.poruka;
         EXPECT_EQ(d.result(), 0) << s.poruka;
@@ -145,7 +145,7 @@ TEST_F(RegistracijaERacuniTest, TheRegistrationTravelsEncryptedAndTheServiceRowI
     EXPECT_FALSE(d.btnPosrednikApiKey->isHidden());
     d.edtPosrednikApiKey->setText("ep-kljuc");
     slikaRegistracije(d, "eracun-registracija.png");
-    dijalozi.answer(framework::mrOk, "Registrirano");
+    dijalozi.answer(QMessageBox::Ok, "Registrirano");
     d.btnPotvrdiClick();
     ASSERT_EQ(d.result(), framework::mrOk);
     ASSERT_EQ(pozivi.size(), 1);
@@ -175,7 +175,7 @@ TEST_F(RegistracijaERacuniTest, TheRegistrationTravelsEncryptedAndTheServiceRowI
     EXPECT_FALSE(d2.edtPosrednikKorisnickoIme->isEnabled());
     EXPECT_TRUE(d2.edtPosrednikKorisnickoIme->text().isEmpty());
     EXPECT_TRUE(d2.btnPosrednikApiKey->isHidden());
-    dijalozi.answer(framework::mrOk, "Registrirano");
+    dijalozi.answer(QMessageBox::Ok, "Registrirano");
     d2.btnPotvrdiClick();
     ASSERT_EQ(d2.result(), framework::mrOk);
     EXPECT_EQ(d2.parametarAPI_eRacunID, d.parametarAPI_eRacunID);
@@ -191,7 +191,7 @@ TEST_F(RegistracijaERacuniTest, TheRegistrationTravelsEncryptedAndTheServiceRowI
     nlohmann::ordered_json reg3 = nlohmann::ordered_json::object();
     TfrmRegistracijaERacuni d3(reg3, ro);
     popuni(d3, "Moj-eRačun");
-    dijalozi.answer(framework::mrOk, "Greška pri registraciji: \r\nOIB je već registriran");
+    dijalozi.answer(QMessageBox::Ok, "Greška pri registraciji: \r\nOIB je već registriran");
     d3.btnPotvrdiClick();
     EXPECT_EQ(d3.result(), 0);
     EXPECT_EQ(reg3["posrednik"], "Moj-eRacun");

@@ -223,7 +223,7 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
     EXPECT_EQ(QString::fromUtf8(unzip.readAll()).trimmed(), oznaka);
 
     // A second call finds it sent and asks first; No sends nothing and keeps the number.
-    dijalozi.answer(framework::mrNo, "je već poslan.");
+    dijalozi.answer(QMessageBox::No, "je već poslan.");
     posalji();
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
     EXPECT_EQ(mer.outbox(oib).size(), 1u);

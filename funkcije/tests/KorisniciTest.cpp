@@ -146,6 +146,31 @@ TEST_F(Korisnici, ExportedScriptRecreatesTheLoginsWithTheirPasswords) {
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// A login without the superuser's right exports the logins without their verifiers, which only
+// a superuser may read, and says so in the script.
+TEST_F(Korisnici, ExportByALoginThatIsNoSuperuserLeavesThePasswordsOut) {
+    const QString izvoznik = ime("funk_izv_obican");
+    testsupport::createLoginRole(izvoznik, "tajna1");
+    conn.Execute("GRANT CONNECT ON DATABASE " + baza() + " TO " + izvoznik +
+                 "; GRANT ALL ON POSIzvozLogini TO " + izvoznik + "; GRANT SELECT ON sysusers TO " +
+                 izvoznik);
+    auto obican = spojiKao(izvoznik);
+    ASSERT_EQ(obican->ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user").toString(),
+              "f");
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("logini.sql");
+    ASSERT_TRUE(IzveziLogine(*obican, datoteka)) << dialogs.lastText().toStdString();
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString skripta = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(skripta.contains("-- lozinka nije dostupna (izvoz bez prava superkorisnika): "));
+    EXPECT_FALSE(skripta.contains("SCRAM-SHA-256$"));
+    obican.reset();
+    conn.Execute("REVOKE ALL ON POSIzvozLogini FROM " + izvoznik + "; REVOKE SELECT ON sysusers FROM " +
+                 izvoznik + "; REVOKE CONNECT ON DATABASE " + baza() + " FROM " + izvoznik + "; DROP ROLE " +
+                 izvoznik);
+}
+
 TEST_F(Korisnici, ExportIntoAPlaceThatCannotBeWritten) {
     QTemporaryDir dir;
     QFile obicna(dir.filePath("datoteka"));

@@ -139,7 +139,7 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
             .ExecuteScalar("SELECT EXISTS (SELECT 1 FROM POSBlagajnaStavkeAtributi a JOIN "
                            "POSBlagajnaStavke s ON s.ID = a.StavkaID WHERE s.ZaglavljeID = " +
                            racun + ")")
-            .toBool();
+            .toString() == QLatin1String("t"); // a boolean comes back as "t" or "f"
 
     ado::TADOQuery q;
     q.SetConnection(&conn_);

@@ -144,7 +144,8 @@ TEST_F(RadneOrganizacijeForm, AnEMailFaultShowsItsPage) {
 }
 
 TEST_F(RadneOrganizacijeForm, TheEntityInUseIsNotDeleted) {
-    seam.answer(QMessageBox::Yes);
+    // Refused before the question whether to delete.
+    seam.answer(QMessageBox::Ok, "Ne možete obrisati poslovni subjekt na kojem trenutno radite!");
     Guard([this] { form->qMain->Delete(); });
     EXPECT_TRUE(
         seam.lastText().startsWith("Ne možete obrisati poslovni subjekt na kojem trenutno radite!\r\n"));

@@ -156,7 +156,7 @@ TEST_F(RacunIzDokumenata, DialogTransfersTheMarkedDocuments) {
             d.cbDokument->setCurrentIndex(i);
     ASSERT_EQ(d.grdDokumenti->rowCount(), 1);
     d.grdDokumenti->selectAll();
-    seam.answer(framework::mrOk, QStringLiteral("Formirani su storno dokumenti broj: 8"));
+    seam.answer(QMessageBox::Ok, QStringLiteral("Formirani su storno dokumenti broj: 8"));
     d.btnPotvrdiClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(b.stavke(4).size(), 6);
