@@ -5,7 +5,8 @@ The build folder's welmo_unity_libraries.txt names the libraries and test folder
 benchmarks, programs and generated files are left out, and so is the source that opens each
 unity file (welmo_unity_first.txt): the unity build compiles it ahead of its neighbours, so it
 is checked there. Writes into OUT_DIR:
-  external.h     the Qt and standard headers that the sources include at least three times,
+  external.h     the Qt, standard, system and library headers that the sources include at
+                 least three times,
                  and those of the tests' precompiled header, which the tests may use without
                  including them (project headers never: those are what the check is about);
   pch.sh         the command that precompiles external.h with every library's flags;
@@ -36,8 +37,10 @@ def external_headers(sources):
                 with open(path, encoding="utf-8", errors="replace") as f:
                     counts.update(set(INCLUDE.findall(f.read())))
     qt = re.compile(r"^Q[A-Za-z]+$")
-    std = re.compile(r"^[a-z_]+$")
-    return sorted(h for h, n in counts.items() if n >= 3 and (qt.match(h) or std.match(h)))
+    # The standard headers, the system's and the libraries' (json, httplib, OpenSSL, libxml2 ...):
+    # each is parsed once in the precompiled header instead of again in every source.
+    other = re.compile(r"^[a-z0-9_]+(/[a-z0-9_]+)*(\.hp?p?)?$")
+    return sorted(h for h, n in counts.items() if n >= 3 and (qt.match(h) or other.match(h)))
 
 
 def strip_output(args):
