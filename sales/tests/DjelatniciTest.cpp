@@ -94,7 +94,7 @@ TEST_F(Djelatnici, TheListsOnlyColumnTakesTheWholeWidthOfTheList) {
         EXPECT_EQ(grid->ColumnWidth(0), grid->viewport()->width()) << velicina.width();
         EXPECT_GT(grid->ColumnWidth(0), grid->fontMetrics().horizontalAdvance("Ana Horvat-Kovačević"));
     }
-    testsupport::SlikaProzora(*f, QStringLiteral("djelatnici-popis"), QSize(1100, 700));
+    testsupport::SlikaProzora(*f, QStringLiteral("djelatnici-popis.png"), QSize(1100, 700));
 }
 
 TEST_F(Djelatnici, SaveChecksCollectEveryFaultInOrder) {
