@@ -202,7 +202,7 @@ void TDBGrid::FitSingleColumn() {
     QHeaderView* h = horizontalHeader();
     for (int c = 0; c < model_->columnCount(); ++c)
         h->setSectionResizeMode(c, vidljivi == 1 && c == jedini ? QHeaderView::Stretch
-                                                                 : QHeaderView::Interactive);
+                                                                : QHeaderView::Interactive);
 }
 
 void TDBGrid::SetEditing(bool on) {

@@ -20,8 +20,9 @@ EDatabaseError conversionError(const QString& what, const QVariant& v) {
 
 // A typed text that is no number of the field, in the words the users read.
 EDatabaseError nijeBroj(const QString& polje, const QVariant& v, const char* razlog) {
-    return EDatabaseError(QString("Vrijednost polja '%1' %2 (%3).").arg(polje, QString::fromUtf8(razlog), v.toString()),
-                          "22018", ErrorCategory::DataError);
+    return EDatabaseError(
+        QString("Vrijednost polja '%1' %2 (%3).").arg(polje, QString::fromUtf8(razlog), v.toString()),
+        "22018", ErrorCategory::DataError);
 }
 
 double toDouble(const QVariant& v, bool& ok) {
@@ -277,7 +278,8 @@ QVariant TField::convert(const QVariant& v) const {
         else {
             const double d = toDouble(v, ok);
             if (!ok || (isText && d != std::floor(d)))
-                throw isText ? nijeBroj(FieldName(), v, "nije cijeli broj") : conversionError("integer value", v);
+                throw isText ? nijeBroj(FieldName(), v, "nije cijeli broj")
+                             : conversionError("integer value", v);
             n = std::llround(d);
         }
         return type_ == ftLargeint ? QVariant(n) : QVariant(static_cast<int>(n));
@@ -300,7 +302,8 @@ QVariant TField::convert(const QVariant& v) const {
     case ftFloat: {
         const double d = toDouble(v, ok);
         if (!ok)
-            throw isText ? nijeBroj(FieldName(), v, "nije ispravan broj") : conversionError("floating point value", v);
+            throw isText ? nijeBroj(FieldName(), v, "nije ispravan broj")
+                         : conversionError("floating point value", v);
         return d;
     }
     case ftBCD:

@@ -7,10 +7,10 @@
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
-#include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "testsupport/ScriptedDialogs.h"
 

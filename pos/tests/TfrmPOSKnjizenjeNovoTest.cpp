@@ -537,7 +537,8 @@ TEST_F(ZaslonProdaje, TheStartOpensTheFloorPlanAndItsCancelClosesTheScreenSilent
         q.SQL.SetText("SELECT Pozicija, Aktivan FROM " + b.t.Zaglavlja + " ORDER BY Pozicija");
         q.Open();
         for (; !q.Eof(); q.Next())
-            l << q.FieldByName("Pozicija").AsString() + ":" + QString::number(q.FieldByName("Aktivan").AsInteger());
+            l << q.FieldByName("Pozicija").AsString() + ":" +
+                     QString::number(q.FieldByName("Aktivan").AsInteger());
         return l;
     };
     {
@@ -557,8 +558,8 @@ TEST_F(ZaslonProdaje, TheStartOpensTheFloorPlanAndItsCancelClosesTheScreenSilent
         izbor->btnOdustani->click();
     });
     const qsizetype poruke = dijalozi.shown().size();
-    auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja,
-                                                         false);
+    auto f =
+        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, false);
     f->RunCreate();
     f->show();
     QApplication::processEvents();
@@ -579,10 +580,10 @@ TEST_F(ZaslonProdaje, TheTitleFollowsTheReceiptNumberAfterTheMenusReceiptWindows
                      {"mnuBtnPromjenaNacinaPlacanja", "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", 8},
                      {"mnuBtnIspisIzdanihRacuna", "TfrmPOSIspisIzlaznihRacunaNovo", 9}};
     // Stand-ins of the windows: each shows as a dialog over the screen.
-    for (const char* forma : {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSIspisIzlaznihRacunaNovo"})
-        registar.registerForm(forma, [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            return new QDialog(owner);
-        });
+    for (const char* forma :
+         {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSIspisIzlaznihRacunaNovo"})
+        registar.registerForm(
+            forma, [](QWidget* owner, const framework::FormArgs&) -> QWidget* { return new QDialog(owner); });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     pritisni(gumbRobe(*f, "Sok od naranče"));
@@ -604,7 +605,8 @@ TEST_F(ZaslonProdaje, TheTitleFollowsTheReceiptNumberAfterTheMenusReceiptWindows
             << s.gumb << " " << f->windowTitle().toStdString();
     }
     f->close();
-    for (const char* forma : {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSIspisIzlaznihRacunaNovo"})
+    for (const char* forma :
+         {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSIspisIzlaznihRacunaNovo"})
         registar.unregister(forma);
 }
 
