@@ -188,7 +188,21 @@ void TDBGrid::resizeColumns() {
                 setColumnHidden(c, true);
                 skriveniKljucevi_.append(c);
             }
+    FitSingleColumn();
     sizing_ = false;
+}
+
+void TDBGrid::FitSingleColumn() {
+    int vidljivi = 0, jedini = -1;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c)) {
+            ++vidljivi;
+            jedini = c;
+        }
+    QHeaderView* h = horizontalHeader();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        h->setSectionResizeMode(c, vidljivi == 1 && c == jedini ? QHeaderView::Stretch
+                                                                : QHeaderView::Interactive);
 }
 
 void TDBGrid::SetEditing(bool on) {

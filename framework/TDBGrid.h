@@ -45,6 +45,9 @@ public:
     ado::TField* ColumnField(int column) const { return model_->FieldOf(column); }
     int ColumnWidth(int column) const { return columnWidth(column); }
     void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+    // A grid that shows a single column lets it take the grid's whole width; with more
+    // columns each keeps its own width. Called after columns are hidden or shown.
+    void FitSingleColumn();
     // The selected column and its field.
     int SelectedIndex() const;
     void SetSelectedIndex(int column);

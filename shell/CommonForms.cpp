@@ -64,6 +64,7 @@ void PostaviStupceKorisnika(framework::TDBGrid* grid, bool prikazLogPolja) {
         grid->setColumnHidden(c, !prikazLogPolja);
         grid->SetColumnWidth(c, 100);
     }
+    grid->FitSingleColumn();
 }
 
 } // namespace shell

@@ -18,6 +18,13 @@ EDatabaseError conversionError(const QString& what, const QVariant& v) {
                           ErrorCategory::DataError);
 }
 
+// A typed text that is no number of the field, in the words the users read.
+EDatabaseError nijeBroj(const QString& polje, const QVariant& v, const char* razlog) {
+    return EDatabaseError(
+        QString("Vrijednost polja '%1' %2 (%3).").arg(polje, QString::fromUtf8(razlog), v.toString()),
+        "22018", ErrorCategory::DataError);
+}
+
 double toDouble(const QVariant& v, bool& ok) {
     ok = true;
     if (isCurrency(v))
@@ -271,7 +278,8 @@ QVariant TField::convert(const QVariant& v) const {
         else {
             const double d = toDouble(v, ok);
             if (!ok || (isText && d != std::floor(d)))
-                throw conversionError("integer value", v);
+                throw isText ? nijeBroj(FieldName(), v, "nije cijeli broj")
+                             : conversionError("integer value", v);
             n = std::llround(d);
         }
         return type_ == ftLargeint ? QVariant(n) : QVariant(static_cast<int>(n));
@@ -294,7 +302,8 @@ QVariant TField::convert(const QVariant& v) const {
     case ftFloat: {
         const double d = toDouble(v, ok);
         if (!ok)
-            throw conversionError("floating point value", v);
+            throw isText ? nijeBroj(FieldName(), v, "nije ispravan broj")
+                         : conversionError("floating point value", v);
         return d;
     }
     case ftBCD:
@@ -304,7 +313,7 @@ QVariant TField::convert(const QVariant& v) const {
         if (isText) {
             auto c = text::parseCurrency(v.toString());
             if (!c)
-                throw conversionError("number", v);
+                throw nijeBroj(FieldName(), v, "nije ispravan broj");
             return QVariant::fromValue(*c);
         }
         if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)

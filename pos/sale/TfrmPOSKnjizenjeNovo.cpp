@@ -865,12 +865,13 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    // The start position: the one asked for, else the first of the floor plan, else 1.
+    // The start position: the one asked for; with position entry on a till that has a floor plan
+    // the cashier chooses it on the plan at the end of the start, else position 1.
     pozicija = FInicPozicija;
-    if (pozicija <= 0)
-        pozicija =
-            conn_.ExecuteScalar("SELECT MIN(stOznaka) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt();
-    if (pozicija <= 0)
+    izborNaStartu_ =
+        pozicija <= 0 && FUnosPozicije &&
+        conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt() > 0;
+    if (pozicija <= 0 && !izborNaStartu_)
         pozicija = 1;
     const bool nastavak = !FNoviRacun && funkcije::TablicaPostoji(conn_, t_.Zaglavlja);
     if (nastavak) {
@@ -1029,7 +1030,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     }
 
     // The start position's header, unless another screen works on it (it is then refused below).
-    if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, QString::number(pozicija)) <= 0 &&
+    if (pozicija > 0 && funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, QString::number(pozicija)) <= 0 &&
         !DodajZaglavljePozicije(identifikator, pozicija))
         return false;
     // The receipt's posting date against the till's rule; its answer does not stop the start.
@@ -1106,12 +1107,16 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     izbrDjelatnikID = p_.DefaultFakturiraDjelatnikID;
     const int pocetna = pozicija;
     pozicija = 0;
-    IzborPozicije(pocetna);
-    // A start position held elsewhere: the cashier chooses another, or the start is abandoned.
-    if (!drziPoziciju_)
-        btnIzborPozicijeClick();
-    if (!drziPoziciju_)
-        return false;
+    if (!izborNaStartu_)
+        IzborPozicije(pocetna);
+    // The position chosen on the floor plan; one held elsewhere is refused and chosen again.
+    // Giving the choice up ends the start without a message.
+    while (!drziPoziciju_) {
+        const int izabrana = IzaberiPoziciju();
+        if (izabrana <= 0)
+            return false;
+        IzborPozicije(izabrana);
+    }
     try {
         PodesiLabNefiskalizirano();
     } catch (const std::exception& e) {

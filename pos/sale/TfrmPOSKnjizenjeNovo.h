@@ -93,6 +93,8 @@ public:
     bool FNoviRacun = true;
     bool FUnosPozicije = true;
     int FInicPozicija = 0;
+    // The start position is chosen on the floor plan (position entry on, no start position given).
+    bool izborNaStartu_ = false;
     int pozicija = 0;
     bool formaPrekinuta = false;
     bool filtriranSlijed = false;

@@ -236,6 +236,9 @@ void TfrmPOSKnjizenjeNovo::OtvoriIzvjestajIzbornika(const QString& forma, bool p
     if (auto* d = qobject_cast<QDialog*>(w)) {
         framework::ShowModal(*d);
         delete d;
+        // A storno, a reissue or a payment change may have issued a receipt and moved the
+        // position's receipt number on: the items, the title and the number follow the header.
+        OsvjeziNakonPlacanja();
     } else {
         w->show();
         w->raise();
@@ -259,6 +262,9 @@ void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma, const char
     if (auto* d = qobject_cast<QDialog*>(w)) {
         framework::ShowModal(*d);
         delete d;
+        // A storno, a reissue or a payment change may have issued a receipt and moved the
+        // position's receipt number on: the items, the title and the number follow the header.
+        OsvjeziNakonPlacanja();
     } else {
         w->show();
     }

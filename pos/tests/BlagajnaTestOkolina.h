@@ -7,6 +7,7 @@
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
@@ -170,6 +171,16 @@ inline void potvrdiSmjenu(testsupport::ScriptedDialogs& dijalozi, const Blagajna
         s->POSSmjenaID = b.smjena;
         s->POSSmjenaOZNAKA = 1;
         return int(QDialog::Accepted);
+    });
+}
+
+// The cashier touches the table of that name on the floor plan the sale screen opens next.
+inline void izaberiStol(testsupport::ScriptedDialogs& dijalozi, const QString& stol) {
+    dijalozi.onShownDialog([stol](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor) << d.windowTitle().toStdString();
+        ASSERT_TRUE(izbor->PanelStola(stol)) << stol.toStdString();
+        izbor->KontrolaDblClick(izbor->PanelStola(stol));
     });
 }
 

@@ -124,9 +124,10 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
     auto* zaslon = qobject_cast<pos::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
     ASSERT_TRUE(zaslon);
     EXPECT_EQ(spremljeno.DefaultFakturiraDjelatnikID.toUpper(), b.djelatnik);
-    // A new set of the till's tables, started on the first position of the floor plan.
+    // A new set of the till's tables, started on the table chosen on the floor plan.
     EXPECT_TRUE(zaslon->tablice().Zaglavlja.startsWith("_POS_Pozicije_3_Zaglavlja_"));
     postest::potvrdiSmjenu(dijalozi, b);
+    postest::izaberiStol(dijalozi, "stol5");
     zaslon->show();
     QApplication::processEvents();
     EXPECT_FALSE(zaslon->formaPrekinuta) << dijalozi.lastText().toStdString();

@@ -296,6 +296,7 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
     ASSERT_TRUE(zaslon);
     EXPECT_EQ(spremljeno.DefaultFakturiraDjelatnikID.toUpper(), b.djelatnik);
     postest::potvrdiSmjenu(seam, b);
+    postest::izaberiStol(seam, "stol1");
     zaslon->show();
     QApplication::processEvents();
     EXPECT_FALSE(zaslon->formaPrekinuta) << seam.lastText().toStdString();

@@ -70,6 +70,7 @@ protected:
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         c.Execute("DELETE FROM POSBlagajnaFavorite");
+        c.Execute("DELETE FROM POSBlagajnaPozicije");
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM FakturiranjeKartice");
@@ -129,9 +130,13 @@ protected:
         return p;
     }
 
-    std::unique_ptr<pos::TfrmPOSKnjizenjeNovo> otvori(bool noviRacun = true, int blagajna = 3) {
+    // A till with a floor plan starts on the table the cashier touches (stol).
+    std::unique_ptr<pos::TfrmPOSKnjizenjeNovo> otvori(bool noviRacun = true, int blagajna = 3,
+                                                      const QString& stol = {}) {
         if (blagajna == 3)
             postest::potvrdiSmjenu(dijalozi, b);
+        if (!stol.isEmpty())
+            postest::izaberiStol(dijalozi, stol);
         auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(blagajna), 0, true,
                                                              b.t.Zaglavlja, noviRacun);
         f->RunCreate();
@@ -412,7 +417,7 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
                     "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
                 .arg(p)
                 .arg(p * 100));
-    auto f = otvori();
+    auto f = otvori(true, 3, "stol1");
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->pozicija, 1);
     // F4: the floor plan; one touch on table 2 moves the screen there.
@@ -514,6 +519,97 @@ TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 1.60", "3: 1.60"}));
 }
 
+// A till with a floor plan starts on the floor plan: the touched table is the screen's first
+// position, and nothing is opened on any other table; giving the choice up closes the screen
+// without a word and leaves no receipt behind.
+TEST_F(ZaslonProdaje, TheStartOpensTheFloorPlanAndItsCancelClosesTheScreenSilently) {
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
+    for (int p : {1, 2})
+        c.Execute(
+            QString("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, "
+                    "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
+                .arg(p)
+                .arg(p * 100));
+    const auto pozicije = [&] {
+        QStringList l;
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText("SELECT Pozicija, Aktivan FROM " + b.t.Zaglavlja + " ORDER BY Pozicija");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            l << q.FieldByName("Pozicija").AsString() + ":" +
+                     QString::number(q.FieldByName("Aktivan").AsInteger());
+        return l;
+    };
+    {
+        auto f = otvori(true, 3, "stol2");
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(f->pozicija, 2);
+        EXPECT_EQ(pozicije(), QStringList{"2:1"});
+        EXPECT_EQ(f->lbPozicija->text().left(11), "Pozicija: 2");
+        f->close();
+    }
+    EXPECT_EQ(pozicije(), QStringList{"2:0"});
+
+    postest::potvrdiSmjenu(dijalozi, b);
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor);
+        izbor->btnOdustani->click();
+    });
+    const qsizetype poruke = dijalozi.shown().size();
+    auto f =
+        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, false);
+    f->RunCreate();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->formaPrekinuta);
+    EXPECT_EQ(dijalozi.shown().size(), poruke) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(pozicije(), QStringList{"2:0"});
+}
+
+// A storno, a payment change or a reissue from the extra menu may issue a receipt and so move
+// the position's receipt number on: the title and the number follow the header afterwards.
+TEST_F(ZaslonProdaje, TheTitleFollowsTheReceiptNumberAfterTheMenusReceiptWindows) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    const struct {
+        const char* gumb;
+        const char* forma;
+        int broj;
+    } slucajevi[] = {{"mnuBtnStoniranjeIzdanogRacuna", "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", 7},
+                     {"mnuBtnPromjenaNacinaPlacanja", "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", 8},
+                     {"mnuBtnIspisIzdanihRacuna", "TfrmPOSIspisIzlaznihRacunaNovo", 9}};
+    // Stand-ins of the windows: each shows as a dialog over the screen.
+    for (const char* forma :
+         {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSIspisIzlaznihRacunaNovo"})
+        registar.registerForm(
+            forma, [](QWidget* owner, const framework::FormArgs&) -> QWidget* { return new QDialog(owner); });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    const QString pozicija = QString::number(f->pozicija);
+    for (const auto& s : slucajevi) {
+        auto* gumb = f->findChild<QPushButton*>(s.gumb);
+        ASSERT_TRUE(gumb && gumb->isEnabled()) << s.gumb;
+        dijalozi.onDialog([&](QDialog&) {
+            // The receipt issued in the window took the position's number; the next one is shown.
+            c.Execute("UPDATE " + b.t.Zaglavlja + " SET Broj = " + QString::number(s.broj) +
+                      " WHERE Pozicija = " + pozicija);
+            return int(QDialog::Accepted);
+        });
+        f->btnDodatno->click();
+        gumb->click();
+        const QString broj = QString::number(s.broj);
+        EXPECT_EQ(f->lbPozicija->text(), "Pozicija: " + pozicija + "   Račun: " + broj) << s.gumb;
+        EXPECT_TRUE(f->windowTitle().endsWith("Poz: " + pozicija + " Rač: " + broj))
+            << s.gumb << " " << f->windowTitle().toStdString();
+    }
+    f->close();
+    for (const char* forma :
+         {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSIspisIzlaznihRacunaNovo"})
+        registar.unregister(forma);
+}
+
 TEST_F(ZaslonProdaje, ASecondScreenIsRefusedTheTableTheFirstWorksOn) {
     c.Execute("DELETE FROM POSBlagajnaPozicije");
     c.Execute(
@@ -525,21 +621,18 @@ TEST_F(ZaslonProdaje, ASecondScreenIsRefusedTheTableTheFirstWorksOn) {
             .ExecuteScalar("SELECT Aktivan FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(p))
             .toInt();
     };
-    auto prvi = otvori();
+    auto prvi = otvori(true, 3, "stol1");
     ASSERT_EQ(prvi->pozicija, 1);
     pritisni(gumbRobe(*prvi, "Kava s mlijekom"));
     EXPECT_EQ(aktivan(1), 1);
 
-    // The second screen, on a connection of its own, starts on table 1 too: it is told the table
-    // is taken and chooses table 2 on the floor plan.
+    // The second screen, on a connection of its own, chooses table 1 too: it is told the table
+    // is taken, and the floor plan opens again for table 2.
     std::unique_ptr<ado::TADOConnection> c2 = testsupport::newConnection();
     postest::potvrdiSmjenu(dijalozi, b);
+    postest::izaberiStol(dijalozi, "stol1");
     dijalozi.answer(QMessageBox::Ok, "Pozicija je zaključana.");
-    dijalozi.onShownDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
-        ASSERT_TRUE(izbor);
-        izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
-    });
+    postest::izaberiStol(dijalozi, "stol2");
     auto drugi = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, *c2, pokretanje(), 0, true,
                                                              b.t.Zaglavlja, false);
     drugi->RunCreate();
@@ -1299,7 +1392,9 @@ TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsM
     };
     std::vector<pos::Narudzbenica> slipovi;
     u.IspisiNarudzbenicu = [&slipovi](const pos::Narudzbenica& n) { slipovi.push_back(n); };
-    auto f = otvori();
+    c.Execute("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, stWidth, "
+              "stHeight) VALUES ('soba1', 'Terasa', 'stol1', 1, 10, 10, 80, 60)");
+    auto f = otvori(true, 3, "stol1");
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     pritisni(gumbRobe(*f, "Torta"));
     const auto poslano = [&] {
@@ -1542,14 +1637,8 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
         placanje << o.pozicija;
     };
 
-    auto f = otvori();
+    auto f = otvori(true, 3, "stol2");
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
-    dijalozi.onShownDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
-        ASSERT_TRUE(izbor);
-        izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
-    });
-    tipka(*f, Qt::Key_F4);
     ASSERT_EQ(f->pozicija, 2);
 
     pritisni(gumbRobe(*f, "Kava s mlijekom"));

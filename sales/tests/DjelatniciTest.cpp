@@ -81,6 +81,22 @@ protected:
     QPointer<sales::TfrmFakturiranjeDjelatnici> form;
 };
 
+// The list shows the clerk's name alone: its column takes the list's whole width, also after
+// the window is made wider, so names and the title are not cut.
+TEST_F(Djelatnici, TheListsOnlyColumnTakesTheWholeWidthOfTheList) {
+    idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime, NijeAktivan) VALUES ('Ana Horvat-Kovačević', 0)");
+    auto* f = otvori();
+    framework::TDBGrid* grid = f->grdMain;
+    ASSERT_EQ(testsupport::VidljiviStupci(*grid), QStringList{"Ime"});
+    for (const QSize velicina : {QSize(900, 600), QSize(1400, 800)}) {
+        f->resize(velicina);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->ColumnWidth(0), grid->viewport()->width()) << velicina.width();
+        EXPECT_GT(grid->ColumnWidth(0), grid->fontMetrics().horizontalAdvance("Ana Horvat-Kovačević"));
+    }
+    testsupport::SlikaProzora(*f, QStringLiteral("djelatnici-popis.png"), QSize(1100, 700));
+}
+
 TEST_F(Djelatnici, SaveChecksCollectEveryFaultInOrder) {
     const QString ana =
         idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime, OIB, Identifikator, IdentifikatorMagnetni, "

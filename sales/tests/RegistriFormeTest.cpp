@@ -1087,6 +1087,29 @@ TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
                  "'Test F Njemačka'");
 }
 
+// Prices are typed the Croatian way (decimal comma, grouping dots) and shown the same way; a
+// text that is no number is refused in Croatian and leaves the price as it was.
+TEST_F(Registri, GoodsPriceTypedWithADecimalCommaAndGroupingDots) {
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    const struct {
+        const char* upisano;
+        double cijena;
+    } slucajevi[] = {{"1609,50", 1609.5}, {"1.609,50", 1609.5}, {"12.345.678,9", 12345678.9}, {"0,05", 0.05}};
+    for (const auto& c : slucajevi) {
+        Guard([&] { type("CijenaSPDVEuro", c.upisano); });
+        EXPECT_DOUBLE_EQ(f->qMain->FieldByName("CijenaSPDVEuro").AsFloat(), c.cijena) << c.upisano;
+    }
+    const qsizetype poruke = seam.shown().size();
+    Guard([&] { type("CijenaSPDVEuro", "1,609,50"); });
+    ASSERT_EQ(seam.shown().size(), poruke + 1);
+    EXPECT_EQ(seam.lastText(), "Vrijednost polja 'CijenaSPDVEuro' nije ispravan broj (1,609,50).");
+    EXPECT_DOUBLE_EQ(f->qMain->FieldByName("CijenaSPDVEuro").AsFloat(), 0.05);
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+}
+
 TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     const QString pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" +
                           ro + "', 'Test F prodaja')");
