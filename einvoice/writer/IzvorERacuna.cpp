@@ -320,6 +320,8 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
     r.primka = t(q, "ReferencaPrimke");
     r.otpremnica = t(q, "ReferencaOtpremnice");
     r.javnoNadmetanje = t(q, "ReferencaJavnogNadmetanjaGrupeLota");
+    r.fakturiraniObjekt = t(q, "IdentifikatorFakturiranogObjekta");
+    r.shemaFakturiranogObjekta = t(q, "IdentifikatorShemeFakturiranogDokumenta");
     r.racunovodstvenaOznaka = t(q, "RacunovodstvenaOznakaKupca");
     r.uvjetiPlacanja = t(q, "UvjetiPlacanja");
     r.placenoUnaprijed = broj(q, "IznosPlacenoUnaprijed");
