@@ -56,14 +56,17 @@ void provjeriDuljinu(const QString& tekst, const char* naziv, int najvise = 250)
 }
 
 const char kZaglavljeIzmjene[] =
-    "SELECT z.NaTemelju, z.eRacunEkstenzije, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, z.Opis, z.Napomena, "
-    "z.PoslovniPartnerID, z.Datum, z.Valuta, COALESCE(z.Broj, 0) AS Broj, COALESCE(z.Zakljucen, 0) AS Zakljucen, "
+    "SELECT z.NaTemelju, z.eRacunEkstenzije, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, z.Opis, "
+    "z.Napomena, "
+    "z.PoslovniPartnerID, z.Datum, z.Valuta, COALESCE(z.Broj, 0) AS Broj, COALESCE(z.Zakljucen, 0) AS "
+    "Zakljucen, "
     "z.FiskalniBroj, z.PoslovniPartnerKontaktID, z.FakturiraID, z.RadnaOrganizacijaID, "
     "z.DokumentFakturiranjaID, z.PoslovnaJedinicaID, "
     "TRIM(COALESCE(z.ElectronicID, '')) || TRIM(COALESCE(z.DravikElectronicID, '')) AS Elektronicki, "
     "COALESCE(NULLIF(TRIM(p.eRacunKontaktOsoba), ''), p.KontaktOsoba) AS KontaktOsoba, "
     "COALESCE(NULLIF(TRIM(p.eRacunKontaktEmail), ''), p.EMail) AS KontaktEmail, "
-    "x.InterniIdentifikatorKupca, x.IdentifikatorFakturiranogObjekta, x.IdentifikatorShemeFakturiranogDokumenta, "
+    "x.InterniIdentifikatorKupca, x.IdentifikatorFakturiranogObjekta, "
+    "x.IdentifikatorShemeFakturiranogDokumenta, "
     "x.RacunovodstvenaOznakaKupca, x.UvjetiPlacanja, COALESCE(x.IznosPlacenoUnaprijed, 0) AS "
     "IznosPlacenoUnaprijed, x.ReferencaProjekta, x.ReferencaUgovora, x.ReferencaNalogaZaIsporuku, "
     "x.ReferencaPrimke, x.ReferencaOtpremnice, x.ReferencaJavnogNadmetanjaGrupeLota, x.DatumPorezneObaveze "
@@ -117,31 +120,35 @@ PodaciIzmjeneERacuna UcitajPodatkeIzmjene(ado::TADOConnection& veza, const QStri
     return p;
 }
 
-void SpremiPodatkeIzmjene(ado::TADOConnection& veza, const QString& zaglavljeID, const PodaciIzmjeneERacuna& p) {
+void SpremiPodatkeIzmjene(ado::TADOConnection& veza, const QString& zaglavljeID,
+                          const PodaciIzmjeneERacuna& p) {
     for (const auto& [tekst, naziv] :
          {std::pair{&p.interniIdentifikatorKupca, "Interni ident. kupca"},
-          std::pair{&p.fakturiraniObjekt, "Fakturiranog objekta"}, std::pair{&p.shemaFakturiranogObjekta, "Sheme FO"},
-          std::pair{&p.mjestoTroska, "Mjesto troška"}, std::pair{&p.projekt, "Projekta"},
-          std::pair{&p.ugovor, "Ugovora"}, std::pair{&p.nalogZaIsporuku, "Naloga za isporuku"},
-          std::pair{&p.primka, "Primke"}, std::pair{&p.otpremnica, "Otpremnice"},
-          std::pair{&p.javnoNadmetanje, "JN grupe lota"}})
+          std::pair{&p.fakturiraniObjekt, "Fakturiranog objekta"},
+          std::pair{&p.shemaFakturiranogObjekta, "Sheme FO"}, std::pair{&p.mjestoTroska, "Mjesto troška"},
+          std::pair{&p.projekt, "Projekta"}, std::pair{&p.ugovor, "Ugovora"},
+          std::pair{&p.nalogZaIsporuku, "Naloga za isporuku"}, std::pair{&p.primka, "Primke"},
+          std::pair{&p.otpremnica, "Otpremnice"}, std::pair{&p.javnoNadmetanje, "JN grupe lota"}})
         provjeriDuljinu(*tekst, naziv);
     provjeriDuljinu(p.oznakaKopije, "Dodaj broj kopije", 1);
     const bool vlastita = !veza.InTransaction();
     if (vlastita)
         veza.BeginTrans();
     try {
-        izvrsi(veza,
-               "UPDATE PoslovniPartneri SET eRacunKontaktOsoba = :osoba, eRacunKontaktEmail = :email "
-               "WHERE ID = (SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid))",
-               {{"osoba", p.kontaktOsoba.trimmed()}, {"email", p.kontaktEmail.trimmed()}, {"id", zaglavljeID}});
+        izvrsi(
+            veza,
+            "UPDATE PoslovniPartneri SET eRacunKontaktOsoba = :osoba, eRacunKontaktEmail = :email "
+            "WHERE ID = (SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid))",
+            {{"osoba", p.kontaktOsoba.trimmed()}, {"email", p.kontaktEmail.trimmed()}, {"id", zaglavljeID}});
         izvrsi(veza,
                "UPDATE FakturiranjeZaglavlja SET NaTemelju = :narudzba, eRacunEkstenzije = :kopija, "
                "PoslovniProcesID = CAST(:proces AS uuid), eRacunVrstaDokumentaID = CAST(:vrsta AS uuid), "
                "PoslovniPartnerKontaktID = CAST(:jedinica AS uuid), FakturiraID = CAST(:fakturira AS uuid), "
                "Opis = :opis, Napomena = :napomena, PoslovniPartnerID = CAST(:partner AS uuid), "
-               "PoslovniPartner = (SELECT TRIM(Naziv1) FROM PoslovniPartneri WHERE ID = CAST(:partner AS uuid)), "
-               "Datum = CAST(:datum AS timestamp), Valuta = CAST(:valuta AS timestamp), Broj = CAST(:broj AS integer), "
+               "PoslovniPartner = (SELECT TRIM(Naziv1) FROM PoslovniPartneri WHERE ID = CAST(:partner AS "
+               "uuid)), "
+               "Datum = CAST(:datum AS timestamp), Valuta = CAST(:valuta AS timestamp), Broj = CAST(:broj AS "
+               "integer), "
                "Zakljucen = CAST(:zakljucen AS integer), FiskalniBroj = CAST(:fiskalni AS integer) "
                "WHERE ID = CAST(:id AS uuid)",
                {{"narudzba", p.brojNarudzbenice.trimmed()},
@@ -160,31 +167,33 @@ void SpremiPodatkeIzmjene(ado::TADOConnection& veza, const QString& zaglavljeID,
                 {"fiskalni", p.fiskalniBroj.isNull() ? QVariant() : QVariant(p.fiskalniBroj.toString())},
                 {"id", zaglavljeID}});
         izvrsi(veza,
-               "INSERT INTO FakturiranjeZaglavljaDodatno (ZaglavljeID) SELECT CAST(:id AS uuid) WHERE NOT EXISTS "
+               "INSERT INTO FakturiranjeZaglavljaDodatno (ZaglavljeID) SELECT CAST(:id AS uuid) WHERE NOT "
+               "EXISTS "
                "(SELECT 1 FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = CAST(:id AS uuid))",
                {{"id", zaglavljeID}});
-        izvrsi(veza,
-               "UPDATE FakturiranjeZaglavljaDodatno SET InterniIdentifikatorKupca = :interni, "
-               "IdentifikatorFakturiranogObjekta = :objekt, IdentifikatorShemeFakturiranogDokumenta = :shema, "
-               "RacunovodstvenaOznakaKupca = :trosak, UvjetiPlacanja = :uvjeti, "
-               "IznosPlacenoUnaprijed = CAST(:unaprijed AS numeric), ReferencaProjekta = :projekt, "
-               "ReferencaUgovora = :ugovor, ReferencaNalogaZaIsporuku = :nalog, ReferencaPrimke = :primka, "
-               "ReferencaOtpremnice = :otpremnica, ReferencaJavnogNadmetanjaGrupeLota = :nadmetanje, "
-               "DatumPorezneObaveze = CAST(:obveza AS timestamp) WHERE ZaglavljeID = CAST(:id AS uuid)",
-               {{"interni", p.interniIdentifikatorKupca.trimmed()},
-                {"objekt", p.fakturiraniObjekt.trimmed()},
-                {"shema", p.shemaFakturiranogObjekta.trimmed()},
-                {"trosak", p.mjestoTroska.trimmed()},
-                {"uvjeti", p.uvjetiPlacanja.trimmed()},
-                {"unaprijed", QString::number(p.placenoUnaprijed, 'f', 4)},
-                {"projekt", p.projekt.trimmed()},
-                {"ugovor", p.ugovor.trimmed()},
-                {"nalog", p.nalogZaIsporuku.trimmed()},
-                {"primka", p.primka.trimmed()},
-                {"otpremnica", p.otpremnica.trimmed()},
-                {"nadmetanje", p.javnoNadmetanje.trimmed()},
-                {"obveza", datumIliNull(p.datumPorezneObaveze)},
-                {"id", zaglavljeID}});
+        izvrsi(
+            veza,
+            "UPDATE FakturiranjeZaglavljaDodatno SET InterniIdentifikatorKupca = :interni, "
+            "IdentifikatorFakturiranogObjekta = :objekt, IdentifikatorShemeFakturiranogDokumenta = :shema, "
+            "RacunovodstvenaOznakaKupca = :trosak, UvjetiPlacanja = :uvjeti, "
+            "IznosPlacenoUnaprijed = CAST(:unaprijed AS numeric), ReferencaProjekta = :projekt, "
+            "ReferencaUgovora = :ugovor, ReferencaNalogaZaIsporuku = :nalog, ReferencaPrimke = :primka, "
+            "ReferencaOtpremnice = :otpremnica, ReferencaJavnogNadmetanjaGrupeLota = :nadmetanje, "
+            "DatumPorezneObaveze = CAST(:obveza AS timestamp) WHERE ZaglavljeID = CAST(:id AS uuid)",
+            {{"interni", p.interniIdentifikatorKupca.trimmed()},
+             {"objekt", p.fakturiraniObjekt.trimmed()},
+             {"shema", p.shemaFakturiranogObjekta.trimmed()},
+             {"trosak", p.mjestoTroska.trimmed()},
+             {"uvjeti", p.uvjetiPlacanja.trimmed()},
+             {"unaprijed", QString::number(p.placenoUnaprijed, 'f', 4)},
+             {"projekt", p.projekt.trimmed()},
+             {"ugovor", p.ugovor.trimmed()},
+             {"nalog", p.nalogZaIsporuku.trimmed()},
+             {"primka", p.primka.trimmed()},
+             {"otpremnica", p.otpremnica.trimmed()},
+             {"nadmetanje", p.javnoNadmetanje.trimmed()},
+             {"obveza", datumIliNull(p.datumPorezneObaveze)},
+             {"id", zaglavljeID}});
         if (vlastita)
             veza.CommitTrans();
     } catch (...) {
@@ -223,24 +232,26 @@ QString KontaktOsobaJavnogNarucitelja() {
 }
 
 QString& EmailJavnogNarucitelja() {
-    static QString adresa = shell::citajPostavku(QStringLiteral("eRacun/JavniNaruciteljEmail")).toString().trimmed();
+    static QString adresa =
+        shell::citajPostavku(QStringLiteral("eRacun/JavniNaruciteljEmail")).toString().trimmed();
     return adresa;
 }
 
 QString NapomenaStornoReferenci(ado::TADOConnection& veza, const QString& zaglavljeID) {
-    auto q = upit(veza,
-                  "SELECT DISTINCT COALESCE(CAST(z.FiskalniBroj AS text), '') || '-' || COALESCE(pj.FiskalnaOznakaPJ, "
-                  "'') || '-' || COALESCE(d.FiskalnaOznakaBlagajne, '') AS Broj "
-                  "FROM FakturiranjeZaglavljaReference r "
-                  "JOIN FakturiranjeVeze v ON v.NaTemeljuID = r.TemeljniDokumentID AND v.RacunID = CAST(:id AS uuid) "
-                  "JOIN FakturiranjeZaglavlja z ON z.ID = r.RacunID "
-                  "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-                  "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                  "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
-                  "WHERE k.Naziv = 'Računi' AND NOT EXISTS "
-                  "(SELECT 1 FROM FakturiranjeZaglavljaReference o WHERE o.TemeljniDokumentID = z.ID) "
-                  "ORDER BY 1",
-                  {{"id", zaglavljeID}});
+    auto q = upit(
+        veza,
+        "SELECT DISTINCT COALESCE(CAST(z.FiskalniBroj AS text), '') || '-' || COALESCE(pj.FiskalnaOznakaPJ, "
+        "'') || '-' || COALESCE(d.FiskalnaOznakaBlagajne, '') AS Broj "
+        "FROM FakturiranjeZaglavljaReference r "
+        "JOIN FakturiranjeVeze v ON v.NaTemeljuID = r.TemeljniDokumentID AND v.RacunID = CAST(:id AS uuid) "
+        "JOIN FakturiranjeZaglavlja z ON z.ID = r.RacunID "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+        "WHERE k.Naziv = 'Računi' AND NOT EXISTS "
+        "(SELECT 1 FROM FakturiranjeZaglavljaReference o WHERE o.TemeljniDokumentID = z.ID) "
+        "ORDER BY 1",
+        {{"id", zaglavljeID}});
     q->Open();
     QStringList brojevi;
     for (q->First(); !q->Eof(); q->Next())
@@ -265,7 +276,8 @@ QList<ReferencaERacuna> ReferenceERacuna(ado::TADOConnection& veza, const QStrin
     q->Open();
     QList<ReferencaERacuna> lista;
     for (q->First(); !q->Eof(); q->Next())
-        lista.append({t(*q, "ID"), d(*q, "DatumPrethodnogDokumenta"), t(*q, "IdentifikatorPrethodnogDokumenta"),
+        lista.append({t(*q, "ID"), d(*q, "DatumPrethodnogDokumenta"),
+                      t(*q, "IdentifikatorPrethodnogDokumenta"),
                       q->FieldByName(QStringLiteral("OpisPrethodnogDokumenta")).AsString(),
                       q->FieldByName(QStringLiteral("Iznos")).AsFloat(),
                       q->FieldByName(QStringLiteral("Povrat")).AsInteger() != 0});
@@ -310,21 +322,24 @@ QString SpremiReferencu(ado::TADOConnection& veza, const QString& zaglavljeID, c
 }
 
 void ObrisiReferencu(ado::TADOConnection& veza, const QString& zaglavljeID, const QString& referencaID) {
-    izvrsi(veza, "DELETE FROM FakturiranjeZaglavljaReference WHERE ID = CAST(:ref AS uuid) AND RacunID = CAST(:id AS uuid)",
+    izvrsi(veza,
+           "DELETE FROM FakturiranjeZaglavljaReference WHERE ID = CAST(:ref AS uuid) AND RacunID = CAST(:id "
+           "AS uuid)",
            {{"ref", referencaID}, {"id", zaglavljeID}});
 }
 
 QList<DokumentZaReferencu> DokumentiZaReferencu(ado::TADOConnection& veza, const QString& radnaOrganizacijaID,
                                                 const QString& poslovniPartnerID) {
-    auto q = upit(veza,
-                  "SELECT z.ID, TRIM(COALESCE(CAST(z.FiskalniBroj AS text), '') || '-' || "
-                  "COALESCE(pj.FiskalnaOznakaPJ, '') || '-' || COALESCE(d.FiskalnaOznakaBlagajne, '')) AS BrojRacuna, "
-                  "z.Datum, z.IznosUkupnoPotrazuje AS Iznos FROM FakturiranjeZaglavlja z "
-                  "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID AND d.RacuniZaPredujam = 1 "
-                  "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-                  "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.PoslovniPartnerID = CAST(:partner AS uuid) "
-                  "AND z.IznosUkupnoPotrazuje < 0 ORDER BY z.Datum, z.FiskalniBroj",
-                  {{"ro", radnaOrganizacijaID}, {"partner", poslovniPartnerID}});
+    auto q = upit(
+        veza,
+        "SELECT z.ID, TRIM(COALESCE(CAST(z.FiskalniBroj AS text), '') || '-' || "
+        "COALESCE(pj.FiskalnaOznakaPJ, '') || '-' || COALESCE(d.FiskalnaOznakaBlagajne, '')) AS BrojRacuna, "
+        "z.Datum, z.IznosUkupnoPotrazuje AS Iznos FROM FakturiranjeZaglavlja z "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID AND d.RacuniZaPredujam = 1 "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.PoslovniPartnerID = CAST(:partner AS uuid) "
+        "AND z.IznosUkupnoPotrazuje < 0 ORDER BY z.Datum, z.FiskalniBroj",
+        {{"ro", radnaOrganizacijaID}, {"partner", poslovniPartnerID}});
     q->Open();
     QList<DokumentZaReferencu> lista;
     for (q->First(); !q->Eof(); q->Next())
@@ -333,8 +348,10 @@ QList<DokumentZaReferencu> DokumentiZaReferencu(ado::TADOConnection& veza, const
     return lista;
 }
 
-void DodajReferencuNaDokument(ado::TADOConnection& veza, const QString& zaglavljeID, const QString& dokumentID) {
-    auto q = upit(veza, "SELECT Datum FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)", {{"id", dokumentID}});
+void DodajReferencuNaDokument(ado::TADOConnection& veza, const QString& zaglavljeID,
+                              const QString& dokumentID) {
+    auto q = upit(veza, "SELECT Datum FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)",
+                  {{"id", dokumentID}});
     q->Open();
     if (q->Eof())
         throw std::runtime_error("Odabrani dokument ne postoji.");
@@ -343,7 +360,8 @@ void DodajReferencuNaDokument(ado::TADOConnection& veza, const QString& zaglavlj
                              ? uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima(dokumentID, false).trimmed()
                              : QString();
     izvrsi(veza,
-           "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, IdentifikatorPrethodnogDokumenta, "
+           "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+           "IdentifikatorPrethodnogDokumenta, "
            "DatumPrethodnogDokumenta, OpisPrethodnogDokumenta, IznosPrethodnogDokumenta) VALUES "
            "(CAST(:dok AS uuid), CAST(:id AS uuid), :ident, CAST(:datum AS timestamp), :opis, "
            "CAST(:iznos AS numeric))",
@@ -383,10 +401,11 @@ QList<StavkaIzbora> AktivniPartneri(ado::TADOConnection& veza) {
 }
 
 QList<StavkaIzbora> JediniceKupca(ado::TADOConnection& veza, const QString& poslovniPartnerID) {
-    return izbor(veza,
-                 "SELECT ID, TRIM(OrganizacijskaJedinica) AS Tekst FROM PoslovniPartneriKontakti "
-                 "WHERE PoslovniPartnerID = CAST(NULLIF(:partner, '') AS uuid) ORDER BY OrganizacijskaJedinica",
-                 {{"partner", poslovniPartnerID}});
+    return izbor(
+        veza,
+        "SELECT ID, TRIM(OrganizacijskaJedinica) AS Tekst FROM PoslovniPartneriKontakti "
+        "WHERE PoslovniPartnerID = CAST(NULLIF(:partner, '') AS uuid) ORDER BY OrganizacijskaJedinica",
+        {{"partner", poslovniPartnerID}});
 }
 
 QList<StavkaIzbora> AktivniDjelatnici(ado::TADOConnection& veza) {

@@ -61,7 +61,8 @@ struct PodaciIzmjeneERacuna {
 PodaciIzmjeneERacuna UcitajPodatkeIzmjene(ado::TADOConnection& veza, const QString& zaglavljeID);
 // Writes the buyer's contact, the header, the one extra row (made when missing), description
 // and note, partner, dates, number and closing in one transaction.
-void SpremiPodatkeIzmjene(ado::TADOConnection& veza, const QString& zaglavljeID, const PodaciIzmjeneERacuna& p);
+void SpremiPodatkeIzmjene(ado::TADOConnection& veza, const QString& zaglavljeID,
+                          const PodaciIzmjeneERacuna& p);
 
 // "Zaključen:" may be changed on an open invoice and on a closed one never sent.
 bool ZakljucenSeMozeMijenjati(const PodaciIzmjeneERacuna& p);
@@ -107,7 +108,8 @@ QList<DokumentZaReferencu> DokumentiZaReferencu(ado::TADOConnection& veza, const
                                                 const QString& poslovniPartnerID);
 // The reference to the chosen document: its printable number, date, payment description and
 // minus its amount.
-void DodajReferencuNaDokument(ado::TADOConnection& veza, const QString& zaglavljeID, const QString& dokumentID);
+void DodajReferencuNaDokument(ado::TADOConnection& veza, const QString& zaglavljeID,
+                              const QString& dokumentID);
 
 // One choice of a lookup: key and shown text.
 struct StavkaIzbora {

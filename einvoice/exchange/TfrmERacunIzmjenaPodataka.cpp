@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace einvoice {
@@ -71,7 +72,8 @@ TfrmIzborReferenci::TfrmIzborReferenci(ado::TADOConnection& veza, const QString&
     setWindowTitle(QStringLiteral("Odabir reference"));
     auto* glavni = new QVBoxLayout(this);
     grdMain = new QTableWidget(0, 3, this);
-    grdMain->setHorizontalHeaderLabels({QStringLiteral("Broj računa"), QStringLiteral("Datum"), QStringLiteral("Iznos")});
+    grdMain->setHorizontalHeaderLabels(
+        {QStringLiteral("Broj računa"), QStringLiteral("Datum"), QStringLiteral("Iznos")});
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -208,8 +210,8 @@ TfrmERacunIzmjenaPodataka::TfrmERacunIzmjenaPodataka(ado::TADOConnection& veza, 
     labStorno->setWordWrap(true);
     refRaspored->addWidget(labStorno);
     grdReference = new QTableWidget(0, 4, refTab);
-    grdReference->setHorizontalHeaderLabels(
-        {QStringLiteral("Identifikator"), QStringLiteral("Datum"), QStringLiteral("Iznos"), QStringLiteral("Povrat")});
+    grdReference->setHorizontalHeaderLabels({QStringLiteral("Identifikator"), QStringLiteral("Datum"),
+                                             QStringLiteral("Iznos"), QStringLiteral("Povrat")});
     grdReference->setColumnWidth(0, 120);
     grdReference->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdReference->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -222,8 +224,8 @@ TfrmERacunIzmjenaPodataka::TfrmERacunIzmjenaPodataka(ado::TADOConnection& veza, 
     btnSpremiReferencu = new QPushButton(QStringLiteral("Spremi"), refTab);
     btnOdustaniReferencu = new QPushButton(QStringLiteral("Odustani"), refTab);
     btnInicijalizirajReferencu = new QPushButton(QStringLiteral("Inicijaliziraj referencu"), refTab);
-    for (QPushButton* b : {btnNovaReferenca, btnObrisiReferencu, btnUrediReferencu, btnSpremiReferencu,
-                           btnOdustaniReferencu})
+    for (QPushButton* b :
+         {btnNovaReferenca, btnObrisiReferencu, btnUrediReferencu, btnSpremiReferencu, btnOdustaniReferencu})
         navigator->addWidget(b);
     navigator->addStretch();
     navigator->addWidget(btnInicijalizirajReferencu);
@@ -293,14 +295,18 @@ TfrmERacunIzmjenaPodataka::TfrmERacunIzmjenaPodataka(ado::TADOConnection& veza, 
     const auto pomoc = [this](QLabel* l, const char* tekst) {
         l->setTextInteractionFlags(Qt::TextBrowserInteraction);
         l->setText(QStringLiteral("<a href=\"#\">") + l->text().toHtmlEscaped() + QStringLiteral("</a>"));
-        connect(l, &QLabel::linkActivated, this, [tekst] { framework::ShowMessage(QString::fromUtf8(tekst)); });
+        connect(l, &QLabel::linkActivated, this,
+                [tekst] { framework::ShowMessage(QString::fromUtf8(tekst)); });
     };
-    pomoc(labBrojKopije,
-          "Indikator kopije računa\r\n---------------------------------------------------------\r\nOvo je interni "
-          "identifikator, označava broj kopije.\r\nKroz XML shemu eRačuna u slučaju kopije uvijek se šalje\r\n"
-          "podatak CopyIndicator = true");
-    pomoc(labMjestoTroska, "Mjesto troška BT-19\r\n---------------------------------------------------------\r\n"
-                           "Mjesto troška = Računovodstvena oznaka kupca");
+    pomoc(
+        labBrojKopije,
+        "Indikator kopije računa\r\n---------------------------------------------------------\r\nOvo je "
+        "interni "
+        "identifikator, označava broj kopije.\r\nKroz XML shemu eRačuna u slučaju kopije uvijek se šalje\r\n"
+        "podatak CopyIndicator = true");
+    pomoc(labMjestoTroska,
+          "Mjesto troška BT-19\r\n---------------------------------------------------------\r\n"
+          "Mjesto troška = Računovodstvena oznaka kupca");
 }
 
 void TfrmERacunIzmjenaPodataka::showEvent(QShowEvent* e) {
@@ -400,7 +406,8 @@ void TfrmERacunIzmjenaPodataka::procitajReference() {
 void TfrmERacunIzmjenaPodataka::panelReference(bool uredjivanje) {
     if (!uredjivanje) {
         const int red = grdReference->currentRow();
-        const ReferencaERacuna r = red >= 0 && red < reference_.size() ? reference_.at(red) : ReferencaERacuna{};
+        const ReferencaERacuna r =
+            red >= 0 && red < reference_.size() ? reference_.at(red) : ReferencaERacuna{};
         edRefDatum->setText(prikaziDatum(r.datum));
         edRefIdentifikator->setText(r.identifikator);
         edRefOpis->setPlainText(r.opis);
@@ -408,8 +415,8 @@ void TfrmERacunIzmjenaPodataka::panelReference(bool uredjivanje) {
         cbRefPovrat->setChecked(r.povrat);
     }
     urediSe_ = uredjivanje;
-    for (QWidget* w : std::initializer_list<QWidget*>{edRefDatum, edRefIdentifikator, edRefIznos})
-        static_cast<QLineEdit*>(w)->setReadOnly(!uredjivanje);
+    for (QLineEdit* e : {edRefDatum, edRefIdentifikator, edRefIznos})
+        e->setReadOnly(!uredjivanje);
     edRefOpis->setReadOnly(!uredjivanje);
     cbRefPovrat->setEnabled(uredjivanje);
     const bool imaRed = grdReference->currentRow() >= 0;

@@ -27,8 +27,9 @@ namespace einvoice {
 class TfrmIzborReferenci : public framework::TModalDialog {
     Q_OBJECT
 public:
-    TfrmIzborReferenci(ado::TADOConnection& veza, const QString& zaglavljeID, const QString& radnaOrganizacijaID,
-                       const QString& poslovniPartnerID, QWidget* owner = nullptr);
+    TfrmIzborReferenci(ado::TADOConnection& veza, const QString& zaglavljeID,
+                       const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
+                       QWidget* owner = nullptr);
 
     QTableWidget* grdMain;
     QPushButton* btnPotvrdi;
@@ -45,7 +46,8 @@ private:
 class TfrmERacunIzmjenaPodataka : public framework::TModalDialog {
     Q_OBJECT
 public:
-    TfrmERacunIzmjenaPodataka(ado::TADOConnection& veza, const QString& FZaglavljeID, QWidget* owner = nullptr);
+    TfrmERacunIzmjenaPodataka(ado::TADOConnection& veza, const QString& FZaglavljeID,
+                              QWidget* owner = nullptr);
 
     QTabWidget* tabovi;
     // Osnovno

@@ -2,8 +2,8 @@
 // reference, lines with their categories, return fees, levies, discounts and references; and
 // the document it gives passes the UBL schema.
 
-#include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
 #include "einvoice/writer/IzvorERacuna.h"
+#include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
 #include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
@@ -291,13 +291,16 @@ TEST_F(IzvorERacunaTest, TheExtraDataAndReferencesStoredForTheInvoiceGoIntoTheDo
     ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
     const QString xml = QString::fromUtf8(rez.xml);
     for (const char* dio :
-         {"<cbc:BuyerReference>KUP-778</cbc:BuyerReference>", "<cbc:AccountingCost>MT-300</cbc:AccountingCost>",
+         {"<cbc:BuyerReference>KUP-778</cbc:BuyerReference>",
+          "<cbc:AccountingCost>MT-300</cbc:AccountingCost>",
           "<cbc:TaxPointDate>2026-02-28</cbc:TaxPointDate>", "<cbc:ID>NAR-45</cbc:ID>",
           "<cbc:SalesOrderID>NI-5</cbc:SalesOrderID>", "<cbc:ID>9-PP1-2</cbc:ID>",
           "<cbc:ID schemeID=\"AAG\">OBJ-12</cbc:ID><cbc:DocumentTypeCode>130</cbc:DocumentTypeCode>",
-          "<cbc:ID>PR-81</cbc:ID>", "<cbc:ID>OT-17</cbc:ID>", "<cbc:ID>UG-11</cbc:ID>", "<cbc:ID>JN-4</cbc:ID>",
-          "<cbc:ID>Projekt Riva</cbc:ID>", "<cbc:Note>15 dana</cbc:Note>"})
-        EXPECT_TRUE(xml.simplified().remove(QLatin1Char(' ')).contains(QString::fromUtf8(dio).remove(QLatin1Char(' '))))
+          "<cbc:ID>PR-81</cbc:ID>", "<cbc:ID>OT-17</cbc:ID>", "<cbc:ID>UG-11</cbc:ID>",
+          "<cbc:ID>JN-4</cbc:ID>", "<cbc:ID>Projekt Riva</cbc:ID>", "<cbc:Note>15 dana</cbc:Note>"})
+        EXPECT_TRUE(xml.simplified()
+                        .remove(QLatin1Char(' '))
+                        .contains(QString::fromUtf8(dio).remove(QLatin1Char(' '))))
             << dio;
     EXPECT_EQ(greskaSheme(r), "");
 }
