@@ -281,6 +281,14 @@ TfrmERacunIzmjenaPodataka::TfrmERacunIzmjenaPodataka(ado::TADOConnection& veza, 
             [this] { edKontaktOsoba->setText(KontaktOsobaJavnogNarucitelja()); });
     connect(btnEmail, &QToolButton::clicked, this, [this] { edEmail->setText(EmailJavnogNarucitelja()); });
     connect(btnBrojKopije, &QToolButton::clicked, this, [this] { SljedecaKopija(); });
+    // The units offered are those of the partner chosen.
+    connect(cbPoslovniPartner, &QComboBox::currentIndexChanged, this, [this] {
+        try {
+            napuni(cbJedinica, JediniceKupca(veza_, odabrano(cbPoslovniPartner)), odabrano(cbJedinica));
+        } catch (const std::exception& e) {
+            framework::ShowMessage(QString::fromUtf8(e.what()));
+        }
+    });
     connect(cbZakljucen, &QCheckBox::clicked, this, [this] { ZakljucenKliknut(); });
     connect(btnNovaReferenca, &QPushButton::clicked, this, [this] { NovaReferenca(); });
     connect(btnUrediReferencu, &QPushButton::clicked, this, [this] { UrediReferencu(); });
