@@ -6,6 +6,7 @@
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
+#include "einvoice/exchange/TfrmERacunIzmjenaPodataka.h"
 #include "einvoice/exchange/TfrmSlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/registers/DatotekaKupaca.h"
@@ -66,6 +67,13 @@ void registriraj(framework::FormRegistry& registar) {
     // again afterwards.
     registar.registerDocumentDialog(QStringLiteral("SlanjeERacuna"), [](QWidget& forma, double) {
         return OtvoriSlanjeERacunaDokumenta(forma);
+    });
+    // The sending dialog's "Ažuriraj postavke": the extra e-invoice data of the invoice it
+    // names in its "eRacunZaglavljeID" property.
+    registar.registerDocumentDialog(QStringLiteral("IzmjenaPodatakaERacuna"), [](QWidget& forma, double) {
+        const QString id = forma.property("eRacunZaglavljeID").toString();
+        TfrmERacunIzmjenaPodataka d(vezaPosrednika(), id, &forma);
+        return framework::dialogSeam().showModal(d) == framework::mrOk;
     });
     // Its intermediary commands on the current invoice.
     registar.registerDocumentDialog(QStringLiteral("ProvjeraIzlaznogPretinca"), [](QWidget& forma, double) {

@@ -4,6 +4,8 @@ ALTER TABLE FakturiranjeJediniceMjere ADD COLUMN IF NOT EXISTS eOznaka citext;
 ALTER TABLE FakturiranjeNaciniPlacanja ADD COLUMN IF NOT EXISTS KodNacinaPlacanja citext;
 ALTER TABLE FakturiranjeZaglavljaDodatno
     ADD COLUMN IF NOT EXISTS InterniIdentifikatorKupca citext,
+    ADD COLUMN IF NOT EXISTS IdentifikatorFakturiranogObjekta citext,
+    ADD COLUMN IF NOT EXISTS IdentifikatorShemeFakturiranogDokumenta citext,
     ADD COLUMN IF NOT EXISTS ReferencaProjekta citext,
     ADD COLUMN IF NOT EXISTS ReferencaUgovora citext,
     ADD COLUMN IF NOT EXISTS ReferencaNalogaZaIsporuku citext,

@@ -3,6 +3,7 @@
 // the document it gives passes the UBL schema.
 
 #include "einvoice/writer/IzvorERacuna.h"
+#include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
 #include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
@@ -253,6 +254,55 @@ TEST_F(IzvorERacunaTest, ReadsTheSalesDocumentAsAnEInvoice) {
              f.fileName()});
     ASSERT_TRUE(x.waitForFinished(60000));
     EXPECT_EQ(x.exitCode(), 0) << x.readAll().toStdString();
+}
+
+TEST_F(IzvorERacunaTest, TheExtraDataAndReferencesStoredForTheInvoiceGoIntoTheDocument) {
+    PodaciIzmjeneERacuna p = UcitajPodatkeIzmjene(c, zaglavlje);
+    p.brojNarudzbenice = QStringLiteral("NAR-45");
+    p.interniIdentifikatorKupca = QStringLiteral("KUP-778");
+    p.fakturiraniObjekt = QStringLiteral("OBJ-12");
+    p.shemaFakturiranogObjekta = QStringLiteral("AAG");
+    p.mjestoTroska = QStringLiteral("MT-300");
+    p.uvjetiPlacanja = QStringLiteral("15 dana");
+    p.projekt = QStringLiteral("Projekt Riva");
+    p.ugovor = QStringLiteral("UG-11");
+    p.nalogZaIsporuku = QStringLiteral("NI-5");
+    p.primka = QStringLiteral("PR-81");
+    p.otpremnica = QStringLiteral("OT-17");
+    p.javnoNadmetanje = QStringLiteral("JN-4");
+    p.datumPorezneObaveze = QDate(2026, 2, 28);
+    SpremiPodatkeIzmjene(c, zaglavlje, p);
+    ReferencaERacuna ref;
+    ref.identifikator = QStringLiteral("9-PP1-2");
+    ref.datum = QDate(2026, 2, 15);
+    ref.opis = QStringLiteral("Predujam");
+    ref.iznos = 30;
+    SpremiReferencu(c, zaglavlje, ref);
+
+    const IzvorERacuna izvor = UcitajERacun(c, zaglavlje);
+    ASSERT_TRUE(izvor.greska.isEmpty()) << izvor.greska.toStdString();
+    const ERacun& r = izvor.racun;
+    EXPECT_EQ(r.narudzba, "NAR-45");
+    EXPECT_EQ(r.fakturiraniObjekt, "OBJ-12");
+    EXPECT_EQ(r.shemaFakturiranogObjekta, "AAG");
+    EXPECT_EQ(r.datumPorezneObveze, QDate(2026, 2, 28));
+    ASSERT_EQ(r.reference.size(), 2);
+    const RezultatERacuna rez = NapraviERacun(r);
+    ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
+    const QString xml = QString::fromUtf8(rez.xml);
+    for (const char* dio :
+         {"<cbc:BuyerReference>KUP-778</cbc:BuyerReference>",
+          "<cbc:AccountingCost>MT-300</cbc:AccountingCost>",
+          "<cbc:TaxPointDate>2026-02-28</cbc:TaxPointDate>", "<cbc:ID>NAR-45</cbc:ID>",
+          "<cbc:SalesOrderID>NI-5</cbc:SalesOrderID>", "<cbc:ID>9-PP1-2</cbc:ID>",
+          "<cbc:ID schemeID=\"AAG\">OBJ-12</cbc:ID><cbc:DocumentTypeCode>130</cbc:DocumentTypeCode>",
+          "<cbc:ID>PR-81</cbc:ID>", "<cbc:ID>OT-17</cbc:ID>", "<cbc:ID>UG-11</cbc:ID>",
+          "<cbc:ID>JN-4</cbc:ID>", "<cbc:ID>Projekt Riva</cbc:ID>", "<cbc:Note>15 dana</cbc:Note>"})
+        EXPECT_TRUE(xml.simplified()
+                        .remove(QLatin1Char(' '))
+                        .contains(QString::fromUtf8(dio).remove(QLatin1Char(' '))))
+            << dio;
+    EXPECT_EQ(greskaSheme(r), "");
 }
 
 TEST_F(IzvorERacunaTest, AMissingDocumentIsReportedAndAnEuFormatNumberCarriesTheYear) {

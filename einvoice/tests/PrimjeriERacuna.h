@@ -158,6 +158,27 @@ inline QList<PrimjerERacuna> ReprezentativniRacuni() {
     povratna.stavke = {voda, naknada};
     p.append({"povratna-naknada", povratna});
 
+    // Every extra datum of the header and an advance referenced as prepaid.
+    ERacun dodatni = OsnovniRacun();
+    dodatni.broj = QStringLiteral("21-PP1-1");
+    dodatni.narudzba = QStringLiteral("NAR-2026-45");
+    dodatni.interniIdentifikatorKupca = QStringLiteral("KUP-778");
+    dodatni.fakturiraniObjekt = QStringLiteral("OBJ-Split-12");
+    dodatni.shemaFakturiranogObjekta = QStringLiteral("AAG");
+    dodatni.racunovodstvenaOznaka = QStringLiteral("MT-300");
+    dodatni.uvjetiPlacanja = QStringLiteral("Plaćanje u roku od 15 dana");
+    dodatni.projekt = QStringLiteral("Projekt Riva");
+    dodatni.ugovor = QStringLiteral("UG-11/2026");
+    dodatni.nalogZaIsporuku = QStringLiteral("NI-5");
+    dodatni.primka = QStringLiteral("PR-81");
+    dodatni.otpremnica = QStringLiteral("OT-17");
+    dodatni.javnoNadmetanje = QStringLiteral("JN-2026/4 lot 2");
+    dodatni.datumPorezneObveze = QDate(2026, 2, 28);
+    dodatni.reference = {
+        {QStringLiteral("17-PP1-1"), QDate(2026, 2, 20), QStringLiteral("Račun za predujam"), 125}};
+    dodatni.stavke = {Stavka(QStringLiteral("Kameni prag"), 2, 200, Pdv(25), QStringLiteral("23.70.11"))};
+    p.append({"dodatni-podaci", dodatni});
+
     return p;
 }
 

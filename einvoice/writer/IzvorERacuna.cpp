@@ -63,7 +63,9 @@ const char kZaglavlje[] =
     "KupacKontaktOsoba, TRIM(COALESCE(NULLIF(p.eRacunKontaktEmail, ''), p.EMail)) AS KupacEMail, "
     "TRIM(COALESCE(p.GLN_broj, '')) AS KupacGLNBroj, COALESCE(p.JavniNarucitelj, 0) AS JavniNarucitelj, "
     "COALESCE(NULLIF(zd.InterniIdentifikatorKupca, ''), p.InterniIdentifikatorKupca) AS "
-    "InterniIdentifikatorKupca, zd.ReferencaProjekta, zd.ReferencaNalogaZaIsporuku, zd.ReferencaPrimke, "
+    "InterniIdentifikatorKupca, zd.IdentifikatorFakturiranogObjekta, "
+    "zd.IdentifikatorShemeFakturiranogDokumenta, zd.ReferencaProjekta, zd.ReferencaNalogaZaIsporuku, "
+    "zd.ReferencaPrimke, "
     "zd.ReferencaOtpremnice, zd.ReferencaJavnogNadmetanjaGrupeLota, zd.ReferencaUgovora, "
     "zd.DatumPorezneObaveze, COALESCE(zd.IznosPlacenoUnaprijed, 0) AS IznosPlacenoUnaprijed, "
     "COALESCE(NULLIF(zd.RacunovodstvenaOznakaKupca, ''), k.OznakaMjestaTroska) AS "
@@ -320,6 +322,8 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
     r.primka = t(q, "ReferencaPrimke");
     r.otpremnica = t(q, "ReferencaOtpremnice");
     r.javnoNadmetanje = t(q, "ReferencaJavnogNadmetanjaGrupeLota");
+    r.fakturiraniObjekt = t(q, "IdentifikatorFakturiranogObjekta");
+    r.shemaFakturiranogObjekta = t(q, "IdentifikatorShemeFakturiranogDokumenta");
     r.racunovodstvenaOznaka = t(q, "RacunovodstvenaOznakaKupca");
     r.uvjetiPlacanja = t(q, "UvjetiPlacanja");
     r.placenoUnaprijed = broj(q, "IznosPlacenoUnaprijed");

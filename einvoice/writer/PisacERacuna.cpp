@@ -263,6 +263,18 @@ void Pisac::reference() {
         w_.writeTextElement(QStringLiteral("cbc:DocumentTypeCode"), QStringLiteral("50"));
         zatvori();
     }
+    if (!r_.fakturiraniObjekt.trimmed().isEmpty()) {
+        // The invoiced object is an additional document of type 130, its scheme on the ID.
+        otvori("cac:AdditionalDocumentReference");
+        komentar("[BT-18] Identifikator fakturiranog objekta");
+        otvori("cbc:ID");
+        if (!r_.shemaFakturiranogObjekta.trimmed().isEmpty())
+            atribut("schemeID", r_.shemaFakturiranogObjekta.trimmed());
+        w_.writeCharacters(r_.fakturiraniObjekt.trimmed());
+        zatvori();
+        w_.writeTextElement(QStringLiteral("cbc:DocumentTypeCode"), QStringLiteral("130"));
+        zatvori();
+    }
     for (const PrilogERacuna& p : r_.prilozi) {
         komentar("[BG-24] DODATNI POPRATNI DOKUMENTI");
         otvori("cac:AdditionalDocumentReference");

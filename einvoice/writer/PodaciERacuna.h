@@ -176,6 +176,8 @@ struct ERacun {
     QString ugovor;
     QString projekt;
     QString javnoNadmetanje;
+    QString fakturiraniObjekt;        // BT-18
+    QString shemaFakturiranogObjekta; // its scheme (UNTDID 1153), may be empty
     QList<ReferencaPrethodnogRacuna> reference;
     QList<PrilogERacuna> prilozi;
     StrankaERacuna prodavatelj;
