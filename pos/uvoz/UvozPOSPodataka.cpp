@@ -806,10 +806,11 @@ bool UvozPOSPodataka::UskladiValute(const QString& uvozniHrkID, const QString& u
             // both from the catalogue; the price-list headers' currency, which has no declared
             // constraint, with them.
             const QString kolone =
-                framework::Skalar(conn_, QStringLiteral("SELECT string_agg(quote_ident(attname), ', ' ORDER BY "
-                                                        "attnum) FROM pg_attribute WHERE attrelid = "
-                                                        "'valute'::regclass AND attnum > 0 AND NOT attisdropped "
-                                                        "AND attgenerated = ''"))
+                framework::Skalar(conn_,
+                                  QStringLiteral("SELECT string_agg(quote_ident(attname), ', ' ORDER BY "
+                                                 "attnum) FROM pg_attribute WHERE attrelid = "
+                                                 "'valute'::regclass AND attnum > 0 AND NOT attisdropped "
+                                                 "AND attgenerated = ''"))
                     .toString();
             QList<std::pair<QString, QString>> reference;
             {
@@ -828,24 +829,26 @@ bool UvozPOSPodataka::UskladiValute(const QString& uvozniHrkID, const QString& u
                     "a.attisdropped ORDER BY 1, 2"));
                 q.Open();
                 for (q.First(); !q.Eof(); q.Next())
-                    reference.append({q.FieldByName("Tablica").AsString(), q.FieldByName("Kolona").AsString()});
+                    reference.append(
+                        {q.FieldByName("Tablica").AsString(), q.FieldByName("Kolona").AsString()});
             }
             // One move over the pairs of _tempUskladiValute: the rows copied under their new
             // identifiers, the references repointed, the old rows deleted. Each statement leaves
             // every reference valid.
             const auto premjesti = [&] {
                 conn_.Execute(QStringLiteral("DROP TABLE IF EXISTS _tempUskladiValuteRedovi"));
-                conn_.Execute(QStringLiteral("CREATE TEMP TABLE _tempUskladiValuteRedovi AS SELECT ") + kolone +
-                              QStringLiteral(" FROM Valute WHERE ID IN (SELECT Stari FROM _tempUskladiValute)"));
+                conn_.Execute(
+                    QStringLiteral("CREATE TEMP TABLE _tempUskladiValuteRedovi AS SELECT ") + kolone +
+                    QStringLiteral(" FROM Valute WHERE ID IN (SELECT Stari FROM _tempUskladiValute)"));
                 conn_.Execute(QStringLiteral("UPDATE _tempUskladiValuteRedovi r SET ID = m.Novi FROM "
                                              "_tempUskladiValute m WHERE r.ID = m.Stari"));
                 conn_.Execute(QStringLiteral("INSERT INTO Valute (") + kolone + QStringLiteral(") SELECT ") +
                               kolone + QStringLiteral(" FROM _tempUskladiValuteRedovi"));
                 conn_.Execute(QStringLiteral("DROP TABLE _tempUskladiValuteRedovi"));
                 for (const auto& [tablica, kolona] : reference)
-                    conn_.Execute(QStringLiteral("UPDATE ") + tablica + QStringLiteral(" AS t SET ") + kolona +
-                                  QStringLiteral(" = m.Novi FROM _tempUskladiValute m WHERE t.") + kolona +
-                                  QStringLiteral(" = m.Stari"));
+                    conn_.Execute(QStringLiteral("UPDATE ") + tablica + QStringLiteral(" AS t SET ") +
+                                  kolona + QStringLiteral(" = m.Novi FROM _tempUskladiValute m WHERE t.") +
+                                  kolona + QStringLiteral(" = m.Stari"));
                 conn_.Execute(
                     QStringLiteral("DELETE FROM Valute WHERE ID IN (SELECT Stari FROM _tempUskladiValute)"));
             };
@@ -863,8 +866,7 @@ bool UvozPOSPodataka::UskladiValute(const QString& uvozniHrkID, const QString& u
             for (const auto& [s, n] : pomaci) {
                 izravno << '(' + s + ", " + n + ')';
                 // With the two identifiers exchanged, the rows pass through fresh identifiers.
-                const QString privremeni =
-                    rtl::QuotedStr(QUuid::createUuid().toString(QUuid::WithoutBraces));
+                const QString privremeni = rtl::QuotedStr(QUuid::createUuid().toString(QUuid::WithoutBraces));
                 uPrivremene << '(' + s + ", " + privremeni + ')';
                 uNove << '(' + privremeni + ", " + n + ')';
             }

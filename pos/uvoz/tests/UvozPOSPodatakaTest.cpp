@@ -373,8 +373,9 @@ protected:
         UvozPOSPodataka::SetUp();
         ocisti();
         ado::TADOConnection& c = db();
-        ASSERT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR')").toInt(),
-                  0);
+        ASSERT_EQ(
+            c.ExecuteScalar("SELECT COUNT(*) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR')").toInt(),
+            0);
         c.Execute(QString("INSERT INTO Valute (ID, Naziv, TroslovnaOznaka) VALUES ('%1', 'Kuna', 'HRK'), "
                           "('%2', 'Euro', 'EUR'), ('%3', 'Američki dolar', 'USD')")
                       .arg(kHrk, kEur, kUsd));
@@ -421,8 +422,9 @@ protected:
     }
     static QString valute() {
         return db()
-            .ExecuteScalar("SELECT string_agg(TroslovnaOznaka || '=' || ID::text || ' ' || Naziv, ', ' ORDER BY "
-                           "TroslovnaOznaka) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR', 'USD')")
+            .ExecuteScalar(
+                "SELECT string_agg(TroslovnaOznaka || '=' || ID::text || ' ' || Naziv, ', ' ORDER BY "
+                "TroslovnaOznaka) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR', 'USD')")
             .toString();
     }
 
@@ -432,14 +434,16 @@ protected:
         QDir(izvor.path()).removeRecursively();
         QDir().mkpath(izvor.path());
         const QString m = izvor.path() + '/';
-        spremi("SELECT 'Valute' AS NazivVezneTablice, '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) NULL, "
-               "TroslovnaOznaka nvarchar(3) NULL)' AS SQLZaCreateTable",
-               m + "_ListaTablica.ADTG");
+        spremi(
+            "SELECT 'Valute' AS NazivVezneTablice, '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) NULL, "
+            "TroslovnaOznaka nvarchar(3) NULL)' AS SQLZaCreateTable",
+            m + "_ListaTablica.ADTG");
         spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
-        const QString redovi = QString("SELECT * FROM (VALUES ('%1'::uuid, 'Kuna'::text, 'HRK'::text), ('%2', "
-                                       "'Euro', 'EUR'), ('%3', 'Američki dolar', 'USD')) AS v(ID, Naziv, "
-                                       "TroslovnaOznaka)")
-                                   .arg(hrk, eur, kUsd);
+        const QString redovi =
+            QString("SELECT * FROM (VALUES ('%1'::uuid, 'Kuna'::text, 'HRK'::text), ('%2', "
+                    "'Euro', 'EUR'), ('%3', 'Američki dolar', 'USD')) AS v(ID, Naziv, "
+                    "TroslovnaOznaka)")
+                .arg(hrk, eur, kUsd);
         spremi(redovi, m + "Valute.ADTG");
         spremi("SELECT ID FROM (" + redovi + ") v", m + "Valute_ID.ADTG");
         QList<std::pair<QString, QByteArray>> stavke;
@@ -465,7 +469,7 @@ protected:
 TEST_F(UskladivanjeValuta, EveryReferenceFollowsTheCurrencyToItsNewIdentifier) {
     const struct {
         const char* slucaj;
-        QString hrk, eur;        // the package's identifiers
+        QString hrk, eur;           // the package's identifiers
         QString hrkNakon, eurNakon; // this database's afterwards
     } slucajevi[] = {
         {"both new", kNoviHrk, kNoviEur, kNoviHrk, kNoviEur},
@@ -488,8 +492,9 @@ TEST_F(UskladivanjeValuta, EveryReferenceFollowsTheCurrencyToItsNewIdentifier) {
             ocekivano[kljuc.replace("HRK", s.hrkNakon).replace("EUR", s.eurNakon).toStdString()] = n;
         }
         EXPECT_EQ(reference(), ocekivano);
-        EXPECT_EQ(valute(), QString("EUR=%1 Euro, HRK=%2 Kuna, USD=%3 Američki dolar")
-                                .arg(s.eurNakon, s.hrkNakon, kUsd));
+        EXPECT_EQ(
+            valute(),
+            QString("EUR=%1 Euro, HRK=%2 Kuna, USD=%3 Američki dolar").arg(s.eurNakon, s.hrkNakon, kUsd));
         EXPECT_FALSE(prikazano("Usklađivanje Valuta nije uspjelo")) << poruke().toStdString();
         db().Execute("DELETE FROM POSUvezeniPaketi");
     }
@@ -517,8 +522,9 @@ TEST_F(UskladivanjeValuta, AFailureHalfWayOrATakenIdentifierLeavesEverythingAsIt
             db().Execute("CREATE TABLE zzUskladivanjeProba (ID serial PRIMARY KEY, ValutaID uuid REFERENCES "
                          "Valute (ID))");
             db().Execute(QString("INSERT INTO zzUskladivanjeProba (ValutaID) VALUES ('%1')").arg(kHrk));
-            db().Execute("CREATE FUNCTION zz_uskladivanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                         "RAISE EXCEPTION 'Promjena nije dopuštena'; END $$");
+            db().Execute(
+                "CREATE FUNCTION zz_uskladivanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "RAISE EXCEPTION 'Promjena nije dopuštena'; END $$");
             db().Execute("CREATE TRIGGER zzOdbij BEFORE UPDATE ON zzUskladivanjeProba FOR EACH ROW EXECUTE "
                          "FUNCTION zz_uskladivanje_odbij()");
         }
