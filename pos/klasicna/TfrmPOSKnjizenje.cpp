@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -89,6 +90,9 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     traka->addWidget(new QLabel(QStringLiteral("Roba/usluga:"), this));
     edtRoba = new QLineEdit(this);
     traka->addWidget(edtRoba);
+    izgradiPanele();
+    traka->addWidget(btnPonudiRobu);
+    traka->addWidget(btnPovratak);
     btnIzborPozicije = new QPushButton(QStringLiteral("Pozicija"), this);
     btnIzborPozicije->setToolTip(QStringLiteral("Izbor pozicije [F4]"));
     traka->addWidget(btnIzborPozicije);
@@ -102,7 +106,9 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnIzborPozicije->setAutoDefault(false);
     btnFis->setAutoDefault(false);
     traka->addWidget(btnFis);
+    traka->addWidget(btnServisi);
     l->addLayout(traka);
+    l->addWidget(pnlFavoriteBar);
     izgradiFis();
     l->addWidget(pnlFito);
     // The serving courses: the course of new items, the item's course, the filter and the recap.
@@ -141,7 +147,11 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     grdRacun->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdRacun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRacun->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->addWidget(grdRacun);
+    auto* sredina = new QHBoxLayout;
+    sredina->addWidget(grdRacun, 1);
+    sredina->addWidget(grdKlasifikatori);
+    sredina->addWidget(ScrollBoxRoba);
+    l->addLayout(sredina, 1);
     auto* dno = new QHBoxLayout;
     btnUnosRabata = new QPushButton(QStringLiteral("[F6] &Popust"), this);
     btnUnosKolicine = new QPushButton(QStringLiteral("[*] &Količina"), this);
@@ -325,6 +335,20 @@ void TfrmPOSKnjizenje::FormShow() {
             return;
     }
     roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_, 0);
+    {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(QStringLiteral(
+            "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
+            "ISNULL(PrikazFavoriteBar, 0) AS Favoriti FROM POSBlagajnaBlagajne WHERE ID = :id"));
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
+        q.Open();
+        SakrijDugmadRobePoIzboruRobe =
+            !q.IsEmpty() && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
+        PrikazFavoriteBar = !q.IsEmpty() && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
+    }
+    UcitajKlasifikatore();
+    UcitajFavoriteBar();
     formaPrekinuta = false;
     InicBrojNarudzbe();
     const bool fito = opasneKemikalije();
@@ -665,6 +689,13 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
 
 void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     framework::TfrmInheritForm::FormKeyDown(key, shift);
+    // Esc takes away the goods buttons that go once an item is chosen.
+    if (key == Qt::Key_Escape && SakrijDugmadRobePoIzboruRobe && ScrollBoxRoba->isVisible()) {
+        key = 0;
+        UkloniDugmadRobe();
+        edtRoba->setFocus();
+        return;
+    }
     // Alt+N is the mnemonic of "&Narudžba".
     if ((shift & Qt::AltModifier) && key == Qt::Key_R) {
         key = 0;

@@ -3,6 +3,7 @@
 #include "framework/TfrmInheritForm.h"
 #include "platform/rtl/Hook.h"
 #include "pos/sale/BrojNarudzbe.h"
+#include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
@@ -14,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace pos {
@@ -95,6 +97,23 @@ public:
     void mnuBtnPromjenaPoslovnogPartneraClick();
     void OtvoriFormuIzbornika(const QString& forma, const char* nacin = nullptr);
 
+    // The classifier grid, the goods buttons and the favourites bar: what they offer is the
+    // till's (PaneliProdaje), an item is added through DodajStavku.
+    void UcitajKlasifikatore();
+    void UcitajFavoriteBar();
+    void PonudiRobu(const QString& klasifikatorID, const QString& filterNaziva = {});
+    void UkloniDugmadRobe();
+    void btnDugmeRobeClick(int rbr);
+    void btnDugmeFavoriteBaraClick(const QString& robaID);
+    void btnPonudiRobuClick();
+    void btnServisiClick();
+    void btnPovratakClick();
+    void grdKlasifikatoriEnter();
+    void grdKlasifikatoriDblClick();
+    // Enter offers the current classifier's goods, Esc returns to the search box; true when
+    // the key was used.
+    bool grdKlasifikatoriKeyPress(int key);
+
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();
     void mnuValidacijaProdavateljaClick();
@@ -116,7 +135,19 @@ public:
     static inline int trenutniSlijed = 1;
     static inline BrojeviNarudzbe brojeviNarudzbe;
 
+    // From the register: the goods buttons go once an item is chosen (with the back button
+    // shown); the favourites bar is shown.
+    bool SakrijDugmadRobePoIzboruRobe = false;
+    bool PrikazFavoriteBar = false;
+
     QLineEdit* edtRoba;
+    QPushButton* btnPonudiRobu;
+    QPushButton* btnPovratak;
+    QPushButton* btnServisi;
+    QFrame* pnlServisi;
+    QTableWidget* grdKlasifikatori;
+    QScrollArea* ScrollBoxRoba;
+    QFrame* pnlFavoriteBar;
     QTableWidget* grdRacun;
     QLabel* dbeUkupanIznos;
     QPushButton* btnUnosRabata;
@@ -157,6 +188,8 @@ private:
     bool pravoIzbornika(const QString& operacija, const QString& opis, bool prazanRacun);
     void izgradiDodatniIzbornik();
     void izgradiFis();
+    void izgradiPanele();
+    void dodajRobu(int indeks);
 
     ado::TADOConnection& conn_;
     PokretanjeProdaje p_;
@@ -166,6 +199,8 @@ private:
     int smjenaOznaka_ = 0;
     QDate datum_;
     QList<RobaProdaje> roba_;
+    QList<KlasifikatorProdaje> klasifikatori_;
+    QList<FavoritProdaje> favoriti_;
     int tekucaRoba_ = -1;
 };
 

@@ -47,7 +47,7 @@ namespace pos {
 namespace {
 
 QString kljuc(const QString& v) {
-    return v.isEmpty() ? v : "{" + v.toUpper().remove('{').remove('}') + "}";
+    return KljucProdaje(v);
 }
 
 QFrame* panel(QWidget* roditelj, const char* naziv) {
@@ -1450,33 +1450,10 @@ void TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick() {
 void TfrmPOSKnjizenjeNovo::ucitajPodatke() {
     roba = UcitajRobuProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID, datum,
                              cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
-    klasifikatori.clear();
+    klasifikatori = UcitajKlasifikatoreProdaje(conn_);
+    favoriti = UcitajFavoriteProdaje(conn_);
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT ID, BrziPristup, Naziv, SlikaMala, BojaPozadineKlasifikatora, ROW_NUMBER() OVER (ORDER BY "
-        "Naziv, ID) AS Rbr FROM FakturiranjeKlasifikatori WHERE ISNULL(BrziPristup, '') <> '' ORDER BY "
-        "BrziPristup, Naziv");
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        klasifikatori << Klasifikator{kljuc(q.FieldByName("ID").AsString()),
-                                      q.FieldByName("BrziPristup").AsString(),
-                                      q.FieldByName("Naziv").AsString(),
-                                      q.FieldByName("SlikaMala").AsString(),
-                                      q.FieldByName("BojaPozadineKlasifikatora").AsString(),
-                                      q.FieldByName("Rbr").AsInteger()};
-    q.Close();
-    favoriti.clear();
-    q.SQL.SetText(
-        "SELECT f.RedniBroj, f.RobaID, r.Naziv AS RobaNaziv, r.SlikaMala, "
-        "ISNULL(r.POSIspisiNazivRobeNaDugmetu, 0) AS POSIspisNazivRobeNaDugmetu FROM POSBlagajnaFavorite "
-        "f LEFT JOIN FakturiranjeRoba r ON r.ID = f.RobaID ORDER BY f.RedniBroj");
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        favoriti << Favorit{q.FieldByName("RedniBroj").AsInteger(), kljuc(q.FieldByName("RobaID").AsString()),
-                            q.FieldByName("RobaNaziv").AsString(), q.FieldByName("SlikaMala").AsString(),
-                            q.FieldByName("POSIspisNazivRobeNaDugmetu").AsInteger() != 0};
-    q.Close();
     kartice.clear();
     q.SQL.SetText("SELECT ID, Naziv, NULL AS SlikaMala FROM FakturiranjeKartice WHERE "
                   "ISNULL(KarticaNijeAktivna, 0) = 0 "
@@ -1488,11 +1465,8 @@ void TfrmPOSKnjizenjeNovo::ucitajPodatke() {
 }
 
 const RobaProdaje* TfrmPOSKnjizenjeNovo::RobaPoID(const QString& id) const {
-    const QString k = kljuc(id);
-    for (const RobaProdaje& r : roba)
-        if (r.ID == k)
-            return &r;
-    return nullptr;
+    const int i = IndeksRobe(roba, id);
+    return i < 0 ? nullptr : &roba[i];
 }
 
 QString TfrmPOSKnjizenjeNovo::TekucaStavka() const {

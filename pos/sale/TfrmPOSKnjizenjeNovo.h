@@ -9,6 +9,7 @@
 #include "framework/TfrmInheritForm.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
@@ -136,18 +137,11 @@ public:
     ado::TADOQuery* qTempStavke = nullptr;
     ado::TDataSource* dsTempStavke = nullptr;
     QList<RobaProdaje> roba;
-    struct Klasifikator {
-        QString ID, BrziPristup, Naziv, SlikaMala, Boja;
-        int Rbr = 0;
-    };
+    using Klasifikator = KlasifikatorProdaje;
     QList<Klasifikator> klasifikatori;
     QString tekuciKlasifikatorID; // the goods buttons show this classifier's goods (empty: all)
     QString filterNaziva;         // the goods buttons show goods whose name holds this text
-    struct Favorit {
-        int RedniBroj = 0;
-        QString RobaID, RobaNaziv, SlikaMala;
-        bool ispisiNaziv = false;
-    };
+    using Favorit = FavoritProdaje;
     QList<Favorit> favoriti;
     struct Kartica {
         QString ID, Naziv, SlikaMala;

@@ -128,11 +128,8 @@ void TfrmPOSKnjizenjeNovo::UcitajDugmadRobe() {
     const QString slike = mapaSlika("Roba/Ikone");
     QWidget* sadrzaj = ScrollBoxRoba->widget();
     int n = 0;
-    for (const RobaProdaje& roba : std::as_const(roba)) {
-        if (!tekuciKlasifikatorID.isEmpty() && roba.KlasifikatorID != tekuciKlasifikatorID)
-            continue;
-        if (!filterNaziva.isEmpty() && !roba.Naziv.contains(filterNaziva, Qt::CaseInsensitive))
-            continue;
+    for (const int i : RobaZaDugmad(this->roba, tekuciKlasifikatorID, filterNaziva)) {
+        const RobaProdaje& roba = this->roba[i];
         const QString naziv = "roba" + QString::number(roba.Rbr);
         QToolButton* g = noviGumb(sadrzaj, naziv, r, n, "pnlBtnRoba" + QString::number(roba.Rbr),
                                   roba.BojaPozadineArtikla);
@@ -355,14 +352,10 @@ void TfrmPOSKnjizenjeNovo::PonudiRobu(const QString& klasifikatorID) {
 }
 
 void TfrmPOSKnjizenjeNovo::PotraziKlasifikator(const QString& BrziPristup) {
-    if (!BrziPristup.isEmpty()) {
-        for (const Klasifikator& k : std::as_const(klasifikatori))
-            if (k.BrziPristup == BrziPristup) {
-                filterNaziva.clear();
-                PonudiRobu(k.ID);
-                PodesiBojuIzabranogDugmetaKlasifikatora(k.Rbr, true);
-                break;
-            }
+    if (const Klasifikator* k = KlasifikatorPoBrzomPristupu(klasifikatori, BrziPristup)) {
+        filterNaziva.clear();
+        PonudiRobu(k->ID);
+        PodesiBojuIzabranogDugmetaKlasifikatora(k->Rbr, true);
     }
     PostaviFokus(fokusNaDugmeRobe ? nazivPrvogDugmetaRobe : QString());
 }

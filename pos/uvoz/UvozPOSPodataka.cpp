@@ -735,6 +735,157 @@ void UvozPOSPodataka::UkloniObrisane(const QString& ROID, const QString& PJID) {
     }
 }
 
+bool UvozPOSPodataka::UskladiValuteIzPaketa() {
+    ado::TADOQuery* v = ucitaj("Valute." + opcije_.formatDatoteke);
+    if (!v || v->IsEmpty())
+        return true;
+    ado::TField* id = v->FindField(QStringLiteral("ID"));
+    ado::TField* oznaka = v->FindField(QStringLiteral("TroslovnaOznaka"));
+    if (!id || !oznaka)
+        return true;
+    QString hrk, eur;
+    for (v->First(); !v->Eof(); v->Next()) {
+        const QString o = oznaka->AsString().trimmed().toUpper();
+        if (o == QLatin1String("HRK") && hrk.isEmpty())
+            hrk = id->AsString();
+        else if (o == QLatin1String("EUR") && eur.isEmpty())
+            eur = id->AsString();
+    }
+    v->First();
+    if (hrk.isEmpty() || eur.isEmpty())
+        return true;
+    return UskladiValute(hrk, eur);
+}
+
+bool UvozPOSPodataka::UskladiValute(const QString& uvozniHrkID, const QString& uvozniEurID) {
+    const auto neuspjeh = [](const QString& razlog) {
+        framework::ShowMessage(QStringLiteral("Usklađivanje Valuta nije uspjelo.") + kCrlf + kCrlf + razlog);
+        return false;
+    };
+    const auto postojeca = [&](const QString& troslovnaOznaka) {
+        return framework::Skalar(conn_,
+                                 QStringLiteral("SELECT ID::text FROM Valute WHERE TroslovnaOznaka = :o "
+                                                "ORDER BY ID LIMIT 1"),
+                                 {{"o", troslovnaOznaka}})
+            .toString();
+    };
+    // Old and new identifier of each currency that moves, as literals.
+    QList<std::pair<QString, QString>> pomaci;
+    QSet<QString> stari;
+    try {
+        const QString hrk = postojeca(QStringLiteral("HRK"));
+        const QString eur = postojeca(QStringLiteral("EUR"));
+        if (hrk.isEmpty() || eur.isEmpty())
+            return true;
+        for (const auto& [s, n] : {std::pair{hrk, uvozniHrkID}, std::pair{eur, uvozniEurID}}) {
+            const QString novi = kljucPaketa(n);
+            if (novi == QLatin1String("NULL"))
+                return neuspjeh(QStringLiteral("Paket navodi neispravnu oznaku valute: ") + n);
+            if (kljucPaketa(s) != novi) {
+                pomaci.append({kljucPaketa(s), novi});
+                stari.insert(kljucPaketa(s));
+            }
+        }
+        if (pomaci.isEmpty())
+            return true;
+        if (pomaci.size() == 2 && pomaci[0].second == pomaci[1].second)
+            return neuspjeh(QStringLiteral("Paket daje istu oznaku valutama HRK i EUR."));
+        // A new identifier may be taken only by one of the two rows that move.
+        for (const auto& [s, n] : pomaci)
+            if (!stari.contains(n) &&
+                !framework::Skalar(conn_, QStringLiteral("SELECT 1 FROM Valute WHERE ID = ") + n).isNull())
+                return neuspjeh(QStringLiteral("Oznaka ") + n +
+                                QStringLiteral(" iz paketa već pripada drugoj valuti u bazi."));
+    } catch (const std::exception& e) {
+        return neuspjeh(QString::fromUtf8(e.what()));
+    }
+
+    try {
+        framework::UTransakciji(conn_, [&] {
+            // Columns of Valute (copied as they are) and every column that references its ID,
+            // both from the catalogue; the price-list headers' currency, which has no declared
+            // constraint, with them.
+            const QString kolone =
+                framework::Skalar(conn_,
+                                  QStringLiteral("SELECT string_agg(quote_ident(attname), ', ' ORDER BY "
+                                                 "attnum) FROM pg_attribute WHERE attrelid = "
+                                                 "'valute'::regclass AND attnum > 0 AND NOT attisdropped "
+                                                 "AND attgenerated = ''"))
+                    .toString();
+            QList<std::pair<QString, QString>> reference;
+            {
+                ado::TADOQuery q;
+                q.SetConnection(&conn_);
+                q.SQL.SetText(QStringLiteral(
+                    "SELECT DISTINCT c.conrelid::regclass::text AS Tablica, quote_ident(a.attname) AS Kolona "
+                    "FROM pg_constraint c CROSS JOIN LATERAL unnest(c.conkey, c.confkey) AS k(kol, refkol) "
+                    "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.kol "
+                    "JOIN pg_attribute r ON r.attrelid = c.confrelid AND r.attnum = k.refkol "
+                    "WHERE c.contype = 'f' AND c.conparentid = 0 AND c.confrelid = 'valute'::regclass "
+                    "AND r.attname = 'id' UNION SELECT c.oid::regclass::text, quote_ident(a.attname) FROM "
+                    "pg_class c JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.oid IN "
+                    "(to_regclass('FakturiranjeProdajniCjenikZaglavlja'), "
+                    "to_regclass('FakturiranjeUgovorniCjenikZaglavlja')) AND a.attname = 'valutaid' AND NOT "
+                    "a.attisdropped ORDER BY 1, 2"));
+                q.Open();
+                for (q.First(); !q.Eof(); q.Next())
+                    reference.append(
+                        {q.FieldByName("Tablica").AsString(), q.FieldByName("Kolona").AsString()});
+            }
+            // One move over the pairs of _tempUskladiValute: the rows copied under their new
+            // identifiers, the references repointed, the old rows deleted. Each statement leaves
+            // every reference valid.
+            const auto premjesti = [&] {
+                conn_.Execute(QStringLiteral("DROP TABLE IF EXISTS _tempUskladiValuteRedovi"));
+                conn_.Execute(
+                    QStringLiteral("CREATE TEMP TABLE _tempUskladiValuteRedovi AS SELECT ") + kolone +
+                    QStringLiteral(" FROM Valute WHERE ID IN (SELECT Stari FROM _tempUskladiValute)"));
+                conn_.Execute(QStringLiteral("UPDATE _tempUskladiValuteRedovi r SET ID = m.Novi FROM "
+                                             "_tempUskladiValute m WHERE r.ID = m.Stari"));
+                conn_.Execute(QStringLiteral("INSERT INTO Valute (") + kolone + QStringLiteral(") SELECT ") +
+                              kolone + QStringLiteral(" FROM _tempUskladiValuteRedovi"));
+                conn_.Execute(QStringLiteral("DROP TABLE _tempUskladiValuteRedovi"));
+                for (const auto& [tablica, kolona] : reference)
+                    conn_.Execute(QStringLiteral("UPDATE ") + tablica + QStringLiteral(" AS t SET ") +
+                                  kolona + QStringLiteral(" = m.Novi FROM _tempUskladiValute m WHERE t.") +
+                                  kolona + QStringLiteral(" = m.Stari"));
+                conn_.Execute(
+                    QStringLiteral("DELETE FROM Valute WHERE ID IN (SELECT Stari FROM _tempUskladiValute)"));
+            };
+            const auto upisiParove = [&](const QStringList& redovi) {
+                conn_.Execute(QStringLiteral("DELETE FROM _tempUskladiValute"));
+                conn_.Execute(QStringLiteral("INSERT INTO _tempUskladiValute (Stari, Novi) VALUES ") +
+                              redovi.join(QStringLiteral(", ")));
+            };
+            conn_.Execute(QStringLiteral("DROP TABLE IF EXISTS _tempUskladiValute"));
+            conn_.Execute(QStringLiteral("CREATE TEMP TABLE _tempUskladiValute (Stari uuid, Novi uuid)"));
+            QStringList izravno, uPrivremene, uNove;
+            bool zamjena = false;
+            for (const auto& [s, n] : pomaci)
+                zamjena = zamjena || stari.contains(n);
+            for (const auto& [s, n] : pomaci) {
+                izravno << '(' + s + ", " + n + ')';
+                // With the two identifiers exchanged, the rows pass through fresh identifiers.
+                const QString privremeni = rtl::QuotedStr(QUuid::createUuid().toString(QUuid::WithoutBraces));
+                uPrivremene << '(' + s + ", " + privremeni + ')';
+                uNove << '(' + privremeni + ", " + n + ')';
+            }
+            if (zamjena) {
+                upisiParove(uPrivremene);
+                premjesti();
+                upisiParove(uNove);
+            } else {
+                upisiParove(izravno);
+            }
+            premjesti();
+            conn_.Execute(QStringLiteral("DROP TABLE _tempUskladiValute"));
+        });
+    } catch (const std::exception& e) {
+        return neuspjeh(QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
 bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, const QString& PJID) {
     mapa_ = QDir(mapa).absolutePath() + '/';
     roid_ = ROID;
@@ -841,6 +992,11 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
     for (const QString& t : tablice) {
         labela(QStringLiteral("Inicijalno dodavanje podataka u tablicu ") + t);
         sqlZaCreateTable_ = definicije[t.toLower()];
+        if (opcije_.vrsta == VrstaUvoza::NaPOS && istaTablica(t, "Valute")) {
+            if (!UskladiValuteIzPaketa())
+                return false;
+            continue;
+        }
         if (istaTablica(t, "POSIzvozLogini")) {
             // Server logins are made by the database administrator, never from a package.
             framework::ShowMessage(

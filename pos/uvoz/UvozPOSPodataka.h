@@ -62,6 +62,14 @@ public:
     QString FormirajSqlZaMerge(const QString& nazivIzvorneTablice, const QString& nazivUvozneTablice,
                                const QStringList& listaKolona);
 
+    // Gives the currencies HRK and EUR of this database the identifiers of the package: each
+    // row is copied under its new identifier, every column that references Valute(ID) is
+    // repointed and the old row deleted, in the caller's transaction (or one of its own) with
+    // the constraints and triggers left on. True when there was nothing to do or it was done;
+    // false, with the message shown, when it failed (the transaction is then to be rolled
+    // back).
+    bool UskladiValute(const QString& uvozniHrkID, const QString& uvozniEurID);
+
     // "59 sek.", "2 min." for the whole seconds of a run.
     static QString TrajanjeUvoza(qint64 sekundi);
     // The column names of a working-copy definition: a parenthesised list of column
@@ -94,6 +102,8 @@ private:
                           const QStringList& listaKolona);
     QString UvjetCiljnihRedova(const QString& tablica, const QString& ROID, const QString& PJID) const;
     void UkloniObrisane(const QString& ROID, const QString& PJID);
+    // The package's HRK and EUR rows of the file Valute aligned with this database's.
+    bool UskladiValuteIzPaketa();
     void TrigeriTablice(const QString& tablica, const QString& mod);
     void labela(const QString& tekst) const;
     void dodajGresku(const QString& tekst);

@@ -27,7 +27,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -64,6 +66,8 @@ protected:
             "END LOOP; END $$");
         c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = NULL");
         c.Execute("DELETE FROM FakturiranjeRoba");
+        c.Execute("DELETE FROM FakturiranjeKlasifikatori");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 0, SakrijDugmadRobePoIzboruRobe = 0");
         c.Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
         otvorene.clear();
@@ -160,6 +164,90 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     f->FormKeyUp(f12, Qt::NoModifier);
     EXPECT_TRUE(naplata);
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
+}
+
+// The goods buttons a screen shows, by caption.
+QStringList dugmadRobe(pos::TfrmPOSKnjizenje& f) {
+    QStringList out;
+    if (f.ScrollBoxRoba->isVisible())
+        for (auto* g : f.ScrollBoxRoba->widget()->findChildren<QToolButton*>())
+            out << g->text().simplified();
+    out.sort();
+    return out;
+}
+
+QToolButton* dugme(QWidget* panel, const QString& natpis) {
+    for (auto* g : panel->findChildren<QToolButton*>())
+        if (g->text().simplified() == natpis)
+            return g;
+    return nullptr;
+}
+
+// The classifier grid lists the classifiers with a quick key; Enter or a double click shows a
+// classifier's goods as buttons, a goods button adds its item (the buttons go when the
+// register says so, and the back button takes them away too), the favourites bar adds its own
+// item whichever classifier is shown, and "..." offers the goods the search box names.
+TEST_F(KlasicniZaslon, AClassifiersGoodsButtonAndAFavouriteAddTheirItems) {
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    const QString hrana =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Hrana', '2')");
+    c.Execute("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Bez brzog pristupa')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    const QString sendvic = roba("Sendvič", 3.50, 25, "201");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(hrana) + " WHERE ID = " + g(sendvic));
+    c.Execute("INSERT INTO POSBlagajnaFavorite (RedniBroj, RobaID) VALUES (1, " + g(sendvic) + ")");
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 1, SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " +
+        g(b.blagajna));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+
+    ASSERT_EQ(f->grdKlasifikatori->rowCount(), 2);
+    EXPECT_EQ(f->grdKlasifikatori->item(0, 1)->text(), "Pića");
+    EXPECT_EQ(f->grdKlasifikatori->item(1, 1)->text(), "Hrana");
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty());
+
+    // Enter on "Pića": its two goods.
+    f->grdKlasifikatori->setCurrentCell(0, 1);
+    QTest::keyClick(f->grdKlasifikatori, Qt::Key_Return);
+    EXPECT_EQ(dugmadRobe(*f), QStringList({"Kava s mlijekom", "Sok od naranče"}));
+    EXPECT_TRUE(f->btnPovratak->isVisible());
+    QToolButton* sok = dugme(f->ScrollBoxRoba->widget(), "Sok od naranče");
+    ASSERT_TRUE(sok);
+    sok->click();
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty()) << "the buttons go once an item is chosen";
+
+    // A double click on "Hrana": only the sandwich; the back button takes the buttons away.
+    f->grdKlasifikatori->setCurrentCell(1, 1);
+    emit f->grdKlasifikatori->cellDoubleClicked(1, 1);
+    EXPECT_EQ(dugmadRobe(*f), QStringList({"Sendvič"}));
+    f->btnPovratak->click();
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty());
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+
+    // The favourites bar, with "Pića" shown: the sandwich all the same.
+    ASSERT_TRUE(f->pnlFavoriteBar->isVisible());
+    f->PonudiRobu(pica);
+    QToolButton* fav = f->pnlFavoriteBar->findChild<QToolButton*>("favoriteBar1");
+    ASSERT_TRUE(fav);
+    EXPECT_EQ(fav->text().simplified(), "Sendvič");
+    fav->click();
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99", "Sendvič: 3,50"}));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "6,49");
+
+    // "..." offers the goods whose name holds the search text.
+    f->edtRoba->setText("mlijek");
+    f->btnPonudiRobu->click();
+    EXPECT_EQ(dugmadRobe(*f), QStringList({"Kava s mlijekom"}));
+
+    // "Servisi" opens and closes its panel.
+    EXPECT_FALSE(f->pnlServisi->isVisible());
+    f->btnServisi->click();
+    EXPECT_TRUE(f->pnlServisi->isVisible());
+    f->btnServisi->click();
+    EXPECT_FALSE(f->pnlServisi->isVisible());
 }
 
 // Without a discount nothing else writes the header's total: F12 writes it, and the payment

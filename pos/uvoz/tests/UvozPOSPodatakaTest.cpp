@@ -351,6 +351,198 @@ TEST_F(UvozPOSPodataka, AnImportWhoseConnectionIsKilledHalfWayLeavesNothing) {
     EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
 }
 
+// The currencies of a till take the identifiers of the server's package. This database has
+// HRK, EUR and USD with references from the rate tables and a price list; after the import
+// every reference of a currency that moved points at its new identifier, in the same number
+// per table, and nothing else changed.
+class UskladivanjeValuta : public UvozPOSPodataka {
+protected:
+    static constexpr const char* kHrk = "5a1b0000-0000-4000-a000-000000000001";
+    static constexpr const char* kEur = "5a1b0000-0000-4000-a000-000000000002";
+    static constexpr const char* kUsd = "5a1b0000-0000-4000-a000-000000000003";
+    static constexpr const char* kNoviHrk = "5a1b0000-0000-4000-b000-000000000001";
+    static constexpr const char* kNoviEur = "5a1b0000-0000-4000-b000-000000000002";
+    // The referencing columns the fixture fills.
+    inline static const QList<std::pair<QString, QString>> kReference = {
+        {"ValuteTecajevi", "ValutaID"},
+        {"ValuteTecajevi", "ValutaIskazaID"},
+        {"FakturiranjeTecajevi", "ValutaID"},
+        {"FakturiranjeProdajniCjenikZaglavlja", "ValutaID"}};
+
+    void SetUp() override {
+        UvozPOSPodataka::SetUp();
+        ocisti();
+        ado::TADOConnection& c = db();
+        ASSERT_EQ(
+            c.ExecuteScalar("SELECT COUNT(*) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR')").toInt(),
+            0);
+        c.Execute(QString("INSERT INTO Valute (ID, Naziv, TroslovnaOznaka) VALUES ('%1', 'Kuna', 'HRK'), "
+                          "('%2', 'Euro', 'EUR'), ('%3', 'Američki dolar', 'USD')")
+                      .arg(kHrk, kEur, kUsd));
+        // Rates: two HRK shown in EUR, one USD shown in EUR; daily rates: three HRK, one EUR;
+        // price lists: one in HRK, two in EUR.
+        c.Execute(QString("INSERT INTO ValuteTecajevi (ValutaID, ValutaIskazaID) VALUES ('%1', '%2'), "
+                          "('%1', '%2'), ('%3', '%2')")
+                      .arg(kHrk, kEur, kUsd));
+        c.Execute(QString("INSERT INTO FakturiranjeTecajevi (ValutaID, Tecaj) VALUES ('%1', 7.5345), "
+                          "('%1', 7.5), ('%1', 7.4), ('%2', 1)")
+                      .arg(kHrk, kEur));
+        c.Execute(QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (ValutaID) VALUES ('%1'), ('%2'), "
+                          "('%2')")
+                      .arg(kHrk, kEur));
+    }
+    void TearDown() override { ocisti(); }
+
+    static void ocisti() {
+        ado::TADOConnection& c = db();
+        c.Execute("DROP TABLE IF EXISTS zzUskladivanjeProba");
+        c.Execute("DROP FUNCTION IF EXISTS zz_uskladivanje_odbij()");
+        const QString nase = QString("SELECT ID FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR', 'USD') "
+                                     "UNION SELECT unnest(ARRAY['%1', '%2', '%3', '%4', '%5']::uuid[])")
+                                 .arg(kHrk, kEur, kUsd, kNoviHrk, kNoviEur);
+        for (const auto& [t, k] : kReference)
+            c.Execute("DELETE FROM " + t + " WHERE " + k + " IN (" + nase + ")");
+        c.Execute("DELETE FROM Valute WHERE ID IN (" + nase + ")");
+    }
+
+    // Rows of every fixture column per identifier ("ValuteTecajevi.ValutaID@<id>" -> rows).
+    static std::map<std::string, int> reference() {
+        std::map<std::string, int> m;
+        for (const auto& [t, k] : kReference) {
+            ado::TADOQuery q;
+            q.SetConnection(&db());
+            q.SQL.SetText("SELECT " + k + "::text AS v, COUNT(*) AS n FROM " + t + " WHERE " + k +
+                          " IS NOT NULL GROUP BY 1");
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                m[(t + '.' + k + '@' + q.FieldByName("v").AsString()).toStdString()] =
+                    q.FieldByName("n").AsInteger();
+        }
+        return m;
+    }
+    static QString valute() {
+        return db()
+            .ExecuteScalar(
+                "SELECT string_agg(TroslovnaOznaka || '=' || ID::text || ' ' || Naziv, ', ' ORDER BY "
+                "TroslovnaOznaka) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR', 'USD')")
+            .toString();
+    }
+
+    // A server-to-till package carrying only the currencies, HRK and EUR under the given
+    // identifiers.
+    QString paketValuta(const QString& hrk, const QString& eur) {
+        QDir(izvor.path()).removeRecursively();
+        QDir().mkpath(izvor.path());
+        const QString m = izvor.path() + '/';
+        spremi(
+            "SELECT 'Valute' AS NazivVezneTablice, '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) NULL, "
+            "TroslovnaOznaka nvarchar(3) NULL)' AS SQLZaCreateTable",
+            m + "_ListaTablica.ADTG");
+        spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
+        const QString redovi =
+            QString("SELECT * FROM (VALUES ('%1'::uuid, 'Kuna'::text, 'HRK'::text), ('%2', "
+                    "'Euro', 'EUR'), ('%3', 'Američki dolar', 'USD')) AS v(ID, Naziv, "
+                    "TroslovnaOznaka)")
+                .arg(hrk, eur, kUsd);
+        spremi(redovi, m + "Valute.ADTG");
+        spremi("SELECT ID FROM (" + redovi + ") v", m + "Valute_ID.ADTG");
+        QList<std::pair<QString, QByteArray>> stavke;
+        for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
+            stavke.append({ime, procitaj(m + ime)});
+        const QString put = m + pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
+        zapakiraj(put, stavke);
+        return put;
+    }
+    bool uveziNaPOS(const QString& paketPut) {
+        const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
+        QDir().mkpath(rad.path() + "/paket");
+        QDir().mkpath(rad.path() + "/mapa");
+        QFile::remove(kopija);
+        EXPECT_TRUE(QFile::copy(paketPut, kopija));
+        pos::OpcijeUvoza o;
+        o.vrsta = pos::VrstaUvoza::NaPOS;
+        pos::UvozPOSPodataka uvoz(db(), o);
+        return pos::UveziPaket(db(), uvoz, rad.path() + "/mapa", kopija, kRO);
+    }
+};
+
+TEST_F(UskladivanjeValuta, EveryReferenceFollowsTheCurrencyToItsNewIdentifier) {
+    const struct {
+        const char* slucaj;
+        QString hrk, eur;           // the package's identifiers
+        QString hrkNakon, eurNakon; // this database's afterwards
+    } slucajevi[] = {
+        {"both new", kNoviHrk, kNoviEur, kNoviHrk, kNoviEur},
+        {"only EUR new", kHrk, kNoviEur, kHrk, kNoviEur},
+        {"the two exchanged", kEur, kHrk, kEur, kHrk},
+        {"the same identifiers", kHrk, kEur, kHrk, kEur},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        TearDown();
+        SetUp();
+        const std::map<std::string, int> prije = reference();
+        // Before: HRK in three columns, EUR in three, USD in one.
+        ASSERT_EQ(prije.size(), 7u);
+        ASSERT_TRUE(uveziNaPOS(paketValuta(s.hrk, s.eur))) << poruke().toStdString();
+        std::map<std::string, int> ocekivano;
+        for (const auto& [stari, n] : prije) {
+            QString kljuc = QString::fromStdString(stari);
+            kljuc.replace(kHrk, "HRK").replace(kEur, "EUR");
+            ocekivano[kljuc.replace("HRK", s.hrkNakon).replace("EUR", s.eurNakon).toStdString()] = n;
+        }
+        EXPECT_EQ(reference(), ocekivano);
+        EXPECT_EQ(
+            valute(),
+            QString("EUR=%1 Euro, HRK=%2 Kuna, USD=%3 Američki dolar").arg(s.eurNakon, s.hrkNakon, kUsd));
+        EXPECT_FALSE(prikazano("Usklađivanje Valuta nije uspjelo")) << poruke().toStdString();
+        db().Execute("DELETE FROM POSUvezeniPaketi");
+    }
+}
+
+TEST_F(UskladivanjeValuta, AFailureHalfWayOrATakenIdentifierLeavesEverythingAsItWas) {
+    const struct {
+        const char* slucaj;
+        QString hrk, eur;
+        bool kvarPriPreusmjeravanju; // a referencing table refuses its update
+        const char* poruka;
+    } slucajevi[] = {
+        {"a referencing table fails after the others were repointed", kNoviHrk, kNoviEur, true,
+         "Promjena nije dopuštena"},
+        {"the new HRK identifier is USD's", kUsd, kNoviEur, false, "već pripada drugoj valuti"},
+        {"both currencies given one identifier", kNoviHrk, kNoviHrk, false, "istu oznaku"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        TearDown();
+        SetUp();
+        dijalozi.clear();
+        if (s.kvarPriPreusmjeravanju) {
+            // Sorted after the fixture's tables, so it is updated last.
+            db().Execute("CREATE TABLE zzUskladivanjeProba (ID serial PRIMARY KEY, ValutaID uuid REFERENCES "
+                         "Valute (ID))");
+            db().Execute(QString("INSERT INTO zzUskladivanjeProba (ValutaID) VALUES ('%1')").arg(kHrk));
+            db().Execute(
+                "CREATE FUNCTION zz_uskladivanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "RAISE EXCEPTION 'Promjena nije dopuštena'; END $$");
+            db().Execute("CREATE TRIGGER zzOdbij BEFORE UPDATE ON zzUskladivanjeProba FOR EACH ROW EXECUTE "
+                         "FUNCTION zz_uskladivanje_odbij()");
+        }
+        const std::map<std::string, int> prije = reference();
+        const QString valutePrije = valute();
+        EXPECT_FALSE(uveziNaPOS(paketValuta(s.hrk, s.eur)));
+        EXPECT_TRUE(prikazano("Usklađivanje Valuta nije uspjelo.\r\n\r\n")) << poruke().toStdString();
+        EXPECT_TRUE(prikazano(s.poruka)) << poruke().toStdString();
+        EXPECT_EQ(reference(), prije);
+        EXPECT_EQ(valute(), valutePrije);
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
+        if (s.kvarPriPreusmjeravanju) {
+            EXPECT_EQ(db().ExecuteScalar("SELECT ValutaID::text FROM zzUskladivanjeProba").toString(),
+                      QString(kHrk));
+        }
+    }
+}
+
 // The form as the server's clerk uses it: the chosen unit's package from a disk folder.
 TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
     const QString radna = rad.path() + "/radna";

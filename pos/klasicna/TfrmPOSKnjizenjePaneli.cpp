@@ -1,0 +1,290 @@
+// The classic screen's classifier grid, goods buttons, favourites bar, the goods offer and the
+// services panel. What they offer comes from the till's rules (PaneliProdaje, DugmadPanela);
+// an item chosen is written by DodajStavku through the shared item writing.
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/Upit.h"
+#include "pos/sale/DugmadPanela.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace pos {
+
+namespace {
+
+QToolButton* gumb(QWidget* roditelj, const QString& naziv, const QString& natpis, const RasporedMreze& r,
+                  int n) {
+    auto* g = new QToolButton(roditelj);
+    g->setObjectName(naziv);
+    g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+    g->setFocusPolicy(Qt::NoFocus);
+    const QFontMetrics fm(g->font());
+    g->setText(
+        NamjestiNaslovZaGumb(natpis, r.Sirina, [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
+    g->show();
+    return g;
+}
+
+QSize velicina(const RasporedMreze& r, int n) {
+    if (n == 0)
+        return {0, 0};
+    const QPoint zadnji = PolozajDugmeta(r, n - 1);
+    const int uRedu = std::max(1, std::min(n, r.Komada));
+    return {uRedu * (r.Sirina + r.Razmak) + r.Razmak, zadnji.y() + r.Visina + r.Razmak};
+}
+
+// The keys a control handles itself before its own handling.
+class TipkeKontrole : public QObject {
+public:
+    TipkeKontrole(QObject* roditelj, std::function<bool(int)> tipka)
+        : QObject(roditelj), tipka_(std::move(tipka)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            bool uzeta = false;
+            framework::Guard([&] { uzeta = tipka_(static_cast<QKeyEvent*>(e)->key()); });
+            if (uzeta)
+                return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<bool(int)> tipka_;
+};
+
+} // namespace
+
+void TfrmPOSKnjizenje::izgradiPanele() {
+    btnPonudiRobu = new QPushButton(QStringLiteral("..."), this);
+    btnPonudiRobu->setObjectName(QStringLiteral("btnPonudiRobu"));
+    btnPonudiRobu->setToolTip(QStringLiteral("Ponudi robu"));
+    btnPovratak = new QPushButton(QStringLiteral("Povratak"), this);
+    btnPovratak->setObjectName(QStringLiteral("btnPovratak"));
+    btnPovratak->hide();
+    btnServisi = new QPushButton(QStringLiteral("Servisi"), this);
+    btnServisi->setObjectName(QStringLiteral("btnServisi"));
+    for (QPushButton* b : {btnPonudiRobu, btnPovratak, btnServisi})
+        b->setAutoDefault(false);
+    // The services panel: which background services the screen runs (none on the classic
+    // screen yet, so every box stays off).
+    pnlServisi = new QFrame(this);
+    pnlServisi->setObjectName(QStringLiteral("pnlServisi"));
+    pnlServisi->setFrameShape(QFrame::StyledPanel);
+    pnlServisi->setAutoFillBackground(true);
+    auto* servisi = new QVBoxLayout(pnlServisi);
+    for (const auto& [naziv, natpis] :
+         {std::pair{"cbKeksPay", "Keks Pay"}, std::pair{"cbWelmoServisi", "Welmo servisi"},
+          std::pair{"cbProvjeraFisNapojnica", "Fis napojnica"},
+          std::pair{"cbProvjeraFisRacuna", "Fis računa"}}) {
+        auto* cb = new QCheckBox(QString::fromUtf8(natpis), pnlServisi);
+        cb->setObjectName(QString::fromLatin1(naziv));
+        cb->setToolTip(QString::fromUtf8(natpis));
+        cb->setChecked(false);
+        cb->setEnabled(false);
+        servisi->addWidget(cb);
+    }
+    pnlServisi->adjustSize();
+    pnlServisi->hide();
+
+    grdKlasifikatori = new QTableWidget(0, 2, this);
+    grdKlasifikatori->setObjectName(QStringLiteral("grdKlasifikatori"));
+    grdKlasifikatori->setHorizontalHeaderLabels(
+        {QStringLiteral("Brzi pristup"), QStringLiteral("Klasifikator")});
+    grdKlasifikatori->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grdKlasifikatori->verticalHeader()->hide();
+    grdKlasifikatori->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdKlasifikatori->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdKlasifikatori->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdKlasifikatori->setFixedWidth(240);
+    grdKlasifikatori->hide();
+
+    ScrollBoxRoba = new QScrollArea(this);
+    ScrollBoxRoba->setObjectName(QStringLiteral("ScrollBoxRoba"));
+    ScrollBoxRoba->setWidget(new QWidget);
+    ScrollBoxRoba->hide();
+
+    pnlFavoriteBar = new QFrame(this);
+    pnlFavoriteBar->setObjectName(QStringLiteral("pnlFavoriteBar"));
+    pnlFavoriteBar->hide();
+
+    framework::On(btnPonudiRobu, &QPushButton::clicked, this, [this] { btnPonudiRobuClick(); });
+    framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
+    framework::On(btnServisi, &QPushButton::clicked, this, [this] { btnServisiClick(); });
+    framework::On(grdKlasifikatori, &QTableWidget::cellDoubleClicked, this,
+                  [this] { grdKlasifikatoriDblClick(); });
+    grdKlasifikatori->installEventFilter(
+        new TipkeKontrole(grdKlasifikatori, [this](int key) { return grdKlasifikatoriKeyPress(key); }));
+    framework::On(grdKlasifikatori, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (grdKlasifikatori->hasFocus())
+            grdKlasifikatoriEnter();
+    });
+}
+
+void TfrmPOSKnjizenje::UcitajKlasifikatore() {
+    klasifikatori_ = UcitajKlasifikatoreProdaje(conn_);
+    grdKlasifikatori->setRowCount(0);
+    for (const KlasifikatorProdaje& k : std::as_const(klasifikatori_)) {
+        const int red = grdKlasifikatori->rowCount();
+        grdKlasifikatori->insertRow(red);
+        auto* kljuc = new QTableWidgetItem(k.BrziPristup);
+        kljuc->setData(Qt::UserRole, k.ID);
+        grdKlasifikatori->setItem(red, 0, kljuc);
+        grdKlasifikatori->setItem(red, 1, new QTableWidgetItem(k.Naziv));
+    }
+    grdKlasifikatori->setVisible(!klasifikatori_.isEmpty());
+}
+
+void TfrmPOSKnjizenje::UcitajFavoriteBar() {
+    for (QToolButton* g : pnlFavoriteBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        delete g;
+    favoriti_ = PrikazFavoriteBar ? UcitajFavoriteProdaje(conn_) : QList<FavoritProdaje>();
+    if (favoriti_.isEmpty()) {
+        pnlFavoriteBar->hide();
+        return;
+    }
+    const RasporedMreze r = Mreza(VrstaMreze::Favoriti).zadano;
+    int n = 0;
+    for (const FavoritProdaje& f : std::as_const(favoriti_)) {
+        QToolButton* g = gumb(pnlFavoriteBar, QStringLiteral("favoriteBar") + QString::number(f.RedniBroj),
+                              NaslovDugmetaRobe(f.RobaNaziv, false, f.ispisiNaziv).trimmed(), r, n++);
+        const QString robaID = f.RobaID;
+        framework::On(g, &QToolButton::clicked, this, [this, robaID] { btnDugmeFavoriteBaraClick(robaID); });
+    }
+    pnlFavoriteBar->setFixedHeight(velicina(r, n).height());
+    pnlFavoriteBar->show();
+}
+
+void TfrmPOSKnjizenje::UkloniDugmadRobe() {
+    QWidget* sadrzaj = ScrollBoxRoba->widget();
+    for (QToolButton* g : sadrzaj->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        delete g;
+    sadrzaj->resize(0, 0);
+    ScrollBoxRoba->hide();
+    btnPovratak->hide();
+}
+
+void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& filterNaziva) {
+    UkloniDugmadRobe();
+    const QList<int> indeksi = RobaZaDugmad(roba_, klasifikatorID, filterNaziva);
+    if (indeksi.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nema robe za prikaz."));
+        edtRoba->setFocus();
+        return;
+    }
+    const RasporedMreze r = Mreza(VrstaMreze::Roba).zadano;
+    QWidget* sadrzaj = ScrollBoxRoba->widget();
+    int n = 0;
+    for (const int i : indeksi) {
+        const RobaProdaje& roba = roba_[i];
+        QToolButton* g = gumb(sadrzaj, QStringLiteral("roba") + QString::number(roba.Rbr),
+                              NaslovDugmetaRobe(roba.Naziv, false, roba.POSIspisiNazivRobeNaDugmetu), r, n++);
+        const int rbr = roba.Rbr;
+        framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeRobeClick(rbr); });
+    }
+    sadrzaj->resize(velicina(r, n));
+    ScrollBoxRoba->setMinimumWidth(std::min(velicina(r, n).width() + 20, 560));
+    ScrollBoxRoba->show();
+    btnPovratak->setVisible(SakrijDugmadRobePoIzboruRobe);
+}
+
+void TfrmPOSKnjizenje::dodajRobu(int indeks) {
+    tekucaRoba_ = indeks;
+    DodajStavku(1);
+}
+
+void TfrmPOSKnjizenje::btnDugmeRobeClick(int rbr) {
+    for (int i = 0; i < roba_.size(); ++i)
+        if (roba_[i].Rbr == rbr) {
+            dodajRobu(i);
+            break;
+        }
+    if (SakrijDugmadRobePoIzboruRobe)
+        UkloniDugmadRobe();
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::btnDugmeFavoriteBaraClick(const QString& robaID) {
+    // Found among all goods on sale, whichever classifier the buttons show.
+    const int i = IndeksRobe(roba_, robaID);
+    if (i < 0) {
+        framework::ShowMessage(QStringLiteral("Roba nije pronađena (fb)."));
+        return;
+    }
+    dodajRobu(i);
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::btnPonudiRobuClick() {
+    pnlServisi->hide();
+    PonudiRobu(QString(), edtRoba->text().trimmed());
+}
+
+void TfrmPOSKnjizenje::btnServisiClick() {
+    if (pnlServisi->isVisible()) {
+        pnlServisi->hide();
+        return;
+    }
+    // Opened with its top-left corner at the button's bottom-right corner.
+    pnlServisi->move(btnServisi->mapTo(this, QPoint(btnServisi->width(), btnServisi->height())));
+    pnlServisi->raise();
+    pnlServisi->show();
+}
+
+void TfrmPOSKnjizenje::btnPovratakClick() {
+    if (!SakrijDugmadRobePoIzboruRobe)
+        return;
+    QWidget* cilj = QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())
+                        ? QApplication::focusWidget()
+                        : edtRoba;
+    QKeyEvent pritisak(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent otpustanje(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(cilj, &pritisak);
+    QApplication::sendEvent(cilj, &otpustanje);
+}
+
+void TfrmPOSKnjizenje::grdKlasifikatoriEnter() {
+    pnlServisi->hide();
+}
+
+void TfrmPOSKnjizenje::grdKlasifikatoriDblClick() {
+    const int red = grdKlasifikatori->currentRow();
+    if (red < 0 || !grdKlasifikatori->item(red, 0))
+        return;
+    // Only a classifier with a quick key offers its goods.
+    if (const KlasifikatorProdaje* k =
+            KlasifikatorPoBrzomPristupu(klasifikatori_, grdKlasifikatori->item(red, 0)->text()))
+        PonudiRobu(k->ID);
+}
+
+bool TfrmPOSKnjizenje::grdKlasifikatoriKeyPress(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        grdKlasifikatoriDblClick();
+        return true;
+    case Qt::Key_Escape:
+        edtRoba->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace pos
