@@ -1,6 +1,8 @@
 #include "platform/rtl/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace rtl {
 
@@ -45,8 +47,24 @@ void appendWindows1250(QByteArray& out, QStringView text) {
     out.resize(start + text.size());
     const auto& r = reverse().map;
     char* o = out.data() + start;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        // Report text is nearly all ASCII: four characters at a time while none is above 0x7F.
+        if (end - p >= 4) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            if ((w & 0xFF80FF80FF80FF80ULL) == 0) {
+                o[0] = static_cast<char>(p[0]);
+                o[1] = static_cast<char>(p[1]);
+                o[2] = static_cast<char>(p[2]);
+                o[3] = static_cast<char>(p[3]);
+                o += 4;
+                p += 4;
+                continue;
+            }
+        }
+        const char16_t u = *p++;
         if (u < 0x80)
             *o++ = static_cast<char>(u);
         else if (u < r.size() && r[u] != 0)

@@ -93,11 +93,10 @@ void IspisiAnalizuLimita(ado::TADOConnection& conn, const ParametriPOS& p, const
                                    QStringLiteral("colspan=\"10\"")) +
                          QStringLiteral("</tr>"));
             }
-            red +=
-                CelijaPOS(c, "left", QString()) +
-                CelijaPOS(c, "left", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
-                CelijaPOS(c, "right",
-                          q->FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("."));
+            red += CelijaPOS(c, "left", QString()) +
+                   CelijaPOS(c, "left", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDate())) +
+                   CelijaPOS(c, "right",
+                             q->FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("."));
         }
         for (int i = 0; i < 7; ++i) {
             const rtl::Currency a = q->FieldByName(QLatin1String(poljaLimita[i])).AsCurrency();

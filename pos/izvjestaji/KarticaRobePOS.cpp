@@ -192,7 +192,7 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         DodajCelijuPOS(red, c, "left", dokument, v);
         DodajCelijuPOS(red, c, "right", fBroj.AsString(), v);
         DodajCelijuPOS(red, c, "right", fRedniBroj.AsString(), v);
-        DodajCelijuPOS(red, c, "left", DatumPOS(fDatum.AsDateTime().date()), v);
+        DodajCelijuPOS(red, c, "left", DatumPOS(fDatum.AsDate()), v);
         DodajCelijuPOS(red, c, "left", fDatumIzdavanja.AsString(), v);
         DodajCelijuPOS(red, c, "left", fVrijemeIzdavanja.AsString(), v);
         DodajCelijuPOS(red, c, "left", partner, v);

@@ -6,7 +6,6 @@
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace pos::izvjestaji {
 
@@ -86,9 +85,20 @@ struct ProdavateljEKOPG {
 
 // A quantity in the general number format: as many decimals as it has, decimal comma.
 QString opciBroj(rtl::Currency c) {
-    QLocale hr(QLocale::Croatian);
-    hr.setNumberOptions(QLocale::OmitGroupSeparator);
-    return hr.toString(c.toDouble(), 'f', 4).remove(QRegularExpression(QStringLiteral(",?0+$")));
+    static const QLocale hr = [] {
+        QLocale l(QLocale::Croatian);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    // The trailing zeros of the decimals go, and the comma with them when nothing is left.
+    QString t = hr.toString(c.toDouble(), 'f', 4);
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char('0'))
+        --n;
+    if (n > 0 && t.at(n - 1) == QLatin1Char(','))
+        --n;
+    t.truncate(n);
+    return t;
 }
 
 void HtmlIspisZaglavljaTablice();
@@ -205,7 +215,7 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
     const ado::TField& fPPOIB = q->FieldByName(QStringLiteral("PPOIB"));
     for (q->First(); !q->Eof(); q->Next()) {
         framework::RepStep();
-        const QDate d = fDatum.AsDateTime().date();
+        const QDate d = fDatum.AsDate();
         const QString sm = fOznakaSmjene.AsString();
         if (dijelovi) {
             const QDate noviDan = d.isValid() ? d : dan;

@@ -64,7 +64,26 @@ void GlavaTablicePOS(const QString& celije) {
 }
 
 QString DatumPOS(const QDate& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    if (!d.isValid())
+        return {};
+    int godina = 0, mjesec = 0, dan = 0;
+    d.getDate(&godina, &mjesec, &dan);
+    if (godina < 1 || godina > 9999)
+        return d.toString(QStringLiteral("dd.MM.yyyy"));
+    // Written by hand: the reports write one date per line and a format text is parsed per call.
+    QString t(10, Qt::Uninitialized);
+    QChar* o = t.data();
+    const auto dvije = [&o](int n) {
+        *o++ = QLatin1Char(static_cast<char>('0' + n / 10));
+        *o++ = QLatin1Char(static_cast<char>('0' + n % 10));
+    };
+    dvije(dan);
+    *o++ = QLatin1Char('.');
+    dvije(mjesec);
+    *o++ = QLatin1Char('.');
+    dvije(godina / 100);
+    dvije(godina % 100);
+    return t;
 }
 
 QString KljucSql(const QString& id) {

@@ -66,10 +66,9 @@ void IspisiProdajuPoDokumentima(ado::TADOConnection& conn, const ParametriPOS& p
                           {}});
     QHash<QString, rtl::Currency> iznosiDana; // day (ISO) + kind -> amount
     for (naDokumente->First(); !naDokumente->Eof(); naDokumente->Next())
-        iznosiDana.insert(
-            naDokumente->FieldByName(QStringLiteral("Datum")).AsDateTime().date().toString(Qt::ISODate) +
-                naDokumente->FieldByName(QStringLiteral("DokumentID")).AsString(),
-            naDokumente->FieldByName(QStringLiteral("IznosNaDokument")).AsCurrency());
+        iznosiDana.insert(naDokumente->FieldByName(QStringLiteral("Datum")).AsDate().toString(Qt::ISODate) +
+                              naDokumente->FieldByName(QStringLiteral("DokumentID")).AsString(),
+                          naDokumente->FieldByName(QStringLiteral("IznosNaDokument")).AsCurrency());
 
     GlavaPOSStranice(p.modul + QStringLiteral(" - Analiza po dokumentima"));
     if (p.jedinica.jedan())
@@ -109,7 +108,7 @@ void IspisiProdajuPoDokumentima(ado::TADOConnection& conn, const ParametriPOS& p
     int redni = 0;
     for (dani->First(); !dani->Eof(); dani->Next()) {
         framework::RepStep();
-        const QDate dan = dani->FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+        const QDate dan = dani->FieldByName(QStringLiteral("Datum")).AsDate();
         const rtl::Currency g = dani->FieldByName(QStringLiteral("IznosGotovina")).AsCurrency();
         const rtl::Currency k = dani->FieldByName(QStringLiteral("IznosKartice")).AsCurrency();
         const rtl::Currency kr = dani->FieldByName(QStringLiteral("IznosKredit")).AsCurrency();

@@ -123,8 +123,8 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
         sveNeto = sveNeto + n;
         RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", HtmlTekst(fPoslovnaJedinica.AsString())) +
                  CelijaPOS(c, "left", fBlagajna.AsString()) +
-                 CelijaPOS(c, "right", DatumPOS(fDatum.AsDateTime().date())) +
-                 CelijaPOS(c, "right", fBroj.AsString()) + CelijaPOS(c, "right", IznosPOS(i)) +
+                 CelijaPOS(c, "right", DatumPOS(fDatum.AsDate())) + CelijaPOS(c, "right", fBroj.AsString()) +
+                 CelijaPOS(c, "right", IznosPOS(i)) +
                  CelijaPOS(c, "right", IznosPOS(fProvizijaPosto.AsCurrency())) +
                  CelijaPOS(c, "right", IznosPOS(pr)) + CelijaPOS(c, "right", IznosPOS(n)) +
                  QStringLiteral("</tr>"));

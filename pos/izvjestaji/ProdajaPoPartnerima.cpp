@@ -248,8 +248,7 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
             dodaj(zaJedinicu, a);
             QString red = QStringLiteral("<tr>") + CelijaPOS(c, "left", QString());
             if (!ukupno)
-                red += CelijaPOS(c, "right",
-                                 DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
+                red += CelijaPOS(c, "right", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDate())) +
                        CelijaPOS(c, "right",
                                  q->FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("."));
             RepWrite(red + celijeIznosa(a, c, false) + QStringLiteral("</tr>"));

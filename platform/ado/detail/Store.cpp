@@ -80,6 +80,10 @@ bool parseDecimal(const char* s, int len, int64_t& raw) {
 
 } // namespace
 
+QDate cellToDate(const char* s, int len) {
+    return parseDate(s, len);
+}
+
 QVariant cellToValue(TFieldType type, const char* s, int len) {
     switch (type) {
     case ftGuid: {

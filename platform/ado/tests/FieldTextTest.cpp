@@ -59,6 +59,36 @@ TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
     EXPECT_EQ(q->FieldByName("Vrijeme").AsDateTime().time().msec(), 250);
 }
 
+TEST(FieldText, AsDateOfDatesTimestampsAndTexts) {
+    // The date of a timestamp is its calendar day whatever the time, a local time that does not
+    // exist (the spring change in Zagreb) included; a text takes the general date reader.
+    auto q = adotest::query(
+        "SELECT DATE '2024-02-29' AS Dan, TIMESTAMP '2024-02-29 23:59:59.999' AS Kasno, "
+        "TIMESTAMP '2024-03-31 02:30:00' AS Prelaz, NULL::timestamp AS Prazno, NULL::date AS PrazanDan, "
+        "'05.06.2024' AS Tekst UNION ALL SELECT DATE '2025-01-01', TIMESTAMP '2025-12-31 00:00:00', "
+        "TIMESTAMP '1899-12-30 10:00:00', TIMESTAMP '2025-07-01 12:00:00', DATE '2025-07-02', '01.01.2000'");
+    q->Open();
+    const struct {
+        const char* field;
+        QDate prvi, drugi;
+    } cases[] = {
+        {"Dan", QDate(2024, 2, 29), QDate(2025, 1, 1)},
+        {"Kasno", QDate(2024, 2, 29), QDate(2025, 12, 31)},
+        {"Prelaz", QDate(2024, 3, 31), QDate(1899, 12, 30)},
+        {"Prazno", QDate(), QDate(2025, 7, 1)},
+        {"PrazanDan", QDate(), QDate(2025, 7, 2)},
+        {"Tekst", QDate(2024, 6, 5), QDate(2000, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const TField& f = q->FieldByName(c.field);
+        q->First();
+        EXPECT_EQ(f.AsDate(), c.prvi);
+        q->Next();
+        EXPECT_EQ(f.AsDate(), c.drugi) << "the current row's value, not the first row's";
+    }
+}
+
 TEST(FieldText, DisplayFormatsAndOnGetText) {
     auto q =
         adotest::query("SELECT 1234567.891::numeric(19,4) AS Iznos, -5.5::float8 AS Kolicina, "

@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 using rtl::Currency;
 
@@ -140,6 +142,23 @@ TEST(CodePage, Windows1250RoundTripsCroatianLetters) {
     EXPECT_EQ(bytes, QByteArray("\xC8\xE8\xC6\xE6\xD0\xF0\x8A\x9A\x8E\x9E \x80 abc"));
     EXPECT_EQ(rtl::fromWindows1250(bytes), text);
     EXPECT_EQ(rtl::toWindows1250(QString::fromUtf8("中")), QByteArray("?"));
+}
+
+TEST(CodePage, LettersAtEveryPlaceOfAnAsciiRun) {
+    // ASCII goes four characters at a time: a letter of the code page, one it lacks, or two of
+    // them, before, inside and after such groups, appended behind text already written.
+    for (int ispred = 0; ispred <= 9; ++ispred)
+        for (int iza = 0; iza <= 5; ++iza)
+            for (const auto& [slova, bajtovi] : {std::pair{u"\u0161", "\x9A"}, std::pair{u"\u4E2D", "?"},
+                                                 std::pair{u"\u017D\u00A0", "\x8E\xA0"}}) {
+                SCOPED_TRACE(std::to_string(ispred) + " + " + std::to_string(iza));
+                const QString text = QString(ispred, QLatin1Char('a')) + QString::fromUtf16(slova) +
+                                     QString(iza, QLatin1Char('~'));
+                QByteArray out("<td>");
+                rtl::appendWindows1250(out, text);
+                EXPECT_EQ(out, QByteArray("<td>") + QByteArray(ispred, 'a') + QByteArray(bajtovi) +
+                                   QByteArray(iza, '~'));
+            }
 }
 
 TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
