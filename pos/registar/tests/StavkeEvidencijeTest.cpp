@@ -4,7 +4,20 @@
 // day) and the header delete rules, each change whole or not at all.
 #include "pos/registar/StavkeEvidencije.h"
 
+#include "pos/registar/TfrmPOSEvidencijaRacuna.h"
+
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
 
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -89,12 +102,14 @@ struct StavkeEvidencije : ::testing::Test {
     const QDate dan = QDate(2026, 4, 9);
 
     StavkeEvidencije() {
+        testsupport::postaviNeutralneKuke();
         oznaka = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
         ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, Prodaja, "
                   "PovratnaNaknada) VALUES ('P', 'Trg', " +
                   lit(ro) + ", 1, 1)");
-        dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('G " + oznaka + "')");
+        dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('G " + oznaka +
+                   "', 1)");
         blagajna =
             novi("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID) "
                  "VALUES (1, 'B', " +
@@ -225,6 +240,43 @@ TEST_F(StavkeEvidencije, HeaderDeleteRules) {
     pos::ObrisiRacunEvidencije(db(), zaglavlje);
     EXPECT_EQ(stavki(zaglavlje), 0);
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje)), "0");
+}
+
+TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    seam.allowUnscriptedNotices(true);
+    for (int i = 0; i < f.cmbFilter->count(); ++i)
+        if (QUuid(f.cmbFilter->itemData(i).toString()) == QUuid(dok))
+            f.cmbFilter->setCurrentIndex(i);
+    f.PostaviRazdoblje(dan, dan);
+    ASSERT_EQ(f.model->rowCount(), 1);
+    f.grdZaglavlja->setCurrentIndex(f.model->index(0, 0));
+    f.UnosStavke(true); // not the owner
+    EXPECT_EQ(seam.lastText(), "Nije dozvoljeno dodavanje podataka.");
+    f.VlasnikBaze = true;
+    seam.onDialog([](QDialog& d) {
+        auto* roba = d.findChild<QComboBox*>();
+        roba->setCurrentIndex(roba->count() - 1 > 0 ? roba->findText("Sok", Qt::MatchStartsWith) : 0);
+        const auto brojevi = d.findChildren<QDoubleSpinBox*>();
+        brojevi.at(0)->setValue(4); // quantity
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    f.UnosStavke(true);
+    // The entity has no VAT registration: rate 0, 4 × (2,00 + 0,10).
+    EXPECT_EQ(tekst("SELECT IzlazniIznos::numeric(19,2) || ' ' || PovratnaNaknadaIznos::numeric(19,2) FROM "
+                    "POSBlagajnaStavke WHERE ZaglavljeID = " +
+                    lit(zaglavlje)),
+              "8.40 0.40");
+    EXPECT_EQ(f.grdStavke->rowCount(), 1);
+    f.ObrisiRacun(false);
+    EXPECT_EQ(seam.lastText(), "Brisanje nije dozvoljeno dok postoje stavke.");
+    seam.answer(QMessageBox::Yes, "obrisati");
+    f.ObrisiRacun(true);
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje)), "0");
+    EXPECT_EQ(stavki(zaglavlje), 0);
+    EXPECT_EQ(f.model->rowCount(), 0);
 }
 
 } // namespace
