@@ -113,7 +113,7 @@ void ObracunajStavkuEvidencije(CijeneStavkeEvidencije& c) {
     obracunaj(c, false);
 }
 
-void PromijeniObraduPoreza(CijeneStavkeEvidencije& c, bool porezUCijeni, double p) {
+void PreracunajPoNamjeni(CijeneStavkeEvidencije& c, bool porezUCijeni, double p) {
     c.p = p;
     const Dug k = 1 + static_cast<Dug>(p) / 100;
     if (porezUCijeni)
@@ -184,7 +184,7 @@ void PostaviRobuStavke(ado::TADOConnection& conn, StavkaEvidencije& s, bool uSus
     // The goods' price is without VAT: the item takes the purpose with the tax in the price.
     s.NamjenaID = funkcije::DajIDNamjene(conn, 1, 1);
     c.porezUCijeni = false;
-    PromijeniObraduPoreza(c, true, stopa);
+    PreracunajPoNamjeni(c, true, stopa);
     s.c = c;
 }
 

@@ -32,7 +32,7 @@ struct CijeneStavkeEvidencije {
 void ObracunajStavkuEvidencije(CijeneStavkeEvidencije& c);
 // The purpose changed to one with (or without) the tax in the price and the rate p: the price
 // is converted to the new treatment and everything recalculated.
-void PromijeniObraduPoreza(CijeneStavkeEvidencije& c, bool porezUCijeni, double p);
+void PreracunajPoNamjeni(CijeneStavkeEvidencije& c, bool porezUCijeni, double p);
 
 struct StavkaEvidencije {
     QString ID; // empty: a new item

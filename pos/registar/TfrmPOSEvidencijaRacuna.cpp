@@ -228,6 +228,13 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     vs->addWidget(lblUkupnoStavke, 0, Qt::AlignRight);
     pcMain->addTab(strZaglavlja, QStringLiteral("Zaglavlja"));
     pcMain->addTab(strStavke, QStringLiteral("Stavke"));
+    // Back on the headers after items were changed: the list is read again on the same receipt.
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int strana) {
+        if (strana == 0 && ZaglavljeTrebaOsvjeziti) {
+            ZaglavljeTrebaOsvjeziti = false;
+            framework::Guard([this] { OsvjeziZaglavlje(); });
+        }
+    });
     auto* v = new QVBoxLayout(this);
     v->addLayout(filter);
     v->addLayout(gumbi);

@@ -68,7 +68,8 @@ public:
     void ObrisiRacun(bool iStavke);
     QString TekucaStavkaID() const;
     bool VlasnikBaze = false;
-    QDate KnjizenjeOd, KnjizenjeDo; // the sales posting period
+    bool ZaglavljeTrebaOsvjeziti = false; // items changed: the headers are read again on return
+    QDate KnjizenjeOd, KnjizenjeDo;       // the sales posting period
 
     void FormShow() override;
 

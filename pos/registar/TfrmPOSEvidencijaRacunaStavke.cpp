@@ -201,7 +201,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 return;
             }
             s.NamjenaID = funkcije::DajIDNamjene(conn_, oporezivo, porezUCijeni);
-            PromijeniObraduPoreza(s.c, porezUCijeni == 1, stopa);
+            PreracunajPoNamjeni(s.c, porezUCijeni == 1, stopa);
             prikazi();
         });
     };
@@ -231,6 +231,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
     });
     if (framework::ShowModal(d) != QDialog::Accepted)
         return;
+    ZaglavljeTrebaOsvjeziti = true;
     stavke();
 }
 
@@ -247,6 +248,7 @@ void TfrmPOSEvidencijaRacuna::ObrisiStavku() {
     if (!framework::AskedYes(QString::fromUtf8("Želite obrisati zapis?")))
         return;
     ObrisiStavkuEvidencije(conn_, id);
+    ZaglavljeTrebaOsvjeziti = true;
     stavke();
 }
 

@@ -80,18 +80,18 @@ TEST(StavkeEvidencijeObracun, ConvertingBetweenTheTreatments) {
     c.p = 25;
     c.porezUCijeni = true;
     pos::ObracunajStavkuEvidencije(c);
-    pos::PromijeniObraduPoreza(c, false, 25); // 12,50 / 1,25
+    pos::PreracunajPoNamjeni(c, false, 25); // 12,50 / 1,25
     EXPECT_NEAR(c.C, 10.00, 1e-9);
     EXPECT_NEAR(c.G, 12.50, 1e-9);
     EXPECT_NEAR(c.A, 25.00, 1e-9);
     EXPECT_NEAR(c.V, 2.50, 1e-9);
     c.f = 0.10; // back with a fee: 10 × 1,25 + 0,10
-    pos::PromijeniObraduPoreza(c, true, 25);
+    pos::PreracunajPoNamjeni(c, true, 25);
     EXPECT_NEAR(c.C, 12.60, 1e-9);
     EXPECT_NEAR(c.S, 12.50, 1e-9);
     EXPECT_NEAR(c.G, 12.60, 1e-9);
     EXPECT_NEAR(c.A, 25.20, 1e-9);
-    pos::PromijeniObraduPoreza(c, false, 0); // not taxable: the fee leaves the price
+    pos::PreracunajPoNamjeni(c, false, 0); // not taxable: the fee leaves the price
     EXPECT_NEAR(c.C, 12.50, 1e-9);
     EXPECT_NEAR(c.V, 0, 1e-9);
     EXPECT_NEAR(c.G, 12.60, 1e-9);
@@ -270,6 +270,7 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
                     lit(zaglavlje)),
               "8.40 0.40");
     EXPECT_EQ(f.grdStavke->rowCount(), 1);
+    EXPECT_TRUE(f.ZaglavljeTrebaOsvjeziti);
     f.ObrisiRacun(false);
     EXPECT_EQ(seam.lastText(), "Brisanje nije dozvoljeno dok postoje stavke.");
     seam.answer(QMessageBox::Yes, "obrisati");
