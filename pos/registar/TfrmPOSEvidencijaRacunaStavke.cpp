@@ -2,6 +2,7 @@
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "funkcije/GeneriranjeDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
