@@ -228,6 +228,13 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     vs->addWidget(lblUkupnoStavke, 0, Qt::AlignRight);
     pcMain->addTab(strZaglavlja, QStringLiteral("Zaglavlja"));
     pcMain->addTab(strStavke, QStringLiteral("Stavke"));
+    // Back on the headers after items were changed: the list is read again on the same receipt.
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int strana) {
+        if (strana == 0 && ZaglavljeTrebaOsvjeziti) {
+            ZaglavljeTrebaOsvjeziti = false;
+            framework::Guard([this] { OsvjeziZaglavlje(); });
+        }
+    });
     auto* v = new QVBoxLayout(this);
     v->addLayout(filter);
     v->addLayout(gumbi);
@@ -271,6 +278,36 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
         if (VlasnikBaze && tekuciRacun().ZKI.trimmed().isEmpty())
             framework::Guard([this] { NoviRacun(); });
     });
+    // Minus deletes the receipt; with Ctrl+Shift held its items go with it.
+    for (const bool iStavke : {false, true}) {
+        auto* minus = new QShortcut(iStavke ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus)
+                                            : QKeySequence(Qt::Key_Minus),
+                                    grdZaglavlja);
+        minus->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(minus, &QShortcut::activated, this, [this, iStavke] {
+            if (VlasnikBaze && tekuciRacun().ZKI.trimmed().isEmpty())
+                framework::Guard([this, iStavke] { ObrisiRacun(iStavke); });
+        });
+    }
+    // Plus, asterisk and minus on the items page: a new item, the current one changed or deleted.
+    const struct {
+        Qt::Key tipka;
+        int naredba;
+    } kTipkeStavki[] = {{Qt::Key_Plus, 0}, {Qt::Key_Asterisk, 1}, {Qt::Key_Minus, 2}};
+    for (const auto& t : kTipkeStavki) {
+        auto* sc = new QShortcut(QKeySequence(t.tipka), grdStavke);
+        sc->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(sc, &QShortcut::activated, this, [this, n = t.naredba] {
+            if (!VlasnikBaze || !tekuciRacun().ZKI.trimmed().isEmpty())
+                return;
+            framework::Guard([this, n] {
+                if (n == 2)
+                    ObrisiStavku();
+                else
+                    UnosStavke(n == 0);
+            });
+        });
+    }
     connect(grdZaglavlja->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { framework::Guard([this] { stavke(); }); });
     ucitajUzNapredak(QString::fromUtf8("POS evidencija računa"));
@@ -365,6 +402,7 @@ void TfrmPOSEvidencijaRacuna::stavke() {
             grdStavke->setItem(
                 r, c,
                 new QTableWidgetItem(q.FieldByName(QString::fromLatin1(kStupciStavki[c].polje)).AsString()));
+        grdStavke->item(r, 0)->setData(Qt::UserRole, q.FieldByName("ID").AsString());
     }
 }
 

@@ -61,8 +61,15 @@ public:
     // "+" on the headers page: the database owner enters a receipt header (the keys that change
     // receipts do nothing for anyone else, nor on a receipt with a protective code).
     void NoviRacun();
+    // The database owner's items of the current receipt ("+" new, "*" the current one, "-"
+    // deleted after the question) and the receipt's delete ("-"; with its items under Ctrl+Shift).
+    void UnosStavke(bool nova);
+    void ObrisiStavku();
+    void ObrisiRacun(bool iStavke);
+    QString TekucaStavkaID() const;
     bool VlasnikBaze = false;
-    QDate KnjizenjeOd, KnjizenjeDo; // the sales posting period
+    bool ZaglavljeTrebaOsvjeziti = false; // items changed: the headers are read again on return
+    QDate KnjizenjeOd, KnjizenjeDo;       // the sales posting period
 
     void FormShow() override;
 

@@ -1,0 +1,283 @@
+// The owner's items of a receipt in the receipt register: the price arithmetic of both VAT
+// treatments against values worked by hand (Python decimal, halves up), the conversion between
+// them, the goods chosen for an item, the refusals (not the owner, a protective code, a closed
+// day) and the header delete rules, each change whole or not at all.
+#include "pos/registar/StavkeEvidencije.h"
+
+#include "pos/registar/TfrmPOSEvidencijaRacuna.h"
+
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StavkeEvidencijeObracun, HandWorkedItems) {
+    struct Slucaj {
+        const char* opis;
+        double Q, C, R, p, f;
+        bool uCijeni, naknada;
+        double RC, RI, S, SI, V, VI, G, A, F;
+    };
+    const Slucaj slucajevi[] = {
+        {"tax in the price", 2, 10.00, 0, 25, 0, true, false, 0, 0, 10, 20, 2, 4, 10, 20, 0},
+        {"tax in the price, 10 % rebate", 3, 12.50, 10, 25, 0, true, false, 1.25, 3.75, 11.25, 33.75, 2.25,
+         6.75, 11.25, 33.75, 0},
+        // The rebated price to 4 decimals first (1,00495 -> 1,0050), then to the cent: 1,01
+        // (the till's sale rounds the unrounded 1,00495 straight to 1,00).
+        {"rounding through 4 decimals", 1, 2.0099, 50, 0, 0, true, false, 1.00495, 1.0050, 1.0050, 1.0050, 0,
+         0, 1.01, 1.01, 0},
+        {"a weighed quantity: the amount to the cent", 0.333, 3.99, 0, 5, 0, true, false, 0, 0, 3.99, 1.3287,
+         0.19, 0.0633, 3.99, 1.33, 0},
+        {"tax in the price with a return fee", 6, 1.60, 0, 25, 0.10, true, true, 0, 0, 1.5, 9, 0.3, 1.8, 1.60,
+         9.60, 0.60},
+        {"tax not in the price", 2, 8.00, 0, 25, 0, false, false, 0, 0, 8, 16, 2, 4, 10, 20, 0},
+        {"tax not in the price, 5 % rebate", 3, 3.3333, 5, 13, 0, false, false, 0.166665, 0.5, 3.1666, 9.5049,
+         0.4117, 1.2351, 3.58, 10.74, 0},
+        {"tax not in the price with a return fee", 4, 0.80, 0, 25, 0.10, false, true, 0, 0, 0.8, 3.2, 0.2,
+         0.8, 1.10, 4.40, 0.40},
+        {"not taxable", 2.5, 4.00, 0, 0, 0, false, false, 0, 0, 4, 10, 0, 0, 4, 10, 0},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pos::CijeneStavkeEvidencije c;
+        c.Q = s.Q;
+        c.C = s.C;
+        c.R = s.R;
+        c.p = s.p;
+        c.f = s.f;
+        c.porezUCijeni = s.uCijeni;
+        c.naknadaUpisiva = s.naknada;
+        pos::ObracunajStavkuEvidencije(c);
+        EXPECT_NEAR(c.RC, s.RC, 1e-9);
+        EXPECT_NEAR(c.RI, s.RI, 1e-9);
+        EXPECT_NEAR(c.S, s.S, 1e-9);
+        EXPECT_NEAR(c.SI, s.SI, 1e-9);
+        EXPECT_NEAR(c.V, s.V, 1e-9);
+        EXPECT_NEAR(c.VI, s.VI, 1e-9);
+        EXPECT_NEAR(c.G, s.G, 1e-9);
+        EXPECT_NEAR(c.A, s.A, 1e-9);
+        EXPECT_NEAR(c.F, s.F, 1e-9);
+    }
+}
+
+TEST(StavkeEvidencijeObracun, ConvertingBetweenTheTreatments) {
+    pos::CijeneStavkeEvidencije c;
+    c.Q = 2;
+    c.C = 12.50;
+    c.p = 25;
+    c.porezUCijeni = true;
+    pos::ObracunajStavkuEvidencije(c);
+    pos::PreracunajPoNamjeni(c, false, 25); // 12,50 / 1,25
+    EXPECT_NEAR(c.C, 10.00, 1e-9);
+    EXPECT_NEAR(c.G, 12.50, 1e-9);
+    EXPECT_NEAR(c.A, 25.00, 1e-9);
+    EXPECT_NEAR(c.V, 2.50, 1e-9);
+    c.f = 0.10; // back with a fee: 10 × 1,25 + 0,10
+    pos::PreracunajPoNamjeni(c, true, 25);
+    EXPECT_NEAR(c.C, 12.60, 1e-9);
+    EXPECT_NEAR(c.S, 12.50, 1e-9);
+    EXPECT_NEAR(c.G, 12.60, 1e-9);
+    EXPECT_NEAR(c.A, 25.20, 1e-9);
+    pos::PreracunajPoNamjeni(c, false, 0); // not taxable: the fee leaves the price
+    EXPECT_NEAR(c.C, 12.50, 1e-9);
+    EXPECT_NEAR(c.V, 0, 1e-9);
+    EXPECT_NEAR(c.G, 12.60, 1e-9);
+}
+
+struct StavkeEvidencije : ::testing::Test {
+    QString oznaka, ro, pj, blagajna, dok, zaglavlje, roba, pdv;
+    const QDate dan = QDate(2026, 4, 9);
+
+    StavkeEvidencije() {
+        testsupport::postaviNeutralneKuke();
+        oznaka = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
+        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, Prodaja, "
+                  "PovratnaNaknada) VALUES ('P', 'Trg', " +
+                  lit(ro) + ", 1, 1)");
+        dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('G " + oznaka +
+                   "', 1)");
+        blagajna =
+            novi("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID) "
+                 "VALUES (1, 'B', " +
+                 lit(ro) + ", " + lit(pj) + ")");
+        zaglavlje = racun(1, "NULL");
+        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV " + oznaka + "')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv) + ", '2020-01-01', 13), (" + lit(pdv) + ", '2026-04-01', 5)");
+        roba = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID, CijenaEuro, "
+                    "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok " +
+                    oznaka + "', " + lit(pdv) + ", 2.00, 0.10)");
+    }
+    QString racun(int broj, const char* zki) {
+        return novi(QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, "
+                            "FisZastitniKodIzdavatelja) VALUES (%1, %2, %3, %4, '%5', %6, %7)")
+                        .arg(lit(ro), lit(pj), lit(dok), lit(blagajna), dan.toString(Qt::ISODate))
+                        .arg(broj)
+                        .arg(QString::fromLatin1(zki)));
+    }
+    int stavki(const QString& z) {
+        return tekst("SELECT COUNT(*) FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(z)).toInt();
+    }
+    pos::StavkaEvidencije stavka(const QString& z) {
+        pos::StavkaEvidencije s;
+        s.ZaglavljeID = z;
+        s.RobaID = roba;
+        pos::PostaviRobuStavke(db(), s, true);
+        return s;
+    }
+};
+
+TEST_F(StavkeEvidencije, ChosenGoodsTakeThePriceWithVatAndFeeOnTheReceiptsDate) {
+    pos::StavkaEvidencije s = stavka(zaglavlje);
+    EXPECT_EQ(s.RobaNaziv, "Sok " + oznaka);
+    EXPECT_EQ(QUuid(s.PorezNaDodanuVrijednostID), QUuid(pdv));
+    EXPECT_TRUE(s.c.porezUCijeni);
+    // 5 % from April: 2,00 × 1,05 + 0,10
+    EXPECT_NEAR(s.c.p, 5, 1e-9);
+    EXPECT_DOUBLE_EQ(s.c.Q, 1);
+    EXPECT_NEAR(s.c.C, 2.20, 1e-9);
+    EXPECT_NEAR(s.c.G, 2.20, 1e-9);
+    EXPECT_NEAR(s.c.A, 2.20, 1e-9);
+    EXPECT_NEAR(s.c.F, 0.10, 1e-9);
+
+    pos::StavkaEvidencije izvan;
+    izvan.ZaglavljeID = zaglavlje;
+    izvan.RobaID = roba;
+    pos::PostaviRobuStavke(db(), izvan, false); // outside the VAT system: rate 0
+    EXPECT_NEAR(izvan.c.p, 0, 1e-9);
+    EXPECT_NEAR(izvan.c.C, 2.10, 1e-9);
+}
+
+TEST_F(StavkeEvidencije, WrittenChangedAndDeleted) {
+    pos::StavkaEvidencije s = stavka(zaglavlje);
+    s.c.Q = 3;
+    pos::ObracunajStavkuEvidencije(s.c);
+    const QString id = pos::UpisiStavkuEvidencije(db(), s);
+    pos::StavkaEvidencije druga = stavka(zaglavlje);
+    pos::UpisiStavkuEvidencije(db(), druga);
+    EXPECT_EQ(tekst("SELECT RedniBroj || ' ' || IzlazniIznos::numeric(19,2) || ' ' || "
+                    "PovratnaNaknadaIznos::numeric(19,2) FROM POSBlagajnaStavke WHERE ID = " +
+                    lit(id)),
+              "1 6.60 0.30");
+    EXPECT_EQ(tekst("SELECT RedniBroj FROM POSBlagajnaStavke WHERE ID = " + lit(druga.ID)), "2");
+    s.c.R = 10;
+    pos::ObracunajStavkuEvidencije(s.c); // (2,20 − 0,10) × 0,9 = 1,89; + 0,10 = 1,99 × 3
+    pos::UpisiStavkuEvidencije(db(), s);
+    EXPECT_EQ(tekst("SELECT IzlazniIznos::numeric(19,2) FROM POSBlagajnaStavke WHERE ID = " + lit(id)),
+              "5.97");
+    db().Execute("INSERT INTO POSBlagajnaStavkeSerijskiBrojevi (StavkaID, SerijskiBroj) VALUES (" + lit(id) +
+                 ", 'S1')");
+    pos::ObrisiStavkuEvidencije(db(), id);
+    EXPECT_EQ(stavki(zaglavlje), 1);
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaStavkeSerijskiBrojevi WHERE StavkaID = " + lit(id)),
+              "0");
+}
+
+TEST_F(StavkeEvidencije, Refusals) {
+    const QString zasticen = racun(2, "'a1b2c3'");
+    using P = pos::PromjenaEvidencije;
+    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Dodavanje),
+              "Nije dozvoljeno dodavanje podataka.");
+    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Izmjena),
+              "Nije dozvoljena izmjena podataka.");
+    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Brisanje),
+              "Nije dozvoljeno brisanje podataka.");
+    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, true, P::Dodavanje), "");
+    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zasticen, true, P::Izmjena),
+              QString::fromUtf8("Račun sa zaštitnim kodom nije dozvoljeno mijenjati."));
+    db().Execute(
+        "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, DokumentFakturiranjaID, "
+        "Datum, IznosPologa, Zakljucena) VALUES (" +
+        lit(pj) + ", " + lit(blagajna) + ", " + lit(dok) + ", '" + dan.toString(Qt::ISODate) + "', 0, 1)");
+    for (P p : {P::Dodavanje, P::Izmjena, P::Brisanje})
+        EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, true, p),
+                  QString::fromUtf8("Blagajna je za taj datum zaključena."));
+    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, true, true),
+              QString::fromUtf8("Blagajna je za taj datum zaključena."));
+}
+
+TEST_F(StavkeEvidencije, HeaderDeleteRules) {
+    pos::StavkaEvidencije s = stavka(zaglavlje);
+    pos::UpisiStavkuEvidencije(db(), s);
+    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, false, true), "Nije dozvoljeno brisanje podataka.");
+    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, true, false),
+              "Brisanje nije dozvoljeno dok postoje stavke.");
+    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), racun(3, "'x9'"), true, true),
+              QString::fromUtf8("Račun sa zaštitnim kodom nije dozvoljeno mijenjati."));
+    const QString uDokumentu = racun(4, "NULL");
+    const QString dokument = novi("INSERT INTO FakturiranjeZaglavlja DEFAULT VALUES");
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET GeneriranFakturiranjeZaglavljaID = " + lit(dokument) +
+                 " WHERE ID = " + lit(uDokumentu));
+    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), uDokumentu, true, true),
+              QString::fromUtf8("Od računa je izrađen dokument fakturiranja; brisanje nije dozvoljeno."));
+    ASSERT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, true, true), ""); // Ctrl+Shift: with its items
+
+    // A failure half-way leaves the header and its items as they were.
+    db().Execute(
+        "CREATE OR REPLACE FUNCTION u52_odbij() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'odbijeno'; "
+        "END $$ LANGUAGE plpgsql");
+    db().Execute(
+        "CREATE TRIGGER u52_odbij BEFORE DELETE ON POSBlagajnaZaglavlja FOR EACH ROW WHEN (OLD.Broj = 1) "
+        "EXECUTE FUNCTION u52_odbij()");
+    EXPECT_ANY_THROW(pos::ObrisiRacunEvidencije(db(), zaglavlje));
+    db().Execute("DROP TRIGGER u52_odbij ON POSBlagajnaZaglavlja");
+    EXPECT_EQ(stavki(zaglavlje), 1);
+    pos::ObrisiRacunEvidencije(db(), zaglavlje);
+    EXPECT_EQ(stavki(zaglavlje), 0);
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje)), "0");
+}
+
+TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    seam.allowUnscriptedNotices(true);
+    for (int i = 0; i < f.cmbFilter->count(); ++i)
+        if (QUuid(f.cmbFilter->itemData(i).toString()) == QUuid(dok))
+            f.cmbFilter->setCurrentIndex(i);
+    f.PostaviRazdoblje(dan, dan);
+    ASSERT_EQ(f.model->rowCount(), 1);
+    f.grdZaglavlja->setCurrentIndex(f.model->index(0, 0));
+    f.UnosStavke(true); // not the owner
+    EXPECT_EQ(seam.lastText(), "Nije dozvoljeno dodavanje podataka.");
+    f.VlasnikBaze = true;
+    seam.onDialog([](QDialog& d) {
+        auto* roba = d.findChild<QComboBox*>();
+        roba->setCurrentIndex(roba->count() - 1 > 0 ? roba->findText("Sok", Qt::MatchStartsWith) : 0);
+        const auto brojevi = d.findChildren<QDoubleSpinBox*>();
+        brojevi.at(0)->setValue(4); // quantity
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    f.UnosStavke(true);
+    // The entity has no VAT registration: rate 0, 4 × (2,00 + 0,10).
+    EXPECT_EQ(tekst("SELECT IzlazniIznos::numeric(19,2) || ' ' || PovratnaNaknadaIznos::numeric(19,2) FROM "
+                    "POSBlagajnaStavke WHERE ZaglavljeID = " +
+                    lit(zaglavlje)),
+              "8.40 0.40");
+    EXPECT_EQ(f.grdStavke->rowCount(), 1);
+    EXPECT_TRUE(f.ZaglavljeTrebaOsvjeziti);
+    f.ObrisiRacun(false);
+    EXPECT_EQ(seam.lastText(), "Brisanje nije dozvoljeno dok postoje stavke.");
+    seam.answer(QMessageBox::Yes, "obrisati");
+    f.ObrisiRacun(true);
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje)), "0");
+    EXPECT_EQ(stavki(zaglavlje), 0);
+    EXPECT_EQ(f.model->rowCount(), 0);
+}
+
+} // namespace
