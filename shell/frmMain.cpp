@@ -374,10 +374,12 @@ void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
             break;
     if (!sub) {
         // Maximised before it is first shown: maximising a shown sub-window hides and shows it
-        // again, and the form would run its show handler twice.
+        // again, and the form would run its show handler twice. A frame maximised before it is
+        // shown keeps the size it had, so it takes the area's size first.
         sub = new QMdiSubWindow;
         sub->setWidget(forma);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(mdiArea->viewport()->size());
         sub->setWindowState(Qt::WindowMaximized);
         mdiArea->addSubWindow(sub);
         forma->setAttribute(Qt::WA_DeleteOnClose);

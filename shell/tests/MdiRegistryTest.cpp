@@ -86,7 +86,9 @@ TEST_F(MdiRegistry, OpenSwitchByTabAndClose) {
     EXPECT_TRUE(main.pnlTitleBar->isVisible());
     EXPECT_EQ(main.lblTitle->text(), "Prodaja - Prodajni cjenik");
     EXPECT_EQ(main.tsMain->currentIndex(), 1);
+    // The window opened over a maximised one fills the area as well, not only in its state.
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(cjenik->parentWidget())->isMaximized());
+    EXPECT_EQ(cjenik->parentWidget()->size(), main.mdiArea->viewport()->size());
 
     // A click on the first tab brings its window forward.
     main.tsMain->setCurrentIndex(0);
