@@ -26,10 +26,7 @@ void ShowException(const std::exception& e) {
         } catch (...) { // the log never keeps the message from the user
         }
     }
-    if (const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
-        ErrorBox(db->message());
-    else
-        ErrorBox(QString::fromUtf8(e.what()));
+    ErrorBox(ado::messageOf(e));
 }
 
 void ShowUnknownException() {

@@ -191,11 +191,8 @@ void TfrmInheritAzuriranje::FormCreate() {
     try {
         qMain->Open();
     } catch (const std::exception& e) {
-        const QString text = dynamic_cast<const ado::EDatabaseError*>(&e)
-                                 ? static_cast<const ado::EDatabaseError&>(e).message()
-                                 : QString::fromUtf8(e.what());
-        ShowMessage(QStringLiteral("Greška pri otvaranju tablice.\r\n") + text + QStringLiteral("\r\n\r\n") +
-                    qMain->SQL.Text());
+        ShowMessage(QStringLiteral("Greška pri otvaranju tablice.\r\n") + ado::messageOf(e) +
+                    QStringLiteral("\r\n\r\n") + qMain->SQL.Text());
         Abort();
     }
     PrilagodiSirineKolona();

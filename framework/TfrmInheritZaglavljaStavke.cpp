@@ -239,9 +239,7 @@ void TfrmInheritZaglavljaStavke::FormShow() {
     } catch (const ado::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-        ShowMessage(QStringLiteral("Greška u InheritZaglavljaStavke!\r\n\r\n") +
-                    (db ? db->message() : QString::fromUtf8(e.what())));
+        ShowMessage(QStringLiteral("Greška u InheritZaglavljaStavke!\r\n\r\n") + ado::messageOf(e));
     }
     grdZaglavlja->setFocus();
     PreskociBeforeEdit = PreskociBeforePost = PreskociAfterEdit = PreskociAfterPost = PreskociAfterCancel =

@@ -59,9 +59,7 @@ bool JeNaziv(const QString& naziv) {
 }
 
 QString TekstGreske(const std::exception& e) {
-    if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
+    return ado::messageOf(e);
 }
 
 QDateTime DatumIzVrijednosti(const QVariant& v) {

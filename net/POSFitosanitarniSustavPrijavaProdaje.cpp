@@ -302,8 +302,7 @@ QString TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSu
         q.Open();
         otvoren = true;
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-        framework::ShowMessage((db ? db->message() : QString::fromUtf8(e.what())) + "\r\n\r\n" + sql);
+        framework::ShowMessage(ado::messageOf(e) + "\r\n\r\n" + sql);
     }
     QStringList greske;
     if (!otvoren || q.IsEmpty())

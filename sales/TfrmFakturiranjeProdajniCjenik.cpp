@@ -665,9 +665,8 @@ void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
         stavaka = BrojStavakaZaKopiju(c, izvor);
     } catch (const std::exception& e) {
         napredak->close();
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
         framework::ShowMessage("Kopiranje u novi cjenik nije uspjelo!\r\n\r\nGreška u dohvatu cjenika: \r\n" +
-                               (db ? db->message() : QString::fromUtf8(e.what())));
+                               ado::messageOf(e));
         return;
     }
     napredak->Progress->setRange(0, std::max(1, stavaka));
@@ -679,9 +678,7 @@ void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
         framework::NormalCursor();
     } catch (const std::exception& e) {
         framework::NormalCursor();
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-        framework::ShowMessage("Dodavanje stavki u novi cjenik nije uspjelo!\r\n\r\n" +
-                               (db ? db->message() : QString::fromUtf8(e.what())));
+        framework::ShowMessage("Dodavanje stavki u novi cjenik nije uspjelo!\r\n\r\n" + ado::messageOf(e));
     }
     napredak->close();
     // A converted euro list ends as the valid euro list of its unit.

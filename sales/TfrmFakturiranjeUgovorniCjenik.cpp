@@ -316,9 +316,7 @@ void TfrmFakturiranjeUgovorniCjenik::qZaglavljaAfterPost(ado::TDataSet& d) {
             KopirajUgovorniCjenik(*qZaglavlja->Connection(), KlonID, novi);
         } catch (const std::exception& e) {
             framework::NormalCursor();
-            const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-            ShowMessage(QStringLiteral("Dodavanje stavki nije uspjelo!\r\n\r\n") +
-                        (db ? db->message() : QString::fromUtf8(e.what())));
+            ShowMessage(QStringLiteral("Dodavanje stavki nije uspjelo!\r\n\r\n") + ado::messageOf(e));
         }
         framework::NormalCursor();
     }

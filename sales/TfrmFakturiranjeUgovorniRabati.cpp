@@ -162,9 +162,7 @@ void TfrmFakturiranjeUgovorniRabati::qZaglavljaAfterPost(ado::TDataSet& d) {
             KopirajUgovorneRabate(*qZaglavlja->Connection(), KlonID, d.FieldByName("ID").AsString());
         } catch (const std::exception& e) {
             framework::NormalCursor();
-            const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-            ShowMessage(QStringLiteral("Dodavanje stavki nije uspjelo!\r\n\r\n") +
-                        (db ? db->message() : QString::fromUtf8(e.what())));
+            ShowMessage(QStringLiteral("Dodavanje stavki nije uspjelo!\r\n\r\n") + ado::messageOf(e));
         }
         framework::NormalCursor();
         qStavke->Requery();

@@ -481,9 +481,8 @@ void TfrmMaticniPoslovniPartneri::btnNovaPoslovnaJedinicaClick() {
     } catch (const ado::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
         framework::ShowMessage("Greška pri otvaranju forme za unos nove poslovne jedinice!\r\n\r\n" +
-                               (db ? db->message() : QString::fromUtf8(e.what())));
+                               ado::messageOf(e));
         return;
     }
     // The units offered are read again, and the contact is charged to the new one.

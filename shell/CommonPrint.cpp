@@ -26,9 +26,7 @@ const char16_t* const printQrTestAddress = u"https://www.welmo.hr";
 QString printError(const std::exception& e) {
     if (const auto* r = dynamic_cast<const ERawPrinterException*>(&e))
         return r->message();
-    if (const auto* d = dynamic_cast<const ado::EDatabaseError*>(&e))
-        return d->message();
-    return QString::fromStdString(e.what());
+    return ado::messageOf(e);
 }
 
 void appendQrCommand(QString& out, char16_t function, std::initializer_list<char16_t> args) {

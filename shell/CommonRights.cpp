@@ -117,19 +117,12 @@ void EvidentirajSlanjeEmaila(const QString& EmailPrimatelja, const QString& Poru
                 q.Cancel();
         } catch (...) {
         }
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
         framework::ShowMessage(QString::fromUtf8("Greška u evidentiranju slanja emaila: \r\n") +
-                               (db ? db->message() : QString::fromUtf8(e.what())));
+                               ado::messageOf(e));
     }
 }
 
 namespace {
-
-QString porukaGreskeUcitavanja(const std::exception& e) {
-    if (const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
 
 // The database user of the login: the owner of the database (and the login "sa") is "dbo".
 QString korisnikZaLogin(const QString& login) {
@@ -159,7 +152,7 @@ bool UcitajPostavke() {
     try {
         uid = dm.connMain.ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + QuotedStr(ime));
     } catch (const std::exception& e) {
-        framework::ShowMessage("[Common.UcitajPostavke] sysusers: \r\n" + porukaGreskeUcitavanja(e));
+        framework::ShowMessage("[Common.UcitajPostavke] sysusers: \r\n" + ado::messageOf(e));
         uid = QVariant();
     }
     bool pronadjen = false;
@@ -169,7 +162,7 @@ bool UcitajPostavke() {
         dm.qUsers.Close();
         dm.qUsers.Open();
     } catch (const std::exception& e) {
-        framework::ShowMessage("[Common.UcitajPostavke] qUsers.Open: \r\n" + porukaGreskeUcitavanja(e));
+        framework::ShowMessage("[Common.UcitajPostavke] qUsers.Open: \r\n" + ado::messageOf(e));
     }
     if (!uid.isNull() && dm.qUsers.Active())
         pronadjen = dm.qUsers.Locate("uid", uid);
@@ -190,8 +183,7 @@ bool UcitajPostavke() {
             q.Close();
             q.Open();
         } catch (const std::exception& e) {
-            greske +=
-                "- [Common.UcitajPostavke] " + naziv + ".Open: \r\n  " + porukaGreskeUcitavanja(e) + "\r\n";
+            greske += "- [Common.UcitajPostavke] " + naziv + ".Open: \r\n  " + ado::messageOf(e) + "\r\n";
         }
     };
     auto prazanUzSubjekte = [&dm](ado::TADOQuery& q) {

@@ -192,8 +192,7 @@ bool TfrmMain::slijedPrijave() {
             } catch (const std::exception& e) {
                 pitaj = true;
                 const auto* lf = dynamic_cast<const ELoginFailed*>(&e);
-                const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-                greska = lf ? lf->message() : db ? db->message() : QString::fromUtf8(e.what());
+                greska = lf ? lf->message() : ado::messageOf(e);
                 korisnik = citajPostavku("User/Name").toString();
                 lozinka = citajLozinku("User/Password");
                 imaKorisnika = !korisnik.isEmpty();
@@ -209,8 +208,7 @@ bool TfrmMain::slijedPrijave() {
                 pitaj = false;
             } catch (const std::exception& e) {
                 const auto* lf = dynamic_cast<const ELoginFailed*>(&e);
-                const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-                greska = lf ? lf->message() : db ? db->message() : QString::fromUtf8(e.what());
+                greska = lf ? lf->message() : ado::messageOf(e);
                 korisnik = clKorisnik;
                 lozinka = clLozinka;
                 imaKorisnika = true;

@@ -30,6 +30,12 @@ ErrorCategory categoryOfSqlState(const QString& s) {
     return ErrorCategory::Unknown;
 }
 
+QString messageOf(const std::exception& e) {
+    if (const auto* db = dynamic_cast<const EDatabaseError*>(&e))
+        return db->message();
+    return QString::fromUtf8(e.what());
+}
+
 EDatabaseError::EDatabaseError(const QString& message, const QString& sqlState, ErrorCategory category)
     : std::runtime_error(message.toStdString()), message_(message), sqlState_(sqlState),
       category_(category == ErrorCategory::Unknown ? categoryOfSqlState(sqlState) : category) {}

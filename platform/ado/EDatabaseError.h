@@ -42,6 +42,9 @@ private:
     ErrorCategory category_;
 };
 
+// The text of any failure: the database's message, or what() of another exception.
+QString messageOf(const std::exception& e);
+
 // What the server said about a failed statement (the fields of its error report).
 struct ServerError {
     QString sqlState;

@@ -36,9 +36,7 @@ template <class F> auto upisNaloga(ado::TADOConnection& conn, F&& posao) {
     } catch (const GreskaUpisaStavke&) {
         throw;
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-        throw GreskaUpisaStavke("Nije uspio upis podataka u tablicu qTempStavke.\r\n" +
-                                (db ? db->message() : QString::fromUtf8(e.what())));
+        throw GreskaUpisaStavke("Nije uspio upis podataka u tablicu qTempStavke.\r\n" + ado::messageOf(e));
     }
 }
 

@@ -119,12 +119,6 @@ template <std::size_t N> QString tablicaNaloga(const QString& naziv, const Kolon
     return "CREATE TABLE " + naziv + " (" + s.join(", ") + ")";
 }
 
-QString porukaNaloga(const std::exception& e) {
-    if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 QString PrefiksRadnihNaloga(int oznakaBlagajne) {
@@ -178,7 +172,7 @@ bool FormirajTabliceRadnogNaloga(ado::TADOConnection& conn, const NaziviTempTabl
             });
         } catch (const std::exception& e) {
             greska = (kljuc ? QStringLiteral("Neuspjelo formiranje CONSTRAINTA u ") : k.poruka) + k.naziv +
-                     "." + "\r\n" + porukaNaloga(e);
+                     "." + "\r\n" + ado::messageOf(e);
             return false;
         }
     }
@@ -219,7 +213,7 @@ QString UpisiZaglavljeRadnogNaloga(ado::TADOConnection& conn, const NaziviTempTa
         });
         return {};
     } catch (const std::exception& e) {
-        return "Nije uspio insert podataka u tablicu qTempZaglavlja.\r\n" + porukaNaloga(e);
+        return "Nije uspio insert podataka u tablicu qTempZaglavlja.\r\n" + ado::messageOf(e);
     }
 }
 
@@ -292,7 +286,7 @@ QString InicirajNovoZaglavljeRadnogNaloga(ado::TADOConnection& conn, const Naziv
         });
         return {};
     } catch (const std::exception& e) {
-        return "Nije uspio update podataka u tablici qTempZaglavlja.\r\n" + porukaNaloga(e);
+        return "Nije uspio update podataka u tablici qTempZaglavlja.\r\n" + ado::messageOf(e);
     }
 }
 

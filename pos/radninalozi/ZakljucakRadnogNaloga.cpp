@@ -28,12 +28,6 @@ QString noviKljucNaloga() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QString porukaBaze(const std::exception& e) {
-    if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
-
 // Runs one step; a failure ends the closing with the step's message and the database's.
 template <class F> auto korak(const QString& poruka, F&& posao) {
     try {
@@ -41,7 +35,7 @@ template <class F> auto korak(const QString& poruka, F&& posao) {
     } catch (const GreskaZakljucka&) {
         throw;
     } catch (const std::exception& e) {
-        throw GreskaZakljucka(poruka + "\r\n" + porukaBaze(e) + "\r\n\r\n");
+        throw GreskaZakljucka(poruka + "\r\n" + ado::messageOf(e) + "\r\n\r\n");
     }
 }
 

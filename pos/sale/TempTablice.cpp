@@ -116,12 +116,6 @@ QString kreiraj(const QString& tablica, const QStringList& stupci) {
     return "CREATE TABLE " + tablica + " (" + stupci.join(", ") + ")";
 }
 
-QString porukaGreske(const std::exception& e) {
-    if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
-
 // The highest number of the till's open receipts: every header row of every set of the prefix.
 QString upitNajvecegBroja(const QStringList& tablice) {
     QStringList dijelovi;
@@ -257,7 +251,7 @@ bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, 
             });
             continue;
         } catch (const std::exception& e) {
-            greska = porukaGreske(e);
+            greska = ado::messageOf(e);
         }
         greske << (kljuc ? QStringLiteral("Neuspjelo formiranje CONSTRAINTA u ") : k.poruka) + k.naziv + "." +
                       "\r\n" + greska;
@@ -369,7 +363,7 @@ QString DodajTempZaglavlje(ado::TADOConnection& conn, int oznakaBlagajne,
         });
         return {};
     } catch (const std::exception& e) {
-        const QString poruka = porukaGreske(e);
+        const QString poruka = ado::messageOf(e);
         const QString razlog = poruka.contains("Subquery returned more than 1 value")
                                    ? QStringLiteral("Postoje djelatnici s istim identifikatorom!")
                                    : QString();
@@ -401,7 +395,7 @@ QString InsertUqTempZaglavlja(ado::TADOConnection& conn, const NaziviTempTablica
         });
         return {};
     } catch (const std::exception& e) {
-        return "Nije uspio insert podataka u tablicu qTempZaglavlja.\r\n" + porukaGreske(e);
+        return "Nije uspio insert podataka u tablicu qTempZaglavlja.\r\n" + ado::messageOf(e);
     }
 }
 
@@ -461,7 +455,7 @@ QString InicirajNoviqTempZaglavlja(ado::TADOConnection& conn, const NaziviTempTa
         });
         return {};
     } catch (const std::exception& e) {
-        return "Nije uspio update podataka u tablici qTempZaglavlja.\r\n" + porukaGreske(e);
+        return "Nije uspio update podataka u tablici qTempZaglavlja.\r\n" + ado::messageOf(e);
     }
 }
 
@@ -501,7 +495,7 @@ int OtvoriTempStavkePoPrinterima(ado::TADOConnection& conn, const QString& naziv
             printeri << q.FieldByName("NazivPrintera").AsString();
     } catch (const std::exception& e) {
         printeri.clear();
-        greska = "Neuspio dohvat stavki za printere [IspisNarudzbeniceKuhinji].\r\n\r\n" + porukaGreske(e) +
+        greska = "Neuspio dohvat stavki za printere [IspisNarudzbeniceKuhinji].\r\n\r\n" + ado::messageOf(e) +
                  "\r\n\r\n" + upit;
     }
     return static_cast<int>(printeri.size());

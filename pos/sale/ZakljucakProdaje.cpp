@@ -63,9 +63,7 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
     try {
         q.Open();
     } catch (const std::exception& e) {
-        const QString poruka = dynamic_cast<const ado::EDatabaseError*>(&e)
-                                   ? static_cast<const ado::EDatabaseError&>(e).message()
-                                   : QString::fromUtf8(e.what());
+        const QString poruka = ado::messageOf(e);
         const QString razlog = poruka.contains("Opća mrežna pogreška", Qt::CaseInsensitive) ||
                                        poruka.contains("General network error", Qt::CaseInsensitive)
                                    ? QStringLiteral("Došlo je do problema u mreži.")

@@ -107,12 +107,6 @@ QString tekstGuida(const QString& id) {
     return u.isNull() ? QString() : u.toString(QUuid::WithBraces).toUpper();
 }
 
-QString porukaIznimkePregleda(const std::exception& e) {
-    if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
-
 bool jePonovljenaNarudzba(const std::exception& e) {
     auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
     return db && db->sqlState() == QLatin1String("23505");
@@ -286,7 +280,7 @@ void ProvjeraNarudzbi::InsertTempProvjeraNarudzbiZaglavljeTablicu(const QJsonObj
                                          .toStdString());
         narudzba.upisi(conn_);
     } catch (const std::exception& e) {
-        poruke << "[GREŠKA] Uvoz zaglavlja: " + porukaIznimkePregleda(e);
+        poruke << "[GREŠKA] Uvoz zaglavlja: " + ado::messageOf(e);
     }
 }
 
@@ -302,7 +296,7 @@ void ProvjeraNarudzbi::InsertTempProvjeraNarudzbiStavkeTablicu(const QJsonObject
     try {
         r.upisi(conn_);
     } catch (const std::exception& e) {
-        poruke << "[GREŠKA] Uvoz stavki: " + porukaIznimkePregleda(e);
+        poruke << "[GREŠKA] Uvoz stavki: " + ado::messageOf(e);
     }
     // The options chosen with the item carry the item's amount.
     const QString kolicina = VrijednostClana(stavka.value(QStringLiteral("itemamount")));
@@ -324,7 +318,7 @@ void ProvjeraNarudzbi::InsertTempProvjeraNarudzbiVezneGrupeTablicu(const QJsonOb
     try {
         g.upisi(conn_);
     } catch (const std::exception& e) {
-        poruke << "[GREŠKA] Uvoz veznih grupa: " + porukaIznimkePregleda(e);
+        poruke << "[GREŠKA] Uvoz veznih grupa: " + ado::messageOf(e);
     }
 }
 
@@ -428,7 +422,7 @@ PrihvatNarudzbe ProvjeraNarudzbi::Prihvati(const QString& zaglavljeID) {
         if (jePonovljenaNarudzba(e))
             r.poruke << QStringLiteral("Narudžba je već preuzeta na drugoj blagajni.");
         else
-            r.poruke << "[GREŠKA] Insert stavki u POS blagajnu: " + porukaIznimkePregleda(e);
+            r.poruke << "[GREŠKA] Insert stavki u POS blagajnu: " + ado::messageOf(e);
         return r;
     }
     // The service learns of the taking also when some items could not be written (the cashier

@@ -296,9 +296,7 @@ void TfrmFakturiranjePreracunZbogKorekcije::btnPotvrdiClick() {
     try {
         r = PreracunZbogKorekcije(*framework::shellHooks().connMain).Preracunaj(p);
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
-        ShowMessage(QStringLiteral("Dohvat podataka za preračun nije uspio!\r\n\r\n") +
-                    (db ? db->message() : QString::fromUtf8(e.what())));
+        ShowMessage(QStringLiteral("Dohvat podataka za preračun nije uspio!\r\n\r\n") + ado::messageOf(e));
         return;
     }
     if (!r.kontrola.isEmpty()) {
