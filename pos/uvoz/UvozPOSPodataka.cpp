@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "funkcije/StanjeZaliha.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/TekstBrojDatoteke.h"
 #include "funkcije/Trigeri.h"
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -183,6 +185,45 @@ namespace {
 
 QString literalPolja(const ado::TField& f) {
     return ado::sqlLiteral(f.Value(), f.DataType());
+}
+
+// A row naming a master row that does not exist.
+bool jeKrsenjeVeze(const ado::EDatabaseError& e) {
+    return e.sqlState() == QLatin1String("23503") &&
+           e.message().contains(QLatin1String("statement conflicted with the FOREIGN KEY constraint"));
+}
+
+// The columns of the violated foreign key of the table, from the catalogue, spelled as the
+// package's columns; the last column written when the constraint cannot be found.
+QString koloneVeze(ado::TADOConnection& conn, const QString& tablica, const ado::EDatabaseError& e,
+                   const QStringList& pisane) {
+    const QString inace = pisane.isEmpty() ? QString() : pisane.last();
+    static const QRegularExpression ime(QStringLiteral("FOREIGN KEY constraint \"([^\"]+)\""));
+    const auto m = ime.match(e.message());
+    if (!m.hasMatch())
+        return inace;
+    try {
+        const QString kolone =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT string_agg(a.attname::text, ', ' ORDER BY k.n) FROM "
+                                             "pg_constraint c CROSS JOIN LATERAL unnest(c.conkey) WITH "
+                                             "ORDINALITY AS k(kol, n) JOIN pg_attribute a ON a.attrelid = "
+                                             "c.conrelid AND a.attnum = k.kol WHERE c.contype = 'f' AND "
+                                             "c.conname = :ime AND c.conrelid = to_regclass(:tablica)"),
+                              {{"ime", m.captured(1)}, {"tablica", tablica.toLower()}})
+                .toString();
+        if (kolone.isEmpty())
+            return inace;
+        QStringList imena;
+        for (const QString& k : kolone.split(QStringLiteral(", "))) {
+            const auto it = std::find_if(pisane.cbegin(), pisane.cend(),
+                                         [&](const QString& p) { return istaTablica(p, k); });
+            imena << (it != pisane.cend() ? *it : k);
+        }
+        return imena.join(QStringLiteral(", "));
+    } catch (const ado::EDatabaseError&) {
+        return inace;
+    }
 }
 
 } // namespace
@@ -572,10 +613,11 @@ bool UvozPOSPodataka::AzurirajRedPoRed(const QString& ROID, const QString& PJID,
             if (poruka.contains(QLatin1String("Cannot insert duplicate key")))
                 tekst += QStringLiteral("U ") + tablica +
                          QStringLiteral(" već postoji stavka takvog naziva.") + kCrlf;
-            else if (poruka.contains(QLatin1String("statement conflicted with the FOREIGN KEY constraint")) &&
-                     poruka.contains(QLatin1String("The conflict occurred in database")))
-                tekst += tablica +
-                         QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji ne postoji.") +
+            else if (jeKrsenjeVeze(e))
+                // The master rows of the package were written in the first pass, so the one
+                // this row names is in neither the package nor the database.
+                tekst += QStringLiteral("Kolonu ") + tablica + '.' + koloneVeze(conn_, tablica, e, pisane) +
+                         QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji još ne postoji.") +
                          kCrlf;
             else
                 tekst += QStringLiteral("Ažuriranje ") + tablica + '.' + zadnja +
@@ -606,8 +648,7 @@ bool UvozPOSPodataka::AzurirajIzvornuTablicu(const QString& ROID, const QString&
         const QString poruka = e.message();
         QString tekst = QStringLiteral("Neuspjelo ažuriranje tablice ") + tablica +
                         QStringLiteral(" pomoću MERGE iskaza") + kCrlf + QStringLiteral("* ") + poruka;
-        if (poruka.contains(QLatin1String("FOREIGN KEY")) &&
-            poruka.contains(QLatin1String("The conflict occurred in database"))) {
+        if (jeKrsenjeVeze(e)) {
             tekst += QStringLiteral("\r\n\r\n*** ") + tablica +
                      QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji ne postoji.");
             if (istaTablica(tablica, "FakturiranjeZaglavlja") &&
@@ -1080,6 +1121,14 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
     ucitane_.clear();
     qUvoz_ = nullptr;
     funkcije::ObrisiDatoteke(mapa_, "*." + fmt);
+    // 11. The till's stock follows the documents that came in, in the package's transaction: a
+    // rebuild that fails fails the package, so no till is left with documents its stock does
+    // not show.
+    if (opcije_.vrsta == VrstaUvoza::NaPOS && !tablice.isEmpty() &&
+        !funkcije::RobnoAzurirajStanjeZaliha(conn_, PJID, QString())) {
+        framework::ShowMessage(QStringLiteral("Nije uspjelo ažuriranje stanja zaliha."));
+        return false;
+    }
     // 12, 13. The report.
     const QString trajanje = TrajanjeUvoza(datumPocetka.secsTo(QDateTime::currentDateTime()));
     QString izvjestaj;
