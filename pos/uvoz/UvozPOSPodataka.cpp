@@ -1022,10 +1022,31 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
                 }
         }
 
-    // 4. The login tables only with "Uvoz logina".
-    if (!opcije_.uvozLogina)
-        for (const QString& t : kTabliceLogina)
-            tablice.removeIf([&](const QString& x) { return istaTablica(x, t); });
+    // 4. The login tables only with "Uvoz logina". Logins are never made from a package, and the
+    // rights and settings of users are keyed by the user numbers of the server that made the
+    // package, which here belong to other roles or to none: those tables stay out as well.
+    QStringList korisnicke;
+    const bool loginiUPaketu = naPopisuUvoza(tablice, QStringLiteral("POSIzvozLogini"));
+    for (const QString& t : kTabliceLogina)
+        tablice.removeIf([&](const QString& x) {
+            if (!istaTablica(x, t))
+                return false;
+            if (!opcije_.uvozLogina || istaTablica(x, "POSIzvozLogini"))
+                return true;
+            if (!kc_->ima(x, QStringLiteral("UserID")))
+                return false;
+            korisnicke << x;
+            return true;
+        });
+    if (opcije_.uvozLogina && (loginiUPaketu || !korisnicke.isEmpty()))
+        framework::ShowMessage(
+            QStringLiteral("Uvoz logina nije dopušten: prijave na SQL server otvara administrator baze "
+                           "podataka.\r\nLogini iz paketa nisu uvezeni.") +
+            (korisnicke.isEmpty() ? QString()
+                                  : QStringLiteral("\r\nPrava i postavke korisnika poslužitelja (") +
+                                        korisnicke.join(QStringLiteral(", ")) +
+                                        QStringLiteral(") nisu uvezeni; korisnicima ih dodjeljuje "
+                                                       "administrator.")));
 
     conn_.Execute(QStringLiteral("SELECT set_context_info('\\x011111'::bytea)"));
     // 5. First pass: missing master rows with their listed columns.
@@ -1036,13 +1057,6 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
         if (opcije_.vrsta == VrstaUvoza::NaPOS && istaTablica(t, "Valute")) {
             if (!UskladiValuteIzPaketa())
                 return false;
-            continue;
-        }
-        if (istaTablica(t, "POSIzvozLogini")) {
-            // Server logins are made by the database administrator, never from a package.
-            framework::ShowMessage(
-                QStringLiteral("Uvoz logina nije dopušten: prijave na SQL server otvara "
-                               "administrator baze podataka.\r\nLogini iz paketa nisu uvezeni."));
             continue;
         }
         const QStringList kolone = koloneInicijalno(t, opcije_.vrsta);
@@ -1059,8 +1073,6 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
         UkloniObrisane(ROID, PJID);
     // 7. Second pass: every table with all its columns.
     for (const QString& t : tablice) {
-        if (istaTablica(t, "POSIzvozLogini"))
-            continue;
         labela(QStringLiteral("Ažuriranje tablice ") + t);
         sqlZaCreateTable_ = definicije[t.toLower()];
         // Written whole or not at all: a table that fails fails the package.

@@ -187,16 +187,41 @@ protected:
     // Imports a copy of the package (the import deletes the file it was given).
     bool uvezi(const QString& paketPut, ado::TADOConnection& conn = db(),
                std::function<void(const QString&)> nakonTablice = {}) {
+        pos::OpcijeUvoza o;
+        o.vrsta = pos::VrstaUvoza::SaPOS;
+        return uveziSOpcijama(paketPut, o, conn, std::move(nakonTablice));
+    }
+    bool uveziSOpcijama(const QString& paketPut, const pos::OpcijeUvoza& o, ado::TADOConnection& conn = db(),
+                        std::function<void(const QString&)> nakonTablice = {}) {
         const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
         QDir().mkpath(rad.path() + "/paket");
         QDir().mkpath(rad.path() + "/mapa");
         QFile::remove(kopija);
         EXPECT_TRUE(QFile::copy(paketPut, kopija));
-        pos::OpcijeUvoza o;
-        o.vrsta = pos::VrstaUvoza::SaPOS;
         pos::UvozPOSPodataka uvoz(conn, o);
         uvoz.NakonTablice = std::move(nakonTablice);
         return pos::UveziPaket(conn, uvoz, rad.path() + "/mapa", kopija, kRO);
+    }
+    bool uveziNaPOS(const QString& paketPut, bool uvozLogina = false) {
+        pos::OpcijeUvoza o;
+        o.vrsta = pos::VrstaUvoza::NaPOS;
+        o.dohvatiSamoZaIDoveIzUvoza = false;
+        o.uvozLogina = uvozLogina;
+        return uveziSOpcijama(paketPut, o);
+    }
+    // The server-to-till package of every file saved in the source folder.
+    QString paketMapeNaPOS() {
+        const QString m = izvor.path() + '/';
+        QList<std::pair<QString, QByteArray>> datoteke;
+        for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
+            datoteke.append({ime, procitaj(m + ime)});
+        const QString put = m + pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
+        zapakiraj(put, datoteke);
+        return put;
+    }
+    void ocistiIzvor() {
+        QDir(izvor.path()).removeRecursively();
+        QDir().mkpath(izvor.path());
     }
 
     // Whether any message shown holds the text.
@@ -387,6 +412,55 @@ TEST_F(UvozPOSPodataka, AnItemOfAReceiptMissingEverywhereIsRefusedWithItsColumnN
         EXPECT_LE(p.text.count(odbijeno), 1) << "the same refusal is listed once";
 }
 
+// Logins are never made from a package; with "Uvoz logina" the rights of the server's users
+// stay out too (their user numbers name other roles here), the module list comes in.
+TEST_F(UvozPOSPodataka, TheServersUserRightsNeverComeInWithTheLogins) {
+    const QString modul = "5a1b0000-0000-4000-e000-000000000001";
+    const auto ocisti = [&] {
+        db().Execute("DELETE FROM Prava WHERE UserID = 424242");
+        db().Execute("DELETE FROM Moduli WHERE ID = '" + modul + "'");
+    };
+    ocisti();
+    ocistiIzvor();
+    const QString m = izvor.path() + '/';
+    spremi("SELECT * FROM (VALUES ('POSIzvozLogini', '(name nvarchar(128) NULL, pwd nvarchar(256) NULL)'), "
+           "('Moduli', '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) NULL)'), ('Prava', '(ID "
+           "uniqueidentifier NOT NULL, UserID int NULL)')) AS t(NazivVezneTablice, SQLZaCreateTable)",
+           m + "_ListaTablica.ADTG");
+    spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
+    spremi("SELECT 'sef'::text AS name, 'SCRAM-SHA-256$4096:abc'::text AS pwd", m + "POSIzvozLogini.ADTG");
+    spremi("SELECT '" + modul + "'::uuid AS ID, 'Zz modul uvoza'::text AS Naziv", m + "Moduli.ADTG");
+    spremi("SELECT gen_random_uuid() AS ID, 424242 AS UserID", m + "Prava.ADTG");
+    const QString p = paketMapeNaPOS();
+    const struct {
+        const char* slucaj;
+        bool uvozLogina;
+        int moduli;
+        const char* poruka;
+    } slucajevi[] = {
+        {"without the logins: none of their tables", false, 0, nullptr},
+        {"with the logins: the modules only", true, 1,
+         "Uvoz logina nije dopušten: prijave na SQL server otvara administrator baze podataka.\r\nLogini iz "
+         "paketa nisu uvezeni.\r\nPrava i postavke korisnika poslužitelja (Prava) nisu uvezeni; korisnicima "
+         "ih dodjeljuje administrator."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        dijalozi.clear();
+        db().Execute("DELETE FROM POSUvezeniPaketi");
+        ASSERT_TRUE(uveziNaPOS(p, s.uvozLogina)) << poruke().toStdString();
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM Prava WHERE UserID = 424242").toInt(), 0);
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM Moduli WHERE ID = '" + modul + "'").toInt(),
+                  s.moduli);
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM pg_roles WHERE rolname = 'sef'").toInt(), 0);
+        if (s.poruka)
+            EXPECT_TRUE(prikazano(QString::fromUtf8(s.poruka))) << poruke().toStdString();
+        else
+            EXPECT_FALSE(prikazano("Uvoz logina")) << poruke().toStdString();
+        ocisti();
+    }
+}
+
 // The currencies of a till take the identifiers of the server's package. This database has
 // HRK, EUR and USD with references from the rate tables and a price list; after the import
 // every reference of a currency that moved points at its new identifier, in the same number
@@ -467,8 +541,7 @@ protected:
     // A server-to-till package carrying only the currencies, HRK and EUR under the given
     // identifiers.
     QString paketValuta(const QString& hrk, const QString& eur) {
-        QDir(izvor.path()).removeRecursively();
-        QDir().mkpath(izvor.path());
+        ocistiIzvor();
         const QString m = izvor.path() + '/';
         spremi(
             "SELECT 'Valute' AS NazivVezneTablice, '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) NULL, "
@@ -482,23 +555,7 @@ protected:
                 .arg(hrk, eur, kUsd);
         spremi(redovi, m + "Valute.ADTG");
         spremi("SELECT ID FROM (" + redovi + ") v", m + "Valute_ID.ADTG");
-        QList<std::pair<QString, QByteArray>> stavke;
-        for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
-            stavke.append({ime, procitaj(m + ime)});
-        const QString put = m + pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
-        zapakiraj(put, stavke);
-        return put;
-    }
-    bool uveziNaPOS(const QString& paketPut) {
-        const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
-        QDir().mkpath(rad.path() + "/paket");
-        QDir().mkpath(rad.path() + "/mapa");
-        QFile::remove(kopija);
-        EXPECT_TRUE(QFile::copy(paketPut, kopija));
-        pos::OpcijeUvoza o;
-        o.vrsta = pos::VrstaUvoza::NaPOS;
-        pos::UvozPOSPodataka uvoz(db(), o);
-        return pos::UveziPaket(db(), uvoz, rad.path() + "/mapa", kopija, kRO);
+        return paketMapeNaPOS();
     }
 };
 
@@ -650,8 +707,7 @@ protected:
     }
 
     QString paketDokumenata() {
-        QDir(izvor.path()).removeRecursively();
-        QDir().mkpath(izvor.path());
+        ocistiIzvor();
         const QString m = izvor.path() + '/';
         spremi("SELECT * FROM (VALUES ('FakturiranjeZaglavlja', '(ID uniqueidentifier NOT NULL, "
                "RadnaOrganizacijaID uniqueidentifier NULL, PoslovnaJedinicaID uniqueidentifier NULL, "
@@ -677,24 +733,7 @@ protected:
                 .arg(kPrimka, kRacun, kKava, kSecer);
         spremi(stavke, m + "FakturiranjeStavke.ADTG");
         spremi("SELECT ID FROM FakturiranjeStavke WHERE false", m + "FakturiranjeStavke_ID.ADTG");
-        QList<std::pair<QString, QByteArray>> datoteke;
-        for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
-            datoteke.append({ime, procitaj(m + ime)});
-        const QString put = m + pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
-        zapakiraj(put, datoteke);
-        return put;
-    }
-    bool uveziNaPOS(const QString& paketPut) {
-        const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
-        QDir().mkpath(rad.path() + "/paket");
-        QDir().mkpath(rad.path() + "/mapa");
-        QFile::remove(kopija);
-        EXPECT_TRUE(QFile::copy(paketPut, kopija));
-        pos::OpcijeUvoza o;
-        o.vrsta = pos::VrstaUvoza::NaPOS;
-        o.dohvatiSamoZaIDoveIzUvoza = false;
-        pos::UvozPOSPodataka uvoz(db(), o);
-        return pos::UveziPaket(db(), uvoz, rad.path() + "/mapa", kopija, kRO);
+        return paketMapeNaPOS();
     }
 };
 
