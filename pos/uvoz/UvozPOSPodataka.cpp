@@ -406,8 +406,8 @@ QString UvozPOSPodataka::FormirajSqlZaMerge(const QString& nazivIzvorneTablice,
     return sql;
 }
 
-bool UvozPOSPodataka::PrijenosUTempTablicu(const QString& naziv, ado::TADOQuery& izvor,
-                                           const QString& tablica) {
+bool UvozPOSPodataka::PrijenosIzUvozneTabliceUTempTablicu(const QString& naziv, ado::TADOQuery& izvor,
+                                                          const QString& tablica) {
     KoloneCilja& kc = *kc_;
     QStringList kolone;
     try {
@@ -494,12 +494,12 @@ int UvozPOSPodataka::UcitajTablicuIzDatoteke(const QString& datoteka, const QStr
                                    QStringLiteral(" nije uspjelo.\r\n") + greska);
             return -1;
         }
-        if (!PrijenosUTempTablicu(QStringLiteral("_tempUvozID"), *ids, tablica))
+        if (!PrijenosIzUvozneTabliceUTempTablicu(QStringLiteral("_tempUvozID"), *ids, tablica))
             return -1;
         suzeno_ = true;
     }
     if (nacinUvoza_ == QLatin1String("Merge") &&
-        !PrijenosUTempTablicu(QStringLiteral("_tempUvoz"), *qUvoz_, tablica))
+        !PrijenosIzUvozneTabliceUTempTablicu(QStringLiteral("_tempUvoz"), *qUvoz_, tablica))
         return -1;
     return n;
 }
@@ -735,7 +735,7 @@ void UvozPOSPodataka::UkloniObrisane(const QString& ROID, const QString& PJID) {
             continue;
         }
         if (svi->RecordCount() == 0 || !kc.ima(t, "UpdateServer") ||
-            !PrijenosUTempTablicu("_tempUvozIDSvi", *svi, t))
+            !PrijenosIzUvozneTabliceUTempTablicu("_tempUvozIDSvi", *svi, t))
             continue;
         QString uvjet = QStringLiteral(
             " WHERE ID NOT IN (SELECT ID FROM _tempUvozIDSvi) AND UpdateServer <> fn_NazivServera()");
