@@ -100,6 +100,9 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     lbPoslovnaJedinica = new QPushButton(QStringLiteral("..."), gboxPoslovnaJedinica);
     lbPoslovnaJedinica->setObjectName(QStringLiteral("lbPoslovnaJedinica"));
     gpj->addWidget(lbPoslovnaJedinica, 1, 5);
+    lbPoslovnaJedinica->setMaximumWidth(40);
+    // The unit's name takes the width the other columns leave.
+    gpj->setColumnStretch(4, 1);
     gpj->addWidget(new QLabel(QStringLiteral("Oznaka za izvoz"), gboxPoslovnaJedinica), 2, 3);
     labOznakaZaIzvoz = new QLabel(gboxPoslovnaJedinica);
     labOznakaZaIzvoz->setObjectName(QStringLiteral("labOznakaZaIzvoz"));
