@@ -231,11 +231,11 @@ void FisKatalogDodaci(TfrmSifarnik& forma) {
     memo->setReadOnly(true);
     f->pcUnos->addTab(memo, QStringLiteral("Test"));
     // The download's period, shown by its menu item.
-    auto* pnlDatum = new QGroupBox(QStringLiteral("Datum:"), f->pnlMain);
-    pnlDatum->setObjectName(QStringLiteral("pnlDatum"));
-    auto* fl = new QFormLayout(pnlDatum);
+    auto* pnlOdDoDatuma = new QGroupBox(QStringLiteral("Datum:"), f->pnlMain);
+    pnlOdDoDatuma->setObjectName(QStringLiteral("pnlOdDoDatuma"));
+    auto* fl = new QFormLayout(pnlOdDoDatuma);
     auto datumEdit = [&](const char* ime) {
-        auto* d = new QDateEdit(QDate::currentDate(), pnlDatum);
+        auto* d = new QDateEdit(QDate::currentDate(), pnlOdDoDatuma);
         d->setObjectName(QString::fromLatin1(ime));
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setCalendarPopup(true);
@@ -245,17 +245,17 @@ void FisKatalogDodaci(TfrmSifarnik& forma) {
     QDateEdit* edtDoDatuma = datumEdit("edtDoDatuma");
     fl->addRow(QStringLiteral("Od datuma:"), edtOdDatuma);
     fl->addRow(QStringLiteral("Do datuma:"), edtDoDatuma);
-    auto* btnUvezi = new QPushButton(QStringLiteral("&Uvezi"), pnlDatum);
+    auto* btnUvezi = new QPushButton(QStringLiteral("&Uvezi"), pnlOdDoDatuma);
     btnUvezi->setObjectName(QStringLiteral("btnUvezi"));
-    auto* btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlDatum);
+    auto* btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlOdDoDatuma);
     btnZatvori->setObjectName(QStringLiteral("btnZatvoriDatum"));
     auto* gumbi = new QHBoxLayout;
     gumbi->addWidget(btnUvezi);
     gumbi->addWidget(btnZatvori);
     fl->addRow(gumbi);
     if (auto* l = qobject_cast<QBoxLayout*>(f->pnlMain->layout()))
-        l->addWidget(pnlDatum);
-    pnlDatum->hide();
+        l->addWidget(pnlOdDoDatuma);
+    pnlOdDoDatuma->hide();
 
     auto ocisti = [f, filter, labFilter] {
         *filter = {};
@@ -303,15 +303,15 @@ void FisKatalogDodaci(TfrmSifarnik& forma) {
     framework::On(btnFis, &QPushButton::clicked, f, [btnFis, meni] {
         meni->popup(btnFis->mapToGlobal(QPoint(0, -meni->sizeHint().height())));
     });
-    framework::On(preuzimanje, &QAction::triggered, f, [pnlDatum] { pnlDatum->show(); });
-    framework::On(btnZatvori, &QPushButton::clicked, f, [pnlDatum] { pnlDatum->hide(); });
+    framework::On(preuzimanje, &QAction::triggered, f, [pnlOdDoDatuma] { pnlOdDoDatuma->show(); });
+    framework::On(btnZatvori, &QPushButton::clicked, f, [pnlOdDoDatuma] { pnlOdDoDatuma->hide(); });
     framework::On(uparivanje, &QAction::triggered, f, [f] {
         net::TfrmFakturiranjeUparivanjeFisKataloga d(f);
         framework::ShowModal(d);
         f->qMain->Requery();
     });
-    framework::On(btnUvezi, &QPushButton::clicked, f, [f, pnlDatum, memo, edtOdDatuma, edtDoDatuma] {
-        pnlDatum->hide();
+    framework::On(btnUvezi, &QPushButton::clicked, f, [f, pnlOdDoDatuma, memo, edtOdDatuma, edtDoDatuma] {
+        pnlOdDoDatuma->hide();
         framework::TfrmProgressKruzni progres(f);
         progres.setWindowTitle(QStringLiteral("Preuzimanje fitosanitarnog kataloga"));
         progres.labPoruka->setText(QStringLiteral("Učitavanje podataka..."));

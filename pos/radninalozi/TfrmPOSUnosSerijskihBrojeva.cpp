@@ -94,7 +94,8 @@ void TfrmPOSUnosSerijskihBrojeva::spremiRed(int red) {
     s.SerijskiBroj = sb->text();
     s.Kolicina = grdUnos->item(red, 1) ? grdUnos->item(red, 1)->text().toInt() : 1;
     s.Opis = grdUnos->item(red, 2) ? grdUnos->item(red, 2)->text() : QString();
-    // A row that cannot be written stays as it is, without a message.
+    // A row without a serial number is not written and a changed row that cannot be written
+    // stays as it is, both without a message; a new row the database refuses is reported.
     try {
         const QString id = brojevi_->Spremi(s);
         if (!id.isEmpty() && s.ID.isEmpty()) {
@@ -104,8 +105,10 @@ void TfrmPOSUnosSerijskihBrojeva::spremiRed(int red) {
             framework::UpisiAktivnost(kModulSerijskih, kFormaSerijskih, QStringLiteral("Dodavanje zapisa"),
                                       "ID: " + id);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         punjenje_ = false;
+        if (s.ID.isEmpty())
+            framework::ErrorBox(QString::fromUtf8("Greška pri insertu:\r\n") + QString::fromUtf8(e.what()));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "pos/uvoz/TfrmPOSUvozPodataka.h"
 
+#include "pos/uvoz/KnjizenjeUvoza.h"
+
 #include "fiskal/TKWF.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -45,6 +47,20 @@ QString saKosomCrtom(const QString& mapa) {
     return mapa.endsWith('/') ? mapa : mapa + '/';
 }
 
+const QString kPomocZipDatoteka = QStringLiteral(
+    "ZIP datoteka\r\n-----------------------\r\nZIP datoteka koja sadrži podatke za uvoz podataka.\r\n"
+    "Njezin sadržaj mora biti usklađen s formatom uvoza.\r\n");
+const QString kPomocLokalnaMapa = QStringLiteral(
+    "Lokalna mapa\r\n-----------------------\r\nMapa na lokalnom disku u koju će se raspakirati podaci za "
+    "uvoz.\r\n- Mora biti različita od mape ZIP datoteke za raspakiranje.\r\n- Ne koristite mapu na USB "
+    "sticku zbog usporenja uvoza.");
+
+// A filter written as "name|pattern" in the form a file dialog reads it.
+QString filterDijaloga(const QString& filter) {
+    const QStringList dijelovi = filter.split(QLatin1Char('|'));
+    return dijelovi.size() == 2 ? dijelovi[0] + QStringLiteral(" (") + dijelovi[1] + ')' : filter;
+}
+
 QString postavkaOpca(ado::TADOConnection& conn, const char* kolona) {
     return conn
         .ExecuteScalar(QStringLiteral("SELECT ") + QString::fromLatin1(kolona) +
@@ -81,6 +97,16 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     gpj->addWidget(lePoslovnaJedinicaOznaka, 1, 2);
     gpj->addWidget(new QLabel(QStringLiteral("Naziv"), gboxPoslovnaJedinica), 1, 3);
     gpj->addWidget(lePoslovnaJedinicaNaziv, 1, 4);
+    lbPoslovnaJedinica = new QPushButton(QStringLiteral("..."), gboxPoslovnaJedinica);
+    lbPoslovnaJedinica->setObjectName(QStringLiteral("lbPoslovnaJedinica"));
+    gpj->addWidget(lbPoslovnaJedinica, 1, 5);
+    lbPoslovnaJedinica->setMaximumWidth(40);
+    // The unit's name takes the width the other columns leave.
+    gpj->setColumnStretch(4, 1);
+    gpj->addWidget(new QLabel(QStringLiteral("Oznaka za izvoz"), gboxPoslovnaJedinica), 2, 3);
+    labOznakaZaIzvoz = new QLabel(gboxPoslovnaJedinica);
+    labOznakaZaIzvoz->setObjectName(QStringLiteral("labOznakaZaIzvoz"));
+    gpj->addWidget(labOznakaZaIzvoz, 2, 4);
     lo->addWidget(gboxPoslovnaJedinica);
 
     gbLokacijaUvoza = new QGroupBox(QStringLiteral("Lokacija uvoza:"), osnovno);
@@ -104,10 +130,19 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     labPJNaziv = new QLabel(gboxMape);
     btnMapaLokalna = new QPushButton(QStringLiteral("..."), gboxMape);
     btnZipDatoteka = new QPushButton(QStringLiteral("..."), gboxMape);
-    gm->addWidget(new QLabel(QStringLiteral("Lokalna mapa:"), gboxMape), 0, 0);
+    // Each caption shows its help when clicked.
+    const auto natpisSPomoci = [&](const QString& natpis, const QString& pomoc, const char* ime) {
+        auto* l = new QLabel(
+            QStringLiteral("<a href=\"pomoc\">") + natpis.toHtmlEscaped() + QStringLiteral("</a>"), gboxMape);
+        l->setObjectName(QString::fromLatin1(ime));
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        framework::On(l, &QLabel::linkActivated, this, [pomoc] { framework::ShowMessage(pomoc); });
+        return l;
+    };
+    gm->addWidget(natpisSPomoci(QStringLiteral("Lokalna mapa:"), kPomocLokalnaMapa, "labMapaLokalna"), 0, 0);
     gm->addWidget(edtMapaLokalna, 0, 1);
     gm->addWidget(btnMapaLokalna, 0, 2);
-    gm->addWidget(new QLabel(QStringLiteral("ZIP datoteka:"), gboxMape), 1, 0);
+    gm->addWidget(natpisSPomoci(QStringLiteral("ZIP datoteka:"), kPomocZipDatoteka, "labZipDatoteka"), 1, 0);
     gm->addWidget(edtZipDatoteka, 1, 1);
     gm->addWidget(btnZipDatoteka, 1, 2);
     gm->addWidget(labRONaziv, 2, 1);
@@ -205,6 +240,14 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
             if (i >= 0)
                 rbPoslovnaJedinicaJedna->setChecked(true);
         });
+    framework::On(lePoslovnaJedinicaNaziv, &QComboBox::currentIndexChanged, this, [this] {
+        const int i = lePoslovnaJedinicaNaziv->currentIndex();
+        labOznakaZaIzvoz->setText(i >= 0 && i < static_cast<int>(jedinice_.size())
+                                      ? jedinice_[static_cast<size_t>(i)].OznakaDatotekeIzvoza
+                                      : QString());
+    });
+    framework::On(lbPoslovnaJedinica, &QPushButton::clicked, this,
+                  [this] { lePoslovnaJedinicaNaziv->showPopup(); });
 }
 
 void TfrmPOSUvozPodataka::PostaviPrikaziPoruke() {
@@ -398,11 +441,22 @@ void TfrmPOSUvozPodataka::btnMapaLokalnaClick() {
 }
 
 void TfrmPOSUvozPodataka::btnZipDatotekaClick() {
-    const QString zip =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"),
-                                     shell::PutanjaPrograma(), QStringLiteral("ZIP datoteke (*.zip)"));
-    if (zip.isEmpty())
+    QFileDialog d(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"), shell::PutanjaPrograma(),
+                  filterDijaloga(QStringLiteral("ZIP datoteke|*.zip")));
+    d.setDefaultSuffix(QStringLiteral("ZIP"));
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (framework::ShowModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
+    IzabranaZipDatoteka(d.selectedFiles().first());
+}
+
+void TfrmPOSUvozPodataka::IzabranaZipDatoteka(const QString& zip) {
+    if (!QFileInfo(zip).isFile() || !QFileInfo(zip).isReadable()) {
+        edtZipDatoteka->clear();
+        framework::ShowMessage(QStringLiteral("Izbor datoteka nije uspio!\r\n\r\nDatoteka ") + zip +
+                               QStringLiteral(" ne postoji ili se ne može čitati."));
+        return;
+    }
     edtZipDatoteka->setText(zip);
     ProvjeriIzborDatoteke();
 }
@@ -658,6 +712,17 @@ bool TfrmPOSUvozPodataka::UveziZaPJ(const QString& mapa, const QString& datoteka
     const bool ok = UveziPaket(conn_, uvoz, paketnaMapa, mapa + datoteka,
                                o.vrsta == VrstaUvoza::NaPOSPrazna ? QString() : roID_);
     ProgressBox->hide();
+    if (ok && o.vrsta == VrstaUvoza::SaPOS && cbProknjiziUFinancijsko->isChecked()) {
+        ProgressBox->show();
+        const KnjizenjeUvoza k =
+            ProknjiziUvezeneDokumente(conn_, OznakeIzNazivaPaketa(datoteka).PJID, uvoz.listaZaglavljaID,
+                                      uvoz.odDatumaIzListaZaglavljaID, uvoz.doDatumaIzListaZaglavljaID,
+                                      [this](const QString& t) { ProgressLabela->setText(t); });
+        ProgressBar1->setValue(0);
+        ProgressBar2->setValue(0);
+        ProgressBox->hide();
+        framework::ShowMessage(PorukaKnjizenjaUvoza(k));
+    }
     return ok;
 }
 

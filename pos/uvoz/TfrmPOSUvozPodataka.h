@@ -43,6 +43,8 @@ public:
     void OcitajNazivROiPJ();
     // The "..." buttons of the initial load: the ZIP file and the local folder, then the preview.
     void btnZipDatotekaClick();
+    // The file the ZIP dialog gave: refused when it cannot be read, else checked and previewed.
+    void IzabranaZipDatoteka(const QString& zip);
     void btnMapaLokalnaClick();
     void ProvjeriIzborDatoteke();
     void rbVrstaPOSServerClick();
@@ -62,6 +64,8 @@ public:
     QRadioButton* rbPoslovnaJedinicaJedna;
     QComboBox* lePoslovnaJedinicaOznaka;
     QComboBox* lePoslovnaJedinicaNaziv;
+    QPushButton* lbPoslovnaJedinica;
+    QLabel* labOznakaZaIzvoz; // the chosen unit's export mark, which names its package
     QGroupBox* gbLokacijaUvoza;
     QRadioButton* rbMjestoUSB;
     QRadioButton* rbMjestoFTP;

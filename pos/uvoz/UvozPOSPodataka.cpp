@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "funkcije/StanjeZaliha.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/TekstBrojDatoteke.h"
 #include "funkcije/Trigeri.h"
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -183,6 +185,45 @@ namespace {
 
 QString literalPolja(const ado::TField& f) {
     return ado::sqlLiteral(f.Value(), f.DataType());
+}
+
+// A row naming a master row that does not exist.
+bool jeKrsenjeVeze(const ado::EDatabaseError& e) {
+    return e.sqlState() == QLatin1String("23503") &&
+           e.message().contains(QLatin1String("statement conflicted with the FOREIGN KEY constraint"));
+}
+
+// The columns of the violated foreign key of the table, from the catalogue, spelled as the
+// package's columns; the last column written when the constraint cannot be found.
+QString koloneVeze(ado::TADOConnection& conn, const QString& tablica, const ado::EDatabaseError& e,
+                   const QStringList& pisane) {
+    const QString inace = pisane.isEmpty() ? QString() : pisane.last();
+    static const QRegularExpression ime(QStringLiteral("FOREIGN KEY constraint \"([^\"]+)\""));
+    const auto m = ime.match(e.message());
+    if (!m.hasMatch())
+        return inace;
+    try {
+        const QString kolone =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT string_agg(a.attname::text, ', ' ORDER BY k.n) FROM "
+                                             "pg_constraint c CROSS JOIN LATERAL unnest(c.conkey) WITH "
+                                             "ORDINALITY AS k(kol, n) JOIN pg_attribute a ON a.attrelid = "
+                                             "c.conrelid AND a.attnum = k.kol WHERE c.contype = 'f' AND "
+                                             "c.conname = :ime AND c.conrelid = to_regclass(:tablica)"),
+                              {{"ime", m.captured(1)}, {"tablica", tablica.toLower()}})
+                .toString();
+        if (kolone.isEmpty())
+            return inace;
+        QStringList imena;
+        for (const QString& k : kolone.split(QStringLiteral(", "))) {
+            const auto it = std::find_if(pisane.cbegin(), pisane.cend(),
+                                         [&](const QString& p) { return istaTablica(p, k); });
+            imena << (it != pisane.cend() ? *it : k);
+        }
+        return imena.join(QStringLiteral(", "));
+    } catch (const ado::EDatabaseError&) {
+        return inace;
+    }
 }
 
 } // namespace
@@ -365,8 +406,8 @@ QString UvozPOSPodataka::FormirajSqlZaMerge(const QString& nazivIzvorneTablice,
     return sql;
 }
 
-bool UvozPOSPodataka::PrijenosUTempTablicu(const QString& naziv, ado::TADOQuery& izvor,
-                                           const QString& tablica) {
+bool UvozPOSPodataka::PrijenosIzUvozneTabliceUTempTablicu(const QString& naziv, ado::TADOQuery& izvor,
+                                                          const QString& tablica) {
     KoloneCilja& kc = *kc_;
     QStringList kolone;
     try {
@@ -453,12 +494,12 @@ int UvozPOSPodataka::UcitajTablicuIzDatoteke(const QString& datoteka, const QStr
                                    QStringLiteral(" nije uspjelo.\r\n") + greska);
             return -1;
         }
-        if (!PrijenosUTempTablicu(QStringLiteral("_tempUvozID"), *ids, tablica))
+        if (!PrijenosIzUvozneTabliceUTempTablicu(QStringLiteral("_tempUvozID"), *ids, tablica))
             return -1;
         suzeno_ = true;
     }
     if (nacinUvoza_ == QLatin1String("Merge") &&
-        !PrijenosUTempTablicu(QStringLiteral("_tempUvoz"), *qUvoz_, tablica))
+        !PrijenosIzUvozneTabliceUTempTablicu(QStringLiteral("_tempUvoz"), *qUvoz_, tablica))
         return -1;
     return n;
 }
@@ -572,10 +613,11 @@ bool UvozPOSPodataka::AzurirajRedPoRed(const QString& ROID, const QString& PJID,
             if (poruka.contains(QLatin1String("Cannot insert duplicate key")))
                 tekst += QStringLiteral("U ") + tablica +
                          QStringLiteral(" već postoji stavka takvog naziva.") + kCrlf;
-            else if (poruka.contains(QLatin1String("statement conflicted with the FOREIGN KEY constraint")) &&
-                     poruka.contains(QLatin1String("The conflict occurred in database")))
-                tekst += tablica +
-                         QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji ne postoji.") +
+            else if (jeKrsenjeVeze(e))
+                // The master rows of the package were written in the first pass, so the one
+                // this row names is in neither the package nor the database.
+                tekst += QStringLiteral("Kolonu ") + tablica + '.' + koloneVeze(conn_, tablica, e, pisane) +
+                         QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji još ne postoji.") +
                          kCrlf;
             else
                 tekst += QStringLiteral("Ažuriranje ") + tablica + '.' + zadnja +
@@ -606,8 +648,7 @@ bool UvozPOSPodataka::AzurirajIzvornuTablicu(const QString& ROID, const QString&
         const QString poruka = e.message();
         QString tekst = QStringLiteral("Neuspjelo ažuriranje tablice ") + tablica +
                         QStringLiteral(" pomoću MERGE iskaza") + kCrlf + QStringLiteral("* ") + poruka;
-        if (poruka.contains(QLatin1String("FOREIGN KEY")) &&
-            poruka.contains(QLatin1String("The conflict occurred in database"))) {
+        if (jeKrsenjeVeze(e)) {
             tekst += QStringLiteral("\r\n\r\n*** ") + tablica +
                      QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji ne postoji.");
             if (istaTablica(tablica, "FakturiranjeZaglavlja") &&
@@ -694,7 +735,7 @@ void UvozPOSPodataka::UkloniObrisane(const QString& ROID, const QString& PJID) {
             continue;
         }
         if (svi->RecordCount() == 0 || !kc.ima(t, "UpdateServer") ||
-            !PrijenosUTempTablicu("_tempUvozIDSvi", *svi, t))
+            !PrijenosIzUvozneTabliceUTempTablicu("_tempUvozIDSvi", *svi, t))
             continue;
         QString uvjet = QStringLiteral(
             " WHERE ID NOT IN (SELECT ID FROM _tempUvozIDSvi) AND UpdateServer <> fn_NazivServera()");
@@ -981,10 +1022,31 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
                 }
         }
 
-    // 4. The login tables only with "Uvoz logina".
-    if (!opcije_.uvozLogina)
-        for (const QString& t : kTabliceLogina)
-            tablice.removeIf([&](const QString& x) { return istaTablica(x, t); });
+    // 4. The login tables only with "Uvoz logina". Logins are never made from a package, and the
+    // rights and settings of users are keyed by the user numbers of the server that made the
+    // package, which here belong to other roles or to none: those tables stay out as well.
+    QStringList korisnicke;
+    const bool loginiUPaketu = naPopisuUvoza(tablice, QStringLiteral("POSIzvozLogini"));
+    for (const QString& t : kTabliceLogina)
+        tablice.removeIf([&](const QString& x) {
+            if (!istaTablica(x, t))
+                return false;
+            if (!opcije_.uvozLogina || istaTablica(x, "POSIzvozLogini"))
+                return true;
+            if (!kc_->ima(x, QStringLiteral("UserID")))
+                return false;
+            korisnicke << x;
+            return true;
+        });
+    if (opcije_.uvozLogina && (loginiUPaketu || !korisnicke.isEmpty()))
+        framework::ShowMessage(
+            QStringLiteral("Uvoz logina nije dopušten: prijave na SQL server otvara administrator baze "
+                           "podataka.\r\nLogini iz paketa nisu uvezeni.") +
+            (korisnicke.isEmpty() ? QString()
+                                  : QStringLiteral("\r\nPrava i postavke korisnika poslužitelja (") +
+                                        korisnicke.join(QStringLiteral(", ")) +
+                                        QStringLiteral(") nisu uvezeni; korisnicima ih dodjeljuje "
+                                                       "administrator.")));
 
     conn_.Execute(QStringLiteral("SELECT set_context_info('\\x011111'::bytea)"));
     // 5. First pass: missing master rows with their listed columns.
@@ -995,13 +1057,6 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
         if (opcije_.vrsta == VrstaUvoza::NaPOS && istaTablica(t, "Valute")) {
             if (!UskladiValuteIzPaketa())
                 return false;
-            continue;
-        }
-        if (istaTablica(t, "POSIzvozLogini")) {
-            // Server logins are made by the database administrator, never from a package.
-            framework::ShowMessage(
-                QStringLiteral("Uvoz logina nije dopušten: prijave na SQL server otvara "
-                               "administrator baze podataka.\r\nLogini iz paketa nisu uvezeni."));
             continue;
         }
         const QStringList kolone = koloneInicijalno(t, opcije_.vrsta);
@@ -1018,8 +1073,6 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
         UkloniObrisane(ROID, PJID);
     // 7. Second pass: every table with all its columns.
     for (const QString& t : tablice) {
-        if (istaTablica(t, "POSIzvozLogini"))
-            continue;
         labela(QStringLiteral("Ažuriranje tablice ") + t);
         sqlZaCreateTable_ = definicije[t.toLower()];
         // Written whole or not at all: a table that fails fails the package.
@@ -1080,6 +1133,14 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
     ucitane_.clear();
     qUvoz_ = nullptr;
     funkcije::ObrisiDatoteke(mapa_, "*." + fmt);
+    // 11. The till's stock follows the documents that came in, in the package's transaction: a
+    // rebuild that fails fails the package, so no till is left with documents its stock does
+    // not show.
+    if (opcije_.vrsta == VrstaUvoza::NaPOS && !tablice.isEmpty() &&
+        !funkcije::RobnoAzurirajStanjeZaliha(conn_, PJID, QString())) {
+        framework::ShowMessage(QStringLiteral("Nije uspjelo ažuriranje stanja zaliha."));
+        return false;
+    }
     // 12, 13. The report.
     const QString trajanje = TrajanjeUvoza(datumPocetka.secsTo(QDateTime::currentDateTime()));
     QString izvjestaj;

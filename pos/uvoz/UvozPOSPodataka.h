@@ -97,7 +97,8 @@ private:
     int UcitajTablicuIzDatoteke(const QString& datoteka, const QString& datotekaID, const QString& tablica);
     bool AzurirajIzvornuTablicu(const QString& ROID, const QString& PJID, const QString& tablica,
                                 const QStringList& listaKolona);
-    bool PrijenosUTempTablicu(const QString& naziv, ado::TADOQuery& izvor, const QString& tablica);
+    bool PrijenosIzUvozneTabliceUTempTablicu(const QString& naziv, ado::TADOQuery& izvor,
+                                             const QString& tablica);
     bool AzurirajRedPoRed(const QString& ROID, const QString& PJID, const QString& tablica,
                           const QStringList& listaKolona);
     QString UvjetCiljnihRedova(const QString& tablica, const QString& ROID, const QString& PJID) const;

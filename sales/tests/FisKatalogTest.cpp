@@ -274,10 +274,10 @@ TEST_F(FisKatalogForma, TheDownloadWritesThePeriodsProductsFromTheService) {
     q.Parameters.ParamByName("k").SetValue(shell::sakrijLozinkuZaPostavke("fis-kljuc-1"));
     q.ExecSQL();
     form->findChild<QAction*>("mnuPreuzimanje")->trigger();
-    EXPECT_TRUE(form->findChild<QWidget*>("pnlDatum")->isVisible());
+    EXPECT_TRUE(form->findChild<QWidget*>("pnlOdDoDatuma")->isVisible());
     form->findChild<QPushButton*>("btnUvezi")->click();
     netio::HttpClient::setDefaultCaFile({});
-    EXPECT_FALSE(form->findChild<QWidget*>("pnlDatum")->isVisible());
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlOdDoDatuma")->isVisible());
     const QString danas = QDate::currentDate().toString("yyyy-MM-dd");
     ASSERT_FALSE(fis.server.received().empty());
     EXPECT_EQ(fis.server.received().back().query, "startDate=" + danas + "&endDate=" + danas);

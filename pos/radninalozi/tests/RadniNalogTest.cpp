@@ -6,10 +6,12 @@
 #include "pos/radninalozi/SerijskiBrojevi.h"
 #include "pos/radninalozi/StavkeRadnogNaloga.h"
 #include "pos/radninalozi/TabliceRadnogNaloga.h"
+#include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 #include "pos/radninalozi/ZakljucakRadnogNaloga.h"
 
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +361,54 @@ TEST_F(RadniNalog, ChecksBeforeClosingInProductMode) {
     c.Execute("UPDATE " + t.Zaglavlja + " SET RNCijena = 5");
     pos::IsprazniStavkeRadnogNaloga(c, t);
     EXPECT_EQ(pos::ProvjeraPrijeZakljucka(c, bl, t), "Ne postoje stavke radnog naloga.");
+}
+
+// The serial-number dialog over the item's rows: a new row the database refuses is reported,
+// a changed row it refuses and a row without a serial number are left silently.
+TEST_F(RadniNalog, SerialNumbersTheDatabaseRefusesAreReportedOnlyWhenNew) {
+    const QStringList s = napuni(t);
+    c.Execute("ALTER TABLE " + t.StavkeSerijskiBrojevi +
+              " ADD CONSTRAINT zzBezOdbijenih CHECK (SerijskiBroj <> 'ODBIJEN')");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    pos::TfrmPOSUnosSerijskihBrojeva d(nullptr, c, true, t.StavkeSerijskiBrojevi, s[0], "Vijak M8", 3);
+    const auto upisani = [&] {
+        return c
+            .ExecuteScalar("SELECT COALESCE(string_agg(SerijskiBroj, ',' ORDER BY SerijskiBroj), '') FROM " +
+                           t.StavkeSerijskiBrojevi)
+            .toString();
+    };
+    const struct {
+        const char* slucaj;
+        int red; // -1: a new row
+        const char* broj;
+        const char* poruka; // the start of the one message shown, or none
+        const char* upisano;
+    } slucajevi[] = {
+        {"new row written", -1, "SN-1", nullptr, "SN-1"},
+        {"new row refused", -1, "ODBIJEN", "Greška pri insertu:\r\n", "SN-1"},
+        {"change refused: the row stays", 0, "ODBIJEN", nullptr, "SN-1"},
+        {"new row without a number", -1, "", nullptr, "SN-1"},
+    };
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.slucaj);
+        dijalozi.clear();
+        int red = sl.red;
+        if (red < 0) {
+            d.Dodaj();
+            red = d.grdUnos->rowCount() - 1;
+        }
+        d.grdUnos->item(red, 0)->setText(sl.broj);
+        if (sl.poruka) {
+            ASSERT_EQ(dijalozi.shown().size(), 1u);
+            EXPECT_TRUE(dijalozi.shown().front().text.startsWith(QString::fromUtf8(sl.poruka)))
+                << dijalozi.shown().front().text.toStdString();
+            EXPECT_TRUE(dijalozi.shown().front().text.contains("zzbezodbijenih", Qt::CaseInsensitive));
+        } else {
+            EXPECT_TRUE(dijalozi.shown().empty());
+        }
+        EXPECT_EQ(upisani(), sl.upisano);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // connection dies half-way, leaves the database as it was.
 #include "pos/uvoz/UvozPOSPodataka.h"
 
+#include "pos/uvoz/KnjizenjeUvoza.h"
 #include "pos/uvoz/TfrmPOSUvozPodataka.h"
 
 #include "platform/ado/TADOQuery.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,16 +187,41 @@ protected:
     // Imports a copy of the package (the import deletes the file it was given).
     bool uvezi(const QString& paketPut, ado::TADOConnection& conn = db(),
                std::function<void(const QString&)> nakonTablice = {}) {
+        pos::OpcijeUvoza o;
+        o.vrsta = pos::VrstaUvoza::SaPOS;
+        return uveziSOpcijama(paketPut, o, conn, std::move(nakonTablice));
+    }
+    bool uveziSOpcijama(const QString& paketPut, const pos::OpcijeUvoza& o, ado::TADOConnection& conn = db(),
+                        std::function<void(const QString&)> nakonTablice = {}) {
         const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
         QDir().mkpath(rad.path() + "/paket");
         QDir().mkpath(rad.path() + "/mapa");
         QFile::remove(kopija);
         EXPECT_TRUE(QFile::copy(paketPut, kopija));
-        pos::OpcijeUvoza o;
-        o.vrsta = pos::VrstaUvoza::SaPOS;
         pos::UvozPOSPodataka uvoz(conn, o);
         uvoz.NakonTablice = std::move(nakonTablice);
         return pos::UveziPaket(conn, uvoz, rad.path() + "/mapa", kopija, kRO);
+    }
+    bool uveziNaPOS(const QString& paketPut, bool uvozLogina = false) {
+        pos::OpcijeUvoza o;
+        o.vrsta = pos::VrstaUvoza::NaPOS;
+        o.dohvatiSamoZaIDoveIzUvoza = false;
+        o.uvozLogina = uvozLogina;
+        return uveziSOpcijama(paketPut, o);
+    }
+    // The server-to-till package of every file saved in the source folder.
+    QString paketMapeNaPOS() {
+        const QString m = izvor.path() + '/';
+        QList<std::pair<QString, QByteArray>> datoteke;
+        for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
+            datoteke.append({ime, procitaj(m + ime)});
+        const QString put = m + pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
+        zapakiraj(put, datoteke);
+        return put;
+    }
+    void ocistiIzvor() {
+        QDir(izvor.path()).removeRecursively();
+        QDir().mkpath(izvor.path());
     }
 
     // Whether any message shown holds the text.
@@ -351,6 +378,89 @@ TEST_F(UvozPOSPodataka, AnImportWhoseConnectionIsKilledHalfWayLeavesNothing) {
     EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
 }
 
+// Row by row (under 100 rows), an item naming a receipt that is in neither the package nor the
+// database is refused with the column named; the other item comes in and the report lists
+// the refusal once.
+TEST_F(UvozPOSPodataka, AnItemOfAReceiptMissingEverywhereIsRefusedWithItsColumnNamed) {
+    const QString postojeci = "5a1b0000-0000-4000-9000-000000000001";
+    const QString nepostojeci = "5a1b0000-0000-4000-9000-0000000000ff";
+    db().Execute(
+        "INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Broj) VALUES ('" +
+        postojeci + "', '" + kRO + "', '" + kPJ + "', 1)");
+    const QString m = izvor.path() + '/';
+    spremi(
+        QString("SELECT 'POSBlagajnaStavke' AS NazivVezneTablice, '%1' AS SQLZaCreateTable").arg(kDefStavki),
+        m + "_ListaTablica.ADTG");
+    spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
+    const QString stavke = "SELECT * FROM (VALUES (gen_random_uuid(), '" + postojeci +
+                           "'::uuid, 1, 2::numeric(19,4)), (gen_random_uuid(), '" + nepostojeci +
+                           "', 2, 3), (gen_random_uuid(), '" + nepostojeci +
+                           "', 3, 4)) AS v(ID, ZaglavljeID, RedniBroj, IzlaznaKolicina)";
+    spremi(stavke, m + "POSBlagajnaStavke.ADTG");
+    spremi("SELECT ID FROM POSBlagajnaStavke WHERE false", m + "POSBlagajnaStavke_ID.ADTG");
+    QMap<QString, QByteArray> d;
+    for (const QString ime : {"_ListaTablica.ADTG", "FakturiranjeZaglavlja_ID.ADTG", "POSBlagajnaStavke.ADTG",
+                              "POSBlagajnaStavke_ID.ADTG"})
+        d.insert(ime, procitaj(m + ime));
+    ASSERT_TRUE(uvezi(paket(d))) << poruke().toStdString();
+    EXPECT_EQ(stanje(db()), Stanje({1, 1, "0.00", "2.00"}));
+    const QString odbijeno =
+        "[redovno ažuriranje] Kolonu POSBlagajnaStavke.ZaglavljeID nije moguće ažurirati s matičnim podatkom "
+        "koji još ne postoji.\r\n* The statement conflicted with the FOREIGN KEY constraint";
+    EXPECT_TRUE(prikazano(" uz ove greške:\r\n\r\n" + odbijeno)) << poruke().toStdString();
+    for (const auto& p : dijalozi.shown())
+        EXPECT_LE(p.text.count(odbijeno), 1) << "the same refusal is listed once";
+}
+
+// Logins are never made from a package; with "Uvoz logina" the rights of the server's users
+// stay out too (their user numbers name other roles here), the module list comes in.
+TEST_F(UvozPOSPodataka, TheServersUserRightsNeverComeInWithTheLogins) {
+    const QString modul = "5a1b0000-0000-4000-e000-000000000001";
+    const auto ocisti = [&] {
+        db().Execute("DELETE FROM Prava WHERE UserID = 424242");
+        db().Execute("DELETE FROM Moduli WHERE ID = '" + modul + "'");
+    };
+    ocisti();
+    ocistiIzvor();
+    const QString m = izvor.path() + '/';
+    spremi("SELECT * FROM (VALUES ('POSIzvozLogini', '(name nvarchar(128) NULL, pwd nvarchar(256) NULL)'), "
+           "('Moduli', '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) NULL)'), ('Prava', '(ID "
+           "uniqueidentifier NOT NULL, UserID int NULL)')) AS t(NazivVezneTablice, SQLZaCreateTable)",
+           m + "_ListaTablica.ADTG");
+    spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
+    spremi("SELECT 'sef'::text AS name, 'SCRAM-SHA-256$4096:abc'::text AS pwd", m + "POSIzvozLogini.ADTG");
+    spremi("SELECT '" + modul + "'::uuid AS ID, 'Zz modul uvoza'::text AS Naziv", m + "Moduli.ADTG");
+    spremi("SELECT gen_random_uuid() AS ID, 424242 AS UserID", m + "Prava.ADTG");
+    const QString p = paketMapeNaPOS();
+    const struct {
+        const char* slucaj;
+        bool uvozLogina;
+        int moduli;
+        const char* poruka;
+    } slucajevi[] = {
+        {"without the logins: none of their tables", false, 0, nullptr},
+        {"with the logins: the modules only", true, 1,
+         "Uvoz logina nije dopušten: prijave na SQL server otvara administrator baze podataka.\r\nLogini iz "
+         "paketa nisu uvezeni.\r\nPrava i postavke korisnika poslužitelja (Prava) nisu uvezeni; korisnicima "
+         "ih dodjeljuje administrator."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        dijalozi.clear();
+        db().Execute("DELETE FROM POSUvezeniPaketi");
+        ASSERT_TRUE(uveziNaPOS(p, s.uvozLogina)) << poruke().toStdString();
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM Prava WHERE UserID = 424242").toInt(), 0);
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM Moduli WHERE ID = '" + modul + "'").toInt(),
+                  s.moduli);
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM pg_roles WHERE rolname = 'sef'").toInt(), 0);
+        if (s.poruka)
+            EXPECT_TRUE(prikazano(QString::fromUtf8(s.poruka))) << poruke().toStdString();
+        else
+            EXPECT_FALSE(prikazano("Uvoz logina")) << poruke().toStdString();
+        ocisti();
+    }
+}
+
 // The currencies of a till take the identifiers of the server's package. This database has
 // HRK, EUR and USD with references from the rate tables and a price list; after the import
 // every reference of a currency that moved points at its new identifier, in the same number
@@ -431,8 +541,7 @@ protected:
     // A server-to-till package carrying only the currencies, HRK and EUR under the given
     // identifiers.
     QString paketValuta(const QString& hrk, const QString& eur) {
-        QDir(izvor.path()).removeRecursively();
-        QDir().mkpath(izvor.path());
+        ocistiIzvor();
         const QString m = izvor.path() + '/';
         spremi(
             "SELECT 'Valute' AS NazivVezneTablice, '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) NULL, "
@@ -446,23 +555,7 @@ protected:
                 .arg(hrk, eur, kUsd);
         spremi(redovi, m + "Valute.ADTG");
         spremi("SELECT ID FROM (" + redovi + ") v", m + "Valute_ID.ADTG");
-        QList<std::pair<QString, QByteArray>> stavke;
-        for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
-            stavke.append({ime, procitaj(m + ime)});
-        const QString put = m + pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
-        zapakiraj(put, stavke);
-        return put;
-    }
-    bool uveziNaPOS(const QString& paketPut) {
-        const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
-        QDir().mkpath(rad.path() + "/paket");
-        QDir().mkpath(rad.path() + "/mapa");
-        QFile::remove(kopija);
-        EXPECT_TRUE(QFile::copy(paketPut, kopija));
-        pos::OpcijeUvoza o;
-        o.vrsta = pos::VrstaUvoza::NaPOS;
-        pos::UvozPOSPodataka uvoz(db(), o);
-        return pos::UveziPaket(db(), uvoz, rad.path() + "/mapa", kopija, kRO);
+        return paketMapeNaPOS();
     }
 };
 
@@ -543,6 +636,214 @@ TEST_F(UskladivanjeValuta, AFailureHalfWayOrATakenIdentifierLeavesEverythingAsIt
     }
 }
 
+// A server-to-till package of sales documents rebuilds the till's stock of the unit in the
+// package's transaction. The till knows the goods and the document kinds; the package brings a
+// receipt of goods (input) and a sale (output). Stock by hand: coffee 10 in, 2 + 3 out = 5;
+// sugar 1,5 out = -1,5; the other unit's stale row stays.
+class StanjeNakonUvoza : public UvozPOSPodataka {
+protected:
+    static constexpr const char* kPJ2 = "5a1b0000-0000-4000-8000-000000000003";
+    static constexpr const char* kUlaz = "5a1b0000-0000-4000-c000-000000000001";
+    static constexpr const char* kIzlaz = "5a1b0000-0000-4000-c000-000000000002";
+    static constexpr const char* kKava = "5a1b0000-0000-4000-c000-000000000011";
+    static constexpr const char* kSecer = "5a1b0000-0000-4000-c000-000000000012";
+    static constexpr const char* kPrimka = "5a1b0000-0000-4000-c000-000000000021";
+    static constexpr const char* kRacun = "5a1b0000-0000-4000-c000-000000000022";
+
+    void SetUp() override {
+        UvozPOSPodataka::SetUp();
+        ocisti();
+        ado::TADOConnection& c = db();
+        c.Execute(QString("INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv, Oznaka) "
+                          "VALUES ('%1', '%2', 'Prodavaonica Zadar', 'PJ2') ON CONFLICT DO NOTHING")
+                      .arg(kPJ2, kRO));
+        c.Execute(QString("INSERT INTO FakturiranjeDokumenti (ID, Naziv, Ulazni, Izlazni) VALUES ('%1', "
+                          "'Primka robe', 1, 0), ('%2', 'Gotovinski račun', 0, 1)")
+                      .arg(kUlaz, kIzlaz));
+        c.Execute(QString("INSERT INTO FakturiranjeRoba (ID, Naziv) VALUES ('%1', 'Kava 250 g'), ('%2', "
+                          "'Šećer 1 kg')")
+                      .arg(kKava, kSecer));
+        // Stale rows: coffee of this unit and of the other one.
+        c.Execute(QString("INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                          "RobaID, Ulaz, Izlaz, Stanje) VALUES (2026, '%1', '%2', '%3', 99, 0, 99), (2026, "
+                          "'%1', '%4', '%3', 7, 0, 7)")
+                      .arg(kRO, kPJ, kKava, kPJ2));
+    }
+    void TearDown() override { ocisti(); }
+
+    static void ocisti() {
+        ado::TADOConnection& c = db();
+        c.Execute("DROP TRIGGER IF EXISTS zzOdbijStanje ON FakturiranjeStanje");
+        c.Execute("DROP FUNCTION IF EXISTS zz_stanje_odbij()");
+        const QString roba = QString("('%1', '%2')").arg(kKava, kSecer);
+        c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID IN " + roba);
+        c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + QString(kPrimka) + "', '" +
+                  QString(kRacun) + "')");
+        c.Execute("DELETE FROM FakturiranjeRoba WHERE ID IN " + roba);
+        c.Execute(QString("DELETE FROM FakturiranjeDokumenti WHERE ID IN ('%1', '%2')").arg(kUlaz, kIzlaz));
+    }
+
+    // Stock rows of the two goods, "unit goods: in/out/stock" in a fixed order.
+    static QString zalihe() {
+        return db()
+            .ExecuteScalar(
+                QString(
+                    "SELECT string_agg(t, ', ' ORDER BY t) FROM (SELECT CASE WHEN s.PoslovnaJedinicaID = "
+                    "'%1' THEN 'PJ1' ELSE 'PJ2' END || ' ' || r.Naziv || ': ' || s.Ulaz::numeric(19,2) || "
+                    "'/' || s.Izlaz::numeric(19,2) || '/' || s.Stanje::numeric(19,2) AS t FROM "
+                    "FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.RobaID IN "
+                    "('%2', '%3')) z")
+                    .arg(kPJ, kKava, kSecer))
+            .toString();
+    }
+    static QString dokumenti() {
+        return db()
+            .ExecuteScalar(
+                QString("SELECT COUNT(DISTINCT z.ID) || ' zaglavlja, ' || COUNT(s.ID) || ' stavke' "
+                        "FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeStavke s ON "
+                        "s.ZaglavljeID = z.ID WHERE z.ID IN ('%1', '%2')")
+                    .arg(kPrimka, kRacun))
+            .toString();
+    }
+
+    QString paketDokumenata() {
+        ocistiIzvor();
+        const QString m = izvor.path() + '/';
+        spremi("SELECT * FROM (VALUES ('FakturiranjeZaglavlja', '(ID uniqueidentifier NOT NULL, "
+               "RadnaOrganizacijaID uniqueidentifier NULL, PoslovnaJedinicaID uniqueidentifier NULL, "
+               "DokumentFakturiranjaID uniqueidentifier NULL, Datum datetime NULL, Godina int NULL, Broj int "
+               "NULL)'), ('FakturiranjeStavke', '(ID uniqueidentifier NOT NULL, ZaglavljeID uniqueidentifier "
+               "NULL, RedniBroj int NULL, RobaID uniqueidentifier NULL, UlaznaKolicina decimal(19, 4) NULL, "
+               "IzlaznaKolicina decimal(19, 4) NULL)')) AS t(NazivVezneTablice, SQLZaCreateTable)",
+               m + "_ListaTablica.ADTG");
+        const QString zaglavlja =
+            QString("SELECT * FROM (VALUES ('%1'::uuid, '%3'::uuid, '%4'::uuid, '%5'::uuid, "
+                    "'2026-12-10'::timestamp, 2026, 1), ('%2', '%3', '%4', '%6', '2026-12-17', 2026, 1)) AS "
+                    "v(ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, Godina, "
+                    "Broj)")
+                .arg(kPrimka, kRacun, kRO, kPJ, kUlaz, kIzlaz);
+        spremi(zaglavlja, m + "FakturiranjeZaglavlja.ADTG");
+        spremi("SELECT ID FROM (" + zaglavlja + ") z", m + "FakturiranjeZaglavlja_ID.ADTG");
+        const QString stavke =
+            QString(
+                "SELECT gen_random_uuid() AS ID, v.* FROM (VALUES ('%1'::uuid, 1, '%3'::uuid, "
+                "10::numeric(19,4), NULL::numeric(19,4)), ('%2', 1, '%3', NULL, 2), ('%2', 2, '%3', NULL, "
+                "3), ('%2', 3, '%4', NULL, 1.5)) AS v(ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                "IzlaznaKolicina)")
+                .arg(kPrimka, kRacun, kKava, kSecer);
+        spremi(stavke, m + "FakturiranjeStavke.ADTG");
+        spremi("SELECT ID FROM FakturiranjeStavke WHERE false", m + "FakturiranjeStavke_ID.ADTG");
+        return paketMapeNaPOS();
+    }
+};
+
+TEST_F(StanjeNakonUvoza, TheUnitsStockFollowsTheImportedDocuments) {
+    EXPECT_EQ(zalihe(), "PJ1 Kava 250 g: 99.00/0.00/99.00, PJ2 Kava 250 g: 7.00/0.00/7.00");
+    ASSERT_TRUE(uveziNaPOS(paketDokumenata())) << poruke().toStdString();
+    EXPECT_EQ(dokumenti(), "2 zaglavlja, 4 stavke");
+    EXPECT_EQ(zalihe().toStdString(), "PJ1 Kava 250 g: 10.00/5.00/5.00, PJ1 Šećer 1 kg: 0.00/1.50/-1.50, "
+                                      "PJ2 Kava 250 g: 7.00/0.00/7.00");
+    EXPECT_FALSE(prikazano("Nije uspjelo ažuriranje stanja zaliha.")) << poruke().toStdString();
+}
+
+TEST_F(StanjeNakonUvoza, AFailedStockRebuildLeavesTheDatabaseAsItWas) {
+    db().Execute("CREATE FUNCTION zz_stanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                 "EXCEPTION 'Stanje je zaključano'; END $$");
+    db().Execute("CREATE TRIGGER zzOdbijStanje BEFORE INSERT OR UPDATE ON FakturiranjeStanje FOR EACH ROW "
+                 "EXECUTE FUNCTION zz_stanje_odbij()");
+    const QString zalihePrije = zalihe();
+    EXPECT_FALSE(uveziNaPOS(paketDokumenata()));
+    EXPECT_TRUE(prikazano("Nije uspjelo ažuriranje stanja zaliha.")) << poruke().toStdString();
+    EXPECT_TRUE(prikazano("nije uvezen; podaci u bazi ostali su nepromijenjeni")) << poruke().toStdString();
+    EXPECT_EQ(dokumenti(), "0 zaglavlja, 0 stavke");
+    EXPECT_EQ(zalihe(), zalihePrije);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
+}
+
+// The posting after a till-to-server import: the unit's document kinds by step with their
+// periods, listed as not posted while the ledger is not part of the program. The unit has cash
+// sales on 1.11., 3.12. and 15.12.2026 and an invoice without a date.
+class KnjizenjeNakonUvoza : public UvozPOSPodataka {
+protected:
+    static constexpr const char* kKlasaGotovinski = "5a1b0000-0000-4000-d000-000000000001";
+    static constexpr const char* kKlasaRacuni = "5a1b0000-0000-4000-d000-000000000002";
+    static constexpr const char* kMaloprodaja = "5a1b0000-0000-4000-d000-000000000011";
+    static constexpr const char* kR1 = "5a1b0000-0000-4000-d000-000000000012";
+
+    void SetUp() override {
+        UvozPOSPodataka::SetUp();
+        ocisti();
+        ado::TADOConnection& c = db();
+        c.Execute(QString("INSERT INTO FakturiranjeKlaseDokumenata (ID, Naziv) VALUES ('%1', 'Gotovinski "
+                          "računi'), ('%2', 'Računi')")
+                      .arg(kKlasaGotovinski, kKlasaRacuni));
+        c.Execute(QString("INSERT INTO FakturiranjeDokumenti (ID, KlasaID, Naziv) VALUES ('%1', '%2', "
+                          "'Maloprodaja'), ('%3', '%4', 'Račun R1')")
+                      .arg(kMaloprodaja, kKlasaGotovinski, kR1, kKlasaRacuni));
+        c.Execute(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                          "DokumentFakturiranjaID, Datum) VALUES ('%1', '%2', '%3', '2026-11-01 09:00'), "
+                          "('%1', '%2', '%3', '2026-12-03 10:00'), ('%1', '%2', '%3', '2026-12-15 18:30'), "
+                          "('%1', '%2', '%4', NULL)")
+                      .arg(kRO, kPJ, kMaloprodaja, kR1));
+    }
+    void TearDown() override { ocisti(); }
+    static void ocisti() {
+        ado::TADOConnection& c = db();
+        c.Execute(QString("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN ('%1', '%2')")
+                      .arg(kMaloprodaja, kR1));
+        c.Execute(
+            QString("DELETE FROM FakturiranjeDokumenti WHERE ID IN ('%1', '%2')").arg(kMaloprodaja, kR1));
+        c.Execute(QString("DELETE FROM FakturiranjeKlaseDokumenata WHERE ID IN ('%1', '%2')")
+                      .arg(kKlasaGotovinski, kKlasaRacuni));
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET IniOdDatumaKnjizenja = NULL WHERE ID = '" + kPJ +
+                  "'");
+    }
+};
+
+TEST_F(KnjizenjeNakonUvoza, EachKindOfTheUnitIsListedWithItsPeriodAndNothingIsPosted) {
+    const QString jedinica = "   Poslovna jedinica = Prodavaonica Split\r\n";
+    const QString nijeDioPrograma = " (knjiženje u financijsko knjigovodstvo još nije dio programa):\r\n";
+    const struct {
+        const char* slucaj;
+        QString listaZaglavlja;
+        const char* iniOdDatuma; // the unit's first posting date
+        QStringList linije;
+    } slucajevi[] = {
+        {"the package carried no headers: every document of the unit",
+         {},
+         nullptr,
+         {"- Nije proknjiženo Gotovinski računi" + nijeDioPrograma + jedinica +
+              "   DokumentFakutiranja = Maloprodaja\r\n   Razdoblje = 01.11.2026. - 15.12.2026.\r\n",
+          "- Ne postoje stavke za knjiženje Računi:\r\n" + jedinica +
+              "   DokumentFakutiranja = Račun R1\r\n"}},
+        {"headers carried: only their dates count, from the unit's first posting date",
+         "('5a1b0000-0000-4000-9000-000000000001')",
+         "2026-12-02",
+         {"- Nije proknjiženo Gotovinski računi" + nijeDioPrograma + jedinica +
+          "   DokumentFakutiranja = Maloprodaja\r\n   Razdoblje = 02.12.2026. - 15.12.2026.\r\n"}},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        db().Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET IniOdDatumaKnjizenja = " +
+            (s.iniOdDatuma ? rtl::QuotedStr(QString(s.iniOdDatuma)) + "::timestamp" : QString("NULL")) +
+            " WHERE ID = '" + kPJ + "'");
+        QStringList labele;
+        const pos::KnjizenjeUvoza k =
+            pos::ProknjiziUvezeneDokumente(db(), kPJ, s.listaZaglavlja, QDate(2026, 12, 1),
+                                           QDate(2026, 12, 15), [&](const QString& t) { labele << t; });
+        EXPECT_EQ(k.linije, s.linije);
+        EXPECT_EQ(k.proknjizeno, 0);
+        EXPECT_TRUE(labele.contains("Proknjižavanje gotovinskih računa u financijsko..."))
+            << labele.join("|").toStdString();
+        EXPECT_EQ(pos::PorukaKnjizenjaUvoza(k),
+                  "* Ukupno proknjiženih dokumena: 0.\r\nTijekom uvoza uočeno je "
+                  "sljedeće:\r\n" +
+                      s.linije.join(QString()));
+    }
+    EXPECT_EQ(pos::PorukaKnjizenjaUvoza({}), "* Ukupno proknjiženih dokumena: 0.\r\n");
+}
+
 // The form as the server's clerk uses it: the chosen unit's package from a disk folder.
 TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
     const QString radna = rad.path() + "/radna";
@@ -579,9 +880,13 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
     const int i = f->lePoslovnaJedinicaNaziv->findText("Prodavaonica Split");
     ASSERT_GE(i, 0);
     f->lePoslovnaJedinicaNaziv->setCurrentIndex(i);
+    EXPECT_EQ(f->labOznakaZaIzvoz->text(), "MP") << "the mark that names the unit's package";
+    // The package carries no sales documents: the posting finds nothing and says so.
+    f->cbProknjiziUFinancijsko->setChecked(true);
     f->btnPokreniUvoz->click();
     EXPECT_TRUE(prikazano("REZULTATI UVOZA:\r\n\r\n- uspio uvoz datoteke: \"saPOS_MP_{...ZIP\"\r\n"))
         << poruke().toStdString();
+    EXPECT_TRUE(prikazano("* Ukupno proknjiženih dokumena: 0.\r\n")) << poruke().toStdString();
     EXPECT_EQ(stanje(db()), Stanje({1000, 2000, "625625.00", "3000.00"}));
     EXPECT_EQ(
         db().ExecuteScalar("SELECT ISNULL(POSUvozTrenutnoAktivan, 0) FROM PostavkeOpce LIMIT 1").toInt(), 0)
@@ -590,6 +895,37 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
         QFileInfo::exists(izvor.path() + "/" + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
         << "the package on the stick stays";
     EXPECT_TRUE(QDir(radna).entryList({"*.ADTG", "*.zip"}, QDir::Files).isEmpty());
+}
+
+// The first load of an empty till: the captions' help and a ZIP file that cannot be read.
+TEST_F(UvozPOSPodataka, TheFirstLoadsFieldsExplainThemselvesAndRefuseAnUnreadableFile) {
+    pos::TfrmPOSUvozPodataka f(nullptr, db(), "naPOSprazna", QString());
+    f.RunCreate();
+    f.show();
+    const struct {
+        const char* natpis;
+        const char* pomoc;
+    } natpisi[] = {
+        {"labZipDatoteka", "ZIP datoteka\r\n-----------------------\r\nZIP datoteka koja sadrži podatke za "
+                           "uvoz podataka.\r\nNjezin sadržaj mora biti usklađen s formatom uvoza.\r\n"},
+        {"labMapaLokalna",
+         "Lokalna mapa\r\n-----------------------\r\nMapa na lokalnom disku u koju će se raspakirati podaci "
+         "za uvoz.\r\n- Mora biti različita od mape ZIP datoteke za raspakiranje.\r\n- Ne koristite mapu na "
+         "USB sticku zbog usporenja uvoza."},
+    };
+    for (const auto& n : natpisi) {
+        dijalozi.clear();
+        auto* l = f.findChild<QLabel*>(n.natpis);
+        ASSERT_TRUE(l) << n.natpis;
+        emit l->linkActivated("pomoc");
+        ASSERT_EQ(dijalozi.shown().size(), 1u) << n.natpis;
+        EXPECT_EQ(dijalozi.shown().front().text, QString::fromUtf8(n.pomoc));
+    }
+    dijalozi.clear();
+    f.edtZipDatoteka->setText("stari.zip");
+    f.IzabranaZipDatoteka(izvor.path() + "/nema.zip");
+    EXPECT_TRUE(prikazano("Izbor datoteka nije uspio!\r\n\r\nDatoteka ")) << poruke().toStdString();
+    EXPECT_TRUE(f.edtZipDatoteka->text().isEmpty());
 }
 
 TEST(UvozPOSPodatakaPravila, TheRunTimeReadsInSecondsUpToAMinuteThenInRoundedMinutes) {
