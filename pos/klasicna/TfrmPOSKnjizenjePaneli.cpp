@@ -51,14 +51,14 @@ QSize velicina(const RasporedMreze& r, int n) {
 // The keys a control handles itself before its own handling.
 class TipkeKontrole : public QObject {
 public:
-    TipkeKontrole(QObject* roditelj, std::function<bool(int)> tipka)
+    TipkeKontrole(QObject* roditelj, std::function<bool(const QKeyEvent&)> tipka)
         : QObject(roditelj), tipka_(std::move(tipka)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             bool uzeta = false;
-            framework::Guard([&] { uzeta = tipka_(static_cast<QKeyEvent*>(e)->key()); });
+            framework::Guard([&] { uzeta = tipka_(*static_cast<QKeyEvent*>(e)); });
             if (uzeta)
                 return true;
         }
@@ -66,7 +66,7 @@ protected:
     }
 
 private:
-    std::function<bool(int)> tipka_;
+    std::function<bool(const QKeyEvent&)> tipka_;
 };
 
 } // namespace
@@ -129,8 +129,12 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     framework::On(btnServisi, &QPushButton::clicked, this, [this] { btnServisiClick(); });
     framework::On(grdKlasifikatori, &QTableWidget::cellDoubleClicked, this,
                   [this] { grdKlasifikatoriDblClick(); });
-    grdKlasifikatori->installEventFilter(
-        new TipkeKontrole(grdKlasifikatori, [this](int key) { return grdKlasifikatoriKeyPress(key); }));
+    grdKlasifikatori->installEventFilter(new TipkeKontrole(
+        grdKlasifikatori, [this](const QKeyEvent& e) { return grdKlasifikatoriKeyPress(e.key()); }));
+    // The search box's own keys come before its typing.
+    edtRoba->installEventFilter(new TipkeKontrole(edtRoba, [this](const QKeyEvent& e) {
+        return edtRobaKeyDown(e.key()) || (!e.text().isEmpty() && edtRobaKeyPress(e.text().at(0)));
+    }));
     framework::On(grdKlasifikatori, &QTableWidget::itemSelectionChanged, this, [this] {
         if (grdKlasifikatori->hasFocus())
             grdKlasifikatoriEnter();
