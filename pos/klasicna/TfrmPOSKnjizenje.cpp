@@ -187,6 +187,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     dbeUkupanIznos = new QLabel(this);
     dno->addWidget(dbeUkupanIznos);
     l->addLayout(dno);
+    poveziTipke();
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
     framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] {
         const QString id = tekucaStavka();

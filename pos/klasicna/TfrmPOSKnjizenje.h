@@ -156,6 +156,9 @@ public:
     void btnServisiClick();
     void btnPovratakClick();
     void grdKlasifikatoriEnter();
+    // Entering the item list closes the menus; a key there returns to the search box.
+    void grdRacunEnter();
+    void grdRacunKeyDown();
     void grdKlasifikatoriDblClick();
     // Enter offers the current classifier's goods, Esc returns to the search box; true when
     // the key was used.
@@ -259,6 +262,7 @@ private:
     enum class StavkeAktivnosti { Bez, Tekuca, Sve };
     QString tekstAktivnosti(StavkeAktivnosti stavke) const;
     void izgradiOpcije();
+    void poveziTipke();
     void napredak(int polozaj, const QString& tekst);
     void ucitajKupce();
     void ucitajMjestaTroska();

@@ -69,6 +69,22 @@ private:
     std::function<bool(const QKeyEvent&)> tipka_;
 };
 
+// What a control does when it takes the focus.
+class UlazKontrole : public QObject {
+public:
+    UlazKontrole(QObject* roditelj, std::function<void()> ulaz) : QObject(roditelj), ulaz_(std::move(ulaz)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            framework::Guard([&] { ulaz_(); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> ulaz_;
+};
+
 } // namespace
 
 void TfrmPOSKnjizenje::izgradiPanele() {
@@ -131,14 +147,34 @@ void TfrmPOSKnjizenje::izgradiPanele() {
                   [this] { grdKlasifikatoriDblClick(); });
     grdKlasifikatori->installEventFilter(new TipkeKontrole(
         grdKlasifikatori, [this](const QKeyEvent& e) { return grdKlasifikatoriKeyPress(e.key()); }));
-    // The search box's own keys come before its typing.
-    edtRoba->installEventFilter(new TipkeKontrole(edtRoba, [this](const QKeyEvent& e) {
-        return edtRobaKeyDown(e.key()) || (!e.text().isEmpty() && edtRobaKeyPress(e.text().at(0)));
-    }));
     framework::On(grdKlasifikatori, &QTableWidget::itemSelectionChanged, this, [this] {
         if (grdKlasifikatori->hasFocus())
             grdKlasifikatoriEnter();
     });
+}
+
+void TfrmPOSKnjizenje::poveziTipke() {
+    // The search box's own keys come before its typing.
+    edtRoba->installEventFilter(new TipkeKontrole(edtRoba, [this](const QKeyEvent& e) {
+        return edtRobaKeyDown(e.key()) || (!e.text().isEmpty() && edtRobaKeyPress(e.text().at(0)));
+    }));
+    // The item list is looked at, not typed in: a key sends the keyboard back to the search box.
+    grdRacun->installEventFilter(new UlazKontrole(grdRacun, [this] { grdRacunEnter(); }));
+    grdRacun->installEventFilter(new TipkeKontrole(grdRacun, [this](const QKeyEvent&) {
+        grdRacunKeyDown();
+        return false;
+    }));
+}
+
+void TfrmPOSKnjizenje::grdRacunEnter() {
+    mnuDodatno->hide();
+    pnlServisi->hide();
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+}
+
+void TfrmPOSKnjizenje::grdRacunKeyDown() {
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::UcitajKlasifikatore() {

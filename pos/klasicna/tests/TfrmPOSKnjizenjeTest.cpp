@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -794,6 +795,17 @@ TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
         f->cbNacinObracuna->setCurrentIndex(0);
         emit f->cbNacinObracuna->activated(0);
         EXPECT_EQ(f->labNacinObracuna->styleSheet(), "");
+
+        // Entering the item list closes the services panel; a key there returns to the search box.
+        f->btnServisi->click();
+        ASSERT_TRUE(f->pnlServisi->isVisible());
+        QFocusEvent ulaz(QEvent::FocusIn);
+        QApplication::sendEvent(f->grdRacun, &ulaz);
+        EXPECT_FALSE(f->pnlServisi->isVisible());
+        f->activateWindow();
+        f->grdRacun->setFocus();
+        QTest::keyClick(f->grdRacun, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
         dijalozi.answer(QMessageBox::Yes, "poništiti sve upisane stavke");
         f->btnPonistiSveStavke->click();
         f->close();
