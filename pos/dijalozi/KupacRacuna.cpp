@@ -91,10 +91,9 @@ KupacR1R2 PodesiOpiseZaKredit(const QString& partnerID, const OpisPartnera& p, c
     return k;
 }
 
-KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const RedKupca& red, const QString& partnerID) {
-    const KupacR1R2 sada = ProcitajKupca(conn, red);
-    if (partnerID.trimmed().isEmpty())
-        return KupacR1R2{};
+namespace {
+
+OpisPartnera procitajPartnera(ado::TADOConnection& conn, const QString& partnerID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral("SELECT Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj, OpisNaPOSRacunu FROM "
@@ -104,9 +103,43 @@ KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const RedKupca& red, const 
     if (q.IsEmpty())
         throw std::runtime_error("Poslovni partner nije pronađen.");
     auto f = [&q](const char* k) { return q.FieldByName(k).AsString().trimmed(); };
-    const OpisPartnera p{f("Naziv1"), f("Naziv2"),      f("Adresa"),
-                         f("Mjesto"), f("PorezniBroj"), f("OpisNaPOSRacunu")};
+    return {f("Naziv1"), f("Naziv2"), f("Adresa"), f("Mjesto"), f("PorezniBroj"), f("OpisNaPOSRacunu")};
+}
+
+} // namespace
+
+KupacR1R2 OpisiZaMjestoTroska(ado::TADOConnection& conn, const RedKupca& red, const QString& mjestoTroskaID) {
+    const KupacR1R2 sada = ProcitajKupca(conn, red);
+    KupacR1R2 prazno;
+    prazno.PoslovniPartnerID = sada.PoslovniPartnerID;
+    const QString mjesto = QString(mjestoTroskaID).remove('{').remove('}').trimmed();
+    if (mjesto.isEmpty())
+        return prazno;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT ISNULL(Kredit, 0) AS Kredit FROM " + red.tablica + " WHERE " + red.uvjet + " LIMIT 1");
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("Kredit").AsFloat() == 0)
+        return prazno;
     q.Close();
+    q.SQL.SetText(QStringLiteral("SELECT Naziv FROM MjestaTroska WHERE ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(mjesto);
+    q.Open();
+    OpisMjestaTroska m;
+    if (!q.IsEmpty())
+        m.Naziv = q.FieldByName("Naziv").AsString().trimmed();
+    const OpisPartnera p =
+        sada.PoslovniPartnerID.isEmpty() ? OpisPartnera{} : procitajPartnera(conn, sada.PoslovniPartnerID);
+    return PodesiOpiseZaKredit(sada.PoslovniPartnerID, p, m, sada.Opis6);
+}
+
+KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const RedKupca& red, const QString& partnerID) {
+    const KupacR1R2 sada = ProcitajKupca(conn, red);
+    if (partnerID.trimmed().isEmpty())
+        return KupacR1R2{};
+    const OpisPartnera p = procitajPartnera(conn, partnerID);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
     // The row's condition is one column compared with a value, so it takes the header's alias.
     q.SQL.SetText("SELECT ISNULL(z.Kredit, 0) AS Kredit, ISNULL(m.Naziv, '') AS MjestoTroska FROM " +
                   red.tablica + " z LEFT JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID WHERE z." +

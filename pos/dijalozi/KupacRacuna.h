@@ -56,5 +56,9 @@ void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozici
 KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const RedKupca& red, const QString& partnerID);
 KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija,
                           const QString& partnerID);
+// The lines after the cost centre of the header row was changed to `mjestoTroskaID`: the credit
+// lines of the header's partner and that centre when the header has an amount on credit and a
+// centre is chosen, else none (the partner stays). Throws when the header cannot be read.
+KupacR1R2 OpisiZaMjestoTroska(ado::TADOConnection& conn, const RedKupca& red, const QString& mjestoTroskaID);
 
 } // namespace pos

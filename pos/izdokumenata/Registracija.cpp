@@ -3,7 +3,9 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+#include "pos/sale/ZaslonProdaje.h"
+
+#include <QWidget>
 
 #include <QDialog>
 #include <stdexcept>
@@ -17,16 +19,16 @@ void RegistrirajRacunIzDokumenata(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("TfrmPOSIzradiRacunIzDokumenata: no main connection");
-        auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
+        auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner);
         if (!zaslon)
             throw std::logic_error("TfrmPOSIzradiRacunIzDokumenata: no sale screen");
+        const KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
         UvjetiBlagajne u;
-        u.RadnaOrganizacijaID = zaslon->blagajna.RadnaOrganizacijaID;
-        u.PoslovnaJedinicaID = zaslon->blagajna.PoslovnaJedinicaID;
-        u.roUSustavuPDV = zaslon->roUSustavuPDV;
-        auto* d = new TfrmPOSIzradiRacunIzDokumenata(zaslon, *conn, u, zaslon->tablice(), zaslon->pozicija,
-                                                     zaslon->blagajna.ID);
-        QObject::connect(d, &QDialog::accepted, zaslon, [zaslon] { zaslon->OsvjeziStavke(); });
+        u.RadnaOrganizacijaID = k.RadnaOrganizacijaID;
+        u.PoslovnaJedinicaID = k.PoslovnaJedinicaID;
+        u.roUSustavuPDV = k.roUSustavuPDV;
+        auto* d = new TfrmPOSIzradiRacunIzDokumenata(owner, *conn, u, k.tablice, k.pozicija, k.BlagajnaID);
+        QObject::connect(d, &QDialog::accepted, owner, [zaslon] { zaslon->OsvjeziNakonProzora(); });
         return static_cast<QWidget*>(d);
     });
 }

@@ -18,6 +18,8 @@
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 
+#include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -87,8 +89,11 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     SetCaption(QStringLiteral("POS Izdavanje računa"));
     auto* l = new QVBoxLayout(this);
     auto* traka = new QHBoxLayout;
-    traka->addWidget(new QLabel(QStringLiteral("Roba/usluga:"), this));
+    izgradiOpcije();
+    for (QWidget* w : std::initializer_list<QWidget*>{labNacinObracuna, cbNacinObracuna, cbNacinPretrage, btnNacinPretrage})
+        traka->addWidget(w);
     edtRoba = new QLineEdit(this);
+    edtRoba->setObjectName(QStringLiteral("edtRoba"));
     traka->addWidget(edtRoba);
     izgradiPanele();
     traka->addWidget(btnPonudiRobu);
@@ -100,6 +105,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     lbBrojNarudzbe->setObjectName(QStringLiteral("lbBrojNarudzbe"));
     lbBrojNarudzbe->hide();
     traka->addWidget(lbBrojNarudzbe);
+    traka->addWidget(dbeTimerPozicije);
     btnFis = new QPushButton(QStringLiteral("FIS"), this);
     btnFis->hide();
     // Enter belongs to the search box, never to a button of the screen.
@@ -108,6 +114,14 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     traka->addWidget(btnFis);
     traka->addWidget(btnServisi);
     l->addLayout(traka);
+    // The receipt's buyer and the buyer's cost centre.
+    auto* kupac = new QHBoxLayout;
+    kupac->addWidget(new QLabel(QStringLiteral("Kupac:"), this));
+    kupac->addWidget(lePoslovniPartner);
+    kupac->addWidget(new QLabel(QStringLiteral("Mjesto troška:"), this));
+    kupac->addWidget(leMjestoTroska);
+    kupac->addStretch();
+    l->addLayout(kupac);
     l->addWidget(pnlFavoriteBar);
     izgradiFis();
     l->addWidget(pnlFito);
@@ -155,6 +169,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     auto* dno = new QHBoxLayout;
     btnUnosRabata = new QPushButton(QStringLiteral("[F6] &Popust"), this);
     btnUnosKolicine = new QPushButton(QStringLiteral("[*] &Količina"), this);
+    btnDodaj = new QPushButton(QStringLiteral("Dodaj"), this);
     btnObrisi = new QPushButton(QStringLiteral("Obriši"), this);
     btnPonistiSveStavke = new QPushButton(QStringLiteral("[F10] P&oništi"), this);
     btnIzborDjelatnika = new QPushButton(QStringLiteral("Izbor djelatnika"), this);
@@ -163,7 +178,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
-    for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnObrisi, btnPonistiSveStavke, btnIzborDjelatnika,
+    for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnDodaj, btnObrisi, btnPonistiSveStavke, btnIzborDjelatnika,
                            btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
@@ -172,6 +187,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     dbeUkupanIznos = new QLabel(this);
     dno->addWidget(dbeUkupanIznos);
     l->addLayout(dno);
+    poveziTipke();
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
     framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] {
         const QString id = tekucaStavka();
@@ -184,24 +200,28 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
             IzracunajPopust(0, ProcitajPostotakPopusta(d.edtPoruka->text()));
     });
     framework::On(btnUnosKolicine, &QPushButton::clicked, this, [this] { btnUnosKolicineClick(); });
-    framework::On(btnObrisi, &QPushButton::clicked, this, [this] { ObrisiStavku(); });
+    framework::On(btnDodaj, &QPushButton::clicked, this,
+                  [this] { dbnCommandBeforeAction(AkcijaNavigatora::Dodaj); });
+    framework::On(btnObrisi, &QPushButton::clicked, this,
+                  [this] { dbnCommandBeforeAction(AkcijaNavigatora::Obrisi); });
     framework::On(btnPonistiSveStavke, &QPushButton::clicked, this, [this] { btnPonistiSveStavkeClick(); });
     framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { IzaberiDjelatnika(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
                   [this] { btnNarudzbenicaKuhinjiClick(); });
-    framework::On(btnSlijedPlusPoredak, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("P+"); });
-    framework::On(btnSlijedMinusPoredak, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("P-"); });
-    framework::On(btnSlijedPlus, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("+"); });
-    framework::On(btnSlijedMinus, &QPushButton::clicked, this, [this] { UpravljanjeSlijedom("-"); });
-    framework::On(btnFiltrirajSlijed, &QPushButton::clicked, this, [this] { FiltrirajStavkePremaSlijedu(); });
+    framework::On(btnSlijedPlusPoredak, &QPushButton::clicked, this, [this] { btnSlijedPlusPoredakClick(); });
+    framework::On(btnSlijedMinusPoredak, &QPushButton::clicked, this, [this] { btnSlijedMinusPoredakClick(); });
+    framework::On(btnSlijedPlus, &QPushButton::clicked, this, [this] { btnSlijedPlusClick(); });
+    framework::On(btnSlijedMinus, &QPushButton::clicked, this, [this] { btnSlijedMinusClick(); });
+    framework::On(btnFiltrirajSlijed, &QPushButton::clicked, this, [this] { btnFiltrirajSlijedClick(); });
     framework::On(btnRekapitulacijaSlijeda, &QPushButton::clicked, this,
                   [this] { btnRekapitulacijaSlijedaClick(); });
 }
 
 void TfrmPOSKnjizenje::prekini(const QString& razlog) {
     formaPrekinuta = true;
+    napredak(0, QString());
     if (!razlog.trimmed().isEmpty() && razlog != QLatin1String("Pozicija otvorena."))
         framework::WarningBox(razlog);
     QTimer::singleShot(0, this, [this] { close(); });
@@ -218,7 +238,9 @@ UvjetiBlagajne TfrmPOSKnjizenje::uvjeti() const {
 void TfrmPOSKnjizenje::FormShow() {
     framework::TfrmInheritForm::FormShow();
     filtriranSlijed = false;
+    rucniOdabirCjenika = false;
     uslugeProdaje().PrikaziFisZahtjevOdgovor = false;
+    napredak(10, QStringLiteral("Inicijalizacija blagajne..."));
     // The register of the workstation.
     ado::TADOQuery qFilter(nullptr, QStringLiteral("qFilter"));
     qFilter.SetConnection(&conn_);
@@ -291,8 +313,19 @@ void TfrmPOSKnjizenje::FormShow() {
             return;
         }
     }
-    if (FNoviRacun && (!upisPologa() || !izaberiPocetnuPoziciju()))
+    if (FNoviRacun) {
+        napredak(15, QStringLiteral("Provjera statusa i dohvat pologa..."));
+        if (!upisPologa())
+            return;
+    }
+    // No receipt is issued from premises whose registration the tax administration lacks.
+    if (!ProvjeraPrijavePoslovnogProstora(this, conn_, p_.RadnaOrganizacijaID, pjID_, false, false)) {
+        prekini(QStringLiteral(" "));
         return;
+    }
+    if (FNoviRacun && !izaberiPocetnuPoziciju())
+        return;
+    napredak(20, QStringLiteral("Inicijalizacija otvorenih računa..."));
     if (!FNoviRacun) {
         tekucaPozicija =
             conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(Pozicija), 0) FROM ") + t_.Zaglavlja)
@@ -302,7 +335,7 @@ void TfrmPOSKnjizenje::FormShow() {
         const StartProdaje::PrekinutiRacun pr =
             StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, tekucaPozicija, smjenaID_, smjenaOznaka_);
         if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
-            if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime)) != QMessageBox::Yes) {
+            if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime, true)) != QMessageBox::Yes) {
                 prekini(QStringLiteral(" "));
                 return;
             }
@@ -334,21 +367,46 @@ void TfrmPOSKnjizenje::FormShow() {
         if (!upisiZaglavlje())
             return;
     }
-    roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_, 0);
+    // The price lists of the unit, the sales one chosen.
+    cbNacinObracuna->clear();
+    cbNacinObracuna->addItems(NaziviNacinaObracuna(conn_, pjID_));
+    cbNacinObracuna->setCurrentIndex(0);
+    PodesiNacinObracuna(true, false);
+    ucitajKupce();
+    obracunajPorezNaPotrosnju =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT ISNULL(PorezNaPotrosnju, 0) FROM FakturiranjePoslovneJedinice "
+                                         "WHERE ID = :pj"),
+                          {{QStringLiteral("pj"), pjID_}})
+            .toInt() != 0;
     {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText(QStringLiteral(
             "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
-            "ISNULL(PrikazFavoriteBar, 0) AS Favoriti FROM POSBlagajnaBlagajne WHERE ID = :id"));
+            "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi "
+            "FROM POSBlagajnaBlagajne WHERE ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
         q.Open();
         SakrijDugmadRobePoIzboruRobe =
             !q.IsEmpty() && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
         PrikazFavoriteBar = !q.IsEmpty() && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
+        // The automatic position display after that many idle seconds (off below one).
+        const int sekundi = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("Sekundi")).AsInteger();
+        dbeTimerPozicije->setVisible(sekundi >= 1);
+        if (sekundi >= 1) {
+            prikazPozicija.Pokreni(sekundi, QCursor::pos());
+            dbeTimerPozicije->setText(QString::number(sekundi));
+            timerPozicijeIzbor->start();
+        } else {
+            prikazPozicija.Pokreni(std::nullopt, std::nullopt);
+        }
     }
     UcitajKlasifikatore();
     UcitajFavoriteBar();
+    // Goods search, or the classifiers' where the unit charges consumption tax.
+    cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
+    PodesiNacinPretrage();
     formaPrekinuta = false;
     InicBrojNarudzbe();
     const bool fito = opasneKemikalije();
@@ -357,12 +415,17 @@ void TfrmPOSKnjizenje::FormShow() {
     btnIzborPozicije->setVisible(FUnosPozicije);
     PostaviNaslovRacuna();
     OsvjeziStavke();
+    prikaziKupca();
     // Issued receipts never confirmed are reported; those not yet charged by their bills of
     // materials are charged now.
+    napredak(25, QStringLiteral("Provjera korektnosti obrade računa..."));
     if (const QString nepotvrdeni = start.ProvjeraNepotvrdenihRacuna(); !nepotvrdeni.isEmpty())
         framework::WarningBox(nepotvrdeni);
-    start.ObradiRacunePoSastavnicama([] {});
+    napredak(70, QStringLiteral("Provjera korektnosti obrade računa po normativima..."));
+    start.ObradiRacunePoSastavnicama([this] { napredak(80, QStringLiteral("Obrada računa po sastavnicama...")); });
+    napredak(90, QStringLiteral("Inicijalizacija ostalih postavki..."));
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
+    napredak(100, QString());
 }
 
 QString TfrmPOSKnjizenje::filterSlijeda() const {
@@ -701,6 +764,25 @@ void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
         key = 0;
         IspisIzdanihRacuna();
     }
+    if ((shift & Qt::AltModifier) && key == Qt::Key_S) {
+        key = 0;
+        AzurirajStanjeZaliha();
+    }
+}
+
+void TfrmPOSKnjizenje::FormKeyPress(QChar& key) {
+    framework::TfrmInheritForm::FormKeyPress(key);
+    // Any key tells the automatic position display that the cashier is at the till.
+    prikazPozicija.RestartOdbrojavanja();
+}
+
+void TfrmPOSKnjizenje::btnOsvjeziRobuClick() {
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+    OsvjeziStavke();
+    roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_,
+                              std::max(0, cbNacinObracuna->currentIndex()));
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
@@ -713,8 +795,17 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     case Qt::Key_F12:
         btnNacinPlacanjaClick();
         break;
+    case Qt::Key_F3:
+        btnNacinPretrageClick();
+        break;
     case Qt::Key_F4:
         IzborPozicije();
+        break;
+    case Qt::Key_F5:
+        btnOsvjeziRobuClick();
+        break;
+    case Qt::Key_F9:
+        btnRekapitulacijaRacunaClick();
         break;
     case Qt::Key_Asterisk:
         edtRoba->clear();

@@ -2,14 +2,19 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "platform/rtl/Hook.h"
+#include "pos/dijalozi/KupacRacuna.h"
+#include "pos/klasicna/AutomatskiPrikazPozicija.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+#include "pos/sale/ZaslonProdaje.h"
 
 #include <QDate>
+#include <QPointer>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -17,6 +22,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
+class QTimer;
 
 namespace pos {
 
@@ -45,7 +51,7 @@ int PozicijaIzNaslova(const QString& naslov);
 // without one). The item, discount, course, order and closing rules are the till's
 // (UpisStavke, PopustNaRacunPOS, PozicijeProdaje, NarudzbeKuhinjiISanku, BrojNarudzbe, the
 // phytosanitary checks); the screen only wires them.
-class TfrmPOSKnjizenje : public framework::TfrmInheritForm {
+class TfrmPOSKnjizenje : public framework::TfrmInheritForm, public ZaslonProdaje {
     Q_OBJECT
 public:
     TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, PokretanjeProdaje pokretanje,
@@ -53,9 +59,33 @@ public:
                      bool NoviRacun);
 
     void FormShow() override;
+    void FormActivate() override;
     void FormClose(framework::TCloseAction& action) override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QChar& key) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+
+    KontekstZaslonaProdaje KontekstProdaje() const override;
+    void OsvjeziNakonProzora() override;
+
+    // The top bar: the price list of the goods, goods or classifier search.
+    void cbNacinObracunaClick();
+    void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
+    void cbNacinPretrageClick();
+    void PodesiNacinPretrage();
+    void btnNacinPretrageClick();
+    // Re-reads the items and the goods on sale.
+    void btnOsvjeziRobuClick();
+    // The search box's keys: Down and Up move in the items, Esc empties it; in classifier search
+    // a letter is a classifier's quick key. True when the key was used.
+    bool edtRobaKeyDown(int key);
+    bool edtRobaKeyPress(QChar key);
+    // The receipt's buyer and cost centre: each change writes the receipt's description lines.
+    void qTempZaglavljaPoslovniPartnerIDChange();
+    void qTempZaglavljaMjestoTroskaIDChange();
+    // The item commands of the list's navigator, logged before they act.
+    enum class AkcijaNavigatora { Dodaj, Obrisi, Azuriraj };
+    void dbnCommandBeforeAction(AkcijaNavigatora akcija);
 
     // Item commands.
     void edtRobaTrazi();
@@ -80,6 +110,15 @@ public:
     bool UpravljanjeSlijedom(const QString& znak);
     void FiltrirajStavkePremaSlijedu();
     void btnRekapitulacijaSlijedaClick();
+    void btnSlijedPlusClick();
+    void btnSlijedMinusClick();
+    void btnSlijedPlusPoredakClick();
+    void btnSlijedMinusPoredakClick();
+    void btnFiltrirajSlijedClick();
+    // Runs the automatic position display only in the classic screen whose receipt stands at
+    // that position.
+    void PodesiTimerPozicije(int pozicijaZaTimer);
+    void timerPozicijeIzborTimer();
     void InicBrojNarudzbe();
     void PovecajBrojNarudzbe();
     void btnNarudzbenicaKuhinjiClick();
@@ -95,6 +134,14 @@ public:
     void mnuBtnStoniranjeIzdanogRacunaClick();
     void mnuBtnPromjenaNacinaPlacanjaClick();
     void mnuBtnPromjenaPoslovnogPartneraClick();
+    void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
+    void mnuBtnAzurirajStanjeZalihaClick();
+    void AzurirajStanjeZaliha();
+    void btnRekapitulacijaRacunaClick();
+    void btnKeksPayProvjeraPlacanjaClick();
+    void btnIzradiRacunIzDokumenataClick();
+    void IzradiRacunIzDokumenata();
+    void btnInicijalizirajBojeGumbovaClick();
     void OtvoriFormuIzbornika(const QString& forma, const char* nacin = nullptr);
 
     // The classifier grid, the goods buttons and the favourites bar: what they offer is the
@@ -109,6 +156,9 @@ public:
     void btnServisiClick();
     void btnPovratakClick();
     void grdKlasifikatoriEnter();
+    // Entering the item list closes the menus; a key there returns to the search box.
+    void grdRacunEnter();
+    void grdRacunKeyDown();
     void grdKlasifikatoriDblClick();
     // Enter offers the current classifier's goods, Esc returns to the search box; true when
     // the key was used.
@@ -133,6 +183,15 @@ public:
     bool filtriranSlijed = false;
     // Shared by all classic screens: the course new items get, the unit's order numbers.
     static inline int trenutniSlijed = 1;
+    // Shared by all classic screens: the price list was chosen by hand.
+    static inline bool rucniOdabirCjenika = false;
+    bool fokusNaDugmeRobe = false;
+    bool obracunajPorezNaPotrosnju = false;
+    // The automatic position display: the register's seconds, the idle count, the pointer.
+    AutomatskiPrikazPozicija prikazPozicija;
+    QPointer<QWidget> fokusiranaForma;
+    // The form that has the focus: an open modal dialog, else the form of the focused control.
+    static QWidget* FokusiranaFormaSada();
     static inline BrojeviNarudzbe brojeviNarudzbe;
 
     // From the register: the goods buttons go once an item is chosen (with the back button
@@ -140,6 +199,14 @@ public:
     bool SakrijDugmadRobePoIzboruRobe = false;
     bool PrikazFavoriteBar = false;
 
+    QLabel* labNacinObracuna;
+    QComboBox* cbNacinObracuna;
+    QComboBox* cbNacinPretrage;
+    QPushButton* btnNacinPretrage;
+    QComboBox* lePoslovniPartner;
+    QComboBox* leMjestoTroska;
+    QTimer* timerPozicijeIzbor;
+    QLabel* dbeTimerPozicije;
     QLineEdit* edtRoba;
     QPushButton* btnPonudiRobu;
     QPushButton* btnPovratak;
@@ -152,6 +219,7 @@ public:
     QLabel* dbeUkupanIznos;
     QPushButton* btnUnosRabata;
     QPushButton* btnUnosKolicine;
+    QPushButton* btnDodaj;
     QPushButton* btnObrisi;
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborDjelatnika;
@@ -190,6 +258,17 @@ private:
     void izgradiFis();
     void izgradiPanele();
     void dodajRobu(int indeks);
+    // The activity log's text of the receipt, with no item line, the current item's or all.
+    enum class StavkeAktivnosti { Bez, Tekuca, Sve };
+    QString tekstAktivnosti(StavkeAktivnosti stavke) const;
+    void izgradiOpcije();
+    void poveziTipke();
+    void napredak(int polozaj, const QString& tekst);
+    void ucitajKupce();
+    void ucitajMjestaTroska();
+    void prikaziKupca();
+    void spremiOpise(const KupacR1R2& k, const QString& mjestoTroskaID);
+    bool fokusiranZaslon() const;
 
     ado::TADOConnection& conn_;
     PokretanjeProdaje p_;
@@ -202,6 +281,8 @@ private:
     QList<KlasifikatorProdaje> klasifikatori_;
     QList<FavoritProdaje> favoriti_;
     int tekucaRoba_ = -1;
+    QPointer<QWidget> napredak_;
+    bool punjenjeKupca_ = false;
 };
 
 } // namespace pos

@@ -51,14 +51,14 @@ QSize velicina(const RasporedMreze& r, int n) {
 // The keys a control handles itself before its own handling.
 class TipkeKontrole : public QObject {
 public:
-    TipkeKontrole(QObject* roditelj, std::function<bool(int)> tipka)
+    TipkeKontrole(QObject* roditelj, std::function<bool(const QKeyEvent&)> tipka)
         : QObject(roditelj), tipka_(std::move(tipka)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             bool uzeta = false;
-            framework::Guard([&] { uzeta = tipka_(static_cast<QKeyEvent*>(e)->key()); });
+            framework::Guard([&] { uzeta = tipka_(*static_cast<QKeyEvent*>(e)); });
             if (uzeta)
                 return true;
         }
@@ -66,7 +66,23 @@ protected:
     }
 
 private:
-    std::function<bool(int)> tipka_;
+    std::function<bool(const QKeyEvent&)> tipka_;
+};
+
+// What a control does when it takes the focus.
+class UlazKontrole : public QObject {
+public:
+    UlazKontrole(QObject* roditelj, std::function<void()> ulaz) : QObject(roditelj), ulaz_(std::move(ulaz)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            framework::Guard([&] { ulaz_(); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> ulaz_;
 };
 
 } // namespace
@@ -129,12 +145,36 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     framework::On(btnServisi, &QPushButton::clicked, this, [this] { btnServisiClick(); });
     framework::On(grdKlasifikatori, &QTableWidget::cellDoubleClicked, this,
                   [this] { grdKlasifikatoriDblClick(); });
-    grdKlasifikatori->installEventFilter(
-        new TipkeKontrole(grdKlasifikatori, [this](int key) { return grdKlasifikatoriKeyPress(key); }));
+    grdKlasifikatori->installEventFilter(new TipkeKontrole(
+        grdKlasifikatori, [this](const QKeyEvent& e) { return grdKlasifikatoriKeyPress(e.key()); }));
     framework::On(grdKlasifikatori, &QTableWidget::itemSelectionChanged, this, [this] {
         if (grdKlasifikatori->hasFocus())
             grdKlasifikatoriEnter();
     });
+}
+
+void TfrmPOSKnjizenje::poveziTipke() {
+    // The search box's own keys come before its typing.
+    edtRoba->installEventFilter(new TipkeKontrole(edtRoba, [this](const QKeyEvent& e) {
+        return edtRobaKeyDown(e.key()) || (!e.text().isEmpty() && edtRobaKeyPress(e.text().at(0)));
+    }));
+    // The item list is looked at, not typed in: a key sends the keyboard back to the search box.
+    grdRacun->installEventFilter(new UlazKontrole(grdRacun, [this] { grdRacunEnter(); }));
+    grdRacun->installEventFilter(new TipkeKontrole(grdRacun, [this](const QKeyEvent&) {
+        grdRacunKeyDown();
+        return false;
+    }));
+}
+
+void TfrmPOSKnjizenje::grdRacunEnter() {
+    mnuDodatno->hide();
+    pnlServisi->hide();
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+}
+
+void TfrmPOSKnjizenje::grdRacunKeyDown() {
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::UcitajKlasifikatore() {

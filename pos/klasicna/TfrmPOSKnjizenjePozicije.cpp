@@ -18,6 +18,9 @@
 #include "shell/CommonPrint.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QComboBox>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -102,6 +105,10 @@ const TfrmPOSKnjizenje* TfrmPOSKnjizenje::OtvoreniKlasicniZaslon() const {
 }
 
 void TfrmPOSKnjizenje::IzborPozicije() {
+    rucniOdabirCjenika = false;
+    fokusiranaForma = FokusiranaFormaSada();
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
     if (!FUnosPozicije) {
         edtRoba->setFocus();
         return;
@@ -154,6 +161,26 @@ bool TfrmPOSKnjizenje::UpravljanjeSlijedom(const QString& znak) {
     if (znak.startsWith('P'))
         dbeSlijed->setText(QString::number(trenutniSlijed));
     return true;
+}
+
+void TfrmPOSKnjizenje::btnSlijedPlusClick() {
+    UpravljanjeSlijedom(QStringLiteral("+"));
+}
+
+void TfrmPOSKnjizenje::btnSlijedMinusClick() {
+    UpravljanjeSlijedom(QStringLiteral("-"));
+}
+
+void TfrmPOSKnjizenje::btnSlijedPlusPoredakClick() {
+    UpravljanjeSlijedom(QStringLiteral("P+"));
+}
+
+void TfrmPOSKnjizenje::btnSlijedMinusPoredakClick() {
+    UpravljanjeSlijedom(QStringLiteral("P-"));
+}
+
+void TfrmPOSKnjizenje::btnFiltrirajSlijedClick() {
+    FiltrirajStavkePremaSlijedu();
 }
 
 void TfrmPOSKnjizenje::FiltrirajStavkePremaSlijedu() {
@@ -238,17 +265,20 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
          &TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"},
         {"mnuBtnPromjenaPoslovnogPartnera", "Promjena poslovnog partnera",
          &TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick, "TfrmPOSPromjenaPoslovnogPartnera"},
-        {"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca", nullptr,
-         "TfrmPOSProvjeraPoslovnogPartnera"},
-        {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)", nullptr, "TfrmAzuriranjeStanjaZaliha"},
-        {"btnRekapitulacijaRacuna", "Rekapitulacija računa", nullptr, "TfrmPOSRekapitulacijaRacuna"},
+        {"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca",
+         &TfrmPOSKnjizenje::mnuBtnProvjeriLimitNaDokumentZaKupcaClick, "TfrmPOSProvjeraPoslovnogPartnera"},
+        {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)",
+         &TfrmPOSKnjizenje::mnuBtnAzurirajStanjeZalihaClick, "TfrmAzuriranjeStanjaZaliha"},
+        {"btnRekapitulacijaRacuna", "Rekapitulacija računa", &TfrmPOSKnjizenje::btnRekapitulacijaRacunaClick,
+         "TfrmPOSRekapitulacijaRacuna"},
         {"mnuBtnRekapitulacijaSlijeda", "Rekapitulacija slijeda", &TfrmPOSKnjizenje::btnRekapitulacijaSlijedaClick,
          nullptr},
-        {"btnKeksPayProvjeraPlacanja", "KEKS pay provjera plaćanja računa", nullptr,
-         "TfrmPOSKeksPayProvjeraPlacanjaRacuna"},
-        {"btnIzradiRacunIzDokumenata", "Izradi račun iz dokumenata", nullptr, "TfrmPOSIzradiRacunIzDokumenata"},
-        {"btnInicijalizirajBojeGumbova", "Inicijaliziraj boje gumbova", nullptr,
-         "TfrmIzborPOSBojaZaInicijalizaciju"},
+        {"btnKeksPayProvjeraPlacanja", "KEKS pay provjera plaćanja računa",
+         &TfrmPOSKnjizenje::btnKeksPayProvjeraPlacanjaClick, "TfrmPOSKeksPayProvjeraPlacanjaRacuna"},
+        {"btnIzradiRacunIzDokumenata", "Izradi račun iz dokumenata",
+         &TfrmPOSKnjizenje::btnIzradiRacunIzDokumenataClick, "TfrmPOSIzradiRacunIzDokumenata"},
+        {"btnInicijalizirajBojeGumbova", "Inicijaliziraj boje gumbova",
+         &TfrmPOSKnjizenje::btnInicijalizirajBojeGumbovaClick, "TfrmIzborPOSBojaZaInicijalizaciju"},
         {"mnuBtnZakljuciRacunNaciniPlacanja", "Zaključi račun - načini plaćanja (F12)",
          &TfrmPOSKnjizenje::btnNacinPlacanjaClick, nullptr},
     };
@@ -297,6 +327,65 @@ void TfrmPOSKnjizenje::OtvoriFormuIzbornika(const QString& forma, const char* na
 
 void TfrmPOSKnjizenje::IspisIzdanihRacuna() {
     OtvoriFormuIzbornika(QStringLiteral("TfrmPOSIspisIzlaznihRacunaNovo"));
+}
+
+void TfrmPOSKnjizenje::mnuBtnProvjeriLimitNaDokumentZaKupcaClick() {
+    // The limit of the receipt's buyer (the window reads it from this screen's header).
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSProvjeraPoslovnogPartnera"));
+}
+
+void TfrmPOSKnjizenje::mnuBtnAzurirajStanjeZalihaClick() {
+    AzurirajStanjeZaliha();
+}
+
+void TfrmPOSKnjizenje::AzurirajStanjeZaliha() {
+    // The rebuild window of the stock; the goods and items are read again after it.
+    const QString stavka = tekucaStavka();
+    OtvoriFormuIzbornika(QStringLiteral("TfrmAzuriranjeStanjaZaliha"));
+    roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_,
+                              std::max(0, cbNacinObracuna->currentIndex()));
+    OsvjeziStavke();
+    for (int red = 0; red < grdRacun->rowCount(); ++red)
+        if (grdRacun->item(red, 0)->data(Qt::UserRole).toString() == stavka)
+            grdRacun->setCurrentCell(red, 0);
+}
+
+void TfrmPOSKnjizenje::btnRekapitulacijaRacunaClick() {
+    // The screen waits disabled while the recapitulation is shown.
+    setEnabled(false);
+    const auto omoguci = qScopeGuard([this] { setEnabled(true); });
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSRekapitulacijaRacuna"));
+}
+
+void TfrmPOSKnjizenje::btnKeksPayProvjeraPlacanjaClick() {
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSKeksPayProvjeraPlacanjaRacuna"));
+}
+
+void TfrmPOSKnjizenje::btnIzradiRacunIzDokumenataClick() {
+    IzradiRacunIzDokumenata();
+}
+
+void TfrmPOSKnjizenje::IzradiRacunIzDokumenata() {
+    // The window appends the documents' items to this receipt and has the screen read them.
+    setEnabled(false);
+    const auto omoguci = qScopeGuard([this] { setEnabled(true); });
+    try {
+        OtvoriFormuIzbornika(QStringLiteral("TfrmPOSIzradiRacunIzDokumenata"));
+    } catch (const std::exception&) {
+        // A failed window leaves the receipt as it was.
+    }
+}
+
+void TfrmPOSKnjizenje::btnInicijalizirajBojeGumbovaClick() {
+    try {
+        OtvoriFormuIzbornika(QStringLiteral("TfrmIzborPOSBojaZaInicijalizaciju"));
+        // The colours are the classifiers' and goods' own: both are read again.
+        UcitajKlasifikatore();
+        PodesiNacinObracuna(true, false);
+        PodesiNacinPretrage();
+    } catch (const std::exception&) {
+        // A failed colour choice changes nothing on the screen.
+    }
 }
 
 bool TfrmPOSKnjizenje::pravoIzbornika(const QString& operacija, const QString& opis, bool prazanRacun) {

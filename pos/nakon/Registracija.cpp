@@ -14,6 +14,7 @@
 #include "pos/nakon/TfrmPologBlagajneDodatno.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZaslonProdaje.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -89,11 +90,12 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
         "TfrmPOSProvjeraPoslovnogPartnera", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             ado::TADOConnection& conn = vezaPrograma("TfrmPOSProvjeraPoslovnogPartnera");
             QString partner;
-            if (auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner)) {
+            if (auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner)) {
                 try {
-                    partner = funkcije::KljucTekst(
-                        conn.ExecuteScalar("SELECT PoslovniPartnerID FROM " + zaslon->tablice().Zaglavlja +
-                                           " WHERE Pozicija = " + QString::number(zaslon->pozicija)));
+                    const KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
+                    partner = funkcije::KljucTekst(conn.ExecuteScalar("SELECT PoslovniPartnerID FROM " +
+                                                                      k.tablice.Zaglavlja + " WHERE Pozicija = " +
+                                                                      QString::number(k.pozicija)));
                 } catch (const std::exception& e) {
                     framework::ErrorBox(
                         QStringLiteral("Nije moguće  otvoriti formu za provjeru poslovnog partnera!\r\n") +

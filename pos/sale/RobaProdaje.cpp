@@ -25,6 +25,26 @@ QString StupacCijeneObracuna(int nacinObracuna) {
     }
 }
 
+QStringList NaziviNacinaObracuna(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID) {
+    static const char* const stupci[] = {"PrikaziAkcijskiCjenikKao", "PrikaziEkstraCjenikKao", "PrikaziCjenik3Kao",
+                                         "PrikaziCjenik4Kao",        "PrikaziCjenik5Kao",      "PrikaziCjenik6Kao",
+                                         "PrikaziCjenik7Kao"};
+    static const char* const zadani[] = {"Akcijska", "Ekstra",   "Cjenik 3", "Cjenik 4",
+                                         "Cjenik 5", "Cjenik 6", "Cjenik 7"};
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = ") +
+                  KljucIliNull(PoslovnaJedinicaID));
+    q.Open();
+    QStringList nazivi{QStringLiteral("Prodajna")};
+    for (int i = 0; i < 7; ++i) {
+        ado::TField* f = q.IsEmpty() ? nullptr : q.FindField(QString::fromLatin1(stupci[i]));
+        const QString naziv = f ? f->AsString().trimmed() : QString();
+        nazivi << (naziv.isEmpty() ? QString::fromUtf8(zadani[i]) : naziv);
+    }
+    return nazivi;
+}
+
 QList<RobaProdaje> UcitajRobuProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                      const QString& PoslovnaJedinicaID, const QDate& datum,
                                      int nacinObracuna) {

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace ado {
@@ -30,6 +31,10 @@ struct RobaProdaje : RobaZaStavku {
     bool NarudzbaProizvodnji = false;
     QString BarCode;
 };
+
+// The eight price-list choices of the sale screens' "Cjenik:" box: "Prodajna", then the business
+// unit's own names of the other seven ("Akcijska", "Ekstra", "Cjenik 3" ... where it has none).
+QStringList NaziviNacinaObracuna(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID);
 
 // `nacinObracuna`: the price-list choice 0 (sales price) to 7 (price lists 3 to 7);
 // a choice whose price is 0 or missing falls back to the sales price.

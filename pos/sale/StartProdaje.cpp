@@ -246,11 +246,13 @@ StartProdaje::PrekinutiRacun StartProdaje::DjelatnikPrekinutogRacuna(ado::TADOCo
     return r;
 }
 
-QString StartProdaje::PitanjeBrisanjaPrekinutih(const QString& ime) {
+QString StartProdaje::PitanjeBrisanjaPrekinutih(const QString& ime, bool klasicniZaslon) {
     return "Nije moguće locirati djelatnika za izdavanje prekinutog računa.\r\nProvjerite da li je "
            "djelatnik " +
            ime + " " + "aktivan i s upisanim potrebnim podacima." + "\r\n\r\n" +
-           "Želite obrisati sve prekinute račune i nastaviti s izdavanjem novih računa?";
+           (klasicniZaslon ? QStringLiteral("Želite obrisati prekinute račune i nastaviti s izdavanjem novih računa?")
+                           : QStringLiteral("Želite obrisati sve prekinute račune i nastaviti s izdavanjem novih "
+                                            "računa?"));
 }
 
 } // namespace pos

@@ -106,7 +106,8 @@ public:
     };
     static PrekinutiRacun DjelatnikPrekinutogRacuna(ado::TADOConnection& conn, const NaziviTempTablica& t,
                                                     int pozicija, const QString& smjenaID, int smjenaOznaka);
-    static QString PitanjeBrisanjaPrekinutih(const QString& ime);
+    // `klasicniZaslon`: the classic screen drops only its own interrupted receipt.
+    static QString PitanjeBrisanjaPrekinutih(const QString& ime, bool klasicniZaslon = false);
 
 private:
     ado::TADOConnection& conn_;

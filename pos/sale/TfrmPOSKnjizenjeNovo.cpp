@@ -1055,18 +1055,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     q.SQL.SetText("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = " +
                   KljucIliNull(blagajna.PoslovnaJedinicaID));
     q.Open();
-    const char* stupciCjenika[] = {"PrikaziAkcijskiCjenikKao", "PrikaziEkstraCjenikKao", "PrikaziCjenik3Kao",
-                                   "PrikaziCjenik4Kao",        "PrikaziCjenik5Kao",      "PrikaziCjenik6Kao",
-                                   "PrikaziCjenik7Kao"};
-    const char* zadaniCjenici[] = {"Akcijska", "Ekstra",   "Cjenik 3", "Cjenik 4",
-                                   "Cjenik 5", "Cjenik 6", "Cjenik 7"};
     cbNacinObracuna->clear();
-    cbNacinObracuna->addItem(QStringLiteral("Prodajna"));
-    for (int i = 0; i < 7; ++i) {
-        ado::TField* f = q.IsEmpty() ? nullptr : q.FindField(QString::fromLatin1(stupciCjenika[i]));
-        const QString naziv = f ? f->AsString().trimmed() : QString();
-        cbNacinObracuna->addItem(naziv.isEmpty() ? QString::fromUtf8(zadaniCjenici[i]) : naziv);
-    }
+    cbNacinObracuna->addItems(NaziviNacinaObracuna(conn_, blagajna.PoslovnaJedinicaID));
     cbNacinObracuna->setCurrentIndex(0);
     auto zastavica = [&q](const char* k) {
         ado::TField* f = q.IsEmpty() ? nullptr : q.FindField(QString::fromLatin1(k));
@@ -1318,39 +1308,55 @@ void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {
     tekstoviNapretka << tekst;
 }
 
-bool TfrmPOSKnjizenjeNovo::ProvjeraPrijavePoslovnogProstora() {
-    const QString oib = conn_
-                            .ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije "
-                                           "WHERE ID = " +
-                                           KljucIliNull(blagajna.RadnaOrganizacijaID))
-                            .toString();
+bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                      const QString& poslovnaJedinicaID, bool welmoWebServisi, bool noviZaslon) {
+    const QString oib =
+        conn.ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " + KljucIliNull(radnaOrganizacijaID))
+            .toString();
     UslugeProdaje& u = uslugeProdaje();
     PrijavaPoslovnogProstora p;
     try {
         p = ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
-            conn_, blagajna.PoslovnaJedinicaID, oib, QDateTime::currentDateTime(),
-            cbWelmoWebServisi->isChecked(),
-            [&u](const ZahtjevRadnogVremena& z) { return u.DohvatiRadnoVrijeme(z); }, true);
-    } catch (const std::exception& e) {
+            conn, poslovnaJedinicaID, oib, QDateTime::currentDateTime(), welmoWebServisi,
+            [&u](const ZahtjevRadnogVremena& z) { return u.DohvatiRadnoVrijeme(z); }, noviZaslon);
+    } catch (const std::exception&) {
         p.greska = QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti "
                                   "podatke sa servisa.");
         p.dopusteno = false;
-        Q_UNUSED(e);
     }
     if (!p.obavijest.isEmpty())
         u.PozoviWebApi(QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
                        {{QStringLiteral("Obavjest"), p.obavijest}});
     if (!p.porukaRadnogVremena.isEmpty())
-        u.PrikaziRadnoVrijeme(this, p.porukaRadnogVremena);
+        u.PrikaziRadnoVrijeme(zaslon, p.porukaRadnogVremena);
     if (!p.zabrana.isEmpty())
         framework::ErrorBox(p.zabrana);
     if (p.dopusteno)
         return true;
-    if (!p.greska.isEmpty())
+    if (!p.greska.trimmed().isEmpty())
         framework::ErrorBox("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se "
                             "izdavati računi dok se ne izvrši prijava: \r\n" +
                             p.greska);
     return false;
+}
+
+bool TfrmPOSKnjizenjeNovo::ProvjeraPrijavePoslovnogProstora() {
+    return pos::ProvjeraPrijavePoslovnogProstora(this, conn_, blagajna.RadnaOrganizacijaID,
+                                                 blagajna.PoslovnaJedinicaID, cbWelmoWebServisi->isChecked(), true);
+}
+
+KontekstZaslonaProdaje TfrmPOSKnjizenjeNovo::KontekstProdaje() const {
+    KontekstZaslonaProdaje k;
+    k.RadnaOrganizacijaID = blagajna.RadnaOrganizacijaID;
+    k.PoslovnaJedinicaID = blagajna.PoslovnaJedinicaID;
+    k.BlagajnaID = blagajna.ID;
+    k.DokumentID = blagajna.DefDokumentFakturiranjaID;
+    k.FakturiraID = izbrDjelatnikID;
+    k.datum = datum;
+    k.tablice = t_;
+    k.pozicija = pozicija;
+    k.roUSustavuPDV = roUSustavuPDV;
+    return k;
 }
 
 void TfrmPOSKnjizenjeNovo::PrikaziStanje() {

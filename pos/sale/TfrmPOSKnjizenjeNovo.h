@@ -14,6 +14,7 @@
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TimeriProdaje.h"
+#include "pos/sale/ZaslonProdaje.h"
 
 #include <QDate>
 #include <QList>
@@ -61,7 +62,13 @@ struct PokretanjeProdaje {
     bool UvijekIdentificirajDjelatnika = false; // the till identifies the clerk after every receipt
 };
 
-class TfrmPOSKnjizenjeNovo : public framework::TfrmInheritForm {
+// The check at a sale screen's start that the business unit's premises and working hours are
+// registered with the tax administration (the service asked through the screen's hooks); the
+// messages are shown over `zaslon`. False when receipts may not be issued.
+bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                      const QString& poslovnaJedinicaID, bool welmoWebServisi, bool noviZaslon);
+
+class TfrmPOSKnjizenjeNovo : public framework::TfrmInheritForm, public ZaslonProdaje {
     Q_OBJECT
 public:
     TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& conn, PokretanjeProdaje pokretanje,
@@ -85,6 +92,9 @@ public:
     // The stock of the current item's goods beside "Stanje:", and its window per business unit.
     void PrikaziStanje();
     void LabelStanjeClick();
+
+    KontekstZaslonaProdaje KontekstProdaje() const override;
+    void OsvjeziNakonProzora() override { OsvjeziStavke(); }
 
     // Table names.
     const NaziviTempTablica& tablice() const { return t_; }

@@ -6,6 +6,7 @@
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZaslonProdaje.h"
 #include "pos/uredaji/KeksPayProvjeraRacuna.h"
 #include "pos/uredaji/TfrmPOSKeksPayProvjeraPlacanjaRacuna.h"
 #include "pos/uredaji/TfrmPOSWelmoServiceProvjeraNarudzbi.h"
@@ -40,14 +41,15 @@ void RegistrirajUredaje(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("TfrmPOSKeksPayProvjeraPlacanjaRacuna: no main connection");
-        auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
+        auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner);
         if (!zaslon)
             throw std::logic_error("TfrmPOSKeksPayProvjeraPlacanjaRacuna: opened without the sale screen");
+        const KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
         auto* f = new TfrmPOSKeksPayProvjeraPlacanjaRacuna(owner, *conn, UslugeKeksPayPrograma(*conn));
-        f->FRadnaOrganizacijaID = zaslon->blagajna.RadnaOrganizacijaID;
-        f->FPoslovnaJedinicaID = zaslon->blagajna.PoslovnaJedinicaID;
-        f->FPOSBlagajnaID = zaslon->blagajna.ID;
-        f->FDefPoslJedID = zaslon->blagajna.PoslovnaJedinicaID;
+        f->FRadnaOrganizacijaID = k.RadnaOrganizacijaID;
+        f->FPoslovnaJedinicaID = k.PoslovnaJedinicaID;
+        f->FPOSBlagajnaID = k.BlagajnaID;
+        f->FDefPoslJedID = k.PoslovnaJedinicaID;
         return static_cast<QWidget*>(f);
     });
     // From the sale screen's button and picture: the orders of its current table.

@@ -6,7 +6,9 @@
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "net/FisValidacijaKupca.h"
 #include "funkcije/Tablice.h"
@@ -14,6 +16,10 @@
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "framework/RibbonHost.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/izdokumenata/Registracija.h"
+#include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
+#include "pos/nakon/Registracija.h"
+#include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -21,8 +27,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,7 +87,11 @@ protected:
         framework::shellHooks().connMain = nullptr;
         framework::shellHooks().OtvoreneForme = nullptr;
         c.Execute("DELETE FROM POSBlagajnaPozicije");
-        c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 0");
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 0, PorezNaPotrosnju = 0, "
+                  "PrikaziEkstraCjenikKao = NULL");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = NULL");
+        c.Execute("DELETE FROM MjestaTroska");
+        c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 IN ('Obrt Vesna', 'Stari kupac')");
         postest::ocistiStartZaslona();
     }
     QString roba(const QString& naziv, double bruto, int stopa, const QString& oznaka) {
@@ -330,7 +345,7 @@ TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOn
     }
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Stavke).toInt(), 1);
     // Accepted: the interrupted receipt goes and a new one starts with the signed-in clerk.
-    dijalozi.answer(QMessageBox::Yes, "Želite obrisati sve prekinute račune");
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati prekinute račune i nastaviti s izdavanjem novih računa?");
     auto f = otvori(3, -1, nullptr, false);
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->grdRacun->rowCount(), 0);
@@ -720,6 +735,293 @@ TEST(KlasicniZaslonBlagajna, TheRegisterRowMustNameItsUnitAndDocuments) {
     for (const auto& s : slucajevi)
         EXPECT_EQ(pos::GreskaBlagajneKlasicneProdaje(s.nadena, s.oznaka, s.pj, s.dok, s.kredit), s.greska)
             << s.naziv;
+}
+
+
+// The option boxes of the top bar: the search mode starts on goods (on classifiers where the unit
+// charges consumption tax), F3 switches it; in classifier search a letter typed in the search box
+// is a classifier's quick key and shows its goods, a digit is typed. The price-list box names the
+// unit's price lists and a choice by hand is marked.
+TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', 'P')");
+    const QString hrana =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Hrana', 'H')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    const QString sendvic = roba("Sendvič", 3.50, 25, "201");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(hrana) + " WHERE ID = " + g(sendvic));
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET PrikaziEkstraCjenikKao = '  Happy hour ' WHERE ID = " +
+              g(b.pj));
+    {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<framework::TfrmProgressMali*>(w) && w->isVisible())
+                << "the start's progress window is gone";
+        EXPECT_EQ(f->cbNacinPretrage->currentText(), "Roba/usluga:");
+        EXPECT_FALSE(f->grdKlasifikatori->isVisibleTo(f.get()));
+        QTest::keyClick(f->edtRoba, 'H');
+        EXPECT_EQ(f->edtRoba->text(), "H") << "goods search types every letter";
+
+        int f3 = Qt::Key_F3;
+        f->FormKeyUp(f3, Qt::NoModifier);
+        EXPECT_EQ(f->cbNacinPretrage->currentText(), "Klasifikator:");
+        EXPECT_TRUE(f->grdKlasifikatori->isVisibleTo(f.get()));
+        EXPECT_EQ(f->edtRoba->text(), "") << "a new search mode starts with an empty box";
+        // The grid is in quick-key order: "Hrana" (H), then "Pića" (P).
+        QTest::keyClick(f->edtRoba, 'P');
+        EXPECT_EQ(f->edtRoba->text(), "");
+        EXPECT_EQ(dugmadRobe(*f), QStringList({"Kava s mlijekom", "Sok od naranče"}));
+        EXPECT_EQ(f->grdKlasifikatori->currentRow(), 1);
+        QTest::keyClick(f->edtRoba, '7');
+        EXPECT_EQ(f->edtRoba->text(), "7");
+        f->btnNacinPretrage->click();
+        EXPECT_EQ(f->cbNacinPretrage->currentText(), "Roba/usluga:");
+        EXPECT_FALSE(f->grdKlasifikatori->isVisibleTo(f.get()));
+
+        QStringList cjenici;
+        for (int i = 0; i < f->cbNacinObracuna->count(); ++i)
+            cjenici << f->cbNacinObracuna->itemText(i);
+        EXPECT_EQ(cjenici, QStringList({"Prodajna", "Akcijska", "Happy hour", "Cjenik 3", "Cjenik 4", "Cjenik 5",
+                                        "Cjenik 6", "Cjenik 7"}));
+        EXPECT_FALSE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika);
+        f->cbNacinObracuna->setCurrentIndex(2);
+        emit f->cbNacinObracuna->activated(2);
+        EXPECT_TRUE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika);
+        EXPECT_TRUE(f->labNacinObracuna->styleSheet().contains("blue"));
+        // Goods not in a price list keep their own price whichever list is chosen.
+        trazi(*f, "201");
+        EXPECT_EQ(iznosi(*f), QStringList({"Sendvič: 3,50"}));
+        f->cbNacinObracuna->setCurrentIndex(0);
+        emit f->cbNacinObracuna->activated(0);
+        EXPECT_EQ(f->labNacinObracuna->styleSheet(), "");
+
+        // Entering the item list closes the services panel; a key there returns to the search box.
+        f->btnServisi->click();
+        ASSERT_TRUE(f->pnlServisi->isVisible());
+        QFocusEvent ulaz(QEvent::FocusIn);
+        QApplication::sendEvent(f->grdRacun, &ulaz);
+        EXPECT_FALSE(f->pnlServisi->isVisible());
+        f->activateWindow();
+        f->grdRacun->setFocus();
+        QTest::keyClick(f->grdRacun, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+        dijalozi.answer(QMessageBox::Yes, "poništiti sve upisane stavke");
+        f->btnPonistiSveStavke->click();
+        f->close();
+    }
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + g(b.pj));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika) << "every opening starts from the sales prices";
+    EXPECT_EQ(f->cbNacinPretrage->currentText(), "Klasifikator:");
+    EXPECT_TRUE(f->grdKlasifikatori->isVisibleTo(f.get()));
+}
+
+// The receipt's buyer and cost centre: choosing them writes the receipt's description lines, the
+// lines of a receipt on a document, the lines of a receipt on credit (with an amount on credit),
+// or none; the contact is cleared each time. Only active partners and the buyer's own cost centres
+// of the entity are offered.
+TEST_F(KlasicniZaslon, TheBuyerAndCostCentreBoxesWriteTheDescriptionLines) {
+    const QString partner = id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj, "
+                                  "OpisNaPOSRacunu) VALUES ('Obrt Vesna', 'vl. Vesna Kralj', 'Ilica 5', 'Zagreb', "
+                                  "'69435151530', 'Ugovor 7/2026')");
+    c.Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Stari kupac', 1)");
+    const QString mjesto = id(c, "INSERT INTO MjestaTroska (Naziv, KupacID, RadnaOrganizacijaID) VALUES "
+                                 "('Skladište Sesvete', " +
+                                     g(partner) + ", " + g(b.ro) + ")");
+    c.Execute("INSERT INTO MjestaTroska (Naziv, KupacID, RadnaOrganizacijaID) VALUES ('Drugi subjekt', " +
+              g(partner) + ", gen_random_uuid())");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_GE(f->lePoslovniPartner->findText("Obrt Vesna"), 1);
+    EXPECT_EQ(f->lePoslovniPartner->findText("Stari kupac"), -1);
+    EXPECT_EQ(f->leMjestoTroska->count(), 1) << "no buyer, no cost centres";
+
+    const QString zaglavlje = f->tablice().Zaglavlja;
+    auto redak = [&] {
+        return c
+            .ExecuteScalar("SELECT concat_ws('|', CASE WHEN PoslovniPartnerID IS NULL THEN '-' ELSE 'partner' END, "
+                           "CASE WHEN MjestoTroskaID IS NULL THEN '-' ELSE 'mjesto' END, COALESCE(Opis1, '-'), "
+                           "COALESCE(Opis2, '-'), COALESCE(Opis3, '-'), COALESCE(Opis4, '-'), COALESCE(Opis5, '-'), "
+                           "COALESCE(Opis6, '-'), COALESCE(PoslovniPartnerKontaktID::text, '-')) FROM " +
+                           zaglavlje + " WHERE Pozicija = 0")
+            .toString();
+    };
+    auto kontakt = [&] { c.Execute("UPDATE " + zaglavlje + " SET PoslovniPartnerKontaktID = gen_random_uuid()"); };
+    const struct {
+        const char* korak;
+        const char* kredit; // the header's amount on credit set before the step
+        const char* partner;
+        const char* mjesto; // nullptr: the cost centre box is left alone
+        const char* ocekivano;
+    } koraci[] = {
+        {"buyer, no credit: the receipt on a document", "0", "Obrt Vesna", nullptr,
+         "partner|-|Obrt Vesna|vl. Vesna Kralj|Ilica 5|69435151530|Ugovor 7/2026|Zagreb|-"},
+        {"cost centre with credit: the credit lines, the sixth kept", "10", nullptr, "Skladište Sesvete",
+         "partner|mjesto|Obrt Vesna|Zagreb, Ilica 5|Skladište Sesvete|-|-|Zagreb|-"},
+        {"no cost centre: no lines, the buyer stays", "10", nullptr, "",
+         "partner|-|-|-|-|-|-|-|-"},
+        {"buyer with credit: the credit lines without a centre", "10", "Obrt Vesna", nullptr,
+         "partner|-|Obrt Vesna|Zagreb, Ilica 5|-|-|-|-|-"},
+        {"no buyer: nothing", "10", "", nullptr, "-|-|-|-|-|-|-|-|-"},
+    };
+    for (const auto& k : koraci) {
+        SCOPED_TRACE(k.korak);
+        c.Execute("UPDATE " + zaglavlje + " SET Kredit = " + k.kredit);
+        kontakt();
+        if (k.partner) {
+            // Another partner first when the same is chosen again, so that the box changes.
+            if (f->lePoslovniPartner->currentText() == k.partner)
+                f->lePoslovniPartner->setCurrentIndex(0);
+            kontakt();
+            f->lePoslovniPartner->setCurrentIndex(f->lePoslovniPartner->findText(k.partner));
+        }
+        if (k.mjesto)
+            f->leMjestoTroska->setCurrentIndex(f->leMjestoTroska->findText(k.mjesto));
+        EXPECT_EQ(redak(), k.ocekivano);
+        if (k.partner && QString(k.partner) == "Obrt Vesna") {
+            QStringList mjesta;
+            for (int i = 0; i < f->leMjestoTroska->count(); ++i)
+                mjesta << f->leMjestoTroska->itemText(i);
+            EXPECT_EQ(mjesta, QStringList({"", "Skladište Sesvete"})) << "the buyer's centres of this entity";
+        }
+    }
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + zaglavlje + " WHERE MjestoTroskaID = " + g(mjesto)).toInt(),
+              0);
+}
+
+// "Dodaj" and "Obriši" write their activity rows before they act ("Dodavanje stavke" without item
+// lines, "Odustajanje od stavke" with the current item's), the latter even when the deletion is
+// then declined; "Dodaj" offers the goods.
+TEST_F(KlasicniZaslon, TheNavigatorLogsAddingAndDroppingAnItem) {
+    auto stari = framework::shellHooks().UpisiAktivnost;
+    QStringList dnevnik;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        dnevnik << modul + "/" + forma + "/" + akcija + "/" + podatak;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    const QString broj = c.ExecuteScalar("SELECT Broj FROM " + f->tablice().Zaglavlja).toString();
+    const QString racun =
+        "Račun: " + broj + " od " + QDate::currentDate().toString("dd.MM.yyyy.") + " POS: 3";
+    dnevnik.clear();
+    f->btnDodaj->click();
+    EXPECT_EQ(dnevnik, QStringList({"POS blagajna/POS knjiženje/Dodavanje stavke/" + racun}));
+    EXPECT_EQ(dugmadRobe(*f), QStringList({"Kava s mlijekom", "Sok od naranče"}));
+    dnevnik.clear();
+    dijalozi.answer(QMessageBox::No, "Želite obrisati izabranu stavku?\r\n\r\n[Kava s mlijekom]");
+    f->btnObrisi->click();
+    // The goods have no unit: name, blank, blank, quantity, blank.
+    EXPECT_EQ(dnevnik,
+              QStringList({"POS blagajna/POS knjiženje/Odustajanje od stavke/" + racun + "\r\nKava s mlijekom  1,00 "}));
+    EXPECT_EQ(f->grdRacun->rowCount(), 1);
+    framework::shellHooks().UpisiAktivnost = stari;
+}
+
+// No receipt from premises the tax administration has no record of: the start says why and
+// the screen closes before its receipt's tables are made.
+TEST_F(KlasicniZaslon, UnregisteredPremisesStopTheStart) {
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = NULL, FisDatumVrijemeSlanja = NULL, "
+              "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
+              g(b.pj));
+    auto f = otvori();
+    EXPECT_TRUE(f->formaPrekinuta);
+    QStringList poruke;
+    for (const auto& p : dijalozi.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.contains("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se "
+                                "izdavati računi dok se ne izvrši prijava: \r\n\r\n[Provjera prijave poslovnog "
+                                "prostora] \r\nNije pronađeno radno vrijeme."))
+        << poruke.join("\n").toStdString();
+    EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Zaglavlja));
+}
+
+// The extra menu's buyer limit and receipt from documents open the program's windows over the
+// classic screen (before, their registrations knew only the touch screen and refused it).
+TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScreen) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    auto polog = pos::uslugeProdaje().UnosPologaBlagajne;
+    pos::RegistrirajIspravke(registar);
+    pos::RegistrirajRacunIzDokumenata(registar);
+    pos::uslugeProdaje().UnosPologaBlagajne = polog;
+    framework::shellHooks().connMain = &c;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto akcija = [&](const char* ime) {
+        for (QAction* a : f->mnuDodatno->actions())
+            if (a->objectName() == ime)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* limit = akcija("mnuBtnProvjeriLimitNaDokumentZaKupca");
+    QAction* izDokumenata = akcija("btnIzradiRacunIzDokumenata");
+    ASSERT_TRUE(limit && izDokumenata);
+    EXPECT_TRUE(limit->isEnabled());
+    EXPECT_TRUE(izDokumenata->isEnabled());
+
+    const QString partner = id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt Vesna', "
+                                  "'vl. Vesna Kralj')");
+    c.Execute("UPDATE " + f->tablice().Zaglavlja + " SET PoslovniPartnerID = " + g(partner));
+    QString odabran;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto* p = dynamic_cast<pos::TfrmPOSProvjeraPoslovnogPartnera*>(&d);
+        ASSERT_TRUE(p) << d.windowTitle().toStdString();
+        odabran = p->cmbPartner->currentText();
+        p->reject();
+    });
+    limit->trigger();
+    EXPECT_EQ(odabran, "Obrt Vesna");
+
+    bool otvoren = false;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        otvoren = dynamic_cast<pos::TfrmPOSIzradiRacunIzDokumenata*>(&d) != nullptr;
+        d.reject();
+    });
+    izDokumenata->trigger();
+    EXPECT_TRUE(otvoren) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(f->isEnabled()) << "the screen waits only while the window is open";
+
+    f->close();
+    for (const char* ime : {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
+                            "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno",
+                            "TfrmPOSIzradiRacunIzDokumenata"})
+        registar.unregister(ime);
+    pos::uslugeProdaje().UnosPologaBlagajne = polog;
+}
+
+// With seconds set for the automatic position display the countdown shows them, and only the
+// screen holding the active position runs its timer; without them there is no countdown.
+TEST_F(KlasicniZaslon, OnlyTheScreenOfTheActivePositionCountsDown) {
+    {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta);
+        EXPECT_FALSE(f->dbeTimerPozicije->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->timerPozicijeIzbor->isActive());
+        f->close();
+    }
+    c.Execute("UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = 20 WHERE ID = " + g(b.blagajna));
+    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
+              "'stol5'), ('Stol 6', 'soba1', 6, 'stol6')");
+    otvorene.push_back(otvori(3, 5));
+    const pos::NaziviTempTablica drugi = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    otvorene.push_back(otvori(3, 6, &drugi));
+    pos::TfrmPOSKnjizenje& peti = *otvorene[0];
+    pos::TfrmPOSKnjizenje& sesti = *otvorene[1];
+    ASSERT_FALSE(peti.formaPrekinuta);
+    ASSERT_FALSE(sesti.formaPrekinuta);
+    EXPECT_TRUE(peti.dbeTimerPozicije->isVisibleTo(&peti));
+    EXPECT_EQ(peti.dbeTimerPozicije->text(), "20");
+    peti.PodesiTimerPozicije(6);
+    EXPECT_FALSE(peti.timerPozicijeIzbor->isActive());
+    EXPECT_TRUE(sesti.timerPozicijeIzbor->isActive());
+    sesti.PodesiTimerPozicije(5);
+    EXPECT_TRUE(peti.timerPozicijeIzbor->isActive());
+    EXPECT_FALSE(sesti.timerPozicijeIzbor->isActive());
+    sesti.PodesiTimerPozicije(0);
+    EXPECT_FALSE(peti.timerPozicijeIzbor->isActive() || sesti.timerPozicijeIzbor->isActive());
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pos/sale/TempTablice.h"
+
+#include <QDate>
+#include <QString>
+
+namespace pos {
+
+// What the till's windows opened from a sale screen read of it: the register, the day, the
+// clerk and the receipt's tables and position.
+struct KontekstZaslonaProdaje {
+    QString RadnaOrganizacijaID, PoslovnaJedinicaID, BlagajnaID, DokumentID, FakturiraID;
+    QDate datum;
+    NaziviTempTablica tablice;
+    int pozicija = 0;
+    bool roUSustavuPDV = true;
+};
+
+// A sale screen (touch or classic) as the windows it opens see it; a registration finds it with
+// dynamic_cast on the window's owner.
+class ZaslonProdaje {
+public:
+    virtual ~ZaslonProdaje() = default;
+    virtual KontekstZaslonaProdaje KontekstProdaje() const = 0;
+    // The receipt's items were changed by the window: the screen reads them again.
+    virtual void OsvjeziNakonProzora() = 0;
+};
+
+} // namespace pos
