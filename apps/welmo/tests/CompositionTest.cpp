@@ -765,6 +765,8 @@ const Dosezanje kDosezanje[] = {
     {"TfrmFakturiranjeUparivanjeFisKataloga", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmPOSFitosanitarniSustavPrijavaProdaje", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmERacuniChat (OtvoriChat)", Put::Kuka, "UslugeRegistara::OtvoriChat"},
+    // The batch print of sales documents opens the e-invoice batch export through its hook.
+    {"TfrmFakturiranjeERacuni", Put::Kuka, "UslugeIspisaDokumenata::OtvoriIzvozERacuna"},
     {"PromjenaCijenaUgovornogCjenika", Put::Izbornik,
      "TfrmFakturiranjeUgovorniCjenik/btnStavkePromjenaCijena"},
     {"TfrmFTPPrijenos", Put::Izbornik, "TfrmPOSUvozPodataka/rbMjestoFTP"},
