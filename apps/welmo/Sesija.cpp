@@ -3,6 +3,7 @@
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
 #include "einvoice/Modul.h"
+#include "einvoice/exchange/FakturiranjeERacuni.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/registers/ERacuniRegistar.h"
@@ -56,6 +57,7 @@
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "sales/ispis/IspisDokumenata.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
@@ -661,6 +663,18 @@ void Sesija::postaviFiskal() {
             u.zaglavlje = z.zaglavlje;
             return einvoice::NapraviIPosaljiERacun(u);
         };
+    // The batch print's "Formiranje xml datoteke za e-Računi" opens the e-invoice batch export
+    // on the print's selection.
+    sales::ispis::uslugeIspisaDokumenata().OtvoriIzvozERacuna = [](const sales::ispis::OdabirZaERacune& o) {
+        einvoice::OdabirIzvozaERacuna e;
+        e.odDatuma = o.OdDatuma;
+        e.doDatuma = o.DoDatuma;
+        e.odBroja = o.OdBroja;
+        e.doBroja = o.DoBroja;
+        e.poslovnaJedinicaID = o.PoslovnaJedinicaID;
+        e.dokumentFakturiranjaID = o.DokumentID;
+        einvoice::OtvoriFakturiranjeERacuni(QStringLiteral("Fakturiranje knjizenje"), e);
+    };
     // The waiters' server stores card transactions, checks the posting date and tips receipts
     // through the ordering back end (receipts it issues through the payment dialog's classes).
     pos::konobari::UslugeKonobara& konobari = pos::konobari::uslugeKonobara();

@@ -119,4 +119,20 @@ QString FormirajIspisDokumenata(ado::TADOConnection& conn, const FilterDokumenat
     return h + KrajStraniceDokumenta();
 }
 
+UslugeIspisaDokumenata& uslugeIspisaDokumenata() {
+    static UslugeIspisaDokumenata u;
+    return u;
+}
+
+OdabirZaERacune OdabirIzFiltera(const FilterDokumenata& f) {
+    OdabirZaERacune o;
+    o.OdDatuma = f.OdDatuma;
+    o.DoDatuma = f.DoDatuma;
+    o.OdBroja = f.OdBroja;
+    o.DoBroja = f.DoBroja;
+    o.PoslovnaJedinicaID = f.PoslovnaJedinicaID;
+    o.DokumentID = f.DokumentID.trimmed();
+    return o;
+}
+
 } // namespace sales::ispis

@@ -5,6 +5,7 @@
 // date and number, each written by the sales document print into one report.
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/Hook.h"
 
 #include <QDate>
 #include <QString>
@@ -36,5 +37,24 @@ QStringList OdaberiDokumente(ado::TADOConnection& conn, const FilterDokumenata& 
 // part of this module.
 QString FormirajIspisDokumenata(ado::TADOConnection& conn, const FilterDokumenata& f, bool CijeneSPDV,
                                 bool GrupirajStavke, int* brojDokumenata = nullptr);
+
+// The selection the batch print hands on to the e-invoice batch export ("Formiranje xml
+// datoteke za e-Računi"); an empty or zero field does not restrict.
+struct OdabirZaERacune {
+    QDate OdDatuma, DoDatuma;
+    int OdBroja = 0, DoBroja = 0;
+    QString PoslovnaJedinicaID, DokumentID;
+};
+
+// What the batch print takes from the e-invoice module beside it; the program sets it.
+struct UslugeIspisaDokumenata {
+    // Opens the e-invoice batch export window (module text "Fakturiranje knjizenje") on the
+    // selection, as a window of its own beside the print.
+    rtl::Hook<void(const OdabirZaERacune&)> OtvoriIzvozERacuna{"UslugeIspisaDokumenata::OtvoriIzvozERacuna"};
+};
+UslugeIspisaDokumenata& uslugeIspisaDokumenata();
+
+// The selection handed on from the filter the print ran with.
+OdabirZaERacune OdabirIzFiltera(const FilterDokumenata& f);
 
 } // namespace sales::ispis

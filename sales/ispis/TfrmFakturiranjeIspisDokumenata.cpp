@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -330,9 +331,10 @@ void TfrmFakturiranjeIspisDokumenata::btnPrikaziClick() {
         v->FDefaultDokumentDatum = e.DokumentDatum;
         v->FDefaultPoslovniPartnerNaziv = e.PartnerNaziv;
     }
-    if (cbFormirajXmlDatoteku->isChecked())
-        framework::ShowMessage(
-            QStringLiteral("Formiranje xml datoteke za e-Račune još nije ugrađeno u program."));
+    // The e-invoice batch export opens on the same selection.
+    if (cbFormirajXmlDatoteku->isChecked() &&
+        framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true))
+        uslugeIspisaDokumenata().OtvoriIzvozERacuna(OdabirIzFiltera(f));
     btnPrikazi->setEnabled(true);
 }
 

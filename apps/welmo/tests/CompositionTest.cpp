@@ -2,11 +2,13 @@
 // report output and the fiscal engine call is set by the session, an unset one raises an
 // error naming it, and the main window's own commands are registered and work.
 #include "apps/welmo/Sesija.h"
+#include "einvoice/exchange/FakturiranjeERacuni.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/IspisPodataka.h"
 #include "framework/report/PrinterList.h"
@@ -18,6 +20,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
+#include "sales/ispis/IspisDokumenata.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
 #include "shell/ProgramskiZapisnik.h"
@@ -463,6 +466,28 @@ TEST_F(Composition, TheNotificationSocketOpensTheEInvoiceRegisters) {
     EXPECT_EQ(registri("TfrmIzlazniERacuni").size(), 1);
 }
 
+// The batch print's hand-over opens the e-invoice batch export as a window of the main window,
+// on the print's period, with the whole selection to export.
+TEST_F(Composition, TheBatchPrintOpensTheEInvoiceExportOnItsSelection) {
+    sales::ispis::OdabirZaERacune o;
+    o.OdDatuma = QDate(2026, 3, 1);
+    o.DoDatuma = QDate(2026, 3, 31);
+    o.OdBroja = 1;
+    o.DoBroja = 7;
+    sales::ispis::uslugeIspisaDokumenata().OtvoriIzvozERacuna(o);
+    einvoice::TfrmFakturiranjeERacuni* izvoz = nullptr;
+    for (QWidget* w : mdi())
+        if (auto* f = qobject_cast<einvoice::TfrmFakturiranjeERacuni*>(w))
+            izvoz = f;
+    ASSERT_TRUE(izvoz);
+    EXPECT_EQ(izvoz->FModul, "Fakturiranje knjizenje");
+    EXPECT_TRUE(izvoz->FViseDokumenata);
+    EXPECT_EQ(izvoz->dtpOdDatuma->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(izvoz->dtpDoDatuma->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(izvoz->FDoBrojaDokumenta, 7);
+    EXPECT_FALSE(izvoz->grdMain->isEnabled());
+}
+
 // A new installation sells without SQL: the clerks, the document kinds and the sales code
 // lists are reached from every tab that names them.
 TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
@@ -765,6 +790,8 @@ const Dosezanje kDosezanje[] = {
     {"TfrmFakturiranjeUparivanjeFisKataloga", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmPOSFitosanitarniSustavPrijavaProdaje", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmERacuniChat (OtvoriChat)", Put::Kuka, "UslugeRegistara::OtvoriChat"},
+    // The batch print of sales documents opens the e-invoice batch export through its hook.
+    {"TfrmFakturiranjeERacuni", Put::Kuka, "UslugeIspisaDokumenata::OtvoriIzvozERacuna"},
     {"PromjenaCijenaUgovornogCjenika", Put::Izbornik,
      "TfrmFakturiranjeUgovorniCjenik/btnStavkePromjenaCijena"},
     {"TfrmFTPPrijenos", Put::Izbornik, "TfrmPOSUvozPodataka/rbMjestoFTP"},

@@ -1,14 +1,18 @@
 // The batch print: which documents it selects, in which order, and how it joins their pages.
 #include "sales/ispis/IspisDokumenata.h"
+#include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace {
 
@@ -183,6 +187,57 @@ TEST_F(IspisDokumenata, ARemoteWorkstationBoundToOneUnitOffersOnlyThatUnit) {
     }
     sesija.isNull() ? qunsetenv("XRDP_SESSION") : qputenv("XRDP_SESSION", sesija);
     klijent.isNull() ? qunsetenv("CLIENTNAME") : qputenv("CLIENTNAME", klijent);
+    testsupport::postaviNeutralneKuke();
+}
+
+// "Formiranje xml datoteke za e-Računi" hands the print's selection to the e-invoice batch export,
+// once the user has the sales right; the report is shown either way.
+TEST_F(IspisDokumenata, ThePrintHandsItsSelectionToTheEInvoiceExport) {
+    QList<OdabirZaERacune> predani;
+    uslugeIspisaDokumenata().OtvoriIzvozERacuna = [&](const OdabirZaERacune& o) { predani << o; };
+    bool pravo = true;
+    framework::shellHooks().ProvjeriPravoModula = [&](const QString& modul, const QString& p, bool) {
+        return pravo && modul == "Prodaja" && p == "Pristup";
+    };
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    env.programFolder = program.path() + "/";
+    env.userName = "ana";
+    env.connection = &conn;
+    const struct {
+        const char* opis;
+        bool xml, pravo;
+        int predano;
+    } slucajevi[] = {
+        {"ticked, with the right", true, true, 1},
+        {"not ticked", false, true, 0},
+        {"ticked, without the right", true, false, 0},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        predani.clear();
+        pravo = c.pravo;
+        TfrmFakturiranjeIspisDokumenata f(nullptr, conn, ro);
+        f.FormShow();
+        f.rbPoslovnaJedinicaJedna->setChecked(true);
+        f.lePoslovnaJedinicaNaziv->setCurrentIndex(f.lePoslovnaJedinicaNaziv->findText("Centrala"));
+        f.dtpOdDatuma->setDate(QDate(2026, 3, 1));
+        f.dtpDoDatuma->setDate(QDate(2026, 3, 31));
+        f.edtOdBroja->setText("2");
+        f.edtDoBroja->setText("7");
+        f.cbFormirajXmlDatoteku->setChecked(c.xml);
+        f.btnPrikaziClick();
+        ASSERT_EQ(predani.size(), c.predano);
+        if (c.predano == 0)
+            continue;
+        EXPECT_EQ(predani[0].OdDatuma, QDate(2026, 3, 1));
+        EXPECT_EQ(predani[0].DoDatuma, QDate(2026, 3, 31));
+        EXPECT_EQ(predani[0].OdBroja, 2);
+        EXPECT_EQ(predani[0].DoBroja, 7);
+        EXPECT_EQ(QUuid::fromString(predani[0].DokumentID), QUuid::fromString(racuni));
+        EXPECT_EQ(QUuid::fromString(predani[0].PoslovnaJedinicaID), QUuid::fromString(pj));
+    }
+    uslugeIspisaDokumenata().OtvoriIzvozERacuna = nullptr;
     testsupport::postaviNeutralneKuke();
 }
 

@@ -29,6 +29,7 @@ protected:
         conn.Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM Racuni;"
+            " DELETE FROM RemoteDesktopKlijenti;"
             " DELETE FROM FakturiranjePoslovneJedinice; DELETE FROM ValuteTecajevi; DELETE FROM Valute;"
             " DELETE FROM RadneOrganizacije; DELETE FROM Poste; DELETE FROM Drzave;"
             " DELETE FROM FakturiranjeZaglavljaDodatno; DELETE FROM FakturiranjeZaglavljaReference");
