@@ -5,6 +5,7 @@
 #include "einvoice/writer/IzvorERacuna.h"
 #include "einvoice/writer/PisacERacuna.h"
 #include "einvoice/writer/ProvjeraERacuna.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -130,7 +131,7 @@ IshodIzvozaERacuna IzveziERacuneUDatoteke(ado::TADOConnection& conn, const QStri
             ishod.datoteke << put;
             ++ishod.izvezeno;
         } catch (const std::exception& e) {
-            ishod.poruke << oznaka + jedanRedak(QString::fromUtf8(e.what()));
+            ishod.poruke << oznaka + jedanRedak(ado::messageOf(e));
         }
     }
     return ishod;
@@ -158,7 +159,7 @@ IshodIzvozaERacuna PosaljiERacune(ado::TADOConnection& conn, const QStringList& 
             if (!poruka.trimmed().isEmpty())
                 ishod.poruke << oznaka + jedanRedak(poruka);
         } catch (const std::exception& e) {
-            ishod.poruke << oznaka + jedanRedak(QString::fromUtf8(e.what()));
+            ishod.poruke << oznaka + jedanRedak(ado::messageOf(e));
         }
     }
     return ishod;
