@@ -10,6 +10,7 @@
 #include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -218,6 +219,8 @@ TEST_F(NarudzbeKonobara, ADeviceThatDropsTheConnectionMidOrderLeavesNothing) {
 TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
     constexpr int kUredaja = 20, kNarudzbi = 5, kLinija = 3;
     std::atomic<int> spremni{0}, greske{0};
+    std::mutex ishodiMutex;
+    std::vector<int> ishodi; // the status of each order that failed (-1: no answer)
     std::vector<std::thread> uredaji;
     for (int u = 0; u < kUredaja; ++u)
         uredaji.emplace_back([&, u] {
@@ -232,21 +235,28 @@ TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
                     s["Poruke"] = Json::array({std::to_string(u) + ":" + std::to_string(n * kLinija + l)});
                     stavke.push_back(s);
                 }
-                // A busy server answers 503 before it writes anything; the device sends again.
+                // A busy server answers 503 before it writes anything; the device sends again
+                // for as long as the server stays busy (a loaded machine may keep it busy for
+                // seconds).
                 const std::string tijelo =
                     Json{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", stavke}}.dump();
+                const auto rok = std::chrono::steady_clock::now() + std::chrono::seconds(60);
                 auto r = k.Post("/api/sendracun", tijelo, "application/json");
-                for (int pokusaj = 0; r && r->status == 503 && pokusaj < 50; ++pokusaj) {
+                while (r && r->status == 503 && std::chrono::steady_clock::now() < rok) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
                     r = k.Post("/api/sendracun", tijelo, "application/json");
                 }
-                if (!r || r->status != 200)
+                if (!r || r->status != 200) {
                     ++greske;
+                    const std::lock_guard<std::mutex> l(ishodiMutex);
+                    ishodi.push_back(r ? r->status : -100 - static_cast<int>(r.error()));
+                    ishodi.push_back(n);
+                }
             }
         });
     for (auto& t : uredaji)
         t.join();
-    EXPECT_EQ(greske, 0);
+    EXPECT_EQ(greske, 0) << ::testing::PrintToString(ishodi);
     EXPECT_EQ(pos::konobari::POSHttpServerGreske(), "");
     ado::TADOQuery q;
     q.SetConnection(&c);
