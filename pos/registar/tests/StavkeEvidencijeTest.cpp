@@ -6,9 +6,13 @@
 
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
 
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
+
+#include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -19,6 +23,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -118,9 +123,10 @@ struct StavkeEvidencije : ::testing::Test {
         pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV " + oznaka + "')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
                      lit(pdv) + ", '2020-01-01', 13), (" + lit(pdv) + ", '2026-04-01', 5)");
-        roba = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID, CijenaEuro, "
-                    "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok " +
-                    oznaka + "', " + lit(pdv) + ", 2.00, 0.10)");
+        roba = novi(
+            "INSERT INTO FakturiranjeRoba (Naziv, Naziv2, Oznaka, PorezNaDodanuVrijednostID, CijenaEuro, "
+            "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok " +
+            oznaka + "', 'Sok od jabuke', 'S-" + oznaka + "', " + lit(pdv) + ", 2.00, 0.10)");
     }
     QString racun(int broj, const char* zki) {
         return novi(QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -242,6 +248,204 @@ TEST_F(StavkeEvidencije, HeaderDeleteRules) {
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje)), "0");
 }
 
+TEST_F(StavkeEvidencije, ChosenGoodsFollowThePriceChainOfTheReceipt) {
+    // A year of its own with the euro as the home currency; the unit's valid sales price list.
+    const QString danCjenika = "2031-05-05";
+    db().Execute("DELETE FROM ValuteTecajevi WHERE DoDatuma >= '2031-01-01' AND OdDatuma <= '2031-12-31'");
+    const QString euro =
+        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
+                 ", '2031-01-01', '2031-12-31')");
+    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac " + oznaka + "')");
+    const QString z =
+        novi("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+             "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, PoslovniPartnerID) VALUES (" +
+             lit(ro) + ", " + lit(pj) + ", " + lit(dok) + ", " + lit(blagajna) + ", '" + danCjenika +
+             "', 7, " + lit(partner) + ")");
+    const auto cjenik = [&](const QString& vrsta, const QString& partnerID) {
+        return novi(
+            "INSERT INTO Fakturiranje" + vrsta +
+            "CjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ValutaID, PoslovniPartnerID, Datum, "
+            "Vazeci) VALUES (" +
+            lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", " + partnerID + ", '2031-01-01', 1)");
+    };
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena, Rabat) VALUES (" +
+        lit(cjenik("Prodajni", "NULL")) + ", " + lit(roba) + ", 1, 3.00, 3.39, 2.00, 5)");
+    // The partner's item discount takes the place of the sales list's rebate.
+    const QString skupina =
+        novi("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('S " + oznaka + "')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        lit(skupina) + ", '2031-01-01', 3)");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) VALUES (" +
+        lit(partner) + ", '2031-01-01', " + lit(skupina) + ")");
+    const auto izaberi = [&] {
+        pos::StavkaEvidencije s;
+        s.ZaglavljeID = z;
+        s.RobaID = roba;
+        pos::PostaviRobuStavke(db(), s, true);
+        return s;
+    };
+    // 3,00 × 1,05 + 0,10 = 3,25; (3,25 − 0,10) × 0,97 = 3,0555 → 3,06 + 0,10.
+    pos::StavkaEvidencije s = izaberi();
+    EXPECT_NEAR(s.c.R, 3, 1e-9);
+    EXPECT_NEAR(s.c.C, 3.25, 1e-9);
+    EXPECT_NEAR(s.c.S, 3.0555, 1e-9);
+    EXPECT_NEAR(s.c.G, 3.16, 1e-9);
+    EXPECT_NEAR(s.IzlaznaCijenaCjenik, 3.00, 1e-9);
+    EXPECT_NEAR(s.IzlaznaOsnovnaCijena, 3.00, 1e-9);
+    EXPECT_NEAR(s.IzlaznaOsnovnaCijenaSPDVom, 3.39, 1e-9);
+    EXPECT_NEAR(s.NabavnaCijenaIzProdajnogCjenika, 2.00, 1e-9);
+    EXPECT_NEAR(pos::RUCProdajniStavke(s), (3.16 - 0.10) / 1.05 - 2.00, 1e-9);
+
+    // A unit keeping prices with VAT: the list's price with VAT less the fee, back to 3,39;
+    // without the partner the list's rebate 5 %: 3,29 × 0,95 = 3,1255 → 3,13 + 0,10.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = " + lit(pj));
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = NULL WHERE ID = " + lit(z));
+    s = izaberi();
+    EXPECT_NEAR(s.c.R, 5, 1e-9);
+    EXPECT_NEAR(s.c.C, 3.39, 1e-9);
+    EXPECT_NEAR(s.c.G, 3.23, 1e-9);
+
+    // The partner's contract price comes first, with its own rebate: 2,50 × 1,05 + 0,10 = 2,725
+    // → 2,73; 2,63 × 0,99 = 2,6037 → 2,60 + 0,10.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 0 WHERE ID = " + lit(pj));
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = " + lit(partner) +
+                 " WHERE ID = " + lit(z));
+    db().Execute(
+        "INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "Rabat) VALUES (" +
+        lit(cjenik("Ugovorni", lit(partner))) + ", " + lit(roba) + ", 1, 2.50, 2.83, 1)");
+    s = izaberi();
+    EXPECT_NEAR(s.c.R, 1, 1e-9);
+    EXPECT_NEAR(s.c.C, 2.73, 1e-9);
+    EXPECT_NEAR(s.c.G, 2.70, 1e-9);
+    EXPECT_NEAR(s.IzlaznaOsnovnaCijena, 2.50, 1e-9);
+    EXPECT_NEAR(s.IzlaznaCijenaCjenik, 3.00, 1e-9);
+}
+
+TEST_F(StavkeEvidencije, StockWarningForNewGoodsItemsOfOutputKinds) {
+    const QString jm = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
+    db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(jm) +
+                 ", Oznaka = 'S1', KataloskaOznaka = "
+                 "'K1' WHERE ID = " +
+                 lit(roba));
+    const QString druga =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID) "
+             "VALUES ('D', 'Skladište', " +
+             lit(ro) + ")");
+    db().Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
+        "VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 1.5), (" + lit(ro) + ", " + lit(druga) + ", " +
+        lit(roba) + ", 2026, 0.5), (" + lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2025, 1)");
+    db().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + lit(dok));
+    const pos::StanjeRobeEvidencije st = pos::ProcitajStanjeRobe(db(), zaglavlje, roba);
+    EXPECT_NEAR(st.Stanje, 2, 1e-9);
+    EXPECT_NEAR(st.Veleprodaja, 1.5, 1e-9);
+    ASSERT_EQ(st.poJedinicama.size(), 2u);
+    EXPECT_EQ(st.poJedinicama[0].first, QString::fromUtf8("Skladište"));
+
+    pos::StavkaEvidencije s = stavka(zaglavlje);
+    s.c.Q = 3;
+    EXPECT_EQ(pos::UpozorenjeNaMinusEvidencije(db(), s, false).value_or(QString()),
+              QString::fromUtf8("Molimo Vas da provjerite da li artikal-roba:\r\n\r\nSok ") + oznaka +
+                  " - Oznaka: S1 - Kat.oznaka: K1\r\n\r\nodlazi u minus: -1 kom\r\n\r\nUkupno stanje zaliha "
+                  "na svim poslovnim jedinicama: 2 kom");
+    struct Slucaj {
+        const char* opis;
+        double Q;
+        bool postojeca, neUpozori, usluga, izlazni, prethodnaGodina;
+    };
+    const Slucaj bez[] = {
+        {"the stock just reaches 0", 2, false, false, false, true, false},
+        {"an item already written", 3, true, false, false, true, false},
+        {"the user is not warned", 3, false, true, false, true, false},
+        {"a service", 3, false, false, true, true, false},
+        {"not an output kind", 3, false, false, false, false, false},
+        {"the previous year's stock counts", 3, false, false, false, true, true},
+    };
+    for (const Slucaj& b : bez) {
+        SCOPED_TRACE(b.opis);
+        db().Execute(QString("UPDATE FakturiranjeRoba SET Usluga = %1 WHERE ID = ").arg(b.usluga ? 1 : 0) +
+                     lit(roba));
+        db().Execute(
+            QString("UPDATE FakturiranjeDokumenti SET Izlazni = %1 WHERE ID = ").arg(b.izlazni ? 1 : 0) +
+            lit(dok));
+        db().Execute(QString("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = %1 WHERE ID = ")
+                         .arg(b.prethodnaGodina ? 1 : 0) +
+                     lit(ro));
+        pos::StavkaEvidencije t = s;
+        t.c.Q = b.Q;
+        t.ID = b.postojeca ? QStringLiteral("{00000000-0000-0000-0000-000000000001}") : QString();
+        EXPECT_FALSE(pos::UpozorenjeNaMinusEvidencije(db(), t, b.neUpozori).has_value());
+    }
+}
+
+TEST_F(StavkeEvidencije, GoodsListOfTheItemPanel) {
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, StatusAktivnosti) VALUES ('Neaktivna " + oznaka +
+                 "', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
+        "VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 4)");
+    const pos::RobaParametriEvidencije p = pos::ParametriRobeRacuna(db(), zaglavlje);
+    EXPECT_EQ(p.RobaParametriDatum, dan);
+    EXPECT_EQ(QUuid(p.RobaParametriPoslovnaJedinicaID), QUuid(pj));
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    pos::OtvoriPopisRobeEvidencije(q, p);
+    ASSERT_TRUE(q.Locate("Naziv", "Sok " + oznaka));
+    EXPECT_EQ(q.FieldByName("Naziv2").AsString(), "Sok od jabuke");
+    EXPECT_NEAR(q.FieldByName("Stanje").AsFloat(), 4, 1e-9);
+    EXPECT_NEAR(q.FieldByName("Veleprodaja").AsFloat(), 4, 1e-9);
+    EXPECT_FALSE(q.Locate("Naziv", "Neaktivna " + oznaka));
+}
+
+TEST_F(StavkeEvidencije, ChangedMeanwhileIsRefused) {
+    pos::StavkaEvidencije s = stavka(zaglavlje);
+    pos::UpisiStavkuEvidencije(db(), s);
+    s.VerzijaStavke = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    ASSERT_FALSE(s.VerzijaStavke.isEmpty());
+    // Another workstation changes the item: this save is refused and its change stays.
+    db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'druga' WHERE ID = " + lit(s.ID));
+    s.Napomena = "prva";
+    try {
+        pos::UpisiStavkuEvidencije(db(), s);
+        ADD_FAILURE() << "saved over another workstation's change";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::kSpremanjeMijenjano));
+    }
+    EXPECT_EQ(tekst("SELECT Napomena FROM POSBlagajnaStavke WHERE ID = " + lit(s.ID)), "druga");
+    // Read again, it saves.
+    s.VerzijaStavke = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    pos::UpisiStavkuEvidencije(db(), s);
+    EXPECT_EQ(tekst("SELECT Napomena FROM POSBlagajnaStavke WHERE ID = " + lit(s.ID)), "prva");
+
+    // A header changed meanwhile refuses a new item; nothing is written.
+    pos::StavkaEvidencije nova = stavka(zaglavlje);
+    nova.VerzijaZaglavlja = tekst("SELECT xmin::text FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje));
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET Opis = 'drugi' WHERE ID = " + lit(zaglavlje));
+    EXPECT_THROW(pos::UpisiStavkuEvidencije(db(), nova), std::runtime_error);
+    EXPECT_EQ(stavki(zaglavlje), 1);
+
+    // A delete with the version the list showed before another change is refused.
+    const QString staraVerzija = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'treca' WHERE ID = " + lit(s.ID));
+    try {
+        pos::ObrisiStavkuEvidencije(db(), s.ID, staraVerzija);
+        ADD_FAILURE() << "deleted over another workstation's change";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::kBrisanjeMijenjano));
+    }
+    EXPECT_EQ(stavki(zaglavlje), 1);
+    pos::ObrisiStavkuEvidencije(db(), s.ID, pos::VerzijaStavkeEvidencije(db(), s.ID));
+    EXPECT_EQ(stavki(zaglavlje), 0);
+}
+
 TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     testsupport::ScriptedDialogs seam;
     pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
@@ -255,11 +459,15 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     f.UnosStavke(true); // not the owner
     EXPECT_EQ(seam.lastText(), "Nije dozvoljeno dodavanje podataka.");
     f.VlasnikBaze = true;
-    seam.onDialog([](QDialog& d) {
-        auto* roba = d.findChild<QComboBox*>();
-        roba->setCurrentIndex(roba->count() - 1 > 0 ? roba->findText("Sok", Qt::MatchStartsWith) : 0);
+    seam.onDialog([this](QDialog& d) {
+        // The name typed into its lookup: the other six show the goods' values.
+        auto* naziv = d.findChild<framework::TKWLookupEdit*>("leRobaNaziv");
+        QTest::keyClicks(naziv, "Sok " + oznaka);
+        EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaOznaka")->text(), "S-" + oznaka);
+        EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaNaziv2")->text(), "Sok od jabuke");
         const auto brojevi = d.findChildren<QDoubleSpinBox*>();
         brojevi.at(0)->setValue(4); // quantity
+        emit brojevi.at(0)->editingFinished();
         d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return d.result();
     });
