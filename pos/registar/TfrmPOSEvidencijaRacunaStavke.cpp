@@ -18,6 +18,8 @@
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
 #include "shell/CommonSql.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -30,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <cmath>
 #include <optional>
@@ -153,31 +156,37 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         OtvoriPopisRobeEvidencije(*qRoba, RobaParametri);
     }
 
+    // The panel carries the names the shared goods search looks for.
     QDialog d(this);
+    d.setObjectName(QStringLiteral("pnlStavkeUnos"));
     d.setWindowTitle(nova ? QStringLiteral("Nova stavka") : QStringLiteral("Izmjena stavke"));
     auto* g = new QGridLayout(&d);
     int red = 0;
     auto* lbRoba = new QLabel(QStringLiteral("<a href=\"#\">Roba/usluga:</a>"), &d);
     connect(lbRoba, &QLabel::linkActivated, &d,
             [] { framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe()); });
-    g->addWidget(lbRoba, red++, 0, 1, 4);
+    auto* edtRoba = new QLineEdit(&d);
+    edtRoba->setObjectName(QStringLiteral("edtRoba"));
+    g->addWidget(lbRoba, red, 0);
+    g->addWidget(edtRoba, red++, 1, 1, 3);
     // The seven lookups of the goods, each over its own column of the one goods list.
     struct Pretraga {
         const char* natpis;
         const char* kolona;
+        const char* ime;
         framework::TKWLookupEdit* edit = nullptr;
     };
-    Pretraga pretrage[] = {{"&Oznaka:", "Oznaka"},
-                           {"&Bar kod:", "BarCode"},
-                           {"Kat. oz&naka:", "KataloskaOznaka"},
-                           {"&Klasifikator:", "Klasifikator"},
-                           {"Nazi&v:", "Naziv"},
-                           {"Naziv &2:", "Naziv2"},
-                           {"Naziv &3:", "Naziv3"}};
+    Pretraga pretrage[] = {{"&Oznaka:", "Oznaka", "leRobaOznaka"},
+                           {"&Bar kod:", "BarCode", "leRobaBarKod"},
+                           {"Kat. oz&naka:", "KataloskaOznaka", "leRobaKataloskaOznaka"},
+                           {"&Klasifikator:", "Klasifikator", "leRobaKlasifikator"},
+                           {"Nazi&v:", "Naziv", "leRobaNaziv"},
+                           {"Naziv &2:", "Naziv2", "leRobaNaziv2"},
+                           {"Naziv &3:", "Naziv3", "leRobaNaziv3"}};
     for (int i = 0; i < 7; ++i) {
         Pretraga& p = pretrage[i];
         p.edit = new framework::TKWLookupEdit(&d);
-        p.edit->setObjectName(QStringLiteral("leRoba") + QString::fromLatin1(p.kolona));
+        p.edit->setObjectName(QString::fromLatin1(p.ime));
         p.edit->LookupDataSet = qRoba.get();
         p.edit->LookupResultField = QString::fromLatin1(p.kolona);
         p.edit->ColumnWidths = QStringLiteral("250, 40, 40, 80, 80, 40, 80, 80, 80, 80, 80, 80, 80, 80, 80");
@@ -215,6 +224,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         return e;
     };
     auto* kolicina = broj(QString::fromUtf8("Količina:"), 4, 0, 0);
+    kolicina->setObjectName(QStringLiteral("dbeKolicina"));
     auto* cijena = broj(QStringLiteral("Cijena:"), 4, 1, 0);
     auto* rabat = broj(QStringLiteral("Rabat: %"), 6, 2, 0);
     auto* rabatCijena = broj(QString(), 4, 2, 1);
@@ -228,6 +238,13 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
     auto* naknadaIznos = broj(QString(), 4, 5, 1);
     auto* eCijenaSPDV = broj(QStringLiteral("Prodajna cijena s PDV-om:"), 2, 6, 0);
     auto* iznos = broj(QStringLiteral("Iznos:"), 2, 6, 1);
+    for (const auto& [e, ime] : {std::pair{eCijenaSRabatom, "eCijenaSRabatom"},
+                                 {eCijenaSRabatomIznos, "eCijenaSRabatomIznos"},
+                                 {ePDV, "ePDV"},
+                                 {ePDVIznos, "ePDVIznos"},
+                                 {eCijenaSPDV, "eCijenaSPDV"},
+                                 {iznos, "dbeIznos"}})
+        e->setObjectName(QString::fromLatin1(ime));
     QFont podebljano = iznos->font();
     podebljano.setBold(true);
     iznos->setFont(podebljano);
@@ -259,10 +276,16 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
     for (QRadioButton* b : {neoporezivo, nijeUCijeni, uCijeni})
         obrada->addWidget(b);
     g->addLayout(obrada, red++, 0, 1, 5);
+    auto* opis = new QLineEdit(s.Opis, &d);
+    g->addWidget(new QLabel(QStringLiteral("Opis:"), &d), red, 0);
+    g->addWidget(opis, red++, 1, 1, 4);
     auto* napomena = new QLineEdit(s.Napomena, &d);
     napomena->setMaxLength(200);
     g->addWidget(new QLabel(QStringLiteral("Napomena:"), &d), red, 0);
     g->addWidget(napomena, red++, 1, 1, 4);
+    // From the quantity and the description the focus goes on to the price.
+    QWidget::setTabOrder(kolicina, cijena);
+    QWidget::setTabOrder(opis, cijena);
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     bb->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Potvrdi"));
     bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Odustani"));
@@ -422,8 +445,46 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         connect(e, &QLineEdit::editingFinished, &d, [&, e, nadjena] {
             if (const QString id = nadjena(); !id.isEmpty())
                 uzmiRobu(id, e);
+            // Tabbing on out of a filled lookup goes to the quantity.
+            if (!e->text().isEmpty() && d.isVisible() && QApplication::focusWidget() == e->nextInFocusChain())
+                kolicina->setFocus();
         });
     }
+    // The free search field: a code, bar code or text resolved by the shared goods search; F8
+    // opens the code lookup's pick list.
+    connect(edtRoba, &QLineEdit::editingFinished, &d, [&] {
+        if (edtRoba->text().isEmpty())
+            return;
+        framework::Guard([&] {
+            funkcije::PostavkePretrageRobe postavke;
+            ado::TADOQuery q;
+            q.SetConnection(&conn_);
+            q.SQL.SetText(
+                QStringLiteral("SELECT COALESCE(p.InicijalnoTraziPoKataloskojOznaci, 0) AS Kataloska, "
+                               "COALESCE(p.PretragaRobeTretirajRazmakKaoAND, 0) AS RazmakKaoAND FROM "
+                               "Postavke p JOIN sysusers u "
+                               "ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1"));
+            q.Open();
+            if (!q.IsEmpty()) {
+                postavke.InicijalnoTraziPoKataloskojOznaci = q.FieldByName("Kataloska").AsInteger() == 1;
+                postavke.PretragaRobeTretirajRazmakKaoAND = q.FieldByName("RazmakKaoAND").AsInteger() == 1;
+            }
+            funkcije::PronadjiRobuZaStavku(this, postavke);
+            // The search leaves the found goods current in the list and in the lookups.
+            for (const Pretraga& p : pretrage)
+                if (!p.edit->text().isEmpty() && qRoba->Active() && !qRoba->IsEmpty() &&
+                    qRoba->FieldByName(QString::fromLatin1(p.kolona)).AsString() == p.edit->text()) {
+                    uzmiRobu(qRoba->FieldByName(QStringLiteral("ID")).AsString(), nullptr);
+                    break;
+                }
+        });
+    });
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), edtRoba, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(f8, &QShortcut::activated, &d, [&] {
+        edtRoba->clear();
+        pretrage[0].edit->setFocus();
+        pretrage[0].edit->GumbPopisa()->trigger();
+    });
     connect(btnPregledStanja, &QPushButton::clicked, &d, [&] {
         if (s.RobaID.isEmpty())
             return;
@@ -487,6 +548,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 return;
             }
             s.Napomena = napomena->text();
+            s.Opis = opis->text();
             const bool neUpozori =
                 conn_
                     .ExecuteScalar(

@@ -120,6 +120,12 @@ struct StavkeEvidencije : ::testing::Test {
                  "VALUES (1, 'B', " +
                  lit(ro) + ", " + lit(pj) + ")");
         zaglavlje = racun(1, "NULL");
+        // The three VAT treatments, as every database has them.
+        db().Execute(
+            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
+            "('Neoporezivo', 0, 0), ('Porez nije u cijeni', 1, 0), ('Porez je u cijeni', 1, 1)) v(n, o, u) "
+            "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene f WHERE f.Oporezivo = v.o AND "
+            "f.PorezUCijeni = v.u)");
         pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV " + oznaka + "')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
                      lit(pdv) + ", '2020-01-01', 13), (" + lit(pdv) + ", '2026-04-01', 5)");
@@ -450,6 +456,7 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     testsupport::ScriptedDialogs seam;
     pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
     seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET BarCode = '3850001234567' WHERE ID = " + lit(roba));
     for (int i = 0; i < f.cmbFilter->count(); ++i)
         if (QUuid(f.cmbFilter->itemData(i).toString()) == QUuid(dok))
             f.cmbFilter->setCurrentIndex(i);
@@ -477,8 +484,47 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
                     "POSBlagajnaStavke WHERE ZaglavljeID = " +
                     lit(zaglavlje)),
               "8.40 0.40");
-    EXPECT_EQ(f.grdStavke->rowCount(), 1);
+    ASSERT_EQ(f.grdStavke->rowCount(), 1);
     EXPECT_TRUE(f.ZaglavljeTrebaOsvjeziti);
+    // The free search field: a bar code finds the goods; the stored item is the second line.
+    seam.onDialog([](QDialog& d) {
+        d.show(); // the search serves a visible panel only
+        auto* trazi = d.findChild<QLineEdit*>("edtRoba");
+        trazi->setText("3850001234567");
+        emit trazi->editingFinished();
+        EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaBarKod")->text(), "3850001234567");
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    f.UnosStavke(true);
+    EXPECT_EQ(
+        tekst("SELECT string_agg(RedniBroj || ' ' || IzlazniIznos::numeric(19,2), ', ' ORDER BY RedniBroj) "
+              "FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
+              lit(zaglavlje)),
+        "1 8.40, 2 2.10");
+    // The second item changed by its gross price: price mode, no VAT, the fee stays in.
+    f.grdStavke->setCurrentCell(1, 0);
+    seam.onDialog([](QDialog& d) {
+        auto* bruto = d.findChild<QDoubleSpinBox*>("eCijenaSPDV");
+        bruto->setValue(2.50);
+        emit bruto->editingFinished();
+        EXPECT_DOUBLE_EQ(d.findChild<QDoubleSpinBox*>("dbeIznos")->value(), 2.50);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    f.UnosStavke(false);
+    EXPECT_EQ(tekst("SELECT IzlaznaCijena::numeric(19,2) || ' ' || IzlazniIznos::numeric(19,2) FROM "
+                    "POSBlagajnaStavke WHERE ZaglavljeID = " +
+                    lit(zaglavlje) + " AND RedniBroj = 2"),
+              "2.50 2.50");
+    // Changed by another workstation after the list was read: the delete is refused.
+    f.grdStavke->setCurrentCell(1, 0);
+    db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'drugdje' WHERE ZaglavljeID = " + lit(zaglavlje) +
+                 " AND RedniBroj = 2");
+    seam.answer(QMessageBox::Yes, "obrisati");
+    f.ObrisiStavku();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8(pos::kBrisanjeMijenjano));
+    EXPECT_EQ(stavki(zaglavlje), 2);
     f.ObrisiRacun(false);
     EXPECT_EQ(seam.lastText(), "Brisanje nije dozvoljeno dok postoje stavke.");
     seam.answer(QMessageBox::Yes, "obrisati");
