@@ -92,6 +92,7 @@ private:
     void ispisiKaoHTML(bool naPOSPrinter);
     void ispisiTekst(bool prikazi);
     RacunZaIspisEvidencije tekuciRacun() const;
+    bool pravoJedinice() const;
     ado::TADOConnection& conn_;
     QString ro_, poredak_, modul_;
     bool otvoren_ = false;

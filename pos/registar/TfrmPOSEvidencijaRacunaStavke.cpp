@@ -5,6 +5,7 @@
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/GeneriranjeDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PretragaRobe.h"
@@ -124,6 +125,14 @@ QString TfrmPOSEvidencijaRacuna::TekucaStavkaID() const {
 
 TfrmPOSEvidencijaRacuna::~TfrmPOSEvidencijaRacuna() = default;
 
+bool TfrmPOSEvidencijaRacuna::pravoJedinice() const {
+    // A workstation bound to one unit changes the documents of that unit only (it says why).
+    QString pj = cmbPoslovnaJedinica->currentData().toString();
+    if (pj.isEmpty())
+        pj = ParametriRobeRacuna(conn_, TekuceZaglavljeID()).RobaParametriPoslovnaJedinicaID;
+    return pj.isEmpty() || framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ(pj);
+}
+
 void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
     const QString zaglavlje = TekuceZaglavljeID();
     const QString stavkaID = nova ? QString() : TekucaStavkaID();
@@ -136,6 +145,8 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         framework::ShowMessage(z);
         return;
     }
+    if (!pravoJedinice())
+        return;
     const bool korekcija =
         conn_
             .ExecuteScalar("SELECT COALESCE(ProdajaKorekcijaNaRabatu, 0) FROM RadneOrganizacije WHERE ID = " +
@@ -602,6 +613,8 @@ void TfrmPOSEvidencijaRacuna::ObrisiStavku() {
         framework::ShowMessage(z);
         return;
     }
+    if (!pravoJedinice())
+        return;
     if (!framework::AskedYes(QString::fromUtf8("Želite obrisati zapis?")))
         return;
     // The version the list was read with: a row changed since by another workstation stays.

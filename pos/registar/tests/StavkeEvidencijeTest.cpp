@@ -13,6 +13,7 @@
 #include "testsupport/SqlKratice.h"
 
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -466,6 +467,19 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     f.UnosStavke(true); // not the owner
     EXPECT_EQ(seam.lastText(), "Nije dozvoljeno dodavanje podataka.");
     f.VlasnikBaze = true;
+    // A workstation bound to another unit opens no item.
+    bool otvoren = false;
+    {
+        testsupport::ScriptedDialogs zasebno;
+        zasebno.onDialog([&otvoren](QDialog&) {
+            otvoren = true;
+            return int(QDialog::Rejected);
+        });
+        framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ = [](const QString&) { return false; };
+        f.UnosStavke(true);
+    }
+    EXPECT_FALSE(otvoren);
+    framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ = [](const QString&) { return true; };
     seam.onDialog([this](QDialog& d) {
         // The name typed into its lookup: the other six show the goods' values.
         auto* naziv = d.findChild<framework::TKWLookupEdit*>("leRobaNaziv");
