@@ -137,15 +137,20 @@ QString stanjeRobe(const QString& roba, const QString& jedinica) {
 } // namespace
 
 QString SqlPopisaRobeEvidencije() {
-    return QStringLiteral("SELECT r.ID, r.Naziv, r.Naziv2, r.Naziv3, r.Oznaka, r.KataloskaOznaka, r.BarCode, "
-                          "kl.Naziv AS Klasifikator, COALESCE(r.Usluga, 0) AS Usluga, r.Slika, jm.Oznaka AS "
-                          "JedinicaMjere, ") +
-           stanjeRobe(QStringLiteral("r.ID"), QString()) + QStringLiteral(" AS Stanje, ") +
-           stanjeRobe(QStringLiteral("r.ID"), QStringLiteral(":pj")) +
-           QStringLiteral(" AS Veleprodaja FROM FakturiranjeRoba r LEFT JOIN FakturiranjeKlasifikatori kl ON "
-                          "kl.ID = r.KlasifikatorID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = "
-                          "r.JedinicaMjereID WHERE COALESCE(r.PrikazUProdaji, 0) = 0 AND "
-                          "COALESCE(r.StatusAktivnosti, 0) = 0 ORDER BY r.Naziv, r.ID");
+    // The stock of every goods item in one grouped pass over the entity's rows of the year.
+    return QStringLiteral(
+        "SELECT r.ID, r.Naziv, r.Naziv2, r.Naziv3, r.Oznaka, r.KataloskaOznaka, r.BarCode, kl.Naziv AS "
+        "Klasifikator, COALESCE(r.Usluga, 0) AS Usluga, r.Slika, jm.Oznaka AS JedinicaMjere, "
+        "COALESCE(z.Stanje, 0) AS Stanje, COALESCE(z.Veleprodaja, 0) AS Veleprodaja FROM FakturiranjeRoba r "
+        "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID LEFT JOIN "
+        "FakturiranjeJediniceMjere "
+        "jm ON jm.ID = r.JedinicaMjereID LEFT JOIN (SELECT st.RobaID, ROUND(SUM(st.Stanje), 4) AS Stanje, "
+        "ROUND(COALESCE(SUM(st.Stanje) FILTER (WHERE st.PoslovnaJedinicaID = :pj), 0), 4) AS Veleprodaja "
+        "FROM "
+        "FakturiranjeStanje st WHERE st.RadnaOrganizacijaID = :ro AND (st.Godina = :godina OR (st.Godina = "
+        ":godina - 1 AND EXISTS (SELECT 1 FROM RadneOrganizacije o WHERE o.ID = :ro AND "
+        "COALESCE(o.RobnoStanjeIZaPrethodnuGodinu, 0) <> 0))) GROUP BY st.RobaID) z ON z.RobaID = r.ID WHERE "
+        "COALESCE(r.PrikazUProdaji, 0) = 0 AND COALESCE(r.StatusAktivnosti, 0) = 0 ORDER BY r.Naziv, r.ID");
 }
 
 void OtvoriPopisRobeEvidencije(ado::TADOQuery& q, const RobaParametriEvidencije& p) {

@@ -1,38 +1,16 @@
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 
 #include "framework/Upit.h"
-#include "funkcije/Cijene.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "sales/dokumenti/ObracunStavke.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
-#include <initializer_list>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <QDateTime>
 
 namespace sales {
 
 namespace {
-
-using Vrijednosti = std::vector<std::pair<const char*, QVariant>>;
-
-// Opens a query whose ":name" parameters are IDs (as GUIDs) or other values.
-void otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql, Vrijednosti vrijednosti,
-            std::initializer_list<const char*> guidovi) {
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    for (const auto& [ime, v] : vrijednosti) {
-        bool guid = false;
-        for (const char* g : guidovi)
-            guid = guid || qstrcmp(g, ime) == 0;
-        if (guid)
-            q.Parameters.ParamByName(QLatin1String(ime)).SetValue(GuidParametar(v.toString()), ado::ftGuid);
-        else
-            q.Parameters.ParamByName(QLatin1String(ime)).SetValue(v);
-    }
-    q.Open();
-}
 
 double z(int n, double x) {
     return static_cast<double>(ObracunStavke::Zaokruzi(n, x));
@@ -78,10 +56,11 @@ ParametriRobe ParametriRobeZaglavlja(ado::TADOConnection& conn, const QString& r
     p.ugovorCjenikPoslovnaJedinicaID = jedinica(poslovnaJedinicaID);
     if (!p.ugovorCjenikPoslovnaJedinicaID.isEmpty()) {
         ado::TADOQuery q;
-        otvori(q, conn,
-               "SELECT UgovorniRabatiCjenikID, ProdajniCjenikID FROM FakturiranjePoslovneJedinice WHERE ID = "
-               ":pj",
-               {{"pj", p.ugovorCjenikPoslovnaJedinicaID}}, {"pj"});
+        q.SetConnection(&conn);
+        q.SQL.SetText(QStringLiteral("SELECT UgovorniRabatiCjenikID, ProdajniCjenikID FROM "
+                                     "FakturiranjePoslovneJedinice WHERE ID = :pj"));
+        q.Parameters.ParamByName("pj").SetValue(GuidParametar(p.ugovorCjenikPoslovnaJedinicaID), ado::ftGuid);
+        q.Open();
         if (!q.IsEmpty()) {
             const QString ugovorni = q.FieldByName("UgovorniRabatiCjenikID").AsString();
             const QString prodajni = q.FieldByName("ProdajniCjenikID").AsString();

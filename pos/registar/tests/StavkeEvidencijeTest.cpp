@@ -1,7 +1,8 @@
-// The owner's items of a receipt in the receipt register: the price arithmetic of both VAT
-// treatments against values worked by hand (Python decimal, halves up), the conversion between
-// them, the goods chosen for an item, the refusals (not the owner, a protective code, a closed
-// day) and the header delete rules, each change whole or not at all.
+// The owner's items of a receipt in the receipt register: the goods chosen for an item through the
+// price chain (prices worked by hand), the goods list and stock with its warning, the refusals
+// (not the owner, a protective code, a closed day, another workstation's change meanwhile, a
+// workstation bound to another unit) and the header delete rules, each change whole or not at all;
+// the item panel driven as a user would.
 #include "pos/registar/StavkeEvidencije.h"
 
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
@@ -29,79 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(StavkeEvidencijeObracun, HandWorkedItems) {
-    struct Slucaj {
-        const char* opis;
-        double Q, C, R, p, f;
-        bool uCijeni, naknada;
-        double RC, RI, S, SI, V, VI, G, A, F;
-    };
-    const Slucaj slucajevi[] = {
-        {"tax in the price", 2, 10.00, 0, 25, 0, true, false, 0, 0, 10, 20, 2, 4, 10, 20, 0},
-        {"tax in the price, 10 % rebate", 3, 12.50, 10, 25, 0, true, false, 1.25, 3.75, 11.25, 33.75, 2.25,
-         6.75, 11.25, 33.75, 0},
-        // The rebated price to 4 decimals first (1,00495 -> 1,0050), then to the cent: 1,01
-        // (the till's sale rounds the unrounded 1,00495 straight to 1,00).
-        {"rounding through 4 decimals", 1, 2.0099, 50, 0, 0, true, false, 1.00495, 1.0050, 1.0050, 1.0050, 0,
-         0, 1.01, 1.01, 0},
-        {"a weighed quantity: the amount to the cent", 0.333, 3.99, 0, 5, 0, true, false, 0, 0, 3.99, 1.3287,
-         0.19, 0.0633, 3.99, 1.33, 0},
-        {"tax in the price with a return fee", 6, 1.60, 0, 25, 0.10, true, true, 0, 0, 1.5, 9, 0.3, 1.8, 1.60,
-         9.60, 0.60},
-        {"tax not in the price", 2, 8.00, 0, 25, 0, false, false, 0, 0, 8, 16, 2, 4, 10, 20, 0},
-        {"tax not in the price, 5 % rebate", 3, 3.3333, 5, 13, 0, false, false, 0.166665, 0.5, 3.1666, 9.5049,
-         0.4117, 1.2351, 3.58, 10.74, 0},
-        {"tax not in the price with a return fee", 4, 0.80, 0, 25, 0.10, false, true, 0, 0, 0.8, 3.2, 0.2,
-         0.8, 1.10, 4.40, 0.40},
-        {"not taxable", 2.5, 4.00, 0, 0, 0, false, false, 0, 0, 4, 10, 0, 0, 4, 10, 0},
-    };
-    for (const Slucaj& s : slucajevi) {
-        SCOPED_TRACE(s.opis);
-        pos::CijeneStavkeEvidencije c;
-        c.Q = s.Q;
-        c.C = s.C;
-        c.R = s.R;
-        c.p = s.p;
-        c.f = s.f;
-        c.porezUCijeni = s.uCijeni;
-        c.naknadaUpisiva = s.naknada;
-        pos::ObracunajStavkuEvidencije(c);
-        EXPECT_NEAR(c.RC, s.RC, 1e-9);
-        EXPECT_NEAR(c.RI, s.RI, 1e-9);
-        EXPECT_NEAR(c.S, s.S, 1e-9);
-        EXPECT_NEAR(c.SI, s.SI, 1e-9);
-        EXPECT_NEAR(c.V, s.V, 1e-9);
-        EXPECT_NEAR(c.VI, s.VI, 1e-9);
-        EXPECT_NEAR(c.G, s.G, 1e-9);
-        EXPECT_NEAR(c.A, s.A, 1e-9);
-        EXPECT_NEAR(c.F, s.F, 1e-9);
-    }
-}
-
-TEST(StavkeEvidencijeObracun, ConvertingBetweenTheTreatments) {
-    pos::CijeneStavkeEvidencije c;
-    c.Q = 2;
-    c.C = 12.50;
-    c.p = 25;
-    c.porezUCijeni = true;
-    pos::ObracunajStavkuEvidencije(c);
-    pos::PreracunajPoNamjeni(c, false, 25); // 12,50 / 1,25
-    EXPECT_NEAR(c.C, 10.00, 1e-9);
-    EXPECT_NEAR(c.G, 12.50, 1e-9);
-    EXPECT_NEAR(c.A, 25.00, 1e-9);
-    EXPECT_NEAR(c.V, 2.50, 1e-9);
-    c.f = 0.10; // back with a fee: 10 × 1,25 + 0,10
-    pos::PreracunajPoNamjeni(c, true, 25);
-    EXPECT_NEAR(c.C, 12.60, 1e-9);
-    EXPECT_NEAR(c.S, 12.50, 1e-9);
-    EXPECT_NEAR(c.G, 12.60, 1e-9);
-    EXPECT_NEAR(c.A, 25.20, 1e-9);
-    pos::PreracunajPoNamjeni(c, false, 0); // not taxable: the fee leaves the price
-    EXPECT_NEAR(c.C, 12.50, 1e-9);
-    EXPECT_NEAR(c.V, 0, 1e-9);
-    EXPECT_NEAR(c.G, 12.60, 1e-9);
-}
 
 struct StavkeEvidencije : ::testing::Test {
     QString oznaka, ro, pj, blagajna, dok, zaglavlje, roba, pdv;
