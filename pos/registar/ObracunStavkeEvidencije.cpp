@@ -149,14 +149,29 @@ void ObracunajStavkuEvidencije(CijeneStavkeEvidencije& c) {
 }
 
 void PreracunajPoNamjeni(CijeneStavkeEvidencije& c, bool porezUCijeni, double p) {
+    // The price changes only with the treatment: the tax and fee added at the new rate, or taken
+    // out at the rate the price holds; a price without the tax stays as it is.
+    if (porezUCijeni && !c.porezUCijeni)
+        c.C = na(2, c.C * (1 + static_cast<Dug>(p) / 100) + c.f);
+    else if (!porezUCijeni && c.porezUCijeni)
+        c.C = na(4, (static_cast<Dug>(c.C) - c.f) / faktor(c));
     c.p = p;
-    const Dug k = faktor(c);
-    if (porezUCijeni)
-        c.C = na(2, c.C * k + c.f);
-    else
-        c.C = na(4, (static_cast<Dug>(c.C) - c.f) / k);
     c.porezUCijeni = porezUCijeni;
     obracunaj(c, porezUCijeni);
+}
+
+bool OporezivaStavka(const CijeneStavkeEvidencije& c) {
+    return c.porezUCijeni || c.p != 0;
+}
+
+void PromijeniObraduStavke(CijeneStavkeEvidencije& c, bool oporezivo, bool porezUCijeni, double stopa) {
+    // Into "not in the price" from a non-taxable item through "in the price"; into
+    // "non-taxable" from "in the price" through "not in the price".
+    if (oporezivo && !porezUCijeni && !OporezivaStavka(c))
+        PreracunajPoNamjeni(c, true, stopa);
+    if (!oporezivo && c.porezUCijeni)
+        PreracunajPoNamjeni(c, false, stopa);
+    PreracunajPoNamjeni(c, oporezivo && porezUCijeni, oporezivo ? stopa : 0);
 }
 
 bool RabatniNacin(const CijeneStavkeEvidencije& c, bool korekcijaNaRabatu) {

@@ -26,6 +26,13 @@ void ObracunajStavkuEvidencije(CijeneStavkeEvidencije& c);
 // The purpose changed to one with (or without) the tax in the price and the rate p: the price
 // is converted to the new treatment and everything recalculated.
 void PreracunajPoNamjeni(CijeneStavkeEvidencije& c, bool porezUCijeni, double p);
+// Whether the item is taxed (its VAT in the price, or a rate on top of it).
+bool OporezivaStavka(const CijeneStavkeEvidencije& c);
+// A treatment chosen by its button: taxable or not, the tax in the price or not, at the goods'
+// rate; the price passes through the treatments between (a non-taxable item becomes "not in the
+// price" through "in the price", an item with the tax in the price becomes non-taxable through
+// "not in the price").
+void PromijeniObraduStavke(CijeneStavkeEvidencije& c, bool oporezivo, bool porezUCijeni, double stopa);
 
 // A typed value drives the others: in price mode it changes the price, in rebate mode (the
 // entity corrects on the rebate, or the item already has one) the rebate.

@@ -343,7 +343,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         postavi(naknadaIznos, s.c.F);
         postavi(eCijenaSPDV, s.c.G);
         postavi(iznos, s.c.A);
-        const bool oporezivo = s.c.p != 0 || s.c.porezUCijeni;
+        const bool oporezivo = OporezivaStavka(s.c);
         (s.c.porezUCijeni ? uCijeni : oporezivo ? nijeUCijeni : neoporezivo)->setChecked(true);
         lbCjenik->setText(shell::FormatirajIznos4(s.CijenaIzProdajnogCjenika));
         lbNabavna->setText(shell::FormatirajIznos4(s.NabavnaCijenaIzProdajnogCjenika));
@@ -527,7 +527,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
             return;
         framework::Guard([&] {
             const double stopa =
-                oporezivo && uSustavuPDV && !s.RobaID.isEmpty()
+                uSustavuPDV && !s.RobaID.isEmpty()
                     ? funkcije::DajStopuPDVaRobe(conn_, s.RobaID, QDateTime(dan, QTime(0, 0)))
                     : 0;
             if (!oporezivo && !framework::AskedYes(QString::fromUtf8(
@@ -536,7 +536,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 return;
             }
             s.NamjenaID = funkcije::DajIDNamjene(conn_, oporezivo, porezUCijeni);
-            PreracunajPoNamjeni(s.c, porezUCijeni == 1, stopa);
+            PromijeniObraduStavke(s.c, oporezivo == 1, porezUCijeni == 1, stopa);
             prikazi();
         });
     };

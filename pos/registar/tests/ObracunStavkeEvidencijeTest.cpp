@@ -98,10 +98,88 @@ TEST(ObracunStavkeEvidencije, ConvertingBetweenTheTreatments) {
     EXPECT_NEAR(c.S, 12.50, 1e-9);
     EXPECT_NEAR(c.G, 12.60, 1e-9);
     EXPECT_NEAR(c.A, 25.20, 1e-9);
-    pos::PreracunajPoNamjeni(c, false, 0); // not taxable: the fee leaves the price
-    EXPECT_NEAR(c.C, 12.50, 1e-9);
+    // Not taxable: VAT and fee leave the price at the rate it holds, (12,60 − 0,10) / 1,25; the
+    // fee comes on top again.
+    pos::PreracunajPoNamjeni(c, false, 0);
+    EXPECT_NEAR(c.C, 10.00, 1e-9);
     EXPECT_NEAR(c.V, 0, 1e-9);
-    EXPECT_NEAR(c.G, 12.60, 1e-9);
+    EXPECT_NEAR(c.G, 10.10, 1e-9);
+    // A price without the tax stays as it is when only the rate changes.
+    pos::PreracunajPoNamjeni(c, false, 13);
+    EXPECT_NEAR(c.C, 10.00, 1e-9);
+    EXPECT_NEAR(c.G, 11.40, 1e-9); // 10 × 1,13 + 0,10
+}
+
+TEST(ObracunStavkeEvidencije, TreatmentButtonsPassThroughTheTreatmentsBetween) {
+    struct Slucaj {
+        const char* opis;
+        Pocetak p;
+        bool oporezivo, uCijeni;
+        double stopa;
+        double C, p_, G;
+        bool oporeziva;
+    };
+    const Slucaj slucajevi[] = {
+        // (2,20 − 0,10) / 1,05 = 2,00; 2,00 × 1,05 + 0,10 = 2,20.
+        {"in the price to not in the price",
+         {1, 2.20, 0, 5, 0.10, true, true},
+         true,
+         false,
+         5,
+         2.00,
+         5,
+         2.20,
+         true},
+        // Through "not in the price": 2,00, then no VAT on it: 2,00 + 0,10.
+        {"in the price to non-taxable",
+         {1, 2.20, 0, 5, 0.10, true, true},
+         false,
+         false,
+         5,
+         2.00,
+         0,
+         2.10,
+         false},
+        // Through "in the price": 2,00 × 1,05 + 0,10 = 2,20, then back to 2,00 at 5 %.
+        {"non-taxable to not in the price",
+         {1, 2.00, 0, 0, 0.10, false, true},
+         true,
+         false,
+         5,
+         2.00,
+         5,
+         2.20,
+         true},
+        {"not in the price to in the price",
+         {1, 2.00, 0, 5, 0.10, false, true},
+         true,
+         true,
+         5,
+         2.20,
+         5,
+         2.20,
+         true},
+        // 3,33 / 1,13 = 2,9469 (to 4 decimals); 2,9469 × 1,13 = 3,329997 → 3,33.
+        {"a rate that does not divide the price",
+         {1, 3.33, 0, 13, 0, true, false},
+         true,
+         false,
+         13,
+         2.9469,
+         13,
+         3.33,
+         true},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pos::CijeneStavkeEvidencije c = stavka(s.p);
+        pos::PromijeniObraduStavke(c, s.oporezivo, s.uCijeni, s.stopa);
+        EXPECT_NEAR(c.C, s.C, 1e-9);
+        EXPECT_NEAR(c.p, s.p_, 1e-9);
+        EXPECT_NEAR(c.G, s.G, 1e-9);
+        EXPECT_EQ(c.porezUCijeni, s.uCijeni && s.oporezivo);
+        EXPECT_EQ(pos::OporezivaStavka(c), s.oporeziva);
+    }
 }
 
 TEST(ObracunStavkeEvidencije, TypedValueDrivesTheOthers) {

@@ -22,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -408,12 +409,29 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     }
     EXPECT_FALSE(otvoren);
     framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ = [](const QString&) { return true; };
-    seam.onDialog([this](QDialog& d) {
+    seam.onDialog([this, &seam](QDialog& d) {
         // The name typed into its lookup: the other six show the goods' values.
         auto* naziv = d.findChild<framework::TKWLookupEdit*>("leRobaNaziv");
         QTest::keyClicks(naziv, "Sok " + oznaka);
         EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaOznaka")->text(), "S-" + oznaka);
         EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaNaziv2")->text(), "Sok od jabuke");
+        // "Neoporezivo" asks first; No keeps the tax in the price, 2,00 + 0,10.
+        QRadioButton* uCijeni = nullptr;
+        QRadioButton* neoporezivo = nullptr;
+        for (QRadioButton* b : d.findChildren<QRadioButton*>()) {
+            if (b->text() == "Neoporezivo")
+                neoporezivo = b;
+            else if (b->text() == "Porez je u cijeni")
+                uCijeni = b;
+        }
+        if (!neoporezivo || !uCijeni) {
+            ADD_FAILURE() << "the treatment buttons are missing";
+            return int(QDialog::Rejected);
+        }
+        seam.answer(QMessageBox::No, "inicijalizirati");
+        neoporezivo->click();
+        EXPECT_TRUE(uCijeni->isChecked());
+        EXPECT_DOUBLE_EQ(d.findChild<QDoubleSpinBox*>("eCijenaSPDV")->value(), 2.10);
         const auto brojevi = d.findChildren<QDoubleSpinBox*>();
         brojevi.at(0)->setValue(4); // quantity
         emit brojevi.at(0)->editingFinished();
