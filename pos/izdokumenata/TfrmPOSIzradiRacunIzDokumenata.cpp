@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace pos {
 
@@ -109,6 +111,10 @@ void TfrmPOSIzradiRacunIzDokumenata::DohvatiDokumente() {
     u.OdDatuma = dtpOd->date();
     u.DoDatuma = dtpDo->date();
     u.samoOtvoreni = cbOtvoreniDokumenti->isChecked();
+    // The circular busy window while the documents are read.
+    auto napredak = std::make_unique<framework::TfrmProgressKruzni>(this);
+    napredak->setWindowTitle(QString::fromUtf8("Dohvat računa"));
+    napredak->labPoruka->setText(QStringLiteral("Dohvat u tijeku..."));
     dokumenti_ = DohvatiDokumenteZaRacun(conn_, u);
     grdDokumenti->setRowCount(0);
     for (const DokumentZaRacun& d : dokumenti_) {
@@ -118,7 +124,9 @@ void TfrmPOSIzradiRacunIzDokumenata::DohvatiDokumente() {
         grdDokumenti->setItem(r, 1, new QTableWidgetItem(QString::number(d.Broj)));
         grdDokumenti->setItem(r, 2, new QTableWidgetItem(QString::number(d.Ukupno, 'f', 2)));
         grdDokumenti->setItem(r, 3, new QTableWidgetItem(d.PoslovniPartner));
+        napredak->Indikator->setPosition(r % 12 + 1);
     }
+    napredak.reset();
     if (dokumenti_.isEmpty() && eventiAktivni)
         framework::ShowMessage(QStringLiteral("Ne postoje stavke pod zadanim uvjetima."));
 }

@@ -58,7 +58,8 @@ QString SqlStavkiEvidencije(const QString& ZaglavljeID, const QString& poredak) 
         red = "r.KataloskaOznaka, s.RedniBroj";
     return "SELECT s.ID, s.RedniBroj, COALESCE(r.Naziv, s.RobaNaziv) AS RobaNaziv, r.Oznaka, r.BarCode, "
            "r.KataloskaOznaka, s.IzlaznaKolicina, s.JedinicaMjere, s.IzlaznaCijena, s.IzlazniRabatPosto, "
-           "s.PorezNaDodanuVrijednostPosto, s.IzlazniIznos, s.Napomena FROM POSBlagajnaStavke s "
+           "s.PorezNaDodanuVrijednostPosto, s.IzlazniIznos, s.Napomena, s.xmin::text AS Verzija FROM "
+           "POSBlagajnaStavke s "
            "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
            "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE s.ZaglavljeID = " +
            KljucIliNull(ZaglavljeID) + " ORDER BY " + red;

@@ -403,6 +403,7 @@ void TfrmPOSEvidencijaRacuna::stavke() {
                 r, c,
                 new QTableWidgetItem(q.FieldByName(QString::fromLatin1(kStupciStavki[c].polje)).AsString()));
         grdStavke->item(r, 0)->setData(Qt::UserRole, q.FieldByName("ID").AsString());
+        grdStavke->item(r, 0)->setData(Qt::UserRole + 1, q.FieldByName("Verzija").AsString());
     }
 }
 

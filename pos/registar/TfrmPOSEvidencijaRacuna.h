@@ -7,6 +7,9 @@
 #include "framework/TfrmInheritForm.h"
 #include "pos/registar/EvidencijaRacuna.h"
 #include "pos/registar/PravilaEvidencije.h"
+#include "pos/registar/StavkeEvidencije.h"
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -18,7 +21,8 @@ class QTableWidget;
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace pos {
 
@@ -67,11 +71,16 @@ public:
     void ObrisiStavku();
     void ObrisiRacun(bool iStavke);
     QString TekucaStavkaID() const;
+    // The goods list of the item panel and the header values it was read with; read again
+    // when an item is entered on a receipt of another partner, unit, entity or date.
+    std::unique_ptr<ado::TADOQuery> qRoba;
+    RobaParametriEvidencije RobaParametri;
     bool VlasnikBaze = false;
     bool ZaglavljeTrebaOsvjeziti = false; // items changed: the headers are read again on return
     QDate KnjizenjeOd, KnjizenjeDo;       // the sales posting period
 
     void FormShow() override;
+    ~TfrmPOSEvidencijaRacuna() override;
 
 private:
     UvjetiEvidencije uvjeti() const;
@@ -83,6 +92,7 @@ private:
     void ispisiKaoHTML(bool naPOSPrinter);
     void ispisiTekst(bool prikazi);
     RacunZaIspisEvidencije tekuciRacun() const;
+    bool pravoJedinice() const;
     ado::TADOConnection& conn_;
     QString ro_, poredak_, modul_;
     bool otvoren_ = false;

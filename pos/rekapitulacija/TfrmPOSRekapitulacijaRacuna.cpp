@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -18,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace pos {
 
@@ -207,8 +209,14 @@ void TfrmPOSRekapitulacijaRacuna::DohvatiRacune() {
     u.PoslovniPartnerID = cbPartner->currentData().toString();
     u.OdDatuma = dtpOd->date();
     u.DoDatuma = dtpDo->date();
+    // The circular busy window while the receipts are read and the tree is built, one step of
+    // its twelve per receipt.
+    auto napredak = std::make_unique<framework::TfrmProgressKruzni>(this);
+    napredak->setWindowTitle(QString::fromUtf8("Dohvat računa"));
+    napredak->labPoruka->setText(QStringLiteral("Dohvat u tijeku..."));
     QList<RacunRekapitulacije> novi = DohvatiRacuneRekapitulacije(conn_, u);
     if (novi.isEmpty()) {
+        napredak.reset();
         if (eventiAktivni)
             framework::ShowMessage(QStringLiteral("Ne postoje računi pod zadanim uvjetima."));
         return;
@@ -229,8 +237,10 @@ void TfrmPOSRekapitulacijaRacuna::DohvatiRacune() {
             dijete->setData(0, Qt::UserRole, i);
             dijete->setData(0, Qt::UserRole + 1, j);
         }
+        napredak->Indikator->setPosition(i % 12 + 1);
     }
     tvRacuni->expandAll();
+    napredak.reset();
     IzracunajTreeViewRacuniUkupno();
 }
 

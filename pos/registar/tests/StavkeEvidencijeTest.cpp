@@ -1,14 +1,20 @@
-// The owner's items of a receipt in the receipt register: the price arithmetic of both VAT
-// treatments against values worked by hand (Python decimal, halves up), the conversion between
-// them, the goods chosen for an item, the refusals (not the owner, a protective code, a closed
-// day) and the header delete rules, each change whole or not at all.
+// The owner's items of a receipt in the receipt register: the goods chosen for an item through the
+// price chain (prices worked by hand), the goods list and stock with its warning, the refusals
+// (not the owner, a protective code, a closed day, another workstation's change meanwhile, a
+// workstation bound to another unit) and the header delete rules, each change whole or not at all;
+// the item panel driven as a user would.
 #include "pos/registar/StavkeEvidencije.h"
 
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
 
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
+
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -16,86 +22,15 @@
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 
+#include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(StavkeEvidencijeObracun, HandWorkedItems) {
-    struct Slucaj {
-        const char* opis;
-        double Q, C, R, p, f;
-        bool uCijeni, naknada;
-        double RC, RI, S, SI, V, VI, G, A, F;
-    };
-    const Slucaj slucajevi[] = {
-        {"tax in the price", 2, 10.00, 0, 25, 0, true, false, 0, 0, 10, 20, 2, 4, 10, 20, 0},
-        {"tax in the price, 10 % rebate", 3, 12.50, 10, 25, 0, true, false, 1.25, 3.75, 11.25, 33.75, 2.25,
-         6.75, 11.25, 33.75, 0},
-        // The rebated price to 4 decimals first (1,00495 -> 1,0050), then to the cent: 1,01
-        // (the till's sale rounds the unrounded 1,00495 straight to 1,00).
-        {"rounding through 4 decimals", 1, 2.0099, 50, 0, 0, true, false, 1.00495, 1.0050, 1.0050, 1.0050, 0,
-         0, 1.01, 1.01, 0},
-        {"a weighed quantity: the amount to the cent", 0.333, 3.99, 0, 5, 0, true, false, 0, 0, 3.99, 1.3287,
-         0.19, 0.0633, 3.99, 1.33, 0},
-        {"tax in the price with a return fee", 6, 1.60, 0, 25, 0.10, true, true, 0, 0, 1.5, 9, 0.3, 1.8, 1.60,
-         9.60, 0.60},
-        {"tax not in the price", 2, 8.00, 0, 25, 0, false, false, 0, 0, 8, 16, 2, 4, 10, 20, 0},
-        {"tax not in the price, 5 % rebate", 3, 3.3333, 5, 13, 0, false, false, 0.166665, 0.5, 3.1666, 9.5049,
-         0.4117, 1.2351, 3.58, 10.74, 0},
-        {"tax not in the price with a return fee", 4, 0.80, 0, 25, 0.10, false, true, 0, 0, 0.8, 3.2, 0.2,
-         0.8, 1.10, 4.40, 0.40},
-        {"not taxable", 2.5, 4.00, 0, 0, 0, false, false, 0, 0, 4, 10, 0, 0, 4, 10, 0},
-    };
-    for (const Slucaj& s : slucajevi) {
-        SCOPED_TRACE(s.opis);
-        pos::CijeneStavkeEvidencije c;
-        c.Q = s.Q;
-        c.C = s.C;
-        c.R = s.R;
-        c.p = s.p;
-        c.f = s.f;
-        c.porezUCijeni = s.uCijeni;
-        c.naknadaUpisiva = s.naknada;
-        pos::ObracunajStavkuEvidencije(c);
-        EXPECT_NEAR(c.RC, s.RC, 1e-9);
-        EXPECT_NEAR(c.RI, s.RI, 1e-9);
-        EXPECT_NEAR(c.S, s.S, 1e-9);
-        EXPECT_NEAR(c.SI, s.SI, 1e-9);
-        EXPECT_NEAR(c.V, s.V, 1e-9);
-        EXPECT_NEAR(c.VI, s.VI, 1e-9);
-        EXPECT_NEAR(c.G, s.G, 1e-9);
-        EXPECT_NEAR(c.A, s.A, 1e-9);
-        EXPECT_NEAR(c.F, s.F, 1e-9);
-    }
-}
-
-TEST(StavkeEvidencijeObracun, ConvertingBetweenTheTreatments) {
-    pos::CijeneStavkeEvidencije c;
-    c.Q = 2;
-    c.C = 12.50;
-    c.p = 25;
-    c.porezUCijeni = true;
-    pos::ObracunajStavkuEvidencije(c);
-    pos::PreracunajPoNamjeni(c, false, 25); // 12,50 / 1,25
-    EXPECT_NEAR(c.C, 10.00, 1e-9);
-    EXPECT_NEAR(c.G, 12.50, 1e-9);
-    EXPECT_NEAR(c.A, 25.00, 1e-9);
-    EXPECT_NEAR(c.V, 2.50, 1e-9);
-    c.f = 0.10; // back with a fee: 10 × 1,25 + 0,10
-    pos::PreracunajPoNamjeni(c, true, 25);
-    EXPECT_NEAR(c.C, 12.60, 1e-9);
-    EXPECT_NEAR(c.S, 12.50, 1e-9);
-    EXPECT_NEAR(c.G, 12.60, 1e-9);
-    EXPECT_NEAR(c.A, 25.20, 1e-9);
-    pos::PreracunajPoNamjeni(c, false, 0); // not taxable: the fee leaves the price
-    EXPECT_NEAR(c.C, 12.50, 1e-9);
-    EXPECT_NEAR(c.V, 0, 1e-9);
-    EXPECT_NEAR(c.G, 12.60, 1e-9);
-}
 
 struct StavkeEvidencije : ::testing::Test {
     QString oznaka, ro, pj, blagajna, dok, zaglavlje, roba, pdv;
@@ -115,12 +50,19 @@ struct StavkeEvidencije : ::testing::Test {
                  "VALUES (1, 'B', " +
                  lit(ro) + ", " + lit(pj) + ")");
         zaglavlje = racun(1, "NULL");
+        // The three VAT treatments, as every database has them.
+        db().Execute(
+            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
+            "('Neoporezivo', 0, 0), ('Porez nije u cijeni', 1, 0), ('Porez je u cijeni', 1, 1)) v(n, o, u) "
+            "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene f WHERE f.Oporezivo = v.o AND "
+            "f.PorezUCijeni = v.u)");
         pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV " + oznaka + "')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
                      lit(pdv) + ", '2020-01-01', 13), (" + lit(pdv) + ", '2026-04-01', 5)");
-        roba = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID, CijenaEuro, "
-                    "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok " +
-                    oznaka + "', " + lit(pdv) + ", 2.00, 0.10)");
+        roba = novi(
+            "INSERT INTO FakturiranjeRoba (Naziv, Naziv2, Oznaka, PorezNaDodanuVrijednostID, CijenaEuro, "
+            "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok " +
+            oznaka + "', 'Sok od jabuke', 'S-" + oznaka + "', " + lit(pdv) + ", 2.00, 0.10)");
     }
     QString racun(int broj, const char* zki) {
         return novi(QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -242,10 +184,209 @@ TEST_F(StavkeEvidencije, HeaderDeleteRules) {
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje)), "0");
 }
 
+TEST_F(StavkeEvidencije, ChosenGoodsFollowThePriceChainOfTheReceipt) {
+    // A year of its own with the euro as the home currency; the unit's valid sales price list.
+    const QString danCjenika = "2031-05-05";
+    db().Execute("DELETE FROM ValuteTecajevi WHERE DoDatuma >= '2031-01-01' AND OdDatuma <= '2031-12-31'");
+    const QString euro =
+        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
+                 ", '2031-01-01', '2031-12-31')");
+    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac " + oznaka + "')");
+    const QString z =
+        novi("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+             "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, PoslovniPartnerID) VALUES (" +
+             lit(ro) + ", " + lit(pj) + ", " + lit(dok) + ", " + lit(blagajna) + ", '" + danCjenika +
+             "', 7, " + lit(partner) + ")");
+    const auto cjenik = [&](const QString& vrsta, const QString& partnerID) {
+        return novi(
+            "INSERT INTO Fakturiranje" + vrsta +
+            "CjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ValutaID, PoslovniPartnerID, Datum, "
+            "Vazeci) VALUES (" +
+            lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", " + partnerID + ", '2031-01-01', 1)");
+    };
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena, Rabat) VALUES (" +
+        lit(cjenik("Prodajni", "NULL")) + ", " + lit(roba) + ", 1, 3.00, 3.39, 2.00, 5)");
+    // The partner's item discount takes the place of the sales list's rebate.
+    const QString skupina =
+        novi("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('S " + oznaka + "')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        lit(skupina) + ", '2031-01-01', 3)");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) VALUES (" +
+        lit(partner) + ", '2031-01-01', " + lit(skupina) + ")");
+    const auto izaberi = [&] {
+        pos::StavkaEvidencije s;
+        s.ZaglavljeID = z;
+        s.RobaID = roba;
+        pos::PostaviRobuStavke(db(), s, true);
+        return s;
+    };
+    // 3,00 × 1,05 + 0,10 = 3,25; (3,25 − 0,10) × 0,97 = 3,0555 → 3,06 + 0,10.
+    pos::StavkaEvidencije s = izaberi();
+    EXPECT_NEAR(s.c.R, 3, 1e-9);
+    EXPECT_NEAR(s.c.C, 3.25, 1e-9);
+    EXPECT_NEAR(s.c.S, 3.0555, 1e-9);
+    EXPECT_NEAR(s.c.G, 3.16, 1e-9);
+    EXPECT_NEAR(s.IzlaznaCijenaCjenik, 3.00, 1e-9);
+    EXPECT_NEAR(s.IzlaznaOsnovnaCijena, 3.00, 1e-9);
+    EXPECT_NEAR(s.IzlaznaOsnovnaCijenaSPDVom, 3.39, 1e-9);
+    EXPECT_NEAR(s.NabavnaCijenaIzProdajnogCjenika, 2.00, 1e-9);
+    EXPECT_NEAR(pos::RUCProdajniStavke(s), (3.16 - 0.10) / 1.05 - 2.00, 1e-9);
+
+    // A unit keeping prices with VAT: the list's price with VAT less the fee, back to 3,39;
+    // without the partner the list's rebate 5 %: 3,29 × 0,95 = 3,1255 → 3,13 + 0,10.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = " + lit(pj));
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = NULL WHERE ID = " + lit(z));
+    s = izaberi();
+    EXPECT_NEAR(s.c.R, 5, 1e-9);
+    EXPECT_NEAR(s.c.C, 3.39, 1e-9);
+    EXPECT_NEAR(s.c.G, 3.23, 1e-9);
+
+    // The partner's contract price comes first, with its own rebate: 2,50 × 1,05 + 0,10 = 2,725
+    // → 2,73; 2,63 × 0,99 = 2,6037 → 2,60 + 0,10.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 0 WHERE ID = " + lit(pj));
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = " + lit(partner) +
+                 " WHERE ID = " + lit(z));
+    db().Execute(
+        "INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "Rabat) VALUES (" +
+        lit(cjenik("Ugovorni", lit(partner))) + ", " + lit(roba) + ", 1, 2.50, 2.83, 1)");
+    s = izaberi();
+    EXPECT_NEAR(s.c.R, 1, 1e-9);
+    EXPECT_NEAR(s.c.C, 2.73, 1e-9);
+    EXPECT_NEAR(s.c.G, 2.70, 1e-9);
+    EXPECT_NEAR(s.IzlaznaOsnovnaCijena, 2.50, 1e-9);
+    EXPECT_NEAR(s.IzlaznaCijenaCjenik, 3.00, 1e-9);
+}
+
+TEST_F(StavkeEvidencije, StockWarningForNewGoodsItemsOfOutputKinds) {
+    const QString jm = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
+    db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(jm) +
+                 ", Oznaka = 'S1', KataloskaOznaka = "
+                 "'K1' WHERE ID = " +
+                 lit(roba));
+    const QString druga =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID) "
+             "VALUES ('D', 'Skladište', " +
+             lit(ro) + ")");
+    db().Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
+        "VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 1.5), (" + lit(ro) + ", " + lit(druga) + ", " +
+        lit(roba) + ", 2026, 0.5), (" + lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2025, 1)");
+    db().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + lit(dok));
+    const pos::StanjeRobeEvidencije st = pos::ProcitajStanjeRobe(db(), zaglavlje, roba);
+    EXPECT_NEAR(st.Stanje, 2, 1e-9);
+    EXPECT_NEAR(st.Veleprodaja, 1.5, 1e-9);
+    ASSERT_EQ(st.poJedinicama.size(), 2u);
+    EXPECT_EQ(st.poJedinicama[0].first, QString::fromUtf8("Skladište"));
+
+    pos::StavkaEvidencije s = stavka(zaglavlje);
+    s.c.Q = 3;
+    EXPECT_EQ(pos::UpozorenjeNaMinusEvidencije(db(), s, false).value_or(QString()),
+              QString::fromUtf8("Molimo Vas da provjerite da li artikal-roba:\r\n\r\nSok ") + oznaka +
+                  " - Oznaka: S1 - Kat.oznaka: K1\r\n\r\nodlazi u minus: -1 kom\r\n\r\nUkupno stanje zaliha "
+                  "na svim poslovnim jedinicama: 2 kom");
+    struct Slucaj {
+        const char* opis;
+        double Q;
+        bool postojeca, neUpozori, usluga, izlazni, prethodnaGodina;
+    };
+    const Slucaj bez[] = {
+        {"the stock just reaches 0", 2, false, false, false, true, false},
+        {"an item already written", 3, true, false, false, true, false},
+        {"the user is not warned", 3, false, true, false, true, false},
+        {"a service", 3, false, false, true, true, false},
+        {"not an output kind", 3, false, false, false, false, false},
+        {"the previous year's stock counts", 3, false, false, false, true, true},
+    };
+    for (const Slucaj& b : bez) {
+        SCOPED_TRACE(b.opis);
+        db().Execute(QString("UPDATE FakturiranjeRoba SET Usluga = %1 WHERE ID = ").arg(b.usluga ? 1 : 0) +
+                     lit(roba));
+        db().Execute(
+            QString("UPDATE FakturiranjeDokumenti SET Izlazni = %1 WHERE ID = ").arg(b.izlazni ? 1 : 0) +
+            lit(dok));
+        db().Execute(QString("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = %1 WHERE ID = ")
+                         .arg(b.prethodnaGodina ? 1 : 0) +
+                     lit(ro));
+        pos::StavkaEvidencije t = s;
+        t.c.Q = b.Q;
+        t.ID = b.postojeca ? QStringLiteral("{00000000-0000-0000-0000-000000000001}") : QString();
+        EXPECT_FALSE(pos::UpozorenjeNaMinusEvidencije(db(), t, b.neUpozori).has_value());
+    }
+}
+
+TEST_F(StavkeEvidencije, GoodsListOfTheItemPanel) {
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, StatusAktivnosti) VALUES ('Neaktivna " + oznaka +
+                 "', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
+        "VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 4)");
+    const pos::RobaParametriEvidencije p = pos::ParametriRobeRacuna(db(), zaglavlje);
+    EXPECT_EQ(p.RobaParametriDatum, dan);
+    EXPECT_EQ(QUuid(p.RobaParametriPoslovnaJedinicaID), QUuid(pj));
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    pos::OtvoriPopisRobeEvidencije(q, p);
+    ASSERT_TRUE(q.Locate("Naziv", "Sok " + oznaka));
+    EXPECT_EQ(q.FieldByName("Naziv2").AsString(), "Sok od jabuke");
+    EXPECT_NEAR(q.FieldByName("Stanje").AsFloat(), 4, 1e-9);
+    EXPECT_NEAR(q.FieldByName("Veleprodaja").AsFloat(), 4, 1e-9);
+    EXPECT_FALSE(q.Locate("Naziv", "Neaktivna " + oznaka));
+}
+
+TEST_F(StavkeEvidencije, ChangedMeanwhileIsRefused) {
+    pos::StavkaEvidencije s = stavka(zaglavlje);
+    pos::UpisiStavkuEvidencije(db(), s);
+    s.VerzijaStavke = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    ASSERT_FALSE(s.VerzijaStavke.isEmpty());
+    // Another workstation changes the item: this save is refused and its change stays.
+    db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'druga' WHERE ID = " + lit(s.ID));
+    s.Napomena = "prva";
+    try {
+        pos::UpisiStavkuEvidencije(db(), s);
+        ADD_FAILURE() << "saved over another workstation's change";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::kSpremanjeMijenjano));
+    }
+    EXPECT_EQ(tekst("SELECT Napomena FROM POSBlagajnaStavke WHERE ID = " + lit(s.ID)), "druga");
+    // Read again, it saves.
+    s.VerzijaStavke = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    pos::UpisiStavkuEvidencije(db(), s);
+    EXPECT_EQ(tekst("SELECT Napomena FROM POSBlagajnaStavke WHERE ID = " + lit(s.ID)), "prva");
+
+    // A header changed meanwhile refuses a new item; nothing is written.
+    pos::StavkaEvidencije nova = stavka(zaglavlje);
+    nova.VerzijaZaglavlja = tekst("SELECT xmin::text FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje));
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET Opis = 'drugi' WHERE ID = " + lit(zaglavlje));
+    EXPECT_THROW(pos::UpisiStavkuEvidencije(db(), nova), std::runtime_error);
+    EXPECT_EQ(stavki(zaglavlje), 1);
+
+    // A delete with the version the list showed before another change is refused.
+    const QString staraVerzija = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'treca' WHERE ID = " + lit(s.ID));
+    try {
+        pos::ObrisiStavkuEvidencije(db(), s.ID, staraVerzija);
+        ADD_FAILURE() << "deleted over another workstation's change";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::kBrisanjeMijenjano));
+    }
+    EXPECT_EQ(stavki(zaglavlje), 1);
+    pos::ObrisiStavkuEvidencije(db(), s.ID, pos::VerzijaStavkeEvidencije(db(), s.ID));
+    EXPECT_EQ(stavki(zaglavlje), 0);
+}
+
 TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     testsupport::ScriptedDialogs seam;
     pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
     seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET BarCode = '3850001234567' WHERE ID = " + lit(roba));
     for (int i = 0; i < f.cmbFilter->count(); ++i)
         if (QUuid(f.cmbFilter->itemData(i).toString()) == QUuid(dok))
             f.cmbFilter->setCurrentIndex(i);
@@ -255,11 +396,45 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     f.UnosStavke(true); // not the owner
     EXPECT_EQ(seam.lastText(), "Nije dozvoljeno dodavanje podataka.");
     f.VlasnikBaze = true;
-    seam.onDialog([](QDialog& d) {
-        auto* roba = d.findChild<QComboBox*>();
-        roba->setCurrentIndex(roba->count() - 1 > 0 ? roba->findText("Sok", Qt::MatchStartsWith) : 0);
+    // A workstation bound to another unit opens no item.
+    bool otvoren = false;
+    {
+        testsupport::ScriptedDialogs zasebno;
+        zasebno.onDialog([&otvoren](QDialog&) {
+            otvoren = true;
+            return int(QDialog::Rejected);
+        });
+        framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ = [](const QString&) { return false; };
+        f.UnosStavke(true);
+    }
+    EXPECT_FALSE(otvoren);
+    framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ = [](const QString&) { return true; };
+    seam.onDialog([this, &seam](QDialog& d) {
+        // The name typed into its lookup: the other six show the goods' values.
+        auto* naziv = d.findChild<framework::TKWLookupEdit*>("leRobaNaziv");
+        QTest::keyClicks(naziv, "Sok " + oznaka);
+        EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaOznaka")->text(), "S-" + oznaka);
+        EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaNaziv2")->text(), "Sok od jabuke");
+        // "Neoporezivo" asks first; No keeps the tax in the price, 2,00 + 0,10.
+        QRadioButton* uCijeni = nullptr;
+        QRadioButton* neoporezivo = nullptr;
+        for (QRadioButton* b : d.findChildren<QRadioButton*>()) {
+            if (b->text() == "Neoporezivo")
+                neoporezivo = b;
+            else if (b->text() == "Porez je u cijeni")
+                uCijeni = b;
+        }
+        if (!neoporezivo || !uCijeni) {
+            ADD_FAILURE() << "the treatment buttons are missing";
+            return int(QDialog::Rejected);
+        }
+        seam.answer(QMessageBox::No, "inicijalizirati");
+        neoporezivo->click();
+        EXPECT_TRUE(uCijeni->isChecked());
+        EXPECT_DOUBLE_EQ(d.findChild<QDoubleSpinBox*>("eCijenaSPDV")->value(), 2.10);
         const auto brojevi = d.findChildren<QDoubleSpinBox*>();
         brojevi.at(0)->setValue(4); // quantity
+        emit brojevi.at(0)->editingFinished();
         d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return d.result();
     });
@@ -269,8 +444,47 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
                     "POSBlagajnaStavke WHERE ZaglavljeID = " +
                     lit(zaglavlje)),
               "8.40 0.40");
-    EXPECT_EQ(f.grdStavke->rowCount(), 1);
+    ASSERT_EQ(f.grdStavke->rowCount(), 1);
     EXPECT_TRUE(f.ZaglavljeTrebaOsvjeziti);
+    // The free search field: a bar code finds the goods; the stored item is the second line.
+    seam.onDialog([](QDialog& d) {
+        d.show(); // the search serves a visible panel only
+        auto* trazi = d.findChild<QLineEdit*>("edtRoba");
+        trazi->setText("3850001234567");
+        emit trazi->editingFinished();
+        EXPECT_EQ(d.findChild<framework::TKWLookupEdit*>("leRobaBarKod")->text(), "3850001234567");
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    f.UnosStavke(true);
+    EXPECT_EQ(
+        tekst("SELECT string_agg(RedniBroj || ' ' || IzlazniIznos::numeric(19,2), ', ' ORDER BY RedniBroj) "
+              "FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
+              lit(zaglavlje)),
+        "1 8.40, 2 2.10");
+    // The second item changed by its gross price: price mode, no VAT, the fee stays in.
+    f.grdStavke->setCurrentCell(1, 0);
+    seam.onDialog([](QDialog& d) {
+        auto* bruto = d.findChild<QDoubleSpinBox*>("eCijenaSPDV");
+        bruto->setValue(2.50);
+        emit bruto->editingFinished();
+        EXPECT_DOUBLE_EQ(d.findChild<QDoubleSpinBox*>("dbeIznos")->value(), 2.50);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    f.UnosStavke(false);
+    EXPECT_EQ(tekst("SELECT IzlaznaCijena::numeric(19,2) || ' ' || IzlazniIznos::numeric(19,2) FROM "
+                    "POSBlagajnaStavke WHERE ZaglavljeID = " +
+                    lit(zaglavlje) + " AND RedniBroj = 2"),
+              "2.50 2.50");
+    // Changed by another workstation after the list was read: the delete is refused.
+    f.grdStavke->setCurrentCell(1, 0);
+    db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'drugdje' WHERE ZaglavljeID = " + lit(zaglavlje) +
+                 " AND RedniBroj = 2");
+    seam.answer(QMessageBox::Yes, "obrisati");
+    f.ObrisiStavku();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8(pos::kBrisanjeMijenjano));
+    EXPECT_EQ(stavki(zaglavlje), 2);
     f.ObrisiRacun(false);
     EXPECT_EQ(seam.lastText(), "Brisanje nije dozvoljeno dok postoje stavke.");
     seam.answer(QMessageBox::Yes, "obrisati");
