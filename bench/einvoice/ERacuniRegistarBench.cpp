@@ -58,6 +58,7 @@ void BM_ERacuniRegistarFirstRows(benchmark::State& state) {
         form->RunCreate();
         form->resize(1200, 800);
         form->show();
+        form->grdMain->grab();
         prvi = static_cast<double>(t.nsecsElapsed()) / 1e6;
         if (form->qMain->IsEmpty() || form->grdMain->model()->rowCount() == 0)
             state.SkipWithError("the register showed no rows");
@@ -71,7 +72,8 @@ void BM_ERacuniRegistarFirstRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ERacuniRegistarFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The list reopened by "&Prikaži" in each order (0 import date, 1 delivery, 2 e-invoice date).
+// The list reopened by "&Prikaži" in each order (0 import date, 1 delivery, 2 e-invoice date)
+// until its first rows are painted, each with its running number.
 void BM_ERacuniRegistarOrder(benchmark::State& state) {
     auto* form = new einvoice::TfrmUlazniERacuni(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
     form->RunCreate();
@@ -81,9 +83,15 @@ void BM_ERacuniRegistarOrder(benchmark::State& state) {
     QRadioButton* redoslijed[] = {form->rbPoDatumuUvoza, form->rbPoDatumuIsporuke, form->rbPoDatumuERacuna};
     redoslijed[state.range(0)]->setChecked(true);
     for (auto _ : state) {
+        // The previous list is complete (its key list arrived), as after a moment's look at it.
+        state.PauseTiming();
+        form->qMain->RecordCount();
+        state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         form->OnFilterChange();
+        // The grid paints its first rows (the running number of each is computed then).
+        form->grdMain->grab();
         state.counters["first_rows_ms"] = static_cast<double>(t.nsecsElapsed()) / 1e6;
         QApplication::processEvents();
     }
