@@ -435,7 +435,7 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     for (QMenu* m : {mnuRegistar, mnuDodatno})
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             for (QAction* a : m->actions())
-                if (a->text() == QLatin1String("Odbij eRačun"))
+                if (a->text() == QStringLiteral("Odbij eRačun"))
                     a->setEnabled(trenutnoPolje(QStringLiteral("Odbijeno")) != QLatin1String("1") &&
                                   trenutnoPolje(QStringLiteral("Odbijeno"))
                                           .compare(QLatin1String("true"), Qt::CaseInsensitive) != 0);
