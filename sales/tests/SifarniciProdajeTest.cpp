@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Sifarnici.h"
