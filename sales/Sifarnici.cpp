@@ -428,7 +428,12 @@ std::vector<Sifarnik> napravi() {
                    {"Općenito", "Kolicina", "Količina:", T},
                    {"Općenito", "RobaID", "Roba:", L,
                     "SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba ORDER BY Naziv", "Oznaka", "Naziv"}},
-         .modulPristupa = "Nabava"},
+         .modulPristupa = "Nabava",
+         .stupciGrida = {{"xml_barcode", "Barcode"},
+                         {"xml_naziv", "Naziv"},
+                         {"RobaID", "Povezana roba"},
+                         {"Kolicina", "Kolicina"}},
+         .brisanjeTijekomIzmjeneOdbijeno = true},
         {.klasa = "TfrmMaticniGrupePoslovnihPartnera",
          .naslov = "Grupe poslovnih partnera",
          .tablica = "GrupePoslovnihPartneraZaglavlja",
@@ -725,6 +730,11 @@ bool UmetniStavku(ado::TADOConnection& conn, const Sifarnik& s, const QString& z
 
 namespace {
 
+// The grid's column of a lookup field: its looked-up name.
+QString nazivPretrage(const Polje& p) {
+    return QString::fromLatin1(p.polje) + QStringLiteral("Naziv");
+}
+
 QString stupci(const std::vector<Polje>& polja) {
     QString s = "ID";
     for (const Polje& p : polja)
@@ -781,6 +791,18 @@ TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik&
                 }
             };
     }
+    // A lookup column of the list is shown by the name it looks up (the last name of its list).
+    for (const auto& [stupac, naslov] : opis.stupciGrida)
+        for (const Polje& p : opis.polja)
+            if (p.vrsta == Vrsta::Lookup && QLatin1String(p.polje) == QLatin1String(stupac)) {
+                ado::TADOQuery* lista =
+                    Query("qGrid" + QString::fromLatin1(p.polje), QString::fromUtf8(p.lookupSql));
+                lookupListe_.push_back(lista);
+                qMain
+                    ->AddLookupField(nazivPretrage(p), ado::ftString, p.polje, lista, "ID",
+                                     QString::fromLatin1(*p.prikaz2 ? p.prikaz2 : p.prikaz))
+                    .SetDisplayWidth(30);
+            }
     if (opis.dodaci)
         opis.dodaci(*this);
 }
@@ -856,6 +878,17 @@ void TfrmSifarnik::FormShow() {
             grdStavke->SetDataSource(dsStavke);
     }
     Columns(qMain, {{"ID", ""}});
+    if (!Opis.stupciGrida.empty()) {
+        QList<framework::TColumn> stupciGrida;
+        for (const auto& [stupac, naslov] : Opis.stupciGrida) {
+            QString polje = QString::fromLatin1(stupac);
+            for (const Polje& p : Opis.polja)
+                if (p.vrsta == Vrsta::Lookup && QLatin1String(p.polje) == QLatin1String(stupac))
+                    polje = nazivPretrage(p);
+            stupciGrida << framework::TColumn{polje, QString::fromUtf8(naslov)};
+        }
+        grdMain->SetColumns(stupciGrida);
+    }
     if (Opis.samoVlasnikMijenja) {
         const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
         for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbDelete, framework::nbEdit})
@@ -900,6 +933,15 @@ void TfrmSifarnik::qMainBeforeDelete(ado::TDataSet& d) {
         framework::ShowMessage("Brisanje nije dozvoljeno dok postoje stavke.");
         framework::Abort();
     }
+}
+
+void TfrmSifarnik::dbnCommandBeforeAction(framework::TNavigateBtn button) {
+    if (button == framework::nbDelete && Opis.brisanjeTijekomIzmjeneOdbijeno &&
+        ado::InEditModes(qMain->State())) {
+        framework::ShowMessage(QStringLiteral("Prvo spremite promjene!"));
+        framework::Abort();
+    }
+    TfrmInheritAzuriranje::dbnCommandBeforeAction(button);
 }
 
 void TfrmSifarnik::btnUmetniClick() {

@@ -68,6 +68,11 @@ struct Sifarnik {
     // line at the cursor ("&Umetni").
     bool brisanjeBezStavki = false;
     bool umetanjeStavke = false;
+    // The list's columns in order with their titles (empty: every column under its name). A
+    // lookup column of polja is shown by the name it looks up.
+    std::vector<std::pair<const char*, const char*>> stupciGrida = {};
+    // A delete while a row is being edited is refused ("Prvo spremite promjene!").
+    bool brisanjeTijekomIzmjeneOdbijeno = false;
 };
 
 // Every code-list register.
@@ -97,6 +102,7 @@ public:
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void dbnCommandBeforeAction(framework::TNavigateBtn button) override;
     void btnUmetniClick();
     // Shows the page of a column's control ("edt" or "chk" + column) and puts the focus in it.
     void FokusNaPolje(const QString& stupac);

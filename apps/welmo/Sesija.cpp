@@ -52,6 +52,7 @@
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/dokumenti/OpisPlacanja.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
@@ -179,6 +180,10 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
 // The till context the POS tab's opener reads from the main window and writes back.
 void postaviProdaju(shell::TfrmMain& glavni) {
     pos::UslugeProdaje& u = pos::uslugeProdaje();
+    // An on-document receipt of an e-invoice kind: its invoice sent from the sales documents.
+    u.PosaljiERacunDokumenta = [](const QString& id, const QString& pj, const QString& naziv) {
+        sales::PosaljiERacunRacunaBlagajne(id, pj, naziv);
+    };
     u.DajStanjeGlavnogProzora = [&glavni] {
         pos::StanjeGlavnogProzora s;
         ribbon::POSKontekst& k = s.kontekst;

@@ -58,7 +58,8 @@ void BM_ERacuniRegistarFirstRows(benchmark::State& state) {
         form->RunCreate();
         form->resize(1200, 800);
         form->show();
-        prvi = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        form->grdMain->grab();
+        prvi += static_cast<double>(t.nsecsElapsed()) / 1e6;
         if (form->qMain->IsEmpty() || form->grdMain->model()->rowCount() == 0)
             state.SkipWithError("the register showed no rows");
         // The download of the box that follows is answered (cancelled) by the dialog seam.
@@ -66,12 +67,14 @@ void BM_ERacuniRegistarFirstRows(benchmark::State& state) {
         delete form;
         QApplication::processEvents();
     }
-    state.counters["first_rows_ms"] = prvi;
+    // The mean over the iterations.
+    state.counters["first_rows_ms"] = benchmark::Counter(prvi, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_ERacuniRegistarFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The list reopened by "&Prikaži" in each order (0 import date, 1 delivery, 2 e-invoice date).
+// The list reopened by "&Prikaži" in each order (0 import date, 1 delivery, 2 e-invoice date)
+// until its first rows are painted, each with its running number.
 void BM_ERacuniRegistarOrder(benchmark::State& state) {
     auto* form = new einvoice::TfrmUlazniERacuni(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
     form->RunCreate();
@@ -80,13 +83,21 @@ void BM_ERacuniRegistarOrder(benchmark::State& state) {
     QApplication::processEvents();
     QRadioButton* redoslijed[] = {form->rbPoDatumuUvoza, form->rbPoDatumuIsporuke, form->rbPoDatumuERacuna};
     redoslijed[state.range(0)]->setChecked(true);
+    double prvi = 0;
     for (auto _ : state) {
+        // The previous list is complete (its key list arrived), as after a moment's look at it.
+        state.PauseTiming();
+        form->qMain->RecordCount();
+        state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         form->OnFilterChange();
-        state.counters["first_rows_ms"] = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        // The grid paints its first rows (the running number of each is computed then).
+        form->grdMain->grab();
+        prvi += static_cast<double>(t.nsecsElapsed()) / 1e6;
         QApplication::processEvents();
     }
+    state.counters["first_rows_ms"] = benchmark::Counter(prvi, benchmark::Counter::kAvgIterations);
     delete form;
 }
 BENCHMARK(BM_ERacuniRegistarOrder)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);

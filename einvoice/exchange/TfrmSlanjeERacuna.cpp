@@ -184,8 +184,11 @@ void TfrmERacunPrivitci::DodajPrivitak() {
 
 void TfrmERacunPrivitci::ObrisiPrivitak() {
     const int red = grdMain->currentRow();
-    if (red < 0 || red >= lokacije_.size())
+    if (red < 0 || red >= lokacije_.size()) {
+        framework::ShowMessage(QStringLiteral("Neuspjelo brisanje zapisa u popisu privitaka.\r\n") +
+                               QStringLiteral("Nije odabran niti jedan privitak."));
         return;
+    }
     lokacije_.removeAt(red);
     prikazi(static_cast<int>(lokacije_.size()) - 1);
 }

@@ -398,8 +398,8 @@ void TfrmFakturiranjeERacunImportDatotekeKupaca::Potvrdi() {
         UveziDatotekuKupaca(veza_, QDir::fromNativeSeparators(edtDatoteka->text().trimmed()));
     if (!poruka.isEmpty())
         framework::ShowMessage(poruka);
-    if (!poruka.startsWith(QLatin1String("Nije moguće pronaći")) &&
-        !poruka.startsWith(QLatin1String("Došlo je do greške")))
+    if (!poruka.startsWith(QStringLiteral("Nije moguće pronaći")) &&
+        !poruka.startsWith(QStringLiteral("Došlo je do greške")))
         done(framework::mrOk);
 }
 

@@ -63,6 +63,15 @@ std::optional<QDate> datumPolja(const QLineEdit* e) {
     return d;
 }
 
+// The first column of every row of an open query (a look-up list handed to a combo box whole).
+QStringList prviStupac(ado::TADOQuery& q) {
+    QStringList l;
+    l.reserve(q.RecordCount());
+    for (int i = 0; i < q.RecordCount(); ++i)
+        l << q.ValueAt(i, 0).toString();
+    return l;
+}
+
 std::optional<double> iznosPolja(const QCheckBox* cb, const QLineEdit* e) {
     if (!cb->isChecked())
         return std::nullopt;
@@ -426,7 +435,7 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     for (QMenu* m : {mnuRegistar, mnuDodatno})
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             for (QAction* a : m->actions())
-                if (a->text() == QLatin1String("Odbij eRačun"))
+                if (a->text() == QStringLiteral("Odbij eRačun"))
                     a->setEnabled(trenutnoPolje(QStringLiteral("Odbijeno")) != QLatin1String("1") &&
                                   trenutnoPolje(QStringLiteral("Odbijeno"))
                                           .compare(QLatin1String("true"), Qt::CaseInsensitive) != 0);
@@ -500,16 +509,18 @@ void TfrmERacuniRegistar::FormShow() {
 
     ado::TADOQuery q;
     q.SetConnection(&c);
-    // The partners' names in order, one index probe per name (few names over many rows): a
-    // DISTINCT would compare every row's name.
-    q.SQL.SetText(
-        QStringLiteral("WITH RECURSIVE p AS (SELECT min(PoslovniPartnerNaziv) AS n FROM %1 UNION ALL"
-                       " SELECT (SELECT min(PoslovniPartnerNaziv) FROM %1 WHERE PoslovniPartnerNaziv > p.n)"
-                       " FROM p WHERE p.n IS NOT NULL) SELECT n FROM p WHERE n IS NOT NULL LIMIT 5000")
-            .arg(opis.tablica));
+    // The partners' names, one step through the index of the lower-case names per name (few
+    // names over many rows; a DISTINCT would compare every row's name), then put in order.
+    q.SQL.SetText(QStringLiteral(
+                      "WITH RECURSIVE p AS (SELECT min(lower(PoslovniPartnerNaziv::text) COLLATE \"C\") AS k"
+                      " FROM %1 UNION ALL SELECT (SELECT min(lower(PoslovniPartnerNaziv::text) COLLATE \"C\")"
+                      " FROM %1 WHERE lower(PoslovniPartnerNaziv::text) COLLATE \"C\" > p.k) FROM p WHERE"
+                      " p.k IS NOT NULL) SELECT n FROM (SELECT (SELECT PoslovniPartnerNaziv FROM %1 WHERE"
+                      " lower(PoslovniPartnerNaziv::text) COLLATE \"C\" = p.k LIMIT 1) AS n FROM p WHERE"
+                      " p.k IS NOT NULL LIMIT 5000) x ORDER BY n")
+                      .arg(opis.tablica));
     q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        cmbPartner->addItem(q.Fields(0).AsString());
+    cmbPartner->addItems(prviStupac(q));
     cmbPartner->setEditText(QString());
     q.Close();
     q.SQL.SetText(
@@ -518,8 +529,7 @@ void TfrmERacuniRegistar::FormShow() {
             .arg(opis.tablica));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
     q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        cmbBrojRacuna->addItem(q.Fields(0).AsString());
+    cmbBrojRacuna->addItems(prviStupac(q));
     cmbBrojRacuna->setEditText(QString());
     if (cmbMjestoTroska && qMjestaTroska) {
         qMjestaTroska->Close();
@@ -632,11 +642,19 @@ void TfrmERacuniRegistar::OnFilterChange() {
     redniBrojevi_.Postavi(vezaPosrednika(), UpitRedoslijedaUvoza(opis, f, radnaOrganizacijaPosrednika()),
                           f.poredak == FilterRegistra::Poredak::DatumUvoza);
     qMain->SQL.SetText(UpitRegistra(opis, f, radnaOrganizacijaPosrednika()));
-    qMain->Open();
-    if (ado::TField* f = qMain->FindField(QStringLiteral("DatumUvoza")))
-        f->SetDisplayFormat(QStringLiteral("dd.MM.yyyy."));
-    if (ado::TField* f = qMain->FindField(QStringLiteral("IznosRacuna")))
-        f->SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    {
+        // The grid lays the list out once, with its formats.
+        struct Zadrzi {
+            ado::TDataSet& d;
+            explicit Zadrzi(ado::TDataSet& s) : d(s) { d.DisableControls(); }
+            ~Zadrzi() { d.EnableControls(); }
+        } zadrzi(*qMain);
+        qMain->Open();
+        if (ado::TField* polje = qMain->FindField(QStringLiteral("DatumUvoza")))
+            polje->SetDisplayFormat(QStringLiteral("dd.MM.yyyy."));
+        if (ado::TField* polje = qMain->FindField(QStringLiteral("IznosRacuna")))
+            polje->SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    }
     if (!qMain->IsEmpty())
         grdMain->selectRow(0);
 }

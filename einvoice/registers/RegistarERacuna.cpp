@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace einvoice {
 
@@ -176,25 +177,29 @@ void RedniBrojeviRegistra::Postavi(ado::TADOConnection& veza, const QString& upi
     veza_ = &veza;
     upit_ = upitUvoza;
     prikazUvoza_ = prikazUvoza;
-    procitano_ = false;
+    procitano_ = 0;
+    sveProcitano_ = false;
     brojevi_.clear();
 }
 
 int RedniBrojeviRegistra::RedniBroj(const QString& id, int mjesto) {
     if (prikazUvoza_)
         return mjesto;
-    if (!procitano_ && veza_) {
-        procitano_ = true;
+    const QUuid kljuc(id);
+    while (!brojevi_.contains(kljuc) && !sveProcitano_ && veza_) {
+        const int dio = std::max(prviDio_, procitano_);
         ado::TADOQuery q;
         q.SetConnection(veza_);
-        q.SQL.SetText(upit_);
+        q.SQL.SetText(upit_ + QStringLiteral(" LIMIT %1 OFFSET %2").arg(dio).arg(procitano_));
         q.Open();
         const int n = q.RecordCount();
-        brojevi_.reserve(n);
+        brojevi_.reserve(procitano_ + n);
         for (int i = 0; i < n; ++i)
-            brojevi_.insert(q.ValueAt(i, 0).toString(), i + 1);
+            brojevi_.insert(QUuid(q.ValueAt(i, 0).toString()), procitano_ + i + 1);
+        procitano_ += n;
+        sveProcitano_ = n < dio;
     }
-    return brojevi_.value(id, 0);
+    return brojevi_.value(kljuc, 0);
 }
 
 QString OznaciKnjizeno(const OpisRegistra& opis, const QStringList& ids, const QString& stupac,

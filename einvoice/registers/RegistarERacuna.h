@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <optional>
 
 namespace ado {
@@ -58,23 +59,29 @@ QString UpitRedoslijedaUvoza(const OpisRegistra& opis, const FilterRegistra& fil
                              const QString& radnaOrganizacijaID);
 
 // The running number of the register's rows: a row's place in the default order of the
-// filtered list. Shown in that order it is the row's place in the list, known without a read;
-// shown in another, the keys in the default order are read once, when the first number is
-// asked for. The list itself carries no running number, so that its first rows need no pass
-// over every row.
+// filtered list. Shown in that order it is the row's place in the list, known without a read.
+// Shown in another, the keys in the default order are read from its index a part at a time,
+// each part as long as all read before it (the first `prviDio` keys), until the row asked for
+// is among them: the rows near the top of the list, which are mostly near the top of the
+// import order too, are numbered without a pass over every key. The list itself carries no
+// running number, so that its first rows need no pass over every row.
 class RedniBrojeviRegistra {
 public:
-    // A new list: its keys in the default order and whether it is shown in that order.
+    explicit RedniBrojeviRegistra(int prviDio = 1000) : prviDio_(prviDio) {}
+    // A new list: its keys in the default order (a statement without LIMIT) and whether it is
+    // shown in that order.
     void Postavi(ado::TADOConnection& veza, const QString& upitUvoza, bool prikazUvoza);
     // The number of the row with the key, shown at the 1-based place; 0 when unknown.
     int RedniBroj(const QString& id, int mjesto);
 
 private:
+    int prviDio_;
     ado::TADOConnection* veza_ = nullptr;
     QString upit_;
     bool prikazUvoza_ = true;
-    bool procitano_ = false;
-    QHash<QString, int> brojevi_;
+    int procitano_ = 0; // keys read so far, from the top of the default order
+    bool sveProcitano_ = false;
+    QHash<QUuid, int> brojevi_; // by key, whatever way its text is written
 };
 
 // Sets the posting flag (or KnjizenjePRI) of the rows in one transaction; the error text

@@ -4,6 +4,7 @@
 
 #include "einvoice/exchange/LikvidacijaERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/OkruzenjeERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
@@ -19,59 +20,28 @@ using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
 
-ado::TADOConnection& bazaLikvidacije() {
-    return shell::dmMain->connMain;
-}
-
-QString redakLikvidacije(const QString& sql) {
-    return bazaLikvidacije().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-class LikvidacijaERacunaTest : public ::testing::Test {
+class LikvidacijaERacunaTest : public einvoice::test::OkruzenjeERacuna {
 protected:
-    testsupport::ScriptedDialogs dijalozi;
-    std::unique_ptr<shell::TdmMain> dm;
     FakeEInvoiceIntermediary dravik{FakeEInvoiceIntermediary::Kind::Dravik};
-    const QString oib = "12345678903";
-    const QString dobavljac = "98765432106";
-    QString ro;
 
     void SetUp() override {
-        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        dm = std::make_unique<shell::TdmMain>();
-        dm->connMain.Open(testsupport::suiteParams());
-        postavkePosrednika() = PostavkePosrednika();
-        postavkePosrednika().caDatoteka = dravik.server.caFile();
-        postavkePosrednika().resolve = {dravik.resolve()};
+        OkruzenjeERacuna::SetUp();
+        posrednik(dravik);
         postavkePosrednika().dravikFiksniRoot = dravik.root();
-        dravik.addAccount("korisnik", "lozinka", "", oib);
-        ro = redakLikvidacije(
-            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, parametarKorisnik_eRacun, "
-            "parametarLozinka_eRacun) VALUES ('Kupac d.o.o.', 'Kupac d.o.o.', '" +
-            oib + "', 'korisnik', '" +
-            QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "')");
-        dm->qRadneOrganizacije.Close();
-        dm->qRadneOrganizacije.Open();
-        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
-    }
-
-    void TearDown() override {
-        OslobodiPostavkePosrednika();
-        dm.reset();
+        subjekt(racunPosrednika());
     }
 
     // A register row of the entity (or another) for a document at the service.
     QString redak(const QString& broj, const QString& dravikId, const QString& electronicId,
                   const QString& radnaOrganizacija = {}) {
-        return redakLikvidacije(
-            "INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, BrojRacuna, Datum, "
-            "eRacunDravikElectronicId, eRacunPosrednikElectronicId) VALUES ('" +
-            (radnaOrganizacija.isEmpty() ? ro : radnaOrganizacija) + "', '" + broj + "', '2026-03-02', '" +
-            dravikId + "', '" + electronicId + "')");
+        return redakSQL("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, BrojRacuna, Datum, "
+                        "eRacunDravikElectronicId, eRacunPosrednikElectronicId) VALUES ('" +
+                        (radnaOrganizacija.isEmpty() ? ro : radnaOrganizacija) + "', '" + broj +
+                        "', '2026-03-02', '" + dravikId + "', '" + electronicId + "')");
     }
 
     std::string stanje(const QString& id) {
-        return bazaLikvidacije()
+        return bazaTesta()
             .ExecuteScalar("SELECT coalesce(Likvidirano, 0)::text || coalesce(Odbijeno, 0)::text || "
                            "(DatumLikvidacije IS NOT NULL)::text FROM FinancijskoUlazniERacuni WHERE ID = '" +
                            id + "'")
@@ -86,7 +56,7 @@ TEST_F(LikvidacijaERacunaTest, TheServiceApprovesWhatItKnowsAndTheReportNamesThe
     const QString ra = redak("U-1", a.dravikId, QString::number(a.electronicId));
     const QString rb = redak("U-2", b.dravikId, QString::number(b.electronicId));
     const QString nepoznat = redak("U-3", "drv-nema", "777");
-    const QString drugi = redakLikvidacije("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') ");
+    const QString drugi = redakSQL("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') ");
     const QString tudji = redak("U-9", a.dravikId, "999", drugi);
 
     const QString izvjestaj = LikvidirajERacuneKodDravika({ra, rb, nepoznat, tudji}, false);

@@ -5,6 +5,7 @@
 #include "einvoice/exchange/PonovniDohvatERacuna.h"
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/OkruzenjeERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
@@ -23,18 +24,6 @@ using namespace einvoice;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
-
-ado::TADOConnection& bazaDohvata() {
-    return shell::dmMain->connMain;
-}
-
-QString vrijednostDohvata(const QString& sql) {
-    return bazaDohvata().ExecuteScalar(sql).toString();
-}
-
-QString redakDohvata(const QString& sql) {
-    return vrijednostDohvata(sql + " RETURNING ID");
-}
 
 TEST(PostaviPutanjuXMLERacuna, NamesTheFileByRegisterEntityNumberYearAndSupplier) {
     const struct {
@@ -63,59 +52,34 @@ TEST(PostaviPutanjuXMLERacuna, NamesTheFileByRegisterEntityNumberYearAndSupplier
     }
 }
 
-class PonovniDohvatERacunaTest : public ::testing::Test {
+class PonovniDohvatERacunaTest : public einvoice::test::OkruzenjeERacuna {
 protected:
-    testsupport::ScriptedDialogs dijalozi;
-    std::unique_ptr<shell::TdmMain> dm;
     FakeEInvoiceIntermediary mer{FakeEInvoiceIntermediary::Kind::MojERacun};
     QTemporaryDir mapa;
-    const QString oib = "12345678903";
-    const QString dobavljac = "98765432106";
-    QString ro;
 
     void SetUp() override {
-        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        dm = std::make_unique<shell::TdmMain>();
-        dm->connMain.Open(testsupport::suiteParams());
+        OkruzenjeERacuna::SetUp();
         for (const char* naziv : {"Moj-eRacun", "ePoslovanje"})
-            if (vrijednostDohvata(
-                    QStringLiteral("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = '%1'")
-                        .arg(naziv)) == "0")
-                bazaDohvata().Execute(
+            if (vrijednostSQL(QStringLiteral("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = '%1'")
+                                  .arg(naziv)) == "0")
+                bazaTesta().Execute(
                     QStringLiteral("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('%1')").arg(naziv));
-        postavkePosrednika() = PostavkePosrednika();
-        postavkePosrednika().caDatoteka = mer.server.caFile();
-        postavkePosrednika().resolve = {mer.resolve()};
-        mer.addAccount("korisnik", "lozinka", "", oib);
+        posrednik(mer);
         OslobodiPostavkePosrednika();
-        const QString api =
-            redakDohvata("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
-                         "('Moj-eRačun " +
-                         QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        ro = redakDohvata(
-            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, ERacunPutanjaDoURA, "
-            "parametarKorisnik_eRacun, "
-            "parametarLozinka_eRacun, parametarAPI_eRacunID) VALUES ('Kupac d.o.o.', 'Kupac d.o.o.', '" +
-            oib + "', '" + mapa.path() + "', 'korisnik', '" +
-            QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api + "')");
-        dm->qRadneOrganizacije.Close();
-        dm->qRadneOrganizacije.Open();
-        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
-    }
-
-    void TearDown() override {
-        OslobodiPostavkePosrednika();
-        dm.reset();
+        Stupci stupci = racunPosrednika();
+        stupci << qMakePair(QString("ERacunPutanjaDoURA"), "'" + mapa.path() + "'")
+               << qMakePair(QString("parametarAPI_eRacunID"),
+                            "'" + postavkeAPI("Moj-eRačun", mer.root()) + "'");
+        subjekt(stupci);
     }
 
     // An incoming register row of the entity, come through the named intermediary.
     QString redak(const QString& broj, const QString& electronicId, const QString& posrednik = "Moj-eRacun") {
-        return redakDohvata("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, BrojRacuna, Datum, "
-                            "eRacunPosrednikElectronicId, PosrednikZaSlanjeERacunaID) VALUES ('" +
-                            ro + "', '" + broj + "', '2026-03-04', " +
-                            (electronicId.isEmpty() ? QString("NULL") : "'" + electronicId + "'") +
-                            ", (SELECT ID FROM PosredniciZaERacune WHERE Naziv = '" + posrednik +
-                            "' LIMIT 1))");
+        return redakSQL("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, BrojRacuna, Datum, "
+                        "eRacunPosrednikElectronicId, PosrednikZaSlanjeERacunaID) VALUES ('" +
+                        ro + "', '" + broj + "', '2026-03-04', " +
+                        (electronicId.isEmpty() ? QString("NULL") : "'" + electronicId + "'") +
+                        ", (SELECT ID FROM PosredniciZaERacune WHERE Naziv = '" + posrednik + "' LIMIT 1))");
     }
 
     bool pronadji(const QString& id, const QString& broj, QString* putanja = nullptr) {
@@ -145,7 +109,7 @@ TEST_F(PonovniDohvatERacunaTest, ALostFileIsFetchedAgainByItsIdentifierWhenTheUs
     dijalozi.answer(QMessageBox::Yes, QString::fromUtf8("Putanja: ") + putanja);
     EXPECT_TRUE(pronadji(id, "U/7-1"));
     EXPECT_TRUE(sadrzaj(putanja).contains("<cbc:ID>U/7-1</cbc:ID>")) << sadrzaj(putanja).toStdString();
-    EXPECT_EQ(vrijednostDohvata("SELECT to_regclass('_tempERacunPretinacZaglavlja')::text"), "");
+    EXPECT_EQ(vrijednostSQL("SELECT to_regclass('_tempERacunPretinacZaglavlja')::text"), "");
 
     // Found now: nobody is asked.
     EXPECT_TRUE(pronadji(id, "U/7-1"));

@@ -4,6 +4,7 @@
 #include "einvoice/exchange/PreuzimanjePretinca.h"
 #include "einvoice/exchange/IzborParametaraPretinca.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/OkruzenjeERacuna.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
@@ -20,55 +21,24 @@ using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
 
-ado::TADOConnection& bazaPretinca() {
-    return shell::dmMain->connMain;
-}
-
-QString redakPretinca(const QString& sql) {
-    return bazaPretinca().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-class PreuzimanjePretincaTest : public ::testing::Test {
+class PreuzimanjePretincaTest : public einvoice::test::OkruzenjeERacuna {
 protected:
-    testsupport::ScriptedDialogs dijalozi;
-    std::unique_ptr<shell::TdmMain> dm;
     FakeEInvoiceIntermediary mer{FakeEInvoiceIntermediary::Kind::MojERacun};
-    const QString oib = "12345678903";
-    const QString dobavljac = "98765432106";
-    QString ro, partner;
+    QString partner;
 
     void SetUp() override {
-        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        dm = std::make_unique<shell::TdmMain>();
-        dm->connMain.Open(testsupport::suiteParams());
+        OkruzenjeERacuna::SetUp();
         // One partner of the supplier's number: the listing's rows find it alone.
-        bazaPretinca().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" +
-                               dobavljac + "'");
-        postavkePosrednika() = PostavkePosrednika();
-        postavkePosrednika().caDatoteka = mer.server.caFile();
-        postavkePosrednika().resolve = {mer.resolve()};
-        mer.addAccount("korisnik", "lozinka", "", oib);
+        bazaTesta().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" +
+                            dobavljac + "'");
+        posrednik(mer);
         OslobodiPostavkePosrednika();
-        const QString api =
-            redakPretinca("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
-                          "('Moj-eRačun " +
-                          QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        ro = redakPretinca(
-            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, parametarKorisnik_eRacun, "
-            "parametarLozinka_eRacun, parametarAPI_eRacunID) VALUES ('Kupac d.o.o.', 'Kupac d.o.o.', '" +
-            oib + "', 'korisnik', '" +
-            QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api + "')");
-        partner =
-            redakPretinca("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Dobavljač d.d.', '" +
-                          dobavljac + "')");
-        dm->qRadneOrganizacije.Close();
-        dm->qRadneOrganizacije.Open();
-        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
-    }
-
-    void TearDown() override {
-        OslobodiPostavkePosrednika();
-        dm.reset();
+        Stupci stupci = racunPosrednika();
+        stupci << qMakePair(QString("parametarAPI_eRacunID"),
+                            "'" + postavkeAPI("Moj-eRačun", mer.root()) + "'");
+        partner = redakSQL("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Dobavljač d.d.', '" +
+                           dobavljac + "')");
+        subjekt(stupci);
     }
 
     // The parameter dialog confirmed with this start of the period.
@@ -96,11 +66,11 @@ TEST_F(PreuzimanjePretincaTest, OnlyDocumentsTheRegisterLacksAreFetched) {
     const auto zadnji = mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "A-1", QDate(2026, 3, 3), 30);
     const auto b2 = mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "B-2", QDate(2026, 3, 2), 30);
     mer.addIncoming(dobavljac, "Dobavljač d.d.", "69435151530", "C-3", QDate(2026, 3, 2), 30);
-    bazaPretinca().Execute("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, "
-                           "BrojRacuna, Datum) VALUES ('" +
-                           ro + "', '" + partner + "', 'B-2', '2026-03-02')");
+    bazaTesta().Execute("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, "
+                        "BrojRacuna, Datum) VALUES ('" +
+                        ro + "', '" + partner + "', 'B-2', '2026-03-02')");
     auto registar = [&] {
-        return bazaPretinca()
+        return bazaTesta()
             .ExecuteScalar("SELECT string_agg(BrojRacuna || ' ' || Datum::date::text || ' ' || "
                            "coalesce(eRacunPosrednikElectronicId, '-'), ', ' ORDER BY BrojRacuna) FROM "
                            "FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" +
@@ -115,11 +85,11 @@ TEST_F(PreuzimanjePretincaTest, OnlyDocumentsTheRegisterLacksAreFetched) {
                                             .arg(zadnji.electronicId)
                                             .arg(b2.electronicId)
                                             .toStdString());
-    EXPECT_EQ(bazaPretinca().ExecuteScalar("SELECT count(*) FROM _tempERacunPretinacZaglavlja").toInt(), 3);
+    EXPECT_EQ(bazaTesta().ExecuteScalar("SELECT count(*) FROM _tempERacunPretinacZaglavlja").toInt(), 3);
 
     // The same document registered by another entity does not count as ours.
-    bazaPretinca().Execute("UPDATE FinancijskoUlazniERacuni SET RadnaOrganizacijaID = gen_random_uuid() "
-                           "WHERE BrojRacuna = 'B-2'");
+    bazaTesta().Execute("UPDATE FinancijskoUlazniERacuni SET RadnaOrganizacijaID = gen_random_uuid() "
+                        "WHERE BrojRacuna = 'B-2'");
     potvrdiOd(QDate(2026, 3, 1));
     poruka = PreuzmiUlazniPretinac();
     EXPECT_EQ(registar().toStdString(), QStringLiteral("A-1 2026-03-03 %1, B-2 2026-03-02 %2")
@@ -127,7 +97,7 @@ TEST_F(PreuzimanjePretincaTest, OnlyDocumentsTheRegisterLacksAreFetched) {
                                             .arg(b2.electronicId)
                                             .toStdString())
         << poruka.toStdString();
-    EXPECT_EQ(bazaPretinca()
+    EXPECT_EQ(bazaTesta()
                   .ExecuteScalar("SELECT count(*) FROM FinancijskoUlazniERacuni WHERE BrojRacuna = 'B-2'")
                   .toInt(),
               2);
@@ -140,12 +110,12 @@ TEST_F(PreuzimanjePretincaTest, OnlyDocumentsTheRegisterLacksAreFetched) {
 TEST_F(PreuzimanjePretincaTest, TheOutboxComparesWithTheOutgoingRegister) {
     mer.addOutgoing(oib, dobavljac, "7-P1-1", QDate(2026, 3, 2), 30);
     mer.addOutgoing(oib, dobavljac, "8-P1-1", QDate(2026, 3, 2), 30);
-    bazaPretinca().Execute("INSERT INTO FinancijskoIzlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, "
-                           "BrojRacuna, Datum) VALUES ('" +
-                           ro + "', '" + partner + "', '7-P1-1', '2026-03-02')");
+    bazaTesta().Execute("INSERT INTO FinancijskoIzlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, "
+                        "BrojRacuna, Datum) VALUES ('" +
+                        ro + "', '" + partner + "', '7-P1-1', '2026-03-02')");
     potvrdiOd(QDate(2026, 3, 1));
     const QString poruka = PreuzmiIzlazniPretinac();
-    EXPECT_EQ(bazaPretinca()
+    EXPECT_EQ(bazaTesta()
                   .ExecuteScalar("SELECT string_agg(BrojRacuna, ',' ORDER BY BrojRacuna) FROM "
                                  "FinancijskoIzlazniERacuni WHERE RadnaOrganizacijaID = '" +
                                  ro + "'")

@@ -18,6 +18,7 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -325,6 +326,65 @@ TEST_F(RegistarERacunaTest, TheRunningNumberFollowsTheImportOrderInEveryOrder) {
     f.cbOdbijeno->setChecked(true);
     f.OnFilterChange();
     EXPECT_EQ(redovi(), QStringList({"B-1=1"})) << "counted in the filtered list";
+}
+
+// Shown in another order, the running number reads the keys of the default order only as far
+// as the row asked for: a part, then parts as long as all read before, never the whole list
+// for a row near the top.
+TEST_F(RegistarERacunaTest, TheRunningNumberReadsTheImportOrderOnlyAsFarAsTheRow) {
+    FilterRegistra f;
+    f.poredak = FilterRegistra::Poredak::DatumIsporuke;
+    const QString upit = UpitRedoslijedaUvoza(opisUlaznogRegistra(), f, ro);
+    QStringList procitano;
+    bazaRegistra().OnWillExecute = [&procitano](const QString& sql) {
+        if (sql.contains("OFFSET"))
+            procitano << sql.section(" LIMIT ", 1);
+    };
+    // The import order is C'1, B-2, B-1, A-2, A-1 (import days 5.3., 2.3., 16.2., 11.2., 12.1.).
+    const struct {
+        const char* broj;
+        int ocekivano;
+        QStringList citanja; // the parts read for it, after those before it
+    } slucajevi[] = {
+        {"B-2", 2, {"2 OFFSET 0"}},
+        {"C'1", 1, {}},
+        {"A-1", 5, {"2 OFFSET 2", "4 OFFSET 4"}},
+        {"A-2", 4, {}},
+    };
+    RedniBrojeviRegistra brojeviRedova(2);
+    brojeviRedova.Postavi(bazaRegistra(), upit, false);
+    for (const auto& c : slucajevi) {
+        procitano.clear();
+        EXPECT_EQ(brojeviRedova.RedniBroj(id[c.broj], 1), c.ocekivano) << c.broj;
+        EXPECT_EQ(procitano, c.citanja) << c.broj;
+    }
+    // A row that is not in the list (gone meanwhile) has no number once every key is read.
+    EXPECT_EQ(brojeviRedova.RedniBroj(QUuid::createUuid().toString(QUuid::WithoutBraces), 3), 0);
+    // Shown in the default order the number is the row's place, read from nothing.
+    procitano.clear();
+    brojeviRedova.Postavi(bazaRegistra(), upit, true);
+    EXPECT_EQ(brojeviRedova.RedniBroj(id["A-1"], 3), 3);
+    EXPECT_TRUE(procitano.isEmpty());
+    bazaRegistra().OnWillExecute = nullptr;
+}
+
+// The partner filter lists each name once whatever its case, in the alphabet's order.
+TEST_F(RegistarERacunaTest, ThePartnerFilterListsEachNameOnceInAlphabeticalOrder) {
+    for (const char* naziv : {"Zeta Test d.o.o.", "Čvor Test d.o.o.", "ALFA Test d.o.o.", "alfa Test d.o.o.",
+                              "Šuma Test j.d.o.o.", "Beta Test d.d.", "Cesta Test d.o.o."})
+        bazaRegistra().Execute(QStringLiteral("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID,"
+                                              " BrojRacuna, PoslovniPartnerNaziv, Datum) VALUES ('%1',"
+                                              " 'T-1', %2, '2026-01-10')")
+                                   .arg(ro, rtl::QuotedStr(QString::fromUtf8(naziv))));
+    TfrmUlazniERacuni f(nullptr, "Financijsko knjigovodstvo");
+    dijalozi.allowUnscriptedNotices(true);
+    dijalozi.onDialog([](QDialog&) { return framework::mrCancel; }); // the download's period
+    f.show();
+    QStringList nasi;
+    for (int i = 0; i < f.cmbPartner->count(); ++i)
+        if (f.cmbPartner->itemText(i).contains(" Test "))
+            nasi << f.cmbPartner->itemText(i).section(' ', 0, 0).toLower();
+    EXPECT_EQ(nasi, QStringList({"alfa", "beta", "cesta", "čvor", "šuma", "zeta"}));
 }
 
 } // namespace

@@ -152,6 +152,12 @@ TEST_F(TfrmSlanjeERacunaTest, SendsWithTheChosenOptionsAndTheAttachmentsLeft) {
             dijalozi.onDialog(izaberi(put));
             p.btnDodaj->click();
         }
+        // With no attachment chosen the delete fails and says so; nothing is taken out.
+        p.grdMain->setCurrentCell(-1, -1);
+        dijalozi.answer(QMessageBox::Ok,
+                        "Neuspjelo brisanje zapisa u popisu privitaka.\r\nNije odabran niti jedan privitak.");
+        p.btnObrisi->click();
+        EXPECT_EQ(p.grdMain->rowCount(), 3);
         p.grdMain->setCurrentCell(1, 0);
         p.btnObrisi->click();
         EXPECT_EQ(p.grdMain->rowCount(), 2);

@@ -5,6 +5,7 @@
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/DokumentUvoza.h"
+#include "einvoice/tests/OkruzenjeERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -22,37 +23,14 @@ using einvoice::test::xmlUvoza;
 
 namespace {
 
-ado::TADOConnection& bazaUvoza() {
-    return shell::dmMain->connMain;
-}
-
-QString redakUvoza(const QString& sql) {
-    return bazaUvoza().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-class UvozERacunaTest : public ::testing::Test {
+class UvozERacunaTest : public einvoice::test::OkruzenjeERacuna {
 protected:
-    testsupport::ScriptedDialogs dijalozi;
-    std::unique_ptr<shell::TdmMain> dm;
     QTemporaryDir mapa;
-    const QString oib = "12345678903";
-    QString ro;
 
     void SetUp() override {
-        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        dm = std::make_unique<shell::TdmMain>();
-        dm->connMain.Open(testsupport::suiteParams());
-        ro = redakUvoza("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, ERacunPutanjaDoURA,"
-                        " ERacunPutanjaDoIRA) VALUES ('Kupac d.o.o.', 'Kupac d.o.o.', '" +
-                        oib + "', '" + mapa.path() + "', '" + mapa.path() + "')");
-        dm->qRadneOrganizacije.Close();
-        dm->qRadneOrganizacije.Open();
-        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
-    }
-
-    void TearDown() override {
-        OslobodiPostavkePosrednika();
-        dm.reset();
+        OkruzenjeERacuna::SetUp();
+        subjekt({{"ERacunPutanjaDoURA", "'" + mapa.path() + "'"},
+                 {"ERacunPutanjaDoIRA", "'" + mapa.path() + "'"}});
     }
 
     QString datoteka(const QString& ime, const QByteArray& sadrzaj) {
@@ -69,7 +47,7 @@ protected:
     }
 
     int redova(const QString& tablica = "FinancijskoUlazniERacuni") {
-        return bazaUvoza()
+        return bazaTesta()
             .ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE RadnaOrganizacijaID = '" + ro + "'")
             .toInt();
     }
@@ -80,14 +58,14 @@ TEST_F(UvozERacunaTest, ADocumentBecomesOneRowWithItsPartnerAndImportedTwiceNoth
     const QString put = datoteka("racun.xml", xmlUvoza(d).toUtf8());
     EXPECT_EQ(uvezi(put), "");
     ASSERT_EQ(redova(), 1);
-    const auto r = bazaUvoza().ExecuteScalar(
+    const auto r = bazaTesta().ExecuteScalar(
         "SELECT concat_ws('|', BrojRacuna, Datum::date, IznosRacuna, NacinPlacanja, eVrstaDokumenta,"
         " PoslovniProces, NazivDatoteke, PoslovniPartnerNaziv, DatumIsporuke::date,"
         " (eRacunXML IS NOT NULL)::text) FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" +
         ro + "'");
     EXPECT_EQ(r.toString(), "7-PJ1-1|2026-03-02|125.0000|T|380|P1|racun.xml|Dobavljač d.d.|2026-03-02|true");
     // The supplier did not exist: it was created with its OIB.
-    EXPECT_EQ(bazaUvoza()
+    EXPECT_EQ(bazaTesta()
                   .ExecuteScalar("SELECT count(*) FROM PoslovniPartneri WHERE PorezniBroj = '98765432106'")
                   .toInt(),
               1);
@@ -95,7 +73,7 @@ TEST_F(UvozERacunaTest, ADocumentBecomesOneRowWithItsPartnerAndImportedTwiceNoth
     const QString drugi = uvezi(put);
     EXPECT_TRUE(drugi.startsWith("eRačun 7-PJ1-1 (Dobavljač d.d.) je uvezen ")) << drugi.toStdString();
     EXPECT_EQ(redova(), 1);
-    EXPECT_EQ(bazaUvoza()
+    EXPECT_EQ(bazaTesta()
                   .ExecuteScalar("SELECT count(*) FROM PoslovniPartneri WHERE PorezniBroj = '98765432106'")
                   .toInt(),
               1);
@@ -106,15 +84,15 @@ TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithoutNumberReceivesIt) {
     DokumentUvoza d;
     d.nazivDobavljaca = "Dobavljač " + QUuid::createUuid().toString(QUuid::Id128).left(12);
     d.dobavljac = "77777777779";
-    bazaUvoza().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '77777777779'");
+    bazaTesta().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '77777777779'");
     const QString partner =
-        redakUvoza("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + d.nazivDobavljaca + "')");
+        redakSQL("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + d.nazivDobavljaca + "')");
     EXPECT_EQ(uvezi(datoteka("a.xml", xmlUvoza(d).toUtf8())), "");
-    EXPECT_EQ(bazaUvoza()
+    EXPECT_EQ(bazaTesta()
                   .ExecuteScalar("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + partner + "'")
                   .toString(),
               "77777777779");
-    EXPECT_EQ(bazaUvoza()
+    EXPECT_EQ(bazaTesta()
                   .ExecuteScalar(
                       "SELECT PoslovniPartnerID FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" +
                       ro + "'")
@@ -141,7 +119,7 @@ TEST_F(UvozERacunaTest, PaymentMeansAndCreditNoteSign) {
         d.nacin = s.nacin;
         d.broj = s.broj;
         EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())), "") << s.broj;
-        EXPECT_EQ(bazaUvoza()
+        EXPECT_EQ(bazaTesta()
                       .ExecuteScalar(
                           "SELECT concat_ws('|', NacinPlacanja, IznosRacuna) FROM FinancijskoUlazniERacuni"
                           " WHERE BrojRacuna = '" +
@@ -174,7 +152,7 @@ TEST_F(UvozERacunaTest, ADocumentOfAnotherCompanyIsRefused) {
 }
 
 TEST_F(UvozERacunaTest, HostileFilesChangeNothing) {
-    const int partnera = bazaUvoza().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt();
+    const int partnera = bazaTesta().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt();
     const QString xxe = xmlUvoza({})
                             .replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                                      "<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM "
@@ -194,7 +172,7 @@ TEST_F(UvozERacunaTest, HostileFilesChangeNothing) {
     for (const QString& p : poruke)
         EXPECT_FALSE(p.isEmpty());
     EXPECT_EQ(redova(), 0);
-    EXPECT_EQ(bazaUvoza().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(), partnera);
+    EXPECT_EQ(bazaTesta().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(), partnera);
 }
 
 TEST_F(UvozERacunaTest, TheRowOfAnIntermediaryIdentifierIsFound) {

@@ -152,7 +152,7 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
             izvor.FieldByName("PoslovnaJedinicaID").AsString(), QDateTime(danas, QTime(0, 0)), {});
         const QString klasa = izvor.FieldByName("Klasa").AsString();
         const bool racun =
-            klasa == QLatin1String("Računi") || klasa == QString::fromUtf8("Gotovinski računi");
+            klasa == QStringLiteral("Računi") || klasa == QString::fromUtf8("Gotovinski računi");
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         // Every column copied, then the storno's own values over it.
         const QStringList zaglavlje = stupciZaKopiju(conn_, QStringLiteral("FakturiranjeZaglavlja"));

@@ -103,6 +103,7 @@ ZaglavljeIzdavanja procitajZaglavljeIzdavanja(ado::TADOConnection& conn, const Z
 struct VrstaDokumentaIzdavanja {
     QString naziv, klasa;
     bool prateci = false;
+    bool eRacun = false; // fiscalized as an e-invoice (FiskalizacijaF2)
 };
 
 VrstaDokumentaIzdavanja procitajVrstuIzdavanja(ado::TADOConnection& conn, const QString& id) {
@@ -112,7 +113,8 @@ VrstaDokumentaIzdavanja procitajVrstuIzdavanja(ado::TADOConnection& conn, const 
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
-        "SELECT d.Naziv, k.Naziv AS KlasaNaziv, ISNULL(d.FiskalizirajKaoPrateciDokument, 0) AS Prateci "
+        "SELECT d.Naziv, k.Naziv AS KlasaNaziv, ISNULL(d.FiskalizirajKaoPrateciDokument, 0) AS Prateci, "
+        "ISNULL(d.FiskalizacijaF2, 0) AS ERacun "
         "FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE d.ID = " +
         KljucLiteral(id));
@@ -121,6 +123,7 @@ VrstaDokumentaIzdavanja procitajVrstuIzdavanja(ado::TADOConnection& conn, const 
         v.naziv = q.FieldByName("Naziv").AsString().trimmed();
         v.klasa = q.FieldByName("KlasaNaziv").AsString().trimmed();
         v.prateci = q.FieldByName("Prateci").AsInteger() != 0;
+        v.eRacun = q.FieldByName("ERacun").AsInteger() != 0;
     }
     return v;
 }
@@ -248,7 +251,7 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
             r.MjestoTroskaID = h.mjestoTroska;
             r.PoslovniPartnerID = h.partner;
             r.PoslovniPartnerKontaktID = h.kontakt;
-            r.klasaRacuni = ishod.vrsta == VrstaRacuna::NaDokument && vrsta.klasa == QLatin1String("Računi");
+            r.klasaRacuni = ishod.vrsta == VrstaRacuna::NaDokument && vrsta.klasa == QStringLiteral("Računi");
             r.NacinPlacanjaID = h.defNacinPlacanja;
             r.FakturiraID = h.fakturira;
             r.FisDatumVrijemeIzdavanja = h.izdavanje;
@@ -334,6 +337,9 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
             throw;
         }
         ishod.ZaglavljeID = id;
+        ishod.NazivDokumenta = vrsta.naziv;
+        ishod.eRacun = ishod.vrsta == VrstaRacuna::NaDokument && vrsta.klasa == QStringLiteral("Računi") &&
+                       vrsta.eRacun && !KljucLiteral(ishod.FakturiranjeZaglavljeID).isEmpty();
         ishod.upisan = true;
     } catch (const GreskaIzdavanjaRacuna& e) {
         ishod = IshodIzdavanja{};

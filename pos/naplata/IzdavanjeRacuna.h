@@ -51,6 +51,10 @@ struct IshodIzdavanja {
     bool fiskalizira = false; // the receipt is fiscalized (as a receipt or accompanying document)
     bool prateci = false;     // as an accompanying document
     bool imaJIR = false;
+    QString NazivDokumenta; // the document kind's name
+    // On document, into an invoice of a kind fiscalized as an e-invoice: the invoice is to be
+    // sent as one.
+    bool eRacun = false;
     // The problems met, in the cashier's words; empty when all went well.
     QString greske;
 };

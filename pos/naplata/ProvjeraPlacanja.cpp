@@ -190,7 +190,7 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
         g << (p.izabranDokument
                   ? QStringLiteral("- Ako iznos ide na dokument, morate izabrati poslovnog partnera.")
                   : QStringLiteral("- Ako iznos ide na dokument, morate izabrati dokument."));
-    if (pl.IznosNaDokument != 0 && p.klasaDokumenta == QLatin1String("Računi") &&
+    if (pl.IznosNaDokument != 0 && p.klasaDokumenta == QStringLiteral("Računi") &&
         p.DefNaDokumentNacinPlacanjaID.isEmpty())
         g << QStringLiteral("- Ako iznos ide na dokument klase Računi, u postavkama blagajne morate izabrati "
                             "način plaćanja.");

@@ -17,6 +17,7 @@
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/uredaji/NaplataTerminalom.h"
 #include "pos/uredaji/TeyaSdkConnectionProtocol.h"
@@ -1155,9 +1156,16 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     POSBlagajnaDatum = ishod.izdavanje.Datum;
     if (!ishod.poruka.isEmpty())
         framework::WarningBox(ishod.poruka);
-    if (!ishod.uspjeh)
+    if (!ishod.uspjeh) {
         reject();
-    return ishod.uspjeh;
+        return false;
+    }
+    // An on-document receipt into an e-invoice's kind goes on to the invoice's sending.
+    if (ishod.izdavanje.eRacun && uslugeProdaje().PosaljiERacunDokumenta.isSet())
+        uslugeProdaje().PosaljiERacunDokumenta(ishod.izdavanje.FakturiranjeZaglavljeID,
+                                               ishod.izdavanje.PoslovnaJedinicaID,
+                                               ishod.izdavanje.NazivDokumenta);
+    return true;
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(double kartice) {

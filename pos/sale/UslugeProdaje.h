@@ -78,6 +78,11 @@ struct UslugeProdaje {
     rtl::Hook<void(QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
                    const QString& dokumentID, const QString& radnaOrganizacijaID)>
         OtvoriNagradu{"pos::UslugeProdaje::OtvoriNagradu"};
+    // The sales documents window on the invoice an on-document receipt was written into,
+    // sending it as an e-invoice.
+    rtl::Hook<void(const QString& fakturiranjeZaglavljeID, const QString& poslovnaJedinicaID,
+                   const QString& nazivDokumenta)>
+        PosaljiERacunDokumenta{"pos::UslugeProdaje::PosaljiERacunDokumenta"};
     // The payment dialog bound to the screen's header row of the position.
     rtl::Hook<void(TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
         "pos::UslugeProdaje::OtvoriNacinPlacanja"};

@@ -357,6 +357,57 @@ TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTw
 namespace {
 
 // The payment dialog driven as the cashier would, offscreen, issuing without a fiscal object.
+// An on-document receipt into an invoice of a kind fiscalized as an e-invoice goes on to the
+// e-invoice's sending; into any other kind, or paid otherwise, it does not.
+TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
+    const QString partner =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Ris d.o.o.')");
+    const QString racuni =
+        postest::id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+    const QString ponude =
+        postest::id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Ponude')");
+    const struct {
+        const char* slucaj;
+        const char* naziv;
+        QString klasa;
+        int f2;
+        const char* placanje;
+        bool eRacun;
+    } slucajevi[] = {
+        {"an e-invoice kind", "Računi R1 POS", racuni, 1, "IznosNaDokument = 5.70", true},
+        {"an invoice kind not fiscalized as an e-invoice", "Računi R2 POS", racuni, 0,
+         "IznosNaDokument = 5.70", false},
+        {"an offer kind fiscalized as an e-invoice", "Ponude POS", ponude, 1, "IznosNaDokument = 5.70",
+         false},
+        {"paid in cash", "Računi R3 POS", racuni, 1, "Gotovina = 5.70", false},
+    };
+    pos::IzdavanjeRacuna izdavanje(c);
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        ++pozicija;
+        const QString vrsta =
+            postest::id(c, QStringLiteral("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, "
+                                          "FiskalizacijaF2) VALUES ('%1', %2, %3)")
+                               .arg(QString::fromUtf8(s.naziv), g(s.klasa))
+                               .arg(s.f2));
+        racun(c, pozicija, {0, 0, 0});
+        c.Execute("UPDATE " + b.t.Zaglavlja + " SET " + s.placanje +
+                  ", DokumentFakturiranjaID = " + g(vrsta) + ", PoslovniPartnerID = " + g(partner) +
+                  " WHERE Pozicija = " + QString::number(pozicija));
+        const pos::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        ASSERT_TRUE(i.upisan) << s.slucaj << ": " << i.greske.toStdString();
+        EXPECT_EQ(i.eRacun, s.eRacun) << s.slucaj;
+        if (s.eRacun) {
+            EXPECT_EQ(i.NazivDokumenta, QString::fromUtf8(s.naziv));
+            EXPECT_EQ(jedna("SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = '" +
+                            i.FakturiranjeZaglavljeID + "' AND DokumentFakturiranjaID = " + g(vrsta))
+                          .toInt(),
+                      1)
+                << "the invoice sent is the receipt's own document";
+        }
+    }
+}
+
 TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentOnCards) {
     racun(c, 1, {0, 0, 0});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);

@@ -161,4 +161,37 @@ QWidget* PrikaziNastaliDokument(framework::TfrmInheritZaglavljaStavkeOsnova& for
     return OtvoriDokumentUFormiKlase(*z.Connection(), zaglavljeID, otvoreneBlagajne);
 }
 
+void PosaljiERacunRacunaBlagajne(const QString& zaglavljeID, const QString& poslovnaJedinicaID,
+                                 const QString& nazivDokumenta) {
+    const QString ime = QStringLiteral("TfrmFakturiranjeKnjizenje");
+    if (!framework::FormRegistry::instance().hasForm(ime))
+        return;
+    TfrmFakturiranjeKnjizenje* forma = nullptr;
+    const QList<QWidget*> otvorene = framework::OtvoreneForme();
+    for (int i = otvorene.size() - 1; i >= 0; --i) {
+        auto* f = dynamic_cast<TfrmFakturiranjeKnjizenje*>(otvorene[i]);
+        if (!f || QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1) != ime)
+            continue;
+        shell::AktivirajFormu(f);
+        forma = f;
+    }
+    if (!forma) {
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Prodaja");
+        QWidget* w =
+            framework::FormRegistry::instance().create(ime, framework::reportEnvironment().mainWindow, args);
+        forma = dynamic_cast<TfrmFakturiranjeKnjizenje*>(w);
+        if (!forma) {
+            delete w;
+            return;
+        }
+        shell::OtvoriMDIFormu(forma);
+    }
+    forma->postaviVrstuDokumenta(QStringLiteral("Klasa = 'Računi'"), nazivDokumenta.trimmed(), {});
+    odaberiJedinicu(forma, poslovnaJedinicaID);
+    if (QUuid::fromString(zaglavljeID).isNull() || !naDokumentu(*forma, zaglavljeID))
+        return;
+    forma->Pregledaj(QStringLiteral("SlanjeERacuna"));
+}
+
 } // namespace sales

@@ -32,4 +32,12 @@ QWidget* OtvoriDokumentUFormiKlase(ado::TADOConnection& conn, const QString& zag
 QWidget* PrikaziNastaliDokument(framework::TfrmInheritZaglavljaStavkeOsnova& forma,
                                 const QString& zaglavljeID, bool otvoreneBlagajne = false);
 
+// The sales documents window on the invoice an on-document till receipt was written into,
+// then its e-invoice sending ("Slanje eRačuna"): the open windows of that form come to the
+// front and the first of them is used, else a new one opens; it shows the invoice kinds with
+// the kind of that name chosen, the unit and the invoice. Nothing when the form is not part of
+// this installation.
+void PosaljiERacunRacunaBlagajne(const QString& zaglavljeID, const QString& poslovnaJedinicaID,
+                                 const QString& nazivDokumenta);
+
 } // namespace sales

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -350,6 +351,38 @@ TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheCle
     }
     framework::FormRegistry::instance().unregister("TfrmFakturiranjeGotovinskiRacuni");
     sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
+}
+
+// A till's on-document receipt of an e-invoice kind: its invoice is sent from the sales
+// documents window, the open one brought to the invoice kinds, the kind and the invoice, or a
+// new one; the sending runs on that window with the invoice current.
+TEST_F(DijaloziOperacija, TheTillsEInvoiceIsSentFromTheSalesWindowOnItsInvoice) {
+    prozoriProdaje();
+    QStringList poslano; // the window's kind, unit and current header at each sending
+    framework::FormRegistry::instance().registerDocumentDialog(
+        "SlanjeERacuna", [&poslano](QWidget& w, double) {
+            auto& f = dynamic_cast<TfrmFakturiranjeKnjizenje&>(w);
+            poslano << f.cmbFilter->currentText() + "|" + f.cmbPoslovnaJedinica->currentText() + "|" +
+                           QUuid(f.qZaglavlja->FieldByName("ID").AsString()).toString();
+            return true;
+        });
+    const QString ocekivano = "Računi|Centrala|" + QUuid(racun).toString();
+    // The open window stands on offers: it is brought to the invoice.
+    form->postaviVrstuDokumenta("", "Ponude", {});
+    ASSERT_EQ(form->cmbFilter->currentText(), "Ponude");
+    sales::PosaljiERacunRacunaBlagajne(racun, pj, "Računi");
+    EXPECT_EQ(poslano, QStringList{ocekivano});
+    EXPECT_EQ(otvoreno, 0) << "the open window is used";
+    // No window open: a new one opens on the invoice.
+    shellHooks().OtvoreneForme = [] { return QList<QWidget*>{}; };
+    sales::PosaljiERacunRacunaBlagajne(racun, pj, "Računi");
+    EXPECT_EQ(otvoreno, 1);
+    EXPECT_EQ(poslano, QStringList({ocekivano, ocekivano}));
+    // An invoice that is not there is not sent.
+    sales::PosaljiERacunRacunaBlagajne(QUuid::createUuid().toString(), pj, "Računi");
+    EXPECT_EQ(poslano.size(), 2);
+    shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+    framework::FormRegistry::instance().unregister("SlanjeERacuna");
 }
 
 TEST_F(DijaloziOperacija, CopyIntoAnOfferFromThePostingMenu) {

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Sifarnici.h"
@@ -324,7 +325,31 @@ TEST_F(SifarniciProdaje, LinkCodesTieASuppliersItemToOwnGoods) {
     f->qMain->Requery();
     f->qMain->First();
     EXPECT_EQ(f->qMain->FieldByName("xml_naziv").AsString().left(6), "Test S");
+    // The grid: the supplier's code and name, the own goods item by its name, the factor.
+    QStringList naslovi;
+    for (int c = 0; c < f->grdMain->model()->columnCount(); ++c)
+        naslovi << f->grdMain->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(naslovi, QStringList({"Barcode", "Naziv", "Povezana roba", "Kolicina"}));
+    ASSERT_TRUE(f->qMain->Locate("xml_barcode", "3850001"));
+    EXPECT_EQ(f->grdMain->model()->index(f->qMain->RecNo() - 1, 2).data().toString(), "Test S vijak 6x40");
     testsupport::SlikaProzora(*f, "sifarnik-vezne-oznake-eracun.png");
+
+    // A delete while the row is being edited is refused and the change stays to be saved.
+    f->dbnCommand->Button(nbEdit)->click();
+    type("xml_naziv", "Test S vijci kutija 50");
+    seam.answer(QMessageBox::Ok, "Prvo spremite promjene!");
+    f->dbnCommand->Button(nbDelete)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsEdit);
+    EXPECT_EQ(f->qMain->FieldByName("xml_naziv").AsString(), "Test S vijci kutija 50");
+    spremi();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRobaVeznaTablica WHERE xml_naziv LIKE 'Test S%'")
+            .toInt(),
+        2);
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT xml_naziv FROM FakturiranjeRobaVeznaTablica WHERE xml_barcode = '3850001'")
+            .toString(),
+        "Test S vijci kutija 50");
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the e-invoice tests over one business entity share: the main data module on the suite's
+// database with the dialog seam, the buyer entity "Kupac d.o.o." made current, its account at an
+// intermediary, the intermediary layer pointed at a loopback fake, and rows written by SQL.
+
+#include "einvoice/intermediaries/Posrednici.h"
+#include "platform/ado/TADOConnection.h"
+#include "shell/KWFunctions.h"
+#include "shell/dmMain.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeEInvoiceIntermediary.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace einvoice::test {
+
+class OkruzenjeERacuna : public ::testing::Test {
+protected:
+    using Stupci = QList<QPair<QString, QString>>; // column, SQL value
+
+    static ado::TADOConnection& bazaTesta() { return shell::dmMain->connMain; }
+    static QString vrijednostSQL(const QString& sql) { return bazaTesta().ExecuteScalar(sql).toString(); }
+    // The key of the row an INSERT wrote.
+    static QString redakSQL(const QString& sql) { return vrijednostSQL(sql + " RETURNING ID"); }
+
+    testsupport::ScriptedDialogs dijalozi;
+    std::unique_ptr<shell::TdmMain> dm;
+    const QString oib = "12345678903";
+    const QString dobavljac = "98765432106";
+    QString ro;
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
+        dm = std::make_unique<shell::TdmMain>();
+        dm->connMain.Open(testsupport::suiteParams());
+    }
+
+    void TearDown() override {
+        OslobodiPostavkePosrednika();
+        dm.reset();
+    }
+
+    // The intermediary layer talks to the fake, whose account "korisnik"/"lozinka" is the
+    // entity's.
+    void posrednik(testsupport::FakeEInvoiceIntermediary& lazni) {
+        postavkePosrednika() = PostavkePosrednika();
+        postavkePosrednika().caDatoteka = lazni.server.caFile();
+        postavkePosrednika().resolve = {lazni.resolve()};
+        lazni.addAccount("korisnik", "lozinka", "", oib);
+    }
+
+    // The entity's columns of that account, the password stored scrambled.
+    static Stupci racunPosrednika() {
+        return {{"parametarKorisnik_eRacun", "'korisnik'"},
+                {"parametarLozinka_eRacun",
+                 "'" + QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "'"}};
+    }
+
+    // The API settings row of an intermediary at the root; its key.
+    static QString postavkeAPI(const QString& naziv, const QString& root) {
+        return redakSQL("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES ('" + naziv +
+                        " " + QUuid::createUuid().toString() + "', '" + root + "', 0)");
+    }
+
+    // The buyer entity with the further columns, made the current entity.
+    void subjekt(const Stupci& stupci = {}) {
+        QString imena = "Naziv, Naziv1, PorezniBroj",
+                vrijednosti = "'Kupac d.o.o.', 'Kupac d.o.o.', '" + oib + "'";
+        for (const auto& [stupac, vrijednost] : stupci) {
+            imena += ", " + stupac;
+            vrijednosti += ", " + vrijednost;
+        }
+        ro = redakSQL("INSERT INTO RadneOrganizacije (" + imena + ") VALUES (" + vrijednosti + ")");
+        dm->qRadneOrganizacije.Close();
+        dm->qRadneOrganizacije.Open();
+        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
+    }
+};
+
+} // namespace einvoice::test
