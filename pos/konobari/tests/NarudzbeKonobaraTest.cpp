@@ -8,9 +8,9 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -220,7 +220,8 @@ TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
     constexpr int kUredaja = 20, kNarudzbi = 5, kLinija = 3;
     std::atomic<int> spremni{0}, greske{0};
     std::mutex ishodiMutex;
-    std::vector<int> ishodi; // the status of each order that failed (-1: no answer)
+    std::vector<int>
+        ishodi; // each failed order: its status (-100 - the client error without one), its number
     std::vector<std::thread> uredaji;
     for (int u = 0; u < kUredaja; ++u)
         uredaji.emplace_back([&, u] {
@@ -238,8 +239,7 @@ TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
                 // A busy server answers 503 before it writes anything; the device sends again
                 // for as long as the server stays busy (a loaded machine may keep it busy for
                 // seconds).
-                const std::string tijelo =
-                    Json{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", stavke}}.dump();
+                const std::string tijelo = Json{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", stavke}}.dump();
                 const auto rok = std::chrono::steady_clock::now() + std::chrono::seconds(60);
                 auto r = k.Post("/api/sendracun", tijelo, "application/json");
                 while (r && r->status == 503 && std::chrono::steady_clock::now() < rok) {
