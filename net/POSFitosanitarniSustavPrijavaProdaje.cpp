@@ -381,18 +381,20 @@ bool PrijaviProdajuFitosanitarnomSustavu(ado::TADOConnection& conn, const QStrin
     const TParametriFis parametri{{"json", tijelo}};
     PozoviFisApi(conn, "Sales", &parametri, odgovori, poruka, prikaziZahtjevOdgovor);
     // At the till each refusal has a box of its own; the later report gathers them under the
-    // client's text.
+    // client's text. A refused item leaves the report unconfirmed even under the status 200.
+    bool odbijeno = false;
     for (int i = 0; i < odgovori.Count(); ++i) {
         const QString p = odgovori.Get(i).FverificationErrorMessage;
         if (p.isEmpty())
             continue;
+        odbijeno = true;
         if (vrsta == VrstaPrijaveProdaje::NaBlagajni)
             framework::ShowMessage(kPrefiks + p);
         else
             poruka += "\r\n" + p;
     }
     poruka = poruka.trimmed();
-    if (poruka == "[200]") {
+    if (poruka == "[200]" && !odbijeno) {
         potvrdiPrijavu(conn, zaglavljaID);
         return true;
     }

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPointer>
@@ -997,6 +998,102 @@ TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScr
                             "TfrmPOSIzradiRacunIzDokumenata"})
         registar.unregister(ime);
     pos::uslugeProdaje().UnosPologaBlagajne = polog;
+}
+
+// "Preuzimanje Fis kataloga" of the FIS menu shows the period panel on the screen (before, it
+// opened the catalogue's register); "&Uvezi" downloads the catalogue of the period, "&Zatvori"
+// only hides the panel.
+TEST_F(KlasicniZaslon, TheCataloguesDownloadAsksItsPeriodOnTheScreen) {
+    QList<QDate> preuzeto;
+    pos::uslugeProdaje().PreuzmiFisKatalog = [&](QWidget*, const QDate& od, const QDate& doDatuma) {
+        preuzeto << od << doDatuma;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QAction* preuzimanje = nullptr;
+    for (QAction* a : f->mnuFis->actions())
+        if (a->text() == "Preuzimanje Fis kataloga")
+            preuzimanje = a;
+    ASSERT_TRUE(preuzimanje);
+    EXPECT_FALSE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    const qsizetype prozora = dijalozi.shown().size();
+    preuzimanje->trigger();
+    EXPECT_TRUE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    EXPECT_EQ(dijalozi.shown().size(), prozora) << dijalozi.lastText().toStdString();
+    QStringList natpisi;
+    for (QLabel* l : f->pnlOdDoDatuma->findChildren<QLabel*>())
+        natpisi << l->text();
+    EXPECT_EQ(natpisi, (QStringList{"Od datuma:", "Do datuma:"}));
+    EXPECT_EQ(f->btnUvezi->text(), "&Uvezi");
+    EXPECT_EQ(f->btnZatvoriDatum->text(), "&Zatvori");
+
+    f->btnZatvoriDatum->click();
+    EXPECT_FALSE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    EXPECT_TRUE(preuzeto.isEmpty());
+
+    preuzimanje->trigger();
+    f->edtOdDatuma->setDate(QDate(2026, 1, 1));
+    f->edtDoDatuma->setDate(QDate(2026, 3, 31));
+    f->btnUvezi->click();
+    EXPECT_EQ(preuzeto, (QList<QDate>{QDate(2026, 1, 1), QDate(2026, 3, 31)}));
+    EXPECT_FALSE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    pos::uslugeProdaje().PreuzmiFisKatalog = nullptr;
+    f->close();
+}
+
+// A receipt issued at the classic screen is written with `FitoPotrebnaPrijavaProdaje` 1 when the
+// entity sells plant-protection goods and some item was verified for the buyer, NULL otherwise,
+// and only the first kind is reported right after it is written (before, the column stayed NULL
+// and no sale was ever reported).
+TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
+    const struct {
+        const char* naziv;
+        bool opasneKemikalije;
+        bool verificirana;
+        QString prijava; // the column as written
+    } slucajevi[] = {
+        {"verified goods of a seller of plant protection", true, true, "1"},
+        {"no verified goods", true, false, "NULL"},
+        {"verified mark without the entity's switch", false, true, "NULL"},
+    };
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    for (const auto& s : slucajevi) {
+        c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = " + QString::number(s.opasneKemikalije) +
+                  " WHERE ID = " + g(b.ro));
+        QStringList prijavljeni;
+        pos::uslugeProdaje().PrijaviProdajuFis = [&](const QString& id) { prijavljeni << id; };
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
+        trazi(*f, "101");
+        ASSERT_EQ(f->grdRacun->rowCount(), 1) << s.naziv;
+        if (s.verificirana)
+            c.Execute("UPDATE " + f->tablice().Stavke + " SET NarudzbaKuhinji = 1");
+        QString izdan;
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            EXPECT_TRUE(p) << d.windowTitle().toStdString();
+            if (!p)
+                return int(QDialog::Rejected);
+            p->btnPotvrdiBezIspisa->click();
+            izdan = p->ishod.izdavanje.ZaglavljeID;
+            return p->result();
+        });
+        f->btnNacinPlacanjaClick();
+        ASSERT_FALSE(izdan.isEmpty()) << s.naziv << " " << dijalozi.lastText().toStdString();
+        EXPECT_EQ(c.ExecuteScalar("SELECT COALESCE(FitoPotrebnaPrijavaProdaje::text, 'NULL') FROM "
+                                  "POSBlagajnaZaglavlja WHERE ID = " +
+                                  g("{" + izdan + "}"))
+                      .toString(),
+                  s.prijava)
+            << s.naziv;
+        EXPECT_EQ(prijavljeni, s.prijava == "1" ? QStringList{izdan} : QStringList{}) << s.naziv;
+        f->close();
+        c.Execute("DELETE FROM POSBlagajnaStavke");
+        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+    }
+    pos::uslugeProdaje().PrijaviProdajuFis = nullptr;
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
 }
 
 // The storno, payment-change and buyer-change windows of the extra menu open over the classic
