@@ -341,7 +341,9 @@ QString PrijavaProdajeFitosanitarnomSustavu_json(ado::TADOConnection& conn, cons
         o["transactionId"] = transakcija.trimmed().toStdString();
         o["packagingId"] = t("packagingId").toStdString();
         o["quantityPerBasicUnitOfMeasure"] =
-            TfrmPOSFitosanitarniSustavPrijavaProdaje::StripNonConforming(t("OdobrenaKolicina")).trimmed().toStdString();
+            TfrmPOSFitosanitarniSustavPrijavaProdaje::StripNonConforming(t("OdobrenaKolicina"))
+                .trimmed()
+                .toStdString();
         o["quantityPerPackage"] =
             (kolicina.IsNull() ? QString() : brojRadneStanice(kolicina.AsCurrency())).toStdString();
         o["pricePerPackage"] =

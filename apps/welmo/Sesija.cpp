@@ -236,7 +236,8 @@ void postaviProdaju(shell::TfrmMain& glavni) {
                                  pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     u.PrijaviProdajuFis = [](const QString& zaglavljeID) {
-        net::PrijaviProdajuFitosanitarnomSustavu(podaci().connMain, zaglavljeID, net::VrstaPrijaveProdaje::NaBlagajni,
+        net::PrijaviProdajuFitosanitarnomSustavu(podaci().connMain, zaglavljeID,
+                                                 net::VrstaPrijaveProdaje::NaBlagajni,
                                                  pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {

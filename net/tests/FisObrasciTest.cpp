@@ -308,10 +308,12 @@ TEST_F(FisObrasci, TheTillsReportNamesTheClerkAndARefusedOneWaitsForTheLaterRepo
         << dialogs.lastText().toStdString();
     ASSERT_EQ(fake.salesAccepted().size(), 1);
     EXPECT_TRUE(fake.salesAccepted()[0].contains("94577403194")) << fake.salesAccepted()[0].toStdString();
-    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"), "1");
+    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
+              "1");
 
     // Refused: each refusal in a box of its own, nothing confirmed, the receipt still listed.
-    exec("UPDATE POSBlagajnaZaglavlja SET FitoPotvrdaPrijaveProdaje = 0, FitoDatumVrijemePrijaveProdaje = NULL "
+    exec("UPDATE POSBlagajnaZaglavlja SET FitoPotvrdaPrijaveProdaje = 0, FitoDatumVrijemePrijaveProdaje = "
+         "NULL "
          "WHERE Broj = 7");
     fake.server.on("POST", "/api/external/v1/sales", [](const testsupport::FakeHttpsServer::Request&) {
         return testsupport::FakeHttpsServer::Reply::json(
@@ -322,7 +324,8 @@ TEST_F(FisObrasci, TheTillsReportNamesTheClerkAndARefusedOneWaitsForTheLaterRepo
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown().front().text, "[Fitosanitarni-sustav] \r\nKupac nije registriran.");
     EXPECT_EQ(dialogs.shown().back().text, "[Fitosanitarni-sustav] \r\n[200]");
-    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"), "0");
+    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
+              "0");
     {
         TfrmPOSFitosanitarniSustavPrijavaProdaje f;
         f.show();

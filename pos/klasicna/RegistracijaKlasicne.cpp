@@ -21,7 +21,8 @@ void PostaviUslugeKlasicneProdaje() {
         u.FiskalizacijaUTijeku = true;
         // The course shown on the screen belongs to its own receipt, not to a storno beside it.
         const bool vlastiti = o.pozicija == zaslon.tekucaPozicija;
-        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), o.pozicija, shell::FiskalniObjekt);
+        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), o.pozicija,
+                                            shell::FiskalniObjekt);
         d.OdmahIspisiRacun = o.odmahIspisi;
         d.PozivIzStorniranjaRacuna = o.storno;
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;

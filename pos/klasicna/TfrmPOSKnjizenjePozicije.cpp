@@ -415,15 +415,16 @@ void TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick() {
 bool TfrmPOSKnjizenje::PlatiPoziciju(const OtvaranjePlacanja& o) {
     uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, o);
     const QString poz = QString::number(o.pozicija);
-    const bool izdan =
-        conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja +
-                            QStringLiteral(" WHERE Pozicija = ") + poz)
-            .toInt() == 0;
+    const bool izdan = conn_
+                           .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja +
+                                          QStringLiteral(" WHERE Pozicija = ") + poz)
+                           .toInt() == 0;
     if (!izdan && o.pozicija != tekucaPozicija)
         UTransakciji(conn_, [&] {
-            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Stavke + QStringLiteral(" WHERE Pozicija = ") + poz);
-            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Zaglavlja + QStringLiteral(" WHERE Pozicija = ") +
+            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Stavke + QStringLiteral(" WHERE Pozicija = ") +
                           poz);
+            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Zaglavlja +
+                          QStringLiteral(" WHERE Pozicija = ") + poz);
             return true;
         });
     OsvjeziStavke();

@@ -70,9 +70,10 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
                 throw std::logic_error("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja: no fiscal object");
             const bool samoStorniraj = args.nazivNacina == QLatin1String("SamoStorniraj") &&
                                        args.vrijednostNacina == QLatin1String("1");
-            if (!(samoStorniraj ? pravoIliAutorizacija(QStringLiteral("Brisanje"), QStringLiteral("Brisanje = 1"),
-                                                       QStringLiteral("Pravo brisanja - POS blagajne"))
-                                : pravoDodavanja()))
+            if (!(samoStorniraj
+                      ? pravoIliAutorizacija(QStringLiteral("Brisanje"), QStringLiteral("Brisanje = 1"),
+                                             QStringLiteral("Pravo brisanja - POS blagajne"))
+                      : pravoDodavanja()))
                 bezPrava();
             ado::TADOConnection& conn = vezaPrograma("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja");
             const KontekstZaslonaProdaje k = zaslon.KontekstProdaje();
@@ -84,8 +85,8 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
             o.FakturiraID = k.FakturiraID;
             o.DefaultPOSDatum = k.datum;
             o.tablice = k.tablice;
-            auto* d = new TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(owner, conn, *shell::FiskalniObjekt, o,
-                                                                         samoStorniraj);
+            auto* d = new TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(owner, conn, *shell::FiskalniObjekt,
+                                                                         o, samoStorniraj);
             // The sale screen's payment flow at the position of the storno or replacement.
             d->placanje = [&zaslon](int pozicija, bool odmah, bool promjena) {
                 return zaslon.PlatiPoziciju({pozicija, odmah, true, promjena});
@@ -129,9 +130,9 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
                 bezPrava();
             if (!shell::FiskalniObjekt)
                 throw std::logic_error("TfrmPOSPromjenaPoslovnogPartnera: no fiscal object");
-            return new TfrmPOSPromjenaPoslovnogPartnera(owner, vezaPrograma("TfrmPOSPromjenaPoslovnogPartnera"),
-                                                        *shell::FiskalniObjekt,
-                                                        zaslon.KontekstProdaje().RadnaOrganizacijaID);
+            return new TfrmPOSPromjenaPoslovnogPartnera(
+                owner, vezaPrograma("TfrmPOSPromjenaPoslovnogPartnera"), *shell::FiskalniObjekt,
+                zaslon.KontekstProdaje().RadnaOrganizacijaID);
         });
     // The sale screen's float of a new day.
     uslugeProdaje().UnosPologaBlagajne = [](QWidget* owner, const QString& naslov, rtl::Currency inicijalni,

@@ -232,9 +232,9 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                 "ELSE 0 END, z.FisOznakaParagonRacuna, " +
                 (ishod.fiskalizira ? QStringLiteral("'NEDODIJELJEN'") : QStringLiteral("NULL")) +
                 ", z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, 1, " +
-                (h.proizvodnja.isEmpty() ? QStringLiteral("1") : QStringLiteral("NULL")) +
-                ", z.Pozicija, " + (z.fitoPotrebnaPrijavaProdaje ? QStringLiteral("1") : QStringLiteral("NULL")) +
-                " FROM " + z.tablice.Zaglavlja + " z WHERE z.Pozicija = " + poz);
+                (h.proizvodnja.isEmpty() ? QStringLiteral("1") : QStringLiteral("NULL")) + ", z.Pozicija, " +
+                (z.fitoPotrebnaPrijavaProdaje ? QStringLiteral("1") : QStringLiteral("NULL")) + " FROM " +
+                z.tablice.Zaglavlja + " z WHERE z.Pozicija = " + poz);
 
             // The sales document, and the receipt pointing to it.
             RacunZaKnjizenje r;

@@ -1735,8 +1735,8 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
     promjena->click();
     EXPECT_EQ(autorizacija,
               (QStringList{"POSNeDozvoliUnosKolicine = 0 AND RobnoDozvoliOdlazakRobeUMinus = 1 ",
-                           "Modul='POS blagajna' AND Dodavanje=1",
-                           "Autorizacija korisnika", "Pravo dodavanja - POS blagajne"}));
+                           "Modul='POS blagajna' AND Dodavanje=1", "Autorizacija korisnika",
+                           "Pravo dodavanja - POS blagajne"}));
     EXPECT_EQ(dijalozi.shown().size(), prikazano);
 
     f->close();

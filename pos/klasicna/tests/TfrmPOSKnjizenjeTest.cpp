@@ -8,26 +8,26 @@
 
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "framework/FormRegistry.h"
-#include "framework/TDBGrid.h"
-#include "platform/ado/TADOQuery.h"
-#include "shell/dmMain.h"
-#include "framework/ShellHooks.h"
-#include "framework/TfrmProgress.h"
-#include "framework/TfrmPorukaInputBroj.h"
-#include "net/FisValidacijaKupca.h"
-#include "funkcije/Tablice.h"
 #include "framework/ModalResult.h"
-#include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "framework/RibbonHost.h"
-#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "framework/TfrmProgress.h"
+#include "funkcije/Tablice.h"
+#include "net/FisValidacijaKupca.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/izdokumenata/Registracija.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -38,16 +38,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QMenu>
-#include <QPointer>
-#include <QTimer>
 #include <QLabel>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -564,7 +564,8 @@ TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsIts
     // Not issued: the number stays; issued: 3 was the end, so the next is the start number.
     bool izdaj = false;
     int predano = -1;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&, const pos::OtvaranjePlacanja&) {
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
+                                                           const pos::OtvaranjePlacanja&) {
         predano = pos::TfrmPOSKnjizenje::brojeviNarudzbe.broj;
         if (izdaj) {
             // The issue takes the receipt's rows with it.
@@ -674,7 +675,8 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     trazi(*f, "301");
     ASSERT_EQ(f->grdRacun->rowCount(), 1) << dijalozi.lastText().toStdString();
     bool naplata = false;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&, const pos::OtvaranjePlacanja&) { return naplata = true; };
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja =
+        [&](pos::TfrmPOSKnjizenje&, const pos::OtvaranjePlacanja&) { return naplata = true; };
     f->btnNacinPlacanjaClick();
     EXPECT_FALSE(naplata);
     EXPECT_EQ(dijalozi.lastText(), "Postoji roba za koju je potrebna fitosanitarna verifikacija.");
@@ -1116,19 +1118,21 @@ protected:
         framework::shellHooks().connMain = &c;
         prijasnji = shell::FiskalniObjekt;
         shell::FiskalniObjekt = fiskal.kwf.get();
-        framework::shellHooks().ProvjeriPravoModula = [this](const QString& modul, const QString& pravo, bool) {
+        framework::shellHooks().ProvjeriPravoModula = [this](const QString& modul, const QString& pravo,
+                                                             bool) {
             prava << modul + ":" + pravo;
             return false;
         };
-        pos::uslugeProdaje().AutorizirajKorisnika = [this](const QString& f, const QString& fm, const QString& n,
-                                                           const QString& o) {
+        pos::uslugeProdaje().AutorizirajKorisnika = [this](const QString& f, const QString& fm,
+                                                           const QString& n, const QString& o) {
             autorizacije << f + "|" + fm + "|" + n + "|" + o;
             return autoriziraj;
         };
     }
     void TearDown() override {
-        for (const char* ime : {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
-                                "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
+        for (const char* ime :
+             {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
+              "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
             framework::FormRegistry::instance().unregister(ime);
         shell::FiskalniObjekt = prijasnji;
         framework::shellHooks().ProvjeriPravoModula = nullptr;
@@ -1155,13 +1159,16 @@ TEST_F(IspravkeKlasicnogZaslona, EachWindowOpensOverTheScreenAndAsksItsRightOnce
         QString naslov;
     } slucajevi[] = {
         {"mnuBtnStoniranjeIzdanogRacuna", "Brisanje",
-         kvantiteta + "|Modul='POS blagajna' AND Brisanje = 1|Autorizacija korisnika|Pravo brisanja - POS blagajne",
+         kvantiteta +
+             "|Modul='POS blagajna' AND Brisanje = 1|Autorizacija korisnika|Pravo brisanja - POS blagajne",
          "POS blagajna - storniranje izdanih računa"},
         {"mnuBtnPromjenaNacinaPlacanja", "Dodavanje",
-         kvantiteta + "|Modul='POS blagajna' AND Dodavanje=1|Autorizacija korisnika|Pravo dodavanja - POS blagajne",
+         kvantiteta +
+             "|Modul='POS blagajna' AND Dodavanje=1|Autorizacija korisnika|Pravo dodavanja - POS blagajne",
          "POS blagajna - promjena podataka fiskaliziranom računu"},
         {"mnuBtnPromjenaPoslovnogPartnera", "Dodavanje",
-         kvantiteta + "|Modul='POS blagajna' AND Dodavanje=1|Autorizacija korisnika|Pravo dodavanja - POS blagajne",
+         kvantiteta +
+             "|Modul='POS blagajna' AND Dodavanje=1|Autorizacija korisnika|Pravo dodavanja - POS blagajne",
          "POS - promjena poslovnog partnera"},
     };
     auto f = otvori();
@@ -1218,17 +1225,19 @@ TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTa
     c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
               "StatusiKnjizenja WHERE Oznaka = 'Z')");
     const QString racun = id(
-        c, "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
-           "DokumentFakturiranjaID, FakturiraID, Datum, Broj, FisDatumVrijemeIzdavanja, Gotovina, Uplata, "
-           "Kartice, Cekovi, Ostalo, Kredit, Odgoda, IznosNaDokument, FisIznosUkupno, IznosUkupnoPotrazuje) "
-           "VALUES (" +
-               g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", " + g(b.dok) + ", " + g(b.djelatnik) +
-               ", CURRENT_DATE, 5, date_trunc('second', localtimestamp), 3.20, 5.00, 0, 0, 0, 0, 0, 0, 3.20, "
-               "3.20)");
+        c,
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "DokumentFakturiranjaID, FakturiraID, Datum, Broj, FisDatumVrijemeIzdavanja, Gotovina, Uplata, "
+        "Kartice, Cekovi, Ostalo, Kredit, Odgoda, IznosNaDokument, FisIznosUkupno, IznosUkupnoPotrazuje) "
+        "VALUES (" +
+            g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", " + g(b.dok) + ", " + g(b.djelatnik) +
+            ", CURRENT_DATE, 5, date_trunc('second', localtimestamp), 3.20, 5.00, 0, 0, 0, 0, 0, 0, 3.20, "
+            "3.20)");
     const QString kava = c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '101'").toString();
-    c.Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
-              "IzlazniIznos) VALUES (" +
-              g(racun) + ", '" + kava + "', 1, 2, 1.60, 3.20)");
+    c.Execute(
+        "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
+        "IzlazniIznos) VALUES (" +
+        g(racun) + ", '" + kava + "', 1, 2, 1.60, 3.20)");
 
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -1241,11 +1250,11 @@ TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTa
     QList<Placanje> placanja;
     bool plati = false;
     pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje& z,
-                                                          const pos::OtvaranjePlacanja& o) {
+                                                           const pos::OtvaranjePlacanja& o) {
         const QString poz = QString::number(o.pozicija);
         placanja.append({o.pozicija, o.storno, o.odmahIspisi,
-                         c.ExecuteScalar("SELECT SUM(IzlazniIznos)::numeric(12,2)::text FROM " + z.tablice().Stavke +
-                                         " WHERE Pozicija = " + poz)
+                         c.ExecuteScalar("SELECT SUM(IzlazniIznos)::numeric(12,2)::text FROM " +
+                                         z.tablice().Stavke + " WHERE Pozicija = " + poz)
                              .toString()});
         // Issuing takes the position's rows out of the open-receipt tables.
         if (plati) {
