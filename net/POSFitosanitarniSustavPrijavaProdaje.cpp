@@ -267,24 +267,32 @@ QString TfrmPOSFitosanitarniSustavPrijavaProdaje::StripNonConforming(const QStri
     return s;
 }
 
-QString TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSustavu_json(
-    const QString& FPOSBlagajnaZaglavljaID, QString& porukaGreske) {
+QString PrijavaProdajeFitosanitarnomSustavu_json(ado::TADOConnection& conn, const QString& zaglavljaID,
+                                                 QString& porukaGreske, VrstaPrijaveProdaje vrsta) {
     porukaGreske.clear();
-    const QString ids = listaID(FPOSBlagajnaZaglavljaID);
+    const QString ids = listaID(zaglavljaID);
+    const bool naBlagajni = vrsta == VrstaPrijaveProdaje::NaBlagajni;
     const QString sql =
-        "SELECT ISNULL(FisKatalog.SzbID, '') AS pppId, ISNULL(RadneOrganizacije.PorezniBroj, '') AS "
-        "oibSeller, "
+        "SELECT ISNULL(FisKatalog.SzbID, '') AS pppId, " +
+        (naBlagajni ? QStringLiteral("ISNULL(FakturiranjeDjelatnici.OIB, '')")
+                    : QStringLiteral("ISNULL(RadneOrganizacije.PorezniBroj, '')")) +
+        " AS oibSeller, "
         "POSBlagajnaZaglavlja.Broj, ISNULL(FakturiranjePoslovneJedinice.Oznaka, '') AS OznakaPJ, "
         "ISNULL(POSBlagajnaBlagajne.FiskalnaOznakaBlagajne, '') AS FiskalnaOznakaBlagajne, "
         "YEAR(POSBlagajnaZaglavlja.Datum) AS Godina, ISNULL(FisKatalog.NkID, '') AS packagingId, "
         "ISNULL(FisKatalog.OdobrenaKolicina, '') AS OdobrenaKolicina, POSBlagajnaStavke.IzlaznaKolicina, "
-        "POSBlagajnaStavke.IzlaznaCijena, ISNULL(POSBlagajnaZaglavlja.Opis4, '') AS oibCustomer, "
+        "POSBlagajnaStavke.IzlaznaCijena, " +
+        (naBlagajni ? QStringLiteral("COALESCE(NULLIF(TRIM(POSBlagajnaZaglavlja.Opis4), ''), "
+                                     "RadneOrganizacije.PorezniBroj, '')")
+                    : QStringLiteral("ISNULL(POSBlagajnaZaglavlja.Opis4, '')")) +
+        " AS oibCustomer, "
         "POSBlagajnaZaglavlja.Datum "
         "FROM POSBlagajnaStavke "
         "LEFT JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = POSBlagajnaStavke.RobaID "
         "LEFT JOIN FisKatalog ON FisKatalog.ID = FakturiranjeRoba.FisKatalogID "
         "LEFT JOIN POSBlagajnaZaglavlja ON POSBlagajnaZaglavlja.ID = POSBlagajnaStavke.ZaglavljeID "
         "LEFT JOIN RadneOrganizacije ON RadneOrganizacije.ID = POSBlagajnaZaglavlja.RadnaOrganizacijaID "
+        "LEFT JOIN FakturiranjeDjelatnici ON FakturiranjeDjelatnici.ID = POSBlagajnaZaglavlja.FakturiraID "
         "LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
         "POSBlagajnaZaglavlja.PoslovnaJedinicaID "
         "LEFT JOIN POSBlagajnaBlagajne ON POSBlagajnaBlagajne.ID = "
@@ -296,7 +304,7 @@ QString TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSu
     ado::TADOQuery q;
     bool otvoren = false;
     try {
-        q.SetConnection(&veza());
+        q.SetConnection(&conn);
         q.SetParamCheck(false);
         q.SQL.SetText(sql);
         q.Open();
@@ -333,7 +341,9 @@ QString TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSu
         o["transactionId"] = transakcija.trimmed().toStdString();
         o["packagingId"] = t("packagingId").toStdString();
         o["quantityPerBasicUnitOfMeasure"] =
-            StripNonConforming(t("OdobrenaKolicina")).trimmed().toStdString();
+            TfrmPOSFitosanitarniSustavPrijavaProdaje::StripNonConforming(t("OdobrenaKolicina"))
+                .trimmed()
+                .toStdString();
         o["quantityPerPackage"] =
             (kolicina.IsNull() ? QString() : brojRadneStanice(kolicina.AsCurrency())).toStdString();
         o["pricePerPackage"] =
@@ -347,36 +357,69 @@ QString TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSu
     return QString::fromStdString(niz.dump());
 }
 
-void TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSustavu(
-    const QString& PrijavaPOSBlagajnaZaglavljaID) {
+namespace {
+
+void potvrdiPrijavu(ado::TADOConnection& conn, const QString& zaglavljaID) {
+    const QString ids = listaID(zaglavljaID);
+    if (ids.isEmpty())
+        return;
+    conn.Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FitoPotvrdaPrijaveProdaje = 1, FitoDatumVrijemePrijaveProdaje = " +
+        shell::SQLDatum(QDate::currentDate()) + " WHERE ID IN (" + ids + ")");
+}
+
+} // namespace
+
+bool PrijaviProdajuFitosanitarnomSustavu(ado::TADOConnection& conn, const QString& zaglavljaID,
+                                         VrstaPrijaveProdaje vrsta, bool prikaziZahtjevOdgovor) {
     QString greska;
-    const QString tijelo = PrijavaProdajeFitosanitarnomSustavu_json(PrijavaPOSBlagajnaZaglavljaID, greska);
+    const QString tijelo = PrijavaProdajeFitosanitarnomSustavu_json(conn, zaglavljaID, greska, vrsta);
     if (!greska.isEmpty()) {
         framework::ShowMessage(kPrefiks + greska);
-        return;
+        return false;
     }
     TOdgovorList odgovori;
     QString poruka;
     const TParametriFis parametri{{"json", tijelo}};
-    PozoviFisApi(veza(), "Sales", &parametri, odgovori, poruka, false);
-    for (int i = 0; i < odgovori.Count(); ++i)
-        if (!odgovori.Get(i).FverificationErrorMessage.isEmpty())
-            poruka += "\r\n" + odgovori.Get(i).FverificationErrorMessage;
+    PozoviFisApi(conn, "Sales", &parametri, odgovori, poruka, prikaziZahtjevOdgovor);
+    // At the till each refusal has a box of its own; the later report gathers them under the
+    // client's text. A refused item leaves the report unconfirmed even under the status 200.
+    bool odbijeno = false;
+    for (int i = 0; i < odgovori.Count(); ++i) {
+        const QString p = odgovori.Get(i).FverificationErrorMessage;
+        if (p.isEmpty())
+            continue;
+        odbijeno = true;
+        if (vrsta == VrstaPrijaveProdaje::NaBlagajni)
+            framework::ShowMessage(kPrefiks + p);
+        else
+            poruka += "\r\n" + p;
+    }
     poruka = poruka.trimmed();
-    if (poruka == "[200]")
-        Set_FitoPotvrdaPrijaveProdaje(PrijavaPOSBlagajnaZaglavljaID);
-    else if (!poruka.isEmpty())
+    if (poruka == "[200]" && !odbijeno) {
+        potvrdiPrijavu(conn, zaglavljaID);
+        return true;
+    }
+    if (!poruka.isEmpty())
         framework::ShowMessage(kPrefiks + poruka);
+    return false;
+}
+
+QString TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSustavu_json(
+    const QString& FPOSBlagajnaZaglavljaID, QString& porukaGreske) {
+    return net::PrijavaProdajeFitosanitarnomSustavu_json(veza(), FPOSBlagajnaZaglavljaID, porukaGreske,
+                                                         VrstaPrijaveProdaje::Naknadna);
+}
+
+void TfrmPOSFitosanitarniSustavPrijavaProdaje::PrijavaProdajeFitosanitarnomSustavu(
+    const QString& PrijavaPOSBlagajnaZaglavljaID) {
+    PrijaviProdajuFitosanitarnomSustavu(veza(), PrijavaPOSBlagajnaZaglavljaID, VrstaPrijaveProdaje::Naknadna,
+                                        false);
 }
 
 void TfrmPOSFitosanitarniSustavPrijavaProdaje::Set_FitoPotvrdaPrijaveProdaje(
     const QString& FPOSBlagajnaZaglavljaID) {
-    const QString ids = listaID(FPOSBlagajnaZaglavljaID);
-    if (ids.isEmpty())
-        return;
-    veza().Execute(
-        "UPDATE POSBlagajnaZaglavlja SET FitoPotvrdaPrijaveProdaje = 1, FitoDatumVrijemePrijaveProdaje = " +
-        shell::SQLDatum(QDate::currentDate()) + " WHERE ID IN (" + ids + ")");
+    potvrdiPrijavu(veza(), FPOSBlagajnaZaglavljaID);
 }
 
 } // namespace net

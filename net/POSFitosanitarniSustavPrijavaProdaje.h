@@ -24,6 +24,20 @@ class TDBGrid;
 
 namespace net {
 
+// Who the report names: the later report names the entity as seller and the receipt's validated
+// buyer; the report at the till right after the sale names the receipt's clerk as seller and,
+// when no buyer was validated, the entity itself as buyer.
+enum class VrstaPrijaveProdaje { Naknadna, NaBlagajni };
+
+// The "Sales" body of the receipts (IDs quoted, comma-separated); porukaGreske collects what
+// stops the report.
+QString PrijavaProdajeFitosanitarnomSustavu_json(ado::TADOConnection& conn, const QString& zaglavljaID,
+                                                 QString& porukaGreske, VrstaPrijaveProdaje vrsta);
+// Reports the receipts and confirms them on "[200]"; true when confirmed. What stops or refuses
+// the report is shown; a receipt not confirmed stays for the later report.
+bool PrijaviProdajuFitosanitarnomSustavu(ado::TADOConnection& conn, const QString& zaglavljaID,
+                                         VrstaPrijaveProdaje vrsta, bool prikaziZahtjevOdgovor);
+
 class TfrmPOSFitosanitarniSustavPrijavaProdaje : public framework::TfrmInheritForm {
     Q_OBJECT
 public:

@@ -312,29 +312,10 @@ void FisKatalogDodaci(TfrmSifarnik& forma) {
     });
     framework::On(btnUvezi, &QPushButton::clicked, f, [f, pnlOdDoDatuma, memo, edtOdDatuma, edtDoDatuma] {
         pnlOdDoDatuma->hide();
-        framework::TfrmProgressKruzni progres(f);
-        progres.setWindowTitle(QStringLiteral("Preuzimanje fitosanitarnog kataloga"));
-        progres.labPoruka->setText(QStringLiteral("Učitavanje podataka..."));
-        progres.Indikator->setPosition(1);
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            progres.move(s->availableGeometry().center() - progres.rect().center());
-        QApplication::processEvents();
-        net::TParametriFis parametri;
-        parametri.insert(QStringLiteral("startDate"),
-                         edtOdDatuma->date().toString(QStringLiteral("yyyy-MM-dd")));
-        parametri.insert(QStringLiteral("endDate"),
-                         edtDoDatuma->date().toString(QStringLiteral("yyyy-MM-dd")));
-        net::TOdgovorList odgovori;
-        QString zapisPoziva; // the call's log is not shown: a failed download changes nothing
-        net::PozoviFisApi(*f->qMain->Connection(), QStringLiteral("PlantProtectionAllProducts"), &parametri,
-                          odgovori, zapisPoziva, false);
-        progres.labPoruka->setText(QStringLiteral("Obrada podataka..."));
-        progres.Indikator->setPosition(progres.Indikator->Position() + 2);
-        QApplication::processEvents();
         QStringList naredbe;
         memo->clear();
         try {
-            Update_FisKatalog(*f->qMain->Connection(), odgovori, &naredbe);
+            PreuzmiFisKatalog(f, *f->qMain->Connection(), edtOdDatuma->date(), edtDoDatuma->date(), &naredbe);
         } catch (...) {
             memo->setPlainText(naredbe.join('\n'));
             f->qMain->Requery();
@@ -343,6 +324,28 @@ void FisKatalogDodaci(TfrmSifarnik& forma) {
         memo->setPlainText(naredbe.join('\n'));
         f->qMain->Requery();
     });
+}
+
+void PreuzmiFisKatalog(QWidget* owner, ado::TADOConnection& conn, const QDate& od, const QDate& doDatuma,
+                       QStringList* zapis, bool prikaziZahtjevOdgovor) {
+    framework::TfrmProgressKruzni progres(owner);
+    progres.setWindowTitle(QStringLiteral("Preuzimanje fitosanitarnog kataloga"));
+    progres.labPoruka->setText(QStringLiteral("Učitavanje podataka..."));
+    progres.Indikator->setPosition(1);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        progres.move(s->availableGeometry().center() - progres.rect().center());
+    QApplication::processEvents();
+    net::TParametriFis parametri;
+    parametri.insert(QStringLiteral("startDate"), od.toString(QStringLiteral("yyyy-MM-dd")));
+    parametri.insert(QStringLiteral("endDate"), doDatuma.toString(QStringLiteral("yyyy-MM-dd")));
+    net::TOdgovorList odgovori;
+    QString zapisPoziva; // the call's log is not shown: a failed download changes nothing
+    net::PozoviFisApi(conn, QStringLiteral("PlantProtectionAllProducts"), &parametri, odgovori, zapisPoziva,
+                      prikaziZahtjevOdgovor);
+    progres.labPoruka->setText(QStringLiteral("Obrada podataka..."));
+    progres.Indikator->setPosition(progres.Indikator->Position() + 2);
+    QApplication::processEvents();
+    Update_FisKatalog(conn, odgovori, zapis);
 }
 
 } // namespace sales

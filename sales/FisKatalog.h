@@ -5,6 +5,7 @@
 // the catalogue from them (one row per product and approved packaging), and the register's
 // "Filtriraj" and "FIS" commands.
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,12 @@ QString NazivIPakiranjeSredstva(const QString& proizvod, const QString& id, cons
 // does not name stay. A statement the database refuses ends the update there (it raises).
 void Update_FisKatalog(ado::TADOConnection& conn, const net::TOdgovorList& odgovori,
                        QStringList* zapis = nullptr);
+
+// The catalogue's products registered in the period downloaded from the phytosanitary system
+// and written into FisKatalog (Update_FisKatalog), under a progress window over the owner; the
+// client shows its request and answer when asked.
+void PreuzmiFisKatalog(QWidget* owner, ado::TADOConnection& conn, const QDate& od, const QDate& doDatuma,
+                       QStringList* zapis = nullptr, bool prikaziZahtjevOdgovor = false);
 
 // The filter dialog "Fitosanitarni katalog".
 class TfrmFakturiranjeFisKatalogFilter : public QDialog {

@@ -37,6 +37,7 @@
 #include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
+#include "net/POSFitosanitarniSustavPrijavaProdaje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
@@ -48,6 +49,7 @@
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
+#include "sales/FisKatalog.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
@@ -235,6 +237,15 @@ void postaviProdaju(shell::TfrmMain& glavni) {
                         net::TOdgovorList& odgovori, QString& poruka) {
         net::PozoviFisApi(podaci().connMain, operacija, &parametri, odgovori, poruka,
                           pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
+    };
+    u.PreuzmiFisKatalog = [](QWidget* owner, const QDate& od, const QDate& doDatuma) {
+        sales::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
+                                 pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
+    };
+    u.PrijaviProdajuFis = [](const QString& zaglavljeID) {
+        net::PrijaviProdajuFitosanitarnomSustavu(podaci().connMain, zaglavljeID,
+                                                 net::VrstaPrijaveProdaje::NaBlagajni,
+                                                 pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},

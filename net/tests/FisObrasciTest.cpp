@@ -279,6 +279,63 @@ TEST_F(FisObrasci, SalesReportErrorsLeaveTheReceiptsUnconfirmed) {
     f.close();
 }
 
+// The report right after a sale at the till names the receipt's clerk as seller and, without a
+// validated buyer, the entity itself as buyer; a report the system refuses leaves the receipt for
+// the later report form.
+TEST_F(FisObrasci, TheTillsReportNamesTheClerkAndARefusedOneWaitsForTheLaterReport) {
+    exec("INSERT INTO FakturiranjeDjelatnici (ID, RadnaOrganizacijaID, Ime, OIB) VALUES "
+         "('a1000000-0000-4000-8000-000000000001', 'a0000000-0000-4000-8000-000000000001', 'Marta', "
+         "'94577403194')");
+    exec("UPDATE POSBlagajnaZaglavlja SET FakturiraID = 'a1000000-0000-4000-8000-000000000001', Opis4 = "
+         "NULL WHERE Broj = 7");
+    QString greska;
+    const QString tijelo =
+        PrijavaProdajeFitosanitarnomSustavu_json(connMain(), R7, greska, VrstaPrijaveProdaje::NaBlagajni);
+    EXPECT_TRUE(greska.isEmpty()) << greska.toStdString();
+    const auto j = nlohmann::ordered_json::parse(tijelo.toStdString());
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["oibSeller"], "94577403194");
+    EXPECT_EQ(j[0]["oibCustomer"], "12345678903");
+    // The later report keeps naming the entity as seller and the receipt's buyer.
+    const auto n = nlohmann::ordered_json::parse(
+        PrijavaProdajeFitosanitarnomSustavu_json(connMain(), R7, greska, VrstaPrijaveProdaje::Naknadna)
+            .toStdString());
+    EXPECT_EQ(n[0]["oibSeller"], "12345678903");
+    EXPECT_EQ(n[0]["oibCustomer"], "");
+
+    // Accepted: confirmed today.
+    EXPECT_TRUE(PrijaviProdajuFitosanitarnomSustavu(connMain(), R7, VrstaPrijaveProdaje::NaBlagajni, false))
+        << dialogs.lastText().toStdString();
+    ASSERT_EQ(fake.salesAccepted().size(), 1);
+    EXPECT_TRUE(fake.salesAccepted()[0].contains("94577403194")) << fake.salesAccepted()[0].toStdString();
+    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
+              "1");
+
+    // Refused: each refusal in a box of its own, nothing confirmed, the receipt still listed.
+    exec("UPDATE POSBlagajnaZaglavlja SET FitoPotvrdaPrijaveProdaje = 0, FitoDatumVrijemePrijaveProdaje = "
+         "NULL "
+         "WHERE Broj = 7");
+    fake.server.on("POST", "/api/external/v1/sales", [](const testsupport::FakeHttpsServer::Request&) {
+        return testsupport::FakeHttpsServer::Reply::json(
+            R"({"verificationErrorCode":"W-7","verificationErrorMessage":"Kupac nije registriran."})");
+    });
+    dialogs.clear();
+    EXPECT_FALSE(PrijaviProdajuFitosanitarnomSustavu(connMain(), R7, VrstaPrijaveProdaje::NaBlagajni, false));
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().front().text, "[Fitosanitarni-sustav] \r\nKupac nije registriran.");
+    EXPECT_EQ(dialogs.shown().back().text, "[Fitosanitarni-sustav] \r\n[200]");
+    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
+              "0");
+    {
+        TfrmPOSFitosanitarniSustavPrijavaProdaje f;
+        f.show();
+        EXPECT_TRUE(f.qMain->Locate("Broj", 7));
+        f.close();
+    }
+    exec("UPDATE POSBlagajnaZaglavlja SET FakturiraID = NULL");
+    exec("DELETE FROM FakturiranjeDjelatnici WHERE ID = 'a1000000-0000-4000-8000-000000000001'");
+}
+
 TEST_F(FisObrasci, MarkingByHandConfirmsWithoutADateAndSelectionIsKeptByRow) {
     TfrmPOSFitosanitarniSustavPrijavaProdaje f;
     f.show();

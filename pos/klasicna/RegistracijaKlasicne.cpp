@@ -7,20 +7,27 @@
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/dmMain.h"
 
+#include <QTimer>
 #include <stdexcept>
 
 namespace pos {
 
 void PostaviUslugeKlasicneProdaje() {
-    uslugeKlasicneProdaje().OtvoriNacinPlacanja = [](TfrmPOSKnjizenje& zaslon) {
+    uslugeKlasicneProdaje().OtvoriNacinPlacanja = [](TfrmPOSKnjizenje& zaslon, const OtvaranjePlacanja& o) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("OtvoriNacinPlacanja: no main connection");
         UslugeProdaje& u = uslugeProdaje();
         u.FiskalizacijaUTijeku = true;
-        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), zaslon.tekucaPozicija,
+        // The course shown on the screen belongs to its own receipt, not to a storno beside it.
+        const bool vlastiti = o.pozicija == zaslon.tekucaPozicija;
+        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), o.pozicija,
                                             shell::FiskalniObjekt);
-        d.filtriranSlijed = zaslon.filtriranSlijed;
+        d.OdmahIspisiRacun = o.odmahIspisi;
+        d.PozivIzStorniranjaRacuna = o.storno;
+        d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
+        d.filtriranSlijed = vlastiti && zaslon.filtriranSlijed;
+        d.FitoPotrebnaPrijavaProdaje = zaslon.FitoPotrebnaPrijavaProdaje(o.pozicija);
         d.slijed = TfrmPOSKnjizenje::trenutniSlijed;
         d.FBrojNarudzbe = TfrmPOSKnjizenje::brojeviNarudzbe.broj;
         d.UnosPopustaNaRacun = [&zaslon](int kojiPopust) { return zaslon.UnosPopustaNaRacun(kojiPopust); };
@@ -33,8 +40,17 @@ void PostaviUslugeKlasicneProdaje() {
             framework::ErrorBox(QString::fromUtf8(e.what()));
             return false;
         }
+        if (o.odmahIspisi)
+            QTimer::singleShot(0, &d, [&d] {
+                if (d.Potvrdi(true))
+                    d.accept();
+            });
         const bool izdan = framework::ShowModal(d) == QDialog::Accepted;
         u.FiskalizacijaUTijeku = false;
+        // A written receipt of verified plant-protection goods is reported at once; one the system
+        // does not accept waits for the later report.
+        if (d.FitoPotrebnaPrijavaProdaje && !d.POSBlagajnaZaglavljeID.isEmpty())
+            u.PrijaviProdajuFis(d.POSBlagajnaZaglavljeID);
         // Not issued after the one-course question was declined: the screen shows that course again.
         if (!izdan && d.samoFiltriraneStavke && !zaslon.filtriranSlijed)
             zaslon.FiltrirajStavkePremaSlijedu();

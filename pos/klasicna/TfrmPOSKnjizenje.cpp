@@ -125,6 +125,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     l->addWidget(pnlFavoriteBar);
     izgradiFis();
     l->addWidget(pnlFito);
+    l->addWidget(pnlOdDoDatuma);
     // The serving courses: the course of new items, the item's course, the filter and the recap.
     pnlSlijed = new QFrame(this);
     pnlSlijed->setObjectName(QStringLiteral("pnlSlijed"));
@@ -743,7 +744,7 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
         return;
     }
-    if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this)) {
+    if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija})) {
         PovecajBrojNarudzbe();
         SljedeciRacun();
     }

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 class QComboBox;
+class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,10 +29,11 @@ namespace pos {
 
 class TfrmPOSKnjizenje;
 
-// What the classic sale screen hands on: the payment dialog over its receipt (true when the
-// receipt was issued), and the opener of a new screen for a table position.
+// What the classic sale screen hands on: the payment dialog over the receipt of a position of
+// its tables (true when the receipt was issued), and the opener of a new screen for a table
+// position.
 struct UslugeKlasicneProdaje {
-    rtl::Hook<bool(TfrmPOSKnjizenje& zaslon)> OtvoriNacinPlacanja{
+    rtl::Hook<bool(TfrmPOSKnjizenje& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
         "pos::UslugeKlasicneProdaje::OtvoriNacinPlacanja"};
     rtl::Hook<void(int pozicija)> OtvoriPoziciju{"pos::UslugeKlasicneProdaje::OtvoriPoziciju"};
 };
@@ -67,6 +69,10 @@ public:
 
     KontekstZaslonaProdaje KontekstProdaje() const override;
     void OsvjeziNakonProzora() override;
+    // A storno or replacement receipt that a window built beside this screen's own receipt is
+    // paid at its position; one not paid is taken out of the tables again, so the screen keeps
+    // its own receipt only and the issued receipt may be cancelled later.
+    bool PlatiPoziciju(const OtvaranjePlacanja& o) override;
 
     // The top bar: the price list of the goods, goods or classifier search.
     void cbNacinObracunaClick();
@@ -169,6 +175,13 @@ public:
     void mnuValidacijaProdavateljaClick();
     void mnuVerifikacijaNarudzbeClick();
     void mnuPrikazZahtjevaClick();
+    // "Preuzimanje Fis kataloga" shows the period panel; "&Uvezi" downloads the catalogue of the
+    // period, "&Zatvori" hides the panel.
+    void mnuPreuzimanjeFisKatalogaClick();
+    void btnUveziClick();
+    // The receipt at the position is to be reported to the phytosanitary system once issued: the
+    // entity sells plant-protection goods and some of its items were verified for the buyer.
+    bool FitoPotrebnaPrijavaProdaje(int pozicija) const;
 
     const NaziviTempTablica& tablice() const { return t_; }
     QString blagajnaID() const { return blagajnaID_; }
@@ -243,6 +256,11 @@ public:
     QLineEdit* dbeKategorijaKupca;
     QPushButton* btnFis;
     QMenu* mnuFis;
+    QFrame* pnlOdDoDatuma;
+    QDateEdit* edtOdDatuma;
+    QDateEdit* edtDoDatuma;
+    QPushButton* btnUvezi;
+    QPushButton* btnZatvoriDatum;
 
 private:
     UvjetiBlagajne uvjeti() const;
@@ -253,7 +271,7 @@ private:
     bool upisiZaglavlje();
     bool izaberiPocetnuPoziciju();
     bool opasneKemikalije() const;
-    bool pravoIzbornika(const QString& operacija, const QString& opis, bool prazanRacun);
+    bool prazanRacun();
     void izgradiDodatniIzbornik();
     void izgradiFis();
     void izgradiPanele();

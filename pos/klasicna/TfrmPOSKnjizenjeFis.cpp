@@ -10,8 +10,10 @@
 #include "pos/sale/FisValidacijaProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
 
+#include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -64,9 +66,8 @@ void TfrmPOSKnjizenje::izgradiFis() {
         void (TfrmPOSKnjizenje::*naredba)();
         const char* forma;
     };
-    // The catalogue's download runs from its register's own "FIS" command.
     static const StavkaFis kFis[] = {
-        {"Preuzimanje Fis kataloga", nullptr, "TfrmFakturiranjeFisKatalog"},
+        {"Preuzimanje Fis kataloga", &TfrmPOSKnjizenje::mnuPreuzimanjeFisKatalogaClick, nullptr},
         {"Uparivanje Fis kataloga", nullptr, "TfrmFakturiranjeUparivanjeFisKataloga"},
         {"Validacija kupca", &TfrmPOSKnjizenje::mnuValidacijaKupcaClick, nullptr},
         {"Validacija prodavatelja", &TfrmPOSKnjizenje::mnuValidacijaProdavateljaClick, nullptr},
@@ -88,6 +89,45 @@ void TfrmPOSKnjizenje::izgradiFis() {
     framework::On(btnFis, &QPushButton::clicked, this, [this] {
         mnuFis->popup(btnFis->mapToGlobal(btnFis->rect().center()) + QPoint(5, 12));
     });
+
+    // The period of the catalogue's download.
+    pnlOdDoDatuma = new QFrame(this);
+    pnlOdDoDatuma->setObjectName(QStringLiteral("pnlOdDoDatuma"));
+    pnlOdDoDatuma->setFrameShape(QFrame::StyledPanel);
+    auto* d = new QHBoxLayout(pnlOdDoDatuma);
+    const auto datum = [this](const char* ime) {
+        auto* e = new QDateEdit(QDate::currentDate(), pnlOdDoDatuma);
+        e->setObjectName(QString::fromLatin1(ime));
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        e->setCalendarPopup(true);
+        return e;
+    };
+    edtOdDatuma = datum("edtOdDatuma");
+    edtDoDatuma = datum("edtDoDatuma");
+    btnUvezi = new QPushButton(QStringLiteral("&Uvezi"), pnlOdDoDatuma);
+    btnZatvoriDatum = new QPushButton(QStringLiteral("&Zatvori"), pnlOdDoDatuma);
+    d->addWidget(new QLabel(QStringLiteral("Od datuma:"), pnlOdDoDatuma));
+    d->addWidget(edtOdDatuma);
+    d->addWidget(new QLabel(QStringLiteral("Do datuma:"), pnlOdDoDatuma));
+    d->addWidget(edtDoDatuma);
+    for (QPushButton* b : {btnUvezi, btnZatvoriDatum}) {
+        b->setAutoDefault(false);
+        d->addWidget(b);
+    }
+    d->addStretch();
+    pnlOdDoDatuma->hide();
+    framework::On(btnUvezi, &QPushButton::clicked, this, [this] { btnUveziClick(); });
+    framework::On(btnZatvoriDatum, &QPushButton::clicked, this, [this] { pnlOdDoDatuma->hide(); });
+}
+
+void TfrmPOSKnjizenje::mnuPreuzimanjeFisKatalogaClick() {
+    pnlOdDoDatuma->show();
+}
+
+void TfrmPOSKnjizenje::btnUveziClick() {
+    pnlOdDoDatuma->hide();
+    uslugeProdaje().PreuzmiFisKatalog(this, edtOdDatuma->date(), edtDoDatuma->date());
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::mnuValidacijaKupcaClick() {
@@ -142,6 +182,11 @@ void TfrmPOSKnjizenje::mnuVerifikacijaNarudzbeClick() {
 void TfrmPOSKnjizenje::mnuPrikazZahtjevaClick() {
     uslugeProdaje().PrikaziFisZahtjevOdgovor =
         framework::AskYesNo(QStringLiteral("Uključi/Isključi prikaz zahtjeva/odgovora?")) == QMessageBox::Yes;
+}
+
+bool TfrmPOSKnjizenje::FitoPotrebnaPrijavaProdaje(int pozicija) const {
+    const FitoProvjereStavki fito(conn_, t_, p_.RadnaOrganizacijaID, pozicija);
+    return fito.OpasneKemikalije() && fito.PostojiFitoVerificiranaRoba();
 }
 
 bool TfrmPOSKnjizenje::opasneKemikalije() const {

@@ -8,12 +8,12 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/StartProdaje.h"
+#include "pos/sale/Transakcija.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 
@@ -388,35 +388,47 @@ void TfrmPOSKnjizenje::btnInicijalizirajBojeGumbovaClick() {
     }
 }
 
-bool TfrmPOSKnjizenje::pravoIzbornika(const QString& operacija, const QString& opis, bool prazanRacun) {
-    const QString modul = QString::fromLatin1(kModulPOS);
-    if (!framework::ProvjeriPravoModula(modul, operacija, true) &&
-        !uslugeProdaje().AutorizirajKorisnika(
-            QStringLiteral("POSNeDozvoliUnosKolicine = 0 AND RobnoDozvoliOdlazakRobeUMinus = 1 "),
-            QStringLiteral("Modul=") + rtl::QuotedStr(modul) + QStringLiteral(" AND ") + operacija +
-                QStringLiteral(" = 1"),
-            QStringLiteral("Autorizacija korisnika"), opis))
-        return false;
-    if (prazanRacun && grdRacun->rowCount() > 0) {
-        framework::WarningBox(QStringLiteral("Prvo završite ili poništite započeti račun."));
-        return false;
-    }
-    return true;
+bool TfrmPOSKnjizenje::prazanRacun() {
+    // The storno and the payment change are built beside this screen's receipt: it must be
+    // empty. Their rights are asked by their window.
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Stavke).toInt() == 0)
+        return true;
+    framework::WarningBox(QStringLiteral("Prvo završite ili poništite započeti račun."));
+    return false;
 }
 
 void TfrmPOSKnjizenje::mnuBtnStoniranjeIzdanogRacunaClick() {
-    if (pravoIzbornika(QStringLiteral("Brisanje"), QStringLiteral("Pravo brisanja - POS blagajne"), true))
+    if (prazanRacun())
         OtvoriFormuIzbornika(QStringLiteral("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"), "SamoStorniraj");
 }
 
 void TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick() {
-    if (pravoIzbornika(QStringLiteral("Dodavanje"), QStringLiteral("Pravo dodavanja - POS blagajne"), true))
+    if (prazanRacun())
         OtvoriFormuIzbornika(QStringLiteral("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"));
 }
 
 void TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick() {
-    if (pravoIzbornika(QStringLiteral("Dodavanje"), QStringLiteral("Pravo dodavanja - POS blagajne"), false))
-        OtvoriFormuIzbornika(QStringLiteral("TfrmPOSPromjenaPoslovnogPartnera"));
+    // The buyer of an issued receipt; the window asks its right.
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSPromjenaPoslovnogPartnera"));
+}
+
+bool TfrmPOSKnjizenje::PlatiPoziciju(const OtvaranjePlacanja& o) {
+    uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, o);
+    const QString poz = QString::number(o.pozicija);
+    const bool izdan = conn_
+                           .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja +
+                                          QStringLiteral(" WHERE Pozicija = ") + poz)
+                           .toInt() == 0;
+    if (!izdan && o.pozicija != tekucaPozicija)
+        UTransakciji(conn_, [&] {
+            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Stavke + QStringLiteral(" WHERE Pozicija = ") +
+                          poz);
+            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Zaglavlja +
+                          QStringLiteral(" WHERE Pozicija = ") + poz);
+            return true;
+        });
+    OsvjeziStavke();
+    return izdan;
 }
 
 } // namespace pos

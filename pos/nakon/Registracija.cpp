@@ -12,7 +12,6 @@
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/nakon/TfrmPologBlagajneDodatno.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZaslonProdaje.h"
 #include "shell/dmMain.h"
@@ -23,14 +22,29 @@ namespace pos {
 
 namespace {
 
-// The user's right on the till's module, or another user's authorisation (among the users the
-// filter admits).
-bool pravoIliAutorizacija(const QString& pravo, const QString& opis, const QString& filterKorisnika = {}) {
-    if (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), pravo, false))
+// The user's right on the till's module (a missing one is told), or the authorisation of another
+// user who has it and may enter quantities and sell into negative stock. Asked here once, for
+// either sale screen.
+bool pravoIliAutorizacija(const QString& pravo, const QString& uvjetPrava, const QString& opis) {
+    if (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), pravo, true))
         return true;
     return uslugeProdaje().AutorizirajKorisnika(
-        filterKorisnika, "Modul=" + rtl::QuotedStr(QStringLiteral("POS blagajna")) + " AND " + pravo + "=1",
+        QStringLiteral("POSNeDozvoliUnosKolicine = 0 AND RobnoDozvoliOdlazakRobeUMinus = 1 "),
+        "Modul=" + rtl::QuotedStr(QStringLiteral("POS blagajna")) + " AND " + uvjetPrava,
         QStringLiteral("Autorizacija korisnika"), opis);
+}
+
+bool pravoDodavanja() {
+    return pravoIliAutorizacija(QStringLiteral("Dodavanje"), QStringLiteral("Dodavanje=1"),
+                                QStringLiteral("Pravo dodavanja - POS blagajne"));
+}
+
+// The sale screen that owns the window.
+ZaslonProdaje& zaslonProdaje(QWidget* owner, const char* forma) {
+    auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner);
+    if (!zaslon)
+        throw std::logic_error(std::string(forma) + ": no sale screen");
+    return *zaslon;
 }
 
 // A window refused for want of a right ends its opening quietly: the refusal was the answer.
@@ -51,36 +65,31 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
     registar.registerForm(
         "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja",
         [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
-            if (!zaslon)
-                throw std::logic_error("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja: no sale screen");
+            ZaslonProdaje& zaslon = zaslonProdaje(owner, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja");
             if (!shell::FiskalniObjekt)
                 throw std::logic_error("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja: no fiscal object");
             const bool samoStorniraj = args.nazivNacina == QLatin1String("SamoStorniraj") &&
                                        args.vrijednostNacina == QLatin1String("1");
-            if (!(samoStorniraj ? pravoIliAutorizacija(QStringLiteral("Brisanje"),
-                                                       QStringLiteral("Pravo brisanja - POS blagajne"))
-                                : pravoIliAutorizacija(QStringLiteral("Dodavanje"),
-                                                       QStringLiteral("Pravo dodavanja - POS blagajne"))))
+            if (!(samoStorniraj
+                      ? pravoIliAutorizacija(QStringLiteral("Brisanje"), QStringLiteral("Brisanje = 1"),
+                                             QStringLiteral("Pravo brisanja - POS blagajne"))
+                      : pravoDodavanja()))
                 bezPrava();
             ado::TADOConnection& conn = vezaPrograma("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja");
+            const KontekstZaslonaProdaje k = zaslon.KontekstProdaje();
             OkvirIspravka o;
-            o.RadnaOrganizacijaID = zaslon->blagajna.RadnaOrganizacijaID;
-            o.PoslovnaJedinicaID = zaslon->blagajna.PoslovnaJedinicaID;
-            o.BlagajnaID = zaslon->blagajna.ID;
-            o.DokumentID = zaslon->blagajna.DefDokumentFakturiranjaID;
-            o.FakturiraID = zaslon->izbrDjelatnikID;
-            o.DefaultPOSDatum = zaslon->datum;
-            o.tablice = zaslon->tablice();
-            auto* d = new TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(zaslon, conn, *shell::FiskalniObjekt,
+            o.RadnaOrganizacijaID = k.RadnaOrganizacijaID;
+            o.PoslovnaJedinicaID = k.PoslovnaJedinicaID;
+            o.BlagajnaID = k.BlagajnaID;
+            o.DokumentID = k.DokumentID;
+            o.FakturiraID = k.FakturiraID;
+            o.DefaultPOSDatum = k.datum;
+            o.tablice = k.tablice;
+            auto* d = new TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(owner, conn, *shell::FiskalniObjekt,
                                                                          o, samoStorniraj);
-            // The sale screen's payment flow; paid when the position's receipt
-            // has left the open-receipt table.
-            d->placanje = [zaslon, &conn](int pozicija, bool odmah, bool promjena) {
-                uslugeProdaje().OtvoriNacinPlacanja(*zaslon, {pozicija, odmah, true, promjena});
-                return conn.ExecuteScalar("SELECT COUNT(*) FROM " + zaslon->tablice().Zaglavlja +
-                                          " WHERE Pozicija = " + QString::number(pozicija))
-                           .toInt() == 0;
+            // The sale screen's payment flow at the position of the storno or replacement.
+            d->placanje = [&zaslon](int pozicija, bool odmah, bool promjena) {
+                return zaslon.PlatiPoziciju({pozicija, odmah, true, promjena});
             };
             return d;
         });
@@ -113,21 +122,17 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
             return d;
         });
     // The buyer of a receipt issued today, by a user who may add on the till (or whom such a user
-    // authorises, one who may also enter quantities).
+    // authorises).
     registar.registerForm(
         "TfrmPOSPromjenaPoslovnogPartnera", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
-            if (!zaslon)
-                throw std::logic_error("TfrmPOSPromjenaPoslovnogPartnera: no sale screen");
-            if (!pravoIliAutorizacija(QStringLiteral("Dodavanje"),
-                                      QStringLiteral("Pravo dodavanja - POS blagajne"),
-                                      QStringLiteral(" POSNeDozvoliUnosKolicine = 0 ")))
+            ZaslonProdaje& zaslon = zaslonProdaje(owner, "TfrmPOSPromjenaPoslovnogPartnera");
+            if (!pravoDodavanja())
                 bezPrava();
             if (!shell::FiskalniObjekt)
                 throw std::logic_error("TfrmPOSPromjenaPoslovnogPartnera: no fiscal object");
             return new TfrmPOSPromjenaPoslovnogPartnera(
-                zaslon, vezaPrograma("TfrmPOSPromjenaPoslovnogPartnera"), *shell::FiskalniObjekt,
-                zaslon->blagajna.RadnaOrganizacijaID);
+                owner, vezaPrograma("TfrmPOSPromjenaPoslovnogPartnera"), *shell::FiskalniObjekt,
+                zaslon.KontekstProdaje().RadnaOrganizacijaID);
         });
     // The sale screen's float of a new day.
     uslugeProdaje().UnosPologaBlagajne = [](QWidget* owner, const QString& naslov, rtl::Currency inicijalni,

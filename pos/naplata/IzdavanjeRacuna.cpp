@@ -217,7 +217,7 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                 "FisIznosUkupno, FisDatumVrijemeIzdavanja, FisOznakaNaknadneDostave, FisOznakaParagonRacuna, "
                 "FisZastitniKodIzdavatelja, Opis1, Opis2, Opis3, Opis4, Opis5, Opis6, PotvrdiZapis, "
                 "PotvrdiObradu, "
-                "Pozicija) SELECT " +
+                "Pozicija, FitoPotrebnaPrijavaProdaje) SELECT " +
                 idL + ", z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.PosBlagajnaBlagajnaID, " +
                 KljucIliNull(ishod.DokumentID) + ", z.Datum, " + QString::number(ishod.Broj) + ", " +
                 QString::number(z.brojNarudzbe) + ", " + brojPrateceg +
@@ -235,8 +235,9 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                 "ELSE 0 END, z.FisOznakaParagonRacuna, " +
                 (ishod.fiskalizira ? QStringLiteral("'NEDODIJELJEN'") : QStringLiteral("NULL")) +
                 ", z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, 1, " +
-                (h.proizvodnja.isEmpty() ? QStringLiteral("1") : QStringLiteral("NULL")) +
-                ", z.Pozicija FROM " + z.tablice.Zaglavlja + " z WHERE z.Pozicija = " + poz);
+                (h.proizvodnja.isEmpty() ? QStringLiteral("1") : QStringLiteral("NULL")) + ", z.Pozicija, " +
+                (z.fitoPotrebnaPrijavaProdaje ? QStringLiteral("1") : QStringLiteral("NULL")) + " FROM " +
+                z.tablice.Zaglavlja + " z WHERE z.Pozicija = " + poz);
 
             // The sales document, and the receipt pointing to it.
             RacunZaKnjizenje r;

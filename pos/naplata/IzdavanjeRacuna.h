@@ -37,6 +37,8 @@ struct ZahtjevIzdavanja {
     // Only the items of this serving course are issued; the position's other items stay with
     // its header for a receipt of their own.
     std::optional<int> slijed;
+    // The sale of plant-protection goods verified for the buyer is to be reported.
+    bool fitoPotrebnaPrijavaProdaje = false;
 };
 
 // How the receipt is sold, decided from the header's payments.

@@ -1147,6 +1147,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     z.brojNarudzbe = FBrojNarudzbe;
     z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
     z.epayPosTerminal = epay_posterminal;
+    z.fitoPotrebnaPrijavaProdaje = FitoPotrebnaPrijavaProdaje;
     ObradaRacuna obrada(conn_);
     ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false,
                           {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});

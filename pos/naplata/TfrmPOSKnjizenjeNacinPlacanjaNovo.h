@@ -60,6 +60,9 @@ public:
     // The sale screen shows the items of one course (`slijed`) only.
     bool filtriranSlijed = false;
     int slijed = 0;
+    // The receipt holds plant-protection goods verified for the buyer: its sale is to be reported
+    // (the classic screen's receipts).
+    bool FitoPotrebnaPrijavaProdaje = false;
 
     // The sale screen's operations the dialog calls; the opener sets them.
     rtl::Hook<bool(int kojiPopust)> UnosPopustaNaRacun{

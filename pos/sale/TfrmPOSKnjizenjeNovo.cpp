@@ -1359,6 +1359,16 @@ KontekstZaslonaProdaje TfrmPOSKnjizenjeNovo::KontekstProdaje() const {
     return k;
 }
 
+bool TfrmPOSKnjizenjeNovo::PlatiPoziciju(const OtvaranjePlacanja& o) {
+    uslugeProdaje().OtvoriNacinPlacanja(*this, o);
+    // Paid when the position's receipt has left the open-receipt table; one not paid stays at
+    // its position, where the cashier finds it again.
+    return conn_
+               .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Zaglavlja +
+                              " WHERE Pozicija = " + QString::number(o.pozicija))
+               .toInt() == 0;
+}
+
 void TfrmPOSKnjizenjeNovo::PrikaziStanje() {
     const QString robaID = qTempStavke->Active() && !qTempStavke->IsEmpty()
                                ? qTempStavke->FieldByName("RobaID").AsString()

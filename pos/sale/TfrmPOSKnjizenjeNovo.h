@@ -95,6 +95,7 @@ public:
 
     KontekstZaslonaProdaje KontekstProdaje() const override;
     void OsvjeziNakonProzora() override { OsvjeziStavke(); }
+    bool PlatiPoziciju(const OtvaranjePlacanja& o) override;
 
     // Table names.
     const NaziviTempTablica& tablice() const { return t_; }

@@ -10,6 +10,7 @@
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
+#include "pos/sale/ZaslonProdaje.h"
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
 #include <QDate>
@@ -23,14 +24,6 @@ class QWidget;
 namespace pos {
 
 class TfrmPOSKnjizenjeNovo;
-
-// How the payment dialog is opened for a position.
-struct OtvaranjePlacanja {
-    int pozicija = 0;
-    bool odmahIspisi = false; // the receipt prints at once (card panel, "[F12] Gotovina")
-    bool storno = false;
-    bool promjenaNacinaPlacanja = false;
-};
 
 // What the main window keeps for the till between openings.
 struct StanjeGlavnogProzora {
@@ -129,6 +122,13 @@ struct UslugeProdaje {
     rtl::Hook<void(const QString& operacija, const net::TParametriFis& parametri, net::TOdgovorList& odgovori,
                    QString& poruka)>
         PozoviFisApi{"pos::UslugeProdaje::PozoviFisApi"};
+    // The phytosanitary catalogue's products registered in the period downloaded into the
+    // catalogue (the classic screen's "Preuzimanje Fis kataloga").
+    rtl::Hook<void(QWidget* owner, const QDate& od, const QDate& doDatuma)> PreuzmiFisKatalog{
+        "pos::UslugeProdaje::PreuzmiFisKatalog"};
+    // The sale of a receipt just issued at the classic screen reported to the phytosanitary
+    // system (and marked reported when accepted; else it waits for the later report).
+    rtl::Hook<void(const QString& zaglavljeID)> PrijaviProdajuFis{"pos::UslugeProdaje::PrijaviProdajuFis"};
     // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
     bool FiskalizacijaUTijeku = false;
     // The phytosanitary client shows each request and answer (switched on the classic screen's

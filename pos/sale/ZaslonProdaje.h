@@ -7,6 +7,14 @@
 
 namespace pos {
 
+// How the payment dialog is opened for a position.
+struct OtvaranjePlacanja {
+    int pozicija = 0;
+    bool odmahIspisi = false; // the receipt prints at once (card panel, "[F12] Gotovina")
+    bool storno = false;
+    bool promjenaNacinaPlacanja = false;
+};
+
 // What the till's windows opened from a sale screen read of it: the register, the day, the
 // clerk and the receipt's tables and position.
 struct KontekstZaslonaProdaje {
@@ -25,6 +33,9 @@ public:
     virtual KontekstZaslonaProdaje KontekstProdaje() const = 0;
     // The receipt's items were changed by the window: the screen reads them again.
     virtual void OsvjeziNakonProzora() = 0;
+    // The screen's payment flow on a position of its receipt tables (where a window built a
+    // storno or a replacement receipt); true when the receipt there was issued.
+    virtual bool PlatiPoziciju(const OtvaranjePlacanja& o) = 0;
 };
 
 } // namespace pos

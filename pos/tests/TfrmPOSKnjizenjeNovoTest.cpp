@@ -1734,8 +1734,9 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
     f->btnDodatno->click();
     promjena->click();
     EXPECT_EQ(autorizacija,
-              (QStringList{" POSNeDozvoliUnosKolicine = 0 ", "Modul='POS blagajna' AND Dodavanje=1",
-                           "Autorizacija korisnika", "Pravo dodavanja - POS blagajne"}));
+              (QStringList{"POSNeDozvoliUnosKolicine = 0 AND RobnoDozvoliOdlazakRobeUMinus = 1 ",
+                           "Modul='POS blagajna' AND Dodavanje=1", "Autorizacija korisnika",
+                           "Pravo dodavanja - POS blagajne"}));
     EXPECT_EQ(dijalozi.shown().size(), prikazano);
 
     f->close();

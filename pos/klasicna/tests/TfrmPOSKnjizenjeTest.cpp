@@ -6,22 +6,28 @@
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
 
+#include "fiskal/tests/FiskalTestEnv.h"
 #include "framework/FormRegistry.h"
-#include "framework/ShellHooks.h"
-#include "framework/TfrmProgress.h"
-#include "framework/TfrmPorukaInputBroj.h"
-#include "net/FisValidacijaKupca.h"
-#include "funkcije/Tablice.h"
 #include "framework/ModalResult.h"
-#include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "framework/RibbonHost.h"
-#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "framework/TfrmProgress.h"
+#include "funkcije/Tablice.h"
+#include "net/FisValidacijaKupca.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/izdokumenata/Registracija.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
 #include "pos/nakon/Registracija.h"
+#include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
+#include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -30,16 +36,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
-#include <QMenu>
-#include <QPointer>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -556,7 +564,8 @@ TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsIts
     // Not issued: the number stays; issued: 3 was the end, so the next is the start number.
     bool izdaj = false;
     int predano = -1;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&) {
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
+                                                           const pos::OtvaranjePlacanja&) {
         predano = pos::TfrmPOSKnjizenje::brojeviNarudzbe.broj;
         if (izdaj) {
             // The issue takes the receipt's rows with it.
@@ -666,7 +675,8 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     trazi(*f, "301");
     ASSERT_EQ(f->grdRacun->rowCount(), 1) << dijalozi.lastText().toStdString();
     bool naplata = false;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&) { return naplata = true; };
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja =
+        [&](pos::TfrmPOSKnjizenje&, const pos::OtvaranjePlacanja&) { return naplata = true; };
     f->btnNacinPlacanjaClick();
     EXPECT_FALSE(naplata);
     EXPECT_EQ(dijalozi.lastText(), "Postoji roba za koju je potrebna fitosanitarna verifikacija.");
@@ -990,6 +1000,304 @@ TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScr
                             "TfrmPOSIzradiRacunIzDokumenata"})
         registar.unregister(ime);
     pos::uslugeProdaje().UnosPologaBlagajne = polog;
+}
+
+// "Preuzimanje Fis kataloga" of the FIS menu shows the period panel on the screen (before, it
+// opened the catalogue's register); "&Uvezi" downloads the catalogue of the period, "&Zatvori"
+// only hides the panel.
+TEST_F(KlasicniZaslon, TheCataloguesDownloadAsksItsPeriodOnTheScreen) {
+    QList<QDate> preuzeto;
+    pos::uslugeProdaje().PreuzmiFisKatalog = [&](QWidget*, const QDate& od, const QDate& doDatuma) {
+        preuzeto << od << doDatuma;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QAction* preuzimanje = nullptr;
+    for (QAction* a : f->mnuFis->actions())
+        if (a->text() == "Preuzimanje Fis kataloga")
+            preuzimanje = a;
+    ASSERT_TRUE(preuzimanje);
+    EXPECT_FALSE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    const qsizetype prozora = dijalozi.shown().size();
+    preuzimanje->trigger();
+    EXPECT_TRUE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    EXPECT_EQ(dijalozi.shown().size(), prozora) << dijalozi.lastText().toStdString();
+    QStringList natpisi;
+    for (QLabel* l : f->pnlOdDoDatuma->findChildren<QLabel*>())
+        natpisi << l->text();
+    EXPECT_EQ(natpisi, (QStringList{"Od datuma:", "Do datuma:"}));
+    EXPECT_EQ(f->btnUvezi->text(), "&Uvezi");
+    EXPECT_EQ(f->btnZatvoriDatum->text(), "&Zatvori");
+
+    f->btnZatvoriDatum->click();
+    EXPECT_FALSE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    EXPECT_TRUE(preuzeto.isEmpty());
+
+    preuzimanje->trigger();
+    f->edtOdDatuma->setDate(QDate(2026, 1, 1));
+    f->edtDoDatuma->setDate(QDate(2026, 3, 31));
+    f->btnUvezi->click();
+    EXPECT_EQ(preuzeto, (QList<QDate>{QDate(2026, 1, 1), QDate(2026, 3, 31)}));
+    EXPECT_FALSE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
+    pos::uslugeProdaje().PreuzmiFisKatalog = nullptr;
+    f->close();
+}
+
+// A receipt issued at the classic screen is written with `FitoPotrebnaPrijavaProdaje` 1 when the
+// entity sells plant-protection goods and some item was verified for the buyer, NULL otherwise,
+// and only the first kind is reported right after it is written (before, the column stayed NULL
+// and no sale was ever reported).
+TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
+    const struct {
+        const char* naziv;
+        bool opasneKemikalije;
+        bool verificirana;
+        QString prijava; // the column as written
+    } slucajevi[] = {
+        {"verified goods of a seller of plant protection", true, true, "1"},
+        {"no verified goods", true, false, "NULL"},
+        {"verified mark without the entity's switch", false, true, "NULL"},
+    };
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    for (const auto& s : slucajevi) {
+        c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = " + QString::number(s.opasneKemikalije) +
+                  " WHERE ID = " + g(b.ro));
+        QStringList prijavljeni;
+        pos::uslugeProdaje().PrijaviProdajuFis = [&](const QString& id) { prijavljeni << id; };
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
+        trazi(*f, "101");
+        ASSERT_EQ(f->grdRacun->rowCount(), 1) << s.naziv;
+        if (s.verificirana)
+            c.Execute("UPDATE " + f->tablice().Stavke + " SET NarudzbaKuhinji = 1");
+        QString izdan;
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            EXPECT_TRUE(p) << d.windowTitle().toStdString();
+            if (!p)
+                return int(QDialog::Rejected);
+            p->btnPotvrdiBezIspisa->click();
+            izdan = p->ishod.izdavanje.ZaglavljeID;
+            return p->result();
+        });
+        f->btnNacinPlacanjaClick();
+        ASSERT_FALSE(izdan.isEmpty()) << s.naziv << " " << dijalozi.lastText().toStdString();
+        EXPECT_EQ(c.ExecuteScalar("SELECT COALESCE(FitoPotrebnaPrijavaProdaje::text, 'NULL') FROM "
+                                  "POSBlagajnaZaglavlja WHERE ID = " +
+                                  g("{" + izdan + "}"))
+                      .toString(),
+                  s.prijava)
+            << s.naziv;
+        EXPECT_EQ(prijavljeni, s.prijava == "1" ? QStringList{izdan} : QStringList{}) << s.naziv;
+        f->close();
+        c.Execute("DELETE FROM POSBlagajnaStavke");
+        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+    }
+    pos::uslugeProdaje().PrijaviProdajuFis = nullptr;
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+}
+
+// The storno, payment-change and buyer-change windows of the extra menu open over the classic
+// screen (before, their registrations knew only the touch screen and threw), and their right is
+// asked once: by the window, with the user filter of the till's corrections. Storno and payment
+// change start from an empty receipt.
+class IspravkeKlasicnogZaslona : public KlasicniZaslon {
+protected:
+    fiskaltest::Env fiskal;
+    fiskal::TKWF* prijasnji = nullptr;
+    QStringList prava, autorizacije;
+    bool autoriziraj = true;
+
+    void SetUp() override {
+        KlasicniZaslon::SetUp();
+        framework::FormRegistry& registar = framework::FormRegistry::instance();
+        auto polog = pos::uslugeProdaje().UnosPologaBlagajne;
+        pos::RegistrirajIspravke(registar);
+        pos::uslugeProdaje().UnosPologaBlagajne = polog;
+        framework::shellHooks().connMain = &c;
+        prijasnji = shell::FiskalniObjekt;
+        shell::FiskalniObjekt = fiskal.kwf.get();
+        framework::shellHooks().ProvjeriPravoModula = [this](const QString& modul, const QString& pravo,
+                                                             bool) {
+            prava << modul + ":" + pravo;
+            return false;
+        };
+        pos::uslugeProdaje().AutorizirajKorisnika = [this](const QString& f, const QString& fm,
+                                                           const QString& n, const QString& o) {
+            autorizacije << f + "|" + fm + "|" + n + "|" + o;
+            return autoriziraj;
+        };
+    }
+    void TearDown() override {
+        for (const char* ime :
+             {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
+              "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
+            framework::FormRegistry::instance().unregister(ime);
+        shell::FiskalniObjekt = prijasnji;
+        framework::shellHooks().ProvjeriPravoModula = nullptr;
+        pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
+        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        c.Execute("DELETE FROM POSBlagajnaStavke");
+        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        KlasicniZaslon::TearDown();
+    }
+    static QAction* akcija(pos::TfrmPOSKnjizenje& f, const QString& ime) {
+        for (QAction* a : f.mnuDodatno->actions())
+            if (a->objectName() == ime)
+                return a;
+        return nullptr;
+    }
+};
+
+TEST_F(IspravkeKlasicnogZaslona, EachWindowOpensOverTheScreenAndAsksItsRightOnce) {
+    const QString kvantiteta = "POSNeDozvoliUnosKolicine = 0 AND RobnoDozvoliOdlazakRobeUMinus = 1 ";
+    const struct {
+        const char* akcija;
+        const char* pravo;
+        QString autorizacija;
+        QString naslov;
+    } slucajevi[] = {
+        {"mnuBtnStoniranjeIzdanogRacuna", "Brisanje",
+         kvantiteta +
+             "|Modul='POS blagajna' AND Brisanje = 1|Autorizacija korisnika|Pravo brisanja - POS blagajne",
+         "POS blagajna - storniranje izdanih računa"},
+        {"mnuBtnPromjenaNacinaPlacanja", "Dodavanje",
+         kvantiteta +
+             "|Modul='POS blagajna' AND Dodavanje=1|Autorizacija korisnika|Pravo dodavanja - POS blagajne",
+         "POS blagajna - promjena podataka fiskaliziranom računu"},
+        {"mnuBtnPromjenaPoslovnogPartnera", "Dodavanje",
+         kvantiteta +
+             "|Modul='POS blagajna' AND Dodavanje=1|Autorizacija korisnika|Pravo dodavanja - POS blagajne",
+         "POS - promjena poslovnog partnera"},
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    for (const auto& s : slucajevi) {
+        prava.clear();
+        autorizacije.clear();
+        QAction* a = akcija(*f, s.akcija);
+        ASSERT_TRUE(a && a->isEnabled()) << s.akcija;
+        QString naslov;
+        dijalozi.onShownDialog([&](QDialog& d) {
+            naslov = d.windowTitle();
+            d.reject();
+        });
+        a->trigger();
+        EXPECT_EQ(naslov, s.naslov) << s.akcija << " " << dijalozi.lastText().toStdString();
+        EXPECT_EQ(prava, QStringList{QString("POS blagajna:") + s.pravo}) << s.akcija;
+        EXPECT_EQ(autorizacije, QStringList{s.autorizacija}) << s.akcija;
+    }
+
+    // A refused authorisation opens nothing.
+    autoriziraj = false;
+    autorizacije.clear();
+    const int prikazano = dijalozi.shown().size();
+    akcija(*f, "mnuBtnStoniranjeIzdanogRacuna")->trigger();
+    EXPECT_EQ(autorizacije.size(), 1);
+    EXPECT_EQ(dijalozi.shown().size(), prikazano);
+
+    // With an item on the receipt storno and payment change are refused before any right is
+    // asked; the buyer change is not.
+    autoriziraj = true;
+    trazi(*f, "101");
+    ASSERT_EQ(f->grdRacun->rowCount(), 1);
+    for (const char* ime : {"mnuBtnStoniranjeIzdanogRacuna", "mnuBtnPromjenaNacinaPlacanja"}) {
+        prava.clear();
+        akcija(*f, ime)->trigger();
+        EXPECT_EQ(dijalozi.lastText(), "Prvo završite ili poništite započeti račun.") << ime;
+        EXPECT_TRUE(prava.isEmpty()) << ime;
+    }
+    bool partner = false;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        partner = dynamic_cast<pos::TfrmPOSPromjenaPoslovnogPartnera*>(&d) != nullptr;
+        d.reject();
+    });
+    akcija(*f, "mnuBtnPromjenaPoslovnogPartnera")->trigger();
+    EXPECT_TRUE(partner);
+    f->close();
+}
+
+// The storno of an issued receipt is built beside the screen's empty receipt and paid at its own
+// position, as a storno; a storno whose payment is cancelled leaves the tables again, so the
+// screen keeps its own receipt and the receipt may be cancelled later.
+TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTakenAway) {
+    c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+              "StatusiKnjizenja WHERE Oznaka = 'Z')");
+    const QString racun = id(
+        c,
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "DokumentFakturiranjaID, FakturiraID, Datum, Broj, FisDatumVrijemeIzdavanja, Gotovina, Uplata, "
+        "Kartice, Cekovi, Ostalo, Kredit, Odgoda, IznosNaDokument, FisIznosUkupno, IznosUkupnoPotrazuje) "
+        "VALUES (" +
+            g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", " + g(b.dok) + ", " + g(b.djelatnik) +
+            ", CURRENT_DATE, 5, date_trunc('second', localtimestamp), 3.20, 5.00, 0, 0, 0, 0, 0, 0, 3.20, "
+            "3.20)");
+    const QString kava = c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '101'").toString();
+    c.Execute(
+        "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
+        "IzlazniIznos) VALUES (" +
+        g(racun) + ", '" + kava + "', 1, 2, 1.60, 3.20)");
+
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_EQ(f->tekucaPozicija, 0);
+    struct Placanje {
+        int pozicija;
+        bool storno, odmah;
+        QString iznos;
+    };
+    QList<Placanje> placanja;
+    bool plati = false;
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje& z,
+                                                           const pos::OtvaranjePlacanja& o) {
+        const QString poz = QString::number(o.pozicija);
+        placanja.append({o.pozicija, o.storno, o.odmahIspisi,
+                         c.ExecuteScalar("SELECT SUM(IzlazniIznos)::numeric(12,2)::text FROM " +
+                                         z.tablice().Stavke + " WHERE Pozicija = " + poz)
+                             .toString()});
+        // Issuing takes the position's rows out of the open-receipt tables.
+        if (plati) {
+            c.Execute("DELETE FROM " + z.tablice().Stavke + " WHERE Pozicija = " + poz);
+            c.Execute("DELETE FROM " + z.tablice().Zaglavlja + " WHERE Pozicija = " + poz);
+        }
+        return plati;
+    };
+    auto storniraj = [&] {
+        dijalozi.answer(QMessageBox::Yes, "Želite stornirati račun br. 5 od ");
+        dijalozi.onShownDialog([&](QDialog& d) {
+            auto* s = dynamic_cast<pos::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja*>(&d);
+            ASSERT_TRUE(s) << d.windowTitle().toStdString();
+            ASSERT_TRUE(s->qRacuni->Active() && !s->qRacuni->IsEmpty());
+            s->btnPotvrdi->click();
+            if (d.isVisible())
+                d.reject();
+        });
+        akcija(*f, "mnuBtnStoniranjeIzdanogRacuna")->trigger();
+    };
+    const auto redovi = [&](const QString& tablica) {
+        return c.ExecuteScalar("SELECT string_agg(Pozicija::text, ',' ORDER BY Pozicija) FROM " + tablica)
+            .toString();
+    };
+
+    storniraj();
+    ASSERT_EQ(placanja.size(), 1) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(placanja[0].pozicija, -1);
+    EXPECT_TRUE(placanja[0].storno);
+    EXPECT_FALSE(placanja[0].odmah);
+    EXPECT_EQ(placanja[0].iznos, "-3.20");
+    EXPECT_EQ(redovi(f->tablice().Zaglavlja), "0") << "the unpaid storno left; the screen's own header stays";
+    EXPECT_EQ(redovi(f->tablice().Stavke), "");
+    EXPECT_EQ(f->grdRacun->rowCount(), 0);
+
+    // Not being built any more, the receipt may be cancelled again; this time it is paid.
+    plati = true;
+    storniraj();
+    ASSERT_EQ(placanja.size(), 2) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(placanja[1].pozicija, -1);
+    EXPECT_EQ(placanja[1].iznos, "-3.20");
+    EXPECT_EQ(redovi(f->tablice().Zaglavlja), "0");
+    f->close();
 }
 
 // With seconds set for the automatic position display the countdown shows them, and only the
