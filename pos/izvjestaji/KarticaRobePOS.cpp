@@ -8,10 +8,21 @@
 #include "shell/CommonSql.h"
 #include "shell/CommonText.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace pos::izvjestaji {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
+
+namespace {
+
+// The goods' description as the card's group heading shows it.
+const char* const kOpisRobe = "r.Naziv || ' / ' || isnull(r.Oznaka, '') || ' / ' || isnull(r.BarCode, '') || "
+                              "' / ' || isnull(r.KataloskaOznaka, '')";
+
+} // namespace
 
 QString UpitKarticeRobePOS(const ParametriPOS& p) {
     QString w = QStringLiteral(" WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.radnaOrganizacijaID) +
@@ -29,21 +40,22 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
     if (polja.contains(p.robaPolje))
         w += QStringLiteral(" AND r.") + p.robaPolje + QStringLiteral(" = ") +
              rtl::QuotedStr(p.robaVrijednost);
+    // Every line of the period is sorted, so the sorted rows are kept narrow: the goods by their
+    // rank and key (the description is read once per goods, UpitOpisaRobePOS), the document
+    // descriptions only when shown.
     return QStringLiteral(
-               "SELECT r.ID::text AS Roba, r.Naziv || ' / ' || isnull(r.Oznaka, '') || ' / "
-               "' || "
-               "isnull(r.BarCode, '') || ' / ' || isnull(r.KataloskaOznaka, '') AS RobaOpis, d.Naziv AS "
-               "Dokument, "
-               "z.Broj, z.Datum, isnull(to_char(z.FisDatumVrijemeIzdavanja, 'DD.MM.YYYY'), '') AS "
-               "DatumIzdavanja, "
-               "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI:SS'), '') AS VrijemeIzdavanja, z.Opis1, "
-               "z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, s.RedniBroj, pp.Naziv1 AS PPNaziv, "
-               "pp.PorezniBroj AS "
-               "PPOIB, CASE WHEN pp.Mjesto IS NOT NULL THEN pp.Mjesto || ', ' ELSE '' END || "
-               "isnull(pp.Adresa, '') "
-               "AS PPAdresa, s.ID AS StavkaID, isnull(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, "
-               "isnull(s.IzlaznaCijena, 0) AS IzlaznaCijena, isnull(s.PorezNaDodanuVrijednostPosto, 0) AS "
-               "PorezNaDodanuVrijednostPosto, isnull(s.IzlazniIznos, 0) AS IzlazniIznos") +
+               "SELECT rr.rb AS RobaRB, s.RobaID AS Roba, d.Naziv AS Dokument, z.Broj, z.Datum, "
+               "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'DD.MM.YYYY'), '') AS DatumIzdavanja, "
+               "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI:SS'), '') AS VrijemeIzdavanja, ") +
+           (p.opisiDokumenata ? QStringLiteral("z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, ")
+                              : QString()) +
+           QStringLiteral(
+               "s.RedniBroj, pp.Naziv1 AS PPNaziv, pp.PorezniBroj AS PPOIB, CASE WHEN pp.Mjesto IS NOT NULL "
+               "THEN pp.Mjesto || ', ' ELSE '' END || isnull(pp.Adresa, '') AS PPAdresa, "
+               "isnull(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, isnull(s.IzlaznaCijena, 0) AS "
+               "IzlaznaCijena, "
+               "isnull(s.PorezNaDodanuVrijednostPosto, 0) AS PorezNaDodanuVrijednostPosto, "
+               "isnull(s.IzlazniIznos, 0) AS IzlazniIznos") +
            (p.serijskiBrojevi ? QStringLiteral(", sb.SerijskiBrojevi")
                               : QStringLiteral(", NULL AS SerijskiBrojevi")) +
            QStringLiteral(
@@ -63,6 +75,16 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
                       "StavkaID) sb ON sb.StavkaID = s.ID")
                 : QString()) +
            w + QStringLiteral(" ORDER BY rr.rb, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
+}
+
+QString UpitOpisaRobePOS(const QStringList& robaIDs) {
+    QStringList kljucevi;
+    kljucevi.reserve(robaIDs.size());
+    for (const QString& id : robaIDs)
+        kljucevi << KljucSql(id);
+    return QStringLiteral("SELECT r.ID AS Roba, ") + QLatin1String(kOpisRobe) +
+           QStringLiteral(" AS RobaOpis FROM FakturiranjeRoba r WHERE r.ID = ANY (ARRAY[") +
+           kljucevi.join(QLatin1Char(',')) + QStringLiteral("]::uuid[])");
 }
 
 namespace {
@@ -117,7 +139,6 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const QString c = QStringLiteral("cell");
     const QString glava = QStringLiteral("style=\"border: 1px solid gray\"");
     rtl::Currency kolicina, iznos, sveKolicina, sveIznos;
-    QString roba;
     // The fields looked up once: the loop reads every item line of the period.
     const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
     const ado::TField& fDatum = q->FieldByName(QStringLiteral("Datum"));
@@ -126,7 +147,6 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const ado::TField& fIzlaznaCijena = q->FieldByName(QStringLiteral("IzlaznaCijena"));
     const ado::TField& fIzlaznaKolicina = q->FieldByName(QStringLiteral("IzlaznaKolicina"));
     const ado::TField& fIzlazniIznos = q->FieldByName(QStringLiteral("IzlazniIznos"));
-    const ado::TField& fOpis1 = q->FieldByName(QStringLiteral("Opis1"));
     const ado::TField& fPPAdresa = q->FieldByName(QStringLiteral("PPAdresa"));
     const ado::TField& fPPNaziv = q->FieldByName(QStringLiteral("PPNaziv"));
     const ado::TField& fPPOIB = q->FieldByName(QStringLiteral("PPOIB"));
@@ -134,29 +154,48 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto"));
     const ado::TField& fRedniBroj = q->FieldByName(QStringLiteral("RedniBroj"));
     const ado::TField& fRoba = q->FieldByName(QStringLiteral("Roba"));
-    const ado::TField& fRobaOpis = q->FieldByName(QStringLiteral("RobaOpis"));
+    const ado::TField& fRobaRB = q->FieldByName(QStringLiteral("RobaRB"));
     const ado::TField& fSerijskiBrojevi = q->FieldByName(QStringLiteral("SerijskiBrojevi"));
     const ado::TField& fVrijemeIzdavanja = q->FieldByName(QStringLiteral("VrijemeIzdavanja"));
+    // The descriptions of the goods on the card, read once: the lines come by the goods' rank.
+    QHash<QString, QString> opisRobe;
+    {
+        QStringList robaIDs;
+        int rb = -1;
+        for (q->First(); !q->Eof(); q->Next())
+            if (const int r = fRobaRB.AsInteger(); r != rb) {
+                rb = r;
+                robaIDs << fRoba.AsString();
+            }
+        if (!robaIDs.isEmpty()) {
+            auto o = OtvoriPOSUpit(conn, UpitOpisaRobePOS(robaIDs));
+            const ado::TField& fID = o->FieldByName(QStringLiteral("Roba"));
+            const ado::TField& fOpis = o->FieldByName(QStringLiteral("RobaOpis"));
+            for (o->First(); !o->Eof(); o->Next())
+                opisRobe.insert(fID.AsString(), fOpis.AsString());
+        }
+    }
+    int robaRB = -1;
     bool prvi = true;
     const QString v = QStringLiteral("valign=\"top\"");
     const QString b = QStringLiteral("valign=\"top\" nowrap");
     QString red; // one line's row, its capacity kept from line to line
     red.reserve(1024);
     for (q->First(); !q->Eof(); q->Next()) {
-        const QString kljuc = fRoba.AsString();
-        if (prvi || kljuc != roba) {
+        const int rb = fRobaRB.AsInteger();
+        if (prvi || rb != robaRB) {
             if (!prvi)
                 zbrojKartice(QStringLiteral("Ukupno:"), kolicina, iznos);
             prvi = false;
-            roba = kljuc;
+            robaRB = rb;
             kolicina = iznos = {};
             framework::RepStep();
-            RepWrite(
-                QStringLiteral("<tr>") +
-                CelijaPOS(c, "left",
-                          QStringLiteral("<b>") + HtmlTekst(fRobaOpis.AsString()) + QStringLiteral("</b>"),
-                          QStringLiteral("colspan=\"9\"")) +
-                QStringLiteral("</tr>"));
+            RepWrite(QStringLiteral("<tr>") +
+                     CelijaPOS(c, "left",
+                               QStringLiteral("<b>") + HtmlTekst(opisRobe.value(fRoba.AsString())) +
+                                   QStringLiteral("</b>"),
+                               QStringLiteral("colspan=\"9\"")) +
+                     QStringLiteral("</tr>"));
             QString h = QStringLiteral("<tr>");
             for (const auto& [naslov, desno] : {std::pair{"Dokument", false},
                                                 {"Broj", true},
@@ -202,7 +241,7 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         DodajCelijuPOS(red, c, "right", IznosPOS(izn), b);
         red.append(QLatin1String("</tr>"));
         RepWrite(red);
-        if (p.opisiDokumenata && !fOpis1.AsString().trimmed().isEmpty())
+        if (p.opisiDokumenata && !q->FieldByName(QStringLiteral("Opis1")).AsString().trimmed().isEmpty())
             RepWrite(
                 QStringLiteral("<tr>") +
                 CelijaPOS(c, "left", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"6\"")) +

@@ -149,6 +149,33 @@ TEST_F(IzvjestajiPOS, ItemCardOfOneUnitSumsEachGoodsAndAllGoods) {
     EXPECT_FALSE(stranica(&IspisiKarticuRobePOS, p).contains("Sveukupno:"));
 }
 
+TEST_F(IzvjestajiPOS, ItemCardWithDocumentDescriptionsAndWithoutSerialNumbers) {
+    ParametriPOS p = dan();
+    p.jedinica = {f.centar, "Centar"};
+    p.opisiDokumenata = true;
+    p.serijskiBrojevi = false;
+    const QString html = stranica(&IspisiKarticuRobePOS, p);
+    // ocekivano.py: every line of a receipt with a buyer is followed by the buyer's description.
+    const struct {
+        const char* opis;
+        int redaka;
+    } slucajevi[] = {
+        {"Alfa d.o.o., Vukovarska 5, Zagreb, OIB: 11111111111", 35},
+        {"Alfa d.o.o., n/r Uprava, Vukovarska 5, Zagreb, OIB: 11111111111", 5},
+        {"Beta obrt, Riva 2, Split, OIB: 22222222222", 60},
+        {"Beta obrt, n/r Uprava, Riva 2, Split, OIB: 22222222222", 10},
+        {"Gama j.d.o.o., Trg 3, Osijek, OIB: 33333333333", 55},
+        {"Gama j.d.o.o., n/r Uprava, Trg 3, Osijek, OIB: 33333333333", 15},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(html.count(QString::fromUtf8(s.opis) + "</td></tr>"), s.redaka) << s.opis;
+    EXPECT_EQ(html.count("colspan=\"5\">"), 180) << "no description row for a receipt without a buyer";
+    EXPECT_FALSE(html.contains("- SN: "));
+    // The same goods and sums as without the descriptions.
+    EXPECT_EQ(red(html, "<b>Sveukupno:</b>"), "1.962,000 2.976,18");
+    EXPECT_TRUE(html.contains("<b>Kava / K1 / 3850000000011 / </b>"));
+}
+
 TEST_F(IzvjestajiPOS, CardSalesRoundTheCommissionPerReceipt) {
     const QString html = stranica(&IspisiProdajuPoKarticama, dan());
     EXPECT_EQ(html, zlatni("prodaja-po-karticama.html", html));
