@@ -10,6 +10,13 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace pos::izvjestaji {
 
@@ -40,11 +47,15 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
     if (polja.contains(p.robaPolje))
         w += QStringLiteral(" AND r.") + p.robaPolje + QStringLiteral(" = ") +
              rtl::QuotedStr(p.robaVrijednost);
-    // Every line of the period is sorted, so the sorted rows are kept narrow: the goods by their
-    // rank and key (the description is read once per goods, UpitOpisaRobePOS), the document
-    // descriptions only when shown.
+    // The rows are kept narrow: the goods by their rank and key (the description is read once
+    // per goods, UpitOpisaRobePOS), the document descriptions only when shown. They come
+    // unsorted and the card orders them by their whole-number keys: the database's sort of
+    // every line of the period took most of the report's time.
     return QStringLiteral(
-               "SELECT rr.rb AS RobaRB, s.RobaID AS Roba, d.Naziv AS Dokument, z.Broj, z.Datum, "
+               "SELECT rr.rb AS RobaRB, s.RobaID AS Roba, d.Naziv AS Dokument, z.Broj, "
+               "to_char(z.Datum, 'DD.MM.YYYY') AS DatumKnjizenja, "
+               "(extract(epoch FROM z.Datum) * 1000000)::bigint AS DatumKljuc, "
+               "(extract(epoch FROM z.InsertTime) * 1000000)::bigint AS UnosKljuc, "
                "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'DD.MM.YYYY'), '') AS DatumIzdavanja, "
                "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI:SS'), '') AS VrijemeIzdavanja, ") +
            (p.opisiDokumenata ? QStringLiteral("z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, ")
@@ -74,7 +85,7 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
                       "FROM POSBlagajnaStavkeSerijskiBrojevi WHERE isnull(SerijskiBroj, '') <> '' GROUP BY "
                       "StavkaID) sb ON sb.StavkaID = s.ID")
                 : QString()) +
-           w + QStringLiteral(" ORDER BY rr.rb, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
+           w;
 }
 
 QString UpitOpisaRobePOS(const QStringList& robaIDs) {
@@ -88,6 +99,43 @@ QString UpitOpisaRobePOS(const QStringList& robaIDs) {
 }
 
 namespace {
+
+// A line of the card in its order: its record and its goods' rank.
+struct RedakKartice {
+    int rec;
+    qint64 roba;
+};
+
+// The open lines in the card's order: goods rank, posting time, entry time, receipt number,
+// line number, an empty key after the others.
+std::vector<RedakKartice> redoslijedKartice(ado::TADOQuery& q) {
+    struct Redak {
+        std::array<qint64, 5> kljuc;
+        int rec;
+    };
+    const std::array<const ado::TField*, 5> polja{
+        &q.FieldByName(QStringLiteral("RobaRB")), &q.FieldByName(QStringLiteral("DatumKljuc")),
+        &q.FieldByName(QStringLiteral("UnosKljuc")), &q.FieldByName(QStringLiteral("Broj")),
+        &q.FieldByName(QStringLiteral("RedniBroj"))};
+    std::vector<Redak> retci;
+    int rec = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        Redak r{{}, ++rec};
+        for (size_t i = 0; i < polja.size(); ++i) {
+            const QVariant v = polja[i]->Value();
+            r.kljuc[i] = v.isNull() ? std::numeric_limits<qint64>::max() : v.toLongLong();
+        }
+        retci.push_back(r);
+    }
+    std::sort(retci.begin(), retci.end(), [](const Redak& a, const Redak& b) {
+        return std::tie(a.kljuc, a.rec) < std::tie(b.kljuc, b.rec);
+    });
+    std::vector<RedakKartice> redoslijed;
+    redoslijed.reserve(retci.size());
+    for (const Redak& r : retci)
+        redoslijed.push_back({r.rec, r.kljuc[0]});
+    return redoslijed;
+}
 
 QString opisDokumentaKartice(const ado::TADOQuery& q) {
     const auto o = [&](const char* ime) { return q.FieldByName(QLatin1String(ime)).AsString().trimmed(); };
@@ -141,7 +189,7 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     rtl::Currency kolicina, iznos, sveKolicina, sveIznos;
     // The fields looked up once: the loop reads every item line of the period.
     const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
-    const ado::TField& fDatum = q->FieldByName(QStringLiteral("Datum"));
+    const ado::TField& fDatum = q->FieldByName(QStringLiteral("DatumKnjizenja"));
     const ado::TField& fDatumIzdavanja = q->FieldByName(QStringLiteral("DatumIzdavanja"));
     const ado::TField& fDokument = q->FieldByName(QStringLiteral("Dokument"));
     const ado::TField& fIzlaznaCijena = q->FieldByName(QStringLiteral("IzlaznaCijena"));
@@ -154,40 +202,37 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto"));
     const ado::TField& fRedniBroj = q->FieldByName(QStringLiteral("RedniBroj"));
     const ado::TField& fRoba = q->FieldByName(QStringLiteral("Roba"));
-    const ado::TField& fRobaRB = q->FieldByName(QStringLiteral("RobaRB"));
     const ado::TField& fSerijskiBrojevi = q->FieldByName(QStringLiteral("SerijskiBrojevi"));
     const ado::TField& fVrijemeIzdavanja = q->FieldByName(QStringLiteral("VrijemeIzdavanja"));
-    // The descriptions of the goods on the card, read once: the lines come by the goods' rank.
+    const std::vector<RedakKartice> redoslijed = redoslijedKartice(*q);
+    // The descriptions of the goods on the card, read once from each goods' first line.
     QHash<QString, QString> opisRobe;
-    {
-        QStringList robaIDs;
-        int rb = -1;
-        for (q->First(); !q->Eof(); q->Next())
-            if (const int r = fRobaRB.AsInteger(); r != rb) {
-                rb = r;
-                robaIDs << fRoba.AsString();
-            }
-        if (!robaIDs.isEmpty()) {
-            auto o = OtvoriPOSUpit(conn, UpitOpisaRobePOS(robaIDs));
-            const ado::TField& fID = o->FieldByName(QStringLiteral("Roba"));
-            const ado::TField& fOpis = o->FieldByName(QStringLiteral("RobaOpis"));
-            for (o->First(); !o->Eof(); o->Next())
-                opisRobe.insert(fID.AsString(), fOpis.AsString());
+    QStringList robaIDs;
+    for (size_t i = 0; i < redoslijed.size(); ++i)
+        if (i == 0 || redoslijed[i].roba != redoslijed[i - 1].roba) {
+            q->SetRecNo(redoslijed[i].rec);
+            robaIDs << fRoba.AsString();
         }
+    if (!robaIDs.isEmpty()) {
+        auto o = OtvoriPOSUpit(conn, UpitOpisaRobePOS(robaIDs));
+        const ado::TField& fID = o->FieldByName(QStringLiteral("Roba"));
+        const ado::TField& fOpis = o->FieldByName(QStringLiteral("RobaOpis"));
+        for (o->First(); !o->Eof(); o->Next())
+            opisRobe.insert(fID.AsString(), fOpis.AsString());
     }
-    int robaRB = -1;
+    qint64 robaRB = -1;
     bool prvi = true;
     const QString v = QStringLiteral("valign=\"top\"");
     const QString b = QStringLiteral("valign=\"top\" nowrap");
     QString red; // one line's row, its capacity kept from line to line
     red.reserve(1024);
-    for (q->First(); !q->Eof(); q->Next()) {
-        const int rb = fRobaRB.AsInteger();
-        if (prvi || rb != robaRB) {
+    for (const RedakKartice& r : redoslijed) {
+        q->SetRecNo(r.rec);
+        if (prvi || r.roba != robaRB) {
             if (!prvi)
                 zbrojKartice(QStringLiteral("Ukupno:"), kolicina, iznos);
             prvi = false;
-            robaRB = rb;
+            robaRB = r.roba;
             kolicina = iznos = {};
             framework::RepStep();
             RepWrite(QStringLiteral("<tr>") +
@@ -231,7 +276,7 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         DodajCelijuPOS(red, c, "left", dokument, v);
         DodajCelijuPOS(red, c, "right", fBroj.AsString(), v);
         DodajCelijuPOS(red, c, "right", fRedniBroj.AsString(), v);
-        DodajCelijuPOS(red, c, "left", DatumPOS(fDatum.AsDate()), v);
+        DodajCelijuPOS(red, c, "left", fDatum.AsString(), v);
         DodajCelijuPOS(red, c, "left", fDatumIzdavanja.AsString(), v);
         DodajCelijuPOS(red, c, "left", fVrijemeIzdavanja.AsString(), v);
         DodajCelijuPOS(red, c, "left", partner, v);

@@ -13,8 +13,8 @@ class TADOConnection;
 
 namespace pos::izvjestaji {
 
-// The card's lines in their order: the goods by rank (RobaRB) and key (Roba), the receipt and
-// line; the document descriptions only when they are shown.
+// The card's lines, unsorted: the goods by rank (RobaRB) and key (Roba), the receipt and line,
+// the keys of their order; the document descriptions only when they are shown.
 QString UpitKarticeRobePOS(const ParametriPOS& p);
 // The group headings of the given goods (Roba, RobaOpis).
 QString UpitOpisaRobePOS(const QStringList& robaIDs);

@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,36 @@ TEST_F(IzvjestajiPOS, ItemCardOfOneUnitSumsEachGoodsAndAllGoods) {
     EXPECT_EQ(red(stranica(&IspisiKarticuRobePOS, p), "<b>Sveukupno:</b>"), "217,000 390,60");
     p.od = p.do_ = QDate(2026, 3, 12);
     EXPECT_FALSE(stranica(&IspisiKarticuRobePOS, p).contains("Sveukupno:"));
+}
+
+TEST_F(IzvjestajiPOS, ItemCardOrdersEachGoodsByPostingDateEntryTimeAndNumber) {
+    // Kava is on the Centar receipts 2, 3, 7, 11, 14, 17 ... 299 (116 of them), entered in the
+    // order of their numbers. Receipt 11 is posted a day earlier but entered last, receipt 7 has
+    // no entry time, receipt 14 is entered at the same moment as receipt 2.
+    conn.BeginTrans();
+    const auto vrati = qScopeGuard([&] { conn.RollbackTrans(); });
+    conn.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = '2026-03-09', InsertTime = '2026-03-10 23:00' "
+                 "WHERE Broj = 11");
+    conn.Execute("UPDATE POSBlagajnaZaglavlja SET InsertTime = NULL WHERE Broj = 7");
+    conn.Execute("UPDATE POSBlagajnaZaglavlja SET InsertTime = (SELECT InsertTime FROM POSBlagajnaZaglavlja "
+                 "WHERE Broj = 2) WHERE Broj = 14");
+    ParametriPOS p = dan();
+    p.od = QDate(2026, 3, 9);
+    p.jedinica = {f.centar, "Centar"};
+    p.robaPolje = "Naziv";
+    p.robaVrijednost = "Kava";
+    p.serijskiBrojevi = false;
+    const QString html = stranica(&IspisiKarticuRobePOS, p);
+    QStringList brojevi;
+    auto it = QRegularExpression("<tr><td class=\"cell\" align=\"left\" valign=\"top\">[^<]*</td><td "
+                                 "class=\"cell\" align=\"right\" valign=\"top\">(\\d+)</td>")
+                  .globalMatch(html);
+    while (it.hasNext())
+        brojevi << it.next().captured(1);
+    ASSERT_EQ(brojevi.size(), 116);
+    EXPECT_EQ(brojevi.mid(0, 6), (QStringList{"11", "2", "14", "3", "17", "19"}));
+    EXPECT_EQ(brojevi.last(), "7") << "an empty entry time after the others";
+    EXPECT_EQ(red(html, "<b>Sveukupno:</b>"), "217,000 390,60");
 }
 
 TEST_F(IzvjestajiPOS, ItemCardWithDocumentDescriptionsAndWithoutSerialNumbers) {
