@@ -53,11 +53,9 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
     // every line of the period took most of the report's time.
     return QStringLiteral(
                "SELECT rr.rb AS RobaRB, s.RobaID AS Roba, d.Naziv AS Dokument, z.Broj, "
-               "to_char(z.Datum, 'DD.MM.YYYY') AS DatumKnjizenja, "
-               "(extract(epoch FROM z.Datum) * 1000000)::bigint AS DatumKljuc, "
-               "(extract(epoch FROM z.InsertTime) * 1000000)::bigint AS UnosKljuc, "
-               "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'DD.MM.YYYY'), '') AS DatumIzdavanja, "
-               "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI:SS'), '') AS VrijemeIzdavanja, ") +
+               "(date_part('epoch', z.Datum) * 1000000)::bigint AS DatumKljuc, "
+               "(date_part('epoch', z.InsertTime) * 1000000)::bigint AS UnosKljuc, "
+               "(date_part('epoch', z.FisDatumVrijemeIzdavanja) * 1000000)::bigint AS IzdavanjeKljuc, ") +
            (p.opisiDokumenata ? QStringLiteral("z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, ")
                               : QString()) +
            QStringLiteral(
@@ -100,11 +98,13 @@ QString UpitOpisaRobePOS(const QStringList& robaIDs) {
 
 namespace {
 
-// A line of the card in its order: its record and its goods' rank.
+// A line of the card in its order: its record, its goods' rank, its posting and issue times.
 struct RedakKartice {
     int rec;
-    qint64 roba;
+    qint64 roba, knjizenje, izdavanje;
 };
+
+constexpr qint64 kPrazno = std::numeric_limits<qint64>::max();
 
 // The open lines in the card's order: goods rank, posting time, entry time, receipt number,
 // line number, an empty key after the others.
@@ -112,19 +112,22 @@ std::vector<RedakKartice> redoslijedKartice(ado::TADOQuery& q) {
     struct Redak {
         std::array<qint64, 5> kljuc;
         int rec;
+        qint64 izdavanje;
     };
-    const std::array<const ado::TField*, 5> polja{
-        &q.FieldByName(QStringLiteral("RobaRB")), &q.FieldByName(QStringLiteral("DatumKljuc")),
+    const std::array<const ado::TField*, 6> polja{
+        &q.FieldByName(QStringLiteral("RobaRB")),    &q.FieldByName(QStringLiteral("DatumKljuc")),
         &q.FieldByName(QStringLiteral("UnosKljuc")), &q.FieldByName(QStringLiteral("Broj")),
-        &q.FieldByName(QStringLiteral("RedniBroj"))};
+        &q.FieldByName(QStringLiteral("RedniBroj")), &q.FieldByName(QStringLiteral("IzdavanjeKljuc"))};
+    const auto broj = [](const ado::TField* f) {
+        const QVariant v = f->Value();
+        return v.isNull() ? kPrazno : v.toLongLong();
+    };
     std::vector<Redak> retci;
     int rec = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        Redak r{{}, ++rec};
-        for (size_t i = 0; i < polja.size(); ++i) {
-            const QVariant v = polja[i]->Value();
-            r.kljuc[i] = v.isNull() ? std::numeric_limits<qint64>::max() : v.toLongLong();
-        }
+        Redak r{{}, ++rec, broj(polja[5])};
+        for (size_t i = 0; i < r.kljuc.size(); ++i)
+            r.kljuc[i] = broj(polja[i]);
         retci.push_back(r);
     }
     std::sort(retci.begin(), retci.end(), [](const Redak& a, const Redak& b) {
@@ -133,8 +136,37 @@ std::vector<RedakKartice> redoslijedKartice(ado::TADOQuery& q) {
     std::vector<RedakKartice> redoslijed;
     redoslijed.reserve(retci.size());
     for (const Redak& r : retci)
-        redoslijed.push_back({r.rec, r.kljuc[0]});
+        redoslijed.push_back({r.rec, r.kljuc[0], r.kljuc[1], r.izdavanje});
     return redoslijed;
+}
+
+// A time key of the query (microseconds from 1 January 1970, no time zone) as its day and its
+// time of day "hh:mm:ss" (seconds cut, not rounded); both empty for an empty key.
+struct VrijemeKartice {
+    QString datum, vrijeme;
+};
+VrijemeKartice vrijemeKartice(qint64 kljuc) {
+    if (kljuc == kPrazno)
+        return {};
+    constexpr qint64 uDanu = 86400LL * 1000000;
+    qint64 dani = kljuc / uDanu, ostatak = kljuc % uDanu;
+    if (ostatak < 0) {
+        --dani;
+        ostatak += uDanu;
+    }
+    const qint64 sekunde = ostatak / 1000000;
+    QString t(8, Qt::Uninitialized);
+    QChar* o = t.data();
+    const auto dvije = [&o](qint64 n) {
+        *o++ = QLatin1Char(static_cast<char>('0' + n / 10));
+        *o++ = QLatin1Char(static_cast<char>('0' + n % 10));
+    };
+    dvije(sekunde / 3600);
+    *o++ = QLatin1Char(':');
+    dvije(sekunde / 60 % 60);
+    *o++ = QLatin1Char(':');
+    dvije(sekunde % 60);
+    return {DatumPOS(QDate(1970, 1, 1).addDays(dani)), t};
 }
 
 QString opisDokumentaKartice(const ado::TADOQuery& q) {
@@ -189,8 +221,6 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     rtl::Currency kolicina, iznos, sveKolicina, sveIznos;
     // The fields looked up once: the loop reads every item line of the period.
     const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
-    const ado::TField& fDatum = q->FieldByName(QStringLiteral("DatumKnjizenja"));
-    const ado::TField& fDatumIzdavanja = q->FieldByName(QStringLiteral("DatumIzdavanja"));
     const ado::TField& fDokument = q->FieldByName(QStringLiteral("Dokument"));
     const ado::TField& fIzlaznaCijena = q->FieldByName(QStringLiteral("IzlaznaCijena"));
     const ado::TField& fIzlaznaKolicina = q->FieldByName(QStringLiteral("IzlaznaKolicina"));
@@ -203,7 +233,6 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const ado::TField& fRedniBroj = q->FieldByName(QStringLiteral("RedniBroj"));
     const ado::TField& fRoba = q->FieldByName(QStringLiteral("Roba"));
     const ado::TField& fSerijskiBrojevi = q->FieldByName(QStringLiteral("SerijskiBrojevi"));
-    const ado::TField& fVrijemeIzdavanja = q->FieldByName(QStringLiteral("VrijemeIzdavanja"));
     const std::vector<RedakKartice> redoslijed = redoslijedKartice(*q);
     // The descriptions of the goods on the card, read once from each goods' first line.
     QHash<QString, QString> opisRobe;
@@ -276,9 +305,10 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         DodajCelijuPOS(red, c, "left", dokument, v);
         DodajCelijuPOS(red, c, "right", fBroj.AsString(), v);
         DodajCelijuPOS(red, c, "right", fRedniBroj.AsString(), v);
-        DodajCelijuPOS(red, c, "left", fDatum.AsString(), v);
-        DodajCelijuPOS(red, c, "left", fDatumIzdavanja.AsString(), v);
-        DodajCelijuPOS(red, c, "left", fVrijemeIzdavanja.AsString(), v);
+        const VrijemeKartice izdano = vrijemeKartice(r.izdavanje);
+        DodajCelijuPOS(red, c, "left", vrijemeKartice(r.knjizenje).datum, v);
+        DodajCelijuPOS(red, c, "left", izdano.datum, v);
+        DodajCelijuPOS(red, c, "left", izdano.vrijeme, v);
         DodajCelijuPOS(red, c, "left", partner, v);
         DodajCelijuPOS(red, c, "right", shell::FormatirajIznos2(kol, 3), b);
         DodajCelijuPOS(red, c, "right", IznosPOS(fIzlaznaCijena.AsCurrency()), b);
