@@ -98,10 +98,11 @@ QString UpitOpisaRobePOS(const QStringList& robaIDs) {
 
 namespace {
 
-// A line of the card in its order: its record, its goods' rank, its posting and issue times.
+// A line of the card in its order: its record, its goods' rank, its posting and issue times,
+// its receipt and line numbers.
 struct RedakKartice {
     int rec;
-    qint64 roba, knjizenje, izdavanje;
+    qint64 roba, knjizenje, izdavanje, broj, redniBroj;
 };
 
 constexpr qint64 kPrazno = std::numeric_limits<qint64>::max();
@@ -136,8 +137,12 @@ std::vector<RedakKartice> redoslijedKartice(ado::TADOQuery& q) {
     std::vector<RedakKartice> redoslijed;
     redoslijed.reserve(retci.size());
     for (const Redak& r : retci)
-        redoslijed.push_back({r.rec, r.kljuc[0], r.kljuc[1], r.izdavanje});
+        redoslijed.push_back({r.rec, r.kljuc[0], r.kljuc[1], r.izdavanje, r.kljuc[3], r.kljuc[4]});
     return redoslijed;
+}
+
+QString brojKartice(qint64 n) {
+    return n == kPrazno ? QString() : QString::number(n);
 }
 
 // A time key of the query (microseconds from 1 January 1970, no time zone) as its day and its
@@ -220,7 +225,6 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const QString glava = QStringLiteral("style=\"border: 1px solid gray\"");
     rtl::Currency kolicina, iznos, sveKolicina, sveIznos;
     // The fields looked up once: the loop reads every item line of the period.
-    const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
     const ado::TField& fDokument = q->FieldByName(QStringLiteral("Dokument"));
     const ado::TField& fIzlaznaCijena = q->FieldByName(QStringLiteral("IzlaznaCijena"));
     const ado::TField& fIzlaznaKolicina = q->FieldByName(QStringLiteral("IzlaznaKolicina"));
@@ -230,7 +234,6 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const ado::TField& fPPOIB = q->FieldByName(QStringLiteral("PPOIB"));
     const ado::TField& fPorezNaDodanuVrijednostPosto =
         q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto"));
-    const ado::TField& fRedniBroj = q->FieldByName(QStringLiteral("RedniBroj"));
     const ado::TField& fRoba = q->FieldByName(QStringLiteral("Roba"));
     const ado::TField& fSerijskiBrojevi = q->FieldByName(QStringLiteral("SerijskiBrojevi"));
     const std::vector<RedakKartice> redoslijed = redoslijedKartice(*q);
@@ -303,8 +306,8 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         red.resize(0);
         red.append(QLatin1String("<tr>"));
         DodajCelijuPOS(red, c, "left", dokument, v);
-        DodajCelijuPOS(red, c, "right", fBroj.AsString(), v);
-        DodajCelijuPOS(red, c, "right", fRedniBroj.AsString(), v);
+        DodajCelijuPOS(red, c, "right", brojKartice(r.broj), v);
+        DodajCelijuPOS(red, c, "right", brojKartice(r.redniBroj), v);
         const VrijemeKartice izdano = vrijemeKartice(r.izdavanje);
         DodajCelijuPOS(red, c, "left", vrijemeKartice(r.knjizenje).datum, v);
         DodajCelijuPOS(red, c, "left", izdano.datum, v);
