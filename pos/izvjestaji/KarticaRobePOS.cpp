@@ -16,6 +16,7 @@
 #include <array>
 #include <limits>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace pos::izvjestaji {
@@ -141,6 +142,23 @@ std::vector<RedakKartice> redoslijedKartice(ado::TADOQuery& q) {
     return redoslijed;
 }
 
+// Amounts written once per value: the card writes the same prices, rates and quantities on
+// many lines.
+template <class Pisac> class ZapamceniIznosi {
+public:
+    explicit ZapamceniIznosi(Pisac pisi) : pisi_(std::move(pisi)) {}
+    const QString& operator()(rtl::Currency x) {
+        auto it = tekstovi_.find(x.raw());
+        if (it == tekstovi_.end())
+            it = tekstovi_.insert(x.raw(), pisi_(x));
+        return *it;
+    }
+
+private:
+    Pisac pisi_;
+    QHash<qint64, QString> tekstovi_;
+};
+
 QString brojKartice(qint64 n) {
     return n == kPrazno ? QString() : QString::number(n);
 }
@@ -257,6 +275,11 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const QString v = QStringLiteral("valign=\"top\"");
     const QString b = QStringLiteral("valign=\"top\" nowrap");
     QString red; // one line's row, its capacity kept from line to line
+    ZapamceniIznosi kolicinaTekst([](rtl::Currency x) { return shell::FormatirajIznos2(x, 3); });
+    ZapamceniIznosi iznosTekst([](rtl::Currency x) { return IznosPOS(x); });
+    ZapamceniIznosi postoTekst([](rtl::Currency x) { return IznosPOS(x, 0); });
+    qint64 knjizenje = kPrazno; // the posting time of the last line and its text
+    QString datumKnjizenja;
     red.reserve(1024);
     for (const RedakKartice& r : redoslijed) {
         q->SetRecNo(r.rec);
@@ -309,14 +332,18 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         DodajCelijuPOS(red, c, "right", brojKartice(r.broj), v);
         DodajCelijuPOS(red, c, "right", brojKartice(r.redniBroj), v);
         const VrijemeKartice izdano = vrijemeKartice(r.izdavanje);
-        DodajCelijuPOS(red, c, "left", vrijemeKartice(r.knjizenje).datum, v);
+        if (r.knjizenje != knjizenje || datumKnjizenja.isNull()) {
+            knjizenje = r.knjizenje;
+            datumKnjizenja = vrijemeKartice(r.knjizenje).datum;
+        }
+        DodajCelijuPOS(red, c, "left", datumKnjizenja, v);
         DodajCelijuPOS(red, c, "left", izdano.datum, v);
         DodajCelijuPOS(red, c, "left", izdano.vrijeme, v);
         DodajCelijuPOS(red, c, "left", partner, v);
-        DodajCelijuPOS(red, c, "right", shell::FormatirajIznos2(kol, 3), b);
-        DodajCelijuPOS(red, c, "right", IznosPOS(fIzlaznaCijena.AsCurrency()), b);
-        DodajCelijuPOS(red, c, "right", IznosPOS(fPorezNaDodanuVrijednostPosto.AsCurrency(), 0), b);
-        DodajCelijuPOS(red, c, "right", IznosPOS(izn), b);
+        DodajCelijuPOS(red, c, "right", kolicinaTekst(kol), b);
+        DodajCelijuPOS(red, c, "right", iznosTekst(fIzlaznaCijena.AsCurrency()), b);
+        DodajCelijuPOS(red, c, "right", postoTekst(fPorezNaDodanuVrijednostPosto.AsCurrency()), b);
+        DodajCelijuPOS(red, c, "right", iznosTekst(izn), b);
         red.append(QLatin1String("</tr>"));
         RepWrite(red);
         if (p.opisiDokumenata && !q->FieldByName(QStringLiteral("Opis1")).AsString().trimmed().isEmpty())
