@@ -7,18 +7,14 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
-#include <functional>
-
 namespace pos {
 
 const char kGotovinskiRacuniJoin[] =
     " JOIN FakturiranjeDokumenti gd ON gd.ID = z.DokumentFakturiranjaID"
     " JOIN FakturiranjeKlaseDokumenata gk ON gk.ID = gd.KlasaID AND gk.Naziv = 'Gotovinski računi'";
 
-namespace {
-
-void zaSvakiRedDana(ado::TADOConnection& conn, const QString& sql,
-                    const std::function<void(ado::TADOQuery&)>& red) {
+void ZaSvakiRedSalda(ado::TADOConnection& conn, const QString& sql,
+                     const std::function<void(ado::TADOQuery&)>& red) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
@@ -27,10 +23,12 @@ void zaSvakiRedDana(ado::TADOConnection& conn, const QString& sql,
         red(q);
 }
 
-rtl::Currency iznosDana(ado::TADOQuery& q, const char* polje) {
+rtl::Currency IznosSalda(ado::TADOQuery& q, const char* polje) {
     const ado::TField& f = q.FieldByName(QString::fromLatin1(polje));
     return f.IsNull() ? rtl::Currency() : f.AsCurrency();
 }
+
+namespace {
 
 QString danOdDo(const QString& stupac, const QDate& dan) {
     return stupac + " >= " + shell::SQLDatum(dan, true) + " AND " + stupac + " < " +
@@ -48,19 +46,19 @@ QString UvjetDanaBlagajne(const QString& RadnaOrganizacijaID, const QString& Pos
 
 QString SaldoDanaBlagajne::RasponGotovinskihRacuna(const QString& uvjet) const {
     QString raspon;
-    zaSvakiRedDana(conn_,
-                   "SELECT MIN(z.Broj) AS OdBroja, MAX(z.Broj) AS DoBroja FROM POSBlagajnaZaglavlja z" +
-                       QString::fromUtf8(kGotovinskiRacuniJoin) + " WHERE" + uvjet + " HAVING COUNT(*) > 0",
-                   [&](ado::TADOQuery& q) {
-                       raspon = q.FieldByName("OdBroja").AsString().trimmed() + " - " +
-                                q.FieldByName("DoBroja").AsString().trimmed();
-                   });
+    ZaSvakiRedSalda(conn_,
+                    "SELECT MIN(z.Broj) AS OdBroja, MAX(z.Broj) AS DoBroja FROM POSBlagajnaZaglavlja z" +
+                        QString::fromUtf8(kGotovinskiRacuniJoin) + " WHERE" + uvjet + " HAVING COUNT(*) > 0",
+                    [&](ado::TADOQuery& q) {
+                        raspon = q.FieldByName("OdBroja").AsString().trimmed() + " - " +
+                                 q.FieldByName("DoBroja").AsString().trimmed();
+                    });
     return raspon;
 }
 
 PlacanjaDana SaldoDanaBlagajne::Placanja(const QString& uvjet) const {
     PlacanjaDana p;
-    zaSvakiRedDana(
+    ZaSvakiRedSalda(
         conn_,
         "SELECT SUM(COALESCE(z.Gotovina, 0)) AS Gotovina, SUM(COALESCE(z.Cekovi, 0)) AS Cekovi, "
         "SUM(COALESCE(z.Kartice, 0)) AS Kartice, SUM(COALESCE(z.Kredit, 0)) AS Kredit, "
@@ -76,19 +74,19 @@ PlacanjaDana SaldoDanaBlagajne::Placanja(const QString& uvjet) const {
         "UkupnoNagrada FROM POSBlagajnaZaglavlja z WHERE" +
             uvjet + " HAVING COUNT(*) > 0",
         [&](ado::TADOQuery& q) {
-            p.Gotovina = iznosDana(q, "Gotovina");
-            p.Cekovi = iznosDana(q, "Cekovi");
-            p.Kartice = iznosDana(q, "Kartice");
-            p.Kredit = iznosDana(q, "Kredit");
-            p.Ostalo = iznosDana(q, "Ostalo");
-            p.Odgoda = iznosDana(q, "Odgoda");
-            p.NaDokument = iznosDana(q, "NaDokument");
-            p.UkupnoPromet = iznosDana(q, "UkupnoPromet");
-            p.NagradaGotovina = iznosDana(q, "NagradaGotovina");
-            p.NagradaCekovi = iznosDana(q, "NagradaCekovi");
-            p.NagradaKartice = iznosDana(q, "NagradaKartice");
-            p.NagradaOstalo = iznosDana(q, "NagradaOstalo");
-            p.UkupnoNagrada = iznosDana(q, "UkupnoNagrada");
+            p.Gotovina = IznosSalda(q, "Gotovina");
+            p.Cekovi = IznosSalda(q, "Cekovi");
+            p.Kartice = IznosSalda(q, "Kartice");
+            p.Kredit = IznosSalda(q, "Kredit");
+            p.Ostalo = IznosSalda(q, "Ostalo");
+            p.Odgoda = IznosSalda(q, "Odgoda");
+            p.NaDokument = IznosSalda(q, "NaDokument");
+            p.UkupnoPromet = IznosSalda(q, "UkupnoPromet");
+            p.NagradaGotovina = IznosSalda(q, "NagradaGotovina");
+            p.NagradaCekovi = IznosSalda(q, "NagradaCekovi");
+            p.NagradaKartice = IznosSalda(q, "NagradaKartice");
+            p.NagradaOstalo = IznosSalda(q, "NagradaOstalo");
+            p.UkupnoNagrada = IznosSalda(q, "UkupnoNagrada");
         });
     return p;
 }
@@ -111,15 +109,15 @@ QList<PorezDana> SaldoDanaBlagajne::PoreziPoStopama(const QString& uvjet, bool s
         "CASE WHEN oporezivo = 0 THEN 0 ELSE (a - f - " +
         pnpOsnovica + " / 100 * q) * d END AS IznosZaPDV FROM (" + stavke + ") st";
     QList<PorezDana> r;
-    zaSvakiRedDana(
+    ZaSvakiRedSalda(
         conn_,
         "SELECT p AS PDVPosto, ROUND(SUM(IznosZaPDV) / (1 + p / 100) + SUM(IznosZaNeoporezivo), 2) AS "
         "Osnovica, ROUND(SUM(IznosZaPDV) * (1 - 1 / (1 + p / 100)), 2) AS Porez, SUM(f) AS PovratnaNaknada, "
         "SUM(pnpOsnovica) AS PNPOsnovica, SUM(pnp) AS PNP FROM (" +
             obracun + ") o GROUP BY p ORDER BY p",
         [&](ado::TADOQuery& q) {
-            r.append({iznosDana(q, "PDVPosto"), iznosDana(q, "Osnovica"), iznosDana(q, "Porez"),
-                      iznosDana(q, "PovratnaNaknada"), iznosDana(q, "PNPOsnovica"), iznosDana(q, "PNP")});
+            r.append({IznosSalda(q, "PDVPosto"), IznosSalda(q, "Osnovica"), IznosSalda(q, "Porez"),
+                      IznosSalda(q, "PovratnaNaknada"), IznosSalda(q, "PNPOsnovica"), IznosSalda(q, "PNP")});
         });
     return r;
 }
@@ -127,23 +125,24 @@ QList<PorezDana> SaldoDanaBlagajne::PoreziPoStopama(const QString& uvjet, bool s
 PologDana SaldoDanaBlagajne::Polog(const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
                                    const QDate& dan) const {
     PologDana p;
-    zaSvakiRedDana(conn_,
-                   "SELECT IznosPologa, IznosPologaHRK, IznosPologaEUR, IznosPologaNaKrajuHRK, "
-                   "IznosPologaNaKrajuEUR, GotovinaHRK, GotovinaEUR, COALESCE(Zakljucena, 0) AS Zakljucena "
-                   "FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = " +
-                       KljucIliNull(PoslovnaJedinicaID) + " AND POSBlagajnaID = " + KljucIliNull(BlagajnaID) +
-                       " AND " + danOdDo("Datum", dan) + " ORDER BY Datum LIMIT 1",
-                   [&](ado::TADOQuery& q) {
-                       p.imaStatus = true;
-                       p.zakljucen = q.FieldByName("Zakljucena").AsInteger() == 1;
-                       p.Polog = iznosDana(q, "IznosPologa");
-                       p.PologHRK = iznosDana(q, "IznosPologaHRK");
-                       p.PologEUR = iznosDana(q, "IznosPologaEUR");
-                       p.PologNaKrajuHRK = iznosDana(q, "IznosPologaNaKrajuHRK");
-                       p.PologNaKrajuEUR = iznosDana(q, "IznosPologaNaKrajuEUR");
-                       p.GotovinaHRK = iznosDana(q, "GotovinaHRK");
-                       p.GotovinaEUR = iznosDana(q, "GotovinaEUR");
-                   });
+    ZaSvakiRedSalda(conn_,
+                    "SELECT IznosPologa, IznosPologaHRK, IznosPologaEUR, IznosPologaNaKrajuHRK, "
+                    "IznosPologaNaKrajuEUR, GotovinaHRK, GotovinaEUR, COALESCE(Zakljucena, 0) AS Zakljucena "
+                    "FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = " +
+                        KljucIliNull(PoslovnaJedinicaID) +
+                        " AND POSBlagajnaID = " + KljucIliNull(BlagajnaID) + " AND " + danOdDo("Datum", dan) +
+                        " ORDER BY Datum LIMIT 1",
+                    [&](ado::TADOQuery& q) {
+                        p.imaStatus = true;
+                        p.zakljucen = q.FieldByName("Zakljucena").AsInteger() == 1;
+                        p.Polog = IznosSalda(q, "IznosPologa");
+                        p.PologHRK = IznosSalda(q, "IznosPologaHRK");
+                        p.PologEUR = IznosSalda(q, "IznosPologaEUR");
+                        p.PologNaKrajuHRK = IznosSalda(q, "IznosPologaNaKrajuHRK");
+                        p.PologNaKrajuEUR = IznosSalda(q, "IznosPologaNaKrajuEUR");
+                        p.GotovinaHRK = IznosSalda(q, "GotovinaHRK");
+                        p.GotovinaEUR = IznosSalda(q, "GotovinaEUR");
+                    });
     if (!p.imaStatus)
         p.Polog = funkcije::RobnoDajPologBlagajne(conn_, QStringLiteral("POS"), BlagajnaID, {}, dan);
     return p;

@@ -12,11 +12,21 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace pos {
+
+// Opens the statement and hands each of its rows to `red`: the loop of every sum of a till
+// day (here and in the closing's balance).
+void ZaSvakiRedSalda(ado::TADOConnection& conn, const QString& sql,
+                     const std::function<void(ado::TADOQuery&)>& red);
+// The amount of a field of the current row; an empty one is 0.
+rtl::Currency IznosSalda(ado::TADOQuery& q, const char* polje);
 
 // Cash receipts: the document kind's class is "Gotovinski računi" (join on the headers "z").
 extern const char kGotovinskiRacuniJoin[];

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFrame>
 #include <QMap>
 
 namespace postest {

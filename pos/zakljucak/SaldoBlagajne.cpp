@@ -11,27 +11,11 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
-#include <functional>
 #include <stdexcept>
 
 namespace pos {
 
 namespace {
-
-void zaSvakiRedSalda(ado::TADOConnection& conn, const QString& sql,
-                     const std::function<void(ado::TADOQuery&)>& red) {
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        red(q);
-}
-
-rtl::Currency iznosSalda(ado::TADOQuery& q, const char* polje) {
-    const ado::TField& f = q.FieldByName(QString::fromLatin1(polje));
-    return f.IsNull() ? rtl::Currency() : f.AsCurrency();
-}
 
 QString tekstSalda(ado::TADOQuery& q, const char* polje) {
     return q.FieldByName(QString::fromLatin1(polje)).AsString().trimmed();
@@ -113,26 +97,26 @@ void SaldoBlagajne::iznosi(const UvjetiSalda& u, PodaciSalda& p) const {
 void SaldoBlagajne::razrade(const UvjetiSalda& u, PodaciSalda& p) const {
     const QString w = Uvjet(u, true);
     if (p.IznosNaDokument != rtl::Currency())
-        zaSvakiRedSalda(conn_,
+        ZaSvakiRedSalda(conn_,
                         "SELECT d.Naziv, SUM(z.IznosNaDokument) AS Iznos FROM POSBlagajnaZaglavlja z "
                         "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                         "WHERE COALESCE(z.IznosNaDokument, 0) <> 0 AND" +
                             w + " GROUP BY d.Naziv ORDER BY d.Naziv",
                         [&](ado::TADOQuery& q) {
-                            p.dokumenti.append({tekstSalda(q, "Naziv"), iznosSalda(q, "Iznos")});
+                            p.dokumenti.append({tekstSalda(q, "Naziv"), IznosSalda(q, "Iznos")});
                         });
     if (p.IznosKartice == rtl::Currency())
         return;
     const QString iznos = "SUM(COALESCE(z.Kartice, 0) + COALESCE(z.NagradaKartice, 0)) AS Iznos";
     const QString karticni = " WHERE (COALESCE(z.Kartice, 0) <> 0 OR COALESCE(z.NagradaKartice, 0) <> 0) AND";
-    zaSvakiRedSalda(conn_,
+    ZaSvakiRedSalda(conn_,
                     "SELECT COALESCE(k.Naziv, '') AS Naziv, " + iznos +
                         " FROM POSBlagajnaZaglavlja z LEFT JOIN FakturiranjeKartice k ON k.ID = z.KarticaID" +
                         karticni + w + " GROUP BY COALESCE(k.Naziv, '') ORDER BY 1",
                     [&](ado::TADOQuery& q) {
-                        p.kartice.append({tekstSalda(q, "Naziv"), iznosSalda(q, "Iznos")});
+                        p.kartice.append({tekstSalda(q, "Naziv"), IznosSalda(q, "Iznos")});
                     });
-    zaSvakiRedSalda(conn_,
+    ZaSvakiRedSalda(conn_,
                     "SELECT t.NazivTerminala AS Naziv, " + iznos +
                         " FROM POSBlagajnaZaglavlja z JOIN POSBlagajnaZaglavljaPaymentPOS t ON "
                         "t.POSBlagajnaZaglavljaID = z.ID" +
@@ -142,7 +126,7 @@ void SaldoBlagajne::razrade(const UvjetiSalda& u, PodaciSalda& p) const {
                         QString naziv = tekstSalda(q, "Naziv");
                         if (naziv == QLatin1String("7PaySoftPos"))
                             naziv = QStringLiteral("SoftPos");
-                        p.terminali.append({naziv, iznosSalda(q, "Iznos")});
+                        p.terminali.append({naziv, IznosSalda(q, "Iznos")});
                     });
 }
 
@@ -167,7 +151,7 @@ bool SaldoBlagajne::DohvatiStorniraneRacune(const UvjetiSalda& u, PodaciSalda& p
 }
 
 void SaldoBlagajne::stornirani(const UvjetiSalda& u, PodaciSalda& p) const {
-    zaSvakiRedSalda(
+    ZaSvakiRedSalda(
         conn_,
         "SELECT dj.Naziv AS Djelatnik, z.Broj, to_char(z.Datum, 'DD.MM.YYYY') AS DatumKnjizenja, "
         "COALESCE(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI'), '') AS Vrijeme, "
@@ -186,8 +170,8 @@ void SaldoBlagajne::stornirani(const UvjetiSalda& u, PodaciSalda& p) const {
             r.Broj = q.FieldByName("Broj").AsInteger();
             r.DatumKnjizenja = tekstSalda(q, "DatumKnjizenja");
             r.Vrijeme = tekstSalda(q, "Vrijeme");
-            r.IznosStorno = iznosSalda(q, "IznosStorno");
-            r.IznosRacuna = iznosSalda(q, "IznosRacuna");
+            r.IznosStorno = IznosSalda(q, "IznosStorno");
+            r.IznosRacuna = IznosSalda(q, "IznosRacuna");
             p.stornirani.append(r);
         });
 }
@@ -206,7 +190,7 @@ void SaldoBlagajne::polog(const UvjetiSalda& u, PodaciSalda& p) const {
 }
 
 void SaldoBlagajne::zaglavlje(const UvjetiSalda& u, PodaciSalda& p) const {
-    zaSvakiRedSalda(
+    ZaSvakiRedSalda(
         conn_,
         "SELECT pj.Oznaka AS PJOznaka, pj.Naziv AS PJNaziv, pj.UlicaIBroj, pj.Mjesto, pj.Telefon, ro.Naziv, "
         "ro.Naziv1, ro.Naziv2, TRIM(COALESCE(ro.Adresa, '') || ' ' || COALESCE(ro.Adresa_KucniBroj, '') || "

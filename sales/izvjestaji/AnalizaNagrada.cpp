@@ -157,14 +157,9 @@ void IspisiNagrade(ado::TADOConnection& conn, const ParametriNagrada& p, const Q
 }
 
 bool PrikaziNagrade(QWidget* forma, ado::TADOConnection& conn, const ParametriNagrada& p) {
-    framework::RepBegin(100, false);
-    try {
+    return PrikaziStranicu(forma, 100, [&] {
         IspisiNagrade(conn, p, funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
-    } catch (...) {
-        framework::RepClose(forma, false);
-        throw;
-    }
-    return framework::RepEnd(forma, false) != nullptr;
+    });
 }
 
 } // namespace sales::izvjestaji

@@ -181,14 +181,7 @@ bool PrikaziLot(QWidget* forma, ado::TADOConnection& conn, const ParametriLot& p
         framework::ShowMessage(QStringLiteral("Ne postoje stavke za tražene uvjete."));
         return false;
     }
-    framework::RepBegin(redova, false);
-    try {
-        IspisiLot(conn, p);
-    } catch (...) {
-        framework::RepClose(forma, false);
-        throw;
-    }
-    return framework::RepEnd(forma, false) != nullptr;
+    return PrikaziStranicu(forma, redova, [&] { IspisiLot(conn, p); });
 }
 
 } // namespace sales::izvjestaji

@@ -110,14 +110,7 @@ void IspisiKarticu(ado::TADOConnection& conn, const ParametriKartice& p) {
 }
 
 bool PrikaziKarticu(QWidget* forma, ado::TADOConnection& conn, const ParametriKartice& p) {
-    framework::RepBegin(100, false);
-    try {
-        IspisiKarticu(conn, p);
-    } catch (...) {
-        framework::RepClose(forma, false);
-        throw;
-    }
-    return framework::RepEnd(forma, false) != nullptr;
+    return PrikaziStranicu(forma, 100, [&] { IspisiKarticu(conn, p); });
 }
 
 } // namespace sales::izvjestaji

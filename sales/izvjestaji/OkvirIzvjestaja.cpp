@@ -41,6 +41,17 @@ void KrajStranice() {
     RepWrite(QStringLiteral("</html>"));
 }
 
+bool PrikaziStranicu(QWidget* forma, int koraka, const std::function<void()>& pisi) {
+    framework::RepBegin(koraka, false);
+    try {
+        pisi();
+    } catch (...) {
+        framework::RepClose(forma, false);
+        throw;
+    }
+    return framework::RepEnd(forma, false) != nullptr;
+}
+
 QString Iznos(double x, int decimala) {
     return shell::FormatirajIznos(shell::ZaokruziNa(decimala, static_cast<long double>(x)), decimala);
 }

@@ -10,6 +10,10 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace ado {
 class TADOConnection;
 }
@@ -25,6 +29,9 @@ void Parametar(const QString& oznaka, const QString& vrijednost);
 void ParametarPreko(const QString& tekst);
 // The closing elements of the page.
 void KrajStranice();
+// "Prikaži": a report of `koraka` progress steps begun, written by `pisi` and shown in the
+// report viewer; false when nothing was shown. A failure closes the report and goes on up.
+bool PrikaziStranicu(QWidget* forma, int koraka, const std::function<void()>& pisi);
 
 QString Iznos(double x, int decimala = 2);
 QString Datum(const QDate& d);

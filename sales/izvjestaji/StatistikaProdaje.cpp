@@ -1,29 +1,10 @@
 #include "sales/izvjestaji/StatistikaProdaje.h"
 
-#include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
-
-#include <QAreaSeries>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineSeries>
-#include <QPieSeries>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QValueAxis>
 
 namespace sales::izvjestaji {
 
@@ -290,8 +271,7 @@ QString osXGrafikona(VrstaStatistike v) {
     return {};
 }
 
-bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
-                     const QList<SerijaGrafikona>& serije) {
+IzgledGrafikona IzgledStatistike(const ParametriStatistike& p) {
     IzgledGrafikona izgled;
     izgled.naslov = NaslovStatistike(p) + QStringLiteral("<br>u periodu ") + Datum(p.od) +
                     QStringLiteral(" - ") + Datum(p.do_);
@@ -302,117 +282,7 @@ bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
     izgled.osY = QStringLiteral("Ukupan iznos prodaje");
     izgled.legenda = p.usporedba;
     izgled.vrsta = p.vrstaGrafikona;
-    return NacrtajGrafikon(datoteka, izgled, serije);
-}
-
-bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
-                     const QList<SerijaGrafikona>& serije) {
-    auto* chart = new QChart;
-    chart->setBackgroundBrush(Qt::white);
-    QFont f = chart->titleFont();
-    f.setPointSize(12);
-    chart->setTitleFont(f);
-    chart->setTitle(izgled.naslov);
-    chart->legend()->setVisible(izgled.legenda);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    // The labels of the longest series name the categories.
-    QStringList kategorije;
-    for (const SerijaGrafikona& s : serije)
-        if (s.tocke.size() > kategorije.size()) {
-            kategorije.clear();
-            for (const TockaGrafikona& t : s.tocke)
-                kategorije << t.oznaka;
-        }
-    if (izgled.vrsta == 4) {
-        for (int i = 0; i < serije.size(); ++i) {
-            const SerijaGrafikona& s = serije[i];
-            auto* pie = new QPieSeries;
-            pie->setName(s.naslov);
-            double ukupno = 0;
-            for (const TockaGrafikona& t : s.tocke)
-                ukupno += t.vrijednost;
-            // Each slice marked with its share of the series in percent.
-            for (const TockaGrafikona& t : s.tocke)
-                pie->append(t.oznaka + QStringLiteral(" ") +
-                                (ukupno != 0 ? QString::number(100 * t.vrijednost / ukupno, 'f', 0)
-                                             : QStringLiteral("0")) +
-                                QStringLiteral(" %"),
-                            t.vrijednost)
-                    ->setLabelVisible(true);
-            if (serije.size() > 1) {
-                pie->setPieSize(0.45);
-                pie->setHorizontalPosition(i == 0 ? 0.25 : 0.75);
-            }
-            chart->addSeries(pie);
-        }
-    } else {
-        auto* osX = new QBarCategoryAxis;
-        osX->append(kategorije);
-        osX->setTitleText(izgled.osX);
-        osX->setLabelsAngle(-90);
-        auto* osY = new QValueAxis;
-        osY->setTitleText(izgled.osY);
-        for (QAbstractAxis* o : std::initializer_list<QAbstractAxis*>{osX, osY}) {
-            QFont af = o->titleFont();
-            af.setPointSize(8);
-            o->setTitleFont(af);
-        }
-        chart->addAxis(osX, Qt::AlignBottom);
-        chart->addAxis(osY, Qt::AlignLeft);
-        double najvise = 0;
-        QBarSeries* stupci = izgled.vrsta == 2 ? new QBarSeries : nullptr;
-        // Lines stand on the category positions 0 .. n-1.
-        QValueAxis* osPozicija = nullptr;
-        if (!stupci) {
-            osPozicija = new QValueAxis;
-            osPozicija->setRange(-0.5, std::max<double>(static_cast<double>(kategorije.size()), 1) - 0.5);
-            osPozicija->setVisible(false);
-            chart->addAxis(osPozicija, Qt::AlignBottom);
-        }
-        for (const SerijaGrafikona& s : serije) {
-            for (const TockaGrafikona& t : s.tocke)
-                najvise = std::max(najvise, t.vrijednost);
-            if (stupci) {
-                auto* set = new QBarSet(s.naslov);
-                for (const TockaGrafikona& t : s.tocke)
-                    *set << t.vrijednost;
-                stupci->append(set);
-                continue;
-            }
-            auto* linija = new QLineSeries;
-            linija->setName(s.naslov);
-            for (int i = 0; i < s.tocke.size(); ++i)
-                linija->append(i, s.tocke[i].vrijednost);
-            if (izgled.vrsta == 1) {
-                QPen pen = linija->pen();
-                pen.setWidth(1);
-                linija->setPen(pen);
-            }
-            // Each point marked, so that a series of one point shows too.
-            linija->setPointsVisible(true);
-            linija->setPointLabelsVisible(true);
-            linija->setPointLabelsFormat(QStringLiteral("@yPoint"));
-            QAbstractSeries* serija = linija;
-            if (izgled.vrsta == 3) {
-                auto* povrsina = new QAreaSeries(linija);
-                povrsina->setName(s.naslov);
-                serija = povrsina;
-            }
-            chart->addSeries(serija);
-            serija->attachAxis(osY);
-            serija->attachAxis(osPozicija);
-        }
-        if (stupci) {
-            chart->addSeries(stupci);
-            stupci->attachAxis(osX);
-            stupci->attachAxis(osY);
-        }
-        osY->setRange(0, najvise > 0 ? najvise * 1.1 : 1);
-    }
-    QChartView pogled(chart);
-    pogled.setRenderHint(QPainter::Antialiasing);
-    pogled.resize(1300, 800);
-    return pogled.grab().save(datoteka);
+    return izgled;
 }
 
 namespace {
@@ -494,31 +364,17 @@ void IspisiStatistiku(ado::TADOConnection& conn, const ParametriStatistike& p, c
         Parametar(QStringLiteral("Smjena:"), p.smjena);
     framework::RepAppend(QStringLiteral("</table><br>"));
     framework::RepHeader(p.modul, QStringLiteral("Statistika izdavanja računa"));
-    // The queries run under a progress window that says so, without bar or animation.
     QList<SerijaGrafikona> serije;
-    {
-        auto* napredak = new framework::TfrmProgress(nullptr);
-        napredak->setWindowTitle(QStringLiteral("Statistika prodaje po periodima izdavanja računa"));
-        napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
-        napredak->Progress->hide();
-        napredak->Animacija->hide();
-        napredak->btnOdustani->hide();
-        napredak->show();
-        const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
+    DohvatiUzNapredak(QStringLiteral("Statistika prodaje po periodima izdavanja računa"), [&] {
         serije = QList<SerijaGrafikona>{
             {Datum(p.od) + QStringLiteral(" - ") + Datum(p.do_), tockePerioda(conn, p, p.od, p.do_)}};
         if (p.usporedba)
             serije.append({Datum(p.usporedbaOd) + QStringLiteral(" - ") + Datum(p.usporedbaDo),
                            tockePerioda(conn, p, p.usporedbaOd, p.usporedbaDo)});
-    }
+    });
     // The chart beside the report file, under the one name the page refers to.
-    const QString slika = QStringLiteral("chart1.png");
-    NacrtajGrafikon(QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath(slika), p,
-                    serije);
-    RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    RepWrite(QStringLiteral("<div><img src=\"") + slika +
-             QStringLiteral("\" alt=\"\" width=\"100%\"></div>"));
-    RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+    GrafikonNaStranici(QStringLiteral("chart1.png"), IzgledStatistike(p), serije,
+                       QStringLiteral("width=\"100%\""));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
     RepWrite(QStringLiteral("<tr>"));
     tablicaPerioda(p, serije[0].tocke, p.od, p.do_, false);
@@ -530,14 +386,9 @@ void IspisiStatistiku(ado::TADOConnection& conn, const ParametriStatistike& p, c
 }
 
 bool PrikaziStatistiku(QWidget* forma, ado::TADOConnection& conn, const ParametriStatistike& p) {
-    framework::RepBegin(100, false);
-    try {
+    return PrikaziStranicu(forma, 100, [&] {
         IspisiStatistiku(conn, p, funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
-    } catch (...) {
-        framework::RepClose(forma, false);
-        throw;
-    }
-    return framework::RepEnd(forma, false) != nullptr;
+    });
 }
 
 } // namespace sales::izvjestaji

@@ -5,6 +5,8 @@
 // hour, issuing employee, till shift or hour interval, optionally beside a second period; one
 // set-based query per period and one HTML page.
 
+#include "sales/izvjestaji/GrafikonIzvjestaja.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -50,29 +52,9 @@ QString UpitStatistike(const ParametriStatistike& p, const QDate& od, const QDat
 // The title of the kind ("Ukupan promet po mjesecima" ...), the interval kind with its hours.
 QString NaslovStatistike(const ParametriStatistike& p);
 
-// One series of the chart: its title and points (label, key, value).
-struct TockaGrafikona {
-    QString oznaka;
-    double kljuc = 0, vrijednost = 0;
-};
-struct SerijaGrafikona {
-    QString naslov;
-    QList<TockaGrafikona> tocke;
-};
-// How a report chart looks: its title (rich text), axis titles, legend and kind ("Linijski",
-// "Tankolinijski", "Stupčasti", "Površinski", "Tortni").
-struct IzgledGrafikona {
-    QString naslov, osX, osY;
-    bool legenda = false;
-    int vrsta = 0;
-};
-// Draws a chart (1300 x 800, white) off screen and saves it as a picture; the points stand on
-// their labels in order, the pie marks each slice with its share in percent.
-bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
-                     const QList<SerijaGrafikona>& serije);
-// The chart of the statistics.
-bool NacrtajGrafikon(const QString& datoteka, const ParametriStatistike& p,
-                     const QList<SerijaGrafikona>& serije);
+// How the chart of the statistics looks: the kind's title over the periods, the axes, a legend
+// only beside a second period.
+IzgledGrafikona IzgledStatistike(const ParametriStatistike& p);
 
 // Writes the whole page into the open report (head, parameters, tables); the caller begins
 // and ends the report.

@@ -1,20 +1,10 @@
 #include "sales/izvjestaji/StatistikaPromjeneCijena.h"
 
-#include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/izvjestaji/GrafikonIzvjestaja.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
-#include "sales/izvjestaji/StatistikaProdaje.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <stdexcept>
 
 namespace sales::izvjestaji {
 
@@ -101,18 +91,8 @@ void IspisiPromjeneCijena(ado::TADOConnection& conn, const ParametriPromjeneCije
     framework::RepAppend(QStringLiteral("</table><br>"));
     framework::RepHeader(p.modul, QStringLiteral("Statistika promjene cijena"));
     QList<PovijestCijene> povijest;
-    {
-        auto* napredak = new framework::TfrmProgress(nullptr);
-        napredak->setWindowTitle(QStringLiteral("Statistika promjene cijena"));
-        napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
-        napredak->Progress->hide();
-        napredak->Animacija->hide();
-        napredak->btnOdustani->hide();
-        napredak->show();
-        const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
-        povijest = DohvatiPromjeneCijena(conn, p);
-    }
-    const QDir mapa = QFileInfo(framework::reportEnvironment().reportFile(false)).dir();
+    DohvatiUzNapredak(QStringLiteral("Statistika promjene cijena"),
+                      [&] { povijest = DohvatiPromjeneCijena(conn, p); });
     IzgledGrafikona izgled;
     izgled.naslov = QStringLiteral("u periodu ") + Datum(p.od) + QStringLiteral(" - ") + Datum(p.do_);
     izgled.osY = QStringLiteral("Statistika promjene cijena");
@@ -127,27 +107,16 @@ void IspisiPromjeneCijena(ado::TADOConnection& conn, const ParametriPromjeneCije
         SerijaGrafikona serija{Datum(p.od) + QStringLiteral(" - ") + Datum(p.do_), {}};
         for (const TockaCijene& t : roba.tocke)
             serija.tocke.append({Datum(t.datum), static_cast<double>(t.datum.toJulianDay()), t.cijena});
-        const QString datoteka = DatotekaGrafikona(roba.robaID);
-        if (!NacrtajGrafikon(mapa.filePath(datoteka), izgled, {serija}))
-            throw std::runtime_error(
-                QStringLiteral("Grafikon nije spremljen: %1").arg(mapa.filePath(datoteka)).toStdString());
-        RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-        RepWrite(QStringLiteral("<div><img src=\"") + datoteka +
-                 QStringLiteral("\" alt=\"\" style=\"width: 100%\"></div>"));
-        RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        GrafikonNaStranici(DatotekaGrafikona(roba.robaID), izgled, {serija},
+                           QStringLiteral("style=\"width: 100%\""));
     }
     KrajStranice();
 }
 
 bool PrikaziPromjeneCijena(QWidget* forma, ado::TADOConnection& conn, const ParametriPromjeneCijena& p) {
-    framework::RepBegin(1, false);
-    try {
+    return PrikaziStranicu(forma, 1, [&] {
         IspisiPromjeneCijena(conn, p, funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
-    } catch (...) {
-        framework::RepClose(forma, false);
-        throw;
-    }
-    return framework::RepEnd(forma, false) != nullptr;
+    });
 }
 
 } // namespace sales::izvjestaji

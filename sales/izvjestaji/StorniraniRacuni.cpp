@@ -133,14 +133,9 @@ void IspisiStornirane(ado::TADOConnection& conn, const ParametriStorna& p, const
 }
 
 bool PrikaziStornirane(QWidget* forma, ado::TADOConnection& conn, const ParametriStorna& p) {
-    framework::RepBegin(100, false);
-    try {
+    return PrikaziStranicu(forma, 100, [&] {
         IspisiStornirane(conn, p, funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
-    } catch (...) {
-        framework::RepClose(forma, false);
-        throw;
-    }
-    return framework::RepEnd(forma, false) != nullptr;
+    });
 }
 
 } // namespace sales::izvjestaji

@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,63 @@ TEST_F(IzvjestajiPOS, ItemCardOfOneUnitSumsEachGoodsAndAllGoods) {
     EXPECT_EQ(red(stranica(&IspisiKarticuRobePOS, p), "<b>Sveukupno:</b>"), "217,000 390,60");
     p.od = p.do_ = QDate(2026, 3, 12);
     EXPECT_FALSE(stranica(&IspisiKarticuRobePOS, p).contains("Sveukupno:"));
+}
+
+TEST_F(IzvjestajiPOS, ItemCardOrdersEachGoodsByPostingDateEntryTimeAndNumber) {
+    // Kava is on the Centar receipts 2, 3, 7, 11, 14, 17 ... 299 (116 of them), entered in the
+    // order of their numbers. Receipt 11 is posted a day earlier but entered last, receipt 7 has
+    // no entry time, receipt 14 is entered at the same moment as receipt 2.
+    conn.BeginTrans();
+    const auto vrati = qScopeGuard([&] { conn.RollbackTrans(); });
+    conn.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = '2026-03-09', InsertTime = '2026-03-10 23:00' "
+                 "WHERE Broj = 11");
+    conn.Execute("UPDATE POSBlagajnaZaglavlja SET InsertTime = NULL WHERE Broj = 7");
+    conn.Execute("UPDATE POSBlagajnaZaglavlja SET InsertTime = (SELECT InsertTime FROM POSBlagajnaZaglavlja "
+                 "WHERE Broj = 2) WHERE Broj = 14");
+    ParametriPOS p = dan();
+    p.od = QDate(2026, 3, 9);
+    p.jedinica = {f.centar, "Centar"};
+    p.robaPolje = "Naziv";
+    p.robaVrijednost = "Kava";
+    p.serijskiBrojevi = false;
+    const QString html = stranica(&IspisiKarticuRobePOS, p);
+    QStringList brojevi;
+    auto it = QRegularExpression("<tr><td class=\"cell\" align=\"left\" valign=\"top\">[^<]*</td><td "
+                                 "class=\"cell\" align=\"right\" valign=\"top\">(\\d+)</td>")
+                  .globalMatch(html);
+    while (it.hasNext())
+        brojevi << it.next().captured(1);
+    ASSERT_EQ(brojevi.size(), 116);
+    EXPECT_EQ(brojevi.mid(0, 6), (QStringList{"11", "2", "14", "3", "17", "19"}));
+    EXPECT_EQ(brojevi.last(), "7") << "an empty entry time after the others";
+    EXPECT_EQ(red(html, "<b>Sveukupno:</b>"), "217,000 390,60");
+}
+
+TEST_F(IzvjestajiPOS, ItemCardWithDocumentDescriptionsAndWithoutSerialNumbers) {
+    ParametriPOS p = dan();
+    p.jedinica = {f.centar, "Centar"};
+    p.opisiDokumenata = true;
+    p.serijskiBrojevi = false;
+    const QString html = stranica(&IspisiKarticuRobePOS, p);
+    // ocekivano.py: every line of a receipt with a buyer is followed by the buyer's description.
+    const struct {
+        const char* opis;
+        int redaka;
+    } slucajevi[] = {
+        {"Alfa d.o.o., Vukovarska 5, Zagreb, OIB: 11111111111", 35},
+        {"Alfa d.o.o., n/r Uprava, Vukovarska 5, Zagreb, OIB: 11111111111", 5},
+        {"Beta obrt, Riva 2, Split, OIB: 22222222222", 60},
+        {"Beta obrt, n/r Uprava, Riva 2, Split, OIB: 22222222222", 10},
+        {"Gama j.d.o.o., Trg 3, Osijek, OIB: 33333333333", 55},
+        {"Gama j.d.o.o., n/r Uprava, Trg 3, Osijek, OIB: 33333333333", 15},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(html.count(QString::fromUtf8(s.opis) + "</td></tr>"), s.redaka) << s.opis;
+    EXPECT_EQ(html.count("colspan=\"5\">"), 180) << "no description row for a receipt without a buyer";
+    EXPECT_FALSE(html.contains("- SN: "));
+    // The same goods and sums as without the descriptions.
+    EXPECT_EQ(red(html, "<b>Sveukupno:</b>"), "1.962,000 2.976,18");
+    EXPECT_TRUE(html.contains("<b>Kava / K1 / 3850000000011 / </b>"));
 }
 
 TEST_F(IzvjestajiPOS, CardSalesRoundTheCommissionPerReceipt) {

@@ -96,6 +96,21 @@ for g in sorted(card):
     out[f"kartica {g}"] = f"{fmt3(card[g][0])} {fmt(card[g][1])}"
 out["kartica Sveukupno"] = f"{fmt3(sum(v[0] for v in card.values()))} {fmt(sum(v[1] for v in card.values()))}"
 
+# Item card with the document descriptions: each line of a receipt with a buyer is followed by
+# the buyer's name, "n/r Uprava" on every sixteenth, address, place and "OIB: " with the tax number.
+PARTNER_DATA = {"Alfa d.o.o.": ("Vukovarska 5", "Zagreb", "11111111111"),
+                "Beta obrt": ("Riva 2", "Split", "22222222222"),
+                "Gama j.d.o.o.": ("Trg 3", "Osijek", "33333333333")}
+opisi = defaultdict(int)
+for r in rs:
+    if r["pj"] != "Centar" or r["vrsta"] == "INT" or not r["partner"]:
+        continue
+    adresa, mjesto, oib = PARTNER_DATA[r["partner"]]
+    parts = [r["partner"]] + (["n/r Uprava"] if r["i"] % 16 == 0 else []) + [adresa, mjesto, "OIB: " + oib]
+    opisi[", ".join(parts)] += len(r["lines"])
+for o in sorted(opisi):
+    out[f"kartica opis {o}"] = opisi[o]
+
 # Sales by card: cash receipts with a card; commission rounded per receipt.
 kc = defaultdict(lambda: [D(0), D(0), D(0)])
 for r in rs:

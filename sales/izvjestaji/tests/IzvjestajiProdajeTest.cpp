@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace sales::izvjestaji;
 
@@ -205,6 +206,18 @@ TEST_F(IzvjestajiProdaje, StatisticsByMonthsMatchesItsGoldenPageAndTheHandWorked
     EXPECT_EQ(grafikon.size(), QSize(1300, 800));
     if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
         grafikon.save(dir + "/statistika-prodaje-grafikon.png");
+}
+
+TEST_F(IzvjestajiProdaje, StatisticsWhoseChartCannotBeSavedFailsInsteadOfShowingAPageWithoutIt) {
+    // A folder under the chart's name: the picture cannot be written beside the report.
+    ASSERT_TRUE(QDir(program.path() + "/izvjestaji").mkpath("chart1.png"));
+    try {
+        PrikaziStatistiku(nullptr, conn, statistika(VrstaStatistike::Mjeseci));
+        ADD_FAILURE() << "the page was shown without its chart";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Grafikon nije spremljen: ")) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith("/izvjestaji/chart1.png")) << e.what();
+    }
 }
 
 TEST_F(IzvjestajiProdaje, StatisticsOfEveryKindBucketsTheSameItemsAsWorkedByHand) {
