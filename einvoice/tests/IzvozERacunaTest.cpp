@@ -7,6 +7,7 @@
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/OkruzenjeERacuna.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOConnection.h"
@@ -57,16 +58,7 @@ protected:
         ASSERT_TRUE(privremena.isValid());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
-        postavkePosrednika() = PostavkePosrednika();
-        postavkePosrednika().caDatoteka = mer.server.caFile();
-        postavkePosrednika().resolve = {mer.resolve(), dravik.resolve(), eposlovanje.resolve()};
-        postavkePosrednika().citanjeMs = 1500;
-        korijenDravikServisa() = dravik.root();
-        eposlovanje.setIntegratorKey("integrator");
-        eposlovanje.publishOnAms(kupac);
-        postavkeEPoslovanja() = {eposlovanje.root(), "integrator"};
-        mer.addAccount("korisnik", "lozinka", "", oib);
-        OslobodiPostavkePosrednika();
+        test::poveziTriPosrednika(mer, dravik, eposlovanje, oib, kupac);
 
         if (vrijednost("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = 'Moj-eRacun'") == "0")
             baza().Execute("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('Moj-eRacun')");

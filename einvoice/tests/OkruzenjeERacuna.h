@@ -4,6 +4,8 @@
 // database with the dialog seam, the buyer entity "Kupac d.o.o." made current, its account at an
 // intermediary, the intermediary layer pointed at a loopback fake, and rows written by SQL.
 
+#include "einvoice/exchange/RacunPosrednika.h"
+#include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
@@ -20,6 +22,24 @@
 #include <memory>
 
 namespace einvoice::test {
+
+// The intermediary layer pointed at the three loopback fakes: Moj-eRačun holds the seller's
+// account "korisnik"/"lozinka", ePoslovanje knows the buyer on its address service.
+inline void poveziTriPosrednika(testsupport::FakeEInvoiceIntermediary& mer,
+                                testsupport::FakeEInvoiceIntermediary& dravik,
+                                testsupport::FakeEInvoiceIntermediary& eposlovanje, const QString& oib,
+                                const QString& kupac) {
+    postavkePosrednika() = PostavkePosrednika();
+    postavkePosrednika().caDatoteka = mer.server.caFile();
+    postavkePosrednika().resolve = {mer.resolve(), dravik.resolve(), eposlovanje.resolve()};
+    postavkePosrednika().citanjeMs = 1500;
+    korijenDravikServisa() = dravik.root();
+    eposlovanje.setIntegratorKey("integrator");
+    eposlovanje.publishOnAms(kupac);
+    postavkeEPoslovanja() = {eposlovanje.root(), "integrator"};
+    mer.addAccount("korisnik", "lozinka", "", oib);
+    OslobodiPostavkePosrednika();
+}
 
 class OkruzenjeERacuna : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/OkruzenjeERacuna.h"
 #include "framework/ModalResult.h"
 #include "framework/TfrmPorukaOdabir.h"
 #include "platform/ado/TADOConnection.h"
@@ -57,16 +58,7 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
-        postavkePosrednika() = PostavkePosrednika();
-        postavkePosrednika().caDatoteka = mer.server.caFile();
-        postavkePosrednika().resolve = {mer.resolve(), dravik.resolve(), eposlovanje.resolve()};
-        postavkePosrednika().citanjeMs = 1500;
-        korijenDravikServisa() = dravik.root();
-        eposlovanje.setIntegratorKey("integrator");
-        eposlovanje.publishOnAms(kupac);
-        postavkeEPoslovanja() = {eposlovanje.root(), "integrator"};
-        mer.addAccount("korisnik", "lozinka", "", oib);
-        OslobodiPostavkePosrednika();
+        test::poveziTriPosrednika(mer, dravik, eposlovanje, oib, kupac);
 
         for (const char* naziv : {"Moj-eRacun", "ePoslovanje", "Dravik"})
             if (vrijednostSlanja(QStringLiteral("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = '%1'")
