@@ -17,7 +17,9 @@
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
+#include "pos/sale/ZaliheIAtributiStavke.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -185,6 +187,20 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
         b->setAutoDefault(false);
         dno->addWidget(b);
     }
+    cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
+    cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
+    cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
+    dno->addWidget(cbUvijekIdentificirajDjelatnika);
+    LabelStanje = new QPushButton(QStringLiteral("Stanje:"), this);
+    LabelStanje->setObjectName(QStringLiteral("LabelStanje"));
+    LabelStanje->setFlat(true);
+    LabelStanje->setAutoDefault(false);
+    LabelStanje->setFocusPolicy(Qt::NoFocus);
+    LabelStanje->setToolTip(QStringLiteral("Stanje po poslovnim jedinicama"));
+    dno->addWidget(LabelStanje);
+    dbeStanjeVeleprodaje = new QLabel(this);
+    dbeStanjeVeleprodaje->setObjectName(QStringLiteral("dbeStanjeVeleprodaje"));
+    dno->addWidget(dbeStanjeVeleprodaje);
     dbeUkupanIznos = new QLabel(this);
     dno->addWidget(dbeUkupanIznos);
     l->addLayout(dno);
@@ -207,6 +223,10 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
                   [this] { dbnCommandBeforeAction(AkcijaNavigatora::Obrisi); });
     framework::On(btnPonistiSveStavke, &QPushButton::clicked, this, [this] { btnPonistiSveStavkeClick(); });
     framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { IzaberiDjelatnika(); });
+    framework::On(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
+                  [this] { cbUvijekIdentificirajDjelatnikaClick(); });
+    framework::On(LabelStanje, &QPushButton::clicked, this, [this] { LabelStanjeClick(); });
+    framework::On(grdRacun, &QTableWidget::currentCellChanged, this, [this] { PrikaziStanje(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
@@ -425,6 +445,14 @@ void TfrmPOSKnjizenje::FormShow() {
     napredak(70, QStringLiteral("Provjera korektnosti obrade računa po normativima..."));
     start.ObradiRacunePoSastavnicama([this] { napredak(80, QStringLiteral("Obrada računa po sastavnicama...")); });
     napredak(90, QStringLiteral("Inicijalizacija ostalih postavki..."));
+    // The clerk identification follows the main window unless the user may not change it; stock
+    // is not shown to a user without the right, nor at a register that hides it.
+    cbUvijekIdentificirajDjelatnika->setChecked(p_.UvijekIdentificirajDjelatnika);
+    cbUvijekIdentificirajDjelatnika->setEnabled(PromjenaIdentifikacijeDozvoljena());
+    const bool bezStanja = StanjeZalihaSkriveno(conn_, blagajnaID_);
+    LabelStanje->setVisible(!bezStanja);
+    dbeStanjeVeleprodaje->setVisible(!bezStanja);
+    PrikaziStanje();
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
     napredak(100, QString());
 }
@@ -478,8 +506,9 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
     ado::TADOQuery q(nullptr, QStringLiteral("qTempStavke"));
     q.SetConnection(&conn_);
     q.SQL.SetText(
-        QStringLiteral("SELECT s.ID, r.Naziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
-                       "s.IzlazniIznos, s.Slijed FROM ") +
+        QStringLiteral(
+            "SELECT s.ID, s.RobaID, r.Naziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
+            "s.IzlazniIznos, s.Slijed FROM ") +
         t_.Stavke + QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID") + filterSlijeda() +
         QStringLiteral(" ORDER BY s.RedniBroj"));
     q.Open();
@@ -489,6 +518,7 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
         grdRacun->insertRow(i);
         auto* naziv = new QTableWidgetItem(q.FieldByName("Naziv").AsString());
         naziv->setData(Qt::UserRole, q.FieldByName("ID").AsString());
+        naziv->setData(Qt::UserRole + 1, q.FieldByName("RobaID").AsString());
         grdRacun->setItem(i, 0, naziv);
         grdRacun->setItem(
             i, 1, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlaznaKolicina").AsFloat())));
@@ -503,11 +533,44 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
     if (grdRacun->rowCount() > 0)
         grdRacun->setCurrentCell(red >= 0 && red < grdRacun->rowCount() ? red : grdRacun->rowCount() - 1, 0);
     dbeUkupanIznos->setText(iznosKlasicnogRacuna(IznosUkupno()));
+    PrikaziStanje();
 }
 
 QString TfrmPOSKnjizenje::tekucaStavka() const {
     const int i = grdRacun->currentRow();
     return i >= 0 && grdRacun->item(i, 0) ? grdRacun->item(i, 0)->data(Qt::UserRole).toString() : QString();
+}
+
+QString TfrmPOSKnjizenje::tekucaRobaStavke() const {
+    const int i = grdRacun->currentRow();
+    return i >= 0 && grdRacun->item(i, 0) ? grdRacun->item(i, 0)->data(Qt::UserRole + 1).toString()
+                                          : QString();
+}
+
+void TfrmPOSKnjizenje::PrikaziStanje() {
+    const int i = IndeksRobe(roba_, tekucaRobaStavke());
+    dbeStanjeVeleprodaje->setText(TekstStanjaRobe(i >= 0 ? &roba_[i] : nullptr));
+}
+
+void TfrmPOSKnjizenje::LabelStanjeClick() {
+    const QString robaID = tekucaRobaStavke();
+    if (robaID.isEmpty())
+        return;
+    // The goods are read again, so the box shows the stock of this moment.
+    roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_,
+                              std::max(0, cbNacinObracuna->currentIndex()));
+    PrikaziStanje();
+    uslugeProdaje().PregledStanja(this, p_.RadnaOrganizacijaID, robaID, datum_.year());
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::cbUvijekIdentificirajDjelatnikaClick() {
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible()) {
+        UkloniDugmadRobe();
+        if (grdKlasifikatori->rowCount() > 0)
+            grdKlasifikatori->setCurrentCell(0, 0);
+    }
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::edtRobaTrazi() {
@@ -747,6 +810,14 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija})) {
         PovecajBrojNarudzbe();
         SljedeciRacun();
+        // Ticked, the next receipt waits for its clerk; the screen closes when none signs in.
+        if (!FUnosPozicije && cbUvijekIdentificirajDjelatnika->isChecked()) {
+            OsvjeziStavke();
+            if (!IzaberiDjelatnika()) {
+                QTimer::singleShot(0, this, [this] { close(); });
+                return;
+            }
+        }
     }
     OsvjeziStavke();
 }
@@ -807,6 +878,7 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
         break;
     case Qt::Key_F9:
         btnRekapitulacijaRacunaClick();
+        UnosAtributaStavke(this, conn_, t_, p_.RadnaOrganizacijaID, tekucaStavka());
         break;
     case Qt::Key_Asterisk:
         edtRoba->clear();

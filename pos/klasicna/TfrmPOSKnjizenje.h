@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QPointer>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -100,6 +101,12 @@ public:
     void btnPonistiSveStavkeClick();
     void btnUnosKolicineClick();
     bool IzaberiDjelatnika();
+    // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
+    // the clerk is identified after every issued receipt.
+    void cbUvijekIdentificirajDjelatnikaClick();
+    // The stock of the current item's goods, and its stock per business unit ("Stanje:").
+    void PrikaziStanje();
+    void LabelStanjeClick();
     // Receipt discounts.
     void IzracunajPopust(int kojiPopust, double popustPosto);
     bool UnosPopustaNaRacun(int kojiPopust);
@@ -230,6 +237,9 @@ public:
     QFrame* pnlFavoriteBar;
     QTableWidget* grdRacun;
     QLabel* dbeUkupanIznos;
+    QCheckBox* cbUvijekIdentificirajDjelatnika;
+    QPushButton* LabelStanje;
+    QLabel* dbeStanjeVeleprodaje;
     QPushButton* btnUnosRabata;
     QPushButton* btnUnosKolicine;
     QPushButton* btnDodaj;
@@ -265,6 +275,7 @@ public:
 private:
     UvjetiBlagajne uvjeti() const;
     QString tekucaStavka() const;
+    QString tekucaRobaStavke() const;
     void prekini(const QString& razlog);
     QString filterSlijeda() const;
     bool upisPologa();

@@ -7,6 +7,7 @@
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZaliheIAtributiStavke.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -1134,14 +1135,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     // The staff identification follows the main window unless the user may not change it.
     Napredak(7, QStringLiteral("Inicijalizacija postavki..."));
     cbUvijekIdentificirajDjelatnika->setChecked(p_.UvijekIdentificirajDjelatnika);
-    cbUvijekIdentificirajDjelatnika->setEnabled(
-        !uslugeProdaje().PravoKorisnika(QStringLiteral("POSOnemoguciPromjenuNacinaIdentifikacije")));
-    // Stock is not shown to a user without the right, or at a till that hides it.
-    const bool bezStanja =
-        uslugeProdaje().PravoKorisnika(QStringLiteral("POSNeDozvoliPregledStanjaZaliha")) ||
-        conn_.ExecuteScalar("SELECT ISNULL(NePrikazStanjaZaliha, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
-                            KljucIliNull(blagajna.ID))
-                .toInt() != 0;
+    cbUvijekIdentificirajDjelatnika->setEnabled(PromjenaIdentifikacijeDozvoljena());
+    const bool bezStanja = StanjeZalihaSkriveno(conn_, blagajna.ID);
     // The checks of plant-protection sales, for an entity that sells them.
     btnFis->setVisible(
         conn_
@@ -1374,9 +1369,7 @@ void TfrmPOSKnjizenjeNovo::PrikaziStanje() {
                                ? qTempStavke->FieldByName("RobaID").AsString()
                                : QString();
     const RobaProdaje* r = robaID.isEmpty() ? nullptr : RobaPoID(robaID);
-    dbeStanjeVeleprodaje->setText(r ? shell::FormatirajIznos(static_cast<long double>(r->Stanje), 2) + " " +
-                                          r->JedinicaMjere
-                                    : QString());
+    dbeStanjeVeleprodaje->setText(TekstStanjaRobe(r));
 }
 
 void TfrmPOSKnjizenjeNovo::LabelStanjeClick() {

@@ -3,16 +3,15 @@
 // attributes and the R1/R2 buyer.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
-#include "pos/dijalozi/AtributiStavke.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
-#include "pos/dijalozi/TfrmPOSUnosAtributaRobe.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZaliheIAtributiStavke.h"
 
 #include "framework/Poruke.h"
 #include "funkcije/Tablice.h"
@@ -164,32 +163,8 @@ void TfrmPOSKnjizenjeNovo::btnNapomenaClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe() {
-    if (conn_
-            .ExecuteScalar("SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije WHERE ID = " +
-                           KljucIliNull(blagajna.RadnaOrganizacijaID))
-            .toInt() == 0)
-        return;
-    const QString stavka = TekucaStavka();
-    if (stavka.isEmpty())
-        return;
-    const QString robaID = qTempStavke->FieldByName("RobaID").AsString();
-    // Only goods whose classifier has attribute values.
-    if (conn_
-            .ExecuteScalar(
-                "SELECT COUNT(*) FROM FakturiranjeRoba r JOIN FakturiranjeKlasifikatoriAtributi k ON "
-                "k.KlasifikatorID = r.KlasifikatorID JOIN FakturiranjeAtributiStavke s ON s.ZaglavljeID = "
-                "k.AtributID WHERE r.ID = " +
-                KljucIliNull(robaID))
-            .toInt() == 0)
-        return;
-    StavkaAtributa s;
-    s.stavkaID = stavka;
-    s.robaID = robaID;
-    s.kolicina = qTempStavke->FieldByName("IzlaznaKolicina").AsFloat();
-    TfrmPOSUnosAtributaRobe dijalog(this, conn_, t_.StavkeAtributi, s,
-                                    qTempStavke->FieldByName("RobaNaziv").AsString());
-    framework::ShowModal(dijalog);
-    PostaviFokus();
+    if (UnosAtributaStavke(this, conn_, t_, blagajna.RadnaOrganizacijaID, TekucaStavka()))
+        PostaviFokus();
 }
 
 void TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {

@@ -18,6 +18,7 @@
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "pos/dijalozi/TfrmPOSUnosAtributaRobe.h"
 #include "pos/izdokumenata/Registracija.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
 #include "pos/nakon/Registracija.h"
@@ -25,6 +26,7 @@
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/dmMain.h"
@@ -35,6 +37,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -84,9 +87,16 @@ protected:
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = NULL");
+        c.Execute("DELETE FROM FakturiranjeStanje");
+        c.Execute("DELETE FROM FakturiranjeKlasifikatoriAtributi");
+        c.Execute("DELETE FROM FakturiranjeAtributiStavke");
+        c.Execute("DELETE FROM FakturiranjeAtributi");
         c.Execute("DELETE FROM FakturiranjeRoba");
+        c.Execute("DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'kom'");
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 0, SakrijDugmadRobePoIzboruRobe = 0");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 0, SakrijDugmadRobePoIzboruRobe = 0, "
+                  "NePrikazStanjaZaliha = 0");
+        c.Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = 0");
         c.Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
         otvorene.clear();
@@ -110,6 +120,7 @@ protected:
                          QString::number(bruto, 'f', 2) + ")");
     }
     std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
+    bool uvijekIdentificiraj = false; // the main window's "identify the clerk every time"
 
     std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3, int pozicija = -1,
                                                   const pos::NaziviTempTablica* tablice = nullptr,
@@ -120,6 +131,7 @@ protected:
         p.DefaultFakturiraDjelatnikID = b.djelatnik;
         p.DefaultPOSDatum = b.datum;
         p.korisnik = "Ana";
+        p.UvijekIdentificirajDjelatnika = uvijekIdentificiraj;
         // The shift is chosen on the first screen; the others take it.
         if (blagajna == 3 && otvorene.empty() && noviRacun)
             postest::potvrdiSmjenu(dijalozi, b);
@@ -1233,7 +1245,9 @@ TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTa
             g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", " + g(b.dok) + ", " + g(b.djelatnik) +
             ", CURRENT_DATE, 5, date_trunc('second', localtimestamp), 3.20, 5.00, 0, 0, 0, 0, 0, 0, 3.20, "
             "3.20)");
-    const QString kava = c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '101'").toString();
+    const QString kava =
+        "{" + c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '101'").toString().toUpper() +
+        "}";
     c.Execute(
         "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
         "IzlazniIznos) VALUES (" +
@@ -1330,6 +1344,217 @@ TEST_F(KlasicniZaslon, OnlyTheScreenOfTheActivePositionCountsDown) {
     EXPECT_FALSE(sesti.timerPozicijeIzbor->isActive());
     sesti.PodesiTimerPozicije(0);
     EXPECT_FALSE(peti.timerPozicijeIzbor->isActive() || sesti.timerPozicijeIzbor->isActive());
+}
+
+// The stock box and its label follow the user's right and the register's switch; the clerk
+// identification box follows the main window and is locked by the user's right. Shown, the box
+// holds the stock of the current item's goods and the label opens its stock per business unit.
+TEST_F(KlasicniZaslon, StockAndClerkIdentificationFollowTheRightsAndTheRegister) {
+    const struct {
+        const char* naziv;
+        bool pravoBezStanja;    // POSNeDozvoliPregledStanjaZaliha
+        bool blagajnaBezStanja; // the register's NePrikazStanjaZaliha
+        bool zakljucanaIdentif; // POSOnemoguciPromjenuNacinaIdentifikacije
+        bool uvijek;            // the main window's UvijekIdentificirajDjelatnika
+        bool stanjeVidljivo, identifOmogucena;
+    } slucajevi[] = {
+        {"nothing set", false, false, false, false, true, true},
+        {"the user may not see stock", true, false, false, true, false, true},
+        {"the register hides stock", false, true, false, false, false, true},
+        {"both hide stock", true, true, false, false, false, true},
+        {"identification locked, ticked from the main window", false, false, true, true, true, false},
+    };
+    const QString kom =
+        id(c, "INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
+    const QString kava =
+        "{" + c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '101'").toString().toUpper() +
+        "}";
+    c.Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + g(kom) + " WHERE ID = " + g(kava));
+    // 15,5 pieces in the register's unit in the receipt's year.
+    c.Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
+        "VALUES (" +
+        g(b.ro) + ", " + g(b.pj) + ", " + g(kava) + ", " + QString::number(b.datum.year()) + ", 15.5)");
+    QStringList pregledi;
+    pos::uslugeProdaje().PregledStanja = [&pregledi](QWidget*, const QString& ro, const QString& roba,
+                                                     int godina) {
+        pregledi << ro + " " + roba + " " + QString::number(godina);
+    };
+    for (const auto& s : slucajevi) {
+        const bool pravoBezStanja = s.pravoBezStanja, zakljucana = s.zakljucanaIdentif;
+        pos::uslugeProdaje().PravoKorisnika = [=](const QString& pravo) {
+            if (pravo == "POSNeDozvoliPregledStanjaZaliha")
+                return pravoBezStanja;
+            if (pravo == "POSOnemoguciPromjenuNacinaIdentifikacije")
+                return zakljucana;
+            return true;
+        };
+        c.Execute("UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = " +
+                  QString::number(s.blagajnaBezStanja) + " WHERE ID = " + g(b.blagajna));
+        uvijekIdentificiraj = s.uvijek;
+        pregledi.clear();
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
+        EXPECT_EQ(!f->LabelStanje->isHidden(), s.stanjeVidljivo) << s.naziv;
+        EXPECT_EQ(!f->dbeStanjeVeleprodaje->isHidden(), s.stanjeVidljivo) << s.naziv;
+        EXPECT_EQ(f->cbUvijekIdentificirajDjelatnika->text(), "Identifikacija djelatnika");
+        EXPECT_EQ(f->cbUvijekIdentificirajDjelatnika->isEnabled(), s.identifOmogucena) << s.naziv;
+        EXPECT_EQ(f->cbUvijekIdentificirajDjelatnika->isChecked(), s.uvijek) << s.naziv;
+        if (s.stanjeVidljivo) {
+            f->LabelStanje->click(); // no item yet: nothing to show
+            EXPECT_TRUE(pregledi.isEmpty()) << s.naziv;
+            EXPECT_EQ(f->dbeStanjeVeleprodaje->text(), "");
+            trazi(*f, "101");
+            EXPECT_EQ(f->dbeStanjeVeleprodaje->text(), "15,50 kom") << s.naziv;
+            trazi(*f, "102");
+            EXPECT_EQ(f->dbeStanjeVeleprodaje->text(), "0,00 ") << "the juice has no stock row";
+            f->grdRacun->setCurrentCell(0, 0);
+            EXPECT_EQ(f->dbeStanjeVeleprodaje->text(), "15,50 kom") << "the box follows the current item";
+            f->LabelStanje->click();
+            EXPECT_EQ(pregledi, QStringList{b.ro + " " + kava + " " + QString::number(b.datum.year())})
+                << s.naziv;
+        }
+        c.Execute("DELETE FROM " + f->tablice().Stavke);
+        f->close();
+    }
+    pos::uslugeProdaje().PregledStanja = nullptr;
+}
+
+// With "Identifikacija djelatnika" ticked the next receipt after an issued one waits for its
+// clerk: the one who signs in takes the header, and the screen closes when nobody does.
+// Unticked, nobody is asked.
+TEST_F(KlasicniZaslon, AfterAnIssuedReceiptTheTickedBoxAsksForTheClerk) {
+    const QString ivo = c.ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Ime = 'Ivo'").toString();
+    const struct {
+        const char* naziv;
+        bool ukljuceno;
+        int odgovor;           // of the sign-in dialog; -1 when it must not open
+        bool otvoren;          // the screen stays open
+        const char* fakturira; // the clerk of the next receipt's header
+    } slucajevi[] = {
+        {"unticked", false, -1, true, "Ana"},
+        {"ticked, Ivo signs in", true, framework::mrOk, true, "Ivo"},
+        {"ticked, nobody signs in", true, framework::mrCancel, false, "Ana"},
+    };
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [](pos::TfrmPOSKnjizenje&,
+                                                          const pos::OtvaranjePlacanja&) { return true; };
+    for (const auto& s : slucajevi) {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
+        f->cbUvijekIdentificirajDjelatnika->setChecked(s.ukljuceno);
+        trazi(*f, "101");
+        int upita = 0;
+        if (s.odgovor >= 0)
+            dijalozi.onDialog([&, odgovor = s.odgovor](QDialog& d) {
+                auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+                EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+                ++upita;
+                if (izbor && odgovor == framework::mrOk)
+                    izbor->DefaultFakturiraDjelatnikID = ivo;
+                return odgovor;
+            });
+        f->btnNacinPlacanjaClick();
+        QApplication::processEvents();
+        EXPECT_EQ(upita, s.odgovor >= 0 ? 1 : 0) << s.naziv;
+        EXPECT_EQ(f->isVisible(), s.otvoren) << s.naziv;
+        EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME FROM " + f->tablice().Zaglavlja).toString(),
+                  s.fakturira)
+            << s.naziv;
+        c.Execute("DELETE FROM " + f->tablice().Stavke);
+        f->close();
+    }
+}
+
+// F9 shows the receipt recapitulation and, once it is closed, the attribute entry of the current
+// item, where the entity enters item attributes and the item's goods have attribute values.
+TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
+    const QString majice = id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Majice')");
+    const QString velicina =
+        id(c, "INSERT INTO FakturiranjeAtributi (Naziv, UkupnaInitKolicinaProdaja) VALUES ('Veličina', 1)");
+    c.Execute(
+        "INSERT INTO FakturiranjeAtributiStavke (ZaglavljeID, Vrijednost, InitKolicinaProdaja) VALUES (" +
+        g(velicina) + ", 'M', 1)");
+    c.Execute(
+        "INSERT INTO FakturiranjeKlasifikatoriAtributi (KlasifikatorID, AtributID, ObavezanUnos) VALUES (" +
+        g(majice) + ", " + g(velicina) + ", 1)");
+    const QString majica = roba("Majica", 10.00, 25, "201");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(majice) + " WHERE ID = " + g(majica));
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    registar.registerForm("TfrmPOSRekapitulacijaRacuna", [](QWidget* owner, const framework::FormArgs&) {
+        auto* d = new QDialog(owner);
+        d->setWindowTitle("POS blagajna - Rekapitulacija računa");
+        return static_cast<QWidget*>(d);
+    });
+    const struct {
+        const char* naziv;
+        bool unosAtributa; // the entity's POSUnosiStavkeAtributi
+        const char* roba;  // the current item's goods, by mark
+        QStringList dijalozi;
+    } slucajevi[] = {
+        {"goods with attributes", true, "201", {"POS blagajna - Rekapitulacija računa", "Majica"}},
+        {"the entity enters no attributes", false, "201", {"POS blagajna - Rekapitulacija računa"}},
+        {"goods without attributes", true, "101", {"POS blagajna - Rekapitulacija računa"}},
+        {"no item", true, "", {"POS blagajna - Rekapitulacija računa"}},
+    };
+    for (const auto& s : slucajevi) {
+        c.Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = " + QString::number(s.unosAtributa) +
+                  " WHERE ID = " + g(b.ro));
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
+        if (*s.roba)
+            trazi(*f, s.roba);
+        QStringList otvoreni;
+        bool onemogucen = false;
+        dijalozi.onDialog([&](QDialog& d) {
+            otvoreni << d.windowTitle();
+            onemogucen = !f->isEnabled();
+            return int(QDialog::Rejected);
+        });
+        if (s.dijalozi.size() > 1)
+            dijalozi.onDialog([&](QDialog& d) {
+                auto* unos = dynamic_cast<pos::TfrmPOSUnosAtributaRobe*>(&d);
+                EXPECT_TRUE(unos) << d.windowTitle().toStdString();
+                otvoreni << (unos ? unos->labRoba->text() : d.windowTitle());
+                EXPECT_TRUE(f->isEnabled()) << "the screen works again once the recapitulation is closed";
+                return int(QDialog::Rejected);
+            });
+        int f9 = Qt::Key_F9;
+        f->FormKeyUp(f9, Qt::NoModifier);
+        EXPECT_EQ(otvoreni, s.dijalozi) << s.naziv;
+        EXPECT_TRUE(onemogucen) << "the screen waits while the recapitulation is shown";
+        c.Execute("DELETE FROM " + f->tablice().Stavke);
+        f->close();
+    }
+    registar.unregister("TfrmPOSRekapitulacijaRacuna");
+}
+
+// A click on "Identifikacija djelatnika" takes away the goods buttons that hold the focus and marks
+// the first classifier; the search box gets the focus back.
+TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButtons) {
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        return pravo != "POSOnemoguciPromjenuNacinaIdentifikacije";
+    };
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    c.Execute("INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Hrana', '2')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_TRUE(f->cbUvijekIdentificirajDjelatnika->isEnabled());
+    // Without focused goods buttons the buttons stay.
+    f->PonudiRobu(pica);
+    f->grdKlasifikatori->setCurrentCell(1, 1);
+    f->cbUvijekIdentificirajDjelatnika->click();
+    EXPECT_TRUE(f->cbUvijekIdentificirajDjelatnika->isChecked());
+    EXPECT_EQ(dugmadRobe(*f), QStringList({"Kava s mlijekom", "Sok od naranče"}));
+    EXPECT_EQ(f->grdKlasifikatori->currentRow(), 1);
+
+    f->fokusNaDugmeRobe = true;
+    f->cbUvijekIdentificirajDjelatnika->click();
+    EXPECT_FALSE(f->cbUvijekIdentificirajDjelatnika->isChecked());
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty());
+    EXPECT_EQ(f->grdKlasifikatori->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
 }
 
 } // namespace
