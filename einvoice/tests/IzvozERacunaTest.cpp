@@ -112,8 +112,10 @@ protected:
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
-        QDir(shell::PutanjaPrograma() + "izvjestaji").removeRecursively();
-        QDir(shell::PutanjaPrograma() + "eRacuni").removeRecursively();
+        // The program's report folder is shared with the other e-invoice suites running beside this
+        // one: only this window's own files are taken away.
+        for (const char* ime : {"eRacun_1-PP1-1.xml", "eRacun_2-PP1-1.xml"})
+            QFile::remove(QDir(shell::PutanjaPrograma() + "izvjestaji").filePath(QLatin1String(ime)));
     }
 
     void TearDown() override {
@@ -343,7 +345,7 @@ TEST_F(IzvozERacunaTest, TheWindowShowsTheSelectionAndExportsItsDocuments) {
     dijalozi.answer(QMessageBox::Ok, "Izvezeno eRačuna: 2 od 2.");
     f.btnIzveziClick();
     EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
-    EXPECT_EQ(QDir(TfrmFakturiranjeERacuni::MapaIzvoza()).entryList({"eRacun_*.xml"}, QDir::Files),
+    EXPECT_EQ(QDir(TfrmFakturiranjeERacuni::MapaIzvoza()).entryList({"eRacun_*-PP1-1.xml"}, QDir::Files),
               (QStringList{"eRacun_1-PP1-1.xml", "eRacun_2-PP1-1.xml"}));
     EXPECT_TRUE(f.btnKopirajDatoteku->isEnabled());
     // A name with a folder in it is refused before anything is written.

@@ -152,8 +152,15 @@ protected:
             "LEFT JOIN eStatusi s ON s.ID = z.eStatusiID WHERE z.ID = '" +
             zaglavlje + "'");
         qZaglavlja->Open();
-        QDir(shell::PutanjaPrograma() + "izvjestaji").removeRecursively();
-        QDir(shell::PutanjaPrograma() + "eRacuni").removeRecursively();
+        // The program's folders are shared with the other e-invoice suites running beside this one:
+        // only the entity's own e-invoice files and backup archives are taken away.
+        const auto ukloni = [this](const QString& mapa, const QString& uzorak) {
+            QDir d(shell::PutanjaPrograma() + mapa);
+            for (const QString& ime : d.entryList({"eRacun_" + oib + uzorak}, QDir::Files))
+                QFile::remove(d.filePath(ime));
+        };
+        ukloni("izvjestaji", "_*.xml");
+        ukloni("eRacuni", "_*.zip");
     }
 
     void TearDown() override {
