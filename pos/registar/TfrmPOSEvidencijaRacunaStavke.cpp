@@ -138,13 +138,17 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
     const QString stavkaID = nova ? QString() : TekucaStavkaID();
     if (zaglavlje.isEmpty() || (!nova && stavkaID.isEmpty()))
         return;
-    if (const QString z =
+    // Refused when the receipt's day is closed (asked at opening and again at saving).
+    const auto zabranjeno = [&] {
+        const QString z =
             ZabranaPromjeneStavki(conn_, zaglavlje, VlasnikBaze,
                                   nova ? PromjenaEvidencije::Dodavanje : PromjenaEvidencije::Izmjena);
-        !z.isEmpty()) {
-        framework::ShowMessage(z);
+        if (!z.isEmpty())
+            framework::ShowMessage(z);
+        return !z.isEmpty();
+    };
+    if (zabranjeno())
         return;
-    }
     if (!pravoJedinice())
         return;
     const bool korekcija =
@@ -551,13 +555,8 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 return;
             }
             // The day may have been closed meanwhile.
-            if (const QString z =
-                    ZabranaPromjeneStavki(conn_, zaglavlje, VlasnikBaze,
-                                          nova ? PromjenaEvidencije::Dodavanje : PromjenaEvidencije::Izmjena);
-                !z.isEmpty()) {
-                framework::ShowMessage(z);
+            if (zabranjeno())
                 return;
-            }
             s.Napomena = napomena->text();
             s.Opis = opis->text();
             const bool neUpozori =

@@ -63,6 +63,17 @@ protected:
     int spremljenaSmjena = 0;
     QDate spremljeniDatum;
 
+    // The floor plan "Terasa" with the tables stol1 and stol2 side by side.
+    void dvaStolaNaTerasi() {
+        c.Execute("DELETE FROM POSBlagajnaPozicije");
+        for (int p : {1, 2})
+            c.Execute(
+                QString("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, "
+                        "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
+                    .arg(p)
+                    .arg(p * 100));
+    }
+
     // The goods go after each test, so the next till fixture may renew the VAT rates.
     void TearDown() override {
         c.Execute(
@@ -410,13 +421,7 @@ TEST_F(ZaslonProdaje, TillKeysRunTheirCommandsOnlyWithExactlyTheirModifiers) {
 }
 
 TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndItem) {
-    c.Execute("DELETE FROM POSBlagajnaPozicije");
-    for (int p : {1, 2})
-        c.Execute(
-            QString("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, "
-                    "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
-                .arg(p)
-                .arg(p * 100));
+    dvaStolaNaTerasi();
     auto f = otvori(true, 3, "stol1");
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->pozicija, 1);
@@ -523,13 +528,7 @@ TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {
 // position, and nothing is opened on any other table; giving the choice up closes the screen
 // without a word and leaves no receipt behind.
 TEST_F(ZaslonProdaje, TheStartOpensTheFloorPlanAndItsCancelClosesTheScreenSilently) {
-    c.Execute("DELETE FROM POSBlagajnaPozicije");
-    for (int p : {1, 2})
-        c.Execute(
-            QString("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, "
-                    "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
-                .arg(p)
-                .arg(p * 100));
+    dvaStolaNaTerasi();
     const auto pozicije = [&] {
         QStringList l;
         ado::TADOQuery q;
@@ -1600,13 +1599,7 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("DELETE FROM POSBlagajnaPozicije");
-    for (int p : {1, 2})
-        c.Execute(
-            QString("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, "
-                    "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
-                .arg(p)
-                .arg(p * 100));
+    dvaStolaNaTerasi();
     c.Execute("DELETE FROM POSPrinteri");
     const QString printer = id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
                                   "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
