@@ -84,6 +84,7 @@
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
+#include "tax/Modul.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -113,6 +114,7 @@ const framework::Modul kModuli[] = {
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
+    {"tax", &tax::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
