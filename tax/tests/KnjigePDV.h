@@ -163,12 +163,33 @@ protected:
     }
     QString ura(const QDate& d, const QString& poz, const Stupci& c) { return red("URA", d, poz, knjigaURA, c); }
 
-    // A payment booked on the date that closes the amount of an invoice's item.
-    void placanje(const QDate& datum, const QString& racun, const QString& iznos, int iks = 1, bool obrnuto = false) {
+    // The ledger the next rows go into, with its voucher kinds.
+    void knjigovodstvo(const QString& p) {
+        prefiks = p;
+        const auto opis = [](const char* naziv) {
+            return tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(naziv));
+        };
+        temeljnica = dokument("Temeljnica", opis("TEM"));
+        blagajna = dokument("Dnevni promet", opis("BLA"));
+        izvodi = dokument("Izvod ZaBa", opis("BI"));
+    }
+
+    // A payment booked on the date that closes the amount of an invoice's item; gives the
+    // payment's item.
+    QString placanje(const QDate& datum, const QString& racun, const QString& iznos, int iks = 1, bool obrnuto = false) {
         const QString p = stavka(nalog(datum, izvodi), {});
         const QString s1 = obrnuto ? p : racun, s2 = obrnuto ? racun : p;
         db().Execute("INSERT INTO " + prefiks + "Veze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" + lit(s1) +
                      ", " + lit(s2) + ", " + iznos + ", 0, " + QString::number(iks) + ")");
+        return p;
+    }
+
+    // A tax book of a kind (IRA, URA, KPI, BLA, TEM ...).
+    QString knjiga(const QString& naziv, const QString& vrsta) {
+        QString opis = tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'");
+        if (opis.isEmpty())
+            opis = novi("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('" + vrsta + "')");
+        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('" + naziv + "', " + lit(opis) + ")");
     }
 
     QString partner(const QString& naziv, const QString& drzava, const QString& pdvID) {
