@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace taxtest;
 using tax::TfrmObrazacPDV;
@@ -274,4 +275,49 @@ TEST_F(ObrazacPDV, APeriodBefore2015IsRefusedAndNothingIsFilled) {
     f->btnPopuniObrazac->click();
     EXPECT_TRUE(dialogs.lastText().startsWith("Ovu verziju Obrasca PDV ne možete koristiti za periode prije 1.1.2015."));
     EXPECT_EQ(tekstPolja(f, "edt203pdv"), "");
+}
+
+TEST_F(ObrazacPDV, The2023LayoutWritesItsFileAsTheLayoutDescribesIt) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>();
+    f->btnPrikazi->click();
+    QFile d(f->DatotekaXml());
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    QString napisano = QString::fromUtf8(d.readAll());
+    // The two values that differ with every file.
+    const QRegularExpression datum("(<Datum dc=\"[^\"]+\">)(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)(</Datum>)");
+    const QRegularExpression id("(<Identifikator dc=\"[^\"]+\">)([0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12})(</Identifikator>)");
+    ASSERT_TRUE(datum.match(napisano).hasMatch());
+    ASSERT_TRUE(id.match(napisano).hasMatch());
+    napisano.replace(datum, "\\1#DATUM#\\3");
+    napisano.replace(id, "\\1#IDENTIFIKATOR#\\4");
+    QFile o(izvorProjekta() + "/tax/tests/data/ObrazacPDV-v10-0-sijecanj-2026.xml");
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(napisano.toStdString(), QString::fromUtf8(o.readAll()).toStdString());
+}
+
+TEST_F(ObrazacPDV, EveryFileHasItsOwnIdentifier) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    const QRegularExpression id("<Identifikator [^>]+>([^<]+)</Identifikator>");
+    QStringList identifikatori;
+    for (int i = 0; i < 2; ++i) {
+        f->FormirajXmlDatoteku();
+        QFile d(f->DatotekaXml());
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        identifikatori << id.match(QString::fromUtf8(d.readAll())).captured(1);
+    }
+    EXPECT_NE(identifikatori[0], identifikatori[1]);
+    EXPECT_EQ(identifikatori[0].size(), 36);
+}
+
+TEST_F(ObrazacPDV, BankStatementsDatedBeforeTheirPredecessorAreNamedBeforeTheFill) {
+    const QString z7 = nalog(QDate(2026, 3, 10), izvodi);
+    const QString z8 = nalog(QDate(2026, 3, 9), izvodi);
+    db().Execute("UPDATE FinancijskoZaglavlja SET Broj = 7 WHERE ID = " + lit(z7));
+    db().Execute("UPDATE FinancijskoZaglavlja SET Broj = 8 WHERE ID = " + lit(z8));
+    dialogs.clear();
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().first().text,
+              "Provjerite datume oko bankovnih izvoda:\r\n\r\nIzvod ZaBa br. 8 od 09.03.2026\r\n");
+    EXPECT_EQ(tekstPolja(f, "edt203pdv"), "275,01"); // the fill ran all the same
 }
