@@ -18,9 +18,9 @@ struct MaticniPodaciPDV {
     bool vodiServis = false;
     QString servisNaziv, servisMjesto, servisUlica, servisBroj, servisOIB;
     QString kontaktIme, kontaktPrezime, kontaktTelefon, kontaktEmail;
-    QString sufiksObrazaca;    // EPoreznaSufiksNazivaObrazaca, may be empty
-    bool imaSufiks = false;    // the column is not null
-    QString putanjaObrazaca;   // EPoreznaPutanjaDoObrazaca, may be empty
+    QString sufiksObrazaca;  // EPoreznaSufiksNazivaObrazaca, may be empty
+    bool imaSufiks = false;  // the column is not null
+    QString putanjaObrazaca; // EPoreznaPutanjaDoObrazaca, may be empty
     bool imaPutanju = false;
 };
 

@@ -12,7 +12,7 @@ namespace {
 // The ribbon's actions give the form name as the mode word "Obrazac=PDV".
 QString obrazac(const framework::FormArgs& a) {
     return a.nazivNacina == QLatin1String("Obrazac") && !a.vrijednostNacina.isEmpty() ? a.vrijednostNacina
-                                                                                       : QStringLiteral("PDV");
+                                                                                      : QStringLiteral("PDV");
 }
 
 } // namespace

@@ -15,8 +15,8 @@ QString ImenskiProstorObrascaPDV(const QString& verzija) {
 }
 
 Metapodaci MetapodaciObrascaPDV(const QString& verzija) {
-    return NoviMetapodaci(QStringLiteral("Prijava poreza na dodanu vrijednost"), QStringLiteral("Dravik d.o.o. Zagreb"),
-                          QStringLiteral("ObrazacPDV-v") + verzija);
+    return NoviMetapodaci(QStringLiteral("Prijava poreza na dodanu vrijednost"),
+                          QStringLiteral("Dravik d.o.o. Zagreb"), QStringLiteral("ObrazacPDV-v") + verzija);
 }
 
 QString ProvjeriZaglavljeObrascaPDV(const SadrzajObrascaPDV& s) {

@@ -25,8 +25,8 @@ QMap<QString, SumePozicije> sume(ado::TADOConnection& conn, const UpitSuma& u) {
     try {
         return DohvatiSume(conn, u);
     } catch (const ado::EDatabaseError& e) {
-        framework::ErrorBox(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") + QString::fromUtf8(e.what()) +
-                            QStringLiteral("\r\n\r\n") + TekstUpitaSuma(u));
+        framework::ErrorBox(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") +
+                            QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + TekstUpitaSuma(u));
         framework::Abort();
     }
 }
@@ -123,8 +123,8 @@ void poNaplacenimNaknadama(ado::TADOConnection& conn, const QString& prefiks, Na
     iz.III(2) += d.skup(Skup::R13);
     iz.III(3) += d.skup(Skup::R25);
     // Stage E.
-    primljeniUPunomIznosu(
-        iz, sume(conn, upit(prefiks, KnjigaPDV::URA, NacinObracuna::PoKnjizenju, {"304", "305", "311", "314", "315"}, r)));
+    primljeniUPunomIznosu(iz, sume(conn, upit(prefiks, KnjigaPDV::URA, NacinObracuna::PoKnjizenju,
+                                              {"304", "305", "311", "314", "315"}, r)));
     // Stage F: the daily turnover in full.
     UpitSuma f = upit(prefiks, KnjigaPDV::IRA, NacinObracuna::PoKnjizenju, {}, r);
     f.odabir = dnevniPromet;
@@ -137,8 +137,8 @@ void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiks, const Ra
                      IznosiObrascaPDV& iz) {
     iz.Nuliraj();
     // Passes 1 and 2: the issued invoices of every position that carries section I or II.
-    const auto ira =
-        sume(conn, upit(prefiks, KnjigaPDV::IRA, NacinObracuna::PoKnjizenju, raspon(101, 111) + raspon(201, 215), r));
+    const auto ira = sume(conn, upit(prefiks, KnjigaPDV::IRA, NacinObracuna::PoKnjizenju,
+                                     raspon(101, 111) + raspon(201, 215), r));
     for (int n = 1; n <= 11; ++n) {
         rtl::Currency zbroj;
         for (const SumePozicije& s : ira)
@@ -158,7 +158,8 @@ void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiks, const Ra
     iz.II(14) = ira.value("214").skup(Skup::S);
     iz.II(15) = ira.value("215").skup(Skup::S);
     // Pass 3: the received invoices.
-    const auto ura = sume(conn, upit(prefiks, KnjigaPDV::URA, NacinObracuna::PoKnjizenju, raspon(301, 315), r));
+    const auto ura =
+        sume(conn, upit(prefiks, KnjigaPDV::URA, NacinObracuna::PoKnjizenju, raspon(301, 315), r));
     for (const char* poz : {"301", "302", "303"}) {
         const SumePozicije s = ura.value(poz);
         iz.III(1) += s.skup(Skup::R5);
@@ -192,33 +193,35 @@ void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnect
                           OdabirRedova::DnevniPrometDokumenti, izgled, r, iz);
 }
 
-QString ProvjeriBankovneIzvode(ado::TADOConnection& conn, const QString& prefiks, const QString& ro, int godina) {
+QString ProvjeriBankovneIzvode(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,
+                               int godina) {
     if (prefiks != QLatin1String("Financijsko") && prefiks != QLatin1String("Neprofitno") &&
         prefiks != QLatin1String("Obrtnici"))
         return {};
     ado::TADOQuery q(nullptr, "qTempBI");
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-                      "SELECT Z.ID, Z.RadnaOrganizacijaID, Z.DokumentKnjizenjaID, DK.Naziv AS DokumentNaziv, Z.Godina,"
-                      " Z.Broj, Z.Datum, ODK.Naziv AS OpisNaziv"
-                      " FROM %1Zaglavlja Z JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
-                      " JOIN OpisiDokumenataKnjizenja ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID"
-                      " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Godina = :Godina AND ODK.Naziv = 'BI'"
-                      " AND Z.Datum < (SELECT fz.Datum FROM %1Zaglavlja fz"
-                      " JOIN %1DokumentiKnjizenja fdk ON fdk.ID = fz.DokumentKnjizenjaID"
-                      " JOIN OpisiDokumenataKnjizenja odk ON odk.ID = fdk.OpisDokumentaKnjizenjaID"
-                      " WHERE fz.Godina = :Godina AND odk.Naziv = 'BI' AND fz.Broj = Z.Broj - 1"
-                      " AND fz.RadnaOrganizacijaID = Z.RadnaOrganizacijaID"
-                      " AND fz.DokumentKnjizenjaID = Z.DokumentKnjizenjaID ORDER BY fz.Datum LIMIT 1)"
-                      " ORDER BY Z.RadnaOrganizacijaID, DK.Naziv, Z.Godina, Z.Broj, Z.Datum")
-                      .arg(prefiks));
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT Z.ID, Z.RadnaOrganizacijaID, Z.DokumentKnjizenjaID, DK.Naziv AS DokumentNaziv, Z.Godina,"
+            " Z.Broj, Z.Datum, ODK.Naziv AS OpisNaziv"
+            " FROM %1Zaglavlja Z JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+            " JOIN OpisiDokumenataKnjizenja ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID"
+            " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Godina = :Godina AND ODK.Naziv = 'BI'"
+            " AND Z.Datum < (SELECT fz.Datum FROM %1Zaglavlja fz"
+            " JOIN %1DokumentiKnjizenja fdk ON fdk.ID = fz.DokumentKnjizenjaID"
+            " JOIN OpisiDokumenataKnjizenja odk ON odk.ID = fdk.OpisDokumentaKnjizenjaID"
+            " WHERE fz.Godina = :Godina AND odk.Naziv = 'BI' AND fz.Broj = Z.Broj - 1"
+            " AND fz.RadnaOrganizacijaID = Z.RadnaOrganizacijaID"
+            " AND fz.DokumentKnjizenjaID = Z.DokumentKnjizenjaID ORDER BY fz.Datum LIMIT 1)"
+            " ORDER BY Z.RadnaOrganizacijaID, DK.Naziv, Z.Godina, Z.Broj, Z.Datum")
+            .arg(prefiks));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Parameters.ParamByName("Godina").SetValue(godina);
     q.Open();
     QString redovi;
     for (q.First(); !q.Eof(); q.Next())
-        redovi += q.FieldByName("DokumentNaziv").AsString() + " br. " + q.FieldByName("Broj").AsString() + " od " +
-                  q.FieldByName("Datum").AsDateTime().date().toString("dd.MM.yyyy") + "\r\n";
+        redovi += q.FieldByName("DokumentNaziv").AsString() + " br. " + q.FieldByName("Broj").AsString() +
+                  " od " + q.FieldByName("Datum").AsDateTime().date().toString("dd.MM.yyyy") + "\r\n";
     if (redovi.isEmpty())
         return {};
     return QStringLiteral("Provjerite datume oko bankovnih izvoda:\r\n\r\n") + redovi;

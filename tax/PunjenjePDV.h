@@ -34,7 +34,8 @@ void DohvatiIznoseZaObrtnike(ado::TADOConnection& conn, IzgledPDV izgled, const 
                              IznosiObrascaPDV& iznosi);
 // The general ledger by collected fees.
 void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnection& conn, IzgledPDV izgled,
-                                                                const RazdobljePDV& r, IznosiObrascaPDV& iznosi);
+                                                                const RazdobljePDV& r,
+                                                                IznosiObrascaPDV& iznosi);
 
 // The warning text of the bank-statement check: statements of the period's year dated before
 // the statement numbered one lower in their series; empty when none is.

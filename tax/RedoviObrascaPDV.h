@@ -10,13 +10,13 @@
 namespace tax {
 
 enum class VrstaRetka {
-    Ukupno,     // a total line (000, I., II., III., IV.): read-only, bold
-    Odjeljak1,  // I.1 to I.11: a base only
+    Ukupno,      // a total line (000, I., II., III., IV.): read-only, bold
+    Odjeljak1,   // I.1 to I.11: a base only
     Transakcija, // II.n and III.n: booked base, base and VAT
-    SamoPorez,  // III.15: VAT only
-    Ostalo,     // V., VI.1.1 to VI.5: one value typed by hand
-    Naslov,     // VI.: a heading without a value
-    Oznaka      // VI.6: the check box
+    SamoPorez,   // III.15: VAT only
+    Ostalo,      // V., VI.1.1 to VI.5: one value typed by hand
+    Naslov,      // VI.: a heading without a value
+    Oznaka       // VI.6: the check box
 };
 
 struct RedObrascaPDV {

@@ -59,7 +59,8 @@ const char* porez(const StupacStope& s, KnjigaPDV k) {
 }
 
 void provjeriPrefiks(const QString& p) {
-    if (p != QLatin1String("Financijsko") && p != QLatin1String("Neprofitno") && p != QLatin1String("Obrtnici"))
+    if (p != QLatin1String("Financijsko") && p != QLatin1String("Neprofitno") &&
+        p != QLatin1String("Obrtnici"))
         throw std::invalid_argument("VAT return: unknown ledger " + p.toStdString());
 }
 
@@ -82,14 +83,16 @@ QString placeniDio(const UpitSuma& u, const QString& knjiga) {
                              " JOIN OpisiPoreznihKnjiga OPKP ON OPKP.ID = PKP.OpisPorezneKnjigeID"
                              " AND OPKP.Naziv <> 'TEM' WHERE KPIP.StavkaID = P.ID)");
     const auto smjer = [&](const char* placanje, const char* racun) {
-        return QStringLiteral("SELECT R.ID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Iznos"
-                              " FROM %1Zaglavlja PZ JOIN %1Stavke P ON P.ZaglavljeID = PZ.ID"
-                              " JOIN %1Veze V ON V.%3 = P.ID%4"
-                              " JOIN %2 R ON R.StavkaID = V.%5"
-                              " WHERE PZ.RadnaOrganizacijaID = :RO AND PZ.Datum >= :Od AND PZ.Datum < :DoIskljucivo%6")
+        return QStringLiteral(
+                   "SELECT R.ID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Iznos"
+                   " FROM %1Zaglavlja PZ JOIN %1Stavke P ON P.ZaglavljeID = PZ.ID"
+                   " JOIN %1Veze V ON V.%3 = P.ID%4"
+                   " JOIN %2 R ON R.StavkaID = V.%5"
+                   " WHERE PZ.RadnaOrganizacijaID = :RO AND PZ.Datum >= :Od AND PZ.Datum < :DoIskljucivo%6")
             .arg(p, knjiga, QLatin1String(placanje), uvjetPlacanja, QLatin1String(racun), kpi);
     };
-    return QStringLiteral("(SELECT X.ID, SUM(X.Iznos) AS IznosZatvaranja FROM (%1 UNION ALL %2) X GROUP BY X.ID)")
+    return QStringLiteral(
+               "(SELECT X.ID, SUM(X.Iznos) AS IznosZatvaranja FROM (%1 UNION ALL %2) X GROUP BY X.ID)")
         .arg(smjer("Stavka2ID", "Stavka1ID"), smjer("Stavka1ID", "Stavka2ID"));
 }
 
@@ -114,8 +117,10 @@ QString TekstUpitaSuma(const UpitSuma& u) {
     provjeriPrefiks(u.prefiks);
     const QString& p = u.prefiks;
     const QString knjiga = p + (u.knjiga == KnjigaPDV::IRA ? QStringLiteral("IRA") : QStringLiteral("URA"));
-    const QString kontniPlan = p == QLatin1String("Financijsko") ? QStringLiteral("KontniPlan") : p + "KontniPlan";
-    const QString ukupno = u.knjiga == KnjigaPDV::IRA ? QStringLiteral("B.UkupanIznos") : QStringLiteral("B.UkupniIznos");
+    const QString kontniPlan =
+        p == QLatin1String("Financijsko") ? QStringLiteral("KontniPlan") : p + "KontniPlan";
+    const QString ukupno =
+        u.knjiga == KnjigaPDV::IRA ? QStringLiteral("B.UkupanIznos") : QStringLiteral("B.UkupniIznos");
     const bool placeno = u.nacin != NacinObracuna::PoKnjizenju;
     // A row's amount column as it counts: whole, or scaled by the part paid.
     const QString udio = placeno ? QStringLiteral(" * KPI.IznosZatvaranja / %1").arg(ukupno) : QString();
@@ -153,19 +158,22 @@ QString TekstUpitaSuma(const UpitSuma& u) {
         uvjeti += QStringLiteral(" AND coalesce(%1, 0) <> 0").arg(ukupno);
     } else {
         spojevi += QStringLiteral(" JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID").arg(p);
-        uvjeti += QStringLiteral(" AND Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo");
+        uvjeti +=
+            QStringLiteral(" AND Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo");
     }
     // The book's own flag keeps it out of the return; the craftsmen's paid shares look at the
     // books of the payments instead.
     if (u.nacin != NacinObracuna::NaplacenoObrtnici)
-        spojevi += QStringLiteral(" JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0");
+        spojevi += QStringLiteral(
+            " JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0");
     if (u.odabir == OdabirRedova::DnevniPrometDokumenti)
         spojevi += QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                                   " JOIN OpisiDokumenataKnjizenja ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID"
                                   " AND ODK.Naziv = 'BLA'")
                        .arg(p);
     if (u.odabir == OdabirRedova::DnevniPrometKnjige)
-        spojevi += QStringLiteral(" JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA'");
+        spojevi += QStringLiteral(
+            " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA'");
 
     QStringList vanjski{QStringLiteral("T.Pozicija")};
     for (const OpisSkupa& o : kSkupovi) {
@@ -174,7 +182,8 @@ QString TekstUpitaSuma(const UpitSuma& u) {
             if (!o.sadrzi(s))
                 continue;
             osnovice << QStringLiteral("T.%1").arg(QLatin1String(s.osnovica));
-            izPoreza << QStringLiteral("T.%1 / %2").arg(QLatin1String(porez(s, u.knjiga)), QLatin1String(s.stopa));
+            izPoreza
+                << QStringLiteral("T.%1 / %2").arg(QLatin1String(porez(s, u.knjiga)), QLatin1String(s.stopa));
             porezi << QStringLiteral("T.%1").arg(QLatin1String(porez(s, u.knjiga)));
         }
         vanjski << QStringLiteral("round(%1, 2)::numeric(19, 4) AS %2_od").arg(osnovice.join(" + "), o.naziv)
@@ -203,8 +212,9 @@ QMap<QString, SumePozicije> DohvatiSume(ado::TADOConnection& conn, const UpitSum
         SumePozicije& s = r[q.FieldByName("Pozicija").AsString()];
         for (const OpisSkupa& o : kSkupovi) {
             const QString n = QLatin1String(o.naziv);
-            s.skupovi[o.skup] = IznosRetka{q.FieldByName(n + "_od").AsCurrency(), q.FieldByName(n + "_o").AsCurrency(),
-                                           q.FieldByName(n + "_p").AsCurrency()};
+            s.skupovi[o.skup] =
+                IznosRetka{q.FieldByName(n + "_od").AsCurrency(), q.FieldByName(n + "_o").AsCurrency(),
+                           q.FieldByName(n + "_p").AsCurrency()};
         }
         if (u.knjiga == KnjigaPDV::IRA)
             for (const QString& c : StupciOdjeljkaI()) {

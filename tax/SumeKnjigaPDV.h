@@ -52,8 +52,8 @@ struct UpitSuma {
 
 struct SumePozicije {
     QMap<Skup, IznosRetka> skupovi;
-    QMap<QString, rtl::Currency> tocno;       // section I column: exact sum (booked rows only)
-    QMap<QString, rtl::Currency> zaokruzeno;  // section I column: rounded to cents
+    QMap<QString, rtl::Currency> tocno;      // section I column: exact sum (booked rows only)
+    QMap<QString, rtl::Currency> zaokruzeno; // section I column: rounded to cents
     IznosRetka skup(Skup s) const { return skupovi.value(s); }
 };
 

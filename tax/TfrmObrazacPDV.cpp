@@ -56,7 +56,9 @@ QLabel* klikabilna(const QString& tekst) {
 // A label that runs a handler when clicked.
 class KlikLabela : public QObject {
 public:
-    KlikLabela(QLabel* l, std::function<void()> f) : QObject(l), f_(std::move(f)) { l->installEventFilter(this); }
+    KlikLabela(QLabel* l, std::function<void()> f) : QObject(l), f_(std::move(f)) {
+        l->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonRelease)
             framework::Guard(f_);
@@ -143,7 +145,8 @@ void TfrmObrazacPDV::izgradi() {
             [this] { framework::Guard([this] { btnPopuniObrazacClick(); }); });
     connect(btnPreracunaj, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPreracunajClick(); }); });
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -207,7 +210,8 @@ QWidget* TfrmObrazacPDV::izgradiZaglavlje() {
     dtpDatumDo = new framework::TKWDateEdit;
     dtpDatumDo->setObjectName(QStringLiteral("dtpDatumDo"));
     auto* razdoblje = new QHBoxLayout;
-    razdoblje->addWidget(new QLabel(QStringLiteral("<b>PRIJAVA POREZA NA DODANU VRIJEDNOST ZA RAZDOBLJE</b>  od")));
+    razdoblje->addWidget(
+        new QLabel(QStringLiteral("<b>PRIJAVA POREZA NA DODANU VRIJEDNOST ZA RAZDOBLJE</b>  od")));
     razdoblje->addWidget(dtpDatumOd);
     razdoblje->addWidget(new QLabel(QStringLiteral("do")));
     razdoblje->addWidget(dtpDatumDo);
@@ -224,8 +228,10 @@ QWidget* TfrmObrazacPDV::izgradiRetke() {
     g->setColumnStretch(0, 1);
     auto* opis = new QLabel(QStringLiteral("<b>OPIS</b>"));
     g->addWidget(opis, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("<b>POREZNA OSNOVICA</b><br>(u eurima i centima)")), 0, 2, Qt::AlignCenter);
-    g->addWidget(new QLabel(QStringLiteral("<b>IZNOS PDV-a</b><br>(u eurima i centima)")), 0, 3, Qt::AlignCenter);
+    g->addWidget(new QLabel(QStringLiteral("<b>POREZNA OSNOVICA</b><br>(u eurima i centima)")), 0, 2,
+                 Qt::AlignCenter);
+    g->addWidget(new QLabel(QStringLiteral("<b>IZNOS PDV-a</b><br>(u eurima i centima)")), 0, 3,
+                 Qt::AlignCenter);
     const QString prazno = QStringLiteral("X  X  X  X  X");
     const std::vector<QString>& unosna = UnosnaPoljaIznosa();
     const std::vector<QString>& odjeljakVI = PoljaOdjeljkaVI();
@@ -412,8 +418,8 @@ void TfrmObrazacPDV::DohvatiMaticnePodatke() {
     edtPorZastupnik_Naziv->setText(p.vodiServis ? p.servisNaziv : QString());
     edtPorZastupnik_Mjesto->setText(p.vodiServis ? p.servisMjesto : QString());
     edtPorZastupnik_Ulica->setText(p.vodiServis ? p.servisUlica : QString());
-    edtPorZastupnik_KucniBroj->setText(p.vodiServis ? (p.servisBroj.isEmpty() ? QStringLiteral("bb") : p.servisBroj)
-                                                    : QString());
+    edtPorZastupnik_KucniBroj->setText(
+        p.vodiServis ? (p.servisBroj.isEmpty() ? QStringLiteral("bb") : p.servisBroj) : QString());
     edtPorZastupnik_OIB->setText(p.vodiServis ? p.servisOIB : QString());
     edtKontakt_Ime->setText(p.kontaktIme);
     edtKontakt_Prezime->setText(p.kontaktPrezime);
@@ -428,8 +434,8 @@ void TfrmObrazacPDV::DohvatiMaticnePodatke() {
 void TfrmObrazacPDV::PodesiZaObracunPremaNaplacenimNaknadama() {
     const QDate do_ = dtpDatumDo->Date().toDate();
     const QSignalBlocker blok(cb660);
-    cb660->setChecked(do_.isValid() &&
-                      funkcije::ObracunPremaNaplacenimNaknadamaNaDan(Veza(), radnaOrganizacijaID_, QDateTime(do_, QTime())));
+    cb660->setChecked(do_.isValid() && funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                                           Veza(), radnaOrganizacijaID_, QDateTime(do_, QTime())));
 }
 
 void TfrmObrazacPDV::dtpDatumDoExit() {
@@ -447,7 +453,8 @@ void TfrmObrazacPDV::cb660Click() {
 void TfrmObrazacPDV::btnPopuniObrazacClick() {
     const QDate od = dtpDatumOd->Date().toDate();
     if (od.isValid()) {
-        const QString izvodi = ProvjeriBankovneIzvode(Veza(), prefiksTablice(), radnaOrganizacijaID_, od.year());
+        const QString izvodi =
+            ProvjeriBankovneIzvode(Veza(), prefiksTablice(), radnaOrganizacijaID_, od.year());
         if (!izvodi.isEmpty())
             framework::ShowMessage(izvodi);
     }
@@ -470,8 +477,9 @@ void TfrmObrazacPDV::DohvatiIznoseIzBaze() {
     if (prefiks.isEmpty())
         return;
     if (prefiks == QLatin1String("Obrtnici") && !cb660->isChecked())
-        framework::WarningBox(QStringLiteral("UPOZORENJE - PAZITE!\r\n\r\nPDV Obrazac se generira prema izdanim / "
-                                             "primljenim računima"));
+        framework::WarningBox(
+            QStringLiteral("UPOZORENJE - PAZITE!\r\n\r\nPDV Obrazac se generira prema izdanim / "
+                           "primljenim računima"));
     upisIzBaze = true;
     const auto kraj = qScopeGuard([this] { upisIzBaze = false; });
     auto* napredak = new framework::TfrmProgress(nullptr);
@@ -634,7 +642,8 @@ void TfrmObrazacPDV::cbFormirajXmlDatotekuClick() {
 }
 
 void TfrmObrazacPDV::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_, QStringLiteral("XML datoteke (*.xml)"));
+    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_,
+                    QStringLiteral("XML datoteke (*.xml)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("xml"));
@@ -645,13 +654,15 @@ void TfrmObrazacPDV::btnKopirajDatotekuClick() {
         shell::KopirajDatoteku(mapaXml_ + datotekaXml_, dlg.selectedFiles().first());
         framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") + QString::fromUtf8(e.what()));
+        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
     }
 }
 
 void TfrmObrazacPDV::btnPomocClick() {
     framework::ShowMessage(QStringLiteral(
-        "OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do 20. u mjesecu za prethodni "
+        "OBRAZAC PDV\r\n---------------------\r\nDostavlja se mjesečno i kvartalno, do 20. u mjesecu za "
+        "prethodni "
         "mjesec.\r\nKvartalna dostava za periode:\r\n- 01.01. - 31.03.\r\n- 01.04. - 30.06.\r\n- 01.07. - "
         "30.09.\r\n- 01.10. - 31.12.\r\n\r\nPOZOR: od 1.1.2015 godine nema PDV-K već je PDV kombinacija "
         "oba.\r\n\r\nZa dohvat podataka i popunjavanje obrasca iznosima\r\nkliknite na dugme \"Popuni "
@@ -660,20 +671,23 @@ void TfrmObrazacPDV::btnPomocClick() {
 }
 
 void TfrmObrazacPDV::labObracunSastavioClick() {
-    framework::ShowMessage(QStringLiteral(
-        "OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime kontakt osobe za "
-        "knjigovodstvo.\r\n\r\nAžurirati u Poslovni subjekti -> Kontakt osobe.\r\n\r\nPOZOR:\r\nAko su iznosi "
-        "popunjavani ručnim upisom\r\nna obrascu će pisati: OBRAČUN SASTAVIO [ručni upis]"));
+    framework::ShowMessage(
+        QStringLiteral("OBRAČUN SASTAVIO\r\n-----------------------------\r\nIme i prezime kontakt osobe za "
+                       "knjigovodstvo.\r\n\r\nAžurirati u Poslovni subjekti -> Kontakt "
+                       "osobe.\r\n\r\nPOZOR:\r\nAko su iznosi "
+                       "popunjavani ručnim upisom\r\nna obrascu će pisati: OBRAČUN SASTAVIO [ručni upis]"));
 }
 
 void TfrmObrazacPDV::labKontaktTelefonClick() {
-    framework::ShowMessage(QStringLiteral("KONTAKT TELEFON\r\n-----------------------------\r\nKontakt telefon osobe "
-                                          "za knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]"));
+    framework::ShowMessage(
+        QStringLiteral("KONTAKT TELEFON\r\n-----------------------------\r\nKontakt telefon osobe "
+                       "za knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]"));
 }
 
 void TfrmObrazacPDV::labKontaktEmailClick() {
-    framework::ShowMessage(QStringLiteral("KONTAKT E-MAIL\r\n-----------------------------\r\nKontakt e-mail osobe "
-                                          "za knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]"));
+    framework::ShowMessage(
+        QStringLiteral("KONTAKT E-MAIL\r\n-----------------------------\r\nKontakt e-mail osobe "
+                       "za knjigovodstvo.\r\n\r\n[Poslovni subjekti - Kontakt osobe]"));
 }
 
 } // namespace tax

@@ -52,8 +52,8 @@ public:
     QLabel* Label1;
     QLineEdit *edtPorObveznik_Naziv, *edtPorObveznik_Mjesto, *edtPorObveznik_Ulica, *edtPorObveznik_KucniBroj,
         *edtPorObveznik_OIB;
-    QLineEdit *edtPorZastupnik_Naziv, *edtPorZastupnik_Mjesto, *edtPorZastupnik_Ulica, *edtPorZastupnik_KucniBroj,
-        *edtPorZastupnik_OIB;
+    QLineEdit *edtPorZastupnik_Naziv, *edtPorZastupnik_Mjesto, *edtPorZastupnik_Ulica,
+        *edtPorZastupnik_KucniBroj, *edtPorZastupnik_OIB;
     QLineEdit *edtPorIspostavaNaziv, *edtPorIspostavaBroj;
     framework::TKWDateEdit *dtpDatumOd, *dtpDatumDo;
     QCheckBox* cb660;

@@ -4,7 +4,8 @@
 
 namespace tax {
 
-TfrmZajednickiIspis_ObrazacPDV_v202601::TfrmZajednickiIspis_ObrazacPDV_v202601(QWidget* owner, const QString& modul,
+TfrmZajednickiIspis_ObrazacPDV_v202601::TfrmZajednickiIspis_ObrazacPDV_v202601(QWidget* owner,
+                                                                               const QString& modul,
                                                                                const QString& obrazac)
     : TfrmObrazacPDV(owner, modul, obrazac) {
     setObjectName(QStringLiteral("frmZajednickiIspis_ObrazacPDV_v202601"));

@@ -28,7 +28,8 @@
 
 namespace tax {
 
-TfrmZajednickiIspis_ObrazacZP_v202001::TfrmZajednickiIspis_ObrazacZP_v202001(QWidget* owner, const QString& modul)
+TfrmZajednickiIspis_ObrazacZP_v202001::TfrmZajednickiIspis_ObrazacZP_v202001(QWidget* owner,
+                                                                             const QString& modul)
     : TfrmInheritForm(owner), FModul(modul) {
     setObjectName(QStringLiteral("frmZajednickiIspis_ObrazacZP_v202001"));
     if (modul == QLatin1String("Financijsko knjigovodstvo"))
@@ -80,7 +81,8 @@ TfrmZajednickiIspis_ObrazacZP_v202001::TfrmZajednickiIspis_ObrazacZP_v202001(QWi
     dolje->addWidget(btnPrikazi);
     dolje->addWidget(btnZatvori);
     v->addLayout(dolje);
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this,
             [this] { framework::Guard([this] { cbFormirajXmlDatotekuClick(); }); });
@@ -97,14 +99,16 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::FormShow() {
     datotekaXml_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     ado::TADOQuery q(nullptr, "qKnjigeIRA");
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT PK.ID, PK.Naziv FROM PorezneKnjige PK JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = "
-                                 "PK.OpisPorezneKnjigeID WHERE PK.KnjigaEU = 1 AND OPK.Naziv = 'IRA' ORDER BY PK.Naziv"));
+    q.SQL.SetText(QStringLiteral(
+        "SELECT PK.ID, PK.Naziv FROM PorezneKnjige PK JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = "
+        "PK.OpisPorezneKnjigeID WHERE PK.KnjigaEU = 1 AND OPK.Naziv = 'IRA' ORDER BY PK.Naziv"));
     q.Open();
     leKnjigaIRA->clear();
     for (q.First(); !q.Eof(); q.Next())
         leKnjigaIRA->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
     const QDate danas = QDate::currentDate();
-    const QDate od = danas.month() == 1 ? QDate(danas.year() - 1, 12, 1) : QDate(danas.year(), danas.month() - 1, 1);
+    const QDate od =
+        danas.month() == 1 ? QDate(danas.year() - 1, 12, 1) : QDate(danas.year(), danas.month() - 1, 1);
     dtpOdDatuma->SetDate(od);
     dtpDoDatuma->SetDate(od.addMonths(1).addDays(-1));
     dtpOdDatuma->setFocus();
@@ -143,8 +147,8 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
     try {
         redovi = DohvatiRetkeZP(conn, u);
     } catch (const ado::EDatabaseError& e) {
-        framework::ErrorBox(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + QString::fromUtf8(e.what()) +
-                            QStringLiteral("\r\n\r\n") + TekstUpitaZP(u));
+        framework::ErrorBox(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") +
+                            QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + TekstUpitaZP(u));
         return;
     }
     if (redovi.empty()) {
@@ -156,9 +160,10 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
     if (xml) {
         const QString greske = ProvjeriPodatkePodnositelja(PodnositeljZP(p), true) + ProvjeriRetkeZP(redovi);
         QString greska;
-        QString poruka = XmlObrascaZP(p, od, do_, redovi, MetapodaciObrascaZP()).Spremi(DatotekaXml(), &greska)
-                             ? QStringLiteral("XML datoteka je formirana.")
-                             : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        QString poruka =
+            XmlObrascaZP(p, od, do_, redovi, MetapodaciObrascaZP()).Spremi(DatotekaXml(), &greska)
+                ? QStringLiteral("XML datoteka je formirana.")
+                : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         if (!greske.isEmpty())
             poruka += QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + greske;
         framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml());
@@ -167,7 +172,8 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
 }
 
 void TfrmZajednickiIspis_ObrazacZP_v202001::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_, QStringLiteral("XML datoteke (*.xml)"));
+    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_,
+                    QStringLiteral("XML datoteke (*.xml)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("xml"));
@@ -178,7 +184,8 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnKopirajDatotekuClick() {
         shell::KopirajDatoteku(DatotekaXml(), dlg.selectedFiles().first());
         framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") + QString::fromUtf8(e.what()));
+        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
     }
 }
 

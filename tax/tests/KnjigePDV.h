@@ -14,8 +14,8 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -58,31 +58,43 @@ protected:
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
-        const QString ispostava = novi("INSERT INTO PorezneUpraveIspostave (Naziv, Broj) VALUES ('Zagreb - Centar', '3401')");
+        const QString ispostava =
+            novi("INSERT INTO PorezneUpraveIspostave (Naziv, Broj) VALUES ('Zagreb - Centar', '3401')");
         ro = novi("INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, Adresa_KucniBroj, PorezniBroj, "
                   "PoreznaUpravaIspostavaID, ImeKontaktOsobeKnjigovodstvo, PrezimeKontaktOsobeKnjigovodstvo, "
-                  "TelefonKontaktOsobeKnjigovodstvo, EmailKontaktOsobeKnjigovodstvo, ObracunPremaNaplacenimNaknadama) "
+                  "TelefonKontaktOsobeKnjigovodstvo, EmailKontaktOsobeKnjigovodstvo, "
+                  "ObracunPremaNaplacenimNaknadama) "
                   "VALUES ('Trgovina Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', '12', '12345678903', " +
                   lit(ispostava) + ", 'Ana', 'Horvat', '01/234-5678', 'ana.horvat@lipa.hr', 0)");
         if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
-            db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
-                         "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
+            db().Execute(
+                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
+                "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
         const auto opisKnjige = [](const char* naziv) {
-            const QString id = tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(naziv));
-            return id.isEmpty() ? novi(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(naziv)) : id;
+            const QString id =
+                tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(naziv));
+            return id.isEmpty()
+                       ? novi(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(naziv))
+                       : id;
         };
         knjigaIRA = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('IRA', " +
                          lit(opisKnjige("IRA")) + ")");
-        knjigaURA = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) VALUES ('URA', " +
-                         lit(opisKnjige("URA")) + ", NULL)");
-        knjigaEU = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('IRA EU " + ro.mid(1, 8) +
-                        "', " + lit(opisKnjige("IRA")) + ", 1)");
-        knjigaIzvan = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) VALUES "
-                           "('Interna', " + lit(opisKnjige("IRA")) + ", 1)");
+        knjigaURA = novi(
+            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) VALUES ('URA', " +
+            lit(opisKnjige("URA")) + ", NULL)");
+        knjigaEU = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('IRA EU " +
+                        ro.mid(1, 8) + "', " + lit(opisKnjige("IRA")) + ", 1)");
+        knjigaIzvan =
+            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) VALUES "
+                 "('Interna', " +
+                 lit(opisKnjige("IRA")) + ", 1)");
         const auto opisDokumenta = [](const char* naziv) {
-            const QString id = tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(naziv));
-            return id.isEmpty() ? novi(QString("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(naziv))
-                                : id;
+            const QString id =
+                tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(naziv));
+            return id.isEmpty()
+                       ? novi(
+                             QString("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(naziv))
+                       : id;
         };
         temeljnica = dokument("Temeljnica", opisDokumenta("TEM"));
         blagajna = dokument("Dnevni promet", opisDokumenta("BLA"));
@@ -117,25 +129,32 @@ protected:
     }
 
     QString dokument(const QString& naziv, const QString& opis) {
-        return novi("INSERT INTO " + prefiks + "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('" +
-                    naziv + "', " + lit(opis) + ")");
+        return novi("INSERT INTO " + prefiks +
+                    "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('" + naziv + "', " +
+                    lit(opis) + ")");
     }
 
-    QString kontniPlan() const { return prefiks == "Financijsko" ? QString("KontniPlan") : prefiks + "KontniPlan"; }
+    QString kontniPlan() const {
+        return prefiks == "Financijsko" ? QString("KontniPlan") : prefiks + "KontniPlan";
+    }
 
     // The entity's account of a VAT-return position (one per position and ledger).
     QString konto(const QString& pozicija) {
         const QString kljuc = prefiks + pozicija;
         if (!konta.contains(kljuc))
-            konta[kljuc] = novi("INSERT INTO " + kontniPlan() + " (Konto, Naziv, PDVPozicija_v201401) VALUES ('" +
-                                pozicija + ro.mid(1, 6) + "', 'Konto " + pozicija + "', '" + pozicija + "')");
+            konta[kljuc] =
+                novi("INSERT INTO " + kontniPlan() + " (Konto, Naziv, PDVPozicija_v201401) VALUES ('" +
+                     pozicija + ro.mid(1, 6) + "', 'Konto " + pozicija + "', '" + pozicija + "')");
         return konta[kljuc];
     }
 
     QString nalog(const QDate& datum, const QString& dok, const QString& organizacija = {}) {
-        return novi("INSERT INTO " + prefiks + "Zaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
-                    "Broj) VALUES (" + lit(organizacija.isEmpty() ? ro : organizacija) + ", " + lit(dok) + ", " +
-                    sqlDatum(datum) + ", " + QString::number(datum.year()) + ", " + QString::number(++broj) + ")");
+        return novi("INSERT INTO " + prefiks +
+                    "Zaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
+                    "Broj) VALUES (" +
+                    lit(organizacija.isEmpty() ? ro : organizacija) + ", " + lit(dok) + ", " +
+                    sqlDatum(datum) + ", " + QString::number(datum.year()) + ", " + QString::number(++broj) +
+                    ")");
     }
 
     QString stavka(const QString& zaglavlje, const QString& kontoID, const QString& partner = {}) {
@@ -161,7 +180,9 @@ protected:
     QString ira(const QDate& d, const QString& poz, const Stupci& c, const QString& partner = {}) {
         return red("IRA", d, poz, knjigaIRA, c, partner);
     }
-    QString ura(const QDate& d, const QString& poz, const Stupci& c) { return red("URA", d, poz, knjigaURA, c); }
+    QString ura(const QDate& d, const QString& poz, const Stupci& c) {
+        return red("URA", d, poz, knjigaURA, c);
+    }
 
     // The ledger the next rows go into, with its voucher kinds.
     void knjigovodstvo(const QString& p) {
@@ -176,11 +197,12 @@ protected:
 
     // A payment booked on the date that closes the amount of an invoice's item; gives the
     // payment's item.
-    QString placanje(const QDate& datum, const QString& racun, const QString& iznos, int iks = 1, bool obrnuto = false) {
+    QString placanje(const QDate& datum, const QString& racun, const QString& iznos, int iks = 1,
+                     bool obrnuto = false) {
         const QString p = stavka(nalog(datum, izvodi), {});
         const QString s1 = obrnuto ? p : racun, s2 = obrnuto ? racun : p;
-        db().Execute("INSERT INTO " + prefiks + "Veze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" + lit(s1) +
-                     ", " + lit(s2) + ", " + iznos + ", 0, " + QString::number(iks) + ")");
+        db().Execute("INSERT INTO " + prefiks + "Veze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
+                     lit(s1) + ", " + lit(s2) + ", " + iznos + ", 0, " + QString::number(iks) + ")");
         return p;
     }
 
@@ -189,15 +211,17 @@ protected:
         QString opis = tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'");
         if (opis.isEmpty())
             opis = novi("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('" + vrsta + "')");
-        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('" + naziv + "', " + lit(opis) + ")");
+        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('" + naziv + "', " +
+                    lit(opis) + ")");
     }
 
     QString partner(const QString& naziv, const QString& drzava, const QString& pdvID) {
         QString d = tekst("SELECT ID FROM Drzave WHERE OznakaVAT = '" + drzava + "' LIMIT 1");
         if (d.isEmpty())
             d = novi("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('" + drzava + "', '" + drzava + "')");
-        return novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj) VALUES ('" + naziv +
-                    " " + ro.mid(1, 8) + "', 0, " + lit(d) + ", '" + pdvID + "')");
+        return novi(
+            "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj) VALUES ('" +
+            naziv + " " + ro.mid(1, 8) + "', 0, " + lit(d) + ", '" + pdvID + "')");
     }
 
     template <class F> F* otvori(F* f) {

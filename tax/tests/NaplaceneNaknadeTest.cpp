@@ -23,7 +23,8 @@ class NaplaceneNaknade : public KnjigePDV {
 protected:
     void SetUp() override {
         KnjigePDV::SetUp();
-        db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+        db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " +
+                     lit(ro));
     }
 
     template <class F> F* popuni(const QString& modul, const QDate& od) {
@@ -43,8 +44,15 @@ protected:
         for (const auto& [k, v] : ocekivano)
             o[k] = v;
         QStringList polja = tax::IznosiObrascaPDV::NaziviKontrola();
-        polja << "edt100osn" << "edt200osnDisable" << "edt200osn" << "edt200pdv" << "edt300osnDisable" << "edt300osn"
-              << "edt300pdv" << "edt000osn" << "edt400pdv";
+        polja << "edt100osn"
+              << "edt200osnDisable"
+              << "edt200osn"
+              << "edt200pdv"
+              << "edt300osnDisable"
+              << "edt300osn"
+              << "edt300pdv"
+              << "edt000osn"
+              << "edt400pdv";
         for (const QString& k : polja)
             EXPECT_EQ(f->Polje(k)->text(), o.value(k, "0,00")) << k.toStdString();
     }
@@ -61,8 +69,10 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
     const QString sijecanj = ira(QDate(2026, 1, 20), "201",
                                  {{"UkupanIznos", "124.99"}, {"Osnovica25", "100"}, {"Porez25", "24.99"}});
     placanje(QDate(2026, 1, 31), sijecanj, "124.99");
-    ira(QDate(2026, 1, 21), "201", {{"UkupanIznos", "1000"}, {"Osnovica25", "800"}, {"Porez25", "200"}}); // unpaid
-    const QString nula = ira(QDate(2026, 1, 22), "201", {{"UkupanIznos", "0"}, {"Osnovica25", "10"}, {"Porez25", "2.5"}});
+    ira(QDate(2026, 1, 21), "201",
+        {{"UkupanIznos", "1000"}, {"Osnovica25", "800"}, {"Porez25", "200"}}); // unpaid
+    const QString nula =
+        ira(QDate(2026, 1, 22), "201", {{"UkupanIznos", "0"}, {"Osnovica25", "10"}, {"Porez25", "2.5"}});
     placanje(QDate(2026, 1, 22), nula, "10"); // no total to take a share of: left out
     ira(QDate(2026, 1, 5), "103", {{"IsporukaDobaraUnutarEU", "700"}});
     ira(QDate(2026, 1, 6), "108", {{"UkupanIznos", "300"}, {"OslobodjenoIzvoz", "300"}}); // export, unpaid
@@ -74,26 +84,34 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
 
     // January: 0,4 of the December invoice and the whole of January's (24,99 from VAT 99,96).
     const Polja sijecanj2026 = {
-        {"edt103osn", "700,00"},        {"edt109osn", "300,00"},      {"edt100osn", "1.000,00"},
-        {"edt201osnDisable", "200,00"}, {"edt201osn", "200,00"},      {"edt201pdv", "10,00"},
-        {"edt203osnDisable", "500,00"}, {"edt203osn", "499,96"},      {"edt203pdv", "124,99"},
-        {"edt207osnDisable", "400,00"}, {"edt207osn", "400,00"},      {"edt207pdv", "100,00"},
-        {"edt200osnDisable", "1.100,00"}, {"edt200osn", "1.099,96"},  {"edt200pdv", "234,99"},
-        {"edt303osnDisable", "200,00"}, {"edt303osn", "200,00"},      {"edt303pdv", "50,00"},
-        {"edt307osnDisable", "400,00"}, {"edt307osn", "400,00"},      {"edt307pdv", "100,00"},
-        {"edt300osnDisable", "600,00"}, {"edt300osn", "600,00"},      {"edt300pdv", "150,00"},
-        {"edt000osn", "2.099,96"},      {"edt400pdv", "84,99"}};
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
-             sijecanj2026, "January 2026");
+        {"edt103osn", "700,00"},          {"edt109osn", "300,00"},   {"edt100osn", "1.000,00"},
+        {"edt201osnDisable", "200,00"},   {"edt201osn", "200,00"},   {"edt201pdv", "10,00"},
+        {"edt203osnDisable", "500,00"},   {"edt203osn", "499,96"},   {"edt203pdv", "124,99"},
+        {"edt207osnDisable", "400,00"},   {"edt207osn", "400,00"},   {"edt207pdv", "100,00"},
+        {"edt200osnDisable", "1.100,00"}, {"edt200osn", "1.099,96"}, {"edt200pdv", "234,99"},
+        {"edt303osnDisable", "200,00"},   {"edt303osn", "200,00"},   {"edt303pdv", "50,00"},
+        {"edt307osnDisable", "400,00"},   {"edt307osn", "400,00"},   {"edt307pdv", "100,00"},
+        {"edt300osnDisable", "600,00"},   {"edt300osn", "600,00"},   {"edt300pdv", "150,00"},
+        {"edt000osn", "2.099,96"},        {"edt400pdv", "84,99"}};
+    provjeri(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
+        sijecanj2026, "January 2026");
     // February: the remaining 0,6 of the December invoice.
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 2, 1)),
-             {{"edt203osnDisable", "600,00"}, {"edt203osn", "600,00"}, {"edt203pdv", "150,00"},
-              {"edt200osnDisable", "600,00"}, {"edt200osn", "600,00"}, {"edt200pdv", "150,00"},
-              {"edt000osn", "600,00"}, {"edt400pdv", "150,00"}},
-             "February 2026");
+    provjeri(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 2, 1)),
+        {{"edt203osnDisable", "600,00"},
+         {"edt203osn", "600,00"},
+         {"edt203pdv", "150,00"},
+         {"edt200osnDisable", "600,00"},
+         {"edt200osn", "600,00"},
+         {"edt200pdv", "150,00"},
+         {"edt000osn", "600,00"},
+         {"edt400pdv", "150,00"}},
+        "February 2026");
     // December: booked, not yet paid.
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2025, 12, 1)), {},
-             "December 2025");
+    provjeri(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2025, 12, 1)),
+        {}, "December 2025");
     // In the 2023 layout the unpaid export does not count.
     Polja stari = sijecanj2026;
     for (auto& [k, v] : stari) {
@@ -104,8 +122,9 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
         if (QLatin1String(k) == "edt000osn")
             v = "1.799,96";
     }
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>("Financijsko knjigovodstvo", QDate(2026, 1, 1)), stari,
-             "January 2026, layout 2023.01");
+    provjeri(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
+        stari, "January 2026, layout 2023.01");
 }
 
 TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
@@ -114,7 +133,8 @@ TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
     const QString tem = knjiga("Temeljnice " + ro.mid(1, 6), "TEM");
     const QString bla = knjiga("Blagajna " + ro.mid(1, 6), "BLA");
     const auto uKnjigu = [](const QString& stavkaID, const QString& knjigaID) {
-        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(stavkaID) + ", " + lit(knjigaID) + ")");
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(stavkaID) + ", " +
+                     lit(knjigaID) + ")");
     };
     const QString racun = ira(QDate(2025, 12, 10), "201",
                               {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
@@ -123,18 +143,22 @@ TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
     placanje(QDate(2026, 1, 17), racun, "250");               // not in the receipts book
     uKnjigu(placanje(QDate(2026, 2, 2), racun, "750", 0, true), kpi);
     red("IRA", QDate(2026, 1, 7), "109", bla, {{"Osnovica13", "100"}, {"Porez13", "13"}});
-    const Polja sijecanj = {
-        {"edt202osnDisable", "100,00"}, {"edt202osn", "100,00"}, {"edt202pdv", "13,00"},
-        {"edt203osnDisable", "400,00"}, {"edt203osn", "400,00"}, {"edt203pdv", "100,00"},
-        {"edt200osnDisable", "500,00"}, {"edt200osn", "500,00"}, {"edt200pdv", "113,00"},
-        {"edt000osn", "500,00"},        {"edt400pdv", "113,00"}};
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)), sijecanj,
-             "January 2026");
+    const Polja sijecanj = {{"edt202osnDisable", "100,00"}, {"edt202osn", "100,00"}, {"edt202pdv", "13,00"},
+                            {"edt203osnDisable", "400,00"}, {"edt203osn", "400,00"}, {"edt203pdv", "100,00"},
+                            {"edt200osnDisable", "500,00"}, {"edt200osn", "500,00"}, {"edt200pdv", "113,00"},
+                            {"edt000osn", "500,00"},        {"edt400pdv", "113,00"}};
+    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
+             sijecanj, "January 2026");
     // The craftsmen's links count whatever their Iks.
     provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 2, 1)),
-             {{"edt203osnDisable", "600,00"}, {"edt203osn", "600,00"}, {"edt203pdv", "150,00"},
-              {"edt200osnDisable", "600,00"}, {"edt200osn", "600,00"}, {"edt200pdv", "150,00"},
-              {"edt000osn", "600,00"}, {"edt400pdv", "150,00"}},
+             {{"edt203osnDisable", "600,00"},
+              {"edt203osn", "600,00"},
+              {"edt203pdv", "150,00"},
+              {"edt200osnDisable", "600,00"},
+              {"edt200osn", "600,00"},
+              {"edt200pdv", "150,00"},
+              {"edt000osn", "600,00"},
+              {"edt400pdv", "150,00"}},
              "February 2026");
 }
 
@@ -142,7 +166,8 @@ TEST_F(NaplaceneNaknade, WithoutTheBoxTheCraftsmenAreWarnedAndFilledByInvoices) 
     db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
     knjigovodstvo("Obrtnici");
     ira(QDate(2026, 1, 10), "201", {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
-    auto* f = otvori(new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Knjigovodstvo obrtnika", "PDV"));
+    auto* f =
+        otvori(new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Knjigovodstvo obrtnika", "PDV"));
     f->dtpDatumOd->SetDate(QDate(2026, 1, 1));
     f->dtpDatumDo->SetDate(QDate(2026, 1, 31));
     f->PodesiZaObracunPremaNaplacenimNaknadama();

@@ -42,35 +42,89 @@ const QDate kOd(2026, 1, 1), kDo(2026, 1, 31);
 //  I. 11.960,00; II. 4.150,00 / 4.150,04 / 901,01; III. 9.200,00 / 8.800,00 / 2.053,00;
 //  000 16.110,04; IV. -1.151,99 (refund)
 const std::vector<std::pair<const char*, const char*>> kOcekivano = {
-    {"edt101osn", "3.000,00"}, {"edt102osn", "0,00"}, {"edt103osn", "6.500,00"}, {"edt104osn", "1.200,00"},
-    {"edt105osn", "0,00"}, {"edt106osn", "0,00"}, {"edt107osn", "0,00"}, {"edt108osn", "400,00"},
-    {"edt109osn", "800,00"}, {"edt110osn", "0,00"}, {"edt111osn", "60,00"}, {"edt100osn", "11.960,00"},
-    {"edt201osnDisable", "100,00"}, {"edt201osn", "100,00"}, {"edt201pdv", "5,00"},
-    {"edt202osnDisable", "250,00"}, {"edt202osn", "250,00"}, {"edt202pdv", "31,00"},
-    {"edt203osnDisable", "1.100,00"}, {"edt203osn", "1.100,04"}, {"edt203pdv", "275,01"},
-    {"edt204osnDisable", "1.000,00"}, {"edt204osn", "1.000,00"}, {"edt204pdv", "250,00"},
-    {"edt205osn", "0,00"}, {"edt206osn", "0,00"},
-    {"edt207osnDisable", "400,00"}, {"edt207osn", "400,00"}, {"edt207pdv", "100,00"},
-    {"edt208osnDisable", "200,00"}, {"edt208osn", "200,00"}, {"edt208pdv", "10,00"},
-    {"edt209osnDisable", "300,00"}, {"edt209osn", "300,00"}, {"edt209pdv", "30,00"},
-    {"edt210pdv", "0,00"}, {"edt211pdv", "0,00"}, {"edt212pdv", "0,00"},
-    {"edt213osnDisable", "800,00"}, {"edt213osn", "800,00"}, {"edt213pdv", "200,00"},
-    {"edt214pdv", "0,00"}, {"edt215pdv", "0,00"},
-    {"edt200osnDisable", "4.150,00"}, {"edt200osn", "4.150,04"}, {"edt200pdv", "901,01"},
-    {"edt301osnDisable", "0,00"}, {"edt301pdv", "0,00"},
-    {"edt302osnDisable", "100,00"}, {"edt302osn", "100,00"}, {"edt302pdv", "13,00"},
-    {"edt303osnDisable", "2.400,00"}, {"edt303osn", "2.000,00"}, {"edt303pdv", "500,00"},
-    {"edt304osnDisable", "1.000,00"}, {"edt304osn", "1.000,00"}, {"edt304pdv", "250,00"},
-    {"edt305pdv", "0,00"}, {"edt306pdv", "0,00"},
-    {"edt307osnDisable", "400,00"}, {"edt307osn", "400,00"}, {"edt307pdv", "100,00"},
-    {"edt308osnDisable", "200,00"}, {"edt308osn", "200,00"}, {"edt308pdv", "10,00"},
-    {"edt309osnDisable", "300,00"}, {"edt309osn", "300,00"}, {"edt309pdv", "30,00"},
-    {"edt310pdv", "0,00"}, {"edt311pdv", "0,00"}, {"edt312pdv", "0,00"},
-    {"edt313osnDisable", "800,00"}, {"edt313osn", "800,00"}, {"edt313pdv", "200,00"},
-    {"edt314osnDisable", "4.000,00"}, {"edt314osn", "4.000,00"}, {"edt314pdv", "1.000,00"},
+    {"edt101osn", "3.000,00"},
+    {"edt102osn", "0,00"},
+    {"edt103osn", "6.500,00"},
+    {"edt104osn", "1.200,00"},
+    {"edt105osn", "0,00"},
+    {"edt106osn", "0,00"},
+    {"edt107osn", "0,00"},
+    {"edt108osn", "400,00"},
+    {"edt109osn", "800,00"},
+    {"edt110osn", "0,00"},
+    {"edt111osn", "60,00"},
+    {"edt100osn", "11.960,00"},
+    {"edt201osnDisable", "100,00"},
+    {"edt201osn", "100,00"},
+    {"edt201pdv", "5,00"},
+    {"edt202osnDisable", "250,00"},
+    {"edt202osn", "250,00"},
+    {"edt202pdv", "31,00"},
+    {"edt203osnDisable", "1.100,00"},
+    {"edt203osn", "1.100,04"},
+    {"edt203pdv", "275,01"},
+    {"edt204osnDisable", "1.000,00"},
+    {"edt204osn", "1.000,00"},
+    {"edt204pdv", "250,00"},
+    {"edt205osn", "0,00"},
+    {"edt206osn", "0,00"},
+    {"edt207osnDisable", "400,00"},
+    {"edt207osn", "400,00"},
+    {"edt207pdv", "100,00"},
+    {"edt208osnDisable", "200,00"},
+    {"edt208osn", "200,00"},
+    {"edt208pdv", "10,00"},
+    {"edt209osnDisable", "300,00"},
+    {"edt209osn", "300,00"},
+    {"edt209pdv", "30,00"},
+    {"edt210pdv", "0,00"},
+    {"edt211pdv", "0,00"},
+    {"edt212pdv", "0,00"},
+    {"edt213osnDisable", "800,00"},
+    {"edt213osn", "800,00"},
+    {"edt213pdv", "200,00"},
+    {"edt214pdv", "0,00"},
+    {"edt215pdv", "0,00"},
+    {"edt200osnDisable", "4.150,00"},
+    {"edt200osn", "4.150,04"},
+    {"edt200pdv", "901,01"},
+    {"edt301osnDisable", "0,00"},
+    {"edt301pdv", "0,00"},
+    {"edt302osnDisable", "100,00"},
+    {"edt302osn", "100,00"},
+    {"edt302pdv", "13,00"},
+    {"edt303osnDisable", "2.400,00"},
+    {"edt303osn", "2.000,00"},
+    {"edt303pdv", "500,00"},
+    {"edt304osnDisable", "1.000,00"},
+    {"edt304osn", "1.000,00"},
+    {"edt304pdv", "250,00"},
+    {"edt305pdv", "0,00"},
+    {"edt306pdv", "0,00"},
+    {"edt307osnDisable", "400,00"},
+    {"edt307osn", "400,00"},
+    {"edt307pdv", "100,00"},
+    {"edt308osnDisable", "200,00"},
+    {"edt308osn", "200,00"},
+    {"edt308pdv", "10,00"},
+    {"edt309osnDisable", "300,00"},
+    {"edt309osn", "300,00"},
+    {"edt309pdv", "30,00"},
+    {"edt310pdv", "0,00"},
+    {"edt311pdv", "0,00"},
+    {"edt312pdv", "0,00"},
+    {"edt313osnDisable", "800,00"},
+    {"edt313osn", "800,00"},
+    {"edt313pdv", "200,00"},
+    {"edt314osnDisable", "4.000,00"},
+    {"edt314osn", "4.000,00"},
+    {"edt314pdv", "1.000,00"},
     {"edt315pdv", "-50,00"},
-    {"edt300osnDisable", "9.200,00"}, {"edt300osn", "8.800,00"}, {"edt300pdv", "2.053,00"},
-    {"edt000osn", "16.110,04"}, {"edt400pdv", "-1.151,99"},
+    {"edt300osnDisable", "9.200,00"},
+    {"edt300osn", "8.800,00"},
+    {"edt300pdv", "2.053,00"},
+    {"edt000osn", "16.110,04"},
+    {"edt400pdv", "-1.151,99"},
 };
 
 class ObrazacPDV : public KnjigePDV {
@@ -99,8 +153,8 @@ protected:
         ira(QDate(2026, 2, 1), "201", {{"Osnovica25", "80"}, {"Porez25", "20"}});
         const QString drugi = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
         const QString tudji = stavka(nalog(d, temeljnica, drugi), konto("201"));
-        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, Osnovica25, Porez25) VALUES (" + lit(tudji) +
-                     ", " + lit(knjigaIRA) + ", 40, 10)");
+        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, Osnovica25, Porez25) VALUES (" +
+                     lit(tudji) + ", " + lit(knjigaIRA) + ", 40, 10)");
         const QString bezPozicije = stavka(nalog(d, temeljnica), {});
         db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, Osnovica25, Porez25) VALUES (" +
                      lit(bezPozicije) + ", " + lit(knjigaIRA) + ", 40, 10)");
@@ -109,8 +163,11 @@ protected:
         ura(d, "301", {{"Osnovica25", "400"}, {"Pretporez25NMSO", "100"}});
         ura(d, "302", {{"Osnovica13", "100"}, {"Pretporez13MSO", "13"}});
         ura(d, "304", {{"Osnovica25", "1000"}, {"Pretporez25MSO", "250"}});
-        ura(d, "305", {{"Osnovica25", "400"}, {"Pretporez25MSO", "100"}, {"Osnovica5_Usluge", "200"},
-                       {"Pretporez5MSO_Usluge", "10"}});
+        ura(d, "305",
+            {{"Osnovica25", "400"},
+             {"Pretporez25MSO", "100"},
+             {"Osnovica5_Usluge", "200"},
+             {"Pretporez5MSO_Usluge", "10"}});
         ura(d, "308", {{"Osnovica10_Usluge", "300"}, {"Pretporez10MSO_Usluge", "30"}});
         ura(d, "311", {{"Osnovica25_Usluge", "800"}, {"Pretporez25MSO_Usluge", "200"}});
         ura(d, "314", {{"Osnovica25", "4000"}, {"Pretporez25MSO", "1000"}});
@@ -159,7 +216,8 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
     const QString datoteka = f->DatotekaXml();
     EXPECT_TRUE(datoteka.endsWith("izvjestaji/ObrazacPDV.xml")) << datoteka.toStdString();
     ASSERT_TRUE(QFile::exists(datoteka));
-    EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana.")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
     EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
     EXPECT_EQ(greskeSheme(datoteka, izvorProjekta() + "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"), QString());
     QFile d(datoteka);
@@ -167,30 +225,35 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
     const QByteArray b = d.readAll();
     EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF<ObrazacPDV xmlns="));
     EXPECT_TRUE(b.endsWith("</ObrazacPDV>\r\n"));
-    for (const char* dio : {"    <Podatak103>6500.00</Podatak103>", "      <Vrijednost>1100.04</Vrijednost>\r\n"
-                                                                     "      <Porez>275.01</Porez>",
+    for (const char* dio : {"    <Podatak103>6500.00</Podatak103>",
+                            "      <Vrijednost>1100.04</Vrijednost>\r\n"
+                            "      <Porez>275.01</Porez>",
                             "    <Podatak315>-50.00</Podatak315>", "    <Podatak400>-1151.99</Podatak400>",
-                            "    <Podatak660>false</Podatak660>", "<Naziv>Trgovina Lipa &amp; Hrast d.o.o.</Naziv>",
-                            "    <PodaciZaUstup/>", "<Uskladjenost dc=\"http://purl.org/dc/terms/conformsTo\">"
-                                                    "ObrazacPDV-v11-0</Uskladjenost>"})
+                            "    <Podatak660>false</Podatak660>",
+                            "<Naziv>Trgovina Lipa &amp; Hrast d.o.o.</Naziv>", "    <PodaciZaUstup/>",
+                            "<Uskladjenost dc=\"http://purl.org/dc/terms/conformsTo\">"
+                            "ObrazacPDV-v11-0</Uskladjenost>"})
         EXPECT_TRUE(b.contains(dio)) << dio;
     // A refund typed into the footer is not filed: Povrat stays 0.00.
     EXPECT_TRUE(b.contains("    <Povrat>0.00</Povrat>"));
 }
 
 TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndTheCopyStaysOff) {
-    db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '1234567890', TelefonKontaktOsobeKnjigovodstvo = "
-                 "'01/234', EmailKontaktOsobeKnjigovodstvo = 'a@b.hr' WHERE ID = " + lit(ro));
+    db().Execute(
+        "UPDATE RadneOrganizacije SET PorezniBroj = '1234567890', TelefonKontaktOsobeKnjigovodstvo = "
+        "'01/234', EmailKontaktOsobeKnjigovodstvo = 'a@b.hr' WHERE ID = " +
+        lit(ro));
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     f->btnPrikazi->click();
     QString poruka;
     for (const auto& s : dialogs.shown())
         if (s.text.startsWith("XML datoteka"))
             poruka = s.text;
-    EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\nPronađeni su "
-                                  "neispravni podaci za obrazac e-porezne:\r\n\r\n- OIB podnositelja obrasca\r\n"
-                                  "- Telefon kontakt osobe za knjigovodstvo\r\n- E-mail kontakt osobe za "
-                                  "knjigovodstvo\r\n"))
+    EXPECT_TRUE(
+        poruka.startsWith("XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\nPronađeni su "
+                          "neispravni podaci za obrazac e-porezne:\r\n\r\n- OIB podnositelja obrasca\r\n"
+                          "- Telefon kontakt osobe za knjigovodstvo\r\n- E-mail kontakt osobe za "
+                          "knjigovodstvo\r\n"))
         << poruka.toStdString();
     EXPECT_TRUE(poruka.endsWith("Lokacija: " + f->DatotekaXml()));
     EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
@@ -203,10 +266,14 @@ TEST_F(ObrazacPDV, TypedAmountsAreCheckedAndCountAsHandEntry) {
         const char* unos;
         const char* poruka; // empty: taken
     } slucajevi[] = {
-        {"abc", "Neispravan iznos: \"abc\"."},       {"NaN", "Neispravan iznos: \"NaN\"."},
-        {"inf", "Neispravan iznos: \"inf\"."},       {"1,234", "Neispravan iznos: \"1,234\"."},
-        {"12.5", "Neispravan iznos: \"12.5\"."},     {"1e3", "Neispravan iznos: \"1e3\"."},
-        {"1.000,00", ""},                            {"-12,5", ""},
+        {"abc", "Neispravan iznos: \"abc\"."},
+        {"NaN", "Neispravan iznos: \"NaN\"."},
+        {"inf", "Neispravan iznos: \"inf\"."},
+        {"1,234", "Neispravan iznos: \"1,234\"."},
+        {"12.5", "Neispravan iznos: \"12.5\"."},
+        {"1e3", "Neispravan iznos: \"1e3\"."},
+        {"1.000,00", ""},
+        {"-12,5", ""},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.unos);
@@ -215,7 +282,8 @@ TEST_F(ObrazacPDV, TypedAmountsAreCheckedAndCountAsHandEntry) {
         upisi(f, "edt201pdv", s.unos);
         if (*s.poruka) {
             ASSERT_EQ(dialogs.shown().size(), 1);
-            EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(s.poruka))) << dialogs.lastText().toStdString();
+            EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(s.poruka)))
+                << dialogs.lastText().toStdString();
             EXPECT_TRUE(dialogs.lastText().contains("najviše dvije decimale"));
             EXPECT_EQ(tekstPolja(f, "edt201pdv"), prije);
         } else {
@@ -257,23 +325,27 @@ TEST_F(ObrazacPDV, ThePrintedFormShowsTheReturnAndMarksAHandEntry) {
     QFile d(framework::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     const QString html = framework::fromCp1250(d.readAll());
-    for (const char* dio : {"<title>Financijsko knjigovodstvo - Obrazac PDV (v.2026.01)</title>",
-                            "Trgovina Lipa &amp; Hrast d.o.o.", "OD <b>01.01.2026</b> DO <b>31.01.2026</b>",
-                            "-1.151,99", "1.100,04", "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)",
-                            "<b>NE</b>", ">12,5</span>", "page-break-before: always", "Ana Horvat"})
+    for (const char* dio :
+         {"<title>Financijsko knjigovodstvo - Obrazac PDV (v.2026.01)</title>",
+          "Trgovina Lipa &amp; Hrast d.o.o.", "OD <b>01.01.2026</b> DO <b>31.01.2026</b>", "-1.151,99",
+          "1.100,04", "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)", "<b>NE</b>",
+          ">12,5</span>", "page-break-before: always", "Ana Horvat"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
     // Line I.8 now 0: an empty cell beside the X cells.
-    EXPECT_TRUE(html.contains(QString::fromUtf8("8. Tuzemne isporuke</span></td><td class=\"br\" align=\"right\" "
-                                                "style=\"padding-right: 20mm\">&nbsp;</td>")));
+    EXPECT_TRUE(
+        html.contains(QString::fromUtf8("8. Tuzemne isporuke</span></td><td class=\"br\" align=\"right\" "
+                                        "style=\"padding-right: 20mm\">&nbsp;</td>")));
 }
 
 TEST_F(ObrazacPDV, APeriodBefore2015IsRefusedAndNothingIsFilled) {
-    auto* f = otvori(new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV"));
+    auto* f =
+        otvori(new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV"));
     f->dtpDatumOd->SetDate(QDate(2014, 12, 31));
     f->dtpDatumDo->SetDate(kDo);
     dialogs.clear();
     f->btnPopuniObrazac->click();
-    EXPECT_TRUE(dialogs.lastText().startsWith("Ovu verziju Obrasca PDV ne možete koristiti za periode prije 1.1.2015."));
+    EXPECT_TRUE(dialogs.lastText().startsWith(
+        "Ovu verziju Obrasca PDV ne možete koristiti za periode prije 1.1.2015."));
     EXPECT_EQ(tekstPolja(f, "edt203pdv"), "");
 }
 
@@ -284,8 +356,10 @@ TEST_F(ObrazacPDV, The2023LayoutWritesItsFileAsTheLayoutDescribesIt) {
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     QString napisano = QString::fromUtf8(d.readAll());
     // The two values that differ with every file.
-    const QRegularExpression datum("(<Datum dc=\"[^\"]+\">)(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)(</Datum>)");
-    const QRegularExpression id("(<Identifikator dc=\"[^\"]+\">)([0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12})(</Identifikator>)");
+    const QRegularExpression datum(
+        "(<Datum dc=\"[^\"]+\">)(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)(</Datum>)");
+    const QRegularExpression id(
+        "(<Identifikator dc=\"[^\"]+\">)([0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12})(</Identifikator>)");
     ASSERT_TRUE(datum.match(napisano).hasMatch());
     ASSERT_TRUE(id.match(napisano).hasMatch());
     napisano.replace(datum, "\\1#DATUM#\\3");
