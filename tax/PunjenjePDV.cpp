@@ -44,6 +44,11 @@ UpitSuma upit(const QString& prefiks, KnjigaPDV k, NacinObracuna n, const QStrin
     return u;
 }
 
+void javi(const NapredakPunjenja& n, const char* tekst) {
+    if (n)
+        n(QString::fromUtf8(tekst));
+}
+
 rtl::Currency cent(rtl::Currency c) {
     return c.roundedTo(2);
 }
@@ -87,10 +92,11 @@ void domaceIsporuke(IznosiObrascaPDV& iz, const SumePozicije& s) {
 // how the daily-turnover rows are found.
 void poNaplacenimNaknadama(ado::TADOConnection& conn, const QString& prefiks, NacinObracuna placeno,
                            OdabirRedova dnevniPromet, IzgledPDV izgled, const RazdobljePDV& r,
-                           IznosiObrascaPDV& iz) {
+                           IznosiObrascaPDV& iz, const NapredakPunjenja& n) {
     iz.Nuliraj();
     const bool v2026 = izgled == IzgledPDV::v202601;
     // Stages A and C: issued invoices of positions 108 and 201 by the part paid.
+    javi(n, "Dohvat podataka... IRA (108-111)");
     const auto ira = sume(conn, upit(prefiks, KnjigaPDV::IRA, placeno, {"108", "201"}, r));
     const SumePozicije a = ira.value("108");
     iz.I(8) += a.zaokruzeno.value("OslobodjenoTuzemstvo");
@@ -99,6 +105,7 @@ void poNaplacenimNaknadama(ado::TADOConnection& conn, const QString& prefiks, Na
     iz.I(10) += a.zaokruzeno.value("OslobodjenoOstalo");
     iz.I(11) += a.zaokruzeno.value("VrijednostIsporuke0");
     // Stage B: issued invoices in full by the booking date.
+    javi(n, "Dohvat podataka... IRA (101-107)");
     QStringList pozicijeB = raspon(101, 107) + raspon(201, 215);
     if (v2026)
         pozicijeB << "108";
@@ -116,26 +123,32 @@ void poNaplacenimNaknadama(ado::TADOConnection& conn, const QString& prefiks, Na
             izvoz += s.tocno.value("OslobodjenoIzvoz");
         iz.I(9) = cent(izvoz);
     }
+    javi(n, "Dohvat podataka... IRA (201-203)");
     domaceIsporuke(iz, ira.value("201"));
     // Stage D: received invoices of position 301 by the part paid, goods only.
+    javi(n, "Dohvat podataka... URA (301-303)");
     const SumePozicije d = sume(conn, upit(prefiks, KnjigaPDV::URA, placeno, {"301"}, r)).value("301");
     iz.III(1) += d.skup(Skup::R5);
     iz.III(2) += d.skup(Skup::R13);
     iz.III(3) += d.skup(Skup::R25);
     // Stage E.
+    javi(n, "Dohvat podataka... URA (304-315)");
     primljeniUPunomIznosu(iz, sume(conn, upit(prefiks, KnjigaPDV::URA, NacinObracuna::PoKnjizenju,
                                               {"304", "305", "311", "314", "315"}, r)));
     // Stage F: the daily turnover in full.
     UpitSuma f = upit(prefiks, KnjigaPDV::IRA, NacinObracuna::PoKnjizenju, {}, r);
     f.odabir = dnevniPromet;
+    f.nazivUpita = QStringLiteral("qTempKDP");
+    javi(n, "Dohvat podataka... Knjiga dnevnih prometa (201-203)");
     domaceIsporuke(iz, sume(conn, f).value("BLA"));
 }
 
 } // namespace
 
 void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiks, const RazdobljePDV& r,
-                     IznosiObrascaPDV& iz) {
+                     IznosiObrascaPDV& iz, const NapredakPunjenja& n) {
     iz.Nuliraj();
+    javi(n, "Dohvat podataka... IRA (101-111)");
     // Passes 1 and 2: the issued invoices of every position that carries section I or II.
     const auto ira = sume(conn, upit(prefiks, KnjigaPDV::IRA, NacinObracuna::PoKnjizenju,
                                      raspon(101, 111) + raspon(201, 215), r));
@@ -145,6 +158,7 @@ void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiks, const Ra
             zbroj += s.tocno.value(StupciOdjeljkaI().at(n - 1));
         iz.I(n) = cent(zbroj);
     }
+    javi(n, "Dohvat podataka... IRA (201-215)");
     for (const char* poz : {"201", "202", "203"}) {
         const SumePozicije s = ira.value(poz);
         iz.II(1) += s.skup(Skup::G5);
@@ -158,6 +172,7 @@ void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiks, const Ra
     iz.II(14) = ira.value("214").skup(Skup::S);
     iz.II(15) = ira.value("215").skup(Skup::S);
     // Pass 3: the received invoices.
+    javi(n, "Dohvat podataka... URA (301-315)");
     const auto ura =
         sume(conn, upit(prefiks, KnjigaPDV::URA, NacinObracuna::PoKnjizenju, raspon(301, 315), r));
     for (const char* poz : {"301", "302", "303"}) {
@@ -182,15 +197,16 @@ void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiks, const Ra
 }
 
 void DohvatiIznoseZaObrtnike(ado::TADOConnection& conn, IzgledPDV izgled, const RazdobljePDV& r,
-                             IznosiObrascaPDV& iz) {
+                             IznosiObrascaPDV& iz, const NapredakPunjenja& n) {
     poNaplacenimNaknadama(conn, QStringLiteral("Obrtnici"), NacinObracuna::NaplacenoObrtnici,
-                          OdabirRedova::DnevniPrometKnjige, izgled, r, iz);
+                          OdabirRedova::DnevniPrometKnjige, izgled, r, iz, n);
 }
 
 void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnection& conn, IzgledPDV izgled,
-                                                                const RazdobljePDV& r, IznosiObrascaPDV& iz) {
+                                                                const RazdobljePDV& r, IznosiObrascaPDV& iz,
+                                                                const NapredakPunjenja& n) {
     poNaplacenimNaknadama(conn, QStringLiteral("Financijsko"), NacinObracuna::NaplacenoFinancijsko,
-                          OdabirRedova::DnevniPrometDokumenti, izgled, r, iz);
+                          OdabirRedova::DnevniPrometDokumenti, izgled, r, iz, n);
 }
 
 QString ProvjeriBankovneIzvode(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,

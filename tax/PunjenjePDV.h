@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -26,12 +27,15 @@ struct RazdobljePDV {
     QDate od, do_;               // both days included
 };
 
+// Told the text of each stage of a fill before its query runs (the progress window's line).
+using NapredakPunjenja = std::function<void(const QString& tekst)>;
+
 // By invoices: the rows of vouchers booked in the period, in full.
 void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiksTablice, const RazdobljePDV& r,
-                     IznosiObrascaPDV& iznosi);
+                     IznosiObrascaPDV& iznosi, const NapredakPunjenja& napredak = {});
 // The craftsmen's books by collected fees.
 void DohvatiIznoseZaObrtnike(ado::TADOConnection& conn, IzgledPDV izgled, const RazdobljePDV& r,
-                             IznosiObrascaPDV& iznosi);
+                             IznosiObrascaPDV& iznosi, const NapredakPunjenja& napredak = {});
 // The general ledger by collected fees.
 void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnection& conn, IzgledPDV izgled,
                                                                 const RazdobljePDV& r,

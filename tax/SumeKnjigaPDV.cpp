@@ -200,7 +200,7 @@ QString TekstUpitaSuma(const UpitSuma& u) {
 }
 
 QMap<QString, SumePozicije> DohvatiSume(ado::TADOConnection& conn, const UpitSuma& u) {
-    ado::TADOQuery q(nullptr, "qTemp");
+    ado::TADOQuery q(nullptr, u.nazivUpita);
     q.SetConnection(&conn);
     q.SQL.SetText(TekstUpitaSuma(u));
     q.Parameters.ParamByName("RO").SetValue(u.radnaOrganizacijaID);

@@ -47,7 +47,8 @@ struct UpitSuma {
     OdabirRedova odabir = OdabirRedova::Pozicije;
     QStringList pozicije; // '101' ... for OdabirRedova::Pozicije
     QString radnaOrganizacijaID;
-    QDate od, do_; // both days included
+    QDate od, do_;                                // both days included
+    QString nazivUpita = QStringLiteral("qTemp"); // the query's name (qTempKDP for the daily turnover)
 };
 
 struct SumePozicije {

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -482,19 +483,26 @@ void TfrmObrazacPDV::DohvatiIznoseIzBaze() {
                            "primljenim računima"));
     upisIzBaze = true;
     const auto kraj = qScopeGuard([this] { upisIzBaze = false; });
+    const bool poNaplati = cb660->isChecked() && prefiks != QLatin1String("Neprofitno");
     auto* napredak = new framework::TfrmProgress(nullptr);
-    napredak->setWindowTitle("Obrazac " + FObrazac);
+    napredak->setWindowTitle(poNaplati ? QStringLiteral("PDV obrazac") : "Obrazac " + FObrazac);
     napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
     napredak->btnOdustani->hide();
     napredak->show();
     {
         const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
-        if (prefiks == QLatin1String("Financijsko") && cb660->isChecked())
-            DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(Veza(), Izgled(), r, iznosi_);
-        else if (prefiks == QLatin1String("Obrtnici") && cb660->isChecked())
-            DohvatiIznoseZaObrtnike(Veza(), Izgled(), r, iznosi_);
+        const NapredakPunjenja javi = [napredak](const QString& tekst) {
+            napredak->Label1->setText(tekst);
+            napredak->Progress->setValue(napredak->Progress->value() + 1);
+            napredak->repaint();
+        };
+        napredak->Progress->setRange(1, 25);
+        if (prefiks == QLatin1String("Financijsko") && poNaplati)
+            DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(Veza(), Izgled(), r, iznosi_, javi);
+        else if (prefiks == QLatin1String("Obrtnici") && poNaplati)
+            DohvatiIznoseZaObrtnike(Veza(), Izgled(), r, iznosi_, javi);
         else
-            DohvatiIznoseZa(Veza(), prefiks, r, iznosi_);
+            DohvatiIznoseZa(Veza(), prefiks, r, iznosi_, javi);
     }
     UpisiIznoseUPolja();
     rucnoMijenjano = false;
