@@ -39,7 +39,8 @@ void DohvatiIznoseZaObrtnike(ado::TADOConnection& conn, IzgledPDV izgled, const 
 // The general ledger by collected fees.
 void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnection& conn, IzgledPDV izgled,
                                                                 const RazdobljePDV& r,
-                                                                IznosiObrascaPDV& iznosi);
+                                                                IznosiObrascaPDV& iznosi,
+                                                                const NapredakPunjenja& napredak = {});
 
 // The warning text of the bank-statement check: statements of the period's year dated before
 // the statement numbered one lower in their series; empty when none is.

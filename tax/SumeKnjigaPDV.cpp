@@ -70,7 +70,8 @@ bool kodPozicije(const QString& p) {
 
 // The rows of the book paid in the period, each with the sum of its links to items booked in
 // the period (IznosZatvaranja). A link counts from either end.
-QString placeniDio(const UpitSuma& u, const QString& knjiga) {
+QString placeniDio(const UpitSuma& u, const QString& knjiga, const QString& kontniPlan,
+                   const QString& pozicijeRacuna) {
     const QString& p = u.prefiks;
     QString uvjetPlacanja;
     if (u.nacin == NacinObracuna::NaplacenoFinancijsko)
@@ -82,14 +83,21 @@ QString placeniDio(const UpitSuma& u, const QString& knjiga) {
                              " AND coalesce(PKP.NeUlaziUPDVObrazac, 0) = 0"
                              " JOIN OpisiPoreznihKnjiga OPKP ON OPKP.ID = PKP.OpisPorezneKnjigeID"
                              " AND OPKP.Naziv <> 'TEM' WHERE KPIP.StavkaID = P.ID)");
+    // Only the rows the outer query keeps need their paid amount: those of the positions asked for.
+    const QString pozicije =
+        pozicijeRacuna.isEmpty()
+            ? QString()
+            : QStringLiteral(" JOIN %1Stavke RS ON RS.ID = R.StavkaID JOIN %2 RK ON RK.ID = RS.KontoID"
+                             " AND RK.PDVPozicija_v201401 IN (%3)")
+                  .arg(p, kontniPlan, pozicijeRacuna);
     const auto smjer = [&](const char* placanje, const char* racun) {
         return QStringLiteral(
                    "SELECT R.ID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Iznos"
                    " FROM %1Zaglavlja PZ JOIN %1Stavke P ON P.ZaglavljeID = PZ.ID"
                    " JOIN %1Veze V ON V.%3 = P.ID%4"
-                   " JOIN %2 R ON R.StavkaID = V.%5"
+                   " JOIN %2 R ON R.StavkaID = V.%5%7"
                    " WHERE PZ.RadnaOrganizacijaID = :RO AND PZ.Datum >= :Od AND PZ.Datum < :DoIskljucivo%6")
-            .arg(p, knjiga, QLatin1String(placanje), uvjetPlacanja, QLatin1String(racun), kpi);
+            .arg(p, knjiga, QLatin1String(placanje), uvjetPlacanja, QLatin1String(racun), kpi, pozicije);
     };
     return QStringLiteral(
                "(SELECT X.ID, SUM(X.Iznos) AS IznosZatvaranja FROM (%1 UNION ALL %2) X GROUP BY X.ID)")
@@ -136,6 +144,7 @@ QString TekstUpitaSuma(const UpitSuma& u) {
         unutarnji << QStringLiteral("SUM(coalesce(B.%1, 0)%2) AS %1").arg(c, udio);
 
     QString kljuc = QStringLiteral("'BLA'::text");
+    QString listaPozicija;
     QString spojevi = QStringLiteral(" JOIN %1Stavke S ON S.ID = B.StavkaID").arg(p);
     QString uvjeti;
     if (u.odabir == OdabirRedova::Pozicije) {
@@ -147,12 +156,14 @@ QString TekstUpitaSuma(const UpitSuma& u) {
         }
         if (lista.isEmpty())
             throw std::invalid_argument("VAT return: no positions");
+        listaPozicija = lista.join(", ");
         kljuc = QStringLiteral("K.PDVPozicija_v201401::text");
         spojevi += QStringLiteral(" JOIN %1 K ON K.ID = S.KontoID").arg(kontniPlan);
         uvjeti += QStringLiteral(" AND K.PDVPozicija_v201401 IN (%1)").arg(lista.join(", "));
     }
     if (placeno) {
-        spojevi += QStringLiteral(" JOIN %1 KPI ON KPI.ID = B.ID").arg(placeniDio(u, knjiga));
+        spojevi += QStringLiteral(" JOIN %1 KPI ON KPI.ID = B.ID")
+                       .arg(placeniDio(u, knjiga, kontniPlan, listaPozicija));
         // A row without a total has no share to scale by: it is left out rather than
         // dividing by zero.
         uvjeti += QStringLiteral(" AND coalesce(%1, 0) <> 0").arg(ukupno);

@@ -1,7 +1,7 @@
 // BM_VatReturnFill: the VAT return's fill by invoices (the general ledger's issued and
 // received VAT books, every position) over a month of 100,000 VAT-book rows, with as many
 // rows in the month before it. BM_VatReturnFillCollectedFees: the fill by collected fees over
-// the same month, every second issued and received row paid in the month.
+// the same month, half the issued and received rows paid by items of the month's bank statements.
 #include "tax/IznosiPDV.h"
 #include "tax/PunjenjePDV.h"
 #include "testsupport/NeutralneKuke.h"
@@ -50,10 +50,15 @@ INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, UkupanIznos, Osnovica25, Porez25
 INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, Osnovica10_Usluge, Pretporez10MSO_Usluge)
   SELECT S.ID, (SELECT ID FROM PorezneKnjige WHERE Naziv = 'Bench' LIMIT 1), 141.13, 100.01, 25.00, 13.33, 1.33
   FROM bench_stavke S WHERE S.r % 5 >= 3;
--- Every second row of the month paid by an item on a voucher of the month.
+-- Half the rows of the month paid by items of the month's bank statements (one a day).
+CREATE TEMP TABLE bench_izvodi AS
+  SELECT gen_random_uuid() AS ID, d, DATE '2026-01-01' + d AS Datum FROM generate_series(0, 30) d;
+INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj)
+  SELECT I.ID, :RO, (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bench' LIMIT 1), I.Datum, 2026,
+         30000 + I.d FROM bench_izvodi I;
 CREATE TEMP TABLE bench_placanja AS
-  SELECT S.ID AS Racun, gen_random_uuid() AS ID, S.ZaglavljeID FROM bench_stavke S
-  JOIN bench_nalozi N ON N.ID = S.ZaglavljeID WHERE N.n <= 10000 AND S.r % 2 = 0;
+  SELECT S.ID AS Racun, gen_random_uuid() AS ID, (SELECT I.ID FROM bench_izvodi I WHERE I.d = S.r % 31) AS ZaglavljeID
+  FROM bench_stavke S JOIN bench_nalozi N ON N.ID = S.ZaglavljeID WHERE N.n <= 10000 AND S.r % 4 < 2;
 INSERT INTO FinancijskoStavke (ID, ZaglavljeID) SELECT ID, ZaglavljeID FROM bench_placanja;
 INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) SELECT Racun, ID, 50, 0, 1 FROM bench_placanja;
 ANALYZE;
