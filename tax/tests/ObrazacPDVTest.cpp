@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -394,4 +395,25 @@ TEST_F(ObrazacPDV, BankStatementsDatedBeforeTheirPredecessorAreNamedBeforeTheFil
     EXPECT_EQ(dialogs.shown().first().text,
               "Provjerite datume oko bankovnih izvoda:\r\n\r\nIzvod ZaBa br. 8 od 09.03.2026\r\n");
     EXPECT_EQ(tekstPolja(f, "edt203pdv"), "275,01"); // the fill ran all the same
+}
+
+TEST_F(ObrazacPDV, TheWrittenFileIsCopiedWhereTheUserChooses) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    f->btnPrikazi->click();
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    const QString cilj = program.filePath("kopija-za-knjigovodju.xml");
+    dialogs.clear();
+    dialogs.onDialog([&](QDialog& d) {
+        auto* izbor = qobject_cast<QFileDialog*>(&d);
+        EXPECT_NE(izbor, nullptr);
+        EXPECT_EQ(d.windowTitle(), "Kopiranje XML datoteke");
+        izbor->selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    EXPECT_EQ(dialogs.lastText(), "Datoteka je uspješno kopirana!");
+    QFile izvor(f->DatotekaXml()), kopija(cilj);
+    ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), izvor.readAll());
 }
