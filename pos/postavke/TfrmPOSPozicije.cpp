@@ -549,13 +549,15 @@ bool TfrmPOSPozicije::eventFilter(QObject* o, QEvent* e) {
     QFrame* objekt = roditeljObjekta(o);
     if (!objekt || std::find(objekti_.begin(), objekti_.end(), objekt) == objekti_.end())
         return TfrmRegistarPOS::eventFilter(o, e);
-    auto* m = static_cast<QMouseEvent*>(e);
+    // Only the mouse cases below carry a mouse event: the cast waits for the type.
     switch (e->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
         framework::Guard([&] { KontrolaMouseDown(objekt, m); });
         return true;
+    }
     case QEvent::MouseMove:
-        KontrolaMouseMove(objekt, m);
+        KontrolaMouseMove(objekt, static_cast<QMouseEvent*>(e));
         return true;
     case QEvent::MouseButtonRelease:
         KontrolaMouseUp(objekt);
