@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace pos {
 
@@ -296,10 +297,14 @@ QFrame* TfrmPOSPozicije::napraviStol(QFrame* prostor, const QString& name, int o
 }
 
 void TfrmPOSPozicije::UkloniSvePaneleProstoraIStolova() {
+    // A room takes its tables with it: the rooms are picked out before any of them goes, and the
+    // list is empty while they go (the event filter looks into it).
+    std::vector<QFrame*> prostori;
     for (QFrame* f : objekti_)
         if (f->parentWidget() == sbObjekti)
-            delete f; // its tables go with it
+            prostori.push_back(f);
     objekti_.clear();
+    qDeleteAll(prostori);
 }
 
 void TfrmPOSPozicije::UcitajProstoreIStolove() {
