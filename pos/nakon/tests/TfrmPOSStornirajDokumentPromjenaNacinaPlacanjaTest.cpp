@@ -33,8 +33,7 @@ protected:
                   "StatusiKnjizenja WHERE Oznaka = 'Z')");
     }
     // Shows the dialog driven by `radnja`; `napredaka` progress dialogs of fiscal requests open
-    // from inside it.
-    // No data set of the dialog outlives it (a till opens it all day).
+    // from inside it. No data set of the dialog outlives it (a till opens it all day).
     int pokazi(bool samoStorniraj, const std::function<void(Dijalog&)>& radnja, int napredaka = 0) {
         const qsizetype skupova = ado::registry::allDataSets().size();
         int r = 0;
