@@ -178,3 +178,20 @@ TEST_F(NaplaceneNaknade, WithoutTheBoxTheCraftsmenAreWarnedAndFilledByInvoices) 
               "UPOZORENJE - PAZITE!\r\n\r\nPDV Obrazac se generira prema izdanim / primljenim računima");
     EXPECT_EQ(f->Polje("edt203pdv")->text(), "250,00");
 }
+
+TEST_F(NaplaceneNaknade, TheNonProfitLedgerFillsByInvoicesWhateverTheBox) {
+    knjigovodstvo("Neprofitno");
+    ira(QDate(2026, 1, 10), "201",
+        {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}); // unpaid
+    provjeri(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Neprofitno knjigovodstvo", QDate(2026, 1, 1)),
+        {{"edt203osnDisable", "1.000,00"},
+         {"edt203osn", "1.000,00"},
+         {"edt203pdv", "250,00"},
+         {"edt200osnDisable", "1.000,00"},
+         {"edt200osn", "1.000,00"},
+         {"edt200pdv", "250,00"},
+         {"edt000osn", "1.000,00"},
+         {"edt400pdv", "250,00"}},
+        "January 2026, non-profit");
+}

@@ -417,3 +417,23 @@ TEST_F(ObrazacPDV, TheWrittenFileIsCopiedWhereTheUserChooses) {
     ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopija.readAll(), izvor.readAll());
 }
+
+TEST_F(ObrazacPDV, ADatabaseErrorStopsTheFillAndLeavesTheEditsAsTheyWere) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    upisi(f, "edt201pdv", "7,00");
+    // The received-invoice book can no longer be read by the program's users.
+    db().Execute("REVOKE SELECT ON FinancijskoURA FROM welmo_program");
+    struct Vrati {
+        ~Vrati() { db().Execute("GRANT SELECT ON FinancijskoURA TO welmo_program"); }
+    } vrati;
+    dialogs.clear();
+    f->btnPopuniObrazac->click();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.lastText().startsWith("Greška u dohvatu podataka.\r\n\r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains("FROM FinancijskoURA B"));
+    EXPECT_EQ(tekstPolja(f, "edt201pdv"), "7,00");
+    EXPECT_EQ(tekstPolja(f, "edt303pdv"), "500,00");
+    EXPECT_TRUE(f->rucnoMijenjano);
+    EXPECT_FALSE(f->upisIzBaze);
+}
