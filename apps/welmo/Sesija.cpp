@@ -85,6 +85,7 @@
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
+#include "tax/Modul.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -115,6 +116,7 @@ const framework::Modul kModuli[] = {
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
     {"ledger", &ledger::registriraj},
+    {"tax", &tax::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
