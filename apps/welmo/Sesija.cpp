@@ -35,6 +35,7 @@
 #include "funkcije/Tablice.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
+#include "ledger/pdv/Modul.h"
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
@@ -113,6 +114,7 @@ const framework::Modul kModuli[] = {
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
+    {"ledger/pdv", &ledger::pdv::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
