@@ -7,6 +7,7 @@
 // it like the user and presses its buttons.
 
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "ledger/pdv/Okruzenje.h"
@@ -174,7 +175,8 @@ protected:
             .toInt();
     }
 
-    // Types a text into an edit of the dialog as the user does, and leaves it.
+    // Types a text into an edit of the dialog as the user does, and leaves it (a text that is no
+    // number for its column is refused then, as on leaving the control).
     static void upisi(QDialog& d, const QString& ime, const QString& tekstUnosa) {
         auto* e = d.findChild<QLineEdit*>(ime);
         ASSERT_NE(e, nullptr) << ime.toStdString();
@@ -182,8 +184,8 @@ protected:
         e->selectAll();
         e->insert(tekstUnosa);
         emit e->textEdited(e->text());
-        if (auto* db = qobject_cast<framework::TDBEdit*>(e))
-            db->UpdateRecord();
+        if (auto* polje = qobject_cast<framework::TDBEdit*>(e))
+            framework::Guard([polje] { polje->UpdateRecord(); });
     }
 
     static void klikni(QDialog& d, const QString& ime) {

@@ -171,12 +171,15 @@ TEST_F(KnjigaIRA, BadInputIsRefusedInCroatianAndNothingIsWritten) {
         {"a negative exchange rate", [](TfrmFinancijskoIRA& d) { upisi(d, "edtIznosTecaja", "-7,5"); },
          "Tečaj ne može biti negativan.", QMessageBox::Ok},
         {"the total does not match, not to go on",
-         [](TfrmFinancijskoIRA& d) { upisi(d, "edtNePodlijezeOporezivanju", "10"); },
+         [](TfrmFinancijskoIRA& d) { upisi(d, "edtOslobodjenoTuzemstvo", "10"); },
          "Iznos računa ne odgovara.\r\nDa li želite nastaviti?", QMessageBox::No},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         const QString s = stavka(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0");
+        // Leaving a box with text that is no number is refused at once, the confirm again.
+        if (QString(c.poruka).startsWith("Niste ispravno"))
+            seam.answer(QMessageBox::Ok, "nije ispravan broj");
         seam.answer(c.odgovor, c.poruka);
         otvori(s, [&](TfrmFinancijskoIRA& d) {
             c.unos(d);
@@ -193,7 +196,8 @@ TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {
     const QString s = stavka(podaci().dokIRA, {2017, 4, 4}, podaci().kontoIRA, "125", "0");
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
         EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsHR);
-        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findData(podaci().iraEU));
+        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("T IRA EU"));
+        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
         emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
         EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsEU);
         EXPECT_TRUE(d.qMain->FieldByName("Osnovica25").IsNull());
@@ -241,14 +245,17 @@ TEST_F(KnjigaIRA, TheJournalOpensTheDialogByItsRegisteredName) {
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
     ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
     const QString s = stavka(podaci().dokIRA, {2019, 7, 1}, podaci().kontoIRA, "125", "0");
-    std::unique_ptr<QWidget> w(registar.create("TfrmFinancijskoIRA", nullptr, {.VrijednostFiltera = s}));
+    framework::FormArgs args;
+    args.VrijednostFiltera = s;
+    std::unique_ptr<QWidget> w(registar.create("TfrmFinancijskoIRA", nullptr, args));
     auto* d = dynamic_cast<TfrmFinancijskoIRA*>(w.get());
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
     EXPECT_EQ(ledger::pdv::Iznos(*d->qMain, "Osnovica25"), rtl::Currency::fromInt(100));
     // An item that does not exist opens nothing.
     seam.answer(QMessageBox::Ok, "Nije odabrana niti jedna stavka.");
-    EXPECT_EQ(registar.create("TfrmFinancijskoIRA", nullptr, {.VrijednostFiltera = framework::NoviGUID()}), nullptr);
+    args.VrijednostFiltera = framework::NoviGUID();
+    EXPECT_EQ(registar.create("TfrmFinancijskoIRA", nullptr, args), nullptr);
 }
 
 } // namespace
