@@ -15,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 

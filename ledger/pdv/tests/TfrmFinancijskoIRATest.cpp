@@ -104,6 +104,7 @@ TEST_F(KnjigaIRA, EachRateTypedLandsInItsOwnColumnsWithItsVat) {
         EXPECT_EQ(d.TekstUkupno("Porez"), "40,50");
         EXPECT_EQ(d.TekstUkupno("HR"), "410,50");
         EXPECT_EQ(d.TekstUkupno("13"), "226,00");
+        testsupport::SlikaProzora(d, "fin-pdv-ira-stope.png", {760, 720});
         klikni(d, "btnPotvrdi");
     })) << seam.lastText().toStdString();
     const struct {

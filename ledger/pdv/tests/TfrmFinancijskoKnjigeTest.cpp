@@ -50,6 +50,7 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
                     "ON o.ID = k.OpisPorezneKnjigeID WHERE k.Naziv = 'T IRA predujmovi'"),
               "IRA 1");
     EXPECT_TRUE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T IRA predujmovi"));
+    testsupport::SlikaProzora(*ira, "fin-pdv-knjige-ira.png", {1000, 560});
     EXPECT_FALSE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T URA domaća"));
 
     // The input registry lists only input books; the non-profit ledger's registry the same

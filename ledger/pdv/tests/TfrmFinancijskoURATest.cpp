@@ -114,6 +114,7 @@ TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
         upisi(d, "edtOsnovica5_Usluge", "100");
         EXPECT_EQ(d.TekstUkupno("EUUslugeMSO"), "43,00");
         EXPECT_EQ(d.TekstUkupno("EU"), "343,00");
+        testsupport::SlikaProzora(d, "fin-pdv-ura-eu-usluge.png", {820, 760});
         klikni(d, "btnPotvrdi");
     })) << seam.lastText().toStdString();
     const struct {
@@ -143,6 +144,7 @@ TEST_F(KnjigaURA, APercentageTypedWithShiftFiveSplitsTheInputVat) {
         EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(75));
         EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(175));
         EXPECT_EQ(d.TekstUkupno("Pretporez25"), "250,00");
+        testsupport::SlikaProzora(d, "fin-pdv-ura-postotak.png", {900, 720});
         klikni(d, "btnPotvrdi");
     })) << seam.lastText().toStdString();
     EXPECT_EQ(seam.pendingAnswers(), 0);
@@ -203,8 +205,9 @@ TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
         });
         EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
         EXPECT_EQ(redaka("FinancijskoURA", s), c.spremljeno ? 1 : 0);
-        if (c.spremljeno && c.konto == p.kontoURATPPO)
+        if (c.spremljeno && c.konto == p.kontoURATPPO) {
             EXPECT_EQ(ura(s, "Osnovica25_Usluge"), "");
+        }
     }
 }
 

@@ -98,12 +98,14 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
             d.cmbPostotak->setEditText("50");
             d.cmbPostotak->setEditText("30");
             EXPECT_EQ(d.edtIznosPDV->text(), "75,00");
+            testsupport::SlikaProzora(d, "fin-pdv-vlastita-potrosnja.png", {760, 260});
             klikni(d, "btnPotvrdi");
         },
         [&](TfrmFinancijskoIRA& d) {
             EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje");
             // 30 % of 1.363,00 = 408,90, its 25 % base 327,12 and VAT 81,78.
             EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "UkupanIznos"), rtl::Currency::fromRaw(4089000));
+            testsupport::SlikaProzora(d, "fin-pdv-vlastita-potrosnja-ira.png", {760, 720});
             klikni(d, "btnPotvrdi");
         });
     EXPECT_EQ(vaucer(2021), "3 1 2400 0.00 75.00  - R-88; 3 2 4190 75.00 0.00  - R-88");
