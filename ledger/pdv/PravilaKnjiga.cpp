@@ -77,10 +77,21 @@ const StopaKnjige& slotURA(int oznaka) {
     return StopeURA().front();
 }
 
-// The rate check of the slots 25, 13 and 5 (the columns so named).
+// The rate check of the slots 25, 13 and 5 (the columns so named), with its reasons.
+struct ProvjeraStope {
+    int nn;
+    const char* porez;
+    const char* pretporez;
+};
+constexpr ProvjeraStope kProvjereStopa[] = {
+    {25, "- osnovica 25% ne odgovara upisanom porezu", "- osnovica 25% ne odgovara upisanom pretporezu"},
+    {13, "- osnovica 13% ne odgovara upisanom porezu", "- osnovica 13% ne odgovara upisanom pretporezu"},
+    {5, "- osnovica 5% ne odgovara upisanom porezu", "- osnovica 5% ne odgovara upisanom pretporezu"}};
+
 QStringList razloziStopa(const ado::TDataSet& red, const std::vector<StopaKnjige>& stope, bool ura) {
     QStringList r;
-    for (int nn : {25, 13, 5}) {
+    for (const ProvjeraStope& p : kProvjereStopa) {
+        const int nn = p.nn;
         for (const StopaKnjige& s : stope) {
             if (s.oznaka != nn)
                 continue;
@@ -92,9 +103,7 @@ QStringList razloziStopa(const ado::TDataSet& red, const std::vector<StopaKnjige
             if (razlika < Currency())
                 razlika = -razlika;
             if (razlika > kDopustenoOdstupanje)
-                r << QStringLiteral("- osnovica %1% ne odgovara upisanom %2\r\n")
-                         .arg(nn)
-                         .arg(ura ? QStringLiteral("pretporezu") : QStringLiteral("porezu"));
+                r << QString::fromUtf8(ura ? p.pretporez : p.porez) + QStringLiteral("\r\n");
         }
     }
     return r;

@@ -30,18 +30,26 @@ const QStringList& stupciEUStranice() {
 } // namespace
 
 TfrmFinancijskoIRA::TfrmFinancijskoIRA(QWidget* owner)
-    : TfrmKnjigaPDV(owner, {.vrsta = "IRA",
-                            .tablica = "FinancijskoIRA",
-                            .ukupno = "UkupanIznos",
-                            .brojRacuna = "BrojIzlaznogRacuna",
-                            .natpisBroja = "Broj izlaznog računa:",
-                            .rbr = "RbrKnjigeIRA",
-                            .naslov = "Financijsko knjigovodstvo - Knjiga IRA",
-                            .naslovKnjige = "Knjiga izlaznih računa",
-                            .forma = "Knjiga IRA",
-                            .postavkaKnjige = "DefKnjigaIRAID",
-                            .natpisDospijeca = "Dospijeće dana i datum:",
-                            .porukaRbr = "Za ovu Knjigu je generiran Redni broj."}) {
+    : TfrmKnjigaPDV(owner,
+                    {.vrsta = "IRA",
+                     .tablica = "FinancijskoIRA",
+                     .ukupno = "UkupanIznos",
+                     .brojRacuna = "BrojIzlaznogRacuna",
+                     .natpisBroja = "Broj izlaznog računa:",
+                     .rbr = "RbrKnjigeIRA",
+                     .naslov = "Financijsko knjigovodstvo - Knjiga IRA",
+                     .forma = "Knjiga IRA",
+                     .postavkaKnjige = "DefKnjigaIRAID",
+                     .natpisDospijeca = "Dospijeće dana i datum:",
+                     .porukaRbr = "Za ovu Knjigu je generiran Redni broj.",
+                     .naslovDodavanje = "Knjiga izlaznih računa - Dodavanje",
+                     .naslovIzmjena = "Knjiga izlaznih računa - Izmjena",
+                     .nemaKnjiga = "Nema niti jedne knjige IRA.",
+                     .brisanjeRbr = "Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.",
+                     .pitanjeBrisanja = "Želite obrisati odabrani zapis u knjizi IRA?",
+                     .knjigaKonta = "Odabrana knjiga nije knjiga IRA.",
+                     .stranicaHR = "Knjiga HR",
+                     .stranicaEU = "Knjiga EU"}) {
     izgradiHR();
     izgradiEU();
 }

@@ -34,7 +34,7 @@ TfrmFinancijskoKnjige::TfrmFinancijskoKnjige(QWidget* owner, const QString& modu
         "UpdateUser FROM PorezneKnjige WHERE OpisPorezneKnjigeID = (SELECT ID FROM "
         "OpisiPoreznihKnjiga WHERE Naziv = " +
         rtl::QuotedStr(vrsta) + " LIMIT 1) ORDER BY Naziv");
-    pcUnos->setTabText(pcUnos->indexOf(tsOpcenito), "Knjiga " + vrsta + ":");
+    pcUnos->setTabText(pcUnos->indexOf(tsOpcenito), vrsta == "IRA" ? "Knjiga IRA:" : "Knjiga URA:");
     Edit(tsOpcenito, dsMain, "Naziv", "Naziv:");
     edtDonosID = Lookup(tsOpcenito, dsMain, "DonosID", "Knjiga donosa:", {knjigeVrste(vrsta)});
     edtDonosPremaNaplacenojNaknadiID = Lookup(tsOpcenito, dsMain, "DonosPremaNaplacenojNaknadiID",

@@ -34,19 +34,27 @@ const StopaKnjige& slotURAPoOznaci(const std::vector<StopaKnjige>& stope, int oz
 } // namespace
 
 TfrmFinancijskoURA::TfrmFinancijskoURA(QWidget* owner)
-    : TfrmKnjigaPDV(owner, {.vrsta = "URA",
-                            .tablica = "FinancijskoURA",
-                            .ukupno = "UkupniIznos",
-                            .brojRacuna = "BrojUlaznogRacuna",
-                            .natpisBroja = "Broj ulaznog računa:",
-                            .rbr = "RbrKnjigeURA",
-                            .naslov = "Financijsko knjigovodstvo - Knjiga URA",
-                            .naslovKnjige = "Knjiga ulaznih računa",
-                            .forma = "Knjiga URA",
-                            .postavkaKnjige = "DefKnjigaURAID",
-                            .natpisDospijeca = "Dospjeće dana i datum:",
-                            .porukaRbr = "Za ovu Knjigu je generiran Redni broj i podaci o ulaznom računu su "
-                                         "predani putem sustava ePorezna."}) {
+    : TfrmKnjigaPDV(owner,
+                    {.vrsta = "URA",
+                     .tablica = "FinancijskoURA",
+                     .ukupno = "UkupniIznos",
+                     .brojRacuna = "BrojUlaznogRacuna",
+                     .natpisBroja = "Broj ulaznog računa:",
+                     .rbr = "RbrKnjigeURA",
+                     .naslov = "Financijsko knjigovodstvo - Knjiga URA",
+                     .forma = "Knjiga URA",
+                     .postavkaKnjige = "DefKnjigaURAID",
+                     .natpisDospijeca = "Dospjeće dana i datum:",
+                     .porukaRbr = "Za ovu Knjigu je generiran Redni broj i podaci o ulaznom računu su "
+                                  "predani putem sustava ePorezna.",
+                     .naslovDodavanje = "Knjiga ulaznih računa - Dodavanje",
+                     .naslovIzmjena = "Knjiga ulaznih računa - Izmjena",
+                     .nemaKnjiga = "Nema niti jedne knjige URA.",
+                     .brisanjeRbr = "Ne možete brisati zapis koji ima generiran Redni broj knjige URA.",
+                     .pitanjeBrisanja = "Želite obrisati odabrani zapis u knjizi URA?",
+                     .knjigaKonta = "Odabrana knjiga nije knjiga URA.",
+                     .stranicaHR = "Knjiga ulaznih računa",
+                     .stranicaEU = "Knjiga EU / Prijenos porezne obveze u tuzemstvu"}) {
     auto* vrh = findChild<QWidget*>("pnlVrh");
     auto* l = qobject_cast<QFormLayout*>(vrh->layout());
     chkVlastitaPotrosnja = new QCheckBox("&Vlastita potrošnja", vrh);
@@ -332,6 +340,21 @@ void TfrmFinancijskoURA::NakonSpremanja() {
         // The payment-order screen takes its prefill from the dialog that opens it.
         QVariantMap nalog;
         nalog["PoslovniPartnerID"] = stavka->PoslovniPartnerID;
+        // The payee's account: the partner's own (PPRacunID := ZiroRacunID, PPZiroRacun :=
+        // BrojZiroRacuna) where the partner register keeps one.
+        if (!stavka->PoslovniPartnerID.isEmpty()) {
+            ado::TADOQuery partner;
+            partner.SetConnection(&veza());
+            partner.SQL.SetText("SELECT * FROM PoslovniPartneri WHERE ID = :ID");
+            partner.Parameters.ParamByName("ID").SetValue(stavka->PoslovniPartnerID);
+            partner.Open();
+            if (!partner.IsEmpty()) {
+                if (ado::TField* r = partner.FindField("ZiroRacunID"))
+                    nalog["PPRacunID"] = r->Value();
+                if (ado::TField* b = partner.FindField("BrojZiroRacuna"))
+                    nalog["PPZiroRacun"] = b->Value();
+            }
+        }
         nalog["Iznos"] = QVariant::fromValue(Iznos(*qMain, "UkupniIznos"));
         nalog["PozivNaBrojZaduzenja"] = QString::number(stavka->Broj);
         nalog["ModelOdobrenja"] = "02";

@@ -79,8 +79,9 @@ TfrmKnjigaPDV::TfrmKnjigaPDV(QWidget* owner, OpisKnjige opis)
     tsHR->setObjectName("tsHR");
     tsEU = new QWidget(pcKnjiga);
     tsEU->setObjectName("tsEU");
-    pcKnjiga->addTab(tsHR, QString());
-    pcKnjiga->addTab(tsEU, QString());
+    // The pages keep their names; the tabs show none.
+    pcKnjiga->addTab(tsHR, opis_.stranicaHR);
+    pcKnjiga->addTab(tsEU, opis_.stranicaEU);
     glavni->addWidget(findChild<QWidget*>("pnlVrh"));
     glavni->addWidget(pcKnjiga, 1);
 
@@ -354,13 +355,13 @@ bool TfrmKnjigaPDV::OtvoriPrazno(const QString& stavkaID) {
     }
     otvoriUpite(stavkaID);
     if (qKnjige->IsEmpty()) {
-        framework::WarningBox("Nema niti jedne knjige " + opis_.vrsta + ".");
+        framework::WarningBox(opis_.nemaKnjiga);
         return false;
     }
     qMain->Append();
     qMain->FieldByName("ID").SetValue(framework::NoviGUID());
     qMain->FieldByName("StavkaID").SetValue(stavka->ID);
-    SetCaption(opis_.naslovKnjige + " - Dodavanje");
+    SetCaption(opis_.naslovDodavanje);
     return true;
 }
 
@@ -372,7 +373,7 @@ bool TfrmKnjigaPDV::Otvori(const QString& stavkaID) {
     }
     otvoriUpite(stavkaID);
     if (qKnjige->IsEmpty()) {
-        framework::WarningBox("Nema niti jedne knjige " + opis_.vrsta + ".");
+        framework::WarningBox(opis_.nemaKnjiga);
         return false;
     }
     if (!qMain->IsEmpty()) {
@@ -389,10 +390,10 @@ bool TfrmKnjigaPDV::Otvori(const QString& stavkaID) {
             edtVrstaDokumenta->setText(qVrsteDokumenata->FieldByName("Oznaka").AsString());
         const int i = cmbValuta->findData(qMain->FieldByName("ValutaID").Value());
         cmbValuta->setCurrentIndex(i < 0 ? 0 : i);
-        SetCaption(opis_.naslovKnjige + " - Izmjena");
+        SetCaption(opis_.naslovIzmjena);
     } else {
         qMain->Append();
-        SetCaption(opis_.naslovKnjige + " - Dodavanje");
+        SetCaption(opis_.naslovDodavanje);
         qMain->FieldByName("ID").SetValue(framework::NoviGUID());
         // The account's book, else the user's default; a book of another kind counts as none.
         const QString zadana =
@@ -491,7 +492,7 @@ void TfrmKnjigaPDV::btnPotvrdiClick() {
     // Only a book of this kind takes the row.
     const QVariant knjiga = qMain->FieldByName("KnjigaID").Value();
     if (knjiga.isNull() || !qKnjige->Locate("ID", knjiga)) {
-        framework::WarningBox("Odabrana knjiga nije knjiga " + opis_.vrsta + ".");
+        framework::WarningBox(opis_.knjigaKonta);
         cmbKnjiga->setFocus();
         return;
     }
@@ -517,12 +518,10 @@ void TfrmKnjigaPDV::btnOdustaniClick() {
 
 void TfrmKnjigaPDV::btnObrisiClick() {
     if (!qMain->FieldByName(opis_.rbr).IsNull()) {
-        framework::WarningBox("Ne možete brisati zapis koji ima generiran Redni broj knjige " + opis_.vrsta +
-                              ".");
+        framework::WarningBox(opis_.brisanjeRbr);
         return;
     }
-    if (framework::AskYesNo("Želite obrisati odabrani zapis u knjizi " + opis_.vrsta + "?") !=
-        QMessageBox::Yes)
+    if (framework::AskYesNo(opis_.pitanjeBrisanja) != QMessageBox::Yes)
         return;
     const bool novi = qMain->State() == ado::dsInsert;
     qMain->Cancel();

@@ -35,11 +35,18 @@ struct OpisKnjige {
     QString natpisBroja;     // "Broj izlaznog računa:"
     QString rbr;             // RbrKnjigeIRA
     QString naslov;          // "Financijsko knjigovodstvo - Knjiga IRA"
-    QString naslovKnjige;    // "Knjiga izlaznih računa"
     QString forma;           // "Knjiga IRA" (activity log)
     QString postavkaKnjige;  // DefKnjigaIRAID
     QString natpisDospijeca; // "Dospijeće dana i datum:"
     QString porukaRbr;       // the information shown for an entry with a sequence number
+    QString naslovDodavanje; // "Knjiga izlaznih računa - Dodavanje"
+    QString naslovIzmjena;   // "Knjiga izlaznih računa - Izmjena"
+    QString nemaKnjiga;      // "Nema niti jedne knjige IRA."
+    QString brisanjeRbr;     // the refusal to delete an entry with a sequence number
+    QString pitanjeBrisanja; // "Želite obrisati odabrani zapis u knjizi IRA?"
+    QString knjigaKonta;     // the refusal of a book of the other kind
+    QString stranicaHR;      // names of the two pages (their tabs are hidden)
+    QString stranicaEU;
 };
 
 // The entry of one ledger item's row in a VAT book: the common top (book, dates, days to the

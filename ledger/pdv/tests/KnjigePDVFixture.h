@@ -39,8 +39,8 @@ struct Podaci {
     QString ro;
     QString iraHR, iraDonos, iraDonosNaplata, iraEU, iraTPPO, iraVlastita;
     QString uraHR, uraEU, uraTPPO;
-    QString kontoIRA, kontoURA, kontoBLA, kontoPDV, kontoTroskova, kontoOstalo, kontoIRAsKnjigomURA, kontoIRATPPO,
-        kontoURAEU, kontoURATPPO;
+    QString kontoIRA, kontoURA, kontoBLA, kontoPDV, kontoTroskova, kontoOstalo, kontoIRAsKnjigomURA,
+        kontoIRATPPO, kontoURAEU, kontoURATPPO;
     QString dokIRA, dokURA, dokPST, dokVP;
 };
 
@@ -50,9 +50,9 @@ inline Podaci& podaci() {
 }
 
 inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo) {
-    return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('" + naziv +
-                "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'), " + QString::number(eu) +
-                ", " + QString::number(tppo) + ")");
+    return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('" +
+                naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'), " +
+                QString::number(eu) + ", " + QString::number(tppo) + ")");
 }
 
 inline QString opisKonta(const char* naziv) {
@@ -61,8 +61,8 @@ inline QString opisKonta(const char* naziv) {
 }
 
 inline QString konto(const QString& broj, const char* opis, const QString& knjigaID = {}) {
-    return novi("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID, KnjigaID) VALUES ('" + broj + "', 'Konto " +
-                broj + "', " + (opis ? lit(opisKonta(opis)) : QString("NULL")) + ", " +
+    return novi("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID, KnjigaID) VALUES ('" + broj +
+                "', 'Konto " + broj + "', " + (opis ? lit(opisKonta(opis)) : QString("NULL")) + ", " +
                 (knjigaID.isEmpty() ? QString("NULL") : lit(knjigaID)) + ")");
 }
 
@@ -81,24 +81,27 @@ protected:
         if (!testsupport::haveTestCluster())
             return;
         Podaci& p = podaci();
-        db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
-                     "(Naziv) DO NOTHING");
+        db().Execute(
+            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
+            "(Naziv) DO NOTHING");
         for (const char* o : {"IRA", "URA"})
             if (tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(o)).isEmpty())
                 db().Execute(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(o));
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(db());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        db().Execute("UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1 "
-                     "WHERE UserID = " +
-                     QString::number(p.uid));
+        db().Execute(
+            "UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1 "
+            "WHERE UserID = " +
+            QString::number(p.uid));
         p.ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjige d.o.o.', 1)");
 
         p.iraDonos = knjiga("T IRA donos", "IRA", 0, 0);
         p.iraDonosNaplata = knjiga("T IRA donos po naplati", "IRA", 0, 0);
         p.iraHR = knjiga("T IRA domaća", "IRA", 0, 0);
         db().Execute("UPDATE PorezneKnjige SET DonosID = " + lit(p.iraDonos) +
-                     ", DonosPremaNaplacenojNaknadiID = " + lit(p.iraDonosNaplata) + " WHERE ID = " + lit(p.iraHR));
+                     ", DonosPremaNaplacenojNaknadiID = " + lit(p.iraDonosNaplata) +
+                     " WHERE ID = " + lit(p.iraHR));
         p.iraEU = knjiga("T IRA EU", "IRA", 1, 0);
         p.iraTPPO = knjiga("T IRA TPPO", "IRA", 0, 1);
         p.iraVlastita = knjiga("T IRA vlastita potrošnja", "IRA", 0, 0);
@@ -121,8 +124,8 @@ protected:
         p.dokURA = dokument("Ulazni računi", "URA");
         p.dokPST = dokument("Početno stanje", "PST");
         p.dokVP = dokument("Vlastita potrošnja", "IRA");
-        db().Execute("UPDATE FinancijskoPostavke SET DefKnjigaIRAID = " + lit(p.iraHR) + ", DefKnjigaURAID = " +
-                     lit(p.uraHR) + " WHERE UserID = " + QString::number(p.uid));
+        db().Execute("UPDATE FinancijskoPostavke SET DefKnjigaIRAID = " + lit(p.iraHR) +
+                     ", DefKnjigaURAID = " + lit(p.uraHR) + " WHERE UserID = " + QString::number(p.uid));
     }
 
     static void TearDownTestSuite() {
@@ -133,8 +136,8 @@ protected:
     static void odbaciKnjigovodju() {
         ado::TADOConnection su;
         su.Open(testsupport::clusterParams());
-        su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" + imeKnjigovodje() +
-                   "'");
+        su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
+                   imeKnjigovodje() + "'");
         su.Execute("DROP ROLE IF EXISTS \"" + imeKnjigovodje() + "\"");
     }
 
@@ -154,15 +157,18 @@ protected:
     void TearDown() override { framework::shellHooks().connMain = &db(); }
 
     // A voucher of the kind on the date with one item; the item's ID.
-    static QString stavka(const QString& dokument, const QDate& datum, const QString& kontoID, const QString& dug,
-                          const QString& pot, const QString& opis = "R-1/2026", int broj = 57) {
-        const QString z = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                               "Datum) VALUES (" +
-                               lit(podaci().ro) + ", " + lit(dokument) + ", " + QString::number(broj) + ", '" +
-                               datum.toString(Qt::ISODate) + "')");
-        return novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) VALUES "
-                    "(" +
-                    lit(z) + ", 3, " + lit(kontoID) + ", '" + opis + "', " + dug + ", " + pot + ")");
+    static QString stavka(const QString& dokument, const QDate& datum, const QString& kontoID,
+                          const QString& dug, const QString& pot, const QString& opis = "R-1/2026",
+                          int broj = 57) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                 "Datum) VALUES (" +
+                 lit(podaci().ro) + ", " + lit(dokument) + ", " + QString::number(broj) + ", '" +
+                 datum.toString(Qt::ISODate) + "')");
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) VALUES "
+            "(" +
+            lit(z) + ", 3, " + lit(kontoID) + ", '" + opis + "', " + dug + ", " + pot + ")");
     }
 
     // The amount of a column of the item's book row, as text with two decimals ("" when none).
@@ -172,7 +178,8 @@ protected:
     }
 
     static int redaka(const char* tablica, const QString& stavkaID) {
-        return db().ExecuteScalar(QString("SELECT count(*) FROM %1 WHERE StavkaID = '%2'").arg(tablica, stavkaID))
+        return db()
+            .ExecuteScalar(QString("SELECT count(*) FROM %1 WHERE StavkaID = '%2'").arg(tablica, stavkaID))
             .toInt();
     }
 

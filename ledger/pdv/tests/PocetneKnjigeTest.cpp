@@ -21,11 +21,13 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
         const char* naziv;
         const char* ocekivano;
     } knjige[] = {
-        {"Knjiga izlaznih računa", "IRA 0 0 0 1 - 0 Knjiga izlaznih računa - donos / Knjiga izlaznih računa - donos po naplaćenoj naknadi"},
+        {"Knjiga izlaznih računa", "IRA 0 0 0 1 - 0 Knjiga izlaznih računa - donos / Knjiga izlaznih računa "
+                                   "- donos po naplaćenoj naknadi"},
         {"Knjiga izlaznih računa - donos", "IRA 1 0 0 0 - 0 - / -"},
         {"Knjiga izlaznih računa - EU i treće zemlje", "IRA 0 1 0 1 - 0 - / -"},
         {"Knjiga izlaznih računa - tuzemni prijenos porezne obveze", "IRA 0 0 1 1 - 0 - / -"},
-        {"Knjiga ulaznih računa", "URA 0 0 0 - 1 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos po naplaćenoj naknadi"},
+        {"Knjiga ulaznih računa", "URA 0 0 0 - 1 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - "
+                                  "donos po naplaćenoj naknadi"},
         {"Knjiga ulaznih računa - donos", "URA 1 0 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - stjecanje dobara i usluge iz EU", "URA 0 1 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - uvoz", "URA 0 0 0 - 0 0 - / -"},
@@ -33,17 +35,19 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
         {"Knjiga ulaznih računa - R2 dobavljači", "URA 0 0 0 - 1 1 - / -"},
     };
     for (const auto& k : knjige)
-        EXPECT_EQ(tekst(QString("SELECT o.Naziv || ' ' || COALESCE(k.NeUlaziUPDVObrazac, 0) || ' ' || "
-                                "COALESCE(k.KnjigaEU, 0) || ' ' || COALESCE(k.KnjigaTPPO, 0) || ' ' || "
-                                "COALESCE(k.ObrazacIRA::text, '-') || ' ' || COALESCE(k.ObrazacURA::text, '-') || "
-                                "' ' || COALESCE(k.KnjigaR2, 0) || ' ' || COALESCE(d.Naziv, '-') || ' / ' || "
-                                "COALESCE(n.Naziv, '-') FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
-                                "k.OpisPorezneKnjigeID LEFT JOIN PorezneKnjige d ON d.ID = k.DonosID LEFT JOIN "
-                                "PorezneKnjige n ON n.ID = k.DonosPremaNaplacenojNaknadiID WHERE k.Naziv = '%1'")
-                            .arg(QString::fromUtf8(k.naziv))),
-                  QString::fromUtf8(k.ocekivano))
+        EXPECT_EQ(
+            tekst(QString("SELECT o.Naziv || ' ' || COALESCE(k.NeUlaziUPDVObrazac, 0) || ' ' || "
+                          "COALESCE(k.KnjigaEU, 0) || ' ' || COALESCE(k.KnjigaTPPO, 0) || ' ' || "
+                          "COALESCE(k.ObrazacIRA::text, '-') || ' ' || COALESCE(k.ObrazacURA::text, '-') || "
+                          "' ' || COALESCE(k.KnjigaR2, 0) || ' ' || COALESCE(d.Naziv, '-') || ' / ' || "
+                          "COALESCE(n.Naziv, '-') FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                          "k.OpisPorezneKnjigeID LEFT JOIN PorezneKnjige d ON d.ID = k.DonosID LEFT JOIN "
+                          "PorezneKnjige n ON n.ID = k.DonosPremaNaplacenojNaknadiID WHERE k.Naziv = '%1'")
+                      .arg(QString::fromUtf8(k.naziv))),
+            QString::fromUtf8(k.ocekivano))
             << k.naziv;
-    EXPECT_EQ(tekst("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM OpisiPoreznihKnjiga"), "GOT,IRA,KPI,TEM,URA");
+    EXPECT_EQ(tekst("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM OpisiPoreznihKnjiga"),
+              "GOT,IRA,KPI,TEM,URA");
 }
 
 } // namespace

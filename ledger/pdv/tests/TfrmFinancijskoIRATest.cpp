@@ -1,10 +1,10 @@
 // The output-VAT book entry opened for a journal item, filled and confirmed by the bookkeeper:
 // where each amount lands (hand-worked), the refusals of the confirm, and the rows it leaves.
+#include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "KnjigePDVFixture.h"
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "ledger/pdv/Modul.h"
-#include "ledger/pdv/TfrmFinancijskoIRA.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -27,7 +27,9 @@ protected:
         });
         return ledger::pdv::OtvoriKnjiguIRA(nullptr, stavkaID);
     }
-    static QString ira(const QString& s, const char* stupacIRA) { return stupac("FinancijskoIRA", s, stupacIRA); }
+    static QString ira(const QString& s, const char* stupacIRA) {
+        return stupac("FinancijskoIRA", s, stupacIRA);
+    }
 };
 
 TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
@@ -45,25 +47,86 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
         // TuzemniPrijenosPorezneObveze
         const char* ocekivano[7];
     } slucajevi[] = {
-        {"25 % from March 2012", p.dokIRA, {2012, 6, 1}, p.kontoIRA, "125", "0", true, p.iraHR,
+        {"25 % from March 2012",
+         p.dokIRA,
+         {2012, 6, 1},
+         p.kontoIRA,
+         "125",
+         "0",
+         true,
+         p.iraHR,
          {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
-        {"23 % before March 2012", p.dokIRA, {2012, 2, 15}, p.kontoIRA, "123", "0", true, p.iraHR,
+        {"23 % before March 2012",
+         p.dokIRA,
+         {2012, 2, 15},
+         p.kontoIRA,
+         "123",
+         "0",
+         true,
+         p.iraHR,
          {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"}},
-        {"outside the VAT system", p.dokIRA, {2013, 5, 10}, p.kontoIRA, "125", "0", false, p.iraHR,
+        {"outside the VAT system",
+         p.dokIRA,
+         {2013, 5, 10},
+         p.kontoIRA,
+         "125",
+         "0",
+         false,
+         p.iraHR,
          {"125.00", "0.00", "0.00", "0.00", "0.00", "125.00", "0.00"}},
-        {"cash in the opening balance: credit times 1.25, carry-over book", p.dokPST, {2013, 5, 10}, p.kontoBLA,
-         "0", "100", true, p.iraDonos, {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
-        {"cash before March 2012: credit times 1.23", p.dokIRA, {2012, 1, 20}, p.kontoBLA, "0", "100", true,
-         p.iraHR, {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"}},
-        {"account whose book is an input book: the default book", p.dokIRA, {2014, 3, 3}, p.kontoIRAsKnjigomURA,
-         "250", "0", true, p.iraHR, {"250.00", "200.00", "50.00", "0.00", "0.00", "0.00", "0.00"}},
-        {"reverse-charge book of the account", p.dokIRA, {2014, 3, 3}, p.kontoIRATPPO, "125", "0", true, p.iraTPPO,
+        {"cash in the opening balance: credit times 1.25, carry-over book",
+         p.dokPST,
+         {2013, 5, 10},
+         p.kontoBLA,
+         "0",
+         "100",
+         true,
+         p.iraDonos,
+         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
+        {"cash before March 2012: credit times 1.23",
+         p.dokIRA,
+         {2012, 1, 20},
+         p.kontoBLA,
+         "0",
+         "100",
+         true,
+         p.iraHR,
+         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"}},
+        {"account whose book is an input book: the default book",
+         p.dokIRA,
+         {2014, 3, 3},
+         p.kontoIRAsKnjigomURA,
+         "250",
+         "0",
+         true,
+         p.iraHR,
+         {"250.00", "200.00", "50.00", "0.00", "0.00", "0.00", "0.00"}},
+        {"reverse-charge book of the account",
+         p.dokIRA,
+         {2014, 3, 3},
+         p.kontoIRATPPO,
+         "125",
+         "0",
+         true,
+         p.iraTPPO,
          {"125.00", "0.00", "", "", "", "0.00", "125.00"}},
-        {"account of no VAT book: total 0", p.dokIRA, {2014, 3, 3}, p.kontoOstalo, "125", "0", true, p.iraHR,
+        {"account of no VAT book: total 0",
+         p.dokIRA,
+         {2014, 3, 3},
+         p.kontoOstalo,
+         "125",
+         "0",
+         true,
+         p.iraHR,
          {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
     };
-    const char* const stupci[] = {"UkupanIznos", "Osnovica25", "Porez25", "Osnovica23", "Porez23",
-                                  "NePodlijezeOporezivanju", "TuzemniPrijenosPorezneObveze"};
+    const char* const stupci[] = {"UkupanIznos",
+                                  "Osnovica25",
+                                  "Porez25",
+                                  "Osnovica23",
+                                  "Porez23",
+                                  "NePodlijezeOporezivanju",
+                                  "TuzemniPrijenosPorezneObveze"};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         db().Execute(QString("UPDATE RadneOrganizacije SET USustavuPDVa = %1 WHERE ID = '%2'")
@@ -81,12 +144,13 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(ira(s, stupci[i]), c.ocekivano[i]) << stupci[i];
         // The item's description and the voucher's date, due in 15 days.
-        EXPECT_EQ(tekst("SELECT BrojIzlaznogRacuna || ' ' || to_char(DatumDokumenta, 'YYYY-MM-DD') || ' ' || "
-                        "to_char(DatumValute, 'YYYY-MM-DD') || ' ' || to_char(DatumIsporuke, 'YYYY-MM-DD') FROM "
-                        "FinancijskoIRA WHERE StavkaID = " +
-                        lit(s)),
-                  "R-1/2026 " + c.datum.toString(Qt::ISODate) + " " + c.datum.addDays(15).toString(Qt::ISODate) +
-                      " " + c.datum.toString(Qt::ISODate));
+        EXPECT_EQ(
+            tekst("SELECT BrojIzlaznogRacuna || ' ' || to_char(DatumDokumenta, 'YYYY-MM-DD') || ' ' || "
+                  "to_char(DatumValute, 'YYYY-MM-DD') || ' ' || to_char(DatumIsporuke, 'YYYY-MM-DD') FROM "
+                  "FinancijskoIRA WHERE StavkaID = " +
+                  lit(s)),
+            "R-1/2026 " + c.datum.toString(Qt::ISODate) + " " + c.datum.addDays(15).toString(Qt::ISODate) +
+                " " + c.datum.toString(Qt::ISODate));
     }
 }
 
@@ -110,9 +174,10 @@ TEST_F(KnjigaIRA, EachRateTypedLandsInItsOwnColumnsWithItsVat) {
     const struct {
         const char* stupac;
         const char* iznos;
-    } ocekivano[] = {{"Osnovica25", "0.00"}, {"Porez25", "0.00"},  {"Osnovica23", "10.00"}, {"Porez23", "2.30"},
-                     {"Osnovica22", "10.00"}, {"Porez22", "2.20"}, {"Osnovica13", "200.00"}, {"Porez13", "26.00"},
-                     {"Osnovica10", "50.00"}, {"Porez10", "5.00"}, {"Osnovica5", "100.00"},  {"Porez5", "5.00"},
+    } ocekivano[] = {{"Osnovica25", "0.00"},   {"Porez25", "0.00"},     {"Osnovica23", "10.00"},
+                     {"Porez23", "2.30"},      {"Osnovica22", "10.00"}, {"Porez22", "2.20"},
+                     {"Osnovica13", "200.00"}, {"Porez13", "26.00"},    {"Osnovica10", "50.00"},
+                     {"Porez10", "5.00"},      {"Osnovica5", "100.00"}, {"Porez5", "5.00"},
                      {"UkupanIznos", "410.50"}};
     for (const auto& o : ocekivano)
         EXPECT_EQ(ira(s, o.stupac), o.iznos) << o.stupac;
@@ -126,10 +191,13 @@ TEST_F(KnjigaIRA, VatTypedOverTheRateIsRefusedBeyondTenCents) {
         const char* ukupno;
         const char* razlog; // empty: accepted
     } slucajevi[] = {
-        {"25 % eleven cents over", "edtOsnovica25", "25,11", "125,11", "- osnovica 25% ne odgovara upisanom porezu"},
+        {"25 % eleven cents over", "edtOsnovica25", "25,11", "125,11",
+         "- osnovica 25% ne odgovara upisanom porezu"},
         {"25 % five cents over", "edtOsnovica25", "25,05", "125,05", ""},
-        {"13 % twenty cents over", "edtOsnovica13", "13,20", "113,20", "- osnovica 13% ne odgovara upisanom porezu"},
-        {"5 % fifty cents over", "edtOsnovica5", "5,50", "105,50", "- osnovica 5% ne odgovara upisanom porezu"},
+        {"13 % twenty cents over", "edtOsnovica13", "13,20", "113,20",
+         "- osnovica 13% ne odgovara upisanom porezu"},
+        {"5 % fifty cents over", "edtOsnovica5", "5,50", "105,50",
+         "- osnovica 5% ne odgovara upisanom porezu"},
         {"10 % is not checked", "edtOsnovica10", "30,00", "130,00", ""},
     };
     for (const auto& c : slucajevi) {

@@ -1,11 +1,11 @@
 // The VAT book registries as the ribbon opens them (by their class names, with the module of
 // the tab), used by the bookkeeper: a new book takes the registry's kind, is offered at once as
 // a carry-over book, and the general and non-profit ledgers list the same books.
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "KnjigePDVFixture.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/pdv/Modul.h"
-#include "ledger/pdv/TfrmFinancijskoKnjige.h"
 
 #include <QMessageBox>
 
@@ -39,16 +39,17 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
     auto ira = otvori("TfrmFinancijskoKnjigeIRA", "Financijsko knjigovodstvo");
     ASSERT_NE(ira, nullptr);
     EXPECT_EQ(ira->Caption(), "Financijsko knjigovodstvo - Knjige IRA");
-    EXPECT_EQ(nazivi(*ira->qMain), QStringList({"T IRA domaća", "T IRA donos", "T IRA donos po naplati", "T IRA EU",
-                                                "T IRA TPPO", "T IRA vlastita potrošnja"}));
+    EXPECT_EQ(nazivi(*ira->qMain), QStringList({"T IRA domaća", "T IRA donos", "T IRA donos po naplati",
+                                                "T IRA EU", "T IRA TPPO", "T IRA vlastita potrošnja"}));
     ira->qMain->Append();
     ira->qMain->FieldByName("Naziv").SetAsString("T IRA predujmovi");
     ira->qMain->FieldByName("NeUlaziUPDVObrazac").SetAsBoolean(true);
     seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
     ira->qMain->Post();
-    EXPECT_EQ(tekst("SELECT o.Naziv || ' ' || k.NeUlaziUPDVObrazac FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o "
-                    "ON o.ID = k.OpisPorezneKnjigeID WHERE k.Naziv = 'T IRA predujmovi'"),
-              "IRA 1");
+    EXPECT_EQ(
+        tekst("SELECT o.Naziv || ' ' || k.NeUlaziUPDVObrazac FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o "
+              "ON o.ID = k.OpisPorezneKnjigeID WHERE k.Naziv = 'T IRA predujmovi'"),
+        "IRA 1");
     EXPECT_TRUE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T IRA predujmovi"));
     testsupport::SlikaProzora(*ira, "fin-pdv-knjige-ira.png", {1000, 560});
     EXPECT_FALSE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T URA domaća"));

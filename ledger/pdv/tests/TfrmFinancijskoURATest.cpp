@@ -1,9 +1,9 @@
 // The input-VAT book entry opened for a journal item, filled and confirmed by the bookkeeper:
 // the base and input VAT of each rate slot, goods and services (hand-worked), the percentage
 // split, the page of EU and reverse-charge books, and the refusals of the confirm.
+#include "ledger/pdv/TfrmFinancijskoURA.h"
 #include "KnjigePDVFixture.h"
 #include "ledger/pdv/Modul.h"
-#include "ledger/pdv/TfrmFinancijskoURA.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,19 +51,44 @@ TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
         // UkupniIznos, Osnovica25, Pretporez25MSO, Pretporez25NMSO, Osnovica23, Pretporez23MSO, Neoporezivo
         const char* ocekivano[7];
     } slucajevi[] = {
-        {"in the VAT system", {2013, 5, 10}, p.kontoURA, "1250", true, p.uraHR,
+        {"in the VAT system",
+         {2013, 5, 10},
+         p.kontoURA,
+         "1250",
+         true,
+         p.uraHR,
          {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"}},
-        {"outside the VAT system", {2013, 5, 10}, p.kontoURA, "1250", false, p.uraHR,
+        {"outside the VAT system",
+         {2013, 5, 10},
+         p.kontoURA,
+         "1250",
+         false,
+         p.uraHR,
          {"1250.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1250.00"}},
-        {"23 % before March 2012", {2012, 1, 20}, p.kontoURA, "123", true, p.uraHR,
+        {"23 % before March 2012",
+         {2012, 1, 20},
+         p.kontoURA,
+         "123",
+         true,
+         p.uraHR,
          {"123.00", "0.00", "0.00", "0.00", "100.00", "23.00", "0.00"}},
-        {"EU book: the net amount becomes the base", {2014, 2, 2}, p.kontoURAEU, "100", true, p.uraEU,
+        {"EU book: the net amount becomes the base",
+         {2014, 2, 2},
+         p.kontoURAEU,
+         "100",
+         true,
+         p.uraEU,
          {"125.00", "100.00", "25.00", "0.00", "", "", ""}},
-        {"reverse-charge book", {2014, 2, 2}, p.kontoURATPPO, "100", true, p.uraTPPO,
+        {"reverse-charge book",
+         {2014, 2, 2},
+         p.kontoURATPPO,
+         "100",
+         true,
+         p.uraTPPO,
          {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
     };
-    const char* const stupci[] = {"UkupniIznos", "Osnovica25", "Pretporez25MSO", "Pretporez25NMSO",
-                                  "Osnovica23", "Pretporez23MSO", "Neoporezivo"};
+    const char* const stupci[] = {"UkupniIznos", "Osnovica25",     "Pretporez25MSO", "Pretporez25NMSO",
+                                  "Osnovica23",  "Pretporez23MSO", "Neoporezivo"};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         db().Execute(QString("UPDATE RadneOrganizacije SET USustavuPDVa = %1 WHERE ID = '%2'")
@@ -100,7 +125,7 @@ TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
         const char* iznos;
     } domace[] = {{"Pretporez25MSO", "25.00"}, {"Pretporez23MSO", "23.00"}, {"Pretporez22MSO", "22.00"},
                   {"Pretporez13MSO", "13.00"}, {"Pretporez10MSO", "13.00"}, {"Pretporez5MSO", "5.00"},
-                  {"Pretporez25NMSO", "0.00"}, {"Osnovica10", "100.00"},   {"Osnovica5_Usluge", ""}};
+                  {"Pretporez25NMSO", "0.00"}, {"Osnovica10", "100.00"},    {"Osnovica5_Usluge", ""}};
     for (const auto& o : domace)
         EXPECT_EQ(ura(s, o.stupac), o.iznos) << o.stupac;
 
@@ -120,9 +145,12 @@ TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
     const struct {
         const char* stupac;
         const char* iznos;
-    } usluge[] = {{"Pretporez25MSO_Usluge", "25.00"}, {"Pretporez10MSO_Usluge", "13.00"},
-                  {"Pretporez5MSO_Usluge", "5.00"},   {"Pretporez25NMSO_Usluge", "0.00"},
-                  {"Osnovica25", "0.00"},             {"Osnovica23", ""},
+    } usluge[] = {{"Pretporez25MSO_Usluge", "25.00"},
+                  {"Pretporez10MSO_Usluge", "13.00"},
+                  {"Pretporez5MSO_Usluge", "5.00"},
+                  {"Pretporez25NMSO_Usluge", "0.00"},
+                  {"Osnovica25", "0.00"},
+                  {"Osnovica23", ""},
                   {"Neoporezivo", ""}};
     for (const auto& o : usluge)
         EXPECT_EQ(ura(eu, o.stupac), o.iznos) << o.stupac;
@@ -179,7 +207,8 @@ TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
         {"EU total does not match, not to go on", p.kontoURAEU,
          [](TfrmFinancijskoURA& d) { upisi(d, "edtOsnovica5_Usluge", "10"); },
          "Iznos URA računa ne odgovara.\r\nŽelite nastaviti?", QMessageBox::No, false},
-        {"text in an amount", p.kontoURA, [](TfrmFinancijskoURA& d) { upisi(d, "edtNeoporezivo", "dvadeset"); },
+        {"text in an amount", p.kontoURA,
+         [](TfrmFinancijskoURA& d) { upisi(d, "edtNeoporezivo", "dvadeset"); },
          "Niste ispravno upisali iznos", QMessageBox::Ok, false},
         {"a book of the other kind", p.kontoURA,
          [](TfrmFinancijskoURA& d) { d.qMain->FieldByName("KnjigaID").SetValue(podaci().iraHR); },

@@ -1,11 +1,11 @@
 // Own consumption of a received invoice, from the input-VAT entry's confirm: the amounts of the
 // user's default set (hand-worked), the voucher of two items and its number, the output-VAT
 // entry of the cost item prefilled with the same share, and the refusals.
+#include "ledger/pdv/TfrmFinancijskoVlastitaPotrosnja.h"
 #include "KnjigePDVFixture.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "ledger/pdv/TfrmFinancijskoURA.h"
-#include "ledger/pdv/TfrmFinancijskoVlastitaPotrosnja.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,14 +26,15 @@ protected:
         if (IsSkipped())
             return;
         const Podaci& p = podaci();
-        db().Execute("UPDATE FinancijskoPostavke SET VlastitaPotrosnjaAPostotak = 30, VlastitaPotrosnjaAOpis = "
-                     "'Osobni automobil', VlastitaPotrosnjaAKnjigaIRAID = " +
-                     lit(p.iraVlastita) + ", VlastitaPotrosnjaADokumentID = " + lit(p.dokVP) +
-                     ", VlastitaPotrosnjaAKontoPDVaID = " + lit(p.kontoPDV) +
-                     ", VlastitaPotrosnjaAKontoTroskovaID = " + lit(p.kontoTroskova) +
-                     ", VlastitaPotrosnjaBPostotak = 50, VlastitaPotrosnjaPretpostavljeno = 'A', "
-                     "AutomatskoKnjizenjeR2Racuna = 0 WHERE UserID = " +
-                     QString::number(p.uid));
+        db().Execute(
+            "UPDATE FinancijskoPostavke SET VlastitaPotrosnjaAPostotak = 30, VlastitaPotrosnjaAOpis = "
+            "'Osobni automobil', VlastitaPotrosnjaAKnjigaIRAID = " +
+            lit(p.iraVlastita) + ", VlastitaPotrosnjaADokumentID = " + lit(p.dokVP) +
+            ", VlastitaPotrosnjaAKontoPDVaID = " + lit(p.kontoPDV) +
+            ", VlastitaPotrosnjaAKontoTroskovaID = " + lit(p.kontoTroskova) +
+            ", VlastitaPotrosnjaBPostotak = 50, VlastitaPotrosnjaPretpostavljeno = 'A', "
+            "AutomatskoKnjizenjeR2Racuna = 0 WHERE UserID = " +
+            QString::number(p.uid));
         db().Execute("DELETE FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(p.dokVP));
     }
 
@@ -65,13 +66,15 @@ protected:
     }
 
     static QString vaucer(int godina) {
-        return tekst(QString("SELECT string_agg(z.Broj || ' ' || s.RedniBroj || ' ' || k.Konto || ' ' || "
-                             "to_char(s.Dugovni, 'FM999990.00') || ' ' || to_char(s.Potrazni, 'FM999990.00') || ' ' || s.Opis, "
-                             "'; ' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
-                             "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE z.DokumentKnjizenjaID "
-                             "= '%1' AND EXTRACT(YEAR FROM z.Datum) = %2")
-                         .arg(podaci().dokVP)
-                         .arg(godina));
+        return tekst(
+            QString("SELECT string_agg(z.Broj || ' ' || s.RedniBroj || ' ' || k.Konto || ' ' || "
+                    "to_char(s.Dugovni, 'FM999990.00') || ' ' || to_char(s.Potrazni, 'FM999990.00') || ' ' "
+                    "|| s.Opis, "
+                    "'; ' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
+                    "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE z.DokumentKnjizenjaID "
+                    "= '%1' AND EXTRACT(YEAR FROM z.Datum) = %2")
+                .arg(podaci().dokVP)
+                .arg(godina));
     }
 };
 
@@ -79,11 +82,12 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
     const Podaci& p = podaci();
     // Two vouchers of the kind earlier this year and one of last year: the new one is number 3.
     for (const auto& [broj, datum] : {std::pair{1, "2021-01-05"}, {2, "2021-02-05"}, {9, "2020-12-30"}})
-        db().Execute(QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                             "Datum) VALUES ('%1', '%2', %3, '%4')")
-                         .arg(p.ro, p.dokVP)
-                         .arg(broj)
-                         .arg(datum));
+        db().Execute(
+            QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                    "Datum) VALUES ('%1', '%2', %3, '%4')")
+                .arg(p.ro, p.dokVP)
+                .arg(broj)
+                .arg(datum));
     const QString s = stavka(p.dokURA, {2021, 3, 10}, p.kontoURA, "0", "1363", "R-88");
     ulazniRacun(
         s,
@@ -121,7 +125,8 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
                  {"Osnovica10", "0.00"},    {"Osnovica22", "0.00"},   {"VrijednostIsporuke0", "0.00"}};
     for (const auto& o : izlaz)
         EXPECT_EQ(stupac("FinancijskoIRA", trosak, o.stupac), o.iznos) << o.stupac;
-    EXPECT_EQ(tekst("SELECT to_char(DatumValute, 'YYYY-MM-DD') FROM FinancijskoIRA WHERE StavkaID = " + lit(trosak)),
+    EXPECT_EQ(tekst("SELECT to_char(DatumValute, 'YYYY-MM-DD') FROM FinancijskoIRA WHERE StavkaID = " +
+                    lit(trosak)),
               "2021-03-25");
 }
 
@@ -147,9 +152,10 @@ TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefau
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     // Without a set the descriptions stay as the user left them (empty).
     EXPECT_EQ(vaucer(2022), "1 1 2400 0.00 31.25 ; 1 2 4190 31.25 0.00 ");
-    const QString trosak = tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
-                                 "s.ZaglavljeID WHERE EXTRACT(YEAR FROM z.Datum) = 2022 AND z.DokumentKnjizenjaID = " +
-                                 lit(p.dokVP) + " AND s.RedniBroj = 2");
+    const QString trosak =
+        tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+              "s.ZaglavljeID WHERE EXTRACT(YEAR FROM z.Datum) = 2022 AND z.DokumentKnjizenjaID = " +
+              lit(p.dokVP) + " AND s.RedniBroj = 2");
     // The user's default output book; 12,5 % of 1.363,00 = 170,375, its base 136,30, VAT 34,08.
     EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(trosak)), p.iraHR);
     EXPECT_EQ(stupac("FinancijskoIRA", trosak, "Osnovica25"), "136.30");
