@@ -38,8 +38,11 @@ void napuniPopis(QComboBox* c, ado::TADOConnection& conn, const QString& sql, bo
                    q.FieldByName("ID").Value());
 }
 
-void izaberi(QComboBox* c, const QVariant& id) {
-    const int i = id.isNull() ? -1 : c->findData(id);
+// The box positioned on the set's row by its key, else by the text the set shows for it.
+void izaberi(QComboBox* c, const QVariant& id, const QString& prikaz) {
+    int i = id.isNull() ? -1 : c->findData(id);
+    if (i < 0 && !id.isNull())
+        i = c->findText(prikaz.trimmed());
     c->setCurrentIndex(i < 0 ? 0 : i);
 }
 
@@ -57,7 +60,21 @@ TfrmFinancijskoVlastitaPotrosnja::TfrmFinancijskoVlastitaPotrosnja(QWidget* owne
     SetCaption("Financijsko knjigovodstvo - Vlastita potrošnja");
     setModal(true);
     qPostavke_ = AddQuery("qPostavke");
-    qPostavke_->SQL.SetText("SELECT * FROM FinancijskoPostavke WHERE UserID = :UserID");
+    // The user's settings with the display values of each set's document and accounts.
+    QString prikaz;
+    for (const char* x : {"A", "B", "C"})
+        prikaz +=
+            QString(", (SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = "
+                    "p.VlastitaPotrosnja%1DokumentID) "
+                    "AS VlastitaPotrosnja%1Dokument, (SELECT Konto FROM KontniPlan WHERE ID = "
+                    "p.VlastitaPotrosnja%1KontoPDVaID) AS VlastitaPotrosnja%1KontoPDVa, (SELECT Naziv FROM "
+                    "KontniPlan WHERE ID = p.VlastitaPotrosnja%1KontoPDVaID) AS "
+                    "VlastitaPotrosnja%1NazivKontaPDVa, "
+                    "(SELECT Konto FROM KontniPlan WHERE ID = p.VlastitaPotrosnja%1KontoTroskovaID) AS "
+                    "VlastitaPotrosnja%1KontoTroskova, (SELECT Naziv FROM KontniPlan WHERE ID = "
+                    "p.VlastitaPotrosnja%1KontoTroskovaID) AS VlastitaPotrosnja%1NazivKontaTros")
+                .arg(x);
+    qPostavke_->SQL.SetText("SELECT p.*" + prikaz + " FROM FinancijskoPostavke p WHERE p.UserID = :UserID");
 
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
@@ -149,9 +166,11 @@ void TfrmFinancijskoVlastitaPotrosnja::UcitajSkup(const QString& skup) {
     cmbPostotak->setCurrentIndex(i);
     ucitavanje_ = false;
     lblOpis->setText(postavka(x + "Opis").toString());
-    izaberi(cmbDokument, postavka(x + "DokumentID"));
-    izaberi(cmbKontoPDV, postavka(x + "KontoPDVaID"));
-    izaberi(cmbKontoTroskova, postavka(x + "KontoTroskovaID"));
+    izaberi(cmbDokument, postavka(x + "DokumentID"), postavka(x + "Dokument").toString());
+    izaberi(cmbKontoPDV, postavka(x + "KontoPDVaID"),
+            postavka(x + "KontoPDVa").toString() + " " + postavka(x + "NazivKontaPDVa").toString());
+    izaberi(cmbKontoTroskova, postavka(x + "KontoTroskovaID"),
+            postavka(x + "KontoTroskova").toString() + " " + postavka(x + "NazivKontaTros").toString());
     QString partner;
     if (!stavka_.PoslovniPartnerID.isEmpty())
         partner = framework::Skalar(veza(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :ID",
