@@ -36,6 +36,7 @@
 #include "ledger/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
+#include "ledger/pdv/Modul.h"
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
@@ -116,6 +117,7 @@ const framework::Modul kModuli[] = {
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
     {"ledger", &ledger::registriraj},
+    {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},
 };
 
