@@ -593,6 +593,10 @@ long double TfrmSkladisnoKnjizenje::cijena() const {
 }
 
 void TfrmSkladisnoKnjizenje::Preracunaj(Promjena p) {
+    // A typed price that is no number is refused where it stands, rather than read as 0.
+    long double provjera = 0;
+    if (!PravilaSkladisnogDokumenta::CijenaIzTeksta(edtCijena->text(), provjera))
+        odbij(QStringLiteral("Upisana cijena nije ispravan broj."), edtCijena);
     auto f = [this](const char* n) -> ado::TField& { return qStavke->FieldByName(QLatin1String(n)); };
     const bool staroGo = Go;
     Go = false;
