@@ -34,6 +34,7 @@
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
+#include "ledger/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
@@ -115,6 +116,7 @@ const framework::Modul kModuli[] = {
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
     {"goods", &goods::registriraj},
+    {"ledger", &ledger::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
