@@ -133,14 +133,6 @@ ALTER TABLE FakturiranjeDokumenti
     ADD COLUMN IF NOT EXISTS KnjizenjePrijemniListoviPrijemniList kwbit,
     ADD COLUMN IF NOT EXISTS KnjizenjePrijemniListoviPoslovnaJedinicaNaUkupnoZaduzenje kwbit;
 
--- The accounts' kinds the rules' save checks read.
-ALTER TABLE KontniPlan
-    ADD COLUMN IF NOT EXISTS Konto citext,
-    ADD COLUMN IF NOT EXISTS Naziv citext,
-    ADD COLUMN IF NOT EXISTS VrstaKontaID uuid;
-CREATE TABLE IF NOT EXISTS VrsteKonta (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
-ALTER TABLE VrsteKonta ADD COLUMN IF NOT EXISTS Naziv citext;
-
 -- Stock levels follow the saved lines: every insert, change and deletion of a line, and every
 -- change of a header's entity, unit, kind or date, moves the quantities of the rows it touches
 -- (the input quantity of input kinds, the output quantity of output kinds, by the header's
