@@ -105,11 +105,13 @@ TfrmSkladisnoDokumentiDodatno::TfrmSkladisnoDokumentiDodatno(QWidget* owner, con
     for (const Polje& p : pravila)
         stupci_ << QString::fromLatin1(p.polje);
     qMain->SQL.SetText(
-        "SELECT d.ID, " + QStringList(stupci_.mid(1)).join(", ") +
-        ", k.Naziv AS Klasa FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON "
-        "k.ID = d.KlasaID" +
-        (zastavica.isEmpty() ? QString() : " WHERE isnull(k." + zastavica + ", 0) = 1") +
-        " ORDER BY d.Naziv");
+        "SELECT ID, " + QStringList(stupci_.mid(1)).join(", ") +
+        ", (SELECT k.Naziv FROM FakturiranjeKlaseDokumenata k WHERE k.ID = KlasaID) AS Klasa "
+        "FROM FakturiranjeDokumenti" +
+        (zastavica.isEmpty()
+             ? QString()
+             : " WHERE KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata " + uvjetKlase + ")") +
+        " ORDER BY Naziv");
     stranice_.Dodaj(QStringLiteral("Općenito"), tsOpcenito);
     stranice_.Vezi(dsMain, kOpcenito);
     for (const Polje& p : pravila)
@@ -118,6 +120,11 @@ TfrmSkladisnoDokumentiDodatno::TfrmSkladisnoDokumentiDodatno(QWidget* owner, con
 
 void TfrmSkladisnoDokumentiDodatno::FormShow() {
     TfrmInheritAzuriranje::FormShow();
+    if (!qMain->Active())
+        qMain->Open();
+    for (int c = 0; c < qMain->FieldCount(); ++c)
+        qMain->Fields(c).SetVisible(
+            qMain->Fields(c).FieldName().compare(QLatin1String("Naziv"), Qt::CaseInsensitive) == 0);
     const int klasa =
         framework::Skalar(*qMain->Connection(), "SELECT count(*) FROM FakturiranjeKlaseDokumenata").toInt();
     if (klasa == 0)

@@ -111,7 +111,7 @@ protected:
                 framework::ShowMessage(QStringLiteral("Niste ovlašteni."));
             return ima;
         };
-        h.OtvoreneForme = [this] { return QList<QWidget*>{forma.data()}; };
+        h.OtvoreneForme = [this] { return forma ? QList<QWidget*>{forma.data()} : QList<QWidget*>{}; };
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
             return kolona == "ID" ? ro : QString();
         };
