@@ -89,9 +89,16 @@ const QList<PraviloKnjizenja>& PravilaKnjizenja() {
 }
 
 QString KolonaKonta(const QString& r) {
-    return r.endsWith(QLatin1String("PrijelazniKonto"))
-               ? QStringLiteral("Knjizenje") + r + QStringLiteral("ID")
-               : QStringLiteral("Knjizenje") + r + QStringLiteral("KontoID");
+    // The four transit accounts keep their account column without a second "Konto".
+    static const QHash<QString, QString> prijelazna = {
+        {QStringLiteral("PrimkePrijelazniKonto"), QStringLiteral("KnjizenjePrimkePrijelazniKontoID")},
+        {QStringLiteral("IzdatnicePrijelazniKonto"), QStringLiteral("KnjizenjeIzdatnicePrijelazniKontoID")},
+        {QStringLiteral("PrijemniListoviURAPrijelazniKonto"),
+         QStringLiteral("KnjizenjePrijemniListoviURAPrijelazniKontoID")},
+        {QStringLiteral("PrijemniListoviPrijelazniKonto"),
+         QStringLiteral("KnjizenjePrijemniListoviPrijelazniKontoID")}};
+    const auto i = prijelazna.constFind(r);
+    return i != prijelazna.constEnd() ? *i : QStringLiteral("Knjizenje") + r + QStringLiteral("KontoID");
 }
 
 QString KolonaStrane(const QString& r) {
@@ -142,26 +149,49 @@ QString ProvjeriPravilaKnjizenja(const ZapisVrste& z, const VrstaKonta& vrstaKon
         if (da("KnjizenjePrijemniListoviPoslovnaJedinicaNaUkupnoZaduzenje")) {
             const struct {
                 const char* r;
-                const char* sto;
-            } mjesta[] = {{"PrijemniListoviTransport", "zavisnih troškova transporta"},
-                          {"PrijemniListoviCarina", "zavisnih troškova carine"},
-                          {"PrijemniListoviOsiguranje", "zavisnih troškova osiguranja"},
-                          {"PrijemniListoviSpedicija", "zavisnih troškova špedicije"},
-                          {"PrijemniListoviTrosarina", "zavisnih troškova trošarine"},
-                          {"PrijemniListoviUsluge", "zavisnih troškova usluga"},
-                          {"PrijemniListoviInterni", "internih zavisnih troškova"},
-                          {"PrijemniListoviOstali", "ostalih zavisnih troškova"},
-                          {"PrijemniListoviRUC", "RUC-a"},
-                          {"PrijemniListoviPDV10", "PDV-a 10"},
-                          {"PrijemniListoviPDV22", "PDV-a 22"},
-                          {"PrijemniListoviPDV23", "PDV-a 23"},
-                          {"PrijemniListoviPovratnaNaknada", "povratne naknade"},
-                          {"PrijemniListoviUkupnoZaduzenje", "ukupnog zaduženja"}};
+                const char* poruka;
+            } mjesta[] = {{"PrijemniListoviTransport",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta zavisnih "
+                           "troškova transporta mora biti mjesto troška."},
+                          {"PrijemniListoviCarina",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta zavisnih "
+                           "troškova carine mora biti mjesto troška."},
+                          {"PrijemniListoviOsiguranje",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta zavisnih "
+                           "troškova osiguranja mora biti mjesto troška."},
+                          {"PrijemniListoviSpedicija",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta zavisnih "
+                           "troškova špedicije mora biti mjesto troška."},
+                          {"PrijemniListoviTrosarina",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta zavisnih "
+                           "troškova trošarine mora biti mjesto troška."},
+                          {"PrijemniListoviUsluge",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta zavisnih "
+                           "troškova usluga mora biti mjesto troška."},
+                          {"PrijemniListoviInterni",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta internih "
+                           "zavisnih troškova mora biti mjesto troška."},
+                          {"PrijemniListoviOstali",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta ostalih "
+                           "zavisnih troškova mora biti mjesto troška."},
+                          {"PrijemniListoviRUC", "Ako je uključeno knjiženje poslovne jedinice onda vrsta "
+                                                 "konta RUC-a mora biti mjesto troška."},
+                          {"PrijemniListoviPDV10", "Ako je uključeno knjiženje poslovne jedinice onda vrsta "
+                                                   "konta PDV-a 10 mora biti mjesto troška."},
+                          {"PrijemniListoviPDV22", "Ako je uključeno knjiženje poslovne jedinice onda vrsta "
+                                                   "konta PDV-a 22 mora biti mjesto troška."},
+                          {"PrijemniListoviPDV23", "Ako je uključeno knjiženje poslovne jedinice onda vrsta "
+                                                   "konta PDV-a 23 mora biti mjesto troška."},
+                          {"PrijemniListoviPovratnaNaknada",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta "
+                           "povratne naknade mora biti mjesto troška."},
+                          {"PrijemniListoviUkupnoZaduzenje",
+                           "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta "
+                           "ukupnog zaduženja mora biti mjesto troška."}};
             // An empty account has no kind to be a cost centre: refused like a wrong one.
             for (const auto& m : mjesta)
                 if (vrsta(m.r) != QStringLiteral("Mjesto troška"))
-                    return QStringLiteral("Ako je uključeno knjiženje poslovne jedinice onda vrsta konta ") +
-                           QString::fromUtf8(m.sto) + QStringLiteral(" mora biti mjesto troška.");
+                    return QString::fromUtf8(m.poruka);
         }
     }
     return {};

@@ -83,7 +83,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         "z.MjestoTroskaID, z.NosiocTroskaID, z.FakturiraID, z.PoNaloguID, z.NaTemelju, z.NacinPlacanjaID, "
         "z.Valuta, z.Opis, z.Napomena, z.Provizija, z.Popust1, z.Popust2, z.IznosUkupnoPotrazuje, "
         "z.DatumIzdavanja, z.FiskalniBroj, z.Zakljucen, z.InsertServer, z.InsertUser, z.InsertTime, "
-        "z.UpdateUser, z.UpdateTime "
+        "z.UpdateUser, z.UpdateTime, (SELECT ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) FROM "
+        "FakturiranjeDokumenti d WHERE d.ID = z.DokumentFakturiranjaID) AS NeInicijalizirajDobavljacaURobi "
         "FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
         "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
         "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
@@ -140,11 +141,17 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                      {"InsertUser", "Unio"},
                      {"InsertTime", "Vrijeme unosa"},
                      {"UpdateUser", "Ažurirao"},
-                     {"UpdateTime", "Vrijeme ažuriranja"}});
+                     {"UpdateTime", "Vrijeme ažuriranja"},
+                     {"NeInicijalizirajDobavljacaURobi", ""}});
         vratiHandlereZaglavlja();
     };
     qStavke->SQL.SetText(QStringLiteral(
         "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Oznaka AS RobaOznaka, r.Naziv AS Roba, "
+        "r.Naziv AS RobaNaziv1, r.Naziv2 AS RobaNaziv2, r.Naziv3 AS RobaNaziv3, r.KataloskaOznaka AS "
+        "RobaKataloskaOznaka, r.BarCode AS RobaBarCode, r.InicijalnaPozicijaID AS RobaInicijalnaPozicijaID, "
+        "ISNULL(poz.Oznaka, '') AS RobaInicijalnaPozicija, r.UnosPozicije AS RobaUnosPozicije, r.DobavljacID "
+        "AS "
+        "RobaDobavljacID, dob.Naziv1 AS RobaDobavljacNaziv, "
         "s.RobaNaziv, s.UlaznaKolicina, s.IzlaznaKolicina, s.UlaznaCijena, s.UlazniRabatPosto, "
         "s.UlazniRabatCijena, s.UlazniRabatIznos, s.UlazniIznos, s.UlaznaCijenaBezPDVa, "
         "s.UlazniIznosBezPDVa, "
@@ -155,6 +162,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         "s.IzlaznaNabavnaCijenaIznos, s.LOTBroj, s.Napomena, s.DatumUsluge, s.Opis, s.NamjenaID, "
         "s.InsertServer, s.InsertUser, s.InsertTime, s.UpdateUser, s.UpdateTime "
         "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+        "LEFT JOIN FakturiranjePozicije poz ON poz.ID = r.InicijalnaPozicijaID "
+        "LEFT JOIN PoslovniPartneri dob ON dob.ID = r.DobavljacID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
@@ -163,7 +172,17 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                      {"RobaID", ""},
                      {"RobaOznaka", "Oznaka"},
                      {"Roba", "Roba"},
-                     {"RobaNaziv", ""}});
+                     {"RobaNaziv", ""},
+                     {"RobaNaziv1", ""},
+                     {"RobaNaziv2", ""},
+                     {"RobaNaziv3", ""},
+                     {"RobaKataloskaOznaka", ""},
+                     {"RobaBarCode", ""},
+                     {"RobaInicijalnaPozicijaID", ""},
+                     {"RobaInicijalnaPozicija", ""},
+                     {"RobaUnosPozicije", ""},
+                     {"RobaDobavljacID", ""},
+                     {"RobaDobavljacNaziv", ""}});
         for (const char* f : kPoljaBrojki)
             d.FieldByName(QLatin1String(f)).SetDisplayLabel({});
         for (const char* f :
@@ -241,6 +260,12 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     leFakturira = Lookup(
         pnlZaglavljaUnos, dsZaglavlja, "FakturiraID", "Djelatnik:",
         {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
+    qUlazniDokumenti = leUlazniDokument->LookupDataSet;
+    qNaciniDopreme = leNacinDopreme->LookupDataSet;
+    qMjestaTroska = leMjestoTroska->LookupDataSet;
+    qNosiociTroska = leNosiocTroska->LookupDataSet;
+    qDjelatnici = leFakturira->LookupDataSet;
+    qPoslovniPartneri = lePoslovniPartner->LookupDataSet;
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
     for (framework::TKWLookupEdit* e : {lePoslovnaJedinica, leMjestoTroska, leNosiocTroska})
@@ -313,7 +338,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     edtCijena->setObjectName(QStringLiteral("edtCijena"));
     edtCijena->setAlignment(Qt::AlignRight);
     (new QFormLayout(pnlUlazniBrojke))->addRow(QStringLiteral("Cijena:"), edtCijena);
-    dbeRabatPosto = Edit(pnlUlazniBrojke, dsStavke, "UlazniRabatPosto", "Rabat [F3] %:");
+    dbeRabatPosto = Edit(pnlUlazniBrojke, dsStavke, "UlazniRabatPosto", "Rabat [F3]:");
+    dbeRabatPosto->setToolTip(QStringLiteral("%"));
     btnUnosRabata = Row(pnlUlazniBrojke, new QPushButton(QStringLiteral(">"), pnlUlazniBrojke));
     btnUnosRabata->setToolTip(QStringLiteral("Unos rabata 1 i 2 uz stavke"));
     btnUnosRabata->setAutoDefault(false);
@@ -343,7 +369,7 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     On(edtCijena, &QLineEdit::editingFinished, this, [this] {
         Guard([this] {
             if (Go && ado::InEditModes(qStavke->State()))
-                Preracunaj(Promjena::Cijena);
+                IzracunajZaKolicinu();
         });
     });
 }
@@ -945,13 +971,38 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     lblStanje->clear();
     lblVeleprodaja->clear();
     Go = true;
-    leRobaNaziv->setFocus();
+    FokusirajKontroluStavke(QStringLiteral("Dodavanje"));
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeAfterEdit(d);
     prikaziStanje();
-    dbeKolicina->setFocus();
+    FokusirajKontroluStavke(QStringLiteral("Izmjena"));
+}
+
+QWidget* TfrmSkladisnoKnjizenje::FokusirajKontroluStavke(const QString& akcija) {
+    const QString stupac = akcija == QLatin1String("Dodavanje")
+                               ? QStringLiteral("RobnoStavkeDodavanjeFokusiranaKontrola")
+                               : QStringLiteral("RobnoStavkeIzmjenaFokusiranaKontrola");
+    const QString postavka =
+        framework::Skalar(
+            *qStavke->Connection(),
+            QStringLiteral("SELECT p.%1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+                           "(u.name, u.login) LIMIT 1")
+                .arg(framework::Identifikator(stupac)),
+            {{"k", korisnik()}})
+            .toString();
+    // The code, catalogue-code, classifier and bar-code choices find the goods by the code edit.
+    QWidget* w = postavka == QLatin1String("Naziv")       ? static_cast<QWidget*>(leRobaNaziv)
+                 : postavka == QStringLiteral("Količina") ? static_cast<QWidget*>(dbeKolicina)
+                 : postavka.isEmpty()                     ? static_cast<QWidget*>(edtRoba)
+                                                          : static_cast<QWidget*>(leRobaOznaka);
+    w->setFocus();
+    return w;
+}
+
+void TfrmSkladisnoKnjizenje::IzracunajZaKolicinu() {
+    Preracunaj(Promjena::Cijena);
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {

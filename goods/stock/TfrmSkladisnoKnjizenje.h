@@ -33,6 +33,13 @@ public:
 
     QComboBox* cmbPoslovnaJedinica;
     ado::TADOQuery* qFilterPoslovneJedinice;
+    // The header's lists (the lookups' rows).
+    ado::TDataSet* qUlazniDokumenti;
+    ado::TDataSet* qNaciniDopreme;
+    ado::TDataSet* qMjestaTroska;
+    ado::TDataSet* qNosiociTroska;
+    ado::TDataSet* qDjelatnici;
+    ado::TDataSet* qPoslovniPartneri;
     framework::TDBEdit* dbeBroj;
     framework::TKWDateEdit* meDatum;
     framework::TKWLookupEdit* lePoslovnaJedinica;
@@ -140,6 +147,10 @@ public:
     };
     void Preracunaj(Promjena p);
     void qStavkeRobaIDChange();
+    // The recalculation from the price (quantity, supplier price or discount changed).
+    void IzracunajZaKolicinu();
+    // The line control the user's setting names for a new ("Dodavanje") or edited ("Izmjena") line.
+    QWidget* FokusirajKontroluStavke(const QString& akcija);
 
     QString klasa() const;
     bool ulazni() const;
