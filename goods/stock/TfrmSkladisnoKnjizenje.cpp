@@ -184,11 +184,11 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                      {"RobaDobavljacID", ""},
                      {"RobaDobavljacNaziv", ""}});
         for (const char* f : kPoljaBrojki)
-            d.FieldByName(QLatin1String(f)).SetDisplayLabel({});
+            d.FieldByName(QLatin1String(f)).SetVisible(false);
         for (const char* f :
              {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada", "LOTBroj",
               "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer", "PorezNaDodanuVrijednostPosto"})
-            d.FieldByName(QLatin1String(f)).SetDisplayLabel({});
+            d.FieldByName(QLatin1String(f)).SetVisible(false);
         for (const char* f : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
             d.FieldByName(QLatin1String(f)).SetDisplayLabel(QLatin1String(f));
         PrilagodiFormuVrstiDokumenta();
@@ -526,9 +526,10 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
     pnlUlazniBrojke->setVisible(ul && kl != QLatin1String("Inventurne primke"));
-    dbeUlazKomada->setVisible(ul && komadi);
-    dbeIzlazKomada->setVisible(!ul && komadi);
-    dbeLOTBroj->setVisible(komadi && lot);
+    auto* redovi = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
+    redovi->setRowVisible(dbeUlazKomada, ul && komadi);
+    redovi->setRowVisible(dbeIzlazKomada, !ul && komadi);
+    redovi->setRowVisible(dbeLOTBroj, komadi && lot);
     for (QWidget* w : std::initializer_list<QWidget*>{pnlUlazniDokument, lePoslovniPartner,
                                                       btnNoviPoslovniPartner, pnlDoprema})
         w->setVisible(!inventurna && (w != pnlUlazniDokument || ul || kl == QLatin1String("Izdatnice")));
@@ -541,6 +542,9 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     if (lblDoprema)
         lblDoprema->setText(izlaz ? QStringLiteral("Otprema:") : QStringLiteral("Doprema:"));
     if (qZaglavlja->Active()) {
+        for (const char* f :
+             {"PoslovniPartner", "UlazniDokumentBroj", "UlazniDokumentDatum", "URUkupniIznos"})
+            qZaglavlja->FieldByName(QLatin1String(f)).SetVisible(!inventurna);
         qZaglavlja->FieldByName("PoslovniPartner")
             .SetDisplayLabel(inventurna ? QString() : QStringLiteral("Poslovni partner"));
         qZaglavlja->FieldByName("UlazniDokumentBroj")
@@ -559,11 +563,12 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     if (qStavke->Active()) {
         auto naslov = [&](const char* f, const char* n) {
             qStavke->FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(n));
+            qStavke->FieldByName(QLatin1String(f)).SetVisible(true);
         };
         for (const char* f :
              {"UlaznaKolicina", "UlaznaCijena", "UlazniRabatPosto", "UlaznaNabavnaCijenaIznos",
               "IzlaznaKolicina", "IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos"})
-            qStavke->FieldByName(QLatin1String(f)).SetDisplayLabel({});
+            qStavke->FieldByName(QLatin1String(f)).SetVisible(false);
         if (ul) {
             naslov("UlaznaKolicina", "Količina");
             naslov("UlaznaCijena", "Cijena");
