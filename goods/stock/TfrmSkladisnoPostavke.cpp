@@ -1,5 +1,6 @@
 #include "goods/stock/TfrmSkladisnoPostavke.h"
 
+#include "framework/Guard.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDateEdit>
