@@ -86,6 +86,7 @@
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
+#include "tax/Modul.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -117,6 +118,7 @@ const framework::Modul kModuli[] = {
     {"pos", &pos::registriraj},
     {"goods", &goods::registriraj},
     {"ledger", &ledger::registriraj},
+    {"tax", &tax::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
