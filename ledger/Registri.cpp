@@ -30,8 +30,8 @@ const sales::Sifarnik& OpisDokumenata() {
                    "SELECT ID, Naziv FROM OpisiDokumenataKnjizenja ORDER BY Naziv"},
                   {"Općenito|Dokument:", "TipDokumentaKnjizenjaID", "Tip dokumenta:", PopisR,
                    "SELECT ID, Naziv FROM TipoviDokumenataKnjizenja ORDER BY Naziv"},
-                  {"Općenito|Dokument:", "PretpostavljeniKontoID", "Pretpostavljeni konto:", PopisR, kKontaRegistra,
-                   "Konto", "Naziv"},
+                  {"Općenito|Dokument:", "PretpostavljeniKontoID", "Pretpostavljeni konto:", PopisR,
+                   kKontaRegistra, "Konto", "Naziv"},
                   {"Općenito|Dokument:", "PretpostavljenoMjestoTroskaID",
                    "Pretpostavljeni profitni centar / mjesto troška:", PopisR,
                    "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
@@ -60,13 +60,14 @@ const sales::Sifarnik& OpisMjestaTroska() {
               "Dokument URA:", PopisR,
               "SELECT d.ID, d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
               "o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'URA' ORDER BY d.Naziv"},
-             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoDokumentiIRAID", "Dokument IRA:", PopisR,
+             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoDokumentiIRAID",
+              "Dokument IRA:", PopisR,
               "SELECT d.ID, d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
               "o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'IRA' ORDER BY d.Naziv"},
-             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoKontoURAID", "Konto URA:", PopisR, kKontaRegistra,
-              "Konto", "Naziv"},
-             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoKontoIRAID", "Konto IRA:", PopisR, kKontaRegistra,
-              "Konto", "Naziv"}},
+             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoKontoURAID", "Konto URA:", PopisR,
+              kKontaRegistra, "Konto", "Naziv"},
+             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoKontoIRAID", "Konto IRA:", PopisR,
+              kKontaRegistra, "Konto", "Naziv"}},
         .obavezna = {{"Naziv", "Niste upisali naziv profitnog centra / mjesta troška."}},
         .stupciGrida = {{"Naziv", "Naziv"}}};
     return opis;

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,7 +34,8 @@ const char* const kDokURA =
 const char* const kDokIRA =
     "SELECT d.ID, d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o "
     "ON o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'IRA' ORDER BY d.Naziv";
-const char* const kKontaPostavki = "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto";
+const char* const kKontaPostavki =
+    "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto";
 const char* const kKonta4 =
     "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan WHERE Konto LIKE '4%' ORDER BY Konto";
 const char* const kKonta7 =
@@ -58,7 +60,7 @@ QList<framework::GrupaPostavki> vlastitaPotrosnja() {
         {"Grupa C", "VlastitaPotrosnjaCPostotak", "VlastitaPotrosnjaCOpis", "VlastitaPotrosnjaCKnjigaIRAID",
          "VlastitaPotrosnjaCDokumentID", "VlastitaPotrosnjaCKontoTroskovaID",
          "VlastitaPotrosnjaCKontoPDVaID"}};
-    static const char* const postoci[3] = {"Postotak A:", "Postotak BrojP:", "Postotak C:"};
+    static const char* const postoci[3] = {"Postotak A:", "Postotak B:", "Postotak C:"};
     for (int i = 0; i < 3; ++i)
         g << framework::GrupaPostavki{stupci[i][0],
                                       {{stupci[i][1], postoci[i], IznosP},
@@ -69,7 +71,7 @@ QList<framework::GrupaPostavki> vlastitaPotrosnja() {
                                        {stupci[i][6], "Konto PDV-a (potražni):", SifraP, kKontaPostavki}}};
     g << framework::GrupaPostavki{"",
                                   {{"VlastitaPotrosnjaPretpostavljeno", "Pretpostavljeno:", PopisP,
-                                    "SELECT 'A' UNION ALL SELECT 'BrojP' UNION ALL SELECT 'C'"}}};
+                                    "SELECT 'A', 'A' UNION ALL SELECT 'B', 'B' UNION ALL SELECT 'C', 'C'"}}};
     return g;
 }
 
@@ -89,7 +91,8 @@ const QList<framework::StranicaPostavki>& StranicePostavki() {
              DaNeP},
             {"ZatvaranjeOdstupanje",
              "Tolerancija kod zatvaranja stavaka kod prikaza stavaka s približnim iznosom: ±", IznosP},
-            {"ZatvaranjeNeGledajMjestoTroska", "Uvjet za zatvaranje nije mjesto troška/profitni centar", DaNeP},
+            {"ZatvaranjeNeGledajMjestoTroska", "Uvjet za zatvaranje nije mjesto troška/profitni centar",
+             DaNeP},
             {"DefProjektID", "Pretpostavljeni projekt:", SifraP, kProjekti},
             {"Predlosci", "Ne koristi predloške kod knjiženja", DaNeP}}}}},
         {"Knjige URA/IRA",
@@ -109,7 +112,8 @@ const QList<framework::StranicaPostavki>& StranicePostavki() {
         {"Zatvaranje klase 4",
          {{"",
            {{"Zatvaranje4DokumentID", "Dokument:", SifraP, kDok},
-            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", "Konto rasporeda troškova (klasa 4):", SifraP, kKonta4},
+            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", "Konto rasporeda troškova (klasa 4):", SifraP,
+             kKonta4},
             {"Zatvaranje4TroskoviKlasa7KontoID", "Konto troškova (klasa 7):", SifraP, kKonta7}}}}},
         {"Zatvaranje klase 7",
          {{"",
@@ -184,11 +188,13 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
     updGodina = new QSpinBox;
     updGodina->setObjectName(QStringLiteral("updGodina"));
     updGodina->setRange(1900, 2100);
-    updGodina->setValue(
-        polje("KnjizenjeGodina")->text().toInt() > 0 ? polje("KnjizenjeGodina")->text().toInt() : 2008);
-    if (QLineEdit* g = polje("KnjizenjeGodina"))
-        if (auto* l = g->parentWidget()->layout())
-            l->addWidget(updGodina);
+    const int godina = polje("KnjizenjeGodina") ? polje("KnjizenjeGodina")->text().toInt() : 0;
+    updGodina->setValue(godina > 0 ? godina : 2008);
+    auto* redGodine = new QHBoxLayout;
+    redGodine->addWidget(new QLabel(QStringLiteral("Godina:")));
+    redGodine->addWidget(updGodina);
+    redGodine->addStretch();
+    main->insertLayout(0, redGodine);
     auto* gumbi = new QHBoxLayout;
     main->addLayout(gumbi);
     auto* btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"));
