@@ -3,17 +3,32 @@
 namespace ledger {
 
 const Knjiga& Financijsko() {
-    static const Knjiga k{"Financijsko", "KontniPlan", "Financijsko knjigovodstvo", ""};
+    static const Knjiga k{"Financijsko",
+                          "KontniPlan",
+                          "Financijsko knjigovodstvo",
+                          "sp_Zatvori_Stavku",
+                          "sp_Otvori_Jednu_Stavku",
+                          "sp_Otvori_Stavku"};
     return k;
 }
 
 const Knjiga& Neprofitno() {
-    static const Knjiga k{"Neprofitno", "NeprofitnoKontniPlan", "Neprofitno knjigovodstvo", "Neprofitno_"};
+    static const Knjiga k{"Neprofitno",
+                          "NeprofitnoKontniPlan",
+                          "Neprofitno knjigovodstvo",
+                          "sp_Neprofitno_Zatvori_Stavku",
+                          "sp_Neprofitno_Otvori_Jednu_Stavku",
+                          "sp_Neprofitno_Otvori_Stavku"};
     return k;
 }
 
 const Knjiga& Obrtnici() {
-    static const Knjiga k{"Obrtnici", "ObrtniciKontniPlan", "Knjigovodstvo obrtnika", "Obrtnici_"};
+    static const Knjiga k{"Obrtnici",
+                          "ObrtniciKontniPlan",
+                          "Knjigovodstvo obrtnika",
+                          "sp_Obrtnici_Zatvori_Stavku",
+                          "sp_Obrtnici_Otvori_Jednu_Stavku",
+                          "sp_Obrtnici_Otvori_Stavku"};
     return k;
 }
 

@@ -12,7 +12,9 @@ struct Knjiga {
     const char* prefiks;    // "Financijsko": FinancijskoZaglavlja, FinancijskoStavke ...
     const char* kontniPlan; // its chart of accounts
     const char* modul;      // the module name the screens carry
-    const char* funkcije;   // the infix of its matching functions ("" or "Neprofitno_")
+    const char* zatvori;    // its matching functions: close two items,
+    const char* otvoriVezu; // remove one link,
+    const char* otvoriSve;  // remove all links of an item
 
     QString Tablica(const char* ime) const { return QString::fromLatin1(prefiks) + QString::fromLatin1(ime); }
 };

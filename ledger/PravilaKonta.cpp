@@ -58,16 +58,21 @@ OdbijanjeKonta ProvjeriKonto(RedakKonta& r) {
             const struct {
                 std::initializer_list<int> stare;
                 const char* poruka;
-            } zamjene[] = {{{202, 203}, "Nova pozicija za 202, 203 je 201."},
-                           {{306, 307, 308, 309, 310}, "Nova pozicija za 306, 307, 308, 309, 310 je 305."},
-                           {{302, 303}, "Nova pozicija za 302, 303 je 301."},
-                           {{109, 110, 111}, "Nova pozicija za 109, 110, 111 je 108."},
-                           {{312, 313}, "Nova pozicija za 312, 313 je 311."}};
+            } zamjene[] = {
+                {{202, 203},
+                 "Neispravno upisana PDV pozicija (v.2014.01): Nova pozicija za 202, 203 je 201."},
+                {{306, 307, 308, 309, 310},
+                 "Neispravno upisana PDV pozicija (v.2014.01): Nova pozicija za 306, 307, 308, 309, 310 je "
+                 "305."},
+                {{302, 303},
+                 "Neispravno upisana PDV pozicija (v.2014.01): Nova pozicija za 302, 303 je 301."},
+                {{109, 110, 111},
+                 "Neispravno upisana PDV pozicija (v.2014.01): Nova pozicija za 109, 110, 111 je 108."},
+                {{312, 313},
+                 "Neispravno upisana PDV pozicija (v.2014.01): Nova pozicija za 312, 313 je 311."}};
             for (const auto& z : zamjene)
                 if (std::find(z.stare.begin(), z.stare.end(), n) != z.stare.end())
-                    return {QStringLiteral("Neispravno upisana PDV pozicija (v.2014.01): ") +
-                                QString::fromUtf8(z.poruka),
-                            "PDVPozicija_v201401"};
+                    return {QString::fromUtf8(z.poruka), "PDVPozicija_v201401"};
         }
     }
     const QString pdv13 = r.value("PDVPozicija_v201307").trimmed();

@@ -6,6 +6,8 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/Polja.h"
 
+#include <utility>
+
 namespace ledger {
 
 namespace {
@@ -15,6 +17,31 @@ constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
 constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
 
 const char* const kKontaRegistra = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
+
+// The help of the description and type of a document kind, on their boxes.
+void DokumentiDodaci(sales::TfrmSifarnik& f) {
+    static const char* const opis =
+        "Opis\r\n---------------------------------------------------------\r\n"
+        "PST - dokument početnog stanja\r\n"
+        "URA - pri knjiženju za potražni konto s opisom URA automatski se otvara def. knjiga URA\r\n"
+        "IRA - pri knjiženju za dugovni konto s opisom IRA automatski se otvara def. knjiga IRA\r\n"
+        "BLA - pri knjiženju za dugovni konto s opisom IRA automatski se otvara def. knjiga IRA-Dnevnih "
+        "prometa\r\n"
+        "BLA - pri knjiženju za potražni konto s opisom BLA automatski se otvara def. knjiga IRA-Dnevnih "
+        "prometa\r\n"
+        "         ovaj slučaj koristimo kada unosimo podatke u knjigu IRA-Dnevnih prometa na osnovu porezne "
+        "osnovice\r\n"
+        "TEM - ako je temeljnica uparena ne pita \"Da li ste završili\"\r\n"
+        "BI - bankovni izvod";
+    static const char* const tip =
+        "Tipovi dokumenta\r\n---------------------------------------------------------\r\n"
+        "Dugovni - za dokumente koji zadužuju kartice, npr. sa opisom PST, URA i IRA\r\n"
+        "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI";
+    for (const auto& [kontrola, tekst] :
+         {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
+        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
+            w->setToolTip(QString::fromUtf8(tekst));
+}
 
 } // namespace
 
@@ -42,6 +69,7 @@ const sales::Sifarnik& OpisDokumenata() {
                   {"Općenito|Analiza deviznih kartica:", "NeUlaziUanalizuDevKartica",
                    "Ne ulazi u analizu deviznih kartica (u valuti)", KvacicaR}},
         .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
+        .dodaci = DokumentiDodaci,
         .stupciGrida = {{"Naziv", "Naziv"}}};
     return opis;
 }

@@ -10,6 +10,12 @@
 #include "ledger/PravilaKonta.h"
 #include "sales/Sifarnici.h"
 
+class QCheckBox;
+
+namespace framework {
+class TDBGrid;
+}
+
 namespace ledger {
 
 class TfrmFinancijskoKontniPlan : public sales::TfrmSifarnik {
@@ -22,6 +28,21 @@ public:
     void btnIspisiClick() override;
 
     static const sales::Sifarnik& Opis();
+
+    // Page "Pregled": every account with its turnover in the entity's posting year (debit,
+    // credit and their balances), opened when the page is shown; cbPrometna keeps only the
+    // accounts with turnover. Page "Okvirni kontni plan": the framework chart, read only.
+    QString RadnaOrganizacijaID; // the entity whose turnover the overview shows (the current one)
+    QCheckBox* cbPrometna = nullptr;
+    framework::TDBGrid* grdPregled = nullptr;
+    framework::TDBGrid* grdOkvirni = nullptr;
+    ado::TADOQuery* qPregled = nullptr;
+    ado::TADOQuery* qOkvirni = nullptr;
+    void OtvoriPregled();
+    void cbPrometnaClick();
+
+private:
+    void stranicaPromijenjena(int indeks);
 };
 
 } // namespace ledger

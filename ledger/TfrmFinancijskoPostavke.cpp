@@ -93,6 +93,7 @@ const QList<framework::StranicaPostavki>& StranicePostavki() {
              "Tolerancija kod zatvaranja stavaka kod prikaza stavaka s približnim iznosom: ±", IznosP},
             {"ZatvaranjeNeGledajMjestoTroska", "Uvjet za zatvaranje nije mjesto troška/profitni centar",
              DaNeP},
+            {"UnosProjekta", "Omogućen je unos projekta", DaNeP},
             {"DefProjektID", "Pretpostavljeni projekt:", SifraP, kProjekti},
             {"Predlosci", "Ne koristi predloške kod knjiženja", DaNeP}}}}},
         {"Knjige URA/IRA",
@@ -185,6 +186,14 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
     polja_ = framework::DodajStranice(pcPostavke, StranicePostavki(), &conn_);
     framework::PostaviVrijednosti(this, polja_,
                                   framework::UcitajPostavke(conn_, "FinancijskoPostavke", Uvjet(), polja_));
+    // Shown, changed elsewhere.
+    if (auto* projekt = findChild<QWidget*>(QStringLiteral("UnosProjekta")))
+        projekt->setEnabled(false);
+    for (const char* kredit : {"KreditiMinimalniIznosMjesecneRate", "KreditiMaksimalniBrojRata"})
+        if (QLineEdit* e = polje(kredit))
+            e->setToolTip(QString::fromUtf8(
+                "NAPOMENA:\r\nIste inicijalne postavke postoje i u matičnim podacima Poslovnih partnera\r\n"
+                "i ako su definirane tamo onda ove ovdje neće biti uzete u obzir pri obradi.\r\n"));
     updGodina = new QSpinBox;
     updGodina->setObjectName(QStringLiteral("updGodina"));
     updGodina->setRange(1900, 2100);

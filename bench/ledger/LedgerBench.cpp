@@ -25,6 +25,8 @@ QString lit(const QString& id) {
 
 void prepare() {
     ado::TADOConnection& c = testsupport::connMain();
+    // Making a million items takes longer than a statement of the program may.
+    c.CommandTimeout = 1800;
     ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench d.o.o.') RETURNING ID")
              .toString();
     const QString vrsta =
@@ -57,7 +59,9 @@ void prepare() {
     c.Execute("VACUUM ANALYZE FinancijskoStavke");
     c.Execute("VACUUM ANALYZE FinancijskoZaglavlja");
     partner = c.ExecuteScalar("SELECT ID FROM bp WHERE n = 77").toString();
-    konto = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 17").toString();
+    // Partner 77 posts to account 37 (g % 5000 = 76, so g % 40 = 36).
+    // Partner 77 posts to account 37 (g % 5000 = 76, so g % 40 = 36).
+    konto = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 37").toString();
 }
 
 void BM_LedgerItemsInsert(benchmark::State& state) {

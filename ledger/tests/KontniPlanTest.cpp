@@ -80,8 +80,9 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
         q.Parameters.ParamByName("K").SetValue(QString::fromLatin1(k.konto));
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1) << k.konto;
-        if (QString(k.konto) != "120")
+        if (QString(k.konto) != "120") {
             EXPECT_EQ(q.FieldByName("Naziv").AsString(), QString::fromUtf8(k.naziv)) << k.konto;
+        }
         EXPECT_EQ(q.FieldByName("Vrsta").AsString(), QString::fromUtf8(k.vrsta)) << k.konto;
         EXPECT_EQ(q.FieldByName("Tip").AsString(), QString::fromUtf8(k.tip)) << k.konto;
         EXPECT_EQ(q.FieldByName("Opis").AsString(), QString::fromUtf8(k.opis)) << k.konto;
@@ -200,6 +201,38 @@ TEST_F(KontniPlan, TheChartScreenAddsChangesAndRefuses) {
     ASSERT_TRUE(f->qMain->Locate("Konto", "1209", {}));
     f->dbnCommand->Button(framework::nbDelete)->click();
     EXPECT_EQ(brojKonta("1209"), 0) << seam.lastText().toStdString();
+}
+
+// The overview page: an account's debit and credit of the entity in the user's posting year
+// with their balance on the larger side; "Prikaz samo prometnih konta" keeps only the accounts
+// with turnover.
+TEST_F(KontniPlan, TheOverviewShowsTheYearsTurnoverAndItsBalance) {
+    ado::TADOConnection& c = korisnik();
+    const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE name = session_user");
+    c.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + uid +
+              " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + uid + ")");
+    c.Execute("UPDATE FinancijskoPostavke SET KnjizenjeGodina = 2024 WHERE UserID = " + uid);
+    const QString z = zaglavlje(c, "2024-11-30");
+    stavka(c, z, 1, "1020", "50", "0");
+    stavka(c, z, 2, "1020", "0", "20");
+    stavka(c, zaglavlje(c, "2023-11-30"), 1, "1020", "500", "0"); // another year
+    auto f = otvoriKontniPlan();
+    f->RadnaOrganizacijaID = subjekt().ro;
+    f->pcUnos->setCurrentIndex(f->pcUnos->count() - 2);
+    ASSERT_TRUE(f->qPregled->Active()) << seam.lastText().toStdString();
+    ASSERT_TRUE(f->qPregled->Locate("Konto", "1020", {}));
+    EXPECT_EQ(f->qPregled->FieldByName("Dugovni").AsString() + " " +
+                  f->qPregled->FieldByName("Potrazni").AsString() + " " +
+                  f->qPregled->FieldByName("DugovniSaldo").AsString() + " " +
+                  f->qPregled->FieldByName("PotrazniSaldo").AsString(),
+              "50 20 30 0");
+    const int svih = f->qPregled->RecordCount();
+    f->cbPrometna->click();
+    EXPECT_LT(f->qPregled->RecordCount(), svih);
+    EXPECT_TRUE(f->qPregled->Locate("Konto", "1020", {}));
+    EXPECT_FALSE(f->qPregled->Locate("Konto", "1000", {}));
+    f->cbPrometna->click();
+    EXPECT_EQ(f->qPregled->RecordCount(), svih);
 }
 
 // The chart screen is opened from the ledger's ribbon action through the module's entry point,
