@@ -2,6 +2,9 @@
 -- keys, in one go: when a link was made meanwhile, the round's locks are given back and the
 -- larger set is locked anew, so two workstations never wait for each other in a circle.
 --
+-- The voucher's partner, cost centre and description are its first item's; where the first item
+-- has none (or the voucher no items), the voucher keeps what its writer gave it.
+--
 -- The voucher summary after a change of items is made only for the items whose amounts,
 -- position, partner, cost centre, description or voucher changed: the matching functions,
 -- which change only open amounts, then leave the voucher alone and do not queue behind each
@@ -28,6 +31,27 @@ BEGIN
             SELECT ZaglavljeID, -COALESCE(Dugovni, 0), -COALESCE(Potrazni, 0) FROM stare) u
          WHERE z IS NOT NULL GROUP BY 1) g));
     RETURN NULL;
+END $f$;
+
+CREATE OR REPLACE FUNCTION {P}Stavke_sazetak(promjene jsonb) RETURNS void LANGUAGE plpgsql AS $f$
+BEGIN
+    IF promjene IS NULL THEN
+        RETURN;
+    END IF;
+    PERFORM 1 FROM {P}Zaglavlja
+     WHERE ID IN (SELECT (e->>'z')::uuid FROM jsonb_array_elements(promjene) e)
+     ORDER BY ID FOR UPDATE;
+    UPDATE {P}Zaglavlja z
+       SET Dugovni = z.Dugovni + r.d, Potrazni = z.Potrazni + r.p,
+           PoslovniPartnerID = COALESCE(prva.PoslovniPartnerID, z.PoslovniPartnerID),
+           MjestoTroskaID = COALESCE(prva.MjestoTroskaID, z.MjestoTroskaID),
+           Opis = COALESCE(prva.Opis, z.Opis)
+      FROM (SELECT (e->>'z')::uuid AS z, sum(COALESCE((e->>'d')::numeric, 0)) AS d,
+                   sum(COALESCE((e->>'p')::numeric, 0)) AS p
+              FROM jsonb_array_elements(promjene) e GROUP BY 1) r
+      LEFT JOIN LATERAL (SELECT s.PoslovniPartnerID, s.MjestoTroskaID, s.Opis FROM {P}Stavke s
+                          WHERE s.ZaglavljeID = r.z ORDER BY s.RedniBroj LIMIT 1) prva ON true
+     WHERE z.ID = r.z;
 END $f$;
 
 CREATE OR REPLACE FUNCTION sp_{N}Otvori_Stavku(StavkaID uuid) RETURNS integer LANGUAGE plpgsql AS $f$

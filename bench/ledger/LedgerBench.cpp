@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kUnos = 100000;
 constexpr int kStavaka = 1000000;
-QString ro, dokument, partner, konto;
+QString ro, dokument, partner, konto, partnerUnosa, kontoUnosa;
 
 QString lit(const QString& id) {
     return "'" + QString(id).remove('{').remove('}') + "'";
@@ -62,6 +62,9 @@ void prepare() {
     // Partner 77 posts to account 37 (g % 5000 = 76, so g % 40 = 36).
     // Partner 77 posts to account 37 (g % 5000 = 76, so g % 40 = 36).
     konto = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 37").toString();
+    // The items written one by one go to another partner and account than the search reads.
+    partnerUnosa = c.ExecuteScalar("SELECT ID FROM bp WHERE n = 4999").toString();
+    kontoUnosa = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 39").toString();
 }
 
 void BM_LedgerItemsInsert(benchmark::State& state) {
