@@ -146,8 +146,11 @@ TfrmFinancijskoUvid::TfrmFinancijskoUvid(QWidget* owner, const QString& modul, a
     PostaviPeriod();
 
     // A ticked "all" box empties its list; choosing in a list unticks its box.
-    for (auto [c, k] : {std::pair{cmbDokument, chkSviDokumenti},
-                        std::pair{cmbMjestoTroska, chkSvaMjestaTroska}, std::pair{cmbKonto, chkSvaKonta}}) {
+    for (const auto& par :
+         {std::pair{cmbDokument, chkSviDokumenti}, std::pair{cmbMjestoTroska, chkSvaMjestaTroska},
+          std::pair{cmbKonto, chkSvaKonta}}) {
+        QComboBox* c = par.first;
+        QCheckBox* k = par.second;
         framework::On(k, &QCheckBox::clicked, this, [c, k] {
             if (k->isChecked())
                 c->setCurrentIndex(0);
