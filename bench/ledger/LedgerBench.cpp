@@ -67,6 +67,39 @@ void prepare() {
     kontoUnosa = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 39").toString();
 }
 
+// The search runs on the million items as made (before the insert benchmark adds its own).
+void BM_AccountSearch(benchmark::State& state) {
+    ado::TADOConnection& c = testsupport::connMain();
+    ledger::KriterijUvida k;
+    k.RadnaOrganizacijaID = ro;
+    k.PoslovniPartnerID = partner;
+    k.SviDatumi = false;
+    k.OdDatuma = "01.01.2024";
+    k.DoDatuma = "31.12.2025";
+    k.SvaKonta = false;
+    k.KontoID = konto;
+    k.Opis = "Račun";
+    std::vector<double> ms;
+    int redova = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        ledger::PripremiUvid(q, k);
+        q.Open();
+        redova = q.RecordCount();
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    if (redova == 0)
+        state.SkipWithError("the search found nothing");
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["rows"] = redova;
+    state.counters["items"] = kStavaka;
+}
+BENCHMARK(BM_AccountSearch)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_LedgerItemsInsert(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
     std::vector<QString> zaglavlja;
@@ -104,38 +137,6 @@ void BM_LedgerItemsInsert(benchmark::State& state) {
     state.counters["items"] = kUnos;
 }
 BENCHMARK(BM_LedgerItemsInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_AccountSearch(benchmark::State& state) {
-    ado::TADOConnection& c = testsupport::connMain();
-    ledger::KriterijUvida k;
-    k.RadnaOrganizacijaID = ro;
-    k.PoslovniPartnerID = partner;
-    k.SviDatumi = false;
-    k.OdDatuma = "01.01.2024";
-    k.DoDatuma = "31.12.2025";
-    k.SvaKonta = false;
-    k.KontoID = konto;
-    k.Opis = "Račun";
-    std::vector<double> ms;
-    int redova = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        ado::TADOQuery q;
-        q.SetConnection(&c);
-        ledger::PripremiUvid(q, k);
-        q.Open();
-        redova = q.RecordCount();
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    if (redova == 0)
-        state.SkipWithError("the search found nothing");
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["rows"] = redova;
-    state.counters["items"] = kStavaka;
-}
-BENCHMARK(BM_AccountSearch)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
