@@ -86,3 +86,20 @@ PostavkeBlagajne UcitajPostavkeBlagajne(ado::TADOConnection& conn, int UserID) {
 }
 
 } // namespace ledger::blagajna
+
+namespace ledger::blagajna {
+
+rtl::Currency IznosStavkeBlagajne(rtl::Currency cijena, rtl::Currency kolicina) {
+    // Both carry four decimals: the product has eight, brought to two in one step.
+    const __int128 p = static_cast<__int128>(cijena.raw()) * kolicina.raw();
+    constexpr __int128 korak = 1000000; // 1e8 -> 1e2
+    __int128 q = p / korak;
+    const __int128 ostatak = p % korak;
+    if (ostatak * 2 >= korak)
+        ++q;
+    else if (ostatak * 2 <= -korak)
+        --q;
+    return rtl::Currency::fromRaw(static_cast<int64_t>(q * 100));
+}
+
+} // namespace ledger::blagajna

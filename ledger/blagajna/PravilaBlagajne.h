@@ -55,3 +55,10 @@ struct PostavkeBlagajne {
 PostavkeBlagajne UcitajPostavkeBlagajne(ado::TADOConnection& conn, int UserID);
 
 } // namespace ledger::blagajna
+
+namespace ledger::blagajna {
+
+// The amount of an item: price times quantity to the cent (halves away from zero), exact.
+rtl::Currency IznosStavkeBlagajne(rtl::Currency cijena, rtl::Currency kolicina);
+
+} // namespace ledger::blagajna
