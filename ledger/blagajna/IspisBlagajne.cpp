@@ -19,8 +19,9 @@ QString iznosBlagajne(const rtl::Currency& c) {
 }
 
 QString nazivSubjektaBlagajne(ado::TADOConnection& conn, const QString& ro) {
-    return framework::Skalar(conn, QStringLiteral("SELECT Naziv FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)"),
-                             {{QStringLiteral("ro"), ro}})
+    return framework::Skalar(
+               conn, QStringLiteral("SELECT Naziv FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)"),
+               {{QStringLiteral("ro"), ro}})
         .toString();
 }
 
@@ -46,22 +47,25 @@ QVariant kljucIliNull(const QString& id) {
 
 } // namespace
 
-bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& ZaglavljeID) {
+bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                    const QString& ZaglavljeID) {
     ado::TADOQuery z;
     otvoriUpitBlagajne(
         z, conn,
-        QStringLiteral("SELECT r.Naziv, r.Adresa, r.Adresa_KucniBroj, r.Adresa_DodatakKucnomBroju, r.OIB, "
-                       "r.MaticniBroj, p.Naziv AS Mjesto, d.Naziv AS Dokument, z.Broj, z.Datum, z.Opis1, z.Opis2, "
-                       "z.Opis3 FROM BlagajnaZaglavlja z JOIN RadneOrganizacije r ON r.ID = CAST(:ro AS uuid) "
-                       "LEFT JOIN Poste p ON p.ID = r.PostaID LEFT JOIN BlagajnaDokumenti d ON d.ID = z.DokumentID "
-                       "WHERE z.ID = CAST(:id AS uuid)"),
+        QStringLiteral(
+            "SELECT r.Naziv, r.Adresa, r.Adresa_KucniBroj, r.Adresa_DodatakKucnomBroju, r.OIB, "
+            "r.MaticniBroj, p.Naziv AS Mjesto, d.Naziv AS Dokument, z.Broj, z.Datum, z.Opis1, z.Opis2, "
+            "z.Opis3 FROM BlagajnaZaglavlja z JOIN RadneOrganizacije r ON r.ID = CAST(:ro AS uuid) "
+            "LEFT JOIN Poste p ON p.ID = r.PostaID LEFT JOIN BlagajnaDokumenti d ON d.ID = z.DokumentID "
+            "WHERE z.ID = CAST(:id AS uuid)"),
         {{QStringLiteral("ro"), RadnaOrganizacijaID}, {QStringLiteral("id"), ZaglavljeID}});
     ado::TADOQuery s;
-    otvoriUpitBlagajne(s, conn,
-                       QStringLiteral("SELECT u.Naziv AS Usluga, s.Opis, s.Cijena, s.Kolicina, s.Iznos FROM "
-                                      "BlagajnaStavke s LEFT JOIN BlagajnaUsluge u ON u.ID = s.UslugaID WHERE "
-                                      "s.ZaglavljeID = CAST(:id AS uuid) ORDER BY s.RedniBroj"),
-                       {{QStringLiteral("id"), ZaglavljeID}});
+    otvoriUpitBlagajne(
+        s, conn,
+        QStringLiteral("SELECT u.Naziv AS Usluga, s.Opis, s.Cijena, s.Kolicina, s.Iznos FROM "
+                       "BlagajnaStavke s LEFT JOIN BlagajnaUsluge u ON u.ID = s.UslugaID WHERE "
+                       "s.ZaglavljeID = CAST(:id AS uuid) ORDER BY s.RedniBroj"),
+        {{QStringLiteral("id"), ZaglavljeID}});
     auto t = [&z](const char* ime) { return z.FieldByName(QString::fromLatin1(ime)).AsString(); };
     framework::RepPocetakHTML(QStringLiteral("Glavna blagajna - Ispis"));
     QString adresa = t("Mjesto");
@@ -76,9 +80,11 @@ bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaI
     RepWrite(QStringLiteral("<hr>"));
     RepWrite("<p align=\"center\" style=\"font-weight: bold; font-size: 5mm\">" + HtmlTekst(t("Dokument")) +
              " br " + HtmlTekst(t("Broj")) + "</p>");
-    RepWrite(HtmlTekst(t("Opis1")) + "<br>" + HtmlTekst(t("Opis2")) + "<br>" + HtmlTekst(t("Opis3")) + "<br>");
-    RepWrite(QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\"><tr><th>Usluga</th><th>Opis</th>"
-                            "<th>Cijena</th><th>Količina</th><th>Iznos</th></tr>"));
+    RepWrite(HtmlTekst(t("Opis1")) + "<br>" + HtmlTekst(t("Opis2")) + "<br>" + HtmlTekst(t("Opis3")) +
+             "<br>");
+    RepWrite(
+        QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\"><tr><th>Usluga</th><th>Opis</th>"
+                       "<th>Cijena</th><th>Količina</th><th>Iznos</th></tr>"));
     rtl::Currency ukupno;
     for (; !s.Eof(); s.Next()) {
         if (!framework::RepStep())
@@ -96,9 +102,10 @@ bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaI
              iznosBlagajne(ukupno) + "</b></td></tr></table>");
     const QDate datum = z.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
     RepWrite("<p>" + HtmlTekst(t("Mjesto")) + ", " + datumBlagajne(datum) + "</p>");
-    RepWrite(QStringLiteral("<table width=\"100%\"><tr><td>Blagajnik:</td><td>Primalac:</td></tr><tr><td><div "
-                            "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td><td><div "
-                            "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td></tr></table>"));
+    RepWrite(QStringLiteral(
+        "<table width=\"100%\"><tr><td>Blagajnik:</td><td>Primalac:</td></tr><tr><td><div "
+        "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td><td><div "
+        "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td></tr></table>"));
     RepWrite(QStringLiteral("</body></html>"));
     return true;
 }
@@ -127,11 +134,12 @@ bool IspisiBlagajnickiIzvjestaj(ado::TADOConnection& conn, const ParametriIzvjes
     ado::TADOQuery prethodno;
     otvoriUpitBlagajne(
         prethodno, conn,
-        QStringLiteral("SELECT ISNULL(SUM(CASE WHEN d.Dugovno = 1 THEN s.Iznos END), 0) AS R0, ISNULL(SUM(CASE "
-                       "WHEN d.Potrazno = 1 THEN s.Iznos END), 0) AS P0 FROM BlagajnaZaglavlja z JOIN "
-                       "BlagajnaDokumenti d ON d.ID = z.DokumentID JOIN BlagajnaStavke s ON s.ZaglavljeID = z.ID "
-                       "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.BlagajnaID = CAST(:bl AS uuid) AND "
-                       "z.Datum >= :pocetak AND z.Datum < :od") +
+        QStringLiteral(
+            "SELECT ISNULL(SUM(CASE WHEN d.Dugovno = 1 THEN s.Iznos END), 0) AS R0, ISNULL(SUM(CASE "
+            "WHEN d.Potrazno = 1 THEN s.Iznos END), 0) AS P0 FROM BlagajnaZaglavlja z JOIN "
+            "BlagajnaDokumenti d ON d.ID = z.DokumentID JOIN BlagajnaStavke s ON s.ZaglavljeID = z.ID "
+            "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.BlagajnaID = CAST(:bl AS uuid) AND "
+            "z.Datum >= :pocetak AND z.Datum < :od") +
             kUvjetMjesta,
         {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
          {QStringLiteral("bl"), p.BlagajnaID},
@@ -141,17 +149,18 @@ bool IspisiBlagajnickiIzvjestaj(ado::TADOConnection& conn, const ParametriIzvjes
     const rtl::Currency r0 = prethodno.FieldByName(QStringLiteral("R0")).AsCurrency();
     const rtl::Currency p0 = prethodno.FieldByName(QStringLiteral("P0")).AsCurrency();
     ado::TADOQuery q;
-    otvoriUpitBlagajne(q, conn,
-                       QStringLiteral("SELECT z.Datum, d.Naziv AS Vrsta, z.Broj, k.Konto, u.Naziv AS Usluga, s.Opis, "
-                                      "CASE WHEN d.Dugovno = 1 THEN s.Iznos END AS Primitak, CASE WHEN d.Potrazno = "
-                                      "1 THEN s.Iznos END AS Izdatak") +
-                           kRedoviIzvjestaja + kUvjetMjesta +
-                           " ORDER BY z.Datum, z.Broj, ISNULL(d.Potrazno, 0), s.RedniBroj",
-                       {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
-                        {QStringLiteral("bl"), p.BlagajnaID},
-                        {QStringLiteral("od"), QDateTime(p.od, QTime(0, 0))},
-                        {QStringLiteral("do1"), QDateTime(p.do_.addDays(1), QTime(0, 0))},
-                        {QStringLiteral("mt"), kljucIliNull(p.MjestoTroskaID)}});
+    otvoriUpitBlagajne(
+        q, conn,
+        QStringLiteral("SELECT z.Datum, d.Naziv AS Vrsta, z.Broj, k.Konto, u.Naziv AS Usluga, s.Opis, "
+                       "CASE WHEN d.Dugovno = 1 THEN s.Iznos END AS Primitak, CASE WHEN d.Potrazno = "
+                       "1 THEN s.Iznos END AS Izdatak") +
+            kRedoviIzvjestaja + kUvjetMjesta +
+            " ORDER BY z.Datum, z.Broj, ISNULL(d.Potrazno, 0), s.RedniBroj",
+        {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+         {QStringLiteral("bl"), p.BlagajnaID},
+         {QStringLiteral("od"), QDateTime(p.od, QTime(0, 0))},
+         {QStringLiteral("do1"), QDateTime(p.do_.addDays(1), QTime(0, 0))},
+         {QStringLiteral("mt"), kljucIliNull(p.MjestoTroskaID)}});
     framework::RepPocetakHTML(QStringLiteral("Glavna blagajna - Blagajnički izvještaj"));
     framework::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
                          HtmlTekst(nazivSubjektaBlagajne(conn, p.RadnaOrganizacijaID)) +
@@ -161,9 +170,10 @@ bool IspisiBlagajnickiIzvjestaj(ado::TADOConnection& conn, const ParametriIzvjes
                          "</td></tr><tr><td><b>Blagajna:</b></td><td>" + HtmlTekst(p.BlagajnaNaziv) +
                          "</td></tr></table>");
     framework::RepHeader(QStringLiteral("Glavna blagajna"), QStringLiteral("Blagajnički izvještaj"));
-    RepWrite(QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\"><thead><tr><th>Datum</th>"
-                            "<th>Vrsta</th><th>Broj</th><th>Konto</th><th>Usluga</th><th>Opis</th><th>Primitak</th>"
-                            "<th>Izdatak</th></tr></thead><tbody>"));
+    RepWrite(QStringLiteral(
+        "<table width=\"100%\" border=\"1\" cellspacing=\"0\"><thead><tr><th>Datum</th>"
+        "<th>Vrsta</th><th>Broj</th><th>Konto</th><th>Usluga</th><th>Opis</th><th>Primitak</th>"
+        "<th>Izdatak</th></tr></thead><tbody>"));
     rtl::Currency r1, p1;
     for (; !q.Eof(); q.Next()) {
         framework::RepStep();
@@ -177,11 +187,12 @@ bool IspisiBlagajnickiIzvjestaj(ado::TADOConnection& conn, const ParametriIzvjes
                  "</td><td>" + HtmlTekst(q.FieldByName(QStringLiteral("Konto")).AsString()) + "</td><td>" +
                  HtmlTekst(q.FieldByName(QStringLiteral("Usluga")).AsString()) + "</td><td>" +
                  HtmlTekst(q.FieldByName(QStringLiteral("Opis")).AsString()) + "</td><td align=\"right\">" +
-                 iznosBlagajne(primitak) + "</td><td align=\"right\">" + iznosBlagajne(izdatak) + "</td></tr>");
+                 iznosBlagajne(primitak) + "</td><td align=\"right\">" + iznosBlagajne(izdatak) +
+                 "</td></tr>");
     }
     auto redak = [](const QString& natpis, const QString& lijevo, const QString& desno) {
-        RepWrite("<tr><td colspan=\"6\" align=\"right\"><b>" + natpis + "</b></td><td align=\"right\">" + lijevo +
-                 "</td><td align=\"right\">" + desno + "</td></tr>");
+        RepWrite("<tr><td colspan=\"6\" align=\"right\"><b>" + natpis + "</b></td><td align=\"right\">" +
+                 lijevo + "</td><td align=\"right\">" + desno + "</td></tr>");
     };
     auto preko = [](const QString& natpis, const rtl::Currency& iznos) {
         RepWrite("<tr><td colspan=\"6\" align=\"right\"><b>" + natpis +
@@ -193,9 +204,10 @@ bool IspisiBlagajnickiIzvjestaj(ado::TADOConnection& conn, const ParametriIzvjes
     preko(QStringLiteral("PRETHODNI SALDO:"), r0 - p0);
     preko(QStringLiteral("SALDO:"), (r0 + r1) - (p0 + p1));
     RepWrite(QStringLiteral("</tbody></table><br><br>"));
-    RepWrite(QStringLiteral("<table width=\"100%\"><tr><td>Blagajnik:</td><td>Kontrolirao:</td></tr><tr><td><div "
-                            "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td><td><div "
-                            "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td></tr></table>"));
+    RepWrite(QStringLiteral(
+        "<table width=\"100%\"><tr><td>Blagajnik:</td><td>Kontrolirao:</td></tr><tr><td><div "
+        "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td><td><div "
+        "style=\"width: 50mm; border-bottom: 1px solid black\">&nbsp;</div></td></tr></table>"));
     RepWrite(QStringLiteral("</body></html>"));
     return true;
 }
@@ -204,12 +216,13 @@ bool IspisiNapomene(ado::TADOConnection& conn, const ParametriIzvjestajaBlagajne
     ado::TADOQuery q;
     otvoriUpitBlagajne(
         q, conn,
-        QStringLiteral("SELECT m.Naziv AS MjestoTroska, v.Naziv AS VrstaDokumenta, z.Broj, z.Napomena FROM "
-                       "BlagajnaZaglavlja z JOIN BlagajnaDokumenti d ON d.ID = z.DokumentID LEFT JOIN MjestaTroska m "
-                       "ON m.ID = z.MjestoTroskaID LEFT JOIN BlagajnaVrsteDokumenata v ON v.ID = z.VrstaDokumentaID "
-                       "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(z.Napomena, '') <> '' AND "
-                       "d.Dugovno = 1 AND z.Datum >= :od AND z.Datum < :do1 AND (CAST(:vd AS uuid) IS NULL OR "
-                       "z.VrstaDokumentaID = CAST(:vd AS uuid))") +
+        QStringLiteral(
+            "SELECT m.Naziv AS MjestoTroska, v.Naziv AS VrstaDokumenta, z.Broj, z.Napomena FROM "
+            "BlagajnaZaglavlja z JOIN BlagajnaDokumenti d ON d.ID = z.DokumentID LEFT JOIN MjestaTroska m "
+            "ON m.ID = z.MjestoTroskaID LEFT JOIN BlagajnaVrsteDokumenata v ON v.ID = z.VrstaDokumentaID "
+            "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(z.Napomena, '') <> '' AND "
+            "d.Dugovno = 1 AND z.Datum >= :od AND z.Datum < :do1 AND (CAST(:vd AS uuid) IS NULL OR "
+            "z.VrstaDokumentaID = CAST(:vd AS uuid))") +
             kUvjetMjesta + " ORDER BY m.Naziv, v.Naziv, z.Broj",
         {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
          {QStringLiteral("od"), QDateTime(p.od, QTime(0, 0))},
@@ -260,29 +273,34 @@ bool IspisiTemeljnicuBlagajne(ado::TADOConnection& conn, Knjigovodstvo k, const 
     ado::TADOQuery q;
     otvoriUpitBlagajne(
         q, conn,
-        QStringLiteral("SELECT z.Datum, z.Broj, d.Naziv AS Dokument, k.Konto, k.Naziv AS NazivKonta, "
-                       "ISNULL(p.Naziv1, '') || ' ' || ISNULL(m.Naziv, '') AS Partner, s.Opis, s.Dugovni, s.Potrazni "
-                       "FROM %1Stavke s JOIN %1Zaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN %1DokumentiKnjizenja d "
-                       "ON d.ID = z.DokumentKnjizenjaID LEFT JOIN %1KontniPlan k ON k.ID = s.KontoID LEFT JOIN "
-                       "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = "
-                       "s.MjestoTroskaID WHERE z.ID = CAST(:id AS uuid) ORDER BY s.RedniBroj")
-            .arg(k == Knjigovodstvo::Financijsko ? QStringLiteral("Financijsko") : QStringLiteral("Neprofitno"))
+        QStringLiteral(
+            "SELECT z.Datum, z.Broj, d.Naziv AS Dokument, k.Konto, k.Naziv AS NazivKonta, "
+            "ISNULL(p.Naziv1, '') || ' ' || ISNULL(m.Naziv, '') AS Partner, s.Opis, s.Dugovni, s.Potrazni "
+            "FROM %1Stavke s JOIN %1Zaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN %1DokumentiKnjizenja d "
+            "ON d.ID = z.DokumentKnjizenjaID LEFT JOIN %1KontniPlan k ON k.ID = s.KontoID LEFT JOIN "
+            "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = "
+            "s.MjestoTroskaID WHERE z.ID = CAST(:id AS uuid) ORDER BY s.RedniBroj")
+            .arg(k == Knjigovodstvo::Financijsko ? QStringLiteral("Financijsko")
+                                                 : QStringLiteral("Neprofitno"))
             .replace(QStringLiteral("FinancijskoKontniPlan"), QStringLiteral("KontniPlan")),
         {{QStringLiteral("id"), ZaglavljeID}});
     framework::RepPocetakHTML(knjigovodstvo + " - Temeljnica");
     framework::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
                          HtmlTekst(nazivSubjektaBlagajne(conn, RadnaOrganizacijaID)) + "</td></tr></table>");
     framework::RepHeader(knjigovodstvo, QStringLiteral("Temeljnica"));
-    RepWrite(QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\"><tr><td colspan=\"8\">&nbsp;"
-                            "</td></tr>"));
+    RepWrite(
+        QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\"><tr><td colspan=\"8\">&nbsp;"
+                       "</td></tr>"));
     if (!q.IsEmpty())
-        RepWrite("<tr><td colspan=\"8\"><b>Datum: " +
-                 datumBlagajne(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
-                 "&nbsp;&nbsp;&nbsp;&nbsp; Broj: " + HtmlTekst(q.FieldByName(QStringLiteral("Broj")).AsString()) +
-                 "&nbsp;&nbsp;&nbsp;&nbsp; Dokument: " + HtmlTekst(q.FieldByName(QStringLiteral("Dokument")).AsString()) +
-                 "</b></td></tr>");
-    RepWrite(QStringLiteral("<tr><th>Konto</th><th>Naziv konta</th><th>Posl. part. / Prof. centar / mje. troška</th>"
-                            "<th>Opis</th><th>Dugovni</th><th>Potražni</th></tr>"));
+        RepWrite(
+            "<tr><td colspan=\"8\"><b>Datum: " +
+            datumBlagajne(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+            "&nbsp;&nbsp;&nbsp;&nbsp; Broj: " + HtmlTekst(q.FieldByName(QStringLiteral("Broj")).AsString()) +
+            "&nbsp;&nbsp;&nbsp;&nbsp; Dokument: " +
+            HtmlTekst(q.FieldByName(QStringLiteral("Dokument")).AsString()) + "</b></td></tr>");
+    RepWrite(QStringLiteral(
+        "<tr><th>Konto</th><th>Naziv konta</th><th>Posl. part. / Prof. centar / mje. troška</th>"
+        "<th>Opis</th><th>Dugovni</th><th>Potražni</th></tr>"));
     rtl::Currency dug, pot;
     for (; !q.Eof(); q.Next()) {
         if (!framework::RepStep())
@@ -298,7 +316,8 @@ bool IspisiTemeljnicuBlagajne(ado::TADOConnection& conn, Knjigovodstvo k, const 
                  iznosBlagajne(d) + "</td><td align=\"right\">" + iznosBlagajne(p) + "</td></tr>");
     }
     RepWrite("<tr><td colspan=\"4\">&nbsp;</td><td align=\"right\"><b>" + iznosBlagajne(dug) +
-             "</b></td><td align=\"right\"><b>" + iznosBlagajne(pot) + "</b></td></tr></table></body></html>");
+             "</b></td><td align=\"right\"><b>" + iznosBlagajne(pot) +
+             "</b></td></tr></table></body></html>");
     return true;
 }
 

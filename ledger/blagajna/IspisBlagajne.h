@@ -17,12 +17,13 @@ class TADOConnection;
 namespace ledger::blagajna {
 
 // "Glavna blagajna - Ispis": the voucher with its items, the total and the signatures.
-bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& ZaglavljeID);
+bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                    const QString& ZaglavljeID);
 
 struct ParametriIzvjestajaBlagajne {
     QString RadnaOrganizacijaID;
     QString BlagajnaID, BlagajnaNaziv;
-    QString MjestoTroskaID; // empty: every cost centre
+    QString MjestoTroskaID;   // empty: every cost centre
     QString VrstaDokumentaID; // the notes report: empty for every kind
     QDate od, do_;
     QString Valuta; // the home currency on the end date

@@ -24,7 +24,8 @@ QString RijecKnjigovodstva(Knjigovodstvo k);
 
 // The ledger of the entity: the non-profit ledger for the form "Neprofitna organizacija", the
 // general ledger for any other legal person, none for the rest (a craftsman).
-std::optional<Knjigovodstvo> VrstaKnjigovodstva(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
+std::optional<Knjigovodstvo> VrstaKnjigovodstva(ado::TADOConnection& conn,
+                                                const QString& RadnaOrganizacijaID);
 
 // The posting rules of one ledger in the user's cash-desk settings.
 struct PravilaKnjizenjaBlagajne {
@@ -62,8 +63,8 @@ struct RezultatKnjizenjaBlagajne {
 // payment) writes nothing and answers an empty voucher. Throws on a database error after
 // rolling everything back.
 RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                                             Knjigovodstvo k, const PravilaKnjizenjaBlagajne& pravila,
-                                             const QDate& odDatuma, const QDate& doDatuma, const QDate& naDatum,
-                                             const QDate& danas);
+                                            Knjigovodstvo k, const PravilaKnjizenjaBlagajne& pravila,
+                                            const QDate& odDatuma, const QDate& doDatuma,
+                                            const QDate& naDatum, const QDate& danas);
 
 } // namespace ledger::blagajna

@@ -2,12 +2,12 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "ledger/blagajna/PravilaBlagajne.h"
 #include "ledger/blagajna/RegistriBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaPostavke.h"
-#include "ledger/blagajna/PravilaBlagajne.h"
 #include "platform/ado/TADOConnection.h"
 
 namespace ledger::blagajna {
@@ -39,9 +39,10 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmBlagajnaKnjizenjeBlagajne", [](QWidget* owner, const framework::FormArgs&) {
         return napraviFormuBlagajne<TfrmBlagajnaKnjizenjeBlagajne>(owner);
     });
-    registar.registerForm("TfrmBlagajnaIspisBlagajnickiIzvjestaj", [](QWidget* owner, const framework::FormArgs&) {
-        return napraviFormuBlagajne<TfrmBlagajnaIspisBlagajnickiIzvjestaj>(owner, false);
-    });
+    registar.registerForm(
+        "TfrmBlagajnaIspisBlagajnickiIzvjestaj", [](QWidget* owner, const framework::FormArgs&) {
+            return napraviFormuBlagajne<TfrmBlagajnaIspisBlagajnickiIzvjestaj>(owner, false);
+        });
     registar.registerForm("TfrmBlagajnaIspisNapomene", [](QWidget* owner, const framework::FormArgs&) {
         return napraviFormuBlagajne<TfrmBlagajnaIspisBlagajnickiIzvjestaj>(owner, true);
     });

@@ -12,8 +12,9 @@ int PredloziBrojBlagajne(ado::TADOConnection& conn, const QString& RadnaOrganiza
                          const QString& BlagajnaID, const QString& DokumentID, const QDate& datum) {
     if (!datum.isValid())
         return 0;
-    return funkcije::DajSljedeciBrojDokumenta(conn, RadnaOrganizacijaID, DokumentID, QStringLiteral("Blagajna"),
-                                              QString(), QDateTime(datum, QTime(0, 0)), BlagajnaID);
+    return funkcije::DajSljedeciBrojDokumenta(conn, RadnaOrganizacijaID, DokumentID,
+                                              QStringLiteral("Blagajna"), QString(),
+                                              QDateTime(datum, QTime(0, 0)), BlagajnaID);
 }
 
 int SljedeciRedniBrojBlagajne(ado::TADOConnection& conn) {
@@ -22,16 +23,18 @@ int SljedeciRedniBrojBlagajne(ado::TADOConnection& conn) {
         QStringLiteral("SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM BlagajnaZaglavlja")));
 }
 
-QString ProvjeriZaglavljeBlagajne(ado::TADOConnection& conn, const ZaglavljeBlagajne& z, int godinaKnjizenja) {
+QString ProvjeriZaglavljeBlagajne(ado::TADOConnection& conn, const ZaglavljeBlagajne& z,
+                                  int godinaKnjizenja) {
     if (z.Broj == 0 || !z.Datum.isValid() || z.DokumentID.isEmpty())
         return {};
     const bool zauzet =
         framework::Skalar(
             conn,
-            QStringLiteral("SELECT 1 FROM BlagajnaZaglavlja WHERE ID <> ISNULL(CAST(:id AS uuid), "
-                           "'00000000-0000-0000-0000-000000000000') AND RadnaOrganizacijaID = CAST(:ro AS uuid) "
-                           "AND Broj = :broj AND Godina = :godina AND BlagajnaID = CAST(:bl AS uuid) AND "
-                           "DokumentID = CAST(:dok AS uuid) LIMIT 1"),
+            QStringLiteral(
+                "SELECT 1 FROM BlagajnaZaglavlja WHERE ID <> ISNULL(CAST(:id AS uuid), "
+                "'00000000-0000-0000-0000-000000000000') AND RadnaOrganizacijaID = CAST(:ro AS uuid) "
+                "AND Broj = :broj AND Godina = :godina AND BlagajnaID = CAST(:bl AS uuid) AND "
+                "DokumentID = CAST(:dok AS uuid) LIMIT 1"),
             {{QStringLiteral("id"), z.ID.isEmpty() ? QVariant() : QVariant(z.ID)},
              {QStringLiteral("ro"), z.RadnaOrganizacijaID},
              {QStringLiteral("broj"), z.Broj},
@@ -64,8 +67,8 @@ SumeBlagajne SumeBlagajneUGodini(ado::TADOConnection& conn, const QString& Radna
 }
 
 int UidKorisnika(ado::TADOConnection& conn) {
-    const QVariant uid =
-        framework::Skalar(conn, QStringLiteral("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1"));
+    const QVariant uid = framework::Skalar(
+        conn, QStringLiteral("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1"));
     return uid.isNull() ? -1 : uid.toInt();
 }
 

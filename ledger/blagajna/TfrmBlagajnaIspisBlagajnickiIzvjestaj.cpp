@@ -1,7 +1,7 @@
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
 
-#include "framework/Guard.h"
 #include "framework/Cursor.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -47,7 +47,8 @@ TfrmBlagajnaIspisBlagajnickiIzvjestaj::TfrmBlagajnaIspisBlagajnickiIzvjestaj(QWi
         auto* fb = new QFormLayout(blagajna);
         leBlagajna = new QComboBox(blagajna);
         leBlagajna->setObjectName(QStringLiteral("leBlagajna"));
-        sales::NapuniIzbor(leBlagajna, conn, QStringLiteral("SELECT ID, Naziv FROM BlagajnaVrste ORDER BY Naziv"));
+        sales::NapuniIzbor(leBlagajna, conn,
+                           QStringLiteral("SELECT ID, Naziv FROM BlagajnaVrste ORDER BY Naziv"));
         fb->addRow(QStringLiteral("Naziv:"), leBlagajna);
         f->addRow(blagajna);
     }
@@ -67,15 +68,15 @@ TfrmBlagajnaIspisBlagajnickiIzvjestaj::TfrmBlagajnaIspisBlagajnickiIzvjestaj(QWi
         sales::PoveziIzbor(lista, rbSve, rbJedna);
         f->addRow(g);
     };
-    izbor(QStringLiteral("Profitni centri / mjesta troška:"), QStringLiteral("Sva"), rbMjestaSva, rbMjestoJedno,
-          leMjestoTroska, QStringLiteral("leMjestoTroska"),
+    izbor(QStringLiteral("Profitni centri / mjesta troška:"), QStringLiteral("Sva"), rbMjestaSva,
+          rbMjestoJedno, leMjestoTroska, QStringLiteral("leMjestoTroska"),
           "SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = " +
               (RadnaOrganizacijaID.isEmpty() ? QStringLiteral("NULL")
                                              : rtl::QuotedStr(RadnaOrganizacijaID) + "::uuid") +
               " ORDER BY Naziv");
     if (napomene)
-        izbor(QStringLiteral("Vrsta dokumenta:"), QStringLiteral("Sve"), rbVrsteSve, rbVrstaJedna, leVrstaDokumenta,
-              QStringLiteral("leVrstaDokumenta"),
+        izbor(QStringLiteral("Vrsta dokumenta:"), QStringLiteral("Sve"), rbVrsteSve, rbVrstaJedna,
+              leVrstaDokumenta, QStringLiteral("leVrstaDokumenta"),
               QStringLiteral("SELECT ID, Naziv FROM BlagajnaVrsteDokumenata ORDER BY Naziv"));
     glavni->addWidget(osnovno);
     auto* gumbi = new QHBoxLayout;

@@ -1,8 +1,8 @@
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 
-#include "framework/Guard.h"
 #include "framework/Cursor.h"
 #include "framework/EAbort.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -57,16 +57,17 @@ TfrmBlagajnaKnjizenje::TfrmBlagajnaKnjizenje(QWidget* owner, const QString& modu
     qFilter->SQL.SetText(QStringLiteral("SELECT ID, Naziv FROM BlagajnaVrste ORDER BY Naziv"));
     qZaglavlja->SQL.SetText(QString::fromLatin1(kZaglavljaBlagajne));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
-        qZaglavlja->Parameters.ParamByName(QStringLiteral("bl")).SetValue(
-            blagajnaID().isEmpty() ? QVariant() : QVariant(blagajnaID()));
+        qZaglavlja->Parameters.ParamByName(QStringLiteral("bl"))
+            .SetValue(blagajnaID().isEmpty() ? QVariant() : QVariant(blagajnaID()));
         qZaglavlja->Parameters.ParamByName(QStringLiteral("ro")).SetValue(RadnaOrganizacijaID);
         qZaglavlja->Parameters.ParamByName(QStringLiteral("godina")).SetValue(Godina);
     };
     Query(QStringLiteral("qDokumenti"),
           QStringLiteral("SELECT ID, Naziv, Opis, Dugovno, Potrazno FROM BlagajnaDokumenti ORDER BY Naziv"));
-    qPartneri = Query(QStringLiteral("qPartneri"),
-                      QStringLiteral("SELECT ID, Naziv1, Mjesto, Adresa, Telefon FROM PoslovniPartneri ORDER BY "
-                                     "Naziv1"));
+    qPartneri =
+        Query(QStringLiteral("qPartneri"),
+              QStringLiteral("SELECT ID, Naziv1, Mjesto, Adresa, Telefon FROM PoslovniPartneri ORDER BY "
+                             "Naziv1"));
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);
         Columns(&d, {{"ID", ""},
@@ -103,24 +104,28 @@ TfrmBlagajnaKnjizenje::TfrmBlagajnaKnjizenje(QWidget* owner, const QString& modu
                 .SetAsString(qPartneri->FieldByName(QStringLiteral("Telefon")).AsString());
         };
     };
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT ID, ZaglavljeID, RedniBroj, UslugaID, Opis, Cijena, Kolicina, Iznos, PorezNaDodanuVrijednostID, "
-        "PorezNaDodanuVrijednostPosto, InsertTime, InsertUser, UpdateTime, UpdateUser FROM BlagajnaStavke WHERE "
-        "ZaglavljeID = :ID ORDER BY RedniBroj"));
+    qStavke->SQL.SetText(QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, UslugaID, Opis, Cijena, "
+                                        "Kolicina, Iznos, PorezNaDodanuVrijednostID, "
+                                        "PorezNaDodanuVrijednostPosto, InsertTime, InsertUser, UpdateTime, "
+                                        "UpdateUser FROM BlagajnaStavke WHERE "
+                                        "ZaglavljeID = :ID ORDER BY RedniBroj"));
     // The services with their VAT rate on the current voucher's date.
-    qUsluge = Query(QStringLiteral("qUsluge"),
-                    QStringLiteral("SELECT u.ID, u.Naziv, u.Cijena, u.PorezNaDodanuVrijednostID, ISNULL((SELECT "
-                                   "st.Stopa FROM PoreziNaDodanuVrijednostStavke st WHERE st.ZaglavljeID = "
-                                   "u.PorezNaDodanuVrijednostID AND st.OdDatuma <= :datum ORDER BY st.OdDatuma DESC "
-                                   "LIMIT 1), 0) AS Porez FROM BlagajnaUsluge u ORDER BY u.Naziv"));
+    qUsluge = Query(
+        QStringLiteral("qUsluge"),
+        QStringLiteral("SELECT u.ID, u.Naziv, u.Cijena, u.PorezNaDodanuVrijednostID, ISNULL((SELECT "
+                       "st.Stopa FROM PoreziNaDodanuVrijednostStavke st WHERE st.ZaglavljeID = "
+                       "u.PorezNaDodanuVrijednostID AND st.OdDatuma <= :datum ORDER BY st.OdDatuma DESC "
+                       "LIMIT 1), 0) AS Porez FROM BlagajnaUsluge u ORDER BY u.Naziv"));
     qUsluge->BeforeOpen = [this](ado::TDataSet&) {
         const QVariant datum = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
                                    ? qZaglavlja->FieldByName(QStringLiteral("Datum")).Value()
                                    : QVariant(QDateTime::currentDateTime());
-        qUsluge->Parameters.ParamByName(QStringLiteral("datum")).SetValue(datum.isNull() ? QVariant(QDateTime::currentDateTime()) : datum);
+        qUsluge->Parameters.ParamByName(QStringLiteral("datum"))
+            .SetValue(datum.isNull() ? QVariant(QDateTime::currentDateTime()) : datum);
     };
-    qStavke->AddLookupField(QStringLiteral("Usluga"), ado::ftString, QStringLiteral("UslugaID"), qUsluge,
-                            QStringLiteral("ID"), QStringLiteral("Naziv"))
+    qStavke
+        ->AddLookupField(QStringLiteral("Usluga"), ado::ftString, QStringLiteral("UslugaID"), qUsluge,
+                         QStringLiteral("ID"), QStringLiteral("Naziv"))
         .SetDisplayWidth(30);
     qStavke->BeforeOpen = [this](ado::TDataSet&) {
         qUsluge->Close();
@@ -145,7 +150,6 @@ TfrmBlagajnaKnjizenje::TfrmBlagajnaKnjizenje(QWidget* owner, const QString& modu
         d.FieldByName(QStringLiteral("Cijena")).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
         d.FieldByName(QStringLiteral("Kolicina")).SetDisplayFormat(QStringLiteral("###,###,###,##0.000"));
         d.FieldByName(QStringLiteral("Iznos")).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
-        d.FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto")).SetReadOnly(true);
         d.FieldByName(QStringLiteral("UslugaID")).OnChange = [this](ado::TField&) { uslugaPromijenjena(); };
         auto racunaj = [this](ado::TField&) {
             const rtl::Currency c = qStavke->FieldByName(QStringLiteral("Cijena")).AsCurrency();
@@ -168,15 +172,19 @@ TfrmBlagajnaKnjizenje::TfrmBlagajnaKnjizenje(QWidget* owner, const QString& modu
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Datum"), QStringLiteral("Datum:"))
         ->setObjectName(QStringLiteral("dtpDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Broj"), QStringLiteral("Broj:"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoTroskaID"), QStringLiteral("Prof. / mj troška:"),
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoTroskaID"),
+           QStringLiteral("Prof. / mj troška:"),
            {"SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = " +
             (RadnaOrganizacijaID.isEmpty() ? QStringLiteral("NULL")
                                            : rtl::QuotedStr(RadnaOrganizacijaID) + "::uuid") +
             " ORDER BY Naziv"});
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VrstaDokumentaID"), QStringLiteral("Vrsta dokumenta:"),
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VrstaDokumentaID"),
+           QStringLiteral("Vrsta dokumenta:"),
            {QStringLiteral("SELECT ID, Naziv FROM BlagajnaVrsteDokumenata ORDER BY Naziv")});
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
-           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"), QStringLiteral("Naziv1")});
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PoslovniPartnerID"),
+           QStringLiteral("Poslovni partner:"),
+           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+            QStringLiteral("Naziv1")});
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Opis1"), QStringLiteral("Opis 1:"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Opis2"), QStringLiteral("Opis 2:"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Opis3"), QStringLiteral("Opis 3:"));
@@ -261,8 +269,9 @@ void TfrmBlagajnaKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     z.RadnaOrganizacijaID = RadnaOrganizacijaID;
     z.BlagajnaID = d.FieldByName(QStringLiteral("BlagajnaID")).AsString();
     z.DokumentID = d.FieldByName(QStringLiteral("DokumentID")).AsString();
-    z.Datum = d.FieldByName(QStringLiteral("Datum")).IsNull() ? QDate()
-                                                              : d.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+    z.Datum = d.FieldByName(QStringLiteral("Datum")).IsNull()
+                  ? QDate()
+                  : d.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
     z.Broj = d.FieldByName(QStringLiteral("Broj")).AsInteger();
     const QString greska = ProvjeriZaglavljeBlagajne(conn, z, Godina);
     if (!greska.isEmpty()) {

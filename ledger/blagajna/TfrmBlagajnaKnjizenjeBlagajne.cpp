@@ -1,7 +1,7 @@
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
 
-#include "framework/Guard.h"
 #include "framework/EAbort.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -69,7 +69,8 @@ void TfrmBlagajnaKnjizenjeBlagajne::FormShow() {
         return;
     }
     vrstaKnjigovodstva = RijecKnjigovodstva(*knjigovodstvo_);
-    SetCaption(QStringLiteral("Blagajna - Knjiženje u ") + vrstaKnjigovodstva + QStringLiteral(" knjigovodstvo"));
+    SetCaption(QStringLiteral("Blagajna - Knjiženje u ") + vrstaKnjigovodstva +
+               QStringLiteral(" knjigovodstvo"));
     const auto [od, do_] = PredlozeniPeriod(conn, RadnaOrganizacijaID, *knjigovodstvo_, QDate::currentDate());
     dtpOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(do_, QTime(0, 0)));
@@ -87,8 +88,9 @@ void TfrmBlagajnaKnjizenjeBlagajne::dtpDoDatumaExit() {
 void TfrmBlagajnaKnjizenjeBlagajne::btnPotvrdiClick() {
     if (!knjigovodstvo_)
         return;
-    if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) || !shell::ProvjeriDatumKontrole(dtpOdDatuma) ||
-        !shell::ProvjeriDatumKontrole(dtpDoDatuma) || !shell::ProvjeriDatumKontrole(dtpNaDatum))
+    if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) ||
+        !shell::ProvjeriDatumKontrole(dtpOdDatuma) || !shell::ProvjeriDatumKontrole(dtpDoDatuma) ||
+        !shell::ProvjeriDatumKontrole(dtpNaDatum))
         return;
     const Knjigovodstvo k = *knjigovodstvo_;
     const QString modul = k == Knjigovodstvo::Neprofitno ? QStringLiteral("Neprofitno knjigovodstvo")
@@ -105,8 +107,8 @@ void TfrmBlagajnaKnjizenjeBlagajne::btnPotvrdiClick() {
     const QDate do_ = dtpDoDatuma->Date().toDate();
     const QDate naDatum = dtpNaDatum->Date().toDate();
     try {
-        zadnjeKnjizenje = ProknjiziBlagajnu(conn, RadnaOrganizacijaID, k, pravila, od, do_, naDatum,
-                                            QDate::currentDate());
+        zadnjeKnjizenje =
+            ProknjiziBlagajnu(conn, RadnaOrganizacijaID, k, pravila, od, do_, naDatum, QDate::currentDate());
     } catch (const std::exception& e) {
         ShowMessage(QString::fromUtf8(e.what()));
         return;

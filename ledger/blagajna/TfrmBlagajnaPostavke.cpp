@@ -128,10 +128,11 @@ void TfrmBlagajnaPostavke::FormShow() {
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
     redak_ = "UserID = " + QString::number(uid);
     // A user's first opening: the row with only its user.
-    framework::Izvrsi(conn_,
-                      QStringLiteral("INSERT INTO BlagajnaPostavke (UserID) SELECT :u WHERE NOT EXISTS (SELECT 1 "
-                                     "FROM BlagajnaPostavke WHERE UserID = :u)"),
-                      {{QStringLiteral("u"), uid}});
+    framework::Izvrsi(
+        conn_,
+        QStringLiteral("INSERT INTO BlagajnaPostavke (UserID) SELECT :u WHERE NOT EXISTS (SELECT 1 "
+                       "FROM BlagajnaPostavke WHERE UserID = :u)"),
+        {{QStringLiteral("u"), uid}});
     framework::PostaviVrijednosti(
         this, polja_, framework::UcitajPostavke(conn_, QStringLiteral("BlagajnaPostavke"), redak_, polja_));
     pcPostavke->setCurrentIndex(0);
@@ -148,8 +149,8 @@ void TfrmBlagajnaPostavke::btnPotvrdiClick() {
     } catch (const std::exception& e) {
         framework::ShowMessage(QString::fromUtf8(e.what()));
     }
-    framework::UpisiAktivnost(QStringLiteral("Blaganja"), QStringLiteral("Postavke"), QStringLiteral("Ažuriranje"),
-                              QString());
+    framework::UpisiAktivnost(QStringLiteral("Blaganja"), QStringLiteral("Postavke"),
+                              QStringLiteral("Ažuriranje"), QString());
     if (spremljeno)
         accept();
 }
