@@ -35,6 +35,7 @@
 #include "funkcije/Tablice.h"
 #include "ledger/Modul.h"
 #include "ledger/blagajna/Modul.h"
+#include "ledger/nalozi/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
@@ -117,6 +118,7 @@ const framework::Modul kModuli[] = {
     {"pos", &pos::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
+    {"ledger/nalozi", &ledger::nalozi::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

@@ -53,7 +53,7 @@ bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaI
     otvoriUpitBlagajne(
         z, conn,
         QStringLiteral(
-            "SELECT r.Naziv, r.Adresa, r.Adresa_KucniBroj, r.Adresa_DodatakKucnomBroju, r.OIB, "
+            "SELECT r.Naziv, r.Adresa, r.Adresa_KucniBroj, r.Adresa_DodatakKucnomBroju, r.PorezniBroj AS OIB, "
             "r.MaticniBroj, p.Naziv AS Mjesto, d.Naziv AS Dokument, z.Broj, z.Datum, z.Opis1, z.Opis2, "
             "z.Opis3 FROM BlagajnaZaglavlja z JOIN RadneOrganizacije r ON r.ID = CAST(:ro AS uuid) "
             "LEFT JOIN Poste p ON p.ID = r.PostaID LEFT JOIN BlagajnaDokumenti d ON d.ID = z.DokumentID "

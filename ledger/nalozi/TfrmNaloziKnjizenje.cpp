@@ -1,0 +1,416 @@
+#include "ledger/nalozi/TfrmNaloziKnjizenje.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "ledger/nalozi/IspisNaloga.h"
+#include "ledger/nalozi/PravilaNaloga.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/IzborDijaloga.h"
+#include "shell/CommonForms.h"
+#include "shell/CommonSql.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace ledger::nalozi {
+
+using framework::On;
+using framework::ShowMessage;
+
+namespace {
+
+const char* const kNaloziSelect =
+    "SELECT n.ID, n.RedniBroj, n.Hitnost, n.Valuta, n.Iznos, n.RadnaOrganizacijaID, n.RORacunID, "
+    "n.PoslovniPartnerID, n.PPRacunID, n.PPZiroRacun, n.ModelZaduzenja, n.PozivNaBrojZaduzenja, "
+    "n.ModelOdobrenja, "
+    "n.PozivNaBrojOdobrenja, n.Sifra, n.Opis, n.Datum, n.DatumRacuna, n.Placeno, n.Ispisano, "
+    "n.NeIspisujZiroRacunRO, "
+    "n.RONaziv1, n.RONaziv2, n.ROAdresa, n.ROPosta, n.PoslovniPartnerPlatiteljId, "
+    "n.PoslovniPartnerPlatiteljZiro, "
+    "p.Naziv1 AS Primatelj, n.InsertTime, n.InsertUser, n.UpdateTime, n.UpdateUser FROM Nalozi n LEFT JOIN "
+    "PoslovniPartneri p ON p.ID = n.PoslovniPartnerID WHERE n.RadnaOrganizacijaID = CAST(:ro AS uuid)";
+
+QString kljucNaloga(const QString& id) {
+    return id.isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(id) + "::uuid";
+}
+
+} // namespace
+
+TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
+    : TfrmInheritAzuriranje(owner, modul),
+      RadnaOrganizacijaID(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"))) {
+    setObjectName(QStringLiteral("frmNaloziKnjizenje"));
+    SetCaption(modul + QStringLiteral(" - Knjiženje"));
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    uvjet_ = QStringLiteral(" AND ISNULL(n.Placeno, 0) = 0 ORDER BY n.RedniBroj, n.Datum");
+    qMain->SQL.SetText(QString::fromLatin1(kNaloziSelect) + uvjet_);
+    qMain->BeforeOpen = [this](ado::TDataSet&) {
+        qMain->Parameters.ParamByName(QStringLiteral("ro")).SetValue(RadnaOrganizacijaID);
+    };
+    qMain->AfterOpen = [](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"RedniBroj", ""},
+                     {"Hitnost", ""},
+                     {"RadnaOrganizacijaID", ""},
+                     {"RORacunID", ""},
+                     {"PoslovniPartnerID", ""},
+                     {"PPRacunID", ""},
+                     {"PPZiroRacun", ""},
+                     {"ModelZaduzenja", ""},
+                     {"PozivNaBrojZaduzenja", ""},
+                     {"ModelOdobrenja", "Model"},
+                     {"PozivNaBrojOdobrenja", "Poziv na broj"},
+                     {"Sifra", "Šifra"},
+                     {"DatumRacuna", ""},
+                     {"Placeno", "Plaćeno"},
+                     {"Ispisano", "Ispis"},
+                     {"NeIspisujZiroRacunRO", ""},
+                     {"RONaziv1", ""},
+                     {"RONaziv2", ""},
+                     {"ROAdresa", ""},
+                     {"ROPosta", ""},
+                     {"PoslovniPartnerPlatiteljId", ""},
+                     {"PoslovniPartnerPlatiteljZiro", ""},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+        d.FieldByName(QStringLiteral("Iznos")).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    };
+    Edit(tsOpcenito, dsMain, QStringLiteral("Hitnost"), QStringLiteral("Hitnost:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("Valuta"), QStringLiteral("Valuta:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("Iznos"), QStringLiteral("Iznos:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("RONaziv1"), QStringLiteral("Platitelj:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("RONaziv2"), QString());
+    Edit(tsOpcenito, dsMain, QStringLiteral("ROAdresa"), QString());
+    Edit(tsOpcenito, dsMain, QStringLiteral("ROPosta"), QString());
+    Edit(tsOpcenito, dsMain, QStringLiteral("PoslovniPartnerPlatiteljZiro"),
+         QStringLiteral("Račun platitelja:"));
+    CheckBox(tsOpcenito, dsMain, QStringLiteral("NeIspisujZiroRacunRO"),
+             QStringLiteral("Ne ispisuj račun platitelja"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("ModelZaduzenja"), QStringLiteral("Model zaduženja:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("PozivNaBrojZaduzenja"),
+         QStringLiteral("Poziv na broj zaduženja:"));
+    Lookup(tsOpcenito, dsMain, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Primatelj:"),
+           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+            QStringLiteral("Naziv1")});
+    Edit(tsOpcenito, dsMain, QStringLiteral("PPZiroRacun"), QStringLiteral("Račun primatelja:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("ModelOdobrenja"), QStringLiteral("Model odobrenja:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("PozivNaBrojOdobrenja"),
+         QStringLiteral("Poziv na broj odobrenja:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("Sifra"), QStringLiteral("Šifra namjene:"));
+    Edit(tsOpcenito, dsMain, QStringLiteral("Opis"), QStringLiteral("Opis plaćanja:"));
+    DateEdit(tsOpcenito, dsMain, QStringLiteral("Datum"), QStringLiteral("Datum izvršenja:"));
+    DateEdit(tsOpcenito, dsMain, QStringLiteral("DatumRacuna"), QStringLiteral("Datum računa:"));
+
+    // The filter above the list.
+    auto* filter = new QGroupBox(QStringLiteral("Filter:"), pnlLeft);
+    filter->setObjectName(QStringLiteral("pnlFilter"));
+    auto* ff = new QFormLayout(filter);
+    auto* status = new QWidget(filter);
+    auto* sl = new QHBoxLayout(status);
+    sl->setContentsMargins(0, 0, 0, 0);
+    chkPlaceni = new QCheckBox(QStringLiteral("Plaćeni"), status);
+    chkNeplaceni = new QCheckBox(QStringLiteral("Neplaćeni"), status);
+    chkNeplaceni->setChecked(true);
+    sl->addWidget(chkPlaceni);
+    sl->addWidget(chkNeplaceni);
+    ff->addRow(status);
+    lePoslovniPartner = new QComboBox(filter);
+    lePoslovniPartner->setObjectName(QStringLiteral("lePoslovniPartner"));
+    sales::NapuniIzbor(lePoslovniPartner, conn,
+                       QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    lePoslovniPartner->setCurrentIndex(-1);
+    ff->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
+    edtVeciOd = new QLineEdit(filter);
+    edtManjiOd = new QLineEdit(filter);
+    ff->addRow(QStringLiteral("Veći od:"), edtVeciOd);
+    ff->addRow(QStringLiteral("Manji od:"), edtManjiOd);
+    dtpOdDatuma = new framework::TKWDateEdit(filter);
+    dtpDoDatuma = new framework::TKWDateEdit(filter);
+    ff->addRow(QStringLiteral("Od datuma:"), dtpOdDatuma);
+    ff->addRow(QStringLiteral("Do datuma:"), dtpDoDatuma);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), filter);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    ff->addRow(btnPrikazi);
+    if (auto* l = qobject_cast<QBoxLayout*>(pnlLeft->layout()))
+        l->insertWidget(0, filter);
+    // Unticking one of the two while the other is off ticks it again.
+    for (QCheckBox* c : {chkPlaceni, chkNeplaceni})
+        On(c, &QCheckBox::clicked, this, [this] {
+            if (!chkPlaceni->isChecked() && !chkNeplaceni->isChecked())
+                chkNeplaceni->setChecked(true);
+        });
+
+    // The print options, the sums and the commands below the list.
+    auto* ispis = new QGroupBox(QStringLiteral("Ispis:"), pnlBottom);
+    auto* il = new QHBoxLayout(ispis);
+    rbHUB3 = new QRadioButton(QStringLiteral("&HUB 3"), ispis);
+    rbHUB3A = new QRadioButton(QStringLiteral("H&UB 3A"), ispis);
+    rbHUB311 = new QRadioButton(QStringLiteral("&HUB 3 1+1"), ispis);
+    chkPDF = new QCheckBox(QStringLiteral("Formiraj PDF"), ispis);
+    chkMaska = new QCheckBox(QStringLiteral("PDF s maskom"), ispis);
+    chkBarkod = new QCheckBox(QStringLiteral("Ispisi 2D barkod"), ispis);
+    for (QWidget* w : std::initializer_list<QWidget*>{rbHUB3, rbHUB3A, rbHUB311, chkPDF, chkMaska, chkBarkod})
+        il->addWidget(w);
+    btnPregled = new QPushButton(QStringLiteral("Pregled"), ispis);
+    btnPregled->setObjectName(QStringLiteral("btnPregled"));
+    btnPlaceno = new QPushButton(QStringLiteral("Plaćeno!"), ispis);
+    btnPlaceno->setObjectName(QStringLiteral("btnPlaceno"));
+    il->addWidget(btnPregled);
+    il->addWidget(btnPlaceno);
+    pnlBottom->layout()->addWidget(ispis);
+    auto* sume = new QWidget(pnlBottom);
+    auto* suml = new QHBoxLayout(sume);
+    suml->setContentsMargins(0, 0, 0, 0);
+    lblUkupno = new QLabel(sume);
+    lblUkupno->setObjectName(QStringLiteral("lblUkupno"));
+    lblDospjelo = new QLabel(sume);
+    lblDospjelo->setObjectName(QStringLiteral("lblDospjelo"));
+    dtpDospijeceDo = new framework::TKWDateEdit(sume);
+    suml->addWidget(new QLabel(QStringLiteral("Ukupan iznos dospjelih naloga:"), sume));
+    suml->addWidget(lblUkupno);
+    suml->addWidget(new QLabel(QStringLiteral("Iznos dospjelih naloga do datuma:"), sume));
+    suml->addWidget(dtpDospijeceDo);
+    suml->addWidget(lblDospjelo);
+    pnlBottom->layout()->addWidget(sume);
+    grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
+    On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    On(btnPlaceno, &QPushButton::clicked, this, [this] { btnPlacenoClick(); });
+    On(dtpDospijeceDo, &QLineEdit::editingFinished, this, [this] { OsvjeziSume(); });
+}
+
+void TfrmNaloziKnjizenje::FormShow() {
+    TfrmInheritAzuriranje::FormShow();
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    dtpDospijeceDo->SetDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    const QVariant uid =
+        framework::Skalar(conn, QStringLiteral("SELECT uid FROM sysusers WHERE login = current_user"));
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ISNULL(NaloziHUB1, 0) AS H1, ISNULL(NaloziHUB11, 0) AS H11, "
+        "ISNULL(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, ISNULL(NaloziNeIspisujBarkodNaHUB3A, "
+        "0) AS BezKoda FROM Postavke WHERE UserID = :u ORDER BY ID LIMIT 1"));
+    q.Parameters.ParamByName(QStringLiteral("u")).SetValue(uid.toInt());
+    q.Open();
+    const bool h1 = !q.IsEmpty() && q.FieldByName(QStringLiteral("H1")).AsInteger() == 1;
+    const bool h11 = !q.IsEmpty() && q.FieldByName(QStringLiteral("H11")).AsInteger() == 1;
+    (h1 ? rbHUB3 : h11 ? rbHUB3A : rbHUB311)->setChecked(true);
+    const bool maska = !q.IsEmpty() && q.FieldByName(QStringLiteral("Maska")).AsInteger() == 1;
+    chkPDF->setChecked(h11 && !h1 && maska);
+    chkMaska->setChecked(h11 && !h1 && maska);
+    chkBarkod->setChecked(h11 && !h1 &&
+                          !(q.IsEmpty() || q.FieldByName(QStringLiteral("BezKoda")).AsInteger() == 1));
+    OsvjeziSume();
+}
+
+QString TfrmNaloziKnjizenje::vrstaIspisa() const {
+    return rbHUB3->isChecked()    ? QStringLiteral("HUB3")
+           : rbHUB3A->isChecked() ? QStringLiteral("HUB3A")
+                                  : QStringLiteral("HUB3 1+1");
+}
+
+void TfrmNaloziKnjizenje::OsvjeziSume() {
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    lblUkupno->setText(shell::FormatirajIznos(IznosNeplacenihNaloga(conn, RadnaOrganizacijaID), 2));
+    const QDate doDatuma =
+        dtpDospijeceDo->DateValid() ? dtpDospijeceDo->Date().toDate() : QDate::currentDate();
+    lblDospjelo->setText(
+        shell::FormatirajIznos(IznosNeplacenihNaloga(conn, RadnaOrganizacijaID, doDatuma), 2));
+}
+
+void TfrmNaloziKnjizenje::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterInsert(d);
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    d.FieldByName(QStringLiteral("RedniBroj")).SetAsInteger(SljedeciRedniBrojNaloga(conn));
+    d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(RadnaOrganizacijaID);
+    // The entity's main account, and the payer: the partner with the entity's tax number, else
+    // the entity itself.
+    ado::TADOQuery ro;
+    ro.SetConnection(&conn);
+    ro.SQL.SetText(QStringLiteral(
+        "SELECT r.Naziv, r.Naziv1, concat_ws(', ', r.Adresa, NULLIF(concat_ws(' ', r.Adresa_KucniBroj, "
+        "r.Adresa_DodatakKucnomBroju), '')) AS Adresa, concat_ws(', ', po.Broj, po.Naziv) AS Posta, "
+        "r.PorezniBroj AS OIB, "
+        "ra.ID AS RacunID, ra.Broj AS Racun, ISNULL(ra.NeIspisujRacunPlatiteljaNaNalozimaZaPlacanje, 0) AS "
+        "NeIspisuj FROM RadneOrganizacije r LEFT JOIN Poste po ON po.ID = r.PostaID LEFT JOIN LATERAL "
+        "(SELECT * FROM "
+        "Racuni x WHERE x.RadnaOrganizacijaID = r.ID AND x.PoslovniPartnerID IS NULL ORDER BY "
+        "ISNULL(x.Glavni, 0) "
+        "DESC, x.Broj LIMIT 1) ra ON true WHERE r.ID = CAST(:ro AS uuid)"));
+    ro.Parameters.ParamByName(QStringLiteral("ro")).SetValue(RadnaOrganizacijaID);
+    ro.Open();
+    if (ro.IsEmpty())
+        return;
+    auto t = [&ro](const char* ime) { return ro.FieldByName(QString::fromLatin1(ime)).AsString(); };
+    if (!t("RacunID").isEmpty())
+        d.FieldByName(QStringLiteral("RORacunID")).SetAsString(t("RacunID"));
+    d.FieldByName(QStringLiteral("NeIspisujZiroRacunRO"))
+        .SetAsInteger(ro.FieldByName(QStringLiteral("NeIspisuj")).AsInteger());
+    ado::TADOQuery pp;
+    pp.SetConnection(&conn);
+    pp.SQL.SetText(QStringLiteral("SELECT p.ID, p.Naziv1, p.Naziv2, p.Adresa, concat_ws(', ', po.Broj, "
+                                  "po.Naziv) AS Posta, (SELECT x.Broj FROM "
+                                  "Racuni x WHERE x.PoslovniPartnerID = p.ID ORDER BY ISNULL(x.Glavni, 0) "
+                                  "DESC, x.Broj LIMIT 1) AS Racun FROM "
+                                  "PoslovniPartneri p LEFT JOIN Poste po ON po.ID = p.PostaID WHERE "
+                                  "ISNULL(p.PorezniBroj, '') <> '' AND "
+                                  "p.PorezniBroj = :oib ORDER BY p.Naziv1 LIMIT 1"));
+    pp.Parameters.ParamByName(QStringLiteral("oib")).SetValue(t("OIB"));
+    pp.Open();
+    const bool partner = !pp.IsEmpty();
+    auto p = [&pp](const char* ime) { return pp.FieldByName(QString::fromLatin1(ime)).AsString(); };
+    if (partner)
+        d.FieldByName(QStringLiteral("PoslovniPartnerPlatiteljId")).SetAsString(p("ID"));
+    d.FieldByName(QStringLiteral("RONaziv1")).SetAsString(partner ? p("Naziv1") : t("Naziv"));
+    d.FieldByName(QStringLiteral("RONaziv2")).SetAsString(partner ? p("Naziv2") : t("Naziv1"));
+    d.FieldByName(QStringLiteral("ROAdresa")).SetAsString(partner ? p("Adresa") : t("Adresa"));
+    d.FieldByName(QStringLiteral("ROPosta")).SetAsString(partner ? p("Posta") : t("Posta"));
+    d.FieldByName(QStringLiteral("PoslovniPartnerPlatiteljZiro"))
+        .SetAsString(partner ? p("Racun") : t("Racun"));
+}
+
+void TfrmNaloziKnjizenje::qMainBeforePost(ado::TDataSet& d) {
+    auto t = [&d](const char* ime) { return d.FieldByName(QString::fromLatin1(ime)).AsString(); };
+    const QString greska =
+        ProvjeriNalog({t("PPZiroRacun"), t("ModelOdobrenja"), t("PozivNaBrojOdobrenja"), t("ModelZaduzenja"),
+                       t("PozivNaBrojZaduzenja"), t("Sifra"), t("Valuta")});
+    if (!greska.isEmpty()) {
+        ShowMessage(greska);
+        framework::Abort();
+    }
+    TfrmInheritAzuriranje::qMainBeforePost(d);
+    if (t("Valuta").trimmed().isEmpty()) {
+        const QVariant datum = d.FieldByName(QStringLiteral("Datum")).Value();
+        d.FieldByName(QStringLiteral("Valuta"))
+            .SetAsString(funkcije::OznakaDomaceValute(*framework::shellHooks().connMain,
+                                                      datum.isNull() ? QDateTime::currentDateTime()
+                                                                     : datum.toDateTime()));
+    }
+}
+
+void TfrmNaloziKnjizenje::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    OsvjeziSume();
+}
+
+void TfrmNaloziKnjizenje::qMainAfterDelete(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterDelete(d);
+    OsvjeziSume();
+}
+
+void TfrmNaloziKnjizenje::btnPrikaziClick() {
+    QString uvjet;
+    if (!lePoslovniPartner->currentText().isEmpty()) {
+        const QString id = sales::Izabrano(lePoslovniPartner);
+        if (id.isEmpty())
+            return;
+        uvjet += " AND n.PoslovniPartnerID = " + kljucNaloga(id);
+    }
+    for (const auto& [edit, znak] : {std::pair{edtVeciOd, ">="}, std::pair{edtManjiOd, "<="}}) {
+        if (edit->text().trimmed().isEmpty())
+            continue;
+        const std::optional<rtl::Currency> iznos =
+            rtl::Currency::parse(shell::BrojZaSQL(edit->text().trimmed()));
+        if (!iznos)
+            return;
+        uvjet += QStringLiteral(" AND n.Iznos %1 %2").arg(QString::fromLatin1(znak), iznos->toSqlString());
+    }
+    if (chkPlaceni->isChecked() != chkNeplaceni->isChecked())
+        uvjet += chkPlaceni->isChecked() ? QStringLiteral(" AND n.Placeno = 1")
+                                         : QStringLiteral(" AND ISNULL(n.Placeno, 0) = 0");
+    if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma))
+        return;
+    if (dtpOdDatuma->DateValid() && dtpDoDatuma->DateValid())
+        uvjet += " AND n.Datum >= " + shell::SQLDatum(dtpOdDatuma->Date().toDate(), true) +
+                 " AND n.Datum < " + shell::SQLDatum(dtpDoDatuma->Date().toDate().addDays(1), true);
+    uvjet_ = uvjet + QStringLiteral(" ORDER BY n.Datum");
+    qMain->Close();
+    qMain->SQL.SetText(QString::fromLatin1(kNaloziSelect) + uvjet_);
+    qMain->Open();
+}
+
+QStringList TfrmNaloziKnjizenje::OdabraniNalozi() {
+    QList<int> redovi;
+    if (grdMain->selectionModel())
+        for (const QModelIndex& i : grdMain->selectionModel()->selectedRows())
+            redovi << i.row();
+    std::sort(redovi.begin(), redovi.end());
+    QStringList ids;
+    if (!qMain->Active() || qMain->IsEmpty())
+        return ids;
+    if (redovi.size() < 2)
+        return {qMain->FieldByName(QStringLiteral("ID")).AsString()};
+    const ado::TBookmark b = qMain->GetBookmark();
+    for (int r : redovi) {
+        qMain->SetRecNo(r + 1);
+        ids << qMain->FieldByName(QStringLiteral("ID")).AsString();
+    }
+    qMain->GotoBookmark(b);
+    return ids;
+}
+
+void TfrmNaloziKnjizenje::btnPregledClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Pregled"),
+                                        true))
+        return;
+    const QStringList ids = OdabraniNalozi();
+    if (ids.isEmpty())
+        return;
+    const QString vrsta = vrstaIspisa();
+    bool pdf = chkPDF->isChecked(), maska = chkMaska->isChecked(), barkod = chkBarkod->isChecked();
+    const QStringList problemi = ProvjeriOpcijeIspisaNaloga(ids.size(), vrsta, pdf, maska, barkod);
+    chkPDF->setChecked(pdf);
+    chkMaska->setChecked(maska);
+    chkBarkod->setChecked(barkod);
+    if (!problemi.isEmpty()) {
+        ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + "\r\n" + problemi.join("\r\n"));
+        return;
+    }
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const QList<TNalogZaPlacanje> nalozi = NaloziZaIspis(conn, ids);
+    OznaciNaloge(conn, ids, QStringLiteral("Ispisano"));
+    const QString id = qMain->FieldByName(QStringLiteral("ID")).AsString();
+    qMain->Requery();
+    qMain->Locate(QStringLiteral("ID"), id, {});
+    const RezultatIspisaNaloga r =
+        IspisiNalogeZaPlacanje(conn, nalozi, static_cast<int>(nalozi.size()), this, vrsta,
+                               pdf ? QStringLiteral("NaloziZaPlacanje") : QString(), maska, barkod);
+    zadnjiPDF = r.pdf;
+    zadnjiKodovi = r.kodovi;
+}
+
+void TfrmNaloziKnjizenje::btnPlacenoClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Izmjena"),
+                                        true))
+        return;
+    const QStringList ids = OdabraniNalozi();
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    // The paid orders stay in the list until it is shown anew.
+    OznaciNaloge(conn, ids, QStringLiteral("Placeno"));
+    OsvjeziSume();
+}
+
+} // namespace ledger::nalozi
