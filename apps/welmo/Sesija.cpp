@@ -35,6 +35,7 @@
 #include "funkcije/Tablice.h"
 #include "ledger/Modul.h"
 #include "ledger/blagajna/Modul.h"
+#include "ledger/kamate/Modul.h"
 #include "ledger/nalozi/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
@@ -119,6 +120,7 @@ const framework::Modul kModuli[] = {
     {"ledger", &ledger::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
+    {"ledger/kamate", &ledger::kamate::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
