@@ -284,7 +284,8 @@ bool IspisiTemeljnicuBlagajne(ado::TADOConnection& conn, Knjigovodstvo k, const 
                                                  : QStringLiteral("Neprofitno"))
             .replace(QStringLiteral("FinancijskoKontniPlan"), QStringLiteral("KontniPlan")),
         {{QStringLiteral("id"), ZaglavljeID}});
-    framework::RepPocetakHTML(knjigovodstvo + " - Temeljnica");
+    framework::RepPocetakHTML(k == Knjigovodstvo::Neprofitno ? QStringLiteral("Neprofitno knjigovodstvo - Temeljnica")
+                                                             : QStringLiteral("Financijsko knjigovodstvo - Temeljnica"));
     framework::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
                          HtmlTekst(nazivSubjektaBlagajne(conn, RadnaOrganizacijaID)) + "</td></tr></table>");
     framework::RepHeader(knjigovodstvo, QStringLiteral("Temeljnica"));

@@ -31,6 +31,10 @@ struct OpisKnjige {
     const char* neDodavati;
     const char* veze;       // link table
     const char* vezaStupac; // its voucher column
+    const char* zaglavlja;  // the ledger's vouchers, items, chart and output-VAT book
+    const char* stavke;
+    const char* kontniPlan;
+    const char* ira;
 };
 
 const OpisKnjige kFinancijsko{"Financijsko",
@@ -48,7 +52,11 @@ const OpisKnjige kFinancijsko{"Financijsko",
                               "PravilaKnjizenjaOpis",
                               "PravilaKnjizenjaNeDodavatiPDVKodPrihoda",
                               "BlagajnaFinancijsko",
-                              "FinancijskoZaglavljeID"};
+                              "FinancijskoZaglavljeID",
+                              "FinancijskoZaglavlja",
+                              "FinancijskoStavke",
+                              "KontniPlan",
+                              "FinancijskoIRA"};
 const OpisKnjige kNeprofitno{"Neprofitno",
                              "NeprofitnoPravilaKnjizenjaDokumentID",
                              "NeprofitnoPravilaKnjizenjaUkupnoKontoID",
@@ -64,7 +72,11 @@ const OpisKnjige kNeprofitno{"Neprofitno",
                              "NeprofitnoPravilaKnjizenjaOpis",
                              "NeprofitnoPravilaKnjizenjaNeDodavatiPDVKodPrihoda",
                              "BlagajnaNeprofitno",
-                             "NeprofitnoZaglavljeID"};
+                             "NeprofitnoZaglavljeID",
+                             "NeprofitnoZaglavlja",
+                             "NeprofitnoStavke",
+                             "NeprofitnoKontniPlan",
+                             "NeprofitnoIRA"};
 
 const OpisKnjige& opisKnjige(Knjigovodstvo k) {
     return k == Knjigovodstvo::Neprofitno ? kNeprofitno : kFinancijsko;
@@ -170,6 +182,8 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
     const QString L = QString::fromLatin1(o.rijec);
     const QString veze = QString::fromLatin1(o.veze);
     const QString vezaStupac = QString::fromLatin1(o.vezaStupac);
+    const QString zaglavlja = QString::fromLatin1(o.zaglavlja);
+    const QString stavke = QString::fromLatin1(o.stavke);
     RezultatKnjizenjaBlagajne r;
     const QString zaglavlje = novaKljucVrijednost();
     framework::UTransakciji(conn, [&] {
@@ -229,10 +243,10 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
         if (r.Broj <= 0)
             throw std::runtime_error("Broj temeljnice nije moguće odrediti.");
         framework::Izvrsi(conn,
-                          QStringLiteral("INSERT INTO %1Zaglavlja (ID, Broj, Datum, DokumentKnjizenjaID, "
+                          QStringLiteral("INSERT INTO %1 (ID, Broj, Datum, DokumentKnjizenjaID, "
                                          "RadnaOrganizacijaID) VALUES (CAST(:zag AS uuid), :broj, :datum, "
                                          "CAST(:dok AS uuid), CAST(:ro AS uuid))")
-                              .arg(L),
+                              .arg(zaglavlja),
                           {{QStringLiteral("zag"), zaglavlje},
                            {QStringLiteral("broj"), r.Broj},
                            {QStringLiteral("datum"), QDateTime(naDatum, QTime(0, 0))},
@@ -242,10 +256,10 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
         // amounts of every item follow the ledger's rule for its account's kind (the database's).
         framework::Izvrsi(
             conn,
-            QStringLiteral("INSERT INTO %1Stavke (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, "
+            QStringLiteral("INSERT INTO %1 (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, "
                            "Potrazni) VALUES (gen_random_uuid(), CAST(:zag AS uuid), 1, "
                            "CAST(:konto AS uuid), :opis, :d, :p)")
-                .arg(L),
+                .arg(stavke),
             {{QStringLiteral("zag"), zaglavlje},
              {QStringLiteral("konto"), pravila.KontoUkupnoID},
              {QStringLiteral("opis"), pravila.Opis},
@@ -273,7 +287,7 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 "FROM blagajna_knjizenje_stavke WHERE UslugaID IS NOT NULL GROUP BY KontoID, "
                 "PoslovniPartnerID, "
                 "MjestoTroskaID), "
-                "s AS (INSERT INTO %1Stavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                "s AS (INSERT INTO %1 (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
                 "MjestoTroskaID, Opis, Dugovni, Potrazni) SELECT ID, CAST(:zag AS uuid), RedniBroj, KontoID, "
                 "PoslovniPartnerID, MjestoTroskaID, :opis, IsplatniceIznos, UplatniceOsnovica FROM g "
                 "RETURNING ID), "
@@ -283,7 +297,7 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 "ok.ID = k.OpisKontaID WHERE ok.Naziv = 'BLA' AND (Iznos0 <> 0 OR Iznos10 <> 0 OR Iznos13 <> "
                 "0 "
                 "OR Iznos22 <> 0 OR Iznos25 <> 0 OR Iznos23 <> 0)) "
-                "INSERT INTO %1IRA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
+                "INSERT INTO %4 (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
                 "NePodlijezeOporezivanju, OslobodjenoIzvoz, OslobodjenoTuzemstvo, OslobodjenoOstalo, "
                 "VrijednostIsporuke0, Osnovica10, Porez10, Osnovica13, Porez13, Osnovica%2, Porez%2, "
                 "UkupanIznos) "
@@ -293,9 +307,7 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 "Iznos10 + Iznos13 + Iznos%2 ELSE Iznos0 * (1 + %2 / 100.0) + Iznos10 + Iznos13 + Iznos%2 "
                 "END, "
                 "2) FROM b WHERE EXISTS (SELECT 1 FROM s WHERE s.ID = b.ID)")
-                .arg(L, S,
-                     k == Knjigovodstvo::Neprofitno ? QStringLiteral("NeprofitnoKontniPlan")
-                                                    : QStringLiteral("KontniPlan")),
+                .arg(stavke, S, QString::fromLatin1(o.kontniPlan), QString::fromLatin1(o.ira)),
             {{QStringLiteral("zag"), zaglavlje},
              {QStringLiteral("opis"), pravila.Opis},
              {QStringLiteral("nd"), pravila.NeDodavatiPDVKodPrihoda ? 1 : 0},
@@ -307,16 +319,16 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
         framework::Izvrsi(
             conn,
             QStringLiteral(
-                "INSERT INTO %1Stavke (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) SELECT "
+                "INSERT INTO %1 (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) SELECT "
                 "gen_random_uuid(), CAST(:zag AS uuid), (SELECT MAX(RedniBroj) "
-                "FROM %1Stavke WHERE ZaglavljeID = CAST(:zag AS uuid)) + row_number() OVER (ORDER BY Stopa), "
+                "FROM %1 WHERE ZaglavljeID = CAST(:zag AS uuid)) + row_number() OVER (ORDER BY Stopa), "
                 "CASE WHEN Stopa IN (10, 13) THEN CAST(:k10 AS uuid) WHEN Stopa IN (22, 25) THEN CAST(:k22 "
                 "AS "
                 "uuid) ELSE CAST(:k23 AS uuid) END, :opis, 0, PDV FROM (SELECT Stopa, ROUND(ISNULL(SUM(CASE "
                 "WHEN Primitak AND Stopa <> 0 THEN Iznos * (1 - 1 / (1 + Stopa / 100)) END), 0), 2) AS PDV "
                 "FROM "
                 "blagajna_knjizenje_stavke GROUP BY Stopa) p WHERE Stopa IN (10, 13, 22, 25, 23)")
-                .arg(L),
+                .arg(stavke),
             {{QStringLiteral("zag"), zaglavlje},
              {QStringLiteral("k10"), pravila.KontoPDV10ID},
              {QStringLiteral("k22"), pravila.KontoPDV22ID},
@@ -324,9 +336,9 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
              {QStringLiteral("opis"), pravila.Opis}});
         r.ZaglavljeID = zaglavlje;
         r.Stavaka = framework::Skalar(conn,
-                                      QStringLiteral("SELECT COUNT(*) FROM %1Stavke WHERE ZaglavljeID = "
+                                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ZaglavljeID = "
                                                      "CAST(:zag AS uuid)")
-                                          .arg(L),
+                                          .arg(stavke),
                                       {{QStringLiteral("zag"), zaglavlje}})
                         .toInt();
     });

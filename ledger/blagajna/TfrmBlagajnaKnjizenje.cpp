@@ -38,10 +38,13 @@ QPushButton* gumbBlagajne(QWidget* panel, const char* ime, const QString& natpis
 const char* const kZaglavljaBlagajne =
     "SELECT z.ID, z.RedniBroj, z.RadnaOrganizacijaID, z.BlagajnaID, z.DokumentID, z.Datum, z.Broj, "
     "z.MjestoTroskaID, z.VrstaDokumentaID, z.PoslovniPartnerID, z.Opis1, z.Opis2, z.Opis3, z.Napomena, "
+    "d.Naziv AS Dokument, m.Naziv AS MjestoTroska, v.Naziv AS VrstaDokumenta, p.Naziv1 AS PoslovniPartner, "
     "(SELECT SUM(s.Iznos) FROM BlagajnaStavke s WHERE s.ZaglavljeID = z.ID AND d.Dugovno = 1) AS Primitak, "
     "(SELECT SUM(s.Iznos) FROM BlagajnaStavke s WHERE s.ZaglavljeID = z.ID AND d.Potrazno = 1) AS Izdatak, "
     "z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM BlagajnaZaglavlja z LEFT JOIN "
-    "BlagajnaDokumenti d ON d.ID = z.DokumentID WHERE z.BlagajnaID = CAST(:bl AS uuid) AND "
+    "BlagajnaDokumenti d ON d.ID = z.DokumentID LEFT JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID LEFT JOIN "
+    "BlagajnaVrsteDokumenata v ON v.ID = z.VrstaDokumentaID LEFT JOIN PoslovniPartneri p ON p.ID = "
+    "z.PoslovniPartnerID WHERE z.BlagajnaID = CAST(:bl AS uuid) AND "
     "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :godina ORDER BY z.RedniBroj";
 
 } // namespace
@@ -78,6 +81,9 @@ TfrmBlagajnaKnjizenje::TfrmBlagajnaKnjizenje(QWidget* owner, const QString& modu
                      {"MjestoTroskaID", ""},
                      {"VrstaDokumentaID", ""},
                      {"PoslovniPartnerID", ""},
+                     {"MjestoTroska", "Prof. / mj. troška"},
+                     {"VrstaDokumenta", "Vrsta dokumenta"},
+                     {"PoslovniPartner", "Poslovni partner"},
                      {"Opis1", "Opis 1"},
                      {"Opis2", "Opis 2"},
                      {"Opis3", "Opis 3"},
@@ -158,13 +164,7 @@ TfrmBlagajnaKnjizenje::TfrmBlagajnaKnjizenje(QWidget* owner, const QString& modu
         };
         d.FieldByName(QStringLiteral("Cijena")).OnChange = racunaj;
         d.FieldByName(QStringLiteral("Kolicina")).OnChange = racunaj;
-        d.FieldByName(QStringLiteral("Iznos")).OnChange = [this](ado::TField& f) {
-            if (neOkidajqStavkeIznosChange)
-                return;
-            neOkidajqStavkeIznosChange = true;
-            f.SetAsCurrency(shell::ZaokruziNa(2, f.AsCurrency()));
-            neOkidajqStavkeIznosChange = false;
-        };
+        d.FieldByName(QStringLiteral("Iznos")).OnChange = [this](ado::TField& f) { PodesiqStavkeIznos(f); };
     };
 
     Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DokumentID"), QStringLiteral("Dokument:"),
@@ -286,7 +286,19 @@ void TfrmBlagajnaKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforePost(d);
 }
 
+void TfrmBlagajnaKnjizenje::PodesiqStavkeIznos(ado::TField& f) {
+    if (neOkidajqStavkeIznosChange)
+        return;
+    neOkidajqStavkeIznosChange = true;
+    f.SetAsCurrency(shell::ZaokruziNa(2, f.AsCurrency()));
+    neOkidajqStavkeIznosChange = false;
+}
+
 void TfrmBlagajnaKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    // Read again, so that the list shows the names of the document, centre, kind and partner.
+    const QString id = d.FieldByName(QStringLiteral("ID")).AsString();
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id, {});
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterPost(d);
     OsvjeziSume();
 }

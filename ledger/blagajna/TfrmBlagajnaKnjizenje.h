@@ -5,6 +5,10 @@
 class QLabel;
 class QPushButton;
 
+namespace ado {
+class TField;
+}
+
 namespace ledger::blagajna {
 
 // "Knjiženje": the cash vouchers of the chosen cash desk in the user's posting year, a short
@@ -41,6 +45,8 @@ public:
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;
+    // An amount typed into an item, brought to the cent.
+    void PodesiqStavkeIznos(ado::TField& f);
     // The three sums of the panel, read anew.
     void OsvjeziSume();
 

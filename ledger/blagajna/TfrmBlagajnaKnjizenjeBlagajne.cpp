@@ -69,8 +69,9 @@ void TfrmBlagajnaKnjizenjeBlagajne::FormShow() {
         return;
     }
     vrstaKnjigovodstva = RijecKnjigovodstva(*knjigovodstvo_);
-    SetCaption(QStringLiteral("Blagajna - Knjiženje u ") + vrstaKnjigovodstva +
-               QStringLiteral(" knjigovodstvo"));
+    SetCaption(*knjigovodstvo_ == Knjigovodstvo::Neprofitno
+                   ? QStringLiteral("Blagajna - Knjiženje u Neprofitno knjigovodstvo")
+                   : QStringLiteral("Blagajna - Knjiženje u Financijsko knjigovodstvo"));
     const auto [od, do_] = PredlozeniPeriod(conn, RadnaOrganizacijaID, *knjigovodstvo_, QDate::currentDate());
     dtpOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(do_, QTime(0, 0)));
@@ -83,6 +84,26 @@ void TfrmBlagajnaKnjizenjeBlagajne::FormShow() {
 void TfrmBlagajnaKnjizenjeBlagajne::dtpDoDatumaExit() {
     if (dtpDoDatuma->DateValid())
         dtpNaDatum->SetDate(dtpDoDatuma->Date());
+}
+
+bool TfrmBlagajnaKnjizenjeBlagajne::proknjizi(Knjigovodstvo k, const PravilaKnjizenjaBlagajne& pravila) {
+    try {
+        zadnjeKnjizenje = ProknjiziBlagajnu(*framework::shellHooks().connMain, RadnaOrganizacijaID, k, pravila,
+                                            dtpOdDatuma->Date().toDate(), dtpDoDatuma->Date().toDate(),
+                                            dtpNaDatum->Date().toDate(), QDate::currentDate());
+    } catch (const std::exception& e) {
+        ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TfrmBlagajnaKnjizenjeBlagajne::ProknjiziUFinancijsko(const PravilaKnjizenjaBlagajne& pravila) {
+    return proknjizi(Knjigovodstvo::Financijsko, pravila);
+}
+
+bool TfrmBlagajnaKnjizenjeBlagajne::ProknjiziUNeprofitno(const PravilaKnjizenjaBlagajne& pravila) {
+    return proknjizi(Knjigovodstvo::Neprofitno, pravila);
 }
 
 void TfrmBlagajnaKnjizenjeBlagajne::btnPotvrdiClick() {
@@ -103,16 +124,10 @@ void TfrmBlagajnaKnjizenjeBlagajne::btnPotvrdiClick() {
         ShowMessage(PorukaNepotpunihPravila(k));
         return;
     }
-    const QDate od = dtpOdDatuma->Date().toDate();
-    const QDate do_ = dtpDoDatuma->Date().toDate();
-    const QDate naDatum = dtpNaDatum->Date().toDate();
-    try {
-        zadnjeKnjizenje =
-            ProknjiziBlagajnu(conn, RadnaOrganizacijaID, k, pravila, od, do_, naDatum, QDate::currentDate());
-    } catch (const std::exception& e) {
-        ShowMessage(QString::fromUtf8(e.what()));
+    const bool proknjizeno =
+        k == Knjigovodstvo::Neprofitno ? ProknjiziUNeprofitno(pravila) : ProknjiziUFinancijsko(pravila);
+    if (!proknjizeno)
         return;
-    }
     if (zadnjeKnjizenje.ZaglavljeID.isEmpty()) {
         ShowMessage(QStringLiteral("Nema podataka za knjiženje!"));
         accept();

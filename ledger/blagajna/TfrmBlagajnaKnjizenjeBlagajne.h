@@ -28,8 +28,14 @@ public:
     void FormShow() override;
     void btnPotvrdiClick();
     void dtpDoDatumaExit();
+    // The run into the general ledger (FinancijskoZaglavlja, FinancijskoStavke, FinancijskoIRA,
+    // BlagajnaFinancijsko) or into the non-profit ledger (NeprofitnoZaglavlja, NeprofitnoStavke,
+    // NeprofitnoIRA, BlagajnaNeprofitno); false after the error's message.
+    bool ProknjiziUFinancijsko(const PravilaKnjizenjaBlagajne& pravila);
+    bool ProknjiziUNeprofitno(const PravilaKnjizenjaBlagajne& pravila);
 
 private:
+    bool proknjizi(Knjigovodstvo k, const PravilaKnjizenjaBlagajne& pravila);
     std::optional<Knjigovodstvo> knjigovodstvo_;
 };
 

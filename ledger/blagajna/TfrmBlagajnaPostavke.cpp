@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -108,6 +109,18 @@ TfrmBlagajnaPostavke::TfrmBlagajnaPostavke(QWidget* owner, ado::TADOConnection& 
     pcPostavke->setObjectName(QStringLiteral("pcPostavke"));
     glavni->addWidget(pcPostavke);
     polja_ = framework::DodajStranice(pcPostavke, StranicePostavkiBlagajne(), &conn_);
+    // The side buttons of the VAT accounts under their own names.
+    const char* const strane[][2] = {
+        {"PravilaKnjizenjaKontoPDV10StranaID", "rbFinancijskoPDV10"},
+        {"PravilaKnjizenjaKontoPDV22StranaID", "rbFinancijskoPDV22"},
+        {"PravilaKnjizenjaKontoPDV23StranaID", "rbFinancijskoPDV23"},
+        {"NeprofitnoPravilaKnjizenjaPDV10StranaID", "rbNeprofitnoPravilaKnjizenjaPDV10Strana"},
+        {"NeprofitnoPravilaKnjizenjaPDV22StranaID", "rbNeprofitnoPravilaKnjizenjaPDV22Strana"},
+        {"NeprofitnoPravilaKnjizenjaPDV23StranaID", "rbNeprofitnoPravilaKnjizenjaPDV23Strana"}};
+    for (const auto& [stupac, ime] : strane)
+        for (const auto& [strana, nastavak] : {std::pair{"Dugovna", "Dugovna"}, std::pair{"Potražna", "Potrazna"}})
+            if (auto* b = findChild<QRadioButton*>(QString::fromLatin1(stupac) + '_' + QString::fromUtf8(strana)))
+                b->setObjectName(QString::fromLatin1(ime) + QString::fromLatin1(nastavak));
     auto* dno = new QHBoxLayout;
     dno->addStretch();
     btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
