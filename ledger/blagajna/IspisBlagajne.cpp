@@ -53,7 +53,8 @@ bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaI
     otvoriUpitBlagajne(
         z, conn,
         QStringLiteral(
-            "SELECT r.Naziv, r.Adresa, r.Adresa_KucniBroj, r.Adresa_DodatakKucnomBroju, r.PorezniBroj AS OIB, "
+            "SELECT r.Naziv, r.Adresa, r.Adresa_KucniBroj, r.Adresa_DodatakKucnomBroju, r.PorezniBroj AS "
+            "OIB, "
             "r.MaticniBroj, p.Naziv AS Mjesto, d.Naziv AS Dokument, z.Broj, z.Datum, z.Opis1, z.Opis2, "
             "z.Opis3 FROM BlagajnaZaglavlja z JOIN RadneOrganizacije r ON r.ID = CAST(:ro AS uuid) "
             "LEFT JOIN Poste p ON p.ID = r.PostaID LEFT JOIN BlagajnaDokumenti d ON d.ID = z.DokumentID "
@@ -284,8 +285,9 @@ bool IspisiTemeljnicuBlagajne(ado::TADOConnection& conn, Knjigovodstvo k, const 
                                                  : QStringLiteral("Neprofitno"))
             .replace(QStringLiteral("FinancijskoKontniPlan"), QStringLiteral("KontniPlan")),
         {{QStringLiteral("id"), ZaglavljeID}});
-    framework::RepPocetakHTML(k == Knjigovodstvo::Neprofitno ? QStringLiteral("Neprofitno knjigovodstvo - Temeljnica")
-                                                             : QStringLiteral("Financijsko knjigovodstvo - Temeljnica"));
+    framework::RepPocetakHTML(k == Knjigovodstvo::Neprofitno
+                                  ? QStringLiteral("Neprofitno knjigovodstvo - Temeljnica")
+                                  : QStringLiteral("Financijsko knjigovodstvo - Temeljnica"));
     framework::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
                          HtmlTekst(nazivSubjektaBlagajne(conn, RadnaOrganizacijaID)) + "</td></tr></table>");
     framework::RepHeader(knjigovodstvo, QStringLiteral("Temeljnica"));

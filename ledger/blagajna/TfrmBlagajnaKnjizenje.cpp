@@ -42,7 +42,8 @@ const char* const kZaglavljaBlagajne =
     "(SELECT SUM(s.Iznos) FROM BlagajnaStavke s WHERE s.ZaglavljeID = z.ID AND d.Dugovno = 1) AS Primitak, "
     "(SELECT SUM(s.Iznos) FROM BlagajnaStavke s WHERE s.ZaglavljeID = z.ID AND d.Potrazno = 1) AS Izdatak, "
     "z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM BlagajnaZaglavlja z LEFT JOIN "
-    "BlagajnaDokumenti d ON d.ID = z.DokumentID LEFT JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID LEFT JOIN "
+    "BlagajnaDokumenti d ON d.ID = z.DokumentID LEFT JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID LEFT "
+    "JOIN "
     "BlagajnaVrsteDokumenata v ON v.ID = z.VrstaDokumentaID LEFT JOIN PoslovniPartneri p ON p.ID = "
     "z.PoslovniPartnerID WHERE z.BlagajnaID = CAST(:bl AS uuid) AND "
     "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :godina ORDER BY z.RedniBroj";

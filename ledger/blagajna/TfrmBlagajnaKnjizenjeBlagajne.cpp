@@ -88,9 +88,9 @@ void TfrmBlagajnaKnjizenjeBlagajne::dtpDoDatumaExit() {
 
 bool TfrmBlagajnaKnjizenjeBlagajne::proknjizi(Knjigovodstvo k, const PravilaKnjizenjaBlagajne& pravila) {
     try {
-        zadnjeKnjizenje = ProknjiziBlagajnu(*framework::shellHooks().connMain, RadnaOrganizacijaID, k, pravila,
-                                            dtpOdDatuma->Date().toDate(), dtpDoDatuma->Date().toDate(),
-                                            dtpNaDatum->Date().toDate(), QDate::currentDate());
+        zadnjeKnjizenje = ProknjiziBlagajnu(
+            *framework::shellHooks().connMain, RadnaOrganizacijaID, k, pravila, dtpOdDatuma->Date().toDate(),
+            dtpDoDatuma->Date().toDate(), dtpNaDatum->Date().toDate(), QDate::currentDate());
     } catch (const std::exception& e) {
         ShowMessage(QString::fromUtf8(e.what()));
         return false;

@@ -118,8 +118,10 @@ TfrmBlagajnaPostavke::TfrmBlagajnaPostavke(QWidget* owner, ado::TADOConnection& 
         {"NeprofitnoPravilaKnjizenjaPDV22StranaID", "rbNeprofitnoPravilaKnjizenjaPDV22Strana"},
         {"NeprofitnoPravilaKnjizenjaPDV23StranaID", "rbNeprofitnoPravilaKnjizenjaPDV23Strana"}};
     for (const auto& [stupac, ime] : strane)
-        for (const auto& [strana, nastavak] : {std::pair{"Dugovna", "Dugovna"}, std::pair{"Potražna", "Potrazna"}})
-            if (auto* b = findChild<QRadioButton*>(QString::fromLatin1(stupac) + '_' + QString::fromUtf8(strana)))
+        for (const auto& [strana, nastavak] :
+             {std::pair{"Dugovna", "Dugovna"}, std::pair{"Potražna", "Potrazna"}})
+            if (auto* b =
+                    findChild<QRadioButton*>(QString::fromLatin1(stupac) + '_' + QString::fromUtf8(strana)))
                 b->setObjectName(QString::fromLatin1(ime) + QString::fromLatin1(nastavak));
     auto* dno = new QHBoxLayout;
     dno->addStretch();

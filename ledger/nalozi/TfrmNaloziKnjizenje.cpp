@@ -6,6 +6,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/nalozi/IspisNaloga.h"
@@ -14,6 +15,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/IzborDijaloga.h"
+#include "sales/RacuniPoslovnogSubjekta.h"
 #include "shell/CommonForms.h"
 #include "shell/CommonSql.h"
 
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -121,6 +124,53 @@ TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
     Edit(tsOpcenito, dsMain, QStringLiteral("Opis"), QStringLiteral("Opis plaćanja:"));
     DateEdit(tsOpcenito, dsMain, QStringLiteral("Datum"), QStringLiteral("Datum izvršenja:"));
     DateEdit(tsOpcenito, dsMain, QStringLiteral("DatumRacuna"), QStringLiteral("Datum računa:"));
+    auto* pomoc = Row(tsOpcenito, new QWidget(tsOpcenito));
+    auto* pl = new QHBoxLayout(pomoc);
+    pl->setContentsMargins(0, 0, 0, 0);
+    lblHitnost = new QPushButton(QStringLiteral("Hitnost:"), pomoc);
+    lblValuta = new QPushButton(QStringLiteral("Valuta:"), pomoc);
+    btnOpisi = new QPushButton(QStringLiteral("? Opisi"), pomoc);
+    btnOpisi->setObjectName(QStringLiteral("btnOpisi"));
+    btnZiroRacuni = new QPushButton(QStringLiteral("? Žiro računi"), pomoc);
+    btnZiroRacuni->setObjectName(QStringLiteral("btnZiroRacuni"));
+    for (QPushButton* b : {lblHitnost, lblValuta, btnOpisi, btnZiroRacuni})
+        pl->addWidget(b);
+    On(lblHitnost, &QPushButton::clicked, this, [] {
+        ShowMessage(
+            QStringLiteral("Hitnost može biti prazna ili označena šifrom:\r\n0 - redovno izvršenje\r\n1 - "
+                           "hitno izvršenje"));
+    });
+    On(lblValuta, &QPushButton::clicked, this, [] {
+        ShowMessage(QStringLiteral(
+            "Troslovna oznaka valute prema ISO 4217.\r\n- za Kunu je HRK\r\n- za Euro je EUR"));
+    });
+    On(btnOpisi, &QPushButton::clicked, this, [this] { btnOpisiClick(); });
+    On(btnZiroRacuni, &QPushButton::clicked, this, [this] { btnZiroRacuniClick(); });
+
+    // The templates of orders.
+    auto* predlosci = new QWidget(pcUnos);
+    predlosci->setObjectName(QStringLiteral("tsPredlosci"));
+    auto* tl = new QVBoxLayout(predlosci);
+    auto* ucitaj = new QGroupBox(QStringLiteral("Učitaj postojeći"), predlosci);
+    auto* ul = new QVBoxLayout(ucitaj);
+    lbPredlosci = new QListWidget(ucitaj);
+    lbPredlosci->setObjectName(QStringLiteral("lbPredlosci"));
+    btnObrisiPredlozak = new QPushButton(QStringLiteral("&Obriši"), ucitaj);
+    ul->addWidget(lbPredlosci);
+    ul->addWidget(btnObrisiPredlozak);
+    tl->addWidget(ucitaj);
+    auto* spremi = new QGroupBox(QStringLiteral("Spremi kao"), predlosci);
+    auto* sk = new QFormLayout(spremi);
+    edtNazivPredloska = new QLineEdit(spremi);
+    edtNazivPredloska->setObjectName(QStringLiteral("edtNazivPredloska"));
+    btnSpremiPredlozak = new QPushButton(QStringLiteral("&Potvrdi"), spremi);
+    sk->addRow(QStringLiteral("Naziv:"), edtNazivPredloska);
+    sk->addRow(btnSpremiPredlozak);
+    tl->addWidget(spremi);
+    pcUnos->addTab(predlosci, QStringLiteral("Predlošci"));
+    On(lbPredlosci, &QListWidget::itemClicked, this, [this] { lbPredlosciClick(); });
+    On(btnObrisiPredlozak, &QPushButton::clicked, this, [this] { btnObrisiPredlozakClick(); });
+    On(btnSpremiPredlozak, &QPushButton::clicked, this, [this] { btnSpremiPredlozakClick(); });
 
     // The filter above the list.
     auto* filter = new QGroupBox(QStringLiteral("Filter:"), pnlLeft);
@@ -178,6 +228,18 @@ TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
     btnPlaceno->setObjectName(QStringLiteral("btnPlaceno"));
     il->addWidget(btnPregled);
     il->addWidget(btnPlaceno);
+    btnInfoIspis = new QPushButton(QStringLiteral("?"), ispis);
+    btnInfoIspis->setMaximumWidth(28);
+    il->addWidget(btnInfoIspis);
+    On(btnInfoIspis, &QPushButton::clicked, this, [] {
+        ShowMessage(QStringLiteral("SLANJE NALOGA NA E-MAIL I ISPIS NA DRUGOM MJESTU\r\n\r\nOdaberite HUB "
+                                   "3A, Formiraj PDF i po želji PDF s "
+                                   "maskom i Ispisi 2D barkod. Nalozi se spremaju u PDF datoteku koju "
+                                   "pregled izvještaja dodaje u privitak "
+                                   "e-maila, a primatelj ih može ispisati na bilo kojem pisaču na praznom A4 "
+                                   "papiru (s maskom) ili na "
+                                   "obrascu HUB 3A (bez maske)."));
+    });
     pnlBottom->layout()->addWidget(ispis);
     auto* sume = new QWidget(pnlBottom);
     auto* suml = new QHBoxLayout(sume);
@@ -224,6 +286,7 @@ void TfrmNaloziKnjizenje::FormShow() {
     chkBarkod->setChecked(h11 && !h1 &&
                           !(q.IsEmpty() || q.FieldByName(QStringLiteral("BezKoda")).AsInteger() == 1));
     OsvjeziSume();
+    NapuniPredloske();
 }
 
 QString TfrmNaloziKnjizenje::vrstaIspisa() const {
@@ -302,6 +365,7 @@ void TfrmNaloziKnjizenje::qMainBeforePost(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritAzuriranje::qMainBeforePost(d);
+    d.FieldByName(QStringLiteral("PPZiroRacun")).SetAsString(sales::NormaliziraniIBAN(t("PPZiroRacun")));
     if (t("Valuta").trimmed().isEmpty()) {
         const QVariant datum = d.FieldByName(QStringLiteral("Datum")).Value();
         d.FieldByName(QStringLiteral("Valuta"))
@@ -312,8 +376,197 @@ void TfrmNaloziKnjizenje::qMainBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmNaloziKnjizenje::qMainAfterPost(ado::TDataSet& d) {
+    const bool novi = qMainState == ado::dsInsert;
+    const QString id = d.FieldByName(QStringLiteral("ID")).AsString();
+    const QString partner = d.FieldByName(QStringLiteral("PoslovniPartnerID")).AsString();
+    const QString racun = d.FieldByName(QStringLiteral("PPZiroRacun")).AsString().trimmed();
     TfrmInheritAzuriranje::qMainAfterPost(d);
+    framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Knjiženje naloga"),
+                              novi ? QStringLiteral("Dodavanje zapisa") : QStringLiteral("Ažuriranje zapisa"),
+                              "ID: " + id);
+    // A recipient's account typed in that the partner lacks may join its accounts (the main one
+    // when it had none).
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    if (!partner.isEmpty() && !racun.isEmpty()) {
+        const int racuna =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT COUNT(*) FROM Racuni WHERE PoslovniPartnerID = "
+                                             "CAST(:p AS uuid)"),
+                              {{QStringLiteral("p"), partner}})
+                .toInt();
+        const bool ima =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT 1 FROM Racuni WHERE PoslovniPartnerID = CAST(:p AS "
+                                             "uuid) AND Broj = :b"),
+                              {{QStringLiteral("p"), partner}, {QStringLiteral("b"), racun}})
+                .isValid();
+        if (!ima && framework::AskYesNo(
+                        QStringLiteral("Želite ovaj žiro-račun primatelja pridružiti uz ovog poslovnog "
+                                       "partnera?")) == QMessageBox::Yes)
+            framework::Izvrsi(
+                conn,
+                QStringLiteral("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES (CAST(:p AS "
+                               "uuid), :b, :g)"),
+                {{QStringLiteral("p"), partner},
+                 {QStringLiteral("b"), racun},
+                 {QStringLiteral("g"), racuna == 0 ? 1 : 0}});
+    }
     OsvjeziSume();
+}
+
+void TfrmNaloziKnjizenje::qMainBeforeDelete(ado::TDataSet& d) {
+    if (ado::InEditModes(d.State())) {
+        ShowMessage(QStringLiteral("Prvo spremite promjene!"));
+        framework::Abort();
+    }
+    TfrmInheritAzuriranje::qMainBeforeDelete(d);
+    framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Knjiženje naloga"),
+                              QStringLiteral("Brisanje zapisa"),
+                              "ID: " + d.FieldByName(QStringLiteral("ID")).AsString());
+}
+
+void TfrmNaloziKnjizenje::btnOpisiClick() {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    ado::TADOQuery opisi;
+    opisi.SetConnection(framework::shellHooks().connMain);
+    opisi.SQL.SetText(QStringLiteral("SELECT Sifra, Opis FROM NaloziOpisiPlacanja ORDER BY Sifra"));
+    opisi.Open();
+    framework::LookupModul.clear();
+    framework::TfrmLookup dijalog(this);
+    dijalog.setWindowTitle(QStringLiteral("Opisi"));
+    dijalog.SetLookupDataSet(&opisi);
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || opisi.IsEmpty())
+        return;
+    qMain->FieldByName(QStringLiteral("Sifra"))
+        .SetAsString(opisi.FieldByName(QStringLiteral("Sifra")).AsString());
+    qMain->FieldByName(QStringLiteral("Opis"))
+        .SetAsString(opisi.FieldByName(QStringLiteral("Opis")).AsString().left(50));
+    focusNextChild();
+}
+
+void TfrmNaloziKnjizenje::btnZiroRacuniClick() {
+    if (!ado::InEditModes(qMain->State()) || qMain->FieldByName(QStringLiteral("PoslovniPartnerID")).IsNull())
+        return;
+    ado::TADOQuery racuni;
+    racuni.SetConnection(framework::shellHooks().connMain);
+    racuni.SQL.SetText(
+        QStringLiteral("SELECT r.ID, r.Broj, b.Naziv AS Banka FROM Racuni r LEFT JOIN Banke b ON b.ID = "
+                       "r.BankaID WHERE r.PoslovniPartnerID = CAST(:p AS uuid) ORDER BY ISNULL(r.Glavni, "
+                       "0) DESC, b.Naziv, r.Broj"));
+    racuni.Parameters.ParamByName(QStringLiteral("p"))
+        .SetValue(qMain->FieldByName(QStringLiteral("PoslovniPartnerID")).AsString());
+    racuni.Open();
+    racuni.Locate(QStringLiteral("ID"), qMain->FieldByName(QStringLiteral("PPRacunID")).AsString(), {});
+    framework::LookupModul.clear();
+    framework::TfrmLookup dijalog(this);
+    dijalog.setWindowTitle(QStringLiteral("Žiro računi"));
+    dijalog.SetLookupDataSet(&racuni);
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || racuni.IsEmpty())
+        return;
+    qMain->FieldByName(QStringLiteral("PPRacunID"))
+        .SetAsString(racuni.FieldByName(QStringLiteral("ID")).AsString());
+    qMain->FieldByName(QStringLiteral("PPZiroRacun"))
+        .SetAsString(racuni.FieldByName(QStringLiteral("Broj")).AsString());
+}
+
+namespace {
+
+// The order columns a template keeps.
+const char* const kStupciPredloska[] = {"Hitnost",
+                                        "Valuta",
+                                        "Iznos",
+                                        "RORacunID",
+                                        "NeIspisujZiroRacunRO",
+                                        "PoslovniPartnerID",
+                                        "PPRacunID",
+                                        "PPZiroRacun",
+                                        "ModelZaduzenja",
+                                        "PozivNaBrojZaduzenja",
+                                        "ModelOdobrenja",
+                                        "PozivNaBrojOdobrenja",
+                                        "Sifra",
+                                        "Opis",
+                                        "Datum",
+                                        "DatumRacuna"};
+
+} // namespace
+
+void TfrmNaloziKnjizenje::NapuniPredloske() {
+    lbPredlosci->clear();
+    ado::TADOQuery q;
+    q.SetConnection(framework::shellHooks().connMain);
+    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv FROM NaloziPredlosci ORDER BY Naziv"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        // The name, then the key behind 300 blanks: the key is read back as the last 38 characters.
+        auto* i = new QListWidgetItem(q.FieldByName(QStringLiteral("Naziv")).AsString() + QString(300, ' ') +
+                                      q.FieldByName(QStringLiteral("ID")).AsString());
+        lbPredlosci->addItem(i);
+    }
+}
+
+void TfrmNaloziKnjizenje::lbPredlosciClick() {
+    if (!ado::InEditModes(qMain->State()) || !lbPredlosci->currentItem())
+        return;
+    const QString id = lbPredlosci->currentItem()->text().right(38);
+    ado::TADOQuery p;
+    p.SetConnection(framework::shellHooks().connMain);
+    QStringList stupci;
+    for (const char* c : kStupciPredloska)
+        stupci << QString::fromLatin1(c);
+    p.SQL.SetText("SELECT " + stupci.join(", ") + " FROM NaloziPredlosci WHERE ID = CAST(:id AS uuid)");
+    p.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+    p.Open();
+    if (p.IsEmpty())
+        return;
+    for (const QString& c : stupci)
+        qMain->FieldByName(c).SetValue(p.FieldByName(c).Value());
+}
+
+void TfrmNaloziKnjizenje::btnObrisiPredlozakClick() {
+    if (!lbPredlosci->currentItem() ||
+        framework::AskYesNo(QStringLiteral("Želite obrisati predložak?")) != QMessageBox::Yes)
+        return;
+    framework::Izvrsi(*framework::shellHooks().connMain,
+                      QStringLiteral("DELETE FROM NaloziPredlosci WHERE ID = CAST(:id AS uuid)"),
+                      {{QStringLiteral("id"), lbPredlosci->currentItem()->text().right(38)}});
+    NapuniPredloske();
+}
+
+void TfrmNaloziKnjizenje::btnSpremiPredlozakClick() {
+    const QString naziv = edtNazivPredloska->text().trimmed();
+    if (naziv.isEmpty()) {
+        ShowMessage(QStringLiteral("Niste upisali naziv predloška."));
+        return;
+    }
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    if (framework::Skalar(conn, QStringLiteral("SELECT 1 FROM NaloziPredlosci WHERE Naziv = :n"),
+                          {{QStringLiteral("n"), naziv}})
+            .isValid()) {
+        ShowMessage(QStringLiteral("Već postoji predložak s tim nazivom."));
+        return;
+    }
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    QStringList stupci, parametri;
+    for (const char* c : kStupciPredloska) {
+        stupci << QString::fromLatin1(c);
+        parametri << ":" + QString::fromLatin1(c);
+    }
+    q.SQL.SetText("INSERT INTO NaloziPredlosci (ID, Naziv, " + stupci.join(", ") +
+                  ") VALUES (gen_random_uuid(), :Naziv, " + parametri.join(", ") + ")");
+    q.Parameters.ParamByName(QStringLiteral("Naziv")).SetValue(naziv);
+    for (const QString& c : stupci)
+        q.Parameters.ParamByName(c).SetValue(qMain->FieldByName(c).Value());
+    try {
+        q.ExecSQL();
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Već postoji predložak s tim nazivom."));
+        return;
+    }
+    edtNazivPredloska->clear();
+    NapuniPredloske();
 }
 
 void TfrmNaloziKnjizenje::qMainAfterDelete(ado::TDataSet& d) {

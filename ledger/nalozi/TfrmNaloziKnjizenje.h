@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +36,11 @@ public:
     QRadioButton *rbHUB3, *rbHUB3A, *rbHUB311;
     QCheckBox *chkPDF, *chkMaska, *chkBarkod;
     QLabel *lblUkupno, *lblDospjelo;
+    QPushButton *lblHitnost, *lblValuta, *btnInfoIspis, *btnOpisi, *btnZiroRacuni;
+    // Templates: "Učitaj postojeći" (the list, "&Obriši") and "Spremi kao" (name, "&Potvrdi").
+    QListWidget* lbPredlosci;
+    QLineEdit* edtNazivPredloska;
+    QPushButton *btnObrisiPredlozak, *btnSpremiPredlozak;
     // The last print's outcome (the PDF and the 2D codes), for the caller to look at.
     QString zadnjiPDF;
     QStringList zadnjiKodovi;
@@ -44,6 +50,13 @@ public:
     void qMainBeforePost(ado::TDataSet& d) override;
     void qMainAfterPost(ado::TDataSet& d) override;
     void qMainAfterDelete(ado::TDataSet& d) override;
+    void qMainBeforeDelete(ado::TDataSet& d) override;
+    void btnOpisiClick();
+    void btnZiroRacuniClick();
+    void lbPredlosciClick();
+    void btnObrisiPredlozakClick();
+    void btnSpremiPredlozakClick();
+    void NapuniPredloske();
     void btnPrikaziClick();
     void btnPregledClick();
     void btnPlacenoClick();

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +88,9 @@ protected:
             novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID) VALUES ('Test Čistoća "
                  "d.o.o.', 'Poslovnica Trešnjevka', 'Savska cesta 41', " +
                  lit(posta) + ")");
+        for (const char* racun : {"HR6623400091110651272", "HR7524840081101234567"})
+            db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj) VALUES (" + lit(primatelj) + ", '" +
+                         racun + "')");
         // The user's HUB 3A slip positions (the personal settings' defaults).
         db().Execute(
             "INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
@@ -142,7 +147,7 @@ protected:
         forma->dbnCommand->Button(framework::nbInsert)->click();
         ado::TADOQuery& q = *forma->qMain;
         q.FieldByName("Iznos").SetAsCurrency(*rtl::Currency::parse(u.iznos));
-        q.FieldByName("PoslovniPartnerID").SetAsString(primatelj);
+        q.FieldByName("PoslovniPartnerID").SetAsString(partnerUnosa.isEmpty() ? primatelj : partnerUnosa);
         q.FieldByName("PPZiroRacun").SetAsString(u.racun);
         q.FieldByName("ModelOdobrenja").SetAsString(u.model);
         q.FieldByName("PozivNaBrojOdobrenja").SetAsString(u.poziv);
@@ -150,13 +155,13 @@ protected:
         q.FieldByName("Opis").SetAsString(u.opis);
         q.FieldByName("Valuta").SetAsString(u.valuta);
         q.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 4, 15), QTime(0, 0)));
-        seam.clear();
         forma->dbnPC->Button(framework::nbPost)->click();
     }
     QString brojNaloga() {
         return tekst("SELECT COUNT(*) FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
     }
 
+    QString partnerUnosa; // the recipient of typed orders (empty: the fixture's)
     static inline KorisnikNaloga* korisnik = nullptr;
     static inline QString ro, primatelj;
     QTemporaryDir program;
@@ -299,4 +304,36 @@ TEST_F(Nalozi, PrintOptionsThatOnlyHUB3AHasAreRefusedTogether) {
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM Nalozi WHERE Ispisano = 1 AND RadnaOrganizacijaID = " + lit(ro)),
               "0");
     db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+}
+
+TEST_F(Nalozi, TemplateAndTheRecipientsNewAccount) {
+    // A recipient without accounts: the typed one is offered and becomes its main account.
+    partnerUnosa = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test Najmodavac " +
+                        QString::number(QCoreApplication::applicationPid()) + "')");
+    seam.answer(QMessageBox::Yes, "pridružiti");
+    unesi({"55.20", "HR6623400091110651272", "HR01", "2026-04", "RENT", "Najam", "EUR"});
+    EXPECT_EQ(tekst("SELECT concat_ws('|', Broj, Glavni) FROM Racuni WHERE PoslovniPartnerID = " +
+                    lit(partnerUnosa)),
+              "HR6623400091110651272|1");
+    // Saved as a template and loaded into a new order.
+    forma->edtNazivPredloska->setText("");
+    seam.clear();
+    forma->btnSpremiPredlozak->click();
+    EXPECT_EQ(seam.lastText(), "Niste upisali naziv predloška.");
+    forma->edtNazivPredloska->setText("Test najam");
+    forma->btnSpremiPredlozak->click();
+    forma->edtNazivPredloska->setText("Test najam");
+    seam.clear();
+    forma->btnSpremiPredlozak->click();
+    EXPECT_EQ(seam.lastText(), "Već postoji predložak s tim nazivom.");
+    ASSERT_EQ(forma->lbPredlosci->count(), 1);
+    forma->dbnCommand->Button(framework::nbInsert)->click();
+    forma->lbPredlosci->setCurrentRow(0);
+    forma->lbPredlosciClick();
+    EXPECT_EQ(forma->qMain->FieldByName("PPZiroRacun").AsString(), "HR6623400091110651272");
+    EXPECT_EQ(forma->qMain->FieldByName("Iznos").AsCurrency(), *rtl::Currency::parse("55.2"));
+    EXPECT_EQ(forma->qMain->FieldByName("Opis").AsString(), "Najam");
+    seam.answer(QMessageBox::No);
+    forma->qMain->Cancel();
+    db().Execute("DELETE FROM NaloziPredlosci WHERE Naziv = 'Test najam'");
 }
