@@ -139,7 +139,7 @@ void TfrmBlagajnaKnjizenjeBlagajne::btnPotvrdiClick() {
     accept();
     framework::RepBegin(zadnjeKnjizenje.Stavaka, false);
     if (IspisiTemeljnicuBlagajne(conn, k, RadnaOrganizacijaID, zadnjeKnjizenje.ZaglavljeID))
-        framework::RepEnd(parentWidget() ? parentWidget() : this, false);
+        framework::RepEnd(this, false);
     else
         framework::RepClose(this, false);
 }

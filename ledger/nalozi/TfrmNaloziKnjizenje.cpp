@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -98,6 +99,30 @@ TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
         d.FieldByName(QStringLiteral("Iznos")).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+        // The recipient brings its main account; a purpose code its description from the registry.
+        d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [&d](ado::TField& f) {
+            ado::TADOQuery q;
+            q.SetConnection(framework::shellHooks().connMain);
+            q.SQL.SetText(
+                QStringLiteral("SELECT ID, Broj FROM Racuni WHERE PoslovniPartnerID = CAST(:p AS uuid) ORDER "
+                               "BY ISNULL(Glavni, 0) DESC, Broj LIMIT 1"));
+            q.Parameters.ParamByName(QStringLiteral("p"))
+                .SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
+            q.Open();
+            d.FieldByName(QStringLiteral("PPRacunID"))
+                .SetValue(q.IsEmpty() ? QVariant() : q.Fields(0).Value());
+            d.FieldByName(QStringLiteral("PPZiroRacun"))
+                .SetValue(q.IsEmpty() ? QVariant() : q.Fields(1).Value());
+        };
+        d.FieldByName(QStringLiteral("Sifra")).OnChange = [&d](ado::TField& f) {
+            const QVariant opis =
+                framework::Skalar(*framework::shellHooks().connMain,
+                                  QStringLiteral("SELECT Opis FROM NaloziOpisiPlacanja WHERE Sifra = "
+                                                 ":s ORDER BY ID LIMIT 1"),
+                                  {{QStringLiteral("s"), f.AsString()}});
+            if (opis.isValid())
+                d.FieldByName(QStringLiteral("Opis")).SetAsString(opis.toString().left(50));
+        };
     };
     Edit(tsOpcenito, dsMain, QStringLiteral("Hitnost"), QStringLiteral("Hitnost:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Valuta"), QStringLiteral("Valuta:"));
@@ -211,26 +236,29 @@ TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
                 chkNeplaceni->setChecked(true);
         });
 
-    // The print options, the sums and the commands below the list.
-    auto* ispis = new QGroupBox(QStringLiteral("Ispis:"), pnlBottom);
-    auto* il = new QHBoxLayout(ispis);
+    // The print options, the commands on the selected orders and the sums, below the list.
+    auto* ispis = new QGroupBox(QStringLiteral("Ispis:"), pnlLeft);
+    auto* il = new QGridLayout(ispis);
     rbHUB3 = new QRadioButton(QStringLiteral("&HUB 3"), ispis);
     rbHUB3A = new QRadioButton(QStringLiteral("H&UB 3A"), ispis);
     rbHUB311 = new QRadioButton(QStringLiteral("&HUB 3 1+1"), ispis);
     chkPDF = new QCheckBox(QStringLiteral("Formiraj PDF"), ispis);
     chkMaska = new QCheckBox(QStringLiteral("PDF s maskom"), ispis);
     chkBarkod = new QCheckBox(QStringLiteral("Ispisi 2D barkod"), ispis);
-    for (QWidget* w : std::initializer_list<QWidget*>{rbHUB3, rbHUB3A, rbHUB311, chkPDF, chkMaska, chkBarkod})
-        il->addWidget(w);
+    il->addWidget(rbHUB3, 0, 0);
+    il->addWidget(rbHUB3A, 0, 1);
+    il->addWidget(rbHUB311, 0, 2);
+    il->addWidget(chkPDF, 1, 0);
+    il->addWidget(chkMaska, 1, 1);
+    il->addWidget(chkBarkod, 1, 2);
     btnPregled = new QPushButton(QStringLiteral("Pregled"), ispis);
     btnPregled->setObjectName(QStringLiteral("btnPregled"));
     btnPlaceno = new QPushButton(QStringLiteral("Plaćeno!"), ispis);
     btnPlaceno->setObjectName(QStringLiteral("btnPlaceno"));
-    il->addWidget(btnPregled);
-    il->addWidget(btnPlaceno);
     btnInfoIspis = new QPushButton(QStringLiteral("?"), ispis);
-    btnInfoIspis->setMaximumWidth(28);
-    il->addWidget(btnInfoIspis);
+    il->addWidget(btnPregled, 2, 0);
+    il->addWidget(btnPlaceno, 2, 1);
+    il->addWidget(btnInfoIspis, 2, 2);
     On(btnInfoIspis, &QPushButton::clicked, this, [] {
         ShowMessage(QStringLiteral("SLANJE NALOGA NA E-MAIL I ISPIS NA DRUGOM MJESTU\r\n\r\nOdaberite HUB "
                                    "3A, Formiraj PDF i po želji PDF s "
@@ -240,21 +268,21 @@ TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
                                    "papiru (s maskom) ili na "
                                    "obrascu HUB 3A (bez maske)."));
     });
-    pnlBottom->layout()->addWidget(ispis);
-    auto* sume = new QWidget(pnlBottom);
-    auto* suml = new QHBoxLayout(sume);
+    auto* sume = new QWidget(pnlLeft);
+    auto* suml = new QFormLayout(sume);
     suml->setContentsMargins(0, 0, 0, 0);
     lblUkupno = new QLabel(sume);
     lblUkupno->setObjectName(QStringLiteral("lblUkupno"));
     lblDospjelo = new QLabel(sume);
     lblDospjelo->setObjectName(QStringLiteral("lblDospjelo"));
     dtpDospijeceDo = new framework::TKWDateEdit(sume);
-    suml->addWidget(new QLabel(QStringLiteral("Ukupan iznos dospjelih naloga:"), sume));
-    suml->addWidget(lblUkupno);
-    suml->addWidget(new QLabel(QStringLiteral("Iznos dospjelih naloga do datuma:"), sume));
-    suml->addWidget(dtpDospijeceDo);
-    suml->addWidget(lblDospjelo);
-    pnlBottom->layout()->addWidget(sume);
+    suml->addRow(QStringLiteral("Ukupan iznos dospjelih naloga:"), lblUkupno);
+    suml->addRow(QStringLiteral("Iznos dospjelih naloga do datuma:"), dtpDospijeceDo);
+    suml->addRow(QString(), lblDospjelo);
+    if (auto* l = qobject_cast<QBoxLayout*>(pnlLeft->layout())) {
+        l->addWidget(ispis);
+        l->addWidget(sume);
+    }
     grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
