@@ -124,10 +124,9 @@ TfrmKamateKnjizenje::TfrmKamateKnjizenje(QWidget* owner, const QString& modul)
                        "UpdateUser FROM KamateUplate WHERE RacunID = :ID ORDER BY RedniBroj"),
         dsRacuni);
     dsUplate = AddDataSource(qUplate);
-    auto sakrij = [](ado::TDataSet& d) {
+    qRacuni->AfterOpen = [](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
-                     {"RacunID", ""},
                      {"RedniBroj", ""},
                      {"Valuta", "Valuta"},
                      {"InsertTime", ""},
@@ -136,8 +135,16 @@ TfrmKamateKnjizenje::TfrmKamateKnjizenje(QWidget* owner, const QString& modul)
                      {"UpdateUser", ""}});
         d.FieldByName(QStringLiteral("Iznos")).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
     };
-    qRacuni->AfterOpen = sakrij;
-    qUplate->AfterOpen = sakrij;
+    qUplate->AfterOpen = [](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"RacunID", ""},
+                     {"RedniBroj", ""},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+        d.FieldByName(QStringLiteral("Iznos")).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    };
     auto novi = [this](ado::TDataSet& d, const char* vezna, const QString& vlasnik, const char* tablica) {
         d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
         d.FieldByName(QString::fromLatin1(vezna)).SetAsString(vlasnik);
@@ -195,10 +202,8 @@ TfrmKamateKnjizenje::TfrmKamateKnjizenje(QWidget* owner, const QString& modul)
     dbnUplate->SetDataSource(dsUplate);
     l->addWidget(dbnUplate);
 
-    btnPregled = new QPushButton(QStringLiteral("Pregled"), pnlBottom);
-    btnPregled->setObjectName(QStringLiteral("btnPregled"));
-    pnlBottom->layout()->addWidget(btnPregled);
-    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    // "Pregled" of the registry base prints the calculation.
+    btnPregled = btnIspisi;
 }
 
 bool TfrmKamateKnjizenje::UcitajPeriode() {
@@ -318,6 +323,10 @@ void TfrmKamateKnjizenje::qMainBeforeDelete(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritAzuriranje::qMainBeforeDelete(d);
+}
+
+void TfrmKamateKnjizenje::btnIspisiClick() {
+    btnPregledClick();
 }
 
 void TfrmKamateKnjizenje::btnPregledClick() {

@@ -39,6 +39,7 @@ public:
     void qMainAfterCancel(ado::TDataSet& d) override;
     void qMainAfterScroll(ado::TDataSet& d) override;
     void qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action) override;
+    void btnIspisiClick() override;
     void btnPregledClick();
     // Reads the user's periods; false when one of them is missing.
     bool UcitajPeriode();

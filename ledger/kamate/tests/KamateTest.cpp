@@ -221,6 +221,9 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
 
         f.btnPregled->click();
         ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+        // Nothing along the way went wrong (the refusal above is the only message).
+        for (const auto& m : seam.shown())
+            EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
     }
     QFile file(env.reportFile(false));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
