@@ -9,6 +9,7 @@
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaPostavke.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 
 namespace ledger::blagajna {
 

@@ -5,6 +5,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"

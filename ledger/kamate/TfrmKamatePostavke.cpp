@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/Upit.h"
 
 #include <QHBoxLayout>
