@@ -110,19 +110,28 @@ TfrmBlagajnaPostavke::TfrmBlagajnaPostavke(QWidget* owner, ado::TADOConnection& 
     glavni->addWidget(pcPostavke);
     polja_ = framework::DodajStranice(pcPostavke, StranicePostavkiBlagajne(), &conn_);
     // The side buttons of the VAT accounts under their own names.
-    const char* const strane[][2] = {
-        {"PravilaKnjizenjaKontoPDV10StranaID", "rbFinancijskoPDV10"},
-        {"PravilaKnjizenjaKontoPDV22StranaID", "rbFinancijskoPDV22"},
-        {"PravilaKnjizenjaKontoPDV23StranaID", "rbFinancijskoPDV23"},
-        {"NeprofitnoPravilaKnjizenjaPDV10StranaID", "rbNeprofitnoPravilaKnjizenjaPDV10Strana"},
-        {"NeprofitnoPravilaKnjizenjaPDV22StranaID", "rbNeprofitnoPravilaKnjizenjaPDV22Strana"},
-        {"NeprofitnoPravilaKnjizenjaPDV23StranaID", "rbNeprofitnoPravilaKnjizenjaPDV23Strana"}};
-    for (const auto& [stupac, ime] : strane)
-        for (const auto& [strana, nastavak] :
-             {std::pair{"Dugovna", "Dugovna"}, std::pair{"Potražna", "Potrazna"}})
-            if (auto* b =
-                    findChild<QRadioButton*>(QString::fromLatin1(stupac) + '_' + QString::fromUtf8(strana)))
-                b->setObjectName(QString::fromLatin1(ime) + QString::fromLatin1(nastavak));
+    const char* const strane[][3] = {
+        {"PravilaKnjizenjaKontoPDV10StranaID", "Dugovna", "rbFinancijskoPDV10Dugovna"},
+        {"PravilaKnjizenjaKontoPDV10StranaID", "Potražna", "rbFinancijskoPDV10Potrazna"},
+        {"PravilaKnjizenjaKontoPDV22StranaID", "Dugovna", "rbFinancijskoPDV22Dugovna"},
+        {"PravilaKnjizenjaKontoPDV22StranaID", "Potražna", "rbFinancijskoPDV22Potrazna"},
+        {"PravilaKnjizenjaKontoPDV23StranaID", "Dugovna", "rbFinancijskoPDV23Dugovna"},
+        {"PravilaKnjizenjaKontoPDV23StranaID", "Potražna", "rbFinancijskoPDV23Potrazna"},
+        {"NeprofitnoPravilaKnjizenjaPDV10StranaID", "Dugovna",
+         "rbNeprofitnoPravilaKnjizenjaPDV10StranaDugovna"},
+        {"NeprofitnoPravilaKnjizenjaPDV10StranaID", "Potražna",
+         "rbNeprofitnoPravilaKnjizenjaPDV10StranaPotrazna"},
+        {"NeprofitnoPravilaKnjizenjaPDV22StranaID", "Dugovna",
+         "rbNeprofitnoPravilaKnjizenjaPDV22StranaDugovna"},
+        {"NeprofitnoPravilaKnjizenjaPDV22StranaID", "Potražna",
+         "rbNeprofitnoPravilaKnjizenjaPDV22StranaPotrazna"},
+        {"NeprofitnoPravilaKnjizenjaPDV23StranaID", "Dugovna",
+         "rbNeprofitnoPravilaKnjizenjaPDV23StranaDugovna"},
+        {"NeprofitnoPravilaKnjizenjaPDV23StranaID", "Potražna",
+         "rbNeprofitnoPravilaKnjizenjaPDV23StranaPotrazna"}};
+    for (const auto& [stupac, strana, ime] : strane)
+        if (auto* b = findChild<QRadioButton*>(QString::fromLatin1(stupac) + '_' + QString::fromUtf8(strana)))
+            b->setObjectName(QString::fromLatin1(ime));
     auto* dno = new QHBoxLayout;
     dno->addStretch();
     btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);

@@ -353,6 +353,7 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
         viewer->FFooter = QStringLiteral(" ");
         viewer->FMarginTop = viewer->FMarginBottom = viewer->FMarginLeft = viewer->FMarginRight =
             QStringLiteral("0.17008");
+        // The viewer's DodajHUB3APDFDatoteka: the PDF its e-mail attaches.
         if (!r.pdf.isEmpty())
             viewer->FDodajHUB3APDFDatoteka = r.pdf;
     }

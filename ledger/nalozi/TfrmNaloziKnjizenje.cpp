@@ -50,7 +50,11 @@ const char* const kNaloziSelect =
     "n.NeIspisujZiroRacunRO, "
     "n.RONaziv1, n.RONaziv2, n.ROAdresa, n.ROPosta, n.PoslovniPartnerPlatiteljId, "
     "n.PoslovniPartnerPlatiteljZiro, "
-    "p.Naziv1 AS Primatelj, n.InsertTime, n.InsertUser, n.UpdateTime, n.UpdateUser FROM Nalozi n LEFT JOIN "
+    "p.Naziv1 AS Primatelj, (SELECT r.Broj FROM Racuni r WHERE r.ID = n.RORacunID) AS ROZiro, (SELECT r.Broj "
+    "FROM "
+    "Racuni r WHERE r.ID = n.PPRacunID) AS PPZiro, (SELECT pl.Naziv1 FROM PoslovniPartneri pl WHERE pl.ID = "
+    "n.PoslovniPartnerPlatiteljId) AS PlatiteljNaziv1, n.InsertTime, n.InsertUser, n.UpdateTime, "
+    "n.UpdateUser FROM Nalozi n LEFT JOIN "
     "PoslovniPartneri p ON p.ID = n.PoslovniPartnerID WHERE n.RadnaOrganizacijaID = CAST(:ro AS uuid)";
 
 QString kljucNaloga(const QString& id) {
@@ -94,6 +98,9 @@ TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
                      {"ROPosta", ""},
                      {"PoslovniPartnerPlatiteljId", ""},
                      {"PoslovniPartnerPlatiteljZiro", ""},
+                     {"ROZiro", ""},
+                     {"PPZiro", ""},
+                     {"PlatiteljNaziv1", ""},
                      {"InsertTime", ""},
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
