@@ -35,6 +35,9 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "ledger/Modul.h"
+#include "ledger/blagajna/Modul.h"
+#include "ledger/kamate/Modul.h"
+#include "ledger/nalozi/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "ledger/pdv/Modul.h"
@@ -121,6 +124,9 @@ const framework::Modul kModuli[] = {
     {"ledger", &ledger::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},
+    {"ledger/blagajna", &ledger::blagajna::registriraj},
+    {"ledger/nalozi", &ledger::nalozi::registriraj},
+    {"ledger/kamate", &ledger::kamate::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
