@@ -1,0 +1,59 @@
+#include "ledger/knjizenje/KnjigePDV.h"
+
+namespace ledger::knjizenje {
+
+QString PitanjeKnjigeURA(const QString& dok, const QString& konto) {
+    const bool dokOk = dok == QLatin1String("URA") || dok == QLatin1String("PST");
+    const bool kontoOk = konto == QLatin1String("URA");
+    if (dokOk && kontoOk)
+        return {};
+    QString p;
+    if (!dokOk)
+        p += QStringLiteral("Ovaj dokument nije za knjigu URA.\r\n");
+    if (!kontoOk)
+        p += QStringLiteral("Ovaj konto nije za knjigu URA.\r\n");
+    return p + QStringLiteral("Želite otvoriti knjigu URA?");
+}
+
+QString PitanjeKnjigeIRA(const QString& dok, const QString& konto) {
+    const bool dokOk = dok == QLatin1String("IRA") || dok == QLatin1String("BLA") || dok == QLatin1String("PST");
+    const bool kontoOk = konto == QLatin1String("IRA") || konto == QLatin1String("BLA");
+    if (dokOk && kontoOk)
+        return {};
+    QString p;
+    if (!dokOk)
+        p += QStringLiteral("Ovaj dokument nije za knjigu IRA.\r\n");
+    if (!kontoOk)
+        p += QStringLiteral("Ovaj konto nije za knjigu IRA.\r\n");
+    return p + QStringLiteral("Želite otvoriti knjigu IRA?");
+}
+
+bool OtvaraURA(const QString& dok, const QString& konto, rtl::Currency potrazni) {
+    return konto == QLatin1String("URA") && (dok == QLatin1String("URA") || dok == QLatin1String("PST")) &&
+           potrazni.raw() != 0;
+}
+
+bool OtvaraIRA(const QString& dok, const QString& konto, rtl::Currency dugovni) {
+    return (konto == QLatin1String("IRA") || konto == QLatin1String("BLA")) &&
+           (dok == QLatin1String("IRA") || dok == QLatin1String("BLA") || dok == QLatin1String("PST")) &&
+           dugovni.raw() != 0;
+}
+
+rtl::Currency UkupnoNoveIRA(const QString& konto, rtl::Currency dugovni, rtl::Currency potrazni, const QDate& datum) {
+    if (konto == QLatin1String("IRA"))
+        return dugovni;
+    if (konto == QLatin1String("BLA")) {
+        // Exact in decimals: the credit times 123 or 125 hundredths, rounded to the cent.
+        const int64_t faktor = datum < QDate(2012, 3, 1) ? 123 : 125;
+        const __int128 raw = static_cast<__int128>(potrazni.raw()) * faktor;
+        const int64_t zaokruzeno = static_cast<int64_t>((raw >= 0 ? raw + 50 : raw - 50) / 100);
+        return rtl::Currency::fromRaw(zaokruzeno).roundedTo(2);
+    }
+    return {};
+}
+
+QString NastavakNaslova(int broj, int redniBroj) {
+    return QStringLiteral(" - ") + QString::number(broj) + QStringLiteral(" / ") + QString::number(redniBroj);
+}
+
+} // namespace ledger::knjizenje

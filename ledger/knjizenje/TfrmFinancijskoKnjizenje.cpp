@@ -1,0 +1,876 @@
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+
+#include "framework/EAbort.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmPorukaInput.h"
+#include "framework/Upit.h"
+#include "ledger/knjizenje/KarticaPartnera.h"
+#include "ledger/knjizenje/KnjigePDV.h"
+#include "ledger/knjizenje/Stavka.h"
+#include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/knjizenje/Zatvaranje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace ledger::knjizenje {
+
+using framework::AskedYes;
+using framework::dokumentServisi;
+using framework::On;
+using framework::ShowMessage;
+
+namespace {
+const QString kModul = QStringLiteral("Financijsko knjigovodstvo");
+
+QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis, panel);
+    b->setObjectName(QString::fromLatin1(ime));
+    b->setAutoDefault(false);
+    if (panel->layout())
+        panel->layout()->addWidget(b);
+    return b;
+}
+
+QString bezZagrada(const QString& id) {
+    const QUuid u(id);
+    return u.isNull() ? id : u.toString(QUuid::WithoutBraces);
+}
+
+// An amount field's text: "1.234,56".
+QString tekstIznosa(rtl::Currency c) {
+    QString t = c.roundedTo(2).toSqlString();
+    t.chop(2);
+    const bool minus = t.startsWith('-');
+    if (minus)
+        t.remove(0, 1);
+    QString cijeli = t.section('.', 0, 0), dec = t.section('.', 1);
+    for (int i = cijeli.size() - 3; i > 0; i -= 3)
+        cijeli.insert(i, '.');
+    return (minus ? "-" : "") + cijeli + "," + dec;
+}
+
+rtl::Currency iznos(const ado::TDataSet& d, const char* polje) {
+    const ado::TField& f = d.FieldByName(QLatin1String(polje));
+    return f.IsNull() ? rtl::Currency{} : f.AsCurrency();
+}
+} // namespace
+
+TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString& modul, const QString& filter)
+    : TfrmInheritZaglavljaStavkeGrid(owner, modul, filter),
+      RadnaOrganizacijaID(bezZagrada(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
+    setObjectName(QStringLiteral("frmFinancijskoKnjizenje"));
+    SetCaption(modul + QStringLiteral(" - Knjiženje"));
+    Postavke = UcitajPostavke(*qZaglavlja->Connection());
+
+    qFilter->SQL.SetText(QStringLiteral(
+        "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, t.Naziv AS TipDokumentaKnjizenja, "
+        "d.TipDokumentaKnjizenjaID, d.PretpostavljeniKontoID, d.PretpostavljenoMjestoTroskaID, "
+        "d.ZatvoriNaIstomDokumentu FROM FinancijskoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID "
+        "= d.OpisDokumentaKnjizenjaID LEFT JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ORDER "
+        "BY d.Naziv"));
+    qZaglavlja->SQL.SetText(QStringLiteral(
+        "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, z.Godina, z.PoslovniPartnerID, "
+        "z.MjestoTroskaID, z.Opis, z.Dugovni, z.Potrazni, z.StatusID, s.Oznaka AS Status, p.Naziv1 AS "
+        "PoslovniPartner, m.Naziv AS MjestoTroska, z.RezerviraoKorisnik, z.PreuzeoPravoVlasnistvaKorisnik, "
+        "z.Napomena, z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM FinancijskoZaglavlja z LEFT JOIN "
+        "FinancijskoStatusi s ON s.ID = z.StatusID LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID LEFT "
+        "JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+        "z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS "
+        "timestamp) + interval '1 day' ORDER BY z.Godina, z.Broj"));
+    qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
+        auto& p = qZaglavlja->Parameters;
+        p.ParamByName("ro").SetValue(RadnaOrganizacijaID);
+        p.ParamByName("dok").SetValue(qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value()
+                                                                                : QVariant());
+        p.ParamByName("od").SetValue(Postavke.PrikazOdDatuma.isValid() ? Postavke.PrikazOdDatuma : QDate(1900, 1, 1));
+        p.ParamByName("do").SetValue(Postavke.PrikazDoDatuma.isValid() ? Postavke.PrikazDoDatuma : QDate(9999, 12, 30));
+    };
+    qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
+        TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);
+        Columns(&d, {{"ID", ""}, {"RadnaOrganizacijaID", ""}, {"DokumentKnjizenjaID", ""}, {"Godina", ""},
+                     {"PoslovniPartnerID", ""}, {"MjestoTroskaID", ""}, {"StatusID", ""}, {"Status", "ST"},
+                     {"PoslovniPartner", "Poslovni partner"}, {"MjestoTroska", "Profitni centar / mjesto troška"},
+                     {"Potrazni", "Potražni"}, {"RezerviraoKorisnik", ""}, {"PreuzeoPravoVlasnistvaKorisnik", ""},
+                     {"InsertTime", ""}, {"InsertUser", ""}, {"UpdateTime", ""}, {"UpdateUser", ""}});
+    };
+
+    qKonta = Query(QStringLiteral("qKonta"),
+                   QStringLiteral("SELECT k.ID, k.Konto, k.Naziv, k.KnjigaID, v.Naziv AS VrstaKonta, o.Naziv AS "
+                                  "OpisKonta, t.Naziv AS TipKonta FROM KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = "
+                                  "k.VrstaKontaID LEFT JOIN OpisiKonta o ON o.ID = k.OpisKontaID LEFT JOIN TipoviKonta "
+                                  "t ON t.ID = k.TipKontaID WHERE COALESCE(k.NijeOsnovniKonto, 0) = 0 ORDER BY k.Konto"));
+    qPoslovniPartneri =
+        Query(QStringLiteral("qPoslovniPartneri"),
+              QStringLiteral("SELECT ID, Naziv1, Naziv2, PorezniBroj FROM PoslovniPartneri WHERE "
+                             "COALESCE(StatusNeaktivno, 0) = 0 ORDER BY Naziv1"));
+    qMjestaTroska = Query(QStringLiteral("qMjestaTroska"),
+                          QStringLiteral("SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"));
+    qProjekti = Query(QStringLiteral("qProjekti"),
+                      QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoProjekti ORDER BY Oznaka"));
+    qStavke->SQL.SetText(QStringLiteral(
+        "SELECT ID, ZaglavljeID, RedniBroj, KontoID, ProjektID, PoslovniPartnerID, MjestoTroskaID, VeznaOznaka, Opis, "
+        "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
+        "FinancijskoStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
+    qStavke->AddLookupField("Konto", ado::ftString, "KontoID", qKonta, "ID", "Konto").SetDisplayWidth(10);
+    qStavke->AddLookupField("NazivKonta", ado::ftString, "KontoID", qKonta, "ID", "Naziv").SetDisplayWidth(30);
+    qStavke->AddLookupField("VrstaKonta", ado::ftString, "KontoID", qKonta, "ID", "VrstaKonta");
+    qStavke->AddLookupField("OpisKonta", ado::ftString, "KontoID", qKonta, "ID", "OpisKonta");
+    qStavke->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID", "Naziv1")
+        .SetDisplayWidth(30);
+    qStavke->AddLookupField("MjestoTroska", ado::ftString, "MjestoTroskaID", qMjestaTroska, "ID", "Naziv")
+        .SetDisplayWidth(20);
+    qStavke->AddLookupField("Projekt", ado::ftString, "ProjektID", qProjekti, "ID", "Oznaka").SetDisplayWidth(12);
+    qStavke->BeforeOpen = [this](ado::TDataSet&) {
+        for (ado::TADOQuery* q : {qKonta, qPoslovniPartneri, qMjestaTroska, qProjekti})
+            if (!q->Active())
+                q->Open();
+    };
+    qStavke->AfterOpen = [](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""}, {"ZaglavljeID", ""}, {"RedniBroj", ""}, {"KontoID", ""}, {"ProjektID", ""},
+                     {"PoslovniPartnerID", ""}, {"MjestoTroskaID", ""}, {"VrstaKonta", ""}, {"OpisKonta", ""},
+                     {"NazivKonta", "Naziv konta"}, {"PoslovniPartner", "Poslovni partner"},
+                     {"MjestoTroska", "Mjesto troška"}, {"VeznaOznaka", "Vezna oznaka"}, {"Potrazni", "Potražni"},
+                     {"DugovniOtvoren", "Dug. otv."}, {"PotrazniOtvoren", "Pot. otv."}, {"InsertTime", ""},
+                     {"InsertUser", ""}, {"UpdateTime", ""}, {"UpdateUser", ""}});
+        d.FieldByName("DugovniOtvoren").SetReadOnly(true);
+        d.FieldByName("PotrazniOtvoren").SetReadOnly(true);
+    };
+    qStavkeSume = Query(QStringLiteral("qStavkeSume"),
+                        QStringLiteral("SELECT COALESCE(SUM(Dugovni), 0) AS Dugovni, COALESCE(SUM(Potrazni), 0) AS "
+                                       "Potrazni, COALESCE(SUM(Dugovni - Potrazni), 0) AS DugovniMinusPotrazni FROM "
+                                       "FinancijskoStavke WHERE ZaglavljeID = :ID"),
+                        dsZaglavlja);
+    qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), QStringLiteral("SELECT 1"));
+    qPregled = Query(QStringLiteral("qPregled"), QStringLiteral("SELECT 1"));
+
+    DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
+    Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
+
+    // Voucher page: the close button and its status menu.
+    btnZakljuci = gumb(pnlZaglavljaCommand, "btnZakljuci", QStringLiteral("Zaključi"));
+    btnZakljuciMenu = gumb(pnlZaglavljaCommand, "btnZakljuciMenu", QStringLiteral("▾"));
+    mnuZakljuci = new QMenu(this);
+    mnuZakljuci->setObjectName(QStringLiteral("mnuZakljuci"));
+    const auto stavka = [this](const char* ime, const QString& natpis, const QKeySequence& tipka, auto posao) {
+        QAction* a = mnuZakljuci->addAction(natpis);
+        a->setObjectName(QString::fromLatin1(ime));
+        a->setShortcut(tipka);
+        a->setShortcutContext(Qt::WidgetShortcut); // the keys are the voucher page's (FormKeyUp)
+        On(a, &QAction::triggered, this, posao);
+    };
+    stavka("mnuZakljuciTemeljnicu", QStringLiteral("Zaključi temeljnicu"), QKeySequence("Ctrl+Z"),
+           [this] { mnuZakljuciTemeljnicuClick(); });
+    stavka("mnuRezervirajTemeljnicu", QStringLiteral("Rezerviraj temeljnicu"), QKeySequence("Ctrl+R"),
+           [this] { mnuRezervirajTemeljnicuClick(); });
+    stavka("mnuStornirajTemeljnicu", QStringLiteral("Storniraj temeljnicu"), QKeySequence("Ctrl+S"),
+           [this] { mnuStornirajTemeljnicuClick(); });
+    stavka("mnuKopirajTemeljnicu", QStringLiteral("Kopiraj temeljnicu  u novu"), QKeySequence("Ctrl+C"),
+           [this] { mnuKopirajTemeljnicuClick(); });
+    stavka("mnuPonistiStatusTemeljnice", QStringLiteral("Poništi status temeljnice"), QKeySequence("Ctrl+X"),
+           [this] { mnuPonistiStatusTemeljniceClick(false); });
+    stavka("Unosnapomene1", QStringLiteral("Unos napomene"), QKeySequence(), [this] { Unosnapomene1Click(); });
+    stavka("mnuOsvjeziTemeljnicu", QStringLiteral("Osvježi temeljnicu"), QKeySequence("Ctrl+O"),
+           [this] { mnuOsvjeziTemeljnicuClick(); });
+    On(btnZakljuci, &QPushButton::clicked, this, [this] { mnuZakljuciTemeljnicuClick(); });
+    On(btnZakljuciMenu, &QPushButton::clicked, this,
+       [this] { mnuZakljuci->popup(btnZakljuciMenu->mapToGlobal(QPoint(btnZakljuciMenu->width() / 2, 0))); });
+
+    // Items page: matching, review, the VAT books and the sums.
+    btnZatvori = gumb(pnlStavkeCommand, "btnZatvori", QStringLiteral("Zatvori"));
+    btnPregled = gumb(pnlStavkeCommand, "btnPregled", QStringLiteral("Pregled"));
+    btnURA = gumb(pnlStavkeCommand, "btnURA", QStringLiteral("URA"));
+    btnIRA = gumb(pnlStavkeCommand, "btnIRA", QStringLiteral("IRA"));
+    lblRazlika = new QLabel(pnlStavkeCommand);
+    lblRazlika->setObjectName(QStringLiteral("lblRazlika"));
+    pnlStavkeCommand->layout()->addWidget(lblRazlika);
+    On(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
+    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    On(btnURA, &QPushButton::clicked, this, [this] { btnURAClick(); });
+    On(btnIRA, &QPushButton::clicked, this, [this] { btnIRAClick(); });
+
+    // "Za&tvaranje".
+    tsZatvaranje = new QWidget;
+    tsZatvaranje->setObjectName(QStringLiteral("tsZatvaranje"));
+    auto* lz = new QVBoxLayout(tsZatvaranje);
+    auto* gz = new framework::TDBGrid(tsZatvaranje);
+    gz->setObjectName(QStringLiteral("grdOtvoreneStavke"));
+    gz->SetDataSource(AddDataSource(qOtvoreneStavke));
+    lz->addWidget(gz, 1);
+    auto* red = new QWidget(tsZatvaranje);
+    auto* lr = new QHBoxLayout(red);
+    rbJednako = new QRadioButton(QStringLiteral("Jednak"), red);
+    rbPriblizno = new QRadioButton(QStringLiteral("Približan"), red);
+    rbSve = new QRadioButton(QStringLiteral("Svi"), red);
+    rbJednako->setChecked(true);
+    lr->addWidget(new QLabel(QStringLiteral("Iznos:"), red));
+    for (QRadioButton* rb : {rbJednako, rbPriblizno, rbSve}) {
+        lr->addWidget(rb);
+        On(rb, &QRadioButton::clicked, this, [this] { PostaviUvjetZatvaranja(); });
+    }
+    edtDugovni = new QLineEdit(QStringLiteral("0,00"), red);
+    edtDugovni->setObjectName(QStringLiteral("edtDugovni"));
+    edtPotrazni = new QLineEdit(QStringLiteral("0,00"), red);
+    edtPotrazni->setObjectName(QStringLiteral("edtPotrazni"));
+    for (QLineEdit* e : {edtDugovni, edtPotrazni})
+        e->setAlignment(Qt::AlignRight);
+    lr->addWidget(new QLabel(QStringLiteral("Dugovni:"), red));
+    lr->addWidget(edtDugovni);
+    lr->addWidget(new QLabel(QStringLiteral("Potražni:"), red));
+    lr->addWidget(edtPotrazni);
+    btnPotvrdi = gumb(red, "btnPotvrdi", QStringLiteral("&Potvrdi"));
+    btnOdustani = gumb(red, "btnOdustani", QStringLiteral("&Odustani"));
+    lz->addWidget(red);
+    On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    On(btnOdustani, &QPushButton::clicked, this, [this] { btnOdustaniClick(); });
+    qOtvoreneStavke->AfterScroll = [this](ado::TDataSet&) { PredloziIznoseZatvaranja(); };
+
+    // "&Pregled zatvorenosti".
+    tsPregled = new QWidget;
+    tsPregled->setObjectName(QStringLiteral("tsPregled"));
+    auto* lp = new QVBoxLayout(tsPregled);
+    auto* gp = new framework::TDBGrid(tsPregled);
+    gp->setObjectName(QStringLiteral("grdPregled"));
+    gp->SetDataSource(AddDataSource(qPregled));
+    lp->addWidget(gp, 1);
+    auto* redP = new QWidget(tsPregled);
+    new QHBoxLayout(redP);
+    btnOtvoriJednuStavku = gumb(redP, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
+    btnOtvoriSveStavke = gumb(redP, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
+    btnPregledZatvori = gumb(redP, "btnPregledZatvori", QStringLiteral("&Zatvori"));
+    lp->addWidget(redP);
+    On(btnOtvoriJednuStavku, &QPushButton::clicked, this, [this] { btnOtvoriJednuStavkuClick(); });
+    On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
+    On(btnPregledZatvori, &QPushButton::clicked, this, [this] {
+        pcZaglavljaStavke->setCurrentWidget(tsStavke);
+        pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), false);
+    });
+}
+
+void TfrmFinancijskoKnjizenje::FormShow() {
+    TfrmInheritZaglavljaStavkeGrid::FormShow();
+    if (pcZaglavljaStavke->indexOf(tsZatvaranje) < 0) {
+        pcZaglavljaStavke->addTab(tsZatvaranje, QStringLiteral("Za&tvaranje"));
+        pcZaglavljaStavke->addTab(tsPregled, QStringLiteral("&Pregled zatvorenosti"));
+    }
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), false);
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), false);
+    if (!qStavkeSume->Active())
+        qStavkeSume->Open();
+    osvjeziSume();
+}
+
+QString TfrmFinancijskoKnjizenje::nazivZadanog(const QString& zadanaPostavka) const {
+    const QStringList dijelovi = zadanaPostavka.split('.');
+    if (dijelovi.size() != 2)
+        return {};
+    const QString id =
+        framework::Skalar(*qFilter->Connection(),
+                          QStringLiteral("SELECT p.%1::text FROM %2 p JOIN sysusers u ON u.uid = p.UserID WHERE u.login "
+                                         "= current_user LIMIT 1")
+                              .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])))
+            .toString();
+    if (QUuid(id).isNull())
+        return {};
+    return framework::Skalar(*qFilter->Connection(),
+                             QStringLiteral("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = CAST(:id AS uuid)"),
+                             {{"id", id}})
+        .toString();
+}
+
+void TfrmFinancijskoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                                                    const QString& zadanaPostavka) {
+    QString trazeni = nazivZadanog(zadanaPostavka);
+    if (trazeni.isEmpty())
+        trazeni = naziv;
+    QString sql = qFilter->SQL.Text();
+    const int poredak = sql.lastIndexOf(QStringLiteral(" ORDER BY"));
+    if (sql.startsWith(QStringLiteral("SELECT * FROM (")))
+        sql = sql.section(QStringLiteral(") f WHERE "), 0, 0).mid(15) + QStringLiteral(" ORDER BY d.Naziv");
+    // The condition comes from the program's own action table, never from input.
+    if (!uvjet.isEmpty())
+        sql = QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
+                  .arg(sql.left(sql.lastIndexOf(QStringLiteral(" ORDER BY"))), uvjet);
+    Q_UNUSED(poredak);
+    qFilter->SQL.SetText(sql);
+    qFilter->Close();
+    qFilter->Open();
+    cmbFilter->blockSignals(true);
+    cmbFilter->clear();
+    int odabrani = -1;
+    for (qFilter->First(); !qFilter->Eof(); qFilter->Next()) {
+        cmbFilter->addItem(qFilter->FieldByName("Naziv").AsString(), qFilter->FieldByName("ID").AsString());
+        if (qFilter->FieldByName("Naziv").AsString() == trazeni)
+            odabrani = cmbFilter->count() - 1;
+    }
+    cmbFilter->setCurrentIndex(odabrani >= 0 ? odabrani : 0);
+    cmbFilter->blockSignals(false);
+    cmbFilterChange();
+}
+
+void TfrmFinancijskoKnjizenje::cmbFilterChange() {
+    TfrmInheritZaglavljaStavkeGrid::cmbFilterChange();
+    if (qStavkeSume->Active())
+        osvjeziSume();
+}
+
+QString TfrmFinancijskoKnjizenje::idZaglavlja() const {
+    return qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? bezZagrada(qZaglavlja->FieldByName("ID").AsString())
+                                                          : QString();
+}
+
+QString TfrmFinancijskoKnjizenje::idStavke() const {
+    return qStavke->Active() && !qStavke->IsEmpty() ? bezZagrada(qStavke->FieldByName("ID").AsString()) : QString();
+}
+
+QString TfrmFinancijskoKnjizenje::opisDokumenta() const {
+    return qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("OpisDokumentaKnjizenja").AsString()
+                                                    : QString();
+}
+
+void TfrmFinancijskoKnjizenje::osvjeziSume() {
+    if (!qStavkeSume->Active())
+        return;
+    qStavkeSume->Requery();
+    const rtl::Currency d = iznos(*qStavkeSume, "Dugovni"), p = iznos(*qStavkeSume, "Potrazni");
+    lblRazlika->setText(QStringLiteral("Ukupno: ") + tekstIznosa(d) + QStringLiteral("  ") + tekstIznosa(p) +
+                        QStringLiteral("   Razlika: ") + tekstIznosa(d - p));
+}
+
+bool TfrmFinancijskoKnjizenje::uparena() {
+    osvjeziSume();
+    return !qStavkeSume->Active() || iznos(*qStavkeSume, "DugovniMinusPotrazni").raw() == 0;
+}
+
+void TfrmFinancijskoKnjizenje::osvjeziZaglavlja(const QString& id) {
+    qZaglavlja->Requery();
+    if (!id.isEmpty())
+        qZaglavlja->Locate("ID", id, {});
+    osvjeziSume();
+}
+
+void TfrmFinancijskoKnjizenje::btnZaglavljaClick() {
+    if (ado::InEditModes(qStavke->State()))
+        qStavke->Post();
+    if (!uparena() && !AskedYes(QStringLiteral("Temeljnica nije uparena. Da li ste završili?")))
+        return;
+    TfrmInheritZaglavljaStavkeGrid::btnZaglavljaClick();
+    osvjeziZaglavlja(idZaglavlja());
+}
+
+void TfrmFinancijskoKnjizenje::odbijStatus(bool brisanje) {
+    const QString id = idZaglavlja();
+    const QString st = StatusTemeljnice(*qZaglavlja->Connection(), id);
+    const QString m = brisanje ? ZabranaBrisanja(st) : ZabranaIzmjene(st);
+    if (!m.isEmpty()) {
+        ShowMessage(m);
+        framework::Abort();
+    }
+    const QString r = ZabranaRezervacije(*qZaglavlja->Connection(), id, dokumentServisi().Korisnik());
+    if (!r.isEmpty()) {
+        ShowMessage(r);
+        framework::Abort();
+    }
+}
+
+void TfrmFinancijskoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterInsert(d);
+    const QDate datum = Postavke.DatumNoveTemeljnice(QDate::currentDate());
+    const QString dok = bezZagrada(qFilter->FieldByName("ID").AsString());
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    d.FieldByName("DokumentKnjizenjaID").SetAsString(dok);
+    d.FieldByName("Datum").SetAsDate(datum);
+    d.FieldByName("Broj").SetAsInteger(PredlozeniBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum));
+    Opis_.clear();
+}
+
+void TfrmFinancijskoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
+    odbijStatus(false);
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeEdit(d);
+}
+
+void TfrmFinancijskoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
+    if (!Postavke.UPeriodu(d.FieldByName("Datum").AsDate())) {
+        if (auto* w = findChild<QWidget*>(QStringLiteral("deDatum")))
+            w->setFocus();
+        ShowMessage(QStringLiteral("Datum je izvan perioda."));
+        framework::Abort();
+    }
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforePost(d);
+}
+
+void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    const QString id = idZaglavlja();
+    const QString m = RazlogZabraneBrisanjaTemeljnice(*qZaglavlja->Connection(), id,
+                                                      Postavke.UPeriodu(d.FieldByName("Datum").AsDate()));
+    if (!m.isEmpty()) {
+        ShowMessage(m);
+        framework::Abort();
+    }
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
+    ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
+    osvjeziZaglavlja({});
+    framework::Abort();
+}
+
+void TfrmFinancijskoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
+    Opis_.clear();
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
+    odbijStatus(false);
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(d);
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterInsert(d);
+    d.FieldByName("Opis").SetAsString(Opis_);
+    for (const char* f : {"Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
+        d.FieldByName(QLatin1String(f)).SetAsCurrency({});
+    const QString konto = qFilter->FieldByName("PretpostavljeniKontoID").AsString();
+    if (d.FieldByName("RedniBroj").AsInteger() == 1 && !konto.isEmpty())
+        d.FieldByName("KontoID").SetAsString(bezZagrada(konto));
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
+    odbijStatus(false);
+    if (StavkaImaVezu(*qStavke->Connection(), idStavke())) {
+        ShowMessage(QStringLiteral("Stavka je zatvorena i ne može se mijenjati."));
+        framework::Abort();
+    }
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    odbijStatus(false);
+    PodaciStavke s{bezZagrada(d.FieldByName("KontoID").AsString()),
+                   bezZagrada(d.FieldByName("PoslovniPartnerID").AsString()),
+                   bezZagrada(d.FieldByName("MjestoTroskaID").AsString()), d.FieldByName("VeznaOznaka").AsString(),
+                   d.FieldByName("Dugovni").Value(), d.FieldByName("Potrazni").Value()};
+    const ProvjerenaStavka r =
+        ProvjeriStavku(*qStavke->Connection(), Postavke, qZaglavlja->FieldByName("Datum").AsDate(), s);
+    if (r.BezKonta) {
+        d.Cancel();
+        framework::Abort();
+    }
+    if (!r.Poruka.isEmpty()) {
+        ShowMessage(r.Poruka);
+        framework::Abort();
+    }
+    const auto postavi = [&d](const char* polje, const QString& v) {
+        if (v.isEmpty())
+            d.FieldByName(QLatin1String(polje)).Clear();
+        else if (bezZagrada(d.FieldByName(QLatin1String(polje)).AsString()) != v)
+            d.FieldByName(QLatin1String(polje)).SetAsString(v);
+    };
+    postavi("PoslovniPartnerID", s.PoslovniPartnerID);
+    postavi("MjestoTroskaID", s.MjestoTroskaID);
+    postavi("VeznaOznaka", s.VeznaOznaka);
+    d.FieldByName("Dugovni").SetAsCurrency(r.Dugovni);
+    d.FieldByName("Potrazni").SetAsCurrency(r.Potrazni);
+    d.FieldByName("DugovniOtvoren").SetAsCurrency(r.DugovniOtvoren);
+    d.FieldByName("PotrazniOtvoren").SetAsCurrency(r.PotrazniOtvoren);
+    Opis_ = d.FieldByName("Opis").AsString();
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(d);
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    const QString opisKonta = d.FieldByName("OpisKonta").AsString();
+    if (OtvaraURA(opisDokumenta(), opisKonta, iznos(d, "Potrazni")))
+        otvoriKnjigu(QStringLiteral("TfrmFinancijskoURA"), true);
+    else if (OtvaraIRA(opisDokumenta(), opisKonta, iznos(d, "Dugovni")))
+        otvoriKnjigu(QStringLiteral("TfrmFinancijskoIRA"), false);
+    if (opisDokumenta() != QLatin1String("TEM") && uparena() &&
+        AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?"))) {
+        const QString id = idZaglavlja();
+        pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+        osvjeziZaglavlja(id);
+    }
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    Q_UNUSED(d);
+    const QString id = idStavke();
+    const QString m = RazlogZabraneBrisanjaStavke(*qStavke->Connection(), Postavke, id);
+    if (!m.isEmpty()) {
+        ShowMessage(m);
+        framework::Abort();
+    }
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Brisanje"), true))
+        framework::Abort();
+    ObrisiStavku(*qStavke->Connection(), id);
+    qStavke->Requery();
+    osvjeziSume();
+    framework::Abort();
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterScroll(d);
+    const bool ima = !d.IsEmpty();
+    const rtl::Currency dug = ima ? iznos(d, "Dugovni") : rtl::Currency{}, pot = ima ? iznos(d, "Potrazni") : rtl::Currency{},
+                        dOtv = ima ? iznos(d, "DugovniOtvoren") : rtl::Currency{},
+                        pOtv = ima ? iznos(d, "PotrazniOtvoren") : rtl::Currency{};
+    btnZatvori->setEnabled(dOtv.raw() != 0 || pOtv.raw() != 0);
+    btnPregled->setEnabled(dug.raw() != dOtv.raw() || pot.raw() != pOtv.raw());
+}
+
+// --- Matching ---
+
+void TfrmFinancijskoKnjizenje::btnZatvoriClick() {
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
+        return;
+    qStavkeState = ado::dsEdit;
+    const int i = pcZaglavljaStavke->indexOf(tsZatvaranje);
+    pcZaglavljaStavke->setTabVisible(i, true);
+    PostaviUvjetZatvaranja();
+    PredloziIznoseZatvaranja();
+    pcZaglavljaStavke->setCurrentWidget(tsZatvaranje);
+}
+
+void TfrmFinancijskoKnjizenje::PostaviUvjetZatvaranja() {
+    UvjetZatvaranja u;
+    u.RadnaOrganizacijaID = RadnaOrganizacijaID;
+    u.Godina = qZaglavlja->FieldByName("Datum").AsDate().year();
+    u.OdDatuma = Postavke.PrikazOdDatuma;
+    u.DoDatuma = Postavke.PrikazDoDatuma;
+    u.KontoID = bezZagrada(qStavke->FieldByName("KontoID").AsString());
+    u.PoslovniPartnerID = bezZagrada(qStavke->FieldByName("PoslovniPartnerID").AsString());
+    u.MjestoTroskaID = bezZagrada(qStavke->FieldByName("MjestoTroskaID").AsString());
+    u.VeznaOznaka = qStavke->FieldByName("VeznaOznaka").AsString();
+    u.TipDokumentaID = bezZagrada(qFilter->FieldByName("TipDokumentaKnjizenjaID").AsString());
+    u.NeGledajMjestoTroska = Postavke.ZatvaranjeNeGledajMjestoTroska;
+    u.DrugiTip = false; // manual matching offers counter items of every document type
+    if (qStavke->State() != ado::dsInsert && !u.PoslovniPartnerID.isEmpty())
+        u.Stavka = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
+    u.Nacin = rbSve->isChecked() ? NacinZatvaranja::Svi
+                                 : rbPriblizno->isChecked() ? NacinZatvaranja::Priblizan : NacinZatvaranja::Jednak;
+    if (u.Nacin == NacinZatvaranja::Priblizan) {
+        if (Postavke.ZatvaranjeOdstupanje)
+            u.Tolerancija = *Postavke.ZatvaranjeOdstupanje;
+        else
+            ShowMessage(QStringLiteral("Nije definirana tolernacija kod zatvaranja.\r\nMatični podaci -> Postavke -> Razno"));
+    }
+    qOtvoreneStavke->Close();
+    PostaviProtustavke(*qOtvoreneStavke, u);
+    qOtvoreneStavke->Open();
+    Columns(qOtvoreneStavke, {{"ID", ""}, {"PoslovniPartnerID", ""}, {"MjestoTroskaID", ""},
+                              {"PoslovniPartner", "Poslovni partner"}, {"MjestoTroska", "Mjesto troška"},
+                              {"VeznaOznaka", "Vezna oznaka"}, {"Potrazni", "Potražni"},
+                              {"DugovniOtvoren", "Dug. otv."}, {"PotrazniOtvoren", "Pot. otv."}});
+}
+
+void TfrmFinancijskoKnjizenje::PredloziIznoseZatvaranja() {
+    OtvoreniIznosi x, y;
+    if (qStavke->State() != ado::dsInsert && !qStavke->IsEmpty())
+        x = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
+    if (qOtvoreneStavke->Active() && !qOtvoreneStavke->IsEmpty())
+        y = {iznos(*qOtvoreneStavke, "DugovniOtvoren"), iznos(*qOtvoreneStavke, "PotrazniOtvoren")};
+    else
+        x = {};
+    const IznosiZatvaranja i = knjizenje::PredloziIznoseZatvaranja(x, y);
+    edtDugovni->setText(tekstIznosa(i.A));
+    edtPotrazni->setText(tekstIznosa(i.B));
+}
+
+void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
+        return;
+    if (!qOtvoreneStavke->Active() || qOtvoreneStavke->IsEmpty()) {
+        ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
+        return;
+    }
+    const QString protu = bezZagrada(qOtvoreneStavke->FieldByName("ID").AsString());
+    if (protu == idStavke() && qStavke->State() != ado::dsInsert) {
+        ShowMessage(QStringLiteral("Stavka se ne može zatvoriti sama sa sobom."));
+        return;
+    }
+    const bool unos = qStavke->State() == ado::dsInsert;
+    OtvoreniIznosi x, y{iznos(*qOtvoreneStavke, "DugovniOtvoren"), iznos(*qOtvoreneStavke, "PotrazniOtvoren")};
+    if (!unos)
+        x = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
+    const std::optional<rtl::Currency> a = ProcitajIznos(edtDugovni->text()), b = ProcitajIznos(edtPotrazni->text());
+    if (!a || !b) {
+        ShowMessage(QStringLiteral("Iznos nije ispravno upisan."));
+        return;
+    }
+    if (const QString m = ProvjeriIznoseZatvaranja(x, y, {*a, *b}); !m.isEmpty()) {
+        ShowMessage(m);
+        return;
+    }
+    rtl::Currency dug = *a, pot = *b;
+    if (unos) {
+        qStavke->FieldByName("Opis").SetValue(qOtvoreneStavke->FieldByName("Opis").Value());
+        qStavke->FieldByName("PoslovniPartnerID").SetValue(qOtvoreneStavke->FieldByName("PoslovniPartnerID").Value());
+        qStavke->FieldByName("MjestoTroskaID").SetValue(qOtvoreneStavke->FieldByName("MjestoTroskaID").Value());
+        qStavke->FieldByName("VeznaOznaka").SetValue(qOtvoreneStavke->FieldByName("VeznaOznaka").Value());
+        qStavke->FieldByName("Dugovni").SetAsCurrency(*a);
+        qStavke->FieldByName("Potrazni").SetAsCurrency(*b);
+        dug = *b;
+        pot = *a;
+    }
+    if (ado::InEditModes(qStavke->State())) {
+        try {
+            qStavke->Post();
+        } catch (const framework::EAbort&) {
+            return;
+        }
+    }
+    const QString stavka = idStavke();
+    ZatvoriStavke(*qStavke->Connection(), stavka, protu, dug, pot);
+    qStavke->Requery();
+    qStavke->Locate("ID", stavka, {});
+    osvjeziSume();
+    PostaviUvjetZatvaranja();
+    const bool zatvorena = iznos(*qStavke, "DugovniOtvoren").raw() == 0 && iznos(*qStavke, "PotrazniOtvoren").raw() == 0;
+    if (unos || zatvorena || qOtvoreneStavke->IsEmpty())
+        btnOdustaniClick();
+    else
+        PredloziIznoseZatvaranja();
+}
+
+void TfrmFinancijskoKnjizenje::btnOdustaniClick() {
+    pcZaglavljaStavke->setCurrentWidget(tsStavke);
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), false);
+}
+
+void TfrmFinancijskoKnjizenje::btnPregledClick() {
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
+        return;
+    qPregled->Close();
+    PostaviPregledZatvorenosti(*qPregled, idStavke());
+    qPregled->Open();
+    Columns(qPregled, {{"VezaID", ""}, {"ID", ""}, {"Potrazni", "Potražni"}, {"DugovniOtvoren", "Dug. otv."},
+                       {"PotrazniOtvoren", "Pot. otv."}});
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), true);
+    pcZaglavljaStavke->setCurrentWidget(tsPregled);
+}
+
+void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
+        return;
+    if (!qPregled->Active() || qPregled->IsEmpty()) {
+        ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."));
+        return;
+    }
+    const QString stavka = idStavke();
+    if (ImaTemeljnicuPlacenogR2(*qStavke->Connection(), stavka)) {
+        ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
+        return;
+    }
+    OtvoriJednuVezu(*qStavke->Connection(), bezZagrada(qPregled->FieldByName("VezaID").AsString()));
+    qStavke->Requery();
+    qStavke->Locate("ID", stavka, {});
+    qPregled->Requery();
+    const bool otvorena = iznos(*qStavke, "Dugovni").raw() == iznos(*qStavke, "DugovniOtvoren").raw() &&
+                          iznos(*qStavke, "Potrazni").raw() == iznos(*qStavke, "PotrazniOtvoren").raw();
+    if (otvorena || qPregled->IsEmpty()) {
+        osvjeziSume();
+        btnPregledZatvori->click();
+    }
+}
+
+void TfrmFinancijskoKnjizenje::btnOtvoriSveStavkeClick() {
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
+        return;
+    if (!qPregled->Active() || qPregled->IsEmpty()) {
+        ShowMessage(QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom."));
+        return;
+    }
+    const QString stavka = idStavke();
+    if (ImaTemeljnicuPlacenogR2(*qStavke->Connection(), stavka)) {
+        ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
+        return;
+    }
+    OtvoriSveVeze(*qStavke->Connection(), stavka);
+    qStavke->Requery();
+    qStavke->Locate("ID", stavka, {});
+    osvjeziSume();
+    btnPregledZatvori->click();
+}
+
+// --- VAT books ---
+
+void TfrmFinancijskoKnjizenje::otvoriKnjigu(const QString& forma, bool ura) {
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
+        return;
+    if (idStavke().isEmpty()) {
+        ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
+        return;
+    }
+    const QString opisKonta = qStavke->FieldByName("OpisKonta").AsString();
+    const QString pitanje = ura ? PitanjeKnjigeURA(opisDokumenta(), opisKonta) : PitanjeKnjigeIRA(opisDokumenta(), opisKonta);
+    if (!pitanje.isEmpty() && !AskedYes(pitanje))
+        return;
+    // The VAT books' own dialog, by its registered name; it takes the item from the journal
+    // (its owner) and reads the current item and voucher itself.
+    framework::FormArgs args;
+    args.Modul = kModul;
+    args.VrijednostFiltera = idStavke();
+    QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
+    if (!w)
+        throw std::logic_error(forma.toStdString() + " is not registered");
+    w->setWindowTitle(w->windowTitle() + NastavakNaslova(qZaglavlja->FieldByName("Broj").AsInteger(),
+                                                         qStavke->FieldByName("RedniBroj").AsInteger()));
+    if (auto* dlg = qobject_cast<QDialog*>(w)) {
+        framework::ShowModal(*dlg);
+        dlg->deleteLater();
+    } else {
+        w->setWindowFlag(Qt::Window);
+        w->show();
+    }
+}
+
+void TfrmFinancijskoKnjizenje::btnURAClick() {
+    otvoriKnjigu(QStringLiteral("TfrmFinancijskoURA"), true);
+}
+
+void TfrmFinancijskoKnjizenje::btnIRAClick() {
+    otvoriKnjigu(QStringLiteral("TfrmFinancijskoIRA"), false);
+}
+
+// --- Status menu ---
+
+void TfrmFinancijskoKnjizenje::mnuZakljuciTemeljnicuClick() {
+    const QString id = idZaglavlja();
+    NaredbeTemeljnice n{*qZaglavlja->Connection(), dokumentServisi().Korisnik()};
+    if (const QString m = n.Zakljuci(id); !m.isEmpty())
+        ShowMessage(m);
+    osvjeziZaglavlja(id);
+}
+
+void TfrmFinancijskoKnjizenje::mnuRezervirajTemeljnicuClick() {
+    const QString id = idZaglavlja();
+    NaredbeTemeljnice n{*qZaglavlja->Connection(), dokumentServisi().Korisnik()};
+    const bool kontrola = QVariant(dokumentServisi().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata"))).toBool();
+    n.Rezerviraj(id, kontrola, [](const QString& pitanje) { return AskedYes(pitanje); });
+    osvjeziZaglavlja(id);
+}
+
+namespace {
+// The date of a storno or a copy, asked with today proposed; invalid when cancelled.
+QDate pitajDatum(QWidget* owner, const QString& naslov) {
+    framework::TfrmPorukaInput dlg(owner);
+    dlg.setWindowTitle(naslov);
+    dlg.labPoruka->setText(QStringLiteral("Datum:"));
+    dlg.edtPoruka->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    if (framework::ShowModal(dlg) != framework::mrOk)
+        return {};
+    const QDate d = QDate::fromString(dlg.edtPoruka->text().trimmed(), QStringLiteral("d.M.yyyy"));
+    if (!d.isValid())
+        ShowMessage(QStringLiteral("Niste ispravno upisali datum."));
+    return d;
+}
+} // namespace
+
+void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
+    const QString id = idZaglavlja();
+    const QString st = StatusTemeljnice(*qZaglavlja->Connection(), id);
+    if (id.isEmpty() || !(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+        return;
+    const QDate datum = pitajDatum(this, QStringLiteral("Storniraj dokument"));
+    if (!datum.isValid())
+        return;
+    QString novi;
+    try {
+        novi = NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Storniraj(id, datum);
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Greška, dokument nije storniran."));
+        return;
+    }
+    osvjeziZaglavlja(novi);
+}
+
+void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
+    const QString id = idZaglavlja();
+    if (id.isEmpty())
+        return;
+    const QDate datum = pitajDatum(this, QStringLiteral("Financijsko knjigovodstvo - Kopiraj dokument"));
+    if (!datum.isValid())
+        return;
+    QString novi;
+    try {
+        novi = NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Kopiraj(id, datum);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Greška, dokument nije kopiran.\r\n\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    framework::UpisiAktivnost(kModul, QStringLiteral("Kopiranje dokumenta"), QStringLiteral("Obavljeno kopiranje dokumenta"),
+                              QStringLiteral("Novi dokument od ") + datum.toString(QStringLiteral("dd.MM.yyyy")));
+    osvjeziZaglavlja(novi);
+}
+
+void TfrmFinancijskoKnjizenje::mnuPonistiStatusTemeljniceClick(bool sveStatuse) {
+    if (!QVariant(dokumentServisi().PravoKorisnika(QStringLiteral("Postavke"))).toBool()) {
+        ShowMessage(QStringLiteral("Nemate potrebna prava."));
+        return;
+    }
+    const QString id = idZaglavlja();
+    NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.PonistiStatus(id, sveStatuse);
+    osvjeziZaglavlja(id);
+}
+
+void TfrmFinancijskoKnjizenje::Unosnapomene1Click() {
+    const QString id = idZaglavlja();
+    if (id.isEmpty())
+        return;
+    framework::TfrmPorukaInput dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Unos napomene"));
+    dlg.labPoruka->setText(QStringLiteral("Upišite napomenu."));
+    dlg.edtPoruka->setText(qZaglavlja->FieldByName("Napomena").AsString());
+    if (framework::ShowModal(dlg) != framework::mrOk)
+        return;
+    try {
+        NaredbeTemeljnice{*qZaglavlja->Connection(), {}}.Napomena(id, dlg.edtPoruka->text());
+    } catch (const std::exception&) {
+        return;
+    }
+    osvjeziZaglavlja(id);
+}
+
+void TfrmFinancijskoKnjizenje::mnuOsvjeziTemeljnicuClick() {
+    const QString id = idZaglavlja();
+    if (!id.isEmpty()) {
+        NaredbeTemeljnice{*qZaglavlja->Connection(), {}}.Osvjezi(id);
+        ShowMessage(QStringLiteral("Zaglavlja i stavke temeljnice su osvježeni."));
+    }
+    osvjeziZaglavlja(id);
+}
+
+void TfrmFinancijskoKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritZaglavljaStavkeGrid::FormKeyUp(key, shift);
+    if (pcZaglavljaStavke->currentWidget() != tsZaglavlja)
+        return;
+    const bool ctrl = shift & Qt::ControlModifier, sh = shift & Qt::ShiftModifier;
+    const bool pregled = qZaglavlja->State() == ado::dsBrowse && qStavke->State() == ado::dsBrowse;
+    if ((ctrl && key == Qt::Key_Z) || (key == Qt::Key_F12 && pregled))
+        mnuZakljuciTemeljnicuClick();
+    else if (ctrl && key == Qt::Key_R)
+        mnuRezervirajTemeljnicuClick();
+    else if (ctrl && key == Qt::Key_S)
+        mnuStornirajTemeljnicuClick();
+    else if (ctrl && key == Qt::Key_C)
+        mnuKopirajTemeljnicuClick();
+    else if (ctrl && key == Qt::Key_X)
+        mnuPonistiStatusTemeljniceClick(sh);
+    else if (ctrl && key == Qt::Key_O)
+        mnuOsvjeziTemeljnicuClick();
+}
+
+} // namespace ledger::knjizenje

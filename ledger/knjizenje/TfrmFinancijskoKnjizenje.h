@@ -1,0 +1,93 @@
+#pragma once
+
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavkeGrid.h"
+#include "ledger/knjizenje/Postavke.h"
+
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+
+namespace ledger::knjizenje {
+
+// "Knjiženje": the general-ledger journal. Vouchers of one document kind at a time (chosen by
+// group through the ribbon), their items typed into the grid under the rules of the account's
+// kind, the matching of an item against its open counter items ("Za&tvaranje") and the review
+// and reopening of its matchings ("&Pregled zatvorenosti"), the status menu of a voucher and
+// the VAT-book dialogs opened by their registered names.
+class TfrmFinancijskoKnjizenje : public framework::TfrmInheritZaglavljaStavkeGrid,
+                                 public framework::DocumentKindPreset,
+                                 public framework::BankStatementPreset {
+    Q_OBJECT
+public:
+    TfrmFinancijskoKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera);
+
+    bool BankovniIzvodi = false;
+    PostavkeKnjizenja Postavke;
+    ado::TADOQuery *qKonta, *qPoslovniPartneri, *qMjestaTroska, *qProjekti, *qStavkeSume, *qOtvoreneStavke,
+        *qPregled;
+    QWidget *tsZatvaranje, *tsPregled;
+    QLineEdit *edtDugovni, *edtPotrazni;
+    QRadioButton *rbJednako, *rbPriblizno, *rbSve;
+    QPushButton *btnZatvori, *btnPregled, *btnURA, *btnIRA, *btnZakljuci, *btnZakljuciMenu, *btnPotvrdi,
+        *btnOdustani, *btnOtvoriJednuStavku, *btnOtvoriSveStavke, *btnPregledZatvori;
+    QMenu* mnuZakljuci;
+    QLabel* lblRazlika;
+
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv, const QString& zadanaPostavka) override;
+    void postaviBankovneIzvode() override { BankovniIzvodi = true; }
+
+    // Matching and review of the current item.
+    void btnZatvoriClick();
+    void btnPotvrdiClick();
+    void btnOdustaniClick();
+    void btnPregledClick();
+    void btnOtvoriJednuStavkuClick();
+    void btnOtvoriSveStavkeClick();
+    void PostaviUvjetZatvaranja();
+    void PredloziIznoseZatvaranja();
+    // The VAT books of the current item.
+    void btnURAClick();
+    void btnIRAClick();
+    // The status menu.
+    void mnuZakljuciTemeljnicuClick();
+    void mnuRezervirajTemeljnicuClick();
+    void mnuStornirajTemeljnicuClick();
+    void mnuKopirajTemeljnicuClick();
+    void mnuPonistiStatusTemeljniceClick(bool sveStatuse);
+    void Unosnapomene1Click();
+    void mnuOsvjeziTemeljnicuClick();
+
+    void FormShow() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void btnZaglavljaClick() override;
+    void cmbFilterChange() override;
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterScroll(ado::TDataSet& d) override;
+
+    QString RadnaOrganizacijaID;
+
+private:
+    QString idZaglavlja() const;
+    QString idStavke() const;
+    QString opisDokumenta() const;
+    bool uparena();
+    void osvjeziSume();
+    void osvjeziZaglavlja(const QString& id);
+    void otvoriKnjigu(const QString& forma, bool ura);
+    void odbijStatus(bool brisanje);
+    QString Opis_;
+    QString nazivZadanog(const QString& zadanaPostavka) const;
+};
+
+} // namespace ledger::knjizenje
