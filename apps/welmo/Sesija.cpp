@@ -41,6 +41,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
+#include "ledger/knjizenje/Modul.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/konobari/POSHttpServer.h"
@@ -113,6 +114,7 @@ const framework::Modul kModuli[] = {
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
+    {"ledger/knjizenje", &ledger::knjizenje::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

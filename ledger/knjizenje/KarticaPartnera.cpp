@@ -18,7 +18,7 @@ const QString kIspravak = QStringLiteral(
     "(s.Dugovni IS DISTINCT FROM s.DugovniOtvoren OR s.Potrazni IS DISTINCT FROM s.PotrazniOtvoren) AND NOT "
     "EXISTS (SELECT 1 FROM FinancijskoVeze x WHERE x.Stavka1ID = s.ID OR x.Stavka2ID = s.ID)");
 
-void period(ado::TADOQuery& q, const QString& ro, const QDate& od, const QDate& do_) {
+void periodKartice(ado::TADOQuery& q, const QString& ro, const QDate& od, const QDate& do_) {
     q.Parameters.ParamByName("ro").SetValue(ro);
     q.Parameters.ParamByName("od").SetValue(od);
     q.Parameters.ParamByName("do").SetValue(do_);
@@ -34,7 +34,7 @@ void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& ro, const QString&
                   kPeriod +
                   QStringLiteral(" AND s.KontoID = CAST(:konto AS uuid) AND s.PoslovniPartnerID = CAST(:partner AS "
                                  "uuid) ORDER BY z.Datum, z.Broj, s.RedniBroj"));
-    period(q, ro, od, do_);
+    periodKartice(q, ro, od, do_);
     q.Parameters.ParamByName("konto").SetValue(kontoID.isEmpty() ? QVariant() : QVariant(kontoID));
     q.Parameters.ParamByName("partner").SetValue(partnerID.isEmpty() ? QVariant() : QVariant(partnerID));
 }
@@ -65,7 +65,7 @@ void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& ro, const QDate&
                                               "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID")) +
                   QStringLiteral(" WHERE ") + kIspravak.section(QStringLiteral(" WHERE "), 1, -1) +
                   QStringLiteral(" ORDER BY z.Godina, z.Broj, s.RedniBroj"));
-    period(q, ro, od, do_);
+    periodKartice(q, ro, od, do_);
 }
 
 int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& ro, const QDate& od, const QDate& do_) {

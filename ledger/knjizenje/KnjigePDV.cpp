@@ -45,7 +45,7 @@ rtl::Currency UkupnoNoveIRA(const QString& konto, rtl::Currency dugovni, rtl::Cu
     if (konto == QLatin1String("BLA")) {
         // Exact in decimals: the credit times 123 or 125 hundredths, rounded to the cent.
         const int64_t faktor = datum < QDate(2012, 3, 1) ? 123 : 125;
-        const __int128 raw = static_cast<__int128>(potrazni.raw()) * faktor;
+        const int64_t raw = potrazni.raw() * faktor; // well within range for amounts below 10^12
         const int64_t zaokruzeno = static_cast<int64_t>((raw >= 0 ? raw + 50 : raw - 50) / 100);
         return rtl::Currency::fromRaw(zaokruzeno).roundedTo(2);
     }
