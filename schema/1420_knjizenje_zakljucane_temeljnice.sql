@@ -5,6 +5,12 @@
 -- automatic posting writes the header with its status and then its items). The documented
 -- way out is clearing the status first ("Poništi status temeljnice").
 
+-- What the rules read (the ledger's own scripts make them in full).
+CREATE TABLE IF NOT EXISTS FinancijskoStatusi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
+ALTER TABLE FinancijskoStatusi ADD COLUMN IF NOT EXISTS Oznaka citext, ADD COLUMN IF NOT EXISTS Naziv citext;
+ALTER TABLE FinancijskoZaglavlja ADD COLUMN IF NOT EXISTS StatusID uuid;
+ALTER TABLE FinancijskoStavke ADD COLUMN IF NOT EXISTS ZaglavljeID uuid;
+
 CREATE OR REPLACE FUNCTION FinancijskoZaglavlja_zakljucana() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     oznaka text;

@@ -16,7 +16,8 @@ QString PitanjeKnjigeURA(const QString& dok, const QString& konto) {
 }
 
 QString PitanjeKnjigeIRA(const QString& dok, const QString& konto) {
-    const bool dokOk = dok == QLatin1String("IRA") || dok == QLatin1String("BLA") || dok == QLatin1String("PST");
+    const bool dokOk =
+        dok == QLatin1String("IRA") || dok == QLatin1String("BLA") || dok == QLatin1String("PST");
     const bool kontoOk = konto == QLatin1String("IRA") || konto == QLatin1String("BLA");
     if (dokOk && kontoOk)
         return {};
@@ -39,7 +40,8 @@ bool OtvaraIRA(const QString& dok, const QString& konto, rtl::Currency dugovni) 
            dugovni.raw() != 0;
 }
 
-rtl::Currency UkupnoNoveIRA(const QString& konto, rtl::Currency dugovni, rtl::Currency potrazni, const QDate& datum) {
+rtl::Currency UkupnoNoveIRA(const QString& konto, rtl::Currency dugovni, rtl::Currency potrazni,
+                            const QDate& datum) {
     if (konto == QLatin1String("IRA"))
         return dugovni;
     if (konto == QLatin1String("BLA")) {

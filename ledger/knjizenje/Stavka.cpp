@@ -27,8 +27,8 @@ std::optional<Konto> ProcitajKonto(ado::TADOConnection& conn, const QString& kon
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
-    return Konto{q.FieldByName("ID").AsString(),       q.FieldByName("Konto").AsString(),
-                 q.FieldByName("Naziv").AsString(),    q.FieldByName("VrstaKonta").AsString(),
+    return Konto{q.FieldByName("ID").AsString(),        q.FieldByName("Konto").AsString(),
+                 q.FieldByName("Naziv").AsString(),     q.FieldByName("VrstaKonta").AsString(),
                  q.FieldByName("OpisKonta").AsString(), q.FieldByName("TipKonta").AsString(),
                  q.FieldByName("KnjigaID").AsString()};
 }
@@ -57,7 +57,8 @@ std::optional<rtl::Currency> ProcitajIznos(const QVariant& v) {
     QString t = v.toString().trimmed();
     if (t.isEmpty())
         return rtl::Currency{};
-    static const QRegularExpression hr(QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?$|^-?[0-9]+(,[0-9]+)?$"));
+    static const QRegularExpression hr(
+        QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?$|^-?[0-9]+(,[0-9]+)?$"));
     static const QRegularExpression sql(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     if (hr.match(t).hasMatch()) {
         t.remove(QLatin1Char('.'));
@@ -123,33 +124,39 @@ bool StavkaImaVezu(ado::TADOConnection& conn, const QString& stavkaID) {
     if (stavkaID.isEmpty())
         return false;
     return !Skalar(conn,
-                   QStringLiteral("SELECT 1 FROM FinancijskoVeze WHERE Stavka1ID = CAST(:id AS uuid) OR Stavka2ID = "
-                                  "CAST(:id AS uuid) LIMIT 1"),
+                   QStringLiteral(
+                       "SELECT 1 FROM FinancijskoVeze WHERE Stavka1ID = CAST(:id AS uuid) OR Stavka2ID = "
+                       "CAST(:id AS uuid) LIMIT 1"),
                    {{QStringLiteral("id"), stavkaID}})
                 .isNull();
 }
 
 QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
                                     const QString& stavkaID) {
-    const QVariant z = Skalar(conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),
-                              {{QStringLiteral("id"), stavkaID}});
+    const QVariant z =
+        Skalar(conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("id"), stavkaID}});
     if (z.isNull())
         return {};
     const QString zaglavljeID = z.toString();
     const QString status = StatusTemeljnice(conn, zaglavljeID);
     if (const QString m = ZabranaIzmjene(status); !m.isEmpty())
         return m;
-    const QDate datum = Skalar(conn, QStringLiteral("SELECT Datum FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
-                               {{QStringLiteral("id"), zaglavljeID}})
-                            .toDate();
+    const QDate datum =
+        Skalar(conn, QStringLiteral("SELECT Datum FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("id"), zaglavljeID}})
+            .toDate();
     if (!postavke.UPeriodu(datum))
         return QStringLiteral("Datum je izvan perioda.");
-    for (const auto& [knjiga, stupac] : {std::pair{"URA", "RbrKnjigeURA"}, std::pair{"IRA", "RbrKnjigeIRA"}}) {
-        const QString sql = QStringLiteral("SELECT 1 FROM Financijsko%1 WHERE StavkaID = CAST(:id AS uuid) AND %2 IS NOT "
-                                           "NULL LIMIT 1")
-                                .arg(QLatin1String(knjiga), QLatin1String(stupac));
+    for (const auto& [knjiga, stupac] :
+         {std::pair{"URA", "RbrKnjigeURA"}, std::pair{"IRA", "RbrKnjigeIRA"}}) {
+        const QString sql =
+            QStringLiteral("SELECT 1 FROM Financijsko%1 WHERE StavkaID = CAST(:id AS uuid) AND %2 IS NOT "
+                           "NULL LIMIT 1")
+                .arg(QLatin1String(knjiga), QLatin1String(stupac));
         if (!Skalar(conn, sql, {{QStringLiteral("id"), stavkaID}}).isNull())
-            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.").arg(QLatin1String(knjiga));
+            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
+                .arg(QLatin1String(knjiga));
     }
     if (StavkaImaVezu(conn, stavkaID))
         return QStringLiteral("Stavka je zatvorena i ne može se mijenjati.");
@@ -158,14 +165,19 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
 
 void ObrisiStavku(ado::TADOConnection& conn, const QString& stavkaID) {
     framework::UTransakciji(conn, [&] {
-        const QVariant z = Skalar(conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),
-                                  {{QStringLiteral("id"), stavkaID}});
+        const QVariant z = Skalar(
+            conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),
+            {{QStringLiteral("id"), stavkaID}});
         const std::initializer_list<framework::Vrijednost> v{{QStringLiteral("id"), stavkaID}};
-        Izvrsi(conn, QStringLiteral("UPDATE FinancijskoIzlazniERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID "
-                                    "= NULL, KnjizenjeIRA = 0 WHERE FinancijskoStavkaID = CAST(:id AS uuid)"),
+        Izvrsi(conn,
+               QStringLiteral(
+                   "UPDATE FinancijskoIzlazniERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID "
+                   "= NULL, KnjizenjeIRA = 0 WHERE FinancijskoStavkaID = CAST(:id AS uuid)"),
                v);
-        Izvrsi(conn, QStringLiteral("UPDATE FinancijskoUlazniERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID "
-                                    "= NULL, KnjizenjeURA = 0 WHERE FinancijskoStavkaID = CAST(:id AS uuid)"),
+        Izvrsi(conn,
+               QStringLiteral(
+                   "UPDATE FinancijskoUlazniERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID "
+                   "= NULL, KnjizenjeURA = 0 WHERE FinancijskoStavkaID = CAST(:id AS uuid)"),
                v);
         Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoIRA WHERE StavkaID = CAST(:id AS uuid)"), v);
         Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoURA WHERE StavkaID = CAST(:id AS uuid)"), v);

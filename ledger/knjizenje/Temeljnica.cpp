@@ -23,8 +23,9 @@ framework::Brojac brojac(const QString& ro, const QString& dok, const QDate& dat
 
 void postaviStatus(ado::TADOConnection& conn, const QString& id, const QString& slovo) {
     Izvrsi(conn,
-           QStringLiteral("UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
-                          ":s) WHERE ID = CAST(:id AS uuid)"),
+           QStringLiteral(
+               "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
+               ":s) WHERE ID = CAST(:id AS uuid)"),
            {{QStringLiteral("s"), slovo.isEmpty() ? QVariant() : QVariant(slovo)}, {kId, id}});
 }
 
@@ -32,14 +33,15 @@ void postaviStatus(ado::TADOConnection& conn, const QString& id, const QString& 
 QStringList stupci(ado::TADOConnection& conn, const QString& tablica, const QStringList& bez) {
     ado::TADOQuery q(nullptr, QStringLiteral("qStupci"));
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
-                                 "current_schema() AND table_name = lower(:t) AND is_generated = 'NEVER' ORDER BY "
-                                 "ordinal_position"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
+                       "current_schema() AND table_name = lower(:t) AND is_generated = 'NEVER' ORDER BY "
+                       "ordinal_position"));
     q.Parameters.ParamByName("t").SetValue(tablica);
     q.Open();
     QStringList r;
-    const QStringList revizija{"id", "inserttime", "insertuser", "updatetime", "updateuser", "insertserver",
-                               "updateserver", "godina"};
+    const QStringList revizija{"id",         "inserttime",   "insertuser",   "updatetime",
+                               "updateuser", "insertserver", "updateserver", "godina"};
     for (; !q.Eof(); q.Next()) {
         const QString c = q.Fields(0).AsString();
         if (!revizija.contains(c) && !bez.contains(c, Qt::CaseInsensitive))
@@ -54,18 +56,23 @@ void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QStrin
     const QStringList s = stupci(conn, QStringLiteral("FinancijskoStavke"), {QStringLiteral("ZaglavljeID")});
     QStringList odabir;
     for (const QString& c : s) {
-        const bool iznos = c == "dugovni" || c == "potrazni" || c == "dugovniotvoren" || c == "potrazniotvoren";
+        const bool iznos =
+            c == "dugovni" || c == "potrazni" || c == "dugovniotvoren" || c == "potrazniotvoren";
         odabir << (negirano && iznos ? "-" + c : c);
     }
     // One new key per item, remembered in a map, so that the VAT-book rows follow their item.
-    Izvrsi(conn, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS knjizenje_kopija (stari uuid, novi uuid) ON COMMIT DROP"));
+    Izvrsi(conn,
+           QStringLiteral(
+               "CREATE TEMP TABLE IF NOT EXISTS knjizenje_kopija (stari uuid, novi uuid) ON COMMIT DROP"));
     Izvrsi(conn, QStringLiteral("DELETE FROM knjizenje_kopija"));
     Izvrsi(conn,
-           QStringLiteral("INSERT INTO knjizenje_kopija SELECT ID, gen_random_uuid() FROM FinancijskoStavke WHERE "
-                          "ZaglavljeID = CAST(:id AS uuid)"),
+           QStringLiteral(
+               "INSERT INTO knjizenje_kopija SELECT ID, gen_random_uuid() FROM FinancijskoStavke WHERE "
+               "ZaglavljeID = CAST(:id AS uuid)"),
            {{kId, izvor}});
     Izvrsi(conn,
-           "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, " + s.join(", ") + ") SELECT k.novi, CAST(:novi AS uuid), " +
+           "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, " + s.join(", ") +
+               ") SELECT k.novi, CAST(:novi AS uuid), " +
                QStringList(odabir).replaceInStrings(QRegularExpression("^(-?)"), "\\1s.").join(", ") +
                " FROM FinancijskoStavke s JOIN knjizenje_kopija k ON k.stari = s.ID",
            {{QStringLiteral("novi"), novi}});
@@ -73,8 +80,9 @@ void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QStrin
         const QStringList k = stupci(conn, knjiga, {"StavkaID", "RbrKnjigeURA", "RbrKnjigeIRA"});
         ado::TADOQuery t(nullptr, QStringLiteral("qTipovi"));
         t.SetConnection(&conn);
-        t.SQL.SetText(QStringLiteral("SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
-                                     "current_schema() AND table_name = lower(:t) AND data_type = 'numeric'"));
+        t.SQL.SetText(
+            QStringLiteral("SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
+                           "current_schema() AND table_name = lower(:t) AND data_type = 'numeric'"));
         t.Parameters.ParamByName("t").SetValue(knjiga);
         t.Open();
         QStringList decimalni;
@@ -83,16 +91,18 @@ void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QStrin
         QStringList izraz;
         for (const QString& c : k)
             izraz << ((negirano && decimalni.contains(c)) ? "-r." + c : "r." + c);
-        Izvrsi(conn, "INSERT INTO " + knjiga + " (ID, StavkaID" + (k.isEmpty() ? QString() : ", " + k.join(", ")) +
-                         ") SELECT gen_random_uuid(), m.novi" + (izraz.isEmpty() ? QString() : ", " + izraz.join(", ")) +
-                         " FROM " + knjiga + " r JOIN knjizenje_kopija m ON m.stari = r.StavkaID");
+        Izvrsi(conn, "INSERT INTO " + knjiga + " (ID, StavkaID" +
+                         (k.isEmpty() ? QString() : ", " + k.join(", ")) +
+                         ") SELECT gen_random_uuid(), m.novi" +
+                         (izraz.isEmpty() ? QString() : ", " + izraz.join(", ")) + " FROM " + knjiga +
+                         " r JOIN knjizenje_kopija m ON m.stari = r.StavkaID");
     }
 }
 
 QString noviZaglavlje(ado::TADOConnection& conn, const QString& izvor, const QDate& datum, int broj) {
     const QStringList s =
-        stupci(conn, QStringLiteral("FinancijskoZaglavlja"), {"StatusID", "Datum", "Broj", "RezerviraoKorisnik",
-                                                              "PreuzeoPravoVlasnistvaKorisnik"});
+        stupci(conn, QStringLiteral("FinancijskoZaglavlja"),
+               {"StatusID", "Datum", "Broj", "RezerviraoKorisnik", "PreuzeoPravoVlasnistvaKorisnik"});
     return Skalar(conn,
                   "INSERT INTO FinancijskoZaglavlja (ID, Datum, Broj, " + s.join(", ") +
                       ") SELECT gen_random_uuid(), CAST(:d AS timestamp), :b, " + s.join(", ") +
@@ -106,8 +116,9 @@ QString StatusTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID) 
     if (zaglavljeID.isEmpty())
         return {};
     return Skalar(conn,
-                  QStringLiteral("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = "
-                                 "z.StatusID WHERE z.ID = CAST(:id AS uuid)"),
+                  QStringLiteral(
+                      "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = "
+                      "z.StatusID WHERE z.ID = CAST(:id AS uuid)"),
                   {{kId, zaglavljeID}})
         .toString()
         .toUpper();
@@ -134,8 +145,9 @@ QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID
         return {};
     ado::TADOQuery q(nullptr, QStringLiteral("qRezervacija"));
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT RezerviraoKorisnik, PreuzeoPravoVlasnistvaKorisnik FROM FinancijskoZaglavlja "
-                                 "WHERE ID = CAST(:id AS uuid)"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT RezerviraoKorisnik, PreuzeoPravoVlasnistvaKorisnik FROM FinancijskoZaglavlja "
+                       "WHERE ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName("id").SetValue(zaglavljeID);
     q.Open();
     const QString rezervirao = q.FieldByName("RezerviraoKorisnik").AsString();
@@ -160,11 +172,13 @@ QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString
     if (const QString m = ZabranaBrisanja(StatusTemeljnice(conn, id)); !m.isEmpty())
         return m;
     for (const char* knjiga : {"URA", "IRA"}) {
-        const QString sql = QStringLiteral("SELECT 1 FROM Financijsko%1 r JOIN FinancijskoStavke s ON s.ID = r.StavkaID "
-                                           "WHERE s.ZaglavljeID = CAST(:id AS uuid) AND r.RbrKnjige%1 IS NOT NULL LIMIT 1")
-                                .arg(QLatin1String(knjiga));
+        const QString sql =
+            QStringLiteral("SELECT 1 FROM Financijsko%1 r JOIN FinancijskoStavke s ON s.ID = r.StavkaID "
+                           "WHERE s.ZaglavljeID = CAST(:id AS uuid) AND r.RbrKnjige%1 IS NOT NULL LIMIT 1")
+                .arg(QLatin1String(knjiga));
         if (!Skalar(conn, sql, {{kId, id}}).isNull())
-            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.").arg(QLatin1String(knjiga));
+            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
+                .arg(QLatin1String(knjiga));
     }
     return {};
 }
@@ -173,19 +187,24 @@ void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
     UTransakciji(conn, [&] {
         for (const char* t : {"Izlazni", "Ulazni"})
             Izvrsi(conn,
-                   QStringLiteral("UPDATE Financijsko%1ERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID = "
-                                  "NULL, Knjizenje%2 = 0 WHERE FinancijskoZaglavljaID = CAST(:id AS uuid)")
+                   QStringLiteral(
+                       "UPDATE Financijsko%1ERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID = "
+                       "NULL, Knjizenje%2 = 0 WHERE FinancijskoZaglavljaID = CAST(:id AS uuid)")
                        .arg(QLatin1String(t), QLatin1String(t[0] == 'I' ? "IRA" : "URA")),
                    {{kId, id}});
         for (const char* knjiga : {"URA", "IRA"})
             Izvrsi(conn,
-                   QStringLiteral("DELETE FROM Financijsko%1 WHERE StavkaID IN (SELECT ID FROM FinancijskoStavke WHERE "
-                                  "ZaglavljeID = CAST(:id AS uuid))")
+                   QStringLiteral(
+                       "DELETE FROM Financijsko%1 WHERE StavkaID IN (SELECT ID FROM FinancijskoStavke WHERE "
+                       "ZaglavljeID = CAST(:id AS uuid))")
                        .arg(QLatin1String(knjiga)),
                    {{kId, id}});
-        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoR2Veze WHERE ZaglavljeID = CAST(:id AS uuid)"), {{kId, id}});
-        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"), {{kId, id}});
-        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"), {{kId, id}});
+        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoR2Veze WHERE ZaglavljeID = CAST(:id AS uuid)"),
+               {{kId, id}});
+        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
+               {{kId, id}});
+        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+               {{kId, id}});
     });
 }
 
@@ -196,8 +215,9 @@ QString NaredbeTemeljnice::Zakljuci(const QString& id) {
     if (!st.isEmpty() && st != QLatin1String("R") && st != QLatin1String("E"))
         return {};
     const QVariant uparena =
-        Skalar(conn, QStringLiteral("SELECT (COALESCE(SUM(Dugovni), 0) = COALESCE(SUM(Potrazni), 0))::int FROM "
-                                    "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
+        Skalar(conn,
+               QStringLiteral("SELECT (COALESCE(SUM(Dugovni), 0) = COALESCE(SUM(Potrazni), 0))::int FROM "
+                              "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
                {{kId, id}});
     if (uparena.toInt() != 1)
         return QStringLiteral("Temeljnica nije uparena.");
@@ -212,8 +232,11 @@ bool NaredbeTemeljnice::Rezerviraj(const QString& id, bool kontrolaStatusa,
     const QString st = StatusTemeljnice(conn, id);
     if (st.isEmpty()) {
         UTransakciji(conn, [&] {
-            Izvrsi(conn, QStringLiteral("UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
-                   {{QStringLiteral("k"), korisnik}, {kId, id}});
+            Izvrsi(
+                conn,
+                QStringLiteral(
+                    "UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
+                {{QStringLiteral("k"), korisnik}, {kId, id}});
             postaviStatus(conn, id, QStringLiteral("R"));
         });
         return true;
@@ -221,14 +244,17 @@ bool NaredbeTemeljnice::Rezerviraj(const QString& id, bool kontrolaStatusa,
     if (st != QLatin1String("R") || !kontrolaStatusa)
         return false;
     const QString rezervirao =
-        Skalar(conn, QStringLiteral("SELECT RezerviraoKorisnik FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+        Skalar(conn,
+               QStringLiteral(
+                   "SELECT RezerviraoKorisnik FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                {{kId, id}})
             .toString();
     if (!pitaj(QStringLiteral("Dokument je rezervirao djelatnik ") + rezervirao + QStringLiteral(".\r\n") +
                QStringLiteral("Želite preuzeti pravo vlasništva nad dokumentom?")))
         return false;
     Izvrsi(conn,
-           QStringLiteral("UPDATE FinancijskoZaglavlja SET PreuzeoPravoVlasnistvaKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
+           QStringLiteral("UPDATE FinancijskoZaglavlja SET PreuzeoPravoVlasnistvaKorisnik = :k WHERE ID = "
+                          "CAST(:id AS uuid)"),
            {{QStringLiteral("k"), korisnik}, {kId, id}});
     return true;
 }
@@ -248,8 +274,18 @@ QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
         return {};
     QString novi;
     UTransakciji(conn, [&] {
-        const QString ro = Skalar(conn, QStringLiteral("SELECT RadnaOrganizacijaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"), {{kId, id}}).toString();
-        const QString dok = Skalar(conn, QStringLiteral("SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"), {{kId, id}}).toString();
+        const QString ro =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT RadnaOrganizacijaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
+        const QString dok =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
         novi = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
         kopirajStavke(conn, id, novi, true);
         postaviStatus(conn, id, QStringLiteral("S"));
@@ -262,8 +298,18 @@ QString NaredbeTemeljnice::Kopiraj(const QString& id, const QDate& datum) {
         return {};
     QString novi;
     UTransakciji(conn, [&] {
-        const QString ro = Skalar(conn, QStringLiteral("SELECT RadnaOrganizacijaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"), {{kId, id}}).toString();
-        const QString dok = Skalar(conn, QStringLiteral("SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"), {{kId, id}}).toString();
+        const QString ro =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT RadnaOrganizacijaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
+        const QString dok =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
         novi = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
         kopirajStavke(conn, id, novi, false);
     });
@@ -277,20 +323,24 @@ void NaredbeTemeljnice::Napomena(const QString& id, const QString& tekst) {
 
 void NaredbeTemeljnice::Osvjezi(const QString& id) {
     UTransakciji(conn, [&] {
+        Izvrsi(
+            conn,
+            QStringLiteral(
+                "UPDATE FinancijskoZaglavlja z SET PoslovniPartnerID = p.PoslovniPartnerID, MjestoTroskaID = "
+                "p.MjestoTroskaID, Opis = p.Opis, Dugovni = COALESCE(s.d, 0), Potrazni = COALESCE(s.p, 0) "
+                "FROM "
+                "(SELECT SUM(Dugovni) AS d, SUM(Potrazni) AS p FROM FinancijskoStavke WHERE ZaglavljeID = "
+                "CAST(:id AS uuid)) s LEFT JOIN LATERAL (SELECT PoslovniPartnerID, MjestoTroskaID, Opis FROM "
+                "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid) ORDER BY RedniBroj LIMIT 1) p ON "
+                "true "
+                "WHERE z.ID = CAST(:id AS uuid)"),
+            {{kId, id}});
         Izvrsi(conn,
                QStringLiteral(
-                   "UPDATE FinancijskoZaglavlja z SET PoslovniPartnerID = p.PoslovniPartnerID, MjestoTroskaID = "
-                   "p.MjestoTroskaID, Opis = p.Opis, Dugovni = COALESCE(s.d, 0), Potrazni = COALESCE(s.p, 0) FROM "
-                   "(SELECT SUM(Dugovni) AS d, SUM(Potrazni) AS p FROM FinancijskoStavke WHERE ZaglavljeID = "
-                   "CAST(:id AS uuid)) s LEFT JOIN LATERAL (SELECT PoslovniPartnerID, MjestoTroskaID, Opis FROM "
-                   "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid) ORDER BY RedniBroj LIMIT 1) p ON true "
-                   "WHERE z.ID = CAST(:id AS uuid)"),
-               {{kId, id}});
-        Izvrsi(conn,
-               QStringLiteral("UPDATE FinancijskoStavke s SET DugovniOtvoren = 0, PotrazniOtvoren = 0 FROM KontniPlan k "
-                              "LEFT JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE s.KontoID = k.ID AND s.ZaglavljeID "
-                              "= CAST(:id AS uuid) AND COALESCE(v.Naziv, '') NOT IN ('Analitički', 'Analitički s "
-                              "mjestom troška')"),
+                   "UPDATE FinancijskoStavke s SET DugovniOtvoren = 0, PotrazniOtvoren = 0 FROM KontniPlan k "
+                   "LEFT JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE s.KontoID = k.ID AND s.ZaglavljeID "
+                   "= CAST(:id AS uuid) AND COALESCE(v.Naziv, '') NOT IN ('Analitički', 'Analitički s "
+                   "mjestom troška')"),
                {{kId, id}});
         Izvrsi(conn,
                QStringLiteral("UPDATE FinancijskoStavke SET Dugovni = ROUND(Dugovni, 2), DugovniOtvoren = "

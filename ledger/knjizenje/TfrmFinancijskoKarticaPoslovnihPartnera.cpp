@@ -46,16 +46,21 @@ void napuniPopis(QComboBox* c, ado::TADOConnection& conn, const QString& sql) {
         c->addItem(q.Fields(1).AsString(), bezZagradeKartice(q.Fields(0).AsString()));
 }
 void stupciKartice(ado::TDataSet* d) {
-    framework::TfrmInheritForm::Columns(d, {{"ID", ""}, {"VezaID", ""}, {"Potrazni", "Potražni"},
-                                            {"DugovniOtvoren", "Dug. otv."}, {"PotrazniOtvoren", "Pot. otv."}});
+    framework::TfrmInheritForm::Columns(d, {{"ID", ""},
+                                            {"VezaID", ""},
+                                            {"Potrazni", "Potražni"},
+                                            {"DugovniOtvoren", "Dug. otv."},
+                                            {"PotrazniOtvoren", "Pot. otv."}});
 }
 } // namespace
 
-TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera(QWidget* owner, const QString& modul)
+TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera(QWidget* owner,
+                                                                                 const QString& modul)
     : TfrmInheritForm(owner),
       ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
     setObjectName(QStringLiteral("frmFinancijskoKarticaPoslovnihPartnera"));
-    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) + QStringLiteral("Kartica poslovnih partnera"));
+    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
+               QStringLiteral("Kartica poslovnih partnera"));
     qStavke = AddQuery(QStringLiteral("qStavke"));
     qPregled = AddQuery(QStringLiteral("qPregled"));
     ado::TADOConnection& conn = *qStavke->Connection();
@@ -90,7 +95,8 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     ls->addWidget(g, 1);
     auto* dno = new QHBoxLayout;
     ls->addLayout(dno);
-    btnPregledZatvorenosti = gumbKartice(dno, tsStavke, "btnPregledZatvorenosti", QStringLiteral("&Pregled zatvorenosti"));
+    btnPregledZatvorenosti =
+        gumbKartice(dno, tsStavke, "btnPregledZatvorenosti", QStringLiteral("&Pregled zatvorenosti"));
 
     auto* lp = new QVBoxLayout(tsPregled);
     auto* gp = new framework::TDBGrid(tsPregled);
@@ -99,12 +105,15 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     lp->addWidget(gp, 1);
     auto* dnoP = new QHBoxLayout;
     lp->addLayout(dnoP);
-    btnOtvoriJednuStavku = gumbKartice(dnoP, tsPregled, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
-    btnOtvoriSveStavke = gumbKartice(dnoP, tsPregled, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
+    btnOtvoriJednuStavku =
+        gumbKartice(dnoP, tsPregled, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
+    btnOtvoriSveStavke =
+        gumbKartice(dnoP, tsPregled, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
     btnPovratak = gumbKartice(dnoP, tsPregled, "btnPovratak", QStringLiteral("&Povratak"));
 
-    napuniPopis(cmbKonto, conn,
-           QStringLiteral("SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"));
+    napuniPopis(
+        cmbKonto, conn,
+        QStringLiteral("SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"));
     napuniPopis(cmbPartner, conn, QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
     On(cmbKonto, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
     On(cmbPartner, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
@@ -118,10 +127,11 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
 }
 
 void TfrmFinancijskoKarticaPoslovnihPartnera::Osvjezi() {
-    const QString id = qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("ID").AsString() : QString();
+    const QString id =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("ID").AsString() : QString();
     qStavke->Close();
-    PostaviKarticuPartnera(*qStavke, ro_, cmbKonto->currentData().toString(), cmbPartner->currentData().toString(),
-                           od_, do_);
+    PostaviKarticuPartnera(*qStavke, ro_, cmbKonto->currentData().toString(),
+                           cmbPartner->currentData().toString(), od_, do_);
     qStavke->Open();
     stupciKartice(qStavke);
     if (!id.isEmpty())
@@ -166,9 +176,10 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
     qPregled->Requery();
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});
-    const bool otvorena =
-        qStavke->FieldByName("Dugovni").AsCurrency().raw() == qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw() &&
-        qStavke->FieldByName("Potrazni").AsCurrency().raw() == qStavke->FieldByName("PotrazniOtvoren").AsCurrency().raw();
+    const bool otvorena = qStavke->FieldByName("Dugovni").AsCurrency().raw() ==
+                              qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw() &&
+                          qStavke->FieldByName("Potrazni").AsCurrency().raw() ==
+                              qStavke->FieldByName("PotrazniOtvoren").AsCurrency().raw();
     if (qPregled->IsEmpty() || otvorena)
         btnPovratakClick();
 }
@@ -186,10 +197,13 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavkeClick() {
     btnPovratakClick();
 }
 
-TfrmFinancijskoIspravakOtvorenihIznosa::TfrmFinancijskoIspravakOtvorenihIznosa(QWidget* owner, const QString& modul)
-    : TfrmInheritForm(owner), ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
+TfrmFinancijskoIspravakOtvorenihIznosa::TfrmFinancijskoIspravakOtvorenihIznosa(QWidget* owner,
+                                                                               const QString& modul)
+    : TfrmInheritForm(owner),
+      ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
     setObjectName(QStringLiteral("frmFinancijskoIspravakOtvorenihIznosa"));
-    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) + QStringLiteral("Ispravak otvorenih iznosa"));
+    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
+               QStringLiteral("Ispravak otvorenih iznosa"));
     qStavke = AddQuery(QStringLiteral("qStavke"));
     const PostavkeKnjizenja p = UcitajPostavke(*qStavke->Connection());
     const QDate danas = QDate::currentDate();
@@ -209,9 +223,10 @@ TfrmFinancijskoIspravakOtvorenihIznosa::TfrmFinancijskoIspravakOtvorenihIznosa(Q
     edtDoDatuma->setObjectName(QStringLiteral("edtDoDatuma"));
     vrh->addWidget(edtDoDatuma);
     btnPrikazi = gumbKartice(vrh, this, "btnPrikazi", QStringLiteral("&Prikaži"));
-    l->addWidget(new QLabel(QStringLiteral("Za svaku stavku s analitičkim kontom traži vezu i ako je nema postavlja "
-                                           "dugovni otvoren na dugovni i potražni otvoren na potražni."),
-                            this));
+    l->addWidget(
+        new QLabel(QStringLiteral("Za svaku stavku s analitičkim kontom traži vezu i ako je nema postavlja "
+                                  "dugovni otvoren na dugovni i potražni otvoren na potražni."),
+                   this));
     auto* g = new framework::TDBGrid(this);
     g->setObjectName(QStringLiteral("grdStavke"));
     g->SetDataSource(AddDataSource(qStavke));

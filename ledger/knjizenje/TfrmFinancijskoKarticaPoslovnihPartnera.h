@@ -27,8 +27,8 @@ public:
     QStackedWidget* pcStranice;
     QWidget *tsStavke, *tsPregled;
     ado::TADOQuery *qStavke, *qPregled;
-    QPushButton *btnPregledZatvorenosti, *btnOtvoriJednuStavku, *btnOtvoriSveStavke, *btnPovratak, *btnPrethodni,
-        *btnSljedeci;
+    QPushButton *btnPregledZatvorenosti, *btnOtvoriJednuStavku, *btnOtvoriSveStavke, *btnPovratak,
+        *btnPrethodni, *btnSljedeci;
 
     void Osvjezi();
     void btnPregledZatvorenostiClick();

@@ -7,8 +7,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
-#include "framework/TKWDateEdit.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/Upit.h"
@@ -73,7 +73,8 @@ rtl::Currency iznos(const ado::TDataSet& d, const char* polje) {
 }
 } // namespace
 
-TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString& modul, const QString& filter)
+TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString& modul,
+                                                   const QString& filter)
     : TfrmInheritZaglavljaStavkeGrid(owner, modul, filter),
       RadnaOrganizacijaID(bezZagrada(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
     setObjectName(QStringLiteral("frmFinancijskoKnjizenje"));
@@ -83,40 +84,62 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     qFilter->SQL.SetText(QStringLiteral(
         "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, t.Naziv AS TipDokumentaKnjizenja, "
         "d.TipDokumentaKnjizenjaID, d.PretpostavljeniKontoID, d.PretpostavljenoMjestoTroskaID, "
-        "d.ZatvoriNaIstomDokumentu FROM FinancijskoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID "
-        "= d.OpisDokumentaKnjizenjaID LEFT JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ORDER "
+        "d.ZatvoriNaIstomDokumentu FROM FinancijskoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o "
+        "ON o.ID "
+        "= d.OpisDokumentaKnjizenjaID LEFT JOIN TipoviDokumenataKnjizenja t ON t.ID = "
+        "d.TipDokumentaKnjizenjaID ORDER "
         "BY d.Naziv"));
     qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, z.Godina, z.PoslovniPartnerID, "
+        "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, z.Godina, "
+        "z.PoslovniPartnerID, "
         "z.MjestoTroskaID, z.Opis, z.Dugovni, z.Potrazni, z.StatusID, s.Oznaka AS Status, p.Naziv1 AS "
         "PoslovniPartner, m.Naziv AS MjestoTroska, z.RezerviraoKorisnik, z.PreuzeoPravoVlasnistvaKorisnik, "
-        "z.Napomena, z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM FinancijskoZaglavlja z LEFT JOIN "
-        "FinancijskoStatusi s ON s.ID = z.StatusID LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID LEFT "
+        "z.Napomena, z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM FinancijskoZaglavlja z LEFT "
+        "JOIN "
+        "FinancijskoStatusi s ON s.ID = z.StatusID LEFT JOIN PoslovniPartneri p ON p.ID = "
+        "z.PoslovniPartnerID LEFT "
         "JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-        "z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS "
+        "z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < "
+        "CAST(:do AS "
         "timestamp) + interval '1 day' ORDER BY z.Godina, z.Broj"));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
         auto& p = qZaglavlja->Parameters;
         p.ParamByName("ro").SetValue(RadnaOrganizacijaID);
-        p.ParamByName("dok").SetValue(qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value()
-                                                                                : QVariant());
-        p.ParamByName("od").SetValue(Postavke.PrikazOdDatuma.isValid() ? Postavke.PrikazOdDatuma : QDate(1900, 1, 1));
-        p.ParamByName("do").SetValue(Postavke.PrikazDoDatuma.isValid() ? Postavke.PrikazDoDatuma : QDate(9999, 12, 30));
+        p.ParamByName("dok").SetValue(
+            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant());
+        p.ParamByName("od").SetValue(Postavke.PrikazOdDatuma.isValid() ? Postavke.PrikazOdDatuma
+                                                                       : QDate(1900, 1, 1));
+        p.ParamByName("do").SetValue(Postavke.PrikazDoDatuma.isValid() ? Postavke.PrikazDoDatuma
+                                                                       : QDate(9999, 12, 30));
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);
-        Columns(&d, {{"ID", ""}, {"RadnaOrganizacijaID", ""}, {"DokumentKnjizenjaID", ""}, {"Godina", ""},
-                     {"PoslovniPartnerID", ""}, {"MjestoTroskaID", ""}, {"StatusID", ""}, {"Status", "ST"},
-                     {"PoslovniPartner", "Poslovni partner"}, {"MjestoTroska", "Profitni centar / mjesto troška"},
-                     {"Potrazni", "Potražni"}, {"RezerviraoKorisnik", ""}, {"PreuzeoPravoVlasnistvaKorisnik", ""},
-                     {"InsertTime", ""}, {"InsertUser", ""}, {"UpdateTime", ""}, {"UpdateUser", ""}});
+        Columns(&d, {{"ID", ""},
+                     {"RadnaOrganizacijaID", ""},
+                     {"DokumentKnjizenjaID", ""},
+                     {"Godina", ""},
+                     {"PoslovniPartnerID", ""},
+                     {"MjestoTroskaID", ""},
+                     {"StatusID", ""},
+                     {"Status", "ST"},
+                     {"PoslovniPartner", "Poslovni partner"},
+                     {"MjestoTroska", "Profitni centar / mjesto troška"},
+                     {"Potrazni", "Potražni"},
+                     {"RezerviraoKorisnik", ""},
+                     {"PreuzeoPravoVlasnistvaKorisnik", ""},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
     };
 
-    qKonta = Query(QStringLiteral("qKonta"),
-                   QStringLiteral("SELECT k.ID, k.Konto, k.Naziv, k.KnjigaID, v.Naziv AS VrstaKonta, o.Naziv AS "
-                                  "OpisKonta, t.Naziv AS TipKonta FROM KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = "
-                                  "k.VrstaKontaID LEFT JOIN OpisiKonta o ON o.ID = k.OpisKontaID LEFT JOIN TipoviKonta "
-                                  "t ON t.ID = k.TipKontaID WHERE COALESCE(k.NijeOsnovniKonto, 0) = 0 ORDER BY k.Konto"));
+    qKonta =
+        Query(QStringLiteral("qKonta"),
+              QStringLiteral(
+                  "SELECT k.ID, k.Konto, k.Naziv, k.KnjigaID, v.Naziv AS VrstaKonta, o.Naziv AS "
+                  "OpisKonta, t.Naziv AS TipKonta FROM KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = "
+                  "k.VrstaKontaID LEFT JOIN OpisiKonta o ON o.ID = k.OpisKontaID LEFT JOIN TipoviKonta "
+                  "t ON t.ID = k.TipKontaID WHERE COALESCE(k.NijeOsnovniKonto, 0) = 0 ORDER BY k.Konto"));
     qPoslovniPartneri =
         Query(QStringLiteral("qPoslovniPartneri"),
               QStringLiteral("SELECT ID, Naziv1, Naziv2, PorezniBroj FROM PoslovniPartneri WHERE "
@@ -125,39 +148,59 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                           QStringLiteral("SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"));
     qProjekti = Query(QStringLiteral("qProjekti"),
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoProjekti ORDER BY Oznaka"));
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT ID, ZaglavljeID, RedniBroj, KontoID, ProjektID, PoslovniPartnerID, MjestoTroskaID, VeznaOznaka, Opis, "
-        "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
-        "FinancijskoStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
+    qStavke->SQL.SetText(QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, KontoID, ProjektID, "
+                                        "PoslovniPartnerID, MjestoTroskaID, VeznaOznaka, Opis, "
+                                        "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, "
+                                        "InsertUser, UpdateTime, UpdateUser FROM "
+                                        "FinancijskoStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
     qStavke->AddLookupField("Konto", ado::ftString, "KontoID", qKonta, "ID", "Konto").SetDisplayWidth(10);
-    qStavke->AddLookupField("NazivKonta", ado::ftString, "KontoID", qKonta, "ID", "Naziv").SetDisplayWidth(30);
+    qStavke->AddLookupField("NazivKonta", ado::ftString, "KontoID", qKonta, "ID", "Naziv")
+        .SetDisplayWidth(30);
     qStavke->AddLookupField("VrstaKonta", ado::ftString, "KontoID", qKonta, "ID", "VrstaKonta");
     qStavke->AddLookupField("OpisKonta", ado::ftString, "KontoID", qKonta, "ID", "OpisKonta");
-    qStavke->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID", "Naziv1")
+    qStavke
+        ->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID",
+                         "Naziv1")
         .SetDisplayWidth(30);
     qStavke->AddLookupField("MjestoTroska", ado::ftString, "MjestoTroskaID", qMjestaTroska, "ID", "Naziv")
         .SetDisplayWidth(20);
-    qStavke->AddLookupField("Projekt", ado::ftString, "ProjektID", qProjekti, "ID", "Oznaka").SetDisplayWidth(12);
+    qStavke->AddLookupField("Projekt", ado::ftString, "ProjektID", qProjekti, "ID", "Oznaka")
+        .SetDisplayWidth(12);
     qStavke->BeforeOpen = [this](ado::TDataSet&) {
         for (ado::TADOQuery* q : {qKonta, qPoslovniPartneri, qMjestaTroska, qProjekti})
             if (!q->Active())
                 q->Open();
     };
     qStavke->AfterOpen = [](ado::TDataSet& d) {
-        Columns(&d, {{"ID", ""}, {"ZaglavljeID", ""}, {"RedniBroj", ""}, {"KontoID", ""}, {"ProjektID", ""},
-                     {"PoslovniPartnerID", ""}, {"MjestoTroskaID", ""}, {"VrstaKonta", ""}, {"OpisKonta", ""},
-                     {"NazivKonta", "Naziv konta"}, {"PoslovniPartner", "Poslovni partner"},
-                     {"MjestoTroska", "Mjesto troška"}, {"VeznaOznaka", "Vezna oznaka"}, {"Potrazni", "Potražni"},
-                     {"DugovniOtvoren", "Dug. otv."}, {"PotrazniOtvoren", "Pot. otv."}, {"InsertTime", ""},
-                     {"InsertUser", ""}, {"UpdateTime", ""}, {"UpdateUser", ""}});
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"RedniBroj", ""},
+                     {"KontoID", ""},
+                     {"ProjektID", ""},
+                     {"PoslovniPartnerID", ""},
+                     {"MjestoTroskaID", ""},
+                     {"VrstaKonta", ""},
+                     {"OpisKonta", ""},
+                     {"NazivKonta", "Naziv konta"},
+                     {"PoslovniPartner", "Poslovni partner"},
+                     {"MjestoTroska", "Mjesto troška"},
+                     {"VeznaOznaka", "Vezna oznaka"},
+                     {"Potrazni", "Potražni"},
+                     {"DugovniOtvoren", "Dug. otv."},
+                     {"PotrazniOtvoren", "Pot. otv."},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
         d.FieldByName("DugovniOtvoren").SetReadOnly(true);
         d.FieldByName("PotrazniOtvoren").SetReadOnly(true);
     };
-    qStavkeSume = Query(QStringLiteral("qStavkeSume"),
-                        QStringLiteral("SELECT COALESCE(SUM(Dugovni), 0) AS Dugovni, COALESCE(SUM(Potrazni), 0) AS "
-                                       "Potrazni, COALESCE(SUM(Dugovni - Potrazni), 0) AS DugovniMinusPotrazni FROM "
-                                       "FinancijskoStavke WHERE ZaglavljeID = :ID"),
-                        dsZaglavlja);
+    qStavkeSume =
+        Query(QStringLiteral("qStavkeSume"),
+              QStringLiteral("SELECT COALESCE(SUM(Dugovni), 0) AS Dugovni, COALESCE(SUM(Potrazni), 0) AS "
+                             "Potrazni, COALESCE(SUM(Dugovni - Potrazni), 0) AS DugovniMinusPotrazni FROM "
+                             "FinancijskoStavke WHERE ZaglavljeID = :ID"),
+              dsZaglavlja);
     qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), QStringLiteral("SELECT 1"));
     qPregled = Query(QStringLiteral("qPregled"), QStringLiteral("SELECT 1"));
 
@@ -169,7 +212,8 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     btnZakljuciMenu = gumb(pnlZaglavljaCommand, "btnZakljuciMenu", QStringLiteral("▾"));
     mnuZakljuci = new QMenu(this);
     mnuZakljuci->setObjectName(QStringLiteral("mnuZakljuci"));
-    const auto stavka = [this](const char* ime, const QString& natpis, const QKeySequence& tipka, auto posao) {
+    const auto stavka = [this](const char* ime, const QString& natpis, const QKeySequence& tipka,
+                               auto posao) {
         QAction* a = mnuZakljuci->addAction(natpis);
         a->setObjectName(QString::fromLatin1(ime));
         a->setShortcut(tipka);
@@ -186,7 +230,8 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
            [this] { mnuKopirajTemeljnicuClick(); });
     stavka("mnuPonistiStatusTemeljnice", QStringLiteral("Poništi status temeljnice"), QKeySequence("Ctrl+X"),
            [this] { mnuPonistiStatusTemeljniceClick(false); });
-    stavka("Unosnapomene1", QStringLiteral("Unos napomene"), QKeySequence(), [this] { Unosnapomene1Click(); });
+    stavka("Unosnapomene1", QStringLiteral("Unos napomene"), QKeySequence(),
+           [this] { Unosnapomene1Click(); });
     stavka("mnuOsvjeziTemeljnicu", QStringLiteral("Osvježi temeljnicu"), QKeySequence("Ctrl+O"),
            [this] { mnuOsvjeziTemeljnicuClick(); });
     On(btnZakljuci, &QPushButton::clicked, this, [this] { mnuZakljuciTemeljnicuClick(); });
@@ -282,21 +327,23 @@ QString TfrmFinancijskoKnjizenje::nazivZadanog(const QString& zadanaPostavka) co
     if (dijelovi.size() != 2)
         return {};
     const QString id =
-        framework::Skalar(*qFilter->Connection(),
-                          QStringLiteral("SELECT p.%1::text FROM %2 p JOIN sysusers u ON u.uid = p.UserID WHERE u.login "
-                                         "= current_user LIMIT 1")
-                              .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])))
+        framework::Skalar(
+            *qFilter->Connection(),
+            QStringLiteral("SELECT p.%1::text FROM %2 p JOIN sysusers u ON u.uid = p.UserID WHERE u.login "
+                           "= current_user LIMIT 1")
+                .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])))
             .toString();
     if (QUuid(id).isNull())
         return {};
-    return framework::Skalar(*qFilter->Connection(),
-                             QStringLiteral("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = CAST(:id AS uuid)"),
-                             {{"id", id}})
+    return framework::Skalar(
+               *qFilter->Connection(),
+               QStringLiteral("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = CAST(:id AS uuid)"),
+               {{"id", id}})
         .toString();
 }
 
 void TfrmFinancijskoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
-                                                    const QString& zadanaPostavka) {
+                                                     const QString& zadanaPostavka) {
     QString trazeni = nazivZadanog(zadanaPostavka);
     if (trazeni.isEmpty())
         trazeni = naziv;
@@ -332,17 +379,20 @@ void TfrmFinancijskoKnjizenje::cmbFilterChange() {
 }
 
 QString TfrmFinancijskoKnjizenje::idZaglavlja() const {
-    return qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? bezZagrada(qZaglavlja->FieldByName("ID").AsString())
-                                                          : QString();
+    return qZaglavlja->Active() && !qZaglavlja->IsEmpty()
+               ? bezZagrada(qZaglavlja->FieldByName("ID").AsString())
+               : QString();
 }
 
 QString TfrmFinancijskoKnjizenje::idStavke() const {
-    return qStavke->Active() && !qStavke->IsEmpty() ? bezZagrada(qStavke->FieldByName("ID").AsString()) : QString();
+    return qStavke->Active() && !qStavke->IsEmpty() ? bezZagrada(qStavke->FieldByName("ID").AsString())
+                                                    : QString();
 }
 
 QString TfrmFinancijskoKnjizenje::opisDokumenta() const {
-    return qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("OpisDokumentaKnjizenja").AsString()
-                                                    : QString();
+    return qFilter->Active() && !qFilter->IsEmpty()
+               ? qFilter->FieldByName("OpisDokumentaKnjizenja").AsString()
+               : QString();
 }
 
 void TfrmFinancijskoKnjizenje::osvjeziSume() {
@@ -397,7 +447,8 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
     d.FieldByName("DokumentKnjizenjaID").SetAsString(dok);
     d.FieldByName("Datum").SetAsDate(datum);
-    d.FieldByName("Broj").SetAsInteger(PredlozeniBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum));
+    d.FieldByName("Broj").SetAsInteger(
+        PredlozeniBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum));
     Opis_.clear();
 }
 
@@ -463,8 +514,10 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     odbijStatus(false);
     PodaciStavke s{bezZagrada(d.FieldByName("KontoID").AsString()),
                    bezZagrada(d.FieldByName("PoslovniPartnerID").AsString()),
-                   bezZagrada(d.FieldByName("MjestoTroskaID").AsString()), d.FieldByName("VeznaOznaka").AsString(),
-                   d.FieldByName("Dugovni").Value(), d.FieldByName("Potrazni").Value()};
+                   bezZagrada(d.FieldByName("MjestoTroskaID").AsString()),
+                   d.FieldByName("VeznaOznaka").AsString(),
+                   d.FieldByName("Dugovni").Value(),
+                   d.FieldByName("Potrazni").Value()};
     const ProvjerenaStavka r =
         ProvjeriStavku(*qStavke->Connection(), Postavke, qZaglavlja->FieldByName("Datum").AsDate(), s);
     if (r.BezKonta) {
@@ -526,7 +579,8 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
 void TfrmFinancijskoKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterScroll(d);
     const bool ima = !d.IsEmpty();
-    const rtl::Currency dug = ima ? iznos(d, "Dugovni") : rtl::Currency{}, pot = ima ? iznos(d, "Potrazni") : rtl::Currency{},
+    const rtl::Currency dug = ima ? iznos(d, "Dugovni") : rtl::Currency{},
+                        pot = ima ? iznos(d, "Potrazni") : rtl::Currency{},
                         dOtv = ima ? iznos(d, "DugovniOtvoren") : rtl::Currency{},
                         pOtv = ima ? iznos(d, "PotrazniOtvoren") : rtl::Currency{};
     btnZatvori->setEnabled(dOtv.raw() != 0 || pOtv.raw() != 0);
@@ -561,21 +615,28 @@ void TfrmFinancijskoKnjizenje::PostaviUvjetZatvaranja() {
     u.DrugiTip = false; // manual matching offers counter items of every document type
     if (qStavke->State() != ado::dsInsert && !u.PoslovniPartnerID.isEmpty())
         u.Stavka = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
-    u.Nacin = rbSve->isChecked() ? NacinZatvaranja::Svi
-                                 : rbPriblizno->isChecked() ? NacinZatvaranja::Priblizan : NacinZatvaranja::Jednak;
+    u.Nacin = rbSve->isChecked()         ? NacinZatvaranja::Svi
+              : rbPriblizno->isChecked() ? NacinZatvaranja::Priblizan
+                                         : NacinZatvaranja::Jednak;
     if (u.Nacin == NacinZatvaranja::Priblizan) {
         if (Postavke.ZatvaranjeOdstupanje)
             u.Tolerancija = *Postavke.ZatvaranjeOdstupanje;
         else
-            ShowMessage(QStringLiteral("Nije definirana tolernacija kod zatvaranja.\r\nMatični podaci -> Postavke -> Razno"));
+            ShowMessage(QStringLiteral(
+                "Nije definirana tolernacija kod zatvaranja.\r\nMatični podaci -> Postavke -> Razno"));
     }
     qOtvoreneStavke->Close();
     PostaviProtustavke(*qOtvoreneStavke, u);
     qOtvoreneStavke->Open();
-    Columns(qOtvoreneStavke, {{"ID", ""}, {"PoslovniPartnerID", ""}, {"MjestoTroskaID", ""},
-                              {"PoslovniPartner", "Poslovni partner"}, {"MjestoTroska", "Mjesto troška"},
-                              {"VeznaOznaka", "Vezna oznaka"}, {"Potrazni", "Potražni"},
-                              {"DugovniOtvoren", "Dug. otv."}, {"PotrazniOtvoren", "Pot. otv."}});
+    Columns(qOtvoreneStavke, {{"ID", ""},
+                              {"PoslovniPartnerID", ""},
+                              {"MjestoTroskaID", ""},
+                              {"PoslovniPartner", "Poslovni partner"},
+                              {"MjestoTroska", "Mjesto troška"},
+                              {"VeznaOznaka", "Vezna oznaka"},
+                              {"Potrazni", "Potražni"},
+                              {"DugovniOtvoren", "Dug. otv."},
+                              {"PotrazniOtvoren", "Pot. otv."}});
 }
 
 void TfrmFinancijskoKnjizenje::PredloziIznoseZatvaranja() {
@@ -604,10 +665,12 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
         return;
     }
     const bool unos = qStavke->State() == ado::dsInsert;
-    OtvoreniIznosi x, y{iznos(*qOtvoreneStavke, "DugovniOtvoren"), iznos(*qOtvoreneStavke, "PotrazniOtvoren")};
+    OtvoreniIznosi x,
+        y{iznos(*qOtvoreneStavke, "DugovniOtvoren"), iznos(*qOtvoreneStavke, "PotrazniOtvoren")};
     if (!unos)
         x = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
-    const std::optional<rtl::Currency> a = ProcitajIznos(edtDugovni->text()), b = ProcitajIznos(edtPotrazni->text());
+    const std::optional<rtl::Currency> a = ProcitajIznos(edtDugovni->text()),
+                                       b = ProcitajIznos(edtPotrazni->text());
     if (!a || !b) {
         ShowMessage(QStringLiteral("Iznos nije ispravno upisan."));
         return;
@@ -619,8 +682,10 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     rtl::Currency dug = *a, pot = *b;
     if (unos) {
         qStavke->FieldByName("Opis").SetValue(qOtvoreneStavke->FieldByName("Opis").Value());
-        qStavke->FieldByName("PoslovniPartnerID").SetValue(qOtvoreneStavke->FieldByName("PoslovniPartnerID").Value());
-        qStavke->FieldByName("MjestoTroskaID").SetValue(qOtvoreneStavke->FieldByName("MjestoTroskaID").Value());
+        qStavke->FieldByName("PoslovniPartnerID")
+            .SetValue(qOtvoreneStavke->FieldByName("PoslovniPartnerID").Value());
+        qStavke->FieldByName("MjestoTroskaID")
+            .SetValue(qOtvoreneStavke->FieldByName("MjestoTroskaID").Value());
         qStavke->FieldByName("VeznaOznaka").SetValue(qOtvoreneStavke->FieldByName("VeznaOznaka").Value());
         qStavke->FieldByName("Dugovni").SetAsCurrency(*a);
         qStavke->FieldByName("Potrazni").SetAsCurrency(*b);
@@ -640,7 +705,8 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();
     PostaviUvjetZatvaranja();
-    const bool zatvorena = iznos(*qStavke, "DugovniOtvoren").raw() == 0 && iznos(*qStavke, "PotrazniOtvoren").raw() == 0;
+    const bool zatvorena =
+        iznos(*qStavke, "DugovniOtvoren").raw() == 0 && iznos(*qStavke, "PotrazniOtvoren").raw() == 0;
     if (unos || zatvorena || qOtvoreneStavke->IsEmpty())
         btnOdustaniClick();
     else
@@ -658,7 +724,10 @@ void TfrmFinancijskoKnjizenje::btnPregledClick() {
     qPregled->Close();
     PostaviPregledZatvorenosti(*qPregled, idStavke());
     qPregled->Open();
-    Columns(qPregled, {{"VezaID", ""}, {"ID", ""}, {"Potrazni", "Potražni"}, {"DugovniOtvoren", "Dug. otv."},
+    Columns(qPregled, {{"VezaID", ""},
+                       {"ID", ""},
+                       {"Potrazni", "Potražni"},
+                       {"DugovniOtvoren", "Dug. otv."},
                        {"PotrazniOtvoren", "Pot. otv."}});
     pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), true);
     pcZaglavljaStavke->setCurrentWidget(tsPregled);
@@ -717,7 +786,8 @@ void TfrmFinancijskoKnjizenje::otvoriKnjigu(const QString& forma, bool ura) {
         return;
     }
     const QString opisKonta = qStavke->FieldByName("OpisKonta").AsString();
-    const QString pitanje = ura ? PitanjeKnjigeURA(opisDokumenta(), opisKonta) : PitanjeKnjigeIRA(opisDokumenta(), opisKonta);
+    const QString pitanje =
+        ura ? PitanjeKnjigeURA(opisDokumenta(), opisKonta) : PitanjeKnjigeIRA(opisDokumenta(), opisKonta);
     if (!pitanje.isEmpty() && !AskedYes(pitanje))
         return;
     // The VAT books' own dialog, by its registered name; it takes the item from the journal
@@ -760,7 +830,8 @@ void TfrmFinancijskoKnjizenje::mnuZakljuciTemeljnicuClick() {
 void TfrmFinancijskoKnjizenje::mnuRezervirajTemeljnicuClick() {
     const QString id = idZaglavlja();
     NaredbeTemeljnice n{*qZaglavlja->Connection(), dokumentServisi().Korisnik()};
-    const bool kontrola = QVariant(dokumentServisi().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata"))).toBool();
+    const bool kontrola =
+        QVariant(dokumentServisi().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata"))).toBool();
     n.Rezerviraj(id, kontrola, [](const QString& pitanje) { return AskedYes(pitanje); });
     osvjeziZaglavlja(id);
 }
@@ -791,7 +862,8 @@ void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
         return;
     QString novi;
     try {
-        novi = NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Storniraj(id, datum);
+        novi =
+            NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Storniraj(id, datum);
     } catch (const std::exception&) {
         ShowMessage(QStringLiteral("Greška, dokument nije storniran."));
         return;
@@ -813,8 +885,9 @@ void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
         ShowMessage(QStringLiteral("Greška, dokument nije kopiran.\r\n\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    framework::UpisiAktivnost(kModul, QStringLiteral("Kopiranje dokumenta"), QStringLiteral("Obavljeno kopiranje dokumenta"),
-                              QStringLiteral("Novi dokument od ") + datum.toString(QStringLiteral("dd.MM.yyyy")));
+    framework::UpisiAktivnost(
+        kModul, QStringLiteral("Kopiranje dokumenta"), QStringLiteral("Obavljeno kopiranje dokumenta"),
+        QStringLiteral("Novi dokument od ") + datum.toString(QStringLiteral("dd.MM.yyyy")));
     osvjeziZaglavlja(novi);
 }
 

@@ -34,7 +34,8 @@ public:
     QMenu* mnuZakljuci;
     QLabel* lblRazlika;
 
-    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv, const QString& zadanaPostavka) override;
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                               const QString& zadanaPostavka) override;
     void postaviBankovneIzvode() override { BankovniIzvodi = true; }
 
     // Matching and review of the current item.

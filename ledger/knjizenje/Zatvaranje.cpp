@@ -95,12 +95,16 @@ QString ProvjeriIznoseZatvaranja(OtvoreniIznosi x, OtvoreniIznosi y, IznosiZatva
 
 void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
     QString sql = QStringLiteral(
-        "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.PoslovniPartnerID, p.Naziv1 AS PoslovniPartner, "
-        "s.MjestoTroskaID, m.Naziv AS MjestoTroska, s.VeznaOznaka, s.Opis, s.Dugovni, s.Potrazni, s.DugovniOtvoren, "
+        "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.PoslovniPartnerID, p.Naziv1 AS "
+        "PoslovniPartner, "
+        "s.MjestoTroskaID, m.Naziv AS MjestoTroska, s.VeznaOznaka, s.Opis, s.Dugovni, s.Potrazni, "
+        "s.DugovniOtvoren, "
         "s.PotrazniOtvoren FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
         "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN PoslovniPartneri p ON p.ID = "
-        "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE z.RadnaOrganizacijaID = "
-        "CAST(:ro AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 "
+        "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE z.RadnaOrganizacijaID "
+        "= "
+        "CAST(:ro AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + "
+        "interval '1 "
         "day' AND z.Godina = :godina AND s.KontoID = CAST(:konto AS uuid) AND (s.DugovniOtvoren <> 0 OR "
         "s.PotrazniOtvoren <> 0) ");
     if (u.PoslovniPartnerID.isEmpty() && u.MjestoTroskaID.isEmpty()) {
@@ -121,23 +125,26 @@ void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
         QString uvjet;
         switch (u.Nacin) {
         case NacinZatvaranja::Jednak:
-            uvjet = QStringLiteral("(%1 <> 0 AND (s.PotrazniOtvoren = %1 OR s.DugovniOtvoren = -%1)) OR (%2 <> 0 AND "
-                                   "(s.DugovniOtvoren = %2 OR s.PotrazniOtvoren = -%2))")
+            uvjet = QStringLiteral(
+                        "(%1 <> 0 AND (s.PotrazniOtvoren = %1 OR s.DugovniOtvoren = -%1)) OR (%2 <> 0 AND "
+                        "(s.DugovniOtvoren = %2 OR s.PotrazniOtvoren = -%2))")
                         .arg(d, p);
             break;
         case NacinZatvaranja::Priblizan:
             uvjet = QStringLiteral(
                         "(%1 <> 0 AND (s.PotrazniOtvoren <> 0 AND abs(%1 - s.PotrazniOtvoren) <= %3 OR "
                         "s.DugovniOtvoren <> 0 AND abs(-%1 - s.DugovniOtvoren) <= %3)) OR (%2 <> 0 AND "
-                        "(s.DugovniOtvoren <> 0 AND abs(%2 - s.DugovniOtvoren) <= %3 OR s.PotrazniOtvoren <> 0 AND "
+                        "(s.DugovniOtvoren <> 0 AND abs(%2 - s.DugovniOtvoren) <= %3 OR s.PotrazniOtvoren <> "
+                        "0 AND "
                         "abs(-%2 - s.PotrazniOtvoren) <= %3))")
                         .arg(d, p, t);
             break;
         case NacinZatvaranja::Svi:
-            uvjet = QStringLiteral("(%1 > 0 AND s.PotrazniOtvoren > 0 OR %1 < 0 AND s.PotrazniOtvoren < 0 OR %1 < 0 "
-                                   "AND s.DugovniOtvoren > 0 OR %1 > 0 AND s.DugovniOtvoren < 0) OR (%2 > 0 AND "
-                                   "s.DugovniOtvoren > 0 OR %2 < 0 AND s.DugovniOtvoren < 0 OR %2 < 0 AND "
-                                   "s.PotrazniOtvoren > 0 OR %2 > 0 AND s.PotrazniOtvoren < 0)")
+            uvjet = QStringLiteral(
+                        "(%1 > 0 AND s.PotrazniOtvoren > 0 OR %1 < 0 AND s.PotrazniOtvoren < 0 OR %1 < 0 "
+                        "AND s.DugovniOtvoren > 0 OR %1 > 0 AND s.DugovniOtvoren < 0) OR (%2 > 0 AND "
+                        "s.DugovniOtvoren > 0 OR %2 < 0 AND s.DugovniOtvoren < 0 OR %2 < 0 AND "
+                        "s.PotrazniOtvoren > 0 OR %2 > 0 AND s.PotrazniOtvoren < 0)")
                         .arg(d, p);
             break;
         }
@@ -164,30 +171,35 @@ void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
     param("tol", u.Tolerancija.toSqlString());
 }
 
-void ZatvoriStavke(ado::TADOConnection& conn, const QString& s1, const QString& s2, Currency dug, Currency pot) {
-    framework::Skalar(conn,
-                      QStringLiteral("SELECT sp_Zatvori_Stavku(CAST(:s1 AS uuid), CAST(:s2 AS uuid), CAST(:d AS "
-                                     "numeric(19, 4)), CAST(:p AS numeric(19, 4)))"),
-                      {{QStringLiteral("s1"), s1},
-                       {QStringLiteral("s2"), s2},
-                       {QStringLiteral("d"), dug.toSqlString()},
-                       {QStringLiteral("p"), pot.toSqlString()}});
+void ZatvoriStavke(ado::TADOConnection& conn, const QString& s1, const QString& s2, Currency dug,
+                   Currency pot) {
+    framework::Skalar(
+        conn,
+        QStringLiteral("SELECT sp_Zatvori_Stavku(CAST(:s1 AS uuid), CAST(:s2 AS uuid), CAST(:d AS "
+                       "numeric(19, 4)), CAST(:p AS numeric(19, 4)))"),
+        {{QStringLiteral("s1"), s1},
+         {QStringLiteral("s2"), s2},
+         {QStringLiteral("d"), dug.toSqlString()},
+         {QStringLiteral("p"), pot.toSqlString()}});
 }
 
 void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& vezaID) {
-    framework::Skalar(conn, QStringLiteral("SELECT sp_Otvori_Jednu_Stavku(CAST(:v AS uuid))"), {{QStringLiteral("v"), vezaID}});
+    framework::Skalar(conn, QStringLiteral("SELECT sp_Otvori_Jednu_Stavku(CAST(:v AS uuid))"),
+                      {{QStringLiteral("v"), vezaID}});
 }
 
 void OtvoriSveVeze(ado::TADOConnection& conn, const QString& stavkaID) {
-    framework::Skalar(conn, QStringLiteral("SELECT sp_Otvori_Stavku(CAST(:s AS uuid))"), {{QStringLiteral("s"), stavkaID}});
+    framework::Skalar(conn, QStringLiteral("SELECT sp_Otvori_Stavku(CAST(:s AS uuid))"),
+                      {{QStringLiteral("s"), stavkaID}});
 }
 
 bool ImaTemeljnicuPlacenogR2(ado::TADOConnection& conn, const QString& stavkaID) {
     try {
-        return !framework::Skalar(conn,
-                                  QStringLiteral("SELECT 1 FROM FinancijskoR2Veze WHERE Stavka1ID = CAST(:s AS uuid) OR "
-                                                 "Stavka2ID = CAST(:s AS uuid) LIMIT 1"),
-                                  {{QStringLiteral("s"), stavkaID}})
+        return !framework::Skalar(
+                    conn,
+                    QStringLiteral("SELECT 1 FROM FinancijskoR2Veze WHERE Stavka1ID = CAST(:s AS uuid) OR "
+                                   "Stavka2ID = CAST(:s AS uuid) LIMIT 1"),
+                    {{QStringLiteral("s"), stavkaID}})
                     .isNull();
     } catch (const std::exception&) {
         return false;
