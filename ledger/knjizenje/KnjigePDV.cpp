@@ -40,22 +40,4 @@ bool OtvaraIRA(const QString& dok, const QString& konto, rtl::Currency dugovni) 
            dugovni.raw() != 0;
 }
 
-rtl::Currency UkupnoNoveIRA(const QString& konto, rtl::Currency dugovni, rtl::Currency potrazni,
-                            const QDate& datum) {
-    if (konto == QLatin1String("IRA"))
-        return dugovni;
-    if (konto == QLatin1String("BLA")) {
-        // Exact in decimals: the credit times 123 or 125 hundredths, rounded to the cent.
-        const int64_t faktor = datum < QDate(2012, 3, 1) ? 123 : 125;
-        const int64_t raw = potrazni.raw() * faktor; // well within range for amounts below 10^12
-        const int64_t zaokruzeno = static_cast<int64_t>((raw >= 0 ? raw + 50 : raw - 50) / 100);
-        return rtl::Currency::fromRaw(zaokruzeno).roundedTo(2);
-    }
-    return {};
-}
-
-QString NastavakNaslova(int broj, int redniBroj) {
-    return QStringLiteral(" - ") + QString::number(broj) + QStringLiteral(" / ") + QString::number(redniBroj);
-}
-
 } // namespace ledger::knjizenje

@@ -2,7 +2,6 @@
 
 #include "platform/rtl/Currency.h"
 
-#include <QDate>
 #include <QString>
 
 namespace ledger::knjizenje {
@@ -18,22 +17,10 @@ QString PitanjeKnjigeIRA(const QString& opisDokumenta, const QString& opisKonta)
 bool OtvaraURA(const QString& opisDokumenta, const QString& opisKonta, rtl::Currency potrazni);
 bool OtvaraIRA(const QString& opisDokumenta, const QString& opisKonta, rtl::Currency dugovni);
 
-// The total a new output-VAT row starts with: the debit on an "IRA" account, the credit
-// times 1,23 (before 1 March 2012) or 1,25 on a "BLA" account, else 0.
-rtl::Currency UkupnoNoveIRA(const QString& opisKonta, rtl::Currency dugovni, rtl::Currency potrazni,
-                            const QDate& datum);
-
-// The caption suffix of a book dialog opened for an item: " - " + voucher + " / " + item.
-QString NastavakNaslova(int brojTemeljnice, int redniBroj);
-
-// What the journal hands over to the VAT-book dialog of an item (the dialogs are the VAT
-// books' own, opened by their registered names "TfrmFinancijskoURA" / "TfrmFinancijskoIRA";
-// the journal reads nothing back).
-struct StavkaZaKnjigu {
-    QString StavkaID, Opis, KnjigaID, DefKnjigaID, OpisDokumenta, OpisKonta;
-    rtl::Currency Dugovni, Potrazni, Ukupno;
-    QDate Datum;
-    int BrojTemeljnice = 0, RedniBroj = 0;
-};
+// The hand-over to the VAT books' dialogs is their registered name ("TfrmFinancijskoURA",
+// "TfrmFinancijskoIRA") with the saved item's key as FormArgs.VrijednostFiltera: the dialog
+// reads the item's description and amounts, the account's book, the user's default book, the
+// kind's description and the voucher's date and number itself, and the journal reads nothing
+// back (TfrmFinancijskoKnjizenje::otvoriKnjigu).
 
 } // namespace ledger::knjizenje

@@ -1,9 +1,12 @@
 #include "ledger/knjizenje/Temeljnica.h"
 
-#include "framework/Brojac.h"
 #include "framework/Upit.h"
+#include "funkcije/Numeracija.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+
+#include <QDateTime>
+#include <stdexcept>
 
 namespace ledger::knjizenje {
 
@@ -13,13 +16,6 @@ using framework::UTransakciji;
 
 namespace {
 const QString kId = QStringLiteral("id");
-
-framework::Brojac brojac(const QString& ro, const QString& dok, const QDate& datum) {
-    return framework::Brojac(QStringLiteral("FinancijskoZaglavlja"), QStringLiteral("Broj"),
-                             {{QStringLiteral("RadnaOrganizacijaID"), ro},
-                              {QStringLiteral("DokumentKnjizenjaID"), dok},
-                              {QStringLiteral("Godina"), datum.year()}});
-}
 
 void postaviStatus(ado::TADOConnection& conn, const QString& id, const QString& slovo) {
     Izvrsi(conn,
@@ -158,12 +154,12 @@ QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID
     return QStringLiteral("Dokument je rezervirao djelatnik ") + vlasnik + QStringLiteral(".");
 }
 
-int PredlozeniBroj(ado::TADOConnection& conn, const QString& ro, const QString& dok, const QDate& datum) {
-    return brojac(ro, dok, datum).Najveci(conn) + 1;
-}
-
 int SljedeciBroj(ado::TADOConnection& conn, const QString& ro, const QString& dok, const QDate& datum) {
-    return brojac(ro, dok, datum).Sljedeci(conn);
+    const int broj = funkcije::DajSljedeciBrojDokumenta(conn, ro, dok, QStringLiteral("Financijsko"), {},
+                                                        QDateTime(datum, QTime(0, 0)), {});
+    if (broj <= 0)
+        throw std::runtime_error("Broj temeljnice nije dodijeljen.");
+    return broj;
 }
 
 QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& id, bool uPeriodu) {

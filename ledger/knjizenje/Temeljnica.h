@@ -22,11 +22,10 @@ QString ZabranaBrisanja(const QString& status);
 // that user) is refused to him with who reserved it; empty when he may change it.
 QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& korisnik);
 
-// The number a new voucher of the kind gets for the date: 1 + the greatest of the entity,
-// kind and calendar year (read without a lock; the save numbers again under the lock).
-int PredlozeniBroj(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& dokumentID,
-                   const QDate& datum);
-// The next number under the counter's lock; inside the connection's transaction.
+// The number a new voucher of the kind gets for the date: the ledger's shared counter
+// (funkcije::DajSljedeciBrojDokumenta, "Financijsko"): 1 + the greatest of the entity, kind and
+// calendar year, past the numbers handed to other live connections. Throws when none can be
+// given.
 int SljedeciBroj(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& dokumentID,
                  const QDate& datum);
 

@@ -45,12 +45,14 @@ void napuniPopis(QComboBox* c, ado::TADOConnection& conn, const QString& sql) {
     for (; !q.Eof(); q.Next())
         c->addItem(q.Fields(1).AsString(), bezZagradeKartice(q.Fields(0).AsString()));
 }
+// The item list has no link column; the closure overview has one.
 void stupciKartice(ado::TDataSet* d) {
     framework::TfrmInheritForm::Columns(d, {{"ID", ""},
-                                            {"VezaID", ""},
                                             {"Potrazni", "Potražni"},
                                             {"DugovniOtvoren", "Dug. otv."},
                                             {"PotrazniOtvoren", "Pot. otv."}});
+    if (ado::TField* veza = d->FindField(QStringLiteral("VezaID")))
+        veza->SetVisible(false);
 }
 } // namespace
 

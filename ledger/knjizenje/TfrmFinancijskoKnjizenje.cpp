@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 namespace ledger::knjizenje {
 
@@ -65,6 +67,15 @@ QString tekstIznosa(rtl::Currency c) {
     for (int i = cijeli.size() - 3; i > 0; i -= 3)
         cijeli.insert(i, '.');
     return (minus ? "-" : "") + cijeli + "," + dec;
+}
+
+// The open amounts are read-only to the user; the journal itself writes them.
+void postaviOtvoreni(ado::TDataSet& d, const char* polje, rtl::Currency c) {
+    ado::TField& f = d.FieldByName(QLatin1String(polje));
+    const bool samoCitanje = f.ReadOnly();
+    f.SetReadOnly(false);
+    f.SetAsCurrency(c);
+    f.SetReadOnly(samoCitanje);
 }
 
 rtl::Currency iznos(const ado::TDataSet& d, const char* polje) {
@@ -448,7 +459,7 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("DokumentKnjizenjaID").SetAsString(dok);
     d.FieldByName("Datum").SetAsDate(datum);
     d.FieldByName("Broj").SetAsInteger(
-        PredlozeniBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum));
+        SljedeciBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum));
     Opis_.clear();
 }
 
@@ -495,7 +506,7 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterInsert(d);
     d.FieldByName("Opis").SetAsString(Opis_);
     for (const char* f : {"Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
-        d.FieldByName(QLatin1String(f)).SetAsCurrency({});
+        postaviOtvoreni(d, f, {});
     const QString konto = qFilter->FieldByName("PretpostavljeniKontoID").AsString();
     if (d.FieldByName("RedniBroj").AsInteger() == 1 && !konto.isEmpty())
         d.FieldByName("KontoID").SetAsString(bezZagrada(konto));
@@ -539,14 +550,15 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     postavi("VeznaOznaka", s.VeznaOznaka);
     d.FieldByName("Dugovni").SetAsCurrency(r.Dugovni);
     d.FieldByName("Potrazni").SetAsCurrency(r.Potrazni);
-    d.FieldByName("DugovniOtvoren").SetAsCurrency(r.DugovniOtvoren);
-    d.FieldByName("PotrazniOtvoren").SetAsCurrency(r.PotrazniOtvoren);
+    postaviOtvoreni(d, "DugovniOtvoren", r.DugovniOtvoren);
+    postaviOtvoreni(d, "PotrazniOtvoren", r.PotrazniOtvoren);
     Opis_ = d.FieldByName("Opis").AsString();
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(d);
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    postaviGumbeZatvaranja();
     const QString opisKonta = d.FieldByName("OpisKonta").AsString();
     if (OtvaraURA(opisDokumenta(), opisKonta, iznos(d, "Potrazni")))
         otvoriKnjigu(QStringLiteral("TfrmFinancijskoURA"), true);
@@ -578,7 +590,12 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterScroll(d);
-    const bool ima = !d.IsEmpty();
+    postaviGumbeZatvaranja();
+}
+
+void TfrmFinancijskoKnjizenje::postaviGumbeZatvaranja() {
+    ado::TDataSet& d = *qStavke;
+    const bool ima = d.Active() && !d.IsEmpty();
     const rtl::Currency dug = ima ? iznos(d, "Dugovni") : rtl::Currency{},
                         pot = ima ? iznos(d, "Potrazni") : rtl::Currency{},
                         dOtv = ima ? iznos(d, "DugovniOtvoren") : rtl::Currency{},
@@ -790,23 +807,22 @@ void TfrmFinancijskoKnjizenje::otvoriKnjigu(const QString& forma, bool ura) {
         ura ? PitanjeKnjigeURA(opisDokumenta(), opisKonta) : PitanjeKnjigeIRA(opisDokumenta(), opisKonta);
     if (!pitanje.isEmpty() && !AskedYes(pitanje))
         return;
-    // The VAT books' own dialog, by its registered name; it takes the item from the journal
-    // (its owner) and reads the current item and voucher itself.
+    // The VAT books' own dialog, by its registered name and the item's key: it reads the item,
+    // its account, voucher and the user's default book itself and comes back prepared by its
+    // opening protocol (caption with voucher and item number), or nullptr after its own
+    // message. The journal reads nothing back.
+    if (!framework::FormRegistry::instance().hasForm(forma))
+        throw std::logic_error(forma.toStdString() + " is not registered");
     framework::FormArgs args;
     args.Modul = kModul;
     args.VrijednostFiltera = idStavke();
-    QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(forma, this, args));
     if (!w)
-        throw std::logic_error(forma.toStdString() + " is not registered");
-    w->setWindowTitle(w->windowTitle() + NastavakNaslova(qZaglavlja->FieldByName("Broj").AsInteger(),
-                                                         qStavke->FieldByName("RedniBroj").AsInteger()));
-    if (auto* dlg = qobject_cast<QDialog*>(w)) {
-        framework::ShowModal(*dlg);
-        dlg->deleteLater();
-    } else {
-        w->setWindowFlag(Qt::Window);
-        w->show();
-    }
+        return;
+    auto* dlg = qobject_cast<QDialog*>(w.get());
+    if (!dlg)
+        throw std::logic_error(forma.toStdString() + " is not a dialog");
+    framework::ShowModal(*dlg);
 }
 
 void TfrmFinancijskoKnjizenje::btnURAClick() {

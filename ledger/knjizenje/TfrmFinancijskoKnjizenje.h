@@ -84,6 +84,8 @@ private:
     QString opisDokumenta() const;
     bool uparena();
     void osvjeziSume();
+    // "Zatvori" while the item has an open amount, "Pregled" once it has been matched at all.
+    void postaviGumbeZatvaranja();
     void osvjeziZaglavlja(const QString& id);
     void otvoriKnjigu(const QString& forma, bool ura);
     void odbijStatus(bool brisanje);

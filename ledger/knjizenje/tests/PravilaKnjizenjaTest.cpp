@@ -82,9 +82,4 @@ TEST(PravilaKnjizenja, VatBookOffers) {
         "Ovaj dokument nije za knjigu IRA.\r\nOvaj konto nije za knjigu IRA.\r\nŽelite otvoriti knjigu IRA?");
     EXPECT_TRUE(OtvaraURA("URA", "URA", k("1250")));
     EXPECT_FALSE(OtvaraURA("URA", "URA", {}));
-    EXPECT_EQ(UkupnoNoveIRA("BLA", {}, k("100"), QDate(2012, 3, 1)).raw(), k("125").raw());
-    EXPECT_EQ(UkupnoNoveIRA("BLA", {}, k("100"), QDate(2012, 2, 28)).raw(), k("123").raw());
-    EXPECT_EQ(UkupnoNoveIRA("BLA", {}, k("0.03"), QDate(2013, 1, 1)).raw(), k("0.04").raw()); // 0,0375
-    EXPECT_EQ(UkupnoNoveIRA("IRA", k("80"), k("5"), QDate(2013, 1, 1)).raw(), k("80").raw());
-    EXPECT_EQ(NastavakNaslova(57, 3), " - 57 / 3");
 }
