@@ -55,6 +55,8 @@ PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn) {
     p.DefKnjigaIRAID = o.value("defknjigairaid").toString();
     p.InicijalizacijaStavke = zastavica(o, "inicijalizacijastavke");
     p.Predlosci = zastavica(o, "predlosci");
+    p.UnosProjekta = zastavica(o, "unosprojekta");
+    p.DefProjektID = o.value("defprojektid").toString();
     p.ZatvaranjeNeGledajMjestoTroska = zastavica(o, "zatvaranjenegledajmjestotroska");
     const QJsonValue t = o.value("zatvaranjeodstupanje");
     if (!t.isNull() && !t.isUndefined())

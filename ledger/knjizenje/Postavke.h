@@ -20,6 +20,8 @@ struct PostavkeKnjizenja {
     QString DefKnjigaURAID, DefKnjigaIRAID;
     bool InicijalizacijaStavke = false;
     bool Predlosci = false; // "Ne koristi predloške kod knjiženja"
+    bool UnosProjekta = false;
+    QString DefProjektID; // the project a new item starts with while projects are entered
     std::optional<rtl::Currency> ZatvaranjeOdstupanje;
     bool ZatvaranjeNeGledajMjestoTroska = false;
 

@@ -12,6 +12,8 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ProvjereDokumenata.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/KnjigePDV.h"
 #include "ledger/knjizenje/Stavka.h"
@@ -182,7 +184,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
             if (!q->Active())
                 q->Open();
     };
-    qStavke->AfterOpen = [](ado::TDataSet& d) {
+    qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
                      {"RedniBroj", ""},
@@ -205,6 +207,10 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                      {"UpdateUser", ""}});
         d.FieldByName("DugovniOtvoren").SetReadOnly(true);
         d.FieldByName("PotrazniOtvoren").SetReadOnly(true);
+        d.FieldByName("KontoID").OnChange = [this](ado::TField&) {
+            PodesiPoljaPoVrstiKonta();
+            InicirajMjestoTroska();
+        };
     };
     qStavkeSume =
         Query(QStringLiteral("qStavkeSume"),
@@ -487,7 +493,13 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
-    ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
+    try {
+        ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        framework::Abort();
+    }
     osvjeziZaglavlja({});
     framework::Abort();
 }
@@ -500,6 +512,11 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
 void TfrmFinancijskoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
     odbijStatus(false);
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(d);
+    // The project, account and partner of the item under the cursor carry over to the new one.
+    const bool uzmi = Postavke.InicijalizacijaStavke && d.Active() && !d.IsEmpty();
+    NoviProjektID = uzmi ? bezZagrada(d.FieldByName("ProjektID").AsString()) : QString();
+    NoviKontoID = uzmi ? bezZagrada(d.FieldByName("KontoID").AsString()) : QString();
+    NoviPoslovniPartnerID = uzmi ? bezZagrada(d.FieldByName("PoslovniPartnerID").AsString()) : QString();
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
@@ -507,9 +524,50 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     d.FieldByName("Opis").SetAsString(Opis_);
     for (const char* f : {"Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
         postaviOtvoreni(d, f, {});
+    if (Postavke.UnosProjekta && !Postavke.DefProjektID.isEmpty())
+        d.FieldByName("ProjektID").SetAsString(Postavke.DefProjektID);
+    if (Postavke.InicijalizacijaStavke) {
+        if (Postavke.UnosProjekta && !NoviProjektID.isEmpty())
+            d.FieldByName("ProjektID").SetAsString(NoviProjektID);
+        if (!NoviKontoID.isEmpty())
+            d.FieldByName("KontoID").SetAsString(NoviKontoID);
+        if (!NoviPoslovniPartnerID.isEmpty() && !d.FieldByName("PoslovniPartnerID").ReadOnly())
+            d.FieldByName("PoslovniPartnerID").SetAsString(NoviPoslovniPartnerID);
+    }
     const QString konto = qFilter->FieldByName("PretpostavljeniKontoID").AsString();
     if (d.FieldByName("RedniBroj").AsInteger() == 1 && !konto.isEmpty())
         d.FieldByName("KontoID").SetAsString(bezZagrada(konto));
+    PodesiPoljaPoVrstiKonta();
+}
+
+void TfrmFinancijskoKnjizenje::PodesiPoljaPoVrstiKonta() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    const PoljaVrsteKonta polja = PoljaPoVrstiKonta(qStavke->FieldByName("VrstaKonta").AsString());
+    const auto polje = [this](const char* kljuc, const char* prikaz, bool dopusteno) {
+        ado::TField& f = qStavke->FieldByName(QLatin1String(kljuc));
+        f.SetReadOnly(false);
+        if (!dopusteno && !f.IsNull())
+            f.Clear();
+        f.SetReadOnly(!dopusteno);
+        if (prikaz)
+            qStavke->FieldByName(QLatin1String(prikaz)).SetReadOnly(!dopusteno);
+    };
+    polje("PoslovniPartnerID", "PoslovniPartner", polja.Partner);
+    polje("MjestoTroskaID", "MjestoTroska", polja.MjestoTroska);
+    polje("VeznaOznaka", nullptr, polja.VeznaOznaka);
+}
+
+void TfrmFinancijskoKnjizenje::InicirajMjestoTroska() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    const QString mt = bezZagrada(qFilter->FieldByName("PretpostavljenoMjestoTroskaID").AsString());
+    const QString vrsta = qStavke->FieldByName("VrstaKonta").AsString();
+    if (mt.isEmpty() ||
+        (vrsta != QLatin1String("Mjesto troška") && vrsta != QLatin1String("Analitički s mjestom troška")))
+        return;
+    if (qMjestaTroska->Locate("ID", mt, {}))
+        qStavke->FieldByName("MjestoTroskaID").SetAsString(mt);
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
@@ -519,6 +577,11 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
+}
+
+void TfrmFinancijskoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterEdit(d);
+    PodesiPoljaPoVrstiKonta();
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
@@ -539,11 +602,22 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         ShowMessage(r.Poruka);
         framework::Abort();
     }
+    const QString isti = funkcije::DohvatiDokumenteSIstimOpisom(
+        *qStavke->Connection(), RadnaOrganizacijaID, QStringLiteral("Financijsko"),
+        bezZagrada(qFilter->FieldByName("ID").AsString()), s.PoslovniPartnerID,
+        d.FieldByName("Opis").AsString(), idZaglavlja(), qZaglavlja->FieldByName("Datum").AsDate().year());
+    if (!isti.isEmpty() &&
+        !AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") + isti +
+                  QStringLiteral("\r\n") + QStringLiteral("Ipak želite spremiti ovu stavku?")))
+        framework::Abort();
     const auto postavi = [&d](const char* polje, const QString& v) {
-        if (v.isEmpty())
-            d.FieldByName(QLatin1String(polje)).Clear();
-        else if (bezZagrada(d.FieldByName(QLatin1String(polje)).AsString()) != v)
-            d.FieldByName(QLatin1String(polje)).SetAsString(v);
+        ado::TField& f = d.FieldByName(QLatin1String(polje));
+        if (v.isEmpty() ? f.IsNull() : bezZagrada(f.AsString()) == v)
+            return;
+        const bool samoCitanje = f.ReadOnly();
+        f.SetReadOnly(false);
+        f.SetValue(v.isEmpty() ? QVariant() : QVariant(v));
+        f.SetReadOnly(samoCitanje);
     };
     postavi("PoslovniPartnerID", s.PoslovniPartnerID);
     postavi("MjestoTroskaID", s.MjestoTroskaID);
@@ -582,7 +656,13 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     }
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Brisanje"), true))
         framework::Abort();
-    ObrisiStavku(*qStavke->Connection(), id);
+    try {
+        ObrisiStavku(*qStavke->Connection(), id);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        framework::Abort();
+    }
     qStavke->Requery();
     osvjeziSume();
     framework::Abort();
@@ -699,11 +779,10 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     rtl::Currency dug = *a, pot = *b;
     if (unos) {
         qStavke->FieldByName("Opis").SetValue(qOtvoreneStavke->FieldByName("Opis").Value());
-        qStavke->FieldByName("PoslovniPartnerID")
-            .SetValue(qOtvoreneStavke->FieldByName("PoslovniPartnerID").Value());
-        qStavke->FieldByName("MjestoTroskaID")
-            .SetValue(qOtvoreneStavke->FieldByName("MjestoTroskaID").Value());
-        qStavke->FieldByName("VeznaOznaka").SetValue(qOtvoreneStavke->FieldByName("VeznaOznaka").Value());
+        for (const char* polje : {"PoslovniPartnerID", "MjestoTroskaID", "VeznaOznaka"})
+            if (!qStavke->FieldByName(QLatin1String(polje)).ReadOnly())
+                qStavke->FieldByName(QLatin1String(polje))
+                    .SetValue(qOtvoreneStavke->FieldByName(QLatin1String(polje)).Value());
         qStavke->FieldByName("Dugovni").SetAsCurrency(*a);
         qStavke->FieldByName("Potrazni").SetAsCurrency(*b);
         dug = *b;

@@ -71,12 +71,22 @@ public:
     void qStavkeBeforeInsert(ado::TDataSet& d) override;
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeAfterEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterScroll(ado::TDataSet& d) override;
 
     QString RadnaOrganizacijaID;
+
+    // Field rules by the account's kind: partner, cost centre and link mark editable or emptied
+    // and read-only.
+    void PodesiPoljaPoVrstiKonta();
+    // The document kind's default cost centre on an account that carries one.
+    void InicirajMjestoTroska();
+    // The project, account and partner of the item under the cursor when a new item was
+    // started (with InicijalizacijaStavke).
+    QString NoviProjektID, NoviKontoID, NoviPoslovniPartnerID;
 
 private:
     QString idZaglavlja() const;
