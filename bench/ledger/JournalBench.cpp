@@ -82,9 +82,9 @@ struct Knjiga {
         c().Execute(
             "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
             "Dugovni, Potrazni) SELECT '" +
-            velika + "', i, '" + konto +
-            "', p.ID, 'R-' || i, 0, i * 1.25 "
-            "FROM generate_series(1, 500) i JOIN bench_partneri p ON p.i = 1 + i % 2000;"
+            velika + "', g.n, '" + konto +
+            "', p.ID, 'R-' || g.n, 0, g.n * 1.25 "
+            "FROM generate_series(1, 500) g(n) JOIN bench_partneri p ON p.i = 1 + g.n % 2000;"
             "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
             "Dugovni, Potrazni) SELECT '" +
             mala + "', i, '" + konto + "', '" + partner +
@@ -105,16 +105,16 @@ struct Knjiga {
                 "AS placanje, gen_random_uuid() AS zr, gen_random_uuid() AS zp FROM generate_series(1, %1) i;"
                 "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                 "Datum) "
-                "SELECT zr, '%2', '%3', 100 + i, '%5-04-01' FROM bench_parovi WHERE i %% 100 = 1 UNION ALL "
-                "SELECT zp, '%2', '%4', i, '%5-05-01' FROM bench_parovi WHERE i %% 100 = 1;"
+                "SELECT zr, '%2', '%3', 100 + i, '%5-04-01' FROM bench_parovi WHERE i % 100 = 1 UNION ALL "
+                "SELECT zp, '%2', '%4', i, '%5-05-01' FROM bench_parovi WHERE i % 100 = 1;"
                 "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
                 "Opis, "
-                "Dugovni, Potrazni) SELECT b.racun, h.zr, b.i, '%6', p.ID, 'R-' || b.i, 0, 100 + b.i %% 900 "
+                "Dugovni, Potrazni) SELECT b.racun, h.zr, b.i, '%6', p.ID, 'R-' || b.i, 0, 100 + b.i % 900 "
                 "FROM bench_parovi b JOIN bench_parovi h ON h.i = ((b.i - 1) / 100) * 100 + 1 JOIN "
-                "bench_partneri p ON p.i = 1 + b.i %% 2000 UNION ALL SELECT b.placanje, h.zp, b.i, '%6', "
+                "bench_partneri p ON p.i = 1 + b.i % 2000 UNION ALL SELECT b.placanje, h.zp, b.i, '%6', "
                 "p.ID, "
-                "'P-' || b.i, 100 + b.i %% 900, 0 FROM bench_parovi b JOIN bench_parovi h ON h.i = ((b.i - "
-                "1) / 100) * 100 + 1 JOIN bench_partneri p ON p.i = 1 + b.i %% 2000;"
+                "'P-' || b.i, 100 + b.i % 900, 0 FROM bench_parovi b JOIN bench_parovi h ON h.i = ((b.i - "
+                "1) / 100) * 100 + 1 JOIN bench_partneri p ON p.i = 1 + b.i % 2000;"
                 "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
                 .arg(n)
                 .arg(ro, ura, bi, g, konto));
@@ -130,12 +130,12 @@ struct Knjiga {
                 "generate_series(1, %1 / 50) i;"
                 "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                 "Datum, "
-                "Godina) SELECT ID, '%2', '%3', 1000 + i, DATE '%4-01-01' + (i %% 365), %4 FROM "
+                "Godina) SELECT ID, '%2', '%3', 1000 + i, DATE '%4-01-01' + (i % 365), %4 FROM "
                 "bench_zaglavlja;"
                 "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
                 "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, '%5', p.ID, 'S-' || z.i "
                 "|| '-' || r, 0, r, 0, r FROM bench_zaglavlja z CROSS JOIN generate_series(1, 50) r JOIN "
-                "bench_partneri p ON p.i = 1 + (z.i * 50 + r) %% 2000;"
+                "bench_partneri p ON p.i = 1 + (z.i * 50 + r) % 2000;"
                 "SET session_replication_role = origin;"
                 "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
                 .arg(n)

@@ -1,5 +1,6 @@
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 
+#include "framework/DataSetModel.h"
 #include "framework/EAbort.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -11,6 +12,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmPorukaInput.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ProvjereDokumenata.h"
@@ -219,6 +221,16 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                              "FinancijskoStavke WHERE ZaglavljeID = :ID"),
               dsZaglavlja);
     qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), QStringLiteral("SELECT 1"));
+    // The item being closed as saved; an item without partner or not yet saved gives no row.
+    qZatvaranjeStavka =
+        Query(QStringLiteral("qZatvaranjeStavka"),
+              QStringLiteral(
+                  "SELECT s.ID, s.ZaglavljeID, z.Datum, d.Naziv AS Dokument, z.Broj, p.Naziv1 AS "
+                  "PoslovniPartner, m.Naziv AS MjestoTroska, s.VeznaOznaka, s.Opis, s.Dugovni, s.Potrazni, "
+                  "s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z "
+                  "ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+                  "z.DokumentKnjizenjaID JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN "
+                  "MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ID = CAST(:id AS uuid)"));
     qPregled = Query(QStringLiteral("qPregled"), QStringLiteral("SELECT 1"));
 
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
@@ -255,6 +267,33 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     On(btnZakljuciMenu, &QPushButton::clicked, this,
        [this] { mnuZakljuci->popup(btnZakljuciMenu->mapToGlobal(QPoint(btnZakljuciMenu->width() / 2, 0))); });
 
+    pnlSaldo = new QLabel(pnlZaglavljaCommand);
+    pnlSaldo->setObjectName(QStringLiteral("pnlSaldo"));
+    pnlSaldo->setVisible(false);
+    pnlZaglavljaCommand->layout()->addWidget(pnlSaldo);
+    On(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this] {
+        if (pcZaglavljaStavke->currentWidget() == tsPregled)
+            return;
+        const int pregled = pcZaglavljaStavke->indexOf(tsPregled);
+        if (pregled >= 0 && pcZaglavljaStavke->isTabVisible(pregled))
+            pcZaglavljaStavke->setTabVisible(pregled, false);
+        PostaviPnlSaldo();
+    });
+    // The item grid's columns in the journal's order.
+    QList<framework::TColumn> stupci;
+    for (const char* polje : {"Konto", "NazivKonta", "PoslovniPartner", "MjestoTroska", "Projekt",
+                              "VeznaOznaka", "Opis", "Dugovni", "Potrazni", "DugovniOtvoren",
+                              "PotrazniOtvoren", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"}) {
+        framework::TColumn k;
+        k.FieldName = QString::fromLatin1(polje);
+        stupci.append(k);
+    }
+    grdStavke->SetColumns(stupci);
+    grdStavke->OnColEnter = [this] {
+        if (ado::TField* f = grdStavke->SelectedField())
+            stupac_ = f->FieldName();
+    };
+
     // Items page: matching, review, the VAT books and the sums.
     btnZatvori = gumb(pnlStavkeCommand, "btnZatvori", QStringLiteral("Zatvori"));
     btnPregled = gumb(pnlStavkeCommand, "btnPregled", QStringLiteral("Pregled"));
@@ -272,21 +311,49 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     tsZatvaranje = new QWidget;
     tsZatvaranje->setObjectName(QStringLiteral("tsZatvaranje"));
     auto* lz = new QVBoxLayout(tsZatvaranje);
+    pnlZatvaranjeStavka = new framework::TDBGrid(tsZatvaranje);
+    pnlZatvaranjeStavka->setObjectName(QStringLiteral("pnlZatvaranjeStavka"));
+    pnlZatvaranjeStavka->SetDataSource(AddDataSource(qZatvaranjeStavka));
+    pnlZatvaranjeStavka->setMaximumHeight(60);
+    lz->addWidget(pnlZatvaranjeStavka);
     auto* gz = new framework::TDBGrid(tsZatvaranje);
+    grdOtvoreneStavke = gz;
     gz->setObjectName(QStringLiteral("grdOtvoreneStavke"));
     gz->SetDataSource(AddDataSource(qOtvoreneStavke));
     lz->addWidget(gz, 1);
     auto* red = new QWidget(tsZatvaranje);
     auto* lr = new QHBoxLayout(red);
-    rbJednako = new QRadioButton(QStringLiteral("Jednak"), red);
-    rbPriblizno = new QRadioButton(QStringLiteral("Približan"), red);
-    rbSve = new QRadioButton(QStringLiteral("Svi"), red);
+    pnlFilter = new QWidget(red);
+    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
+    auto* lf = new QHBoxLayout(pnlFilter);
+    lf->setContentsMargins(0, 0, 0, 0);
+    rbJednako = new QRadioButton(QStringLiteral("Jednak"), pnlFilter);
+    rbPriblizno = new QRadioButton(QStringLiteral("Približan"), pnlFilter);
+    rbSve = new QRadioButton(QStringLiteral("Svi"), pnlFilter);
     rbJednako->setChecked(true);
-    lr->addWidget(new QLabel(QStringLiteral("Iznos:"), red));
+    lf->addWidget(new QLabel(QStringLiteral("Iznos:"), pnlFilter));
     for (QRadioButton* rb : {rbJednako, rbPriblizno, rbSve}) {
-        lr->addWidget(rb);
-        On(rb, &QRadioButton::clicked, this, [this] { PostaviUvjetZatvaranja(); });
+        lf->addWidget(rb);
+        On(rb, &QRadioButton::clicked, this, [this] {
+            PostaviUvjetZatvaranja();
+            PredloziIznoseZatvaranja();
+        });
     }
+    lr->addWidget(pnlFilter);
+    lr->addWidget(new QLabel(QStringLiteral("Opis:"), red));
+    edtOpis = new QLineEdit(red);
+    edtOpis->setObjectName(QStringLiteral("edtOpis"));
+    lr->addWidget(edtOpis);
+    btnTrazi = gumb(red, "btnTrazi", QStringLiteral("T&raži"));
+    btnTraziSlijedeceg = gumb(red, "btnTraziSlijedeceg", QStringLiteral("Traži &slijedećeg"));
+    btnZatvaranjeTrazi = gumb(red, "btnZatvaranjeTrazi", QStringLiteral("&Traži"));
+    On(btnTrazi, &QPushButton::clicked, this, [this] { btnTraziClick(); });
+    On(btnTraziSlijedeceg, &QPushButton::clicked, this, [this] { btnTraziSlijedecegClick(); });
+    On(btnZatvaranjeTrazi, &QPushButton::clicked, this, [this] {
+        framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
+        dlg.AQuery = qOtvoreneStavke;
+        framework::ShowModal(dlg);
+    });
     edtDugovni = new QLineEdit(QStringLiteral("0,00"), red);
     edtDugovni->setObjectName(QStringLiteral("edtDugovni"));
     edtPotrazni = new QLineEdit(QStringLiteral("0,00"), red);
@@ -321,7 +388,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     On(btnOtvoriJednuStavku, &QPushButton::clicked, this, [this] { btnOtvoriJednuStavkuClick(); });
     On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
     On(btnPregledZatvori, &QPushButton::clicked, this, [this] {
-        pcZaglavljaStavke->setCurrentWidget(tsStavke);
+        idiNaStranicu(tsStavke);
         pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), false);
     });
 }
@@ -337,6 +404,81 @@ void TfrmFinancijskoKnjizenje::FormShow() {
     if (!qStavkeSume->Active())
         qStavkeSume->Open();
     osvjeziSume();
+    PostaviPnlSaldo();
+}
+
+void TfrmFinancijskoKnjizenje::idiNaStranicu(QWidget* stranica) {
+    const bool bilo = sam_;
+    sam_ = true;
+    pcZaglavljaStavke->setCurrentWidget(stranica);
+    sam_ = bilo;
+}
+
+bool TfrmFinancijskoKnjizenje::pcZaglavljaStavkeChanging() {
+    // The journal's own moves (to and from the matching pages, also with an item in entry).
+    if (sam_)
+        return true;
+    // The matching page is left only by its own buttons; the voucher page not while a header
+    // is entered.
+    if (pcZaglavljaStavke->currentWidget() == tsZatvaranje)
+        return false;
+    if (pcZaglavljaStavke->currentWidget() == tsZaglavlja)
+        return !ado::InEditModes(qZaglavlja->State());
+    return TfrmInheritZaglavljaStavkeGrid::pcZaglavljaStavkeChanging();
+}
+
+void TfrmFinancijskoKnjizenje::FormClose(framework::TCloseAction& action) {
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty() && !uparena() &&
+        !AskedYes(QStringLiteral("Temeljnica nije uparena. Da li ste završili?"))) {
+        action = framework::caNone;
+        return;
+    }
+    TfrmInheritZaglavljaStavkeGrid::FormClose(action);
+}
+
+std::optional<QString> TfrmFinancijskoKnjizenje::DohvatiSaldo() {
+    const QString konto = bezZagrada(qFilter->FieldByName("PretpostavljeniKontoID").AsString());
+    if (konto.isEmpty())
+        return std::nullopt;
+    const int godina =
+        (Postavke.PrikazOdDatuma.isValid() ? Postavke.PrikazOdDatuma : QDate::currentDate()).year();
+    const QString sql =
+        QStringLiteral("SELECT COALESCE(SUM(s.Dugovni) - SUM(s.Potrazni), 0) FROM FinancijskoStavke s JOIN "
+                       "FinancijskoZaglavlja z "
+                       "ON z.ID = s.ZaglavljeID WHERE s.KontoID = CAST(:konto AS uuid) AND "
+                       "z.RadnaOrganizacijaID = CAST(:ro AS "
+                       "uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp)");
+    QVariant saldo;
+    try {
+        saldo = framework::Skalar(*qZaglavlja->Connection(), sql,
+                                  {{QStringLiteral("konto"), konto},
+                                   {QStringLiteral("ro"), RadnaOrganizacijaID},
+                                   {QStringLiteral("od"), QDate(godina, 1, 1)},
+                                   {QStringLiteral("do"), QDate(godina + 1, 1, 1)}});
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Neuspio dohvat salda.\r\n\r\n") + QString::fromUtf8(e.what()) +
+                    QStringLiteral("\r\n\r\n") + sql);
+        return std::nullopt;
+    }
+    const std::optional<rtl::Currency> c = ProcitajIznos(saldo);
+    if (!c || c->raw() == 0)
+        return std::nullopt;
+    QString naziv =
+        framework::Skalar(*qZaglavlja->Connection(),
+                          QStringLiteral("SELECT Naziv FROM KontniPlan WHERE ID = CAST(:id AS uuid)"),
+                          {{QStringLiteral("id"), konto}})
+            .toString();
+    if (naziv.isEmpty())
+        naziv = QStringLiteral("Saldo");
+    return naziv + QStringLiteral(": ") + tekstIznosa(*c);
+}
+
+void TfrmFinancijskoKnjizenje::PostaviPnlSaldo() {
+    std::optional<QString> saldo;
+    if (pcZaglavljaStavke->currentWidget() == tsZaglavlja && opisDokumenta() == QLatin1String("BI"))
+        saldo = DohvatiSaldo();
+    pnlSaldo->setText(saldo.value_or(QString()));
+    pnlSaldo->setVisible(saldo.has_value());
 }
 
 QString TfrmFinancijskoKnjizenje::nazivZadanog(const QString& zadanaPostavka) const {
@@ -391,8 +533,16 @@ void TfrmFinancijskoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const
 
 void TfrmFinancijskoKnjizenje::cmbFilterChange() {
     TfrmInheritZaglavljaStavkeGrid::cmbFilterChange();
+    // Partner and cost centre of the voucher list only for invoices and the cash desk.
+    const QString opis = opisDokumenta();
+    const bool partner =
+        opis == QLatin1String("URA") || opis == QLatin1String("IRA") || opis == QLatin1String("BLA");
+    if (qZaglavlja->Active())
+        for (const char* polje : {"PoslovniPartner", "MjestoTroska"})
+            qZaglavlja->FieldByName(QLatin1String(polje)).SetVisible(partner);
     if (qStavkeSume->Active())
         osvjeziSume();
+    PostaviPnlSaldo();
 }
 
 QString TfrmFinancijskoKnjizenje::idZaglavlja() const {
@@ -564,7 +714,7 @@ void TfrmFinancijskoKnjizenje::InicirajMjestoTroska() {
     const QString mt = bezZagrada(qFilter->FieldByName("PretpostavljenoMjestoTroskaID").AsString());
     const QString vrsta = qStavke->FieldByName("VrstaKonta").AsString();
     if (mt.isEmpty() ||
-        (vrsta != QLatin1String("Mjesto troška") && vrsta != QLatin1String("Analitički s mjestom troška")))
+        (vrsta != QStringLiteral("Mjesto troška") && vrsta != QStringLiteral("Analitički s mjestom troška")))
         return;
     if (qMjestaTroska->Locate("ID", mt, {}))
         qStavke->FieldByName("MjestoTroskaID").SetAsString(mt);
@@ -641,7 +791,7 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     if (opisDokumenta() != QLatin1String("TEM") && uparena() &&
         AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?"))) {
         const QString id = idZaglavlja();
-        pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+        idiNaStranicu(tsZaglavlja);
         osvjeziZaglavlja(id);
     }
 }
@@ -670,6 +820,8 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterScroll(d);
+    if (ado::TField* f = grdStavke->SelectedField())
+        stupac_ = f->FieldName();
     postaviGumbeZatvaranja();
 }
 
@@ -686,15 +838,108 @@ void TfrmFinancijskoKnjizenje::postaviGumbeZatvaranja() {
 
 // --- Matching ---
 
+void TfrmFinancijskoKnjizenje::grdStavkeColExit() {
+    const QString napusteni = stupac_;
+    TfrmInheritZaglavljaStavkeGrid::grdStavkeColExit();
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    if (napusteni == QLatin1String("VeznaOznaka")) {
+        AutomatskoZatvori();
+    } else if ((napusteni == QLatin1String("Konto") || napusteni == QLatin1String("KontoID")) &&
+               qStavke->FieldByName("KontoID").IsNull()) {
+        // The item keeps the cursor in the account column until it has an account.
+        for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+            if (grdStavke->ColumnField(c) && grdStavke->ColumnField(c)->FieldName() == napusteni) {
+                QMetaObject::invokeMethod(
+                    this, [this, c] { grdStavke->SetSelectedIndex(c); }, Qt::QueuedConnection);
+                break;
+            }
+    }
+}
+
+void TfrmFinancijskoKnjizenje::AutomatskoZatvori() {
+    const bool dugovni = qFilter->FieldByName("TipDokumentaKnjizenja").AsString() == QLatin1String("Dugovni");
+    ZatvoriIstiDokument = dugovni && qFilter->FieldByName("ZatvoriNaIstomDokumentu").AsBoolean() &&
+                          qStavke->FieldByName("RedniBroj").AsInteger() != 1;
+    const bool otvorena = iznos(*qStavke, "DugovniOtvoren").raw() == iznos(*qStavke, "Dugovni").raw() &&
+                          iznos(*qStavke, "PotrazniOtvoren").raw() == iznos(*qStavke, "Potrazni").raw();
+    const QString vrsta = qStavke->FieldByName("VrstaKonta").AsString();
+    const bool analiticki =
+        vrsta == QStringLiteral("Analitički") || vrsta == QStringLiteral("Analitički s mjestom troška");
+    const QString oznaka = qStavke->FieldByName("VeznaOznaka").AsString();
+    const bool imaPartnera = !qStavke->FieldByName("PoslovniPartnerID").IsNull() || !oznaka.isEmpty();
+    const bool potrazni =
+        qFilter->FieldByName("TipDokumentaKnjizenja").AsString() == QStringLiteral("Potražni");
+    if (!otvorena || !analiticki || !imaPartnera || !(potrazni || ZatvoriIstiDokument))
+        return;
+    AutomatskoZatvaranje = true;
+    PostaviUvjetZatvaranja();
+    if (qOtvoreneStavke->IsEmpty() && !oznaka.isEmpty()) {
+        if (!AskedYes(QStringLiteral("Nema protustavaka s veznom oznakom ") + oznaka + QStringLiteral(".") +
+                      QStringLiteral("\r\n") + QStringLiteral("Želite vidjeti ostale protustavke?")))
+            return;
+        if (qStavke->State() == ado::dsBrowse)
+            qStavke->Edit();
+        qStavke->FieldByName("VeznaOznaka").Clear();
+        PostaviUvjetZatvaranja();
+        if (qOtvoreneStavke->IsEmpty()) {
+            ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
+            return;
+        }
+    } else if (qOtvoreneStavke->IsEmpty()) {
+        if (!ZatvoriIstiDokument)
+            ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
+        return;
+    }
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), true);
+    pnlZatvaranjeStavka->setVisible(false);
+    PredloziIznoseZatvaranja();
+    idiNaStranicu(tsZatvaranje);
+}
+
+void TfrmFinancijskoKnjizenje::btnTraziClick() {
+    const QString t = edtOpis->text().trimmed();
+    if (!t.isEmpty()) {
+        zadnjiOpis_ = t;
+        if (!nadiOpis(t, 1))
+            ShowMessage(QStringLiteral("Nema takvog podatka."));
+    }
+    edtOpis->clear();
+    grdOtvoreneStavke->setFocus();
+}
+
+void TfrmFinancijskoKnjizenje::btnTraziSlijedecegClick() {
+    if (zadnjiOpis_.isEmpty() || !nadiOpis(zadnjiOpis_, qOtvoreneStavke->RecNo() + 1))
+        ShowMessage(QStringLiteral("Nema takvog podatka."));
+    grdOtvoreneStavke->setFocus();
+}
+
+bool TfrmFinancijskoKnjizenje::nadiOpis(const QString& tekst, int odRetka) {
+    if (!qOtvoreneStavke->Active())
+        return false;
+    const int pocetak = qOtvoreneStavke->RecNo();
+    for (int r = odRetka; r <= qOtvoreneStavke->RecordCount(); ++r) {
+        qOtvoreneStavke->SetRecNo(r);
+        if (qOtvoreneStavke->FieldByName("Opis").AsString().contains(tekst, Qt::CaseInsensitive))
+            return true;
+    }
+    if (pocetak > 0)
+        qOtvoreneStavke->SetRecNo(pocetak);
+    return false;
+}
+
 void TfrmFinancijskoKnjizenje::btnZatvoriClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
     qStavkeState = ado::dsEdit;
+    AutomatskoZatvaranje = false;
+    ZatvoriIstiDokument = false;
+    pnlZatvaranjeStavka->setVisible(true);
     const int i = pcZaglavljaStavke->indexOf(tsZatvaranje);
     pcZaglavljaStavke->setTabVisible(i, true);
     PostaviUvjetZatvaranja();
     PredloziIznoseZatvaranja();
-    pcZaglavljaStavke->setCurrentWidget(tsZatvaranje);
+    idiNaStranicu(tsZatvaranje);
 }
 
 void TfrmFinancijskoKnjizenje::PostaviUvjetZatvaranja() {
@@ -709,9 +954,17 @@ void TfrmFinancijskoKnjizenje::PostaviUvjetZatvaranja() {
     u.VeznaOznaka = qStavke->FieldByName("VeznaOznaka").AsString();
     u.TipDokumentaID = bezZagrada(qFilter->FieldByName("TipDokumentaKnjizenjaID").AsString());
     u.NeGledajMjestoTroska = Postavke.ZatvaranjeNeGledajMjestoTroska;
-    u.DrugiTip = false; // manual matching offers counter items of every document type
-    if (qStavke->State() != ado::dsInsert && !u.PoslovniPartnerID.isEmpty())
-        u.Stavka = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
+    // Manual matching offers counter items of every document type, automatic matching only
+    // those of the other type, unless it closes within the same voucher.
+    u.DrugiTip = AutomatskoZatvaranje && !ZatvoriIstiDokument;
+    qZatvaranjeStavka->Close();
+    qZatvaranjeStavka->Parameters.ParamByName("id").SetValue(
+        qStavke->State() == ado::dsInsert || idStavke().isEmpty() ? QVariant() : QVariant(idStavke()));
+    qZatvaranjeStavka->Open();
+    if (!qZatvaranjeStavka->IsEmpty() && !ZatvoriIstiDokument)
+        u.Stavka = {iznos(*qZatvaranjeStavka, "DugovniOtvoren"),
+                    iznos(*qZatvaranjeStavka, "PotrazniOtvoren")};
+    pnlFilter->setVisible(u.Stavka.Dugovni.raw() != 0 || u.Stavka.Potrazni.raw() != 0);
     u.Nacin = rbSve->isChecked()         ? NacinZatvaranja::Svi
               : rbPriblizno->isChecked() ? NacinZatvaranja::Priblizan
                                          : NacinZatvaranja::Jednak;
@@ -803,14 +1056,23 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     PostaviUvjetZatvaranja();
     const bool zatvorena =
         iznos(*qStavke, "DugovniOtvoren").raw() == 0 && iznos(*qStavke, "PotrazniOtvoren").raw() == 0;
-    if (unos || zatvorena || qOtvoreneStavke->IsEmpty())
+    if (unos) {
+        // The item entered by its counter item is saved and matched: on to the next one.
+        const bool naZatvaranju = pcZaglavljaStavke->currentWidget() == tsZatvaranje;
         btnOdustaniClick();
-    else
+        if (naZatvaranju) {
+            qStavke->Last();
+            qStavke->Insert();
+        }
+    } else if (zatvorena || qOtvoreneStavke->IsEmpty()) {
+        btnOdustaniClick();
+    } else {
         PredloziIznoseZatvaranja();
+    }
 }
 
 void TfrmFinancijskoKnjizenje::btnOdustaniClick() {
-    pcZaglavljaStavke->setCurrentWidget(tsStavke);
+    idiNaStranicu(tsStavke);
     pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), false);
 }
 
@@ -826,7 +1088,7 @@ void TfrmFinancijskoKnjizenje::btnPregledClick() {
                        {"DugovniOtvoren", "Dug. otv."},
                        {"PotrazniOtvoren", "Pot. otv."}});
     pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), true);
-    pcZaglavljaStavke->setCurrentWidget(tsPregled);
+    idiNaStranicu(tsPregled);
 }
 
 void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
@@ -1024,6 +1286,11 @@ void TfrmFinancijskoKnjizenje::mnuOsvjeziTemeljnicuClick() {
 }
 
 void TfrmFinancijskoKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    if (pcZaglavljaStavke->currentWidget() == tsZatvaranje) {
+        if (key == Qt::Key_F8)
+            edtOpis->setFocus();
+        return;
+    }
     TfrmInheritZaglavljaStavkeGrid::FormKeyUp(key, shift);
     if (pcZaglavljaStavke->currentWidget() != tsZaglavlja)
         return;

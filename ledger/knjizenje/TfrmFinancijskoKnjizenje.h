@@ -4,6 +4,8 @@
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "ledger/knjizenje/Postavke.h"
 
+#include <optional>
+
 class QLineEdit;
 class QMenu;
 class QRadioButton;
@@ -33,6 +35,13 @@ public:
         *btnOdustani, *btnOtvoriJednuStavku, *btnOtvoriSveStavke, *btnPregledZatvori;
     QMenu* mnuZakljuci;
     QLabel* lblRazlika;
+    QLabel* pnlSaldo; // balance of a bank statement's account
+    framework::TDBGrid *pnlZatvaranjeStavka, *grdOtvoreneStavke;
+    ado::TADOQuery* qZatvaranjeStavka;
+    QWidget* pnlFilter; // "Iznos:" mode of the counter list
+    QLineEdit* edtOpis;
+    QPushButton *btnTrazi, *btnTraziSlijedeceg, *btnZatvaranjeTrazi;
+    bool AutomatskoZatvaranje = false, ZatvoriIstiDokument = false;
 
     void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
                                const QString& zadanaPostavka) override;
@@ -46,6 +55,18 @@ public:
     void btnOtvoriJednuStavkuClick();
     void btnOtvoriSveStavkeClick();
     void PostaviUvjetZatvaranja();
+    // On leaving the link-mark column of an item: the counter list of an open analytic item of
+    // a credit-type voucher (or of a voucher closed within itself), the closing page when it
+    // has rows.
+    void AutomatskoZatvori();
+    void btnTraziClick();
+    void btnTraziSlijedecegClick();
+    void grdStavkeColExit() override;
+    // The bank statement's balance panel (voucher page, kind "BI" only).
+    void PostaviPnlSaldo();
+    std::optional<QString> DohvatiSaldo();
+    void FormClose(framework::TCloseAction& action) override;
+    bool pcZaglavljaStavkeChanging() override;
     void PredloziIznoseZatvaranja();
     // The VAT books of the current item.
     void btnURAClick();
@@ -100,6 +121,11 @@ private:
     void otvoriKnjigu(const QString& forma, bool ura);
     void odbijStatus(bool brisanje);
     QString Opis_;
+    void idiNaStranicu(QWidget* stranica);
+    bool sam_ = false;   // the journal itself changes the page
+    QString stupac_;     // the field of the item grid's column the cursor is in
+    QString zadnjiOpis_; // the last description searched on the closing page
+    bool nadiOpis(const QString& tekst, int odRetka);
     QString nazivZadanog(const QString& zadanaPostavka) const;
 };
 

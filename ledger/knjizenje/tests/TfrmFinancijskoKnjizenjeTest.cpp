@@ -9,6 +9,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
@@ -525,4 +526,108 @@ TEST_F(Knjizenje, BadItemsAreRefusedAndNothingIsWritten) {
     stavka(trosak, {}, "Kasno", QString("5,00"), 0);
     EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 1);
+}
+
+// On a credit-type voucher, leaving the link mark of a new item on the supplier lists that
+// partner's open items with the mark, of vouchers of the other type; confirming the proposed
+// amounts gives the new item the counter item's description, partner and mark and the
+// amount crosswise, saves and matches it, and starts the next item.
+TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const auto racun = [&](const char* oznaka, const char* opis, int broj) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                 "Datum) VALUES (" +
+                 lit(ro) + ", " + lit(ura) + ", " + QString::number(broj) + ", '" + g + "-02-01')");
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, VeznaOznaka, "
+            "Opis, Dugovni, Potrazni) VALUES (" +
+            lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + oznaka + "', '" + opis +
+            "', 1000, 0)");
+    };
+    const QString trazeni = racun("123", "Avans 123", 7);
+    racun("456", "Avans 456", 8);
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "123");
+    const auto stupac = [&](const char* polje) {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c) && form->grdStavke->ColumnField(c)->FieldName() == polje)
+                return c;
+        return -1;
+    };
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka"));
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka") + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(trazeni));
+    EXPECT_EQ(form->edtDugovni->text(), "0,00");
+    EXPECT_EQ(form->edtPotrazni->text(), "1.000,00");
+    EXPECT_FALSE(form->pnlFilter->isVisible());
+    form->btnPotvrdi->click();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "the next item is started";
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    EXPECT_EQ(
+        tekst("SELECT Opis || '|' || VeznaOznaka || '|' || Dugovni::text || '|' || Potrazni::text || '|' || "
+              "PoslovniPartnerID::text FROM FinancijskoStavke WHERE ID = " +
+              lit(placanje)),
+        "Avans 123|123|0.0000|1000.0000|" + partner);
+    EXPECT_EQ(otvoreno(trazeni), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+
+    // No counter item for a mark: asked, and on Yes the partner's items of any mark are listed.
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "999");
+    seam.answer(QMessageBox::Yes,
+                "Nema protustavaka s veznom oznakom 999.\r\nŽelite vidjeti ostale protustavke?");
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka"));
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka") + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
+    EXPECT_TRUE(s("VeznaOznaka").IsNull());
+    form->btnOdustani->click();
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "cancelling leaves the item in entry";
+}
+
+// The second item starts on the first one's account and partner with InicijalizacijaStavke,
+// with its description in any case; amounts are kept to the cent, open amounts only on an
+// analytic account.
+TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
+    db().Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = " +
+                 QString::number(uid));
+    db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + lit(dobavljaci) +
+                 " WHERE ID = " + lit(tem));
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(QUuid(s("KontoID").AsString()), QUuid(dobavljaci)) << "the kind's default account";
+    set(s("PoslovniPartnerID"), partner);
+    set(s("Opis"), "Zaduženje");
+    set(s("Dugovni"), QString("1.234,567"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(QUuid(s("KontoID").AsString()), QUuid(dobavljaci));
+    EXPECT_EQ(QUuid(s("PoslovniPartnerID").AsString()), QUuid(partner));
+    EXPECT_EQ(s("Opis").AsString(), "Zaduženje");
+    // A synthetic account takes no partner, and keeps no open amounts.
+    set(s("KontoID"), trosak);
+    EXPECT_TRUE(s("PoslovniPartnerID").IsNull());
+    EXPECT_TRUE(s("PoslovniPartnerID").ReadOnly());
+    set(s("Potrazni"), QString("1.234,567"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(stavkaID(dobavljaci, t)), "1234.5700/0.0000");
+    EXPECT_EQ(
+        tekst("SELECT Potrazni::text || '/' || DugovniOtvoren::text || '/' || PotrazniOtvoren::text FROM "
+              "FinancijskoStavke WHERE ID = " +
+              lit(stavkaID(trosak, t))),
+        "1234.5700/0.0000/0.0000");
 }
