@@ -40,6 +40,7 @@ struct Knjiga {
     int godina = QDate::currentDate().year();
 
     Knjiga() {
+        c().CommandTimeout = 0; // the ledger is made in a few long statements
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench knjiga')");
         const QString analiticki = id("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')");
         konto = id("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) VALUES ('2200', "
@@ -105,13 +106,17 @@ struct Knjiga {
                 "AS placanje, gen_random_uuid() AS zr, gen_random_uuid() AS zp FROM generate_series(1, %1) i;"
                 "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                 "Datum) "
-                "SELECT zr, '%2', '%3', 100 + i, '%5-04-01' FROM bench_parovi WHERE i % 100 = 1 UNION ALL "
-                "SELECT zp, '%2', '%4', i, '%5-05-01' FROM bench_parovi WHERE i % 100 = 1;"
+                "SELECT zr, '%2'::uuid, '%3'::uuid, 100 + i, '%5-04-01'::timestamp FROM bench_parovi WHERE i "
+                "% 100 = 1 UNION ALL "
+                "SELECT zp, '%2'::uuid, '%4'::uuid, i, '%5-05-01'::timestamp FROM bench_parovi WHERE i % 100 "
+                "= 1;"
                 "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
                 "Opis, "
-                "Dugovni, Potrazni) SELECT b.racun, h.zr, b.i, '%6', p.ID, 'R-' || b.i, 0, 100 + b.i % 900 "
+                "Dugovni, Potrazni) SELECT b.racun, h.zr, b.i, '%6'::uuid, p.ID, 'R-' || b.i, 0, 100 + b.i % "
+                "900 "
                 "FROM bench_parovi b JOIN bench_parovi h ON h.i = ((b.i - 1) / 100) * 100 + 1 JOIN "
-                "bench_partneri p ON p.i = 1 + b.i % 2000 UNION ALL SELECT b.placanje, h.zp, b.i, '%6', "
+                "bench_partneri p ON p.i = 1 + b.i % 2000 UNION ALL SELECT b.placanje, h.zp, b.i, "
+                "'%6'::uuid, "
                 "p.ID, "
                 "'P-' || b.i, 100 + b.i % 900, 0 FROM bench_parovi b JOIN bench_parovi h ON h.i = ((b.i - "
                 "1) / 100) * 100 + 1 JOIN bench_partneri p ON p.i = 1 + b.i % 2000;"

@@ -20,6 +20,9 @@
 #include "ledger/knjizenje/KnjigePDV.h"
 #include "ledger/knjizenje/Stavka.h"
 #include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
+#include "ledger/knjizenje/TfrmFinancijskoKopirajDokument.h"
+#include "ledger/knjizenje/TfrmFinancijskoStornirajDokument.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -239,6 +242,8 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     // Voucher page: the close button and its status menu.
     btnZakljuci = gumb(pnlZaglavljaCommand, "btnZakljuci", QStringLiteral("Zaključi"));
     btnZakljuciMenu = gumb(pnlZaglavljaCommand, "btnZakljuciMenu", QStringLiteral("▾"));
+    btnFiltriraj = gumb(pnlZaglavljaCommand, "btnFiltriraj", QStringLiteral("&Filtriraj"));
+    On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     mnuZakljuci = new QMenu(this);
     mnuZakljuci->setObjectName(QStringLiteral("mnuZakljuci"));
     const auto stavka = [this](const char* ime, const QString& natpis, const QKeySequence& tipka,
@@ -1193,59 +1198,62 @@ void TfrmFinancijskoKnjizenje::mnuRezervirajTemeljnicuClick() {
     osvjeziZaglavlja(id);
 }
 
-namespace {
-// The date of a storno or a copy, asked with today proposed; invalid when cancelled.
-QDate pitajDatum(QWidget* owner, const QString& naslov) {
-    framework::TfrmPorukaInput dlg(owner);
-    dlg.setWindowTitle(naslov);
-    dlg.labPoruka->setText(QStringLiteral("Datum:"));
-    dlg.edtPoruka->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    if (framework::ShowModal(dlg) != framework::mrOk)
-        return {};
-    const QDate d = QDate::fromString(dlg.edtPoruka->text().trimmed(), QStringLiteral("d.M.yyyy"));
-    if (!d.isValid())
-        ShowMessage(QStringLiteral("Niste ispravno upisali datum."));
-    return d;
-}
-} // namespace
-
 void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
     const QString id = idZaglavlja();
     const QString st = StatusTemeljnice(*qZaglavlja->Connection(), id);
     if (id.isEmpty() || !(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
         return;
-    const QDate datum = pitajDatum(this, QStringLiteral("Storniraj dokument"));
-    if (!datum.isValid())
-        return;
-    QString novi;
-    try {
-        novi =
-            NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Storniraj(id, datum);
-    } catch (const std::exception&) {
-        ShowMessage(QStringLiteral("Greška, dokument nije storniran."));
-        return;
-    }
-    osvjeziZaglavlja(novi);
+    TfrmFinancijskoStornirajDokument dlg(this, [this, id](const QDate& datum) {
+        QString novi;
+        try {
+            novi = NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Storniraj(
+                id, datum);
+        } catch (const std::exception&) {
+            ShowMessage(QStringLiteral("Greška, dokument nije storniran."));
+            return false;
+        }
+        osvjeziZaglavlja(novi);
+        return true;
+    });
+    framework::ShowModal(dlg);
 }
 
 void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
     const QString id = idZaglavlja();
     if (id.isEmpty())
         return;
-    const QDate datum = pitajDatum(this, QStringLiteral("Financijsko knjigovodstvo - Kopiraj dokument"));
-    if (!datum.isValid())
-        return;
-    QString novi;
-    try {
-        novi = NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Kopiraj(id, datum);
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Greška, dokument nije kopiran.\r\n\r\n") + QString::fromUtf8(e.what()));
-        return;
-    }
-    framework::UpisiAktivnost(
-        kModul, QStringLiteral("Kopiranje dokumenta"), QStringLiteral("Obavljeno kopiranje dokumenta"),
-        QStringLiteral("Novi dokument od ") + datum.toString(QStringLiteral("dd.MM.yyyy")));
-    osvjeziZaglavlja(novi);
+    TfrmFinancijskoKopirajDokument dlg(this, [this, id](const QDate& datum) {
+        QString novi;
+        try {
+            novi =
+                NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Kopiraj(id, datum);
+        } catch (const std::exception& e) {
+            ShowMessage(QStringLiteral("Greška, dokument nije kopiran.\r\n\r\n") +
+                        QString::fromUtf8(e.what()));
+            return false;
+        }
+        const QString broj =
+            framework::Skalar(
+                *qZaglavlja->Connection(),
+                QStringLiteral("SELECT z.Broj::text || ' od ' || to_char(z.Datum, 'DD.MM.YYYY') || ' - ' "
+                               "|| COALESCE(d.Naziv, '') FROM FinancijskoZaglavlja z LEFT JOIN "
+                               "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE "
+                               "z.ID = CAST(:id AS uuid)"),
+                {{QStringLiteral("id"), novi}})
+                .toString();
+        framework::UpisiAktivnost(kModul, QStringLiteral("Kopiranje dokumenta"),
+                                  QStringLiteral("Novi dokument broj: ") + broj,
+                                  QStringLiteral("Obavljeno kopiranje dokumenta"));
+        osvjeziZaglavlja(novi);
+        return true;
+    });
+    framework::ShowModal(dlg);
+}
+
+void TfrmFinancijskoKnjizenje::btnFiltrirajClick() {
+    TfrmFinancijskoFiltriraj dlg(this, *qZaglavlja->Connection(), *qZaglavlja, Postavke.KnjizenjeOdDatuma,
+                                 Postavke.KnjizenjeDoDatuma);
+    framework::ShowModal(dlg);
 }
 
 void TfrmFinancijskoKnjizenje::mnuPonistiStatusTemeljniceClick(bool sveStatuse) {

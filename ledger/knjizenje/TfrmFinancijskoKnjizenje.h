@@ -31,6 +31,7 @@ public:
     QWidget *tsZatvaranje, *tsPregled;
     QLineEdit *edtDugovni, *edtPotrazni;
     QRadioButton *rbJednako, *rbPriblizno, *rbSve;
+    QPushButton* btnFiltriraj;
     QPushButton *btnZatvori, *btnPregled, *btnURA, *btnIRA, *btnZakljuci, *btnZakljuciMenu, *btnPotvrdi,
         *btnOdustani, *btnOtvoriJednuStavku, *btnOtvoriSveStavke, *btnPregledZatvori;
     QMenu* mnuZakljuci;
@@ -79,6 +80,7 @@ public:
     void mnuPonistiStatusTemeljniceClick(bool sveStatuse);
     void Unosnapomene1Click();
     void mnuOsvjeziTemeljnicuClick();
+    void btnFiltrirajClick();
 
     void FormShow() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;

@@ -10,8 +10,11 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
@@ -21,6 +24,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -630,4 +634,93 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
               "FinancijskoStavke WHERE ID = " +
               lit(stavkaID(trosak, t))),
         "1234.5700/0.0000/0.0000");
+}
+
+// The status menu through its dialogs: a storno dated in the next year takes that year's next
+// number and the negated amounts and marks the source "S"; a copy keeps the amounts; the
+// filter shows the vouchers without status, and refuses a status with "Bez statusa:".
+TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("300,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    const int godina = QDate::currentDate().year();
+    db().Execute(
+        QStringLiteral("UPDATE FinancijskoPostavke SET PrikazDoDatuma = '%1-12-31' WHERE UserID = %2")
+            .arg(godina + 1)
+            .arg(uid));
+    form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
+    form->cmbFilterChange();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.onDialog([&](QDialog& d) {
+        auto* dlg = dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice*>(&d);
+        EXPECT_TRUE(dlg);
+        EXPECT_EQ(d.windowTitle(), "Storniraj dokument");
+        dlg->dtpDatum->SetDate(QDate(godina + 1, 1, 15));
+        dlg->btnPotvrdi->click();
+        return d.result();
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    const QString storno =
+        tekst("SELECT ID FROM FinancijskoZaglavlja WHERE Godina = " + QString::number(godina + 1));
+    ASSERT_FALSE(storno.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst(
+            "SELECT Broj::text || ' ' || to_char(Datum, 'DD.MM.YYYY') FROM FinancijskoZaglavlja WHERE ID = " +
+            lit(storno)),
+        "1 15.01." + QString::number(godina + 1));
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(storno)),
+              "-300.0000/0.0000 0.0000/-300.0000");
+    EXPECT_EQ(
+        tekst("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+              "WHERE z.ID = " +
+              lit(t)),
+        "S");
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(storno)) << "the journal moves to the storno";
+
+    // A copy of the cancelled voucher, today: the next number of this year, amounts kept.
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.onDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Financijsko knjigovodstvo - Kopiraj dokument");
+        dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d).btnPotvrdi->click();
+        return d.result();
+    });
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QString kopija = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+    ASSERT_NE(kopija, t);
+    EXPECT_EQ(z("Broj").AsInteger(), 2);
+    EXPECT_TRUE(z("StatusID").IsNull());
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(kopija)),
+              "300.0000/0.0000 0.0000/300.0000");
+
+    // The filter: without status leaves the copy and the storno; with both boxes it refuses.
+    seam.onDialog([&](QDialog& d) {
+        auto& f = dynamic_cast<ledger::knjizenje::TfrmFinancijskoFiltriraj&>(d);
+        EXPECT_EQ(f.windowTitle(), "Filtriranje");
+        f.dtpOdDatuma->SetDate(QVariant());
+        f.dtpDoDatuma->SetDate(QVariant());
+        f.cbBezStatusa->setChecked(true);
+        f.leStatusOznaka->setCurrentIndex(f.leStatusOznaka->findText("S"));
+        f.btnFiltrirajClick();
+        EXPECT_EQ(seam.lastText(),
+                  "Ne možete istovremeno izabrati \"Status temeljnice\" i čekirati \"Bez statusa\".");
+        f.leStatusOznaka->setCurrentIndex(0);
+        f.btnFiltriraj->click();
+        return d.result();
+    });
+    form->btnFiltriraj->click();
+    ASSERT_TRUE(form->qZaglavlja->Filtered()) << seam.lastText().toStdString();
+    QStringList vidljive;
+    for (form->qZaglavlja->First(); !form->qZaglavlja->Eof(); form->qZaglavlja->Next())
+        vidljive << QUuid(form->qZaglavlja->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+    vidljive.sort();
+    QStringList ocekivane{kopija, storno};
+    ocekivane.sort();
+    EXPECT_EQ(vidljive, ocekivane);
 }
