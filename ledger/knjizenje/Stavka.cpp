@@ -163,7 +163,7 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
     return {};
 }
 
-void ObrisiStavku(ado::TADOConnection& conn, const QString& stavkaID) {
+void ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID) {
     framework::UTransakciji(conn, [&] {
         const QVariant z = Skalar(
             conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),

@@ -62,6 +62,6 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
                                     const QString& stavkaID);
 // Deletes the item in one transaction with what points to it: the e-invoices posted to it
 // are released, its VAT-book rows deleted, and the voucher's R2 links go too.
-void ObrisiStavku(ado::TADOConnection& conn, const QString& stavkaID);
+void ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID);
 
 } // namespace ledger::knjizenje

@@ -17,7 +17,7 @@ using framework::UTransakciji;
 namespace {
 const QString kId = QStringLiteral("id");
 
-void postaviStatus(ado::TADOConnection& conn, const QString& id, const QString& slovo) {
+void PostaviStatusTemeljnice(ado::TADOConnection& conn, const QString& id, const QString& slovo) {
     Izvrsi(conn,
            QStringLiteral(
                "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
@@ -217,7 +217,7 @@ QString NaredbeTemeljnice::Zakljuci(const QString& id) {
                {{kId, id}});
     if (uparena.toInt() != 1)
         return QStringLiteral("Temeljnica nije uparena.");
-    postaviStatus(conn, id, QStringLiteral("Z"));
+    PostaviStatusTemeljnice(conn, id, QStringLiteral("Z"));
     return {};
 }
 
@@ -233,7 +233,7 @@ bool NaredbeTemeljnice::Rezerviraj(const QString& id, bool kontrolaStatusa,
                 QStringLiteral(
                     "UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
                 {{QStringLiteral("k"), korisnik}, {kId, id}});
-            postaviStatus(conn, id, QStringLiteral("R"));
+            PostaviStatusTemeljnice(conn, id, QStringLiteral("R"));
         });
         return true;
     }
@@ -260,7 +260,7 @@ bool NaredbeTemeljnice::PonistiStatus(const QString& id, bool sveStatuse) {
         return false;
     if (!sveStatuse && StatusTemeljnice(conn, id) == QLatin1String("K"))
         return false;
-    postaviStatus(conn, id, {});
+    PostaviStatusTemeljnice(conn, id, {});
     return true;
 }
 
@@ -284,7 +284,7 @@ QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
                 .toString();
         novi = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
         kopirajStavke(conn, id, novi, true);
-        postaviStatus(conn, id, QStringLiteral("S"));
+        PostaviStatusTemeljnice(conn, id, QStringLiteral("S"));
     });
     return novi;
 }

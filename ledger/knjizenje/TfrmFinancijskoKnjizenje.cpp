@@ -1,5 +1,6 @@
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 
+#include "einvoice/exchange/UvozERacuna.h"
 #include "framework/DataSetModel.h"
 #include "framework/EAbort.h"
 #include "framework/Guard.h"
@@ -26,7 +27,10 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "shell/MdiRegistry.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +239,21 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                   "z.DokumentKnjizenjaID JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN "
                   "MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ID = CAST(:id AS uuid)"));
     qPregled = Query(QStringLiteral("qPregled"), QStringLiteral("SELECT 1"));
+    // The e-invoice posted to the voucher (bound to its first item), received or sent.
+    qFinancijskoUlazniIzlazniERacuni = Query(
+        QStringLiteral("qFinancijskoUlazniIzlazniERacuni"),
+        QStringLiteral(
+            "SELECT COALESCE(u.ID, i.ID) AS ID, left(COALESCE(u.eRacunXML, i.eRacunXML), 10) AS "
+            "eRacunXML_10, COALESCE(u.eRacunPosrednikElectronicId, i.eRacunPosrednikElectronicId) AS "
+            "eRacunPosrednikElectronicId, COALESCE(u.eRacunDravikElectronicId, "
+            "i.eRacunDravikElectronicId) AS eRacunDravikElectronicId, COALESCE(u.BrojRacuna, "
+            "i.BrojRacuna) AS BrojRacuna, COALESCE(u.NazivDatoteke, i.NazivDatoteke) AS NazivDatoteke, "
+            "COALESCE(u.Datum, i.Datum) AS Datum, u.ID AS FinancijskoUlazniERacuni_ID, i.ID AS "
+            "FinancijskoIzlazniERacuni_ID FROM FinancijskoStavke s LEFT JOIN FinancijskoUlazniERacuni u "
+            "ON u.FinancijskoStavkaID = s.ID LEFT JOIN FinancijskoIzlazniERacuni i ON "
+            "i.FinancijskoStavkaID = s.ID WHERE s.ZaglavljeID = CAST(:ID AS uuid) AND (u.ID IS NOT NULL "
+            "OR i.ID IS NOT NULL) ORDER BY s.RedniBroj LIMIT 1"),
+        dsZaglavlja);
 
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
@@ -243,6 +262,17 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     btnZakljuci = gumb(pnlZaglavljaCommand, "btnZakljuci", QStringLiteral("Zaključi"));
     btnZakljuciMenu = gumb(pnlZaglavljaCommand, "btnZakljuciMenu", QStringLiteral("▾"));
     btnFiltriraj = gumb(pnlZaglavljaCommand, "btnFiltriraj", QStringLiteral("&Filtriraj"));
+    btnOtvoriRacun = gumb(pnlZaglavljaCommand, "btnOtvoriRacun", QStringLiteral("&Otvori račun"));
+    btnOtvoriRacun->setEnabled(false);
+    On(btnOtvoriRacun, &QPushButton::clicked, this, [this] { btnOtvoriRacunClick(); });
+    btnERacunMenu = gumb(pnlZaglavljaCommand, "btnERacunMenu", QStringLiteral("eRačun"));
+    btnERacunMenu->setToolTip(QStringLiteral("eRačun"));
+    mnuERacun = new QMenu(this);
+    QAction* pretinac = mnuERacun->addAction(QStringLiteral("Ulazni pretinac"));
+    pretinac->setToolTip(QStringLiteral("Dolazni dokumenti"));
+    pretinac->setEnabled(false);
+    On(btnERacunMenu, &QPushButton::clicked, this,
+       [this] { mnuERacun->popup(btnERacunMenu->mapToGlobal(QPoint(0, -mnuERacun->sizeHint().height()))); });
     On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     mnuZakljuci = new QMenu(this);
     mnuZakljuci->setObjectName(QStringLiteral("mnuZakljuci"));
@@ -304,6 +334,22 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     btnPregled = gumb(pnlStavkeCommand, "btnPregled", QStringLiteral("Pregled"));
     btnURA = gumb(pnlStavkeCommand, "btnURA", QStringLiteral("URA"));
     btnIRA = gumb(pnlStavkeCommand, "btnIRA", QStringLiteral("IRA"));
+    btnVizualizacijaMnu =
+        gumb(pnlStavkeCommand, "btnVizualizacijaMnu", QStringLiteral("Vizualizacija eRačuna"));
+    mnuVizualizacija = new QMenu(this);
+    const auto eRacun = [this](const char* ime, const QString& natpis, NacinERacuna nacin) {
+        QAction* a = mnuVizualizacija->addAction(natpis);
+        a->setObjectName(QString::fromLatin1(ime));
+        On(a, &QAction::triggered, this, [this, nacin] { PrikaziERacun(nacin); });
+    };
+    eRacun("VizualizacijaeRauna1", QStringLiteral("Vizualizacija eRačuna"), NacinERacuna::Vizualizacija);
+    eRacun("PrikaiXMLeRauna1", QStringLiteral("Prikaži XML eRačuna"), NacinERacuna::XML);
+    eRacun("PrikazPDFpriloga1", QStringLiteral("Prikaz PDF / priloga"), NacinERacuna::Prilog);
+    On(btnVizualizacijaMnu, &QPushButton::clicked, this, [this] {
+        mnuVizualizacija->popup(btnVizualizacijaMnu->mapToGlobal(
+            QPoint(btnVizualizacijaMnu->width() - mnuVizualizacija->sizeHint().width(),
+                   -mnuVizualizacija->sizeHint().height())));
+    });
     lblRazlika = new QLabel(pnlStavkeCommand);
     lblRazlika->setObjectName(QStringLiteral("lblRazlika"));
     pnlStavkeCommand->layout()->addWidget(lblRazlika);
@@ -661,6 +707,15 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
 
 void TfrmFinancijskoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
+    const QString id = idZaglavlja();
+    btnOtvoriRacun->setEnabled(
+        opisDokumenta() == QLatin1String("IRA") && !id.isEmpty() &&
+        !framework::Skalar(
+             *qZaglavlja->Connection(),
+             QStringLiteral("SELECT 1 FROM FakturiranjeFinancijsko WHERE FinancijskoZaglavljeID = "
+                            "CAST(:id AS uuid) LIMIT 1"),
+             {{QStringLiteral("id"), id}})
+             .isNull());
     Opis_.clear();
 }
 
@@ -727,11 +782,19 @@ void TfrmFinancijskoKnjizenje::InicirajMjestoTroska() {
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
     odbijStatus(false);
-    if (StavkaImaVezu(*qStavke->Connection(), idStavke())) {
+    if (ProvjeraFinancijskoVeze()) {
         ShowMessage(QStringLiteral("Stavka je zatvorena i ne može se mijenjati."));
         framework::Abort();
     }
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
+}
+
+bool TfrmFinancijskoKnjizenje::ProvjeraFinancijskoVeze() {
+    try {
+        return StavkaImaVezu(*qStavke->Connection(), idStavke());
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
@@ -812,7 +875,7 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Brisanje"), true))
         framework::Abort();
     try {
-        ObrisiStavku(*qStavke->Connection(), id);
+        ObrisiKnjizenje(*qStavke->Connection(), id);
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\n") +
                     QString::fromUtf8(e.what()));
@@ -1137,6 +1200,80 @@ void TfrmFinancijskoKnjizenje::btnOtvoriSveStavkeClick() {
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();
     btnPregledZatvori->click();
+}
+
+// --- The documents behind a voucher ---
+
+void TfrmFinancijskoKnjizenje::btnOtvoriRacunClick() {
+    ado::TADOQuery q(nullptr, QStringLiteral("qRacun"));
+    q.SetConnection(qZaglavlja->Connection());
+    q.SQL.SetText(QStringLiteral(
+        "SELECT f.FakturiranjeZaglavljeID, z.DokumentFakturiranjaID, d.Naziv AS Dokument FROM "
+        "FakturiranjeFinancijsko f JOIN FakturiranjeZaglavlja z ON z.ID = f.FakturiranjeZaglavljeID JOIN "
+        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE f.FinancijskoZaglavljeID = "
+        "CAST(:id AS "
+        "uuid) LIMIT 1"));
+    q.Parameters.ParamByName("id").SetValue(idZaglavlja());
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const QString racun = q.FieldByName("FakturiranjeZaglavljeID").AsString();
+    const QString vrsta = q.FieldByName("DokumentFakturiranjaID").AsString();
+    framework::TfrmInheritZaglavljaStavkeOsnova* prodaja = nullptr;
+    for (QWidget* w : framework::OtvoreneForme())
+        if (w && w->inherits("sales::TfrmFakturiranjeKnjizenje"))
+            prodaja = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
+    if (prodaja) {
+        shell::AktivirajFormu(prodaja);
+        prodaja->qFilter->Locate("ID", vrsta, {});
+        const int i = prodaja->cmbFilter->findData(prodaja->qFilter->FieldByName("ID").Value());
+        if (i >= 0)
+            prodaja->cmbFilter->setCurrentIndex(i);
+        prodaja->cmbFilterChange();
+    } else {
+        if (!framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmFakturiranjeKnjizenje")))
+            throw std::logic_error("TfrmFakturiranjeKnjizenje is not registered");
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Prodaja");
+        args.VrijednostFiltera = q.FieldByName("Dokument").AsString();
+        QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmFakturiranjeKnjizenje"),
+                                                                framework::shellHooks().GlavniProzor(), args);
+        prodaja = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
+        if (!prodaja)
+            return;
+        shell::OtvoriMDIFormu(w);
+    }
+    if (prodaja->qZaglavlja->Active())
+        prodaja->qZaglavlja->Locate("ID", racun, {});
+}
+
+void TfrmFinancijskoKnjizenje::PrikaziERacun(NacinERacuna nacin) {
+    ado::TADOQuery& e = *qFinancijskoUlazniIzlazniERacuni;
+    if (!e.Active())
+        e.Open();
+    else
+        e.Requery();
+    if (e.IsEmpty() || e.FieldByName("BrojRacuna").AsString().trimmed().isEmpty()) {
+        ShowMessage(nacin == NacinERacuna::Prilog ? QStringLiteral("Za račun ne postoji prilog eRačuna.")
+                                                  : QStringLiteral("Za račun ne postoji vizualizacija."));
+        return;
+    }
+    const bool ulazni = !e.FieldByName("FinancijskoUlazniERacuni_ID").IsNull();
+    const QString tablica =
+        ulazni ? QStringLiteral("FinancijskoUlazniERacuni") : QStringLiteral("FinancijskoIzlazniERacuni");
+    einvoice::recObradaERacunDatoteke o;
+    (ulazni ? o.FFinancijskoUlazniERacuniID : o.FFinancijskoIzlazniERacuniID) =
+        e.FieldByName("ID").AsString();
+    o.FeRacunPosrednikElectronicId = e.FieldByName("eRacunPosrednikElectronicId").AsString();
+    o.FeRacunDravikElectronicId = e.FieldByName("eRacunDravikElectronicId").AsString();
+    const QString oib = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OIB"));
+    const QString t = nacin == NacinERacuna::Prilog ? QStringLiteral("FinancijskoIzlazniERacuni") : tablica;
+    const QString poruka = einvoice::UveziERacunUKnjige(
+        o, oib, e.FieldByName("BrojRacuna").AsString(), e.FieldByName("Datum").AsDateTime(),
+        nacin == NacinERacuna::Vizualizacija ? QStringList{tablica} : QStringList{}, t, {}, {},
+        nacin == NacinERacuna::Vizualizacija, nacin == NacinERacuna::Prilog, nacin == NacinERacuna::XML);
+    if (!poruka.trimmed().isEmpty())
+        ShowMessage(poruka);
 }
 
 // --- VAT books ---

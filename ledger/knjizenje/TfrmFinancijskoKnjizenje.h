@@ -31,7 +31,16 @@ public:
     QWidget *tsZatvaranje, *tsPregled;
     QLineEdit *edtDugovni, *edtPotrazni;
     QRadioButton *rbJednako, *rbPriblizno, *rbSve;
-    QPushButton* btnFiltriraj;
+    QPushButton *btnFiltriraj, *btnOtvoriRacun, *btnERacunMenu, *btnVizualizacijaMnu;
+    QMenu *mnuERacun, *mnuVizualizacija;
+    ado::TADOQuery* qFinancijskoUlazniIzlazniERacuni;
+    // "&Otvori račun": the sales document posted into the voucher, in the sales journal.
+    void btnOtvoriRacunClick();
+    // The e-invoice of the voucher: its visualisation, its XML or its attachment.
+    enum class NacinERacuna { Vizualizacija, XML, Prilog };
+    void PrikaziERacun(NacinERacuna nacin);
+    // Whether a link names the current item (false for an item not saved or a failed query).
+    bool ProvjeraFinancijskoVeze();
     QPushButton *btnZatvori, *btnPregled, *btnURA, *btnIRA, *btnZakljuci, *btnZakljuciMenu, *btnPotvrdi,
         *btnOdustani, *btnOtvoriJednuStavku, *btnOtvoriSveStavke, *btnPregledZatvori;
     QMenu* mnuZakljuci;

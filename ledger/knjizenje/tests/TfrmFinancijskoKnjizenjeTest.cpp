@@ -724,3 +724,40 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     ocekivane.sort();
     EXPECT_EQ(vidljive, ocekivane);
 }
+
+// "&Otvori račun" is offered on an output-invoice voucher that a posted sales document went
+// into, and nowhere else; the e-invoice menu of a voucher without one says so.
+TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString ira = [&] {
+        db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test izlazni računi'");
+        return novi(
+            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('Test "
+            "izlazni računi', (SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'IRA' LIMIT 1))");
+    }();
+    if (tekst("SELECT OpisDokumentaKnjizenjaID::text FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
+              lit(ira))
+            .isEmpty())
+        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET OpisDokumentaKnjizenjaID = " +
+                     lit(novi("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('IRA')")) +
+                     " WHERE ID = " + lit(ira));
+    const auto temeljnica = [&](int broj) {
+        return novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                    "Datum) VALUES (" +
+                    lit(ro) + ", " + lit(ira) + ", " + QString::number(broj) + ", '" + g + "-03-01')");
+    };
+    const QString proknjizena = temeljnica(1), rucna = temeljnica(2);
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES "
+        "(gen_random_uuid(), " +
+        lit(proknjizena) + ")");
+    otvori("IRA", "Test izlazni računi");
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", proknjizena, {}));
+    EXPECT_TRUE(form->btnOtvoriRacun->isEnabled());
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", rucna, {}));
+    EXPECT_FALSE(form->btnOtvoriRacun->isEnabled());
+    form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Vizualizacija);
+    EXPECT_EQ(seam.lastText(), "Za račun ne postoji vizualizacija.");
+    form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Prilog);
+    EXPECT_EQ(seam.lastText(), "Za račun ne postoji prilog eRačuna.");
+}
