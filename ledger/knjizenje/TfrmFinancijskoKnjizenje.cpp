@@ -17,6 +17,7 @@
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ProvjereDokumenata.h"
+#include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/KnjigePDV.h"
 #include "ledger/knjizenje/Stavka.h"
@@ -262,6 +263,8 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     btnZakljuci = gumb(pnlZaglavljaCommand, "btnZakljuci", QStringLiteral("Zaključi"));
     btnZakljuciMenu = gumb(pnlZaglavljaCommand, "btnZakljuciMenu", QStringLiteral("▾"));
     btnFiltriraj = gumb(pnlZaglavljaCommand, "btnFiltriraj", QStringLiteral("&Filtriraj"));
+    btnZaglavljaIspisi = gumb(pnlZaglavljaCommand, "btnZaglavljaIspisi", QStringLiteral("Pregled"));
+    On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { Ispisi(); });
     btnOtvoriRacun = gumb(pnlZaglavljaCommand, "btnOtvoriRacun", QStringLiteral("&Otvori račun"));
     btnOtvoriRacun->setEnabled(false);
     On(btnOtvoriRacun, &QPushButton::clicked, this, [this] { btnOtvoriRacunClick(); });
@@ -334,6 +337,8 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     btnPregled = gumb(pnlStavkeCommand, "btnPregled", QStringLiteral("Pregled"));
     btnURA = gumb(pnlStavkeCommand, "btnURA", QStringLiteral("URA"));
     btnIRA = gumb(pnlStavkeCommand, "btnIRA", QStringLiteral("IRA"));
+    btnStavkeIspisi = gumb(pnlStavkeCommand, "btnStavkeIspisi", QStringLiteral("Pregled"));
+    On(btnStavkeIspisi, &QPushButton::clicked, this, [this] { Ispisi(); });
     btnVizualizacijaMnu =
         gumb(pnlStavkeCommand, "btnVizualizacijaMnu", QStringLiteral("Vizualizacija eRačuna"));
     mnuVizualizacija = new QMenu(this);
@@ -1203,6 +1208,13 @@ void TfrmFinancijskoKnjizenje::btnOtvoriSveStavkeClick() {
 }
 
 // --- The documents behind a voucher ---
+
+void TfrmFinancijskoKnjizenje::Ispisi() {
+    if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Pregled"), true) || idZaglavlja().isEmpty())
+        return;
+    IspisiTemeljnicu(this, *qZaglavlja->Connection(), idZaglavlja(),
+                     dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
+}
 
 void TfrmFinancijskoKnjizenje::btnOtvoriRacunClick() {
     ado::TADOQuery q(nullptr, QStringLiteral("qRacun"));

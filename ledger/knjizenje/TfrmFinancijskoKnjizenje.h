@@ -36,6 +36,9 @@ public:
     ado::TADOQuery* qFinancijskoUlazniIzlazniERacuni;
     // "&Otvori račun": the sales document posted into the voucher, in the sales journal.
     void btnOtvoriRacunClick();
+    // "Pregled" on either page: the current voucher's print.
+    void Ispisi();
+    QPushButton *btnZaglavljaIspisi, *btnStavkeIspisi;
     // The e-invoice of the voucher: its visualisation, its XML or its attachment.
     enum class NacinERacuna { Vizualizacija, XML, Prilog };
     void PrikaziERacun(NacinERacuna nacin);

@@ -13,6 +13,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
+#include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
@@ -321,6 +322,14 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
     seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
     stavka(ziro, {}, "Izvod 1", 0, QString("1.250,00"));
+
+    // The print of the bank statement: both items in order with the totals, names escaped.
+    const QString ispis = ledger::knjizenje::TijeloIspisaTemeljnice(*korisnik, izvod);
+    EXPECT_TRUE(ispis.contains("Broj: 1")) << ispis.toStdString();
+    EXPECT_TRUE(ispis.contains("Dokument: Test bankovni izvod"));
+    EXPECT_TRUE(ispis.contains("Posl. part. / Mje. troška / prof. centar"));
+    EXPECT_LT(ispis.indexOf("Plaćanje R-17/2026"), ispis.indexOf("Izvod 1"));
+    EXPECT_EQ(ispis.count("1.250,00"), 4) << "two items and the two totals";
 
     // The partner card: both items, both closed, each with the other in its closure overview.
     TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
