@@ -20,6 +20,7 @@
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/KnjigePDV.h"
+#include "ledger/knjizenje/Predlosci.h"
 #include "ledger/knjizenje/Stavka.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
@@ -315,6 +316,10 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
         const int pregled = pcZaglavljaStavke->indexOf(tsPregled);
         if (pregled >= 0 && pcZaglavljaStavke->isTabVisible(pregled))
             pcZaglavljaStavke->setTabVisible(pregled, false);
+        if (pcZaglavljaStavke->currentWidget() == tsZaglavlja && ZaglavljaRequery) {
+            ZaglavljaRequery = false;
+            osvjeziZaglavlja(idZaglavlja());
+        }
         PostaviPnlSaldo();
     });
     // The item grid's columns in the journal's order.
@@ -755,6 +760,48 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     PodesiPoljaPoVrstiKonta();
 }
 
+void TfrmFinancijskoKnjizenje::PrimijeniPredlozak() {
+    const QString partner = bezZagrada(qStavke->FieldByName("PoslovniPartnerID").AsString());
+    const std::optional<Predlozak> p =
+        NadjiPredlozak(*qStavke->Connection(), bezZagrada(qFilter->FieldByName("ID").AsString()),
+                       bezZagrada(qStavke->FieldByName("KontoID").AsString()), partner);
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    if (p) {
+        switch (StanjeZaDatum(p->Datum.isValid() ? std::optional<QDate>(p->Datum) : std::nullopt, datum)) {
+        case StanjePredloska::Zamijeni:
+            ObrisiPredlozak(*qStavke->Connection(), p->ID);
+            PamtimPredlozak = PamtimPredlozakPP = true;
+            return;
+        case StanjePredloska::Zanemari:
+            return;
+        case StanjePredloska::Vrijedi:
+            break;
+        }
+    }
+    if (!p || p->Linije.isEmpty()) {
+        PamtimPredlozak = PamtimPredlozakPP = true;
+        return;
+    }
+    if (!AskedYes(QStringLiteral("Želite dodati ostale stavke po predlošku?")))
+        return;
+    const rtl::Currency prvi = p->Dugovna ? iznos(*qStavke, "Dugovni") : iznos(*qStavke, "Potrazni");
+    DodajemPoPredlosku = true;
+    try {
+        for (const LinijaPredloska& l : p->Linije) {
+            qStavke->Last();
+            qStavke->Insert();
+            qStavke->FieldByName("KontoID").SetAsString(bezZagrada(l.KontoID));
+            qStavke->FieldByName("Dugovni").SetAsCurrency(IznosLinije(l.Dugovni, prvi));
+            qStavke->FieldByName("Potrazni").SetAsCurrency(IznosLinije(l.Potrazni, prvi));
+            qStavke->Post();
+        }
+    } catch (...) {
+        DodajemPoPredlosku = false;
+        throw;
+    }
+    DodajemPoPredlosku = false;
+}
+
 void TfrmFinancijskoKnjizenje::PodesiPoljaPoVrstiKonta() {
     if (!ado::InEditModes(qStavke->State()))
         return;
@@ -854,6 +901,11 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    if (DodajemPoPredlosku) {
+        TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+        return;
+    }
+    const bool novaPrva = qStavkeState == ado::dsInsert && d.FieldByName("RedniBroj").AsInteger() == 1;
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
     postaviGumbeZatvaranja();
     const QString opisKonta = d.FieldByName("OpisKonta").AsString();
@@ -861,9 +913,22 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         otvoriKnjigu(QStringLiteral("TfrmFinancijskoURA"), true);
     else if (OtvaraIRA(opisDokumenta(), opisKonta, iznos(d, "Dugovni")))
         otvoriKnjigu(QStringLiteral("TfrmFinancijskoIRA"), false);
+    if (novaPrva && qFilter->FieldByName("TipDokumentaKnjizenja").AsString() == QLatin1String("Dugovni") &&
+        !Postavke.Predlosci)
+        PrimijeniPredlozak();
+    osvjeziSume();
+    ZaglavljaRequery = true;
     if (opisDokumenta() != QLatin1String("TEM") && uparena() &&
         AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?"))) {
         const QString id = idZaglavlja();
+        if (PamtimPredlozak) {
+            try {
+                ZapamtiPredlozak(*qStavke->Connection(), id, PamtimPredlozakPP);
+            } catch (const std::exception&) {
+                // A template that cannot be stored is simply not written.
+            }
+            PamtimPredlozak = PamtimPredlozakPP = false;
+        }
         idiNaStranicu(tsZaglavlja);
         osvjeziZaglavlja(id);
     }

@@ -122,6 +122,12 @@ public:
     // The project, account and partner of the item under the cursor when a new item was
     // started (with InicijalizacijaStavke).
     QString NoviProjektID, NoviKontoID, NoviPoslovniPartnerID;
+    // Templates: lines being appended, and the voucher to be stored as a template (with its
+    // partner) once it is finished.
+    bool DodajemPoPredlosku = false, PamtimPredlozak = false, PamtimPredlozakPP = false;
+    // Items changed since the voucher list was read.
+    bool ZaglavljaRequery = false;
+    void PrimijeniPredlozak();
 
 private:
     QString idZaglavlja() const;

@@ -2,6 +2,7 @@
 // matching, the amounts a cell may hold, and the VAT-book offers of an item. Expected
 // values worked by hand from the matching rules.
 #include "ledger/knjizenje/KnjigePDV.h"
+#include "ledger/knjizenje/Predlosci.h"
 #include "ledger/knjizenje/Stavka.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 
@@ -82,4 +83,17 @@ TEST(PravilaKnjizenja, VatBookOffers) {
         "Ovaj dokument nije za knjigu IRA.\r\nOvaj konto nije za knjigu IRA.\r\nŽelite otvoriti knjigu IRA?");
     EXPECT_TRUE(OtvaraURA("URA", "URA", k("1250")));
     EXPECT_FALSE(OtvaraURA("URA", "URA", {}));
+}
+
+// A template line's amount: factor × first amount to the cent, halves to even.
+TEST(PravilaKnjizenja, TemplateLineAmounts) {
+    struct {
+        const char *faktor, *prvi, *iznos;
+    } slucajevi[] = {
+        {"0.250000", "2000", "500"}, {"0.333333", "100", "33.33"}, {"0.000050", "100", "0"},
+        {"0.000150", "100", "0.02"}, {"0.000250", "100", "0.02"},  {"1.500000", "-10.01", "-15.02"},
+        {"0", "999", "0"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(IznosLinije(c.faktor, k(c.prvi)).raw(), k(c.iznos).raw()) << c.faktor << " × " << c.prvi;
 }

@@ -79,7 +79,8 @@ protected:
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(db());
-        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL; DELETE FROM FinancijskoVeze; DELETE "
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL; DELETE FROM "
+                     "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
                      "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
                      "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
                      "DELETE FROM FinancijskoZaglavlja");
@@ -769,4 +770,33 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
     EXPECT_EQ(seam.lastText(), "Za račun ne postoji vizualizacija.");
     form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Prilog);
     EXPECT_EQ(seam.lastText(), "Za račun ne postoji prilog eRačuna.");
+}
+
+// A finished voucher of a debit-type kind becomes the template of its first account: a first
+// debit of 1.000,00 with credits of 250,00 and 750,00 stores the factors 0,25 and 0,75, and a
+// new first debit of 2.000,00 on that account brings credits of 500,00 and 1.500,00.
+TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
+    db().Execute("DELETE FROM FinancijskoPredlozakZaglavlja");
+    otvori("URA", "Test ulazni računi");
+    novaTemeljnica();
+    stavka(trosak, {}, "Najam 1", QString("1.000,00"), 0);
+    stavka(ziro, {}, "Najam 1", 0, QString("250,00"));
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    stavka(ziro, {}, "Najam 1", 0, QString("750,00"));
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(s.Potrazni::text, ' ' ORDER BY s.RedniBroj) FROM FinancijskoPredlozakStavke s "
+            "JOIN FinancijskoPredlozakZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.KontoID = " +
+            lit(trosak)),
+        "0.250000 0.750000");
+
+    const QString druga = novaTemeljnica();
+    seam.answer(QMessageBox::Yes, "Želite dodati ostale stavke po predlošku?");
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    stavka(trosak, {}, "Najam 2", QString("2.000,00"), 0);
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(druga)),
+              "2000.0000/0.0000 0.0000/500.0000 0.0000/1500.0000")
+        << seam.lastText().toStdString();
 }

@@ -4,3 +4,7 @@ CREATE TABLE IF NOT EXISTS FakturiranjeFinancijsko (ID uuid PRIMARY KEY DEFAULT 
 ALTER TABLE FakturiranjeFinancijsko ADD COLUMN IF NOT EXISTS FakturiranjeZaglavljeID uuid;
 ALTER TABLE FakturiranjeFinancijsko ADD COLUMN IF NOT EXISTS FinancijskoZaglavljeID uuid;
 CREATE INDEX IF NOT EXISTS FakturiranjeFinancijsko_Financijsko ON FakturiranjeFinancijsko (FinancijskoZaglavljeID);
+
+-- The two sides a voucher template scales by.
+INSERT INTO Strane (Naziv) SELECT v.Naziv FROM (VALUES ('Dugovna'), ('Potražna')) AS v(Naziv)
+WHERE NOT EXISTS (SELECT 1 FROM Strane s WHERE s.Naziv = v.Naziv);
