@@ -12,6 +12,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
@@ -802,6 +803,91 @@ void TfrmFinancijskoKnjizenje::PrimijeniPredlozak() {
     DodajemPoPredlosku = false;
 }
 
+void TfrmFinancijskoKnjizenje::OdaberiIzPopisa() {
+    ado::TADOQuery* popis = nullptr;
+    QString naslov, kljuc;
+    const QString vrsta = qStavke->FieldByName("VrstaKonta").AsString();
+    if (stupac_ == QLatin1String("Konto") || stupac_ == QLatin1String("NazivKonta")) {
+        popis = qKonta;
+        naslov = QStringLiteral("Kontni plan");
+        kljuc = QStringLiteral("KontoID");
+        framework::LookupModul.clear();
+    } else if (stupac_ == QLatin1String("PoslovniPartner") &&
+               (vrsta == QStringLiteral("Analitički") ||
+                vrsta == QStringLiteral("Analitički s mjestom troška"))) {
+        popis = qPoslovniPartneri;
+        naslov = QStringLiteral("Poslovni partneri");
+        kljuc = QStringLiteral("PoslovniPartnerID");
+        framework::LookupModul = QStringLiteral("MaticniPoslovniPartneri");
+    } else if (stupac_ == QLatin1String("MjestoTroska") &&
+               !qStavke->FieldByName("MjestoTroskaID").ReadOnly()) {
+        popis = qMjestaTroska;
+        naslov = QStringLiteral("Profitni centri / mjesta troška");
+        kljuc = QStringLiteral("MjestoTroskaID");
+        framework::LookupModul.clear();
+    }
+    if (!popis)
+        return;
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(naslov);
+    dlg.SetLookupDataSet(popis);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || popis->IsEmpty())
+        return;
+    qStavke->FieldByName(kljuc).SetAsString(bezZagrada(popis->FieldByName("ID").AsString()));
+    // On to the next column, as a Tab would.
+    grdStavke->SetSelectedIndex(grdStavke->SelectedIndex() + 1);
+}
+
+void TfrmFinancijskoKnjizenje::ProvjeriR2Dobavljaca() {
+    const QString partner = bezZagrada(qStavke->FieldByName("PoslovniPartnerID").AsString());
+    if (partner.isEmpty() || !qPoslovniPartneri->Locate("ID", partner, {}))
+        return;
+    ado::TADOConnection& conn = *qStavke->Connection();
+    const QString naziv = qPoslovniPartneri->FieldByName("Naziv1").AsString();
+    const bool partnerPoNaplati =
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT COALESCE(ObracunPremaNaplacenimNaknadama, 0) <> 0 FROM "
+                                         "PoslovniPartneri WHERE ID = CAST(:id AS uuid)"),
+                          {{QStringLiteral("id"), partner}})
+            .toBool();
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    if (funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, RadnaOrganizacijaID,
+                                                       QDateTime(datum, QTime(0, 0))))
+        return;
+    ado::TADOQuery k(nullptr, QStringLiteral("qR2Konta"));
+    k.SetConnection(&conn);
+    k.SQL.SetText(
+        QStringLiteral("SELECT R2IznosKontoID::text AS R2, R2R2IznosKontoID::text AS R2R2 FROM PostavkeOpce "
+                       "LIMIT 1"));
+    k.Open();
+    if (k.IsEmpty())
+        return;
+    const QString r2 = k.FieldByName("R2").AsString(), r2r2 = k.FieldByName("R2R2").AsString();
+    const QString konto = bezZagrada(qStavke->FieldByName("KontoID").AsString());
+    if (partnerPoNaplati && !r2.isEmpty() && konto == r2 && konto != r2r2 && !r2r2.isEmpty()) {
+        if (AskedYes(naziv + QStringLiteral(" obračunava PDV prema naplaćenoj naknadi.") +
+                     QStringLiteral("\r\n\r\n") +
+                     QStringLiteral("Da li želite inicijalizirati konto R2 dobavljača?")))
+            qStavke->FieldByName("KontoID").SetAsString(r2r2);
+    } else if (!partnerPoNaplati && !r2r2.isEmpty() && konto == r2r2) {
+        if (AskedYes(
+                QStringLiteral("Za partnera ") + naziv +
+                QStringLiteral(" u matičnim podacima nije označeno da se PDV obračunava prema naplaćenim "
+                               "naknadama.") +
+                QStringLiteral("\r\n\r\n") +
+                QStringLiteral(
+                    "Da li želite za tog dobavljača označiti obračun PDV-a prema naplaćenim naknadama u "
+                    "matičnim podacima?"))) {
+            framework::Izvrsi(
+                conn,
+                QStringLiteral("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = "
+                               "CAST(:id AS uuid)"),
+                {{QStringLiteral("id"), partner}});
+            qPoslovniPartneri->Requery();
+        }
+    }
+}
+
 void TfrmFinancijskoKnjizenje::PodesiPoljaPoVrstiKonta() {
     if (!ado::InEditModes(qStavke->State()))
         return;
@@ -1512,6 +1598,14 @@ void TfrmFinancijskoKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) 
         if (key == Qt::Key_F8)
             edtOpis->setFocus();
         return;
+    }
+    if (pcZaglavljaStavke->currentWidget() == tsStavke && ado::InEditModes(qStavke->State())) {
+        if (key == Qt::Key_F8) {
+            OdaberiIzPopisa();
+            return;
+        }
+        if (stupac_ == QLatin1String("VeznaOznaka"))
+            ProvjeriR2Dobavljaca();
     }
     TfrmInheritZaglavljaStavkeGrid::FormKeyUp(key, shift);
     if (pcZaglavljaStavke->currentWidget() != tsZaglavlja)

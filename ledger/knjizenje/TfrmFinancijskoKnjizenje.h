@@ -128,6 +128,12 @@ public:
     // Items changed since the voucher list was read.
     bool ZaglavljaRequery = false;
     void PrimijeniPredlozak();
+    // F8 in the item grid: the chart of accounts, the partners (analytic accounts) or the cost
+    // centres (where the item takes one), the chosen row put on the item.
+    void OdaberiIzPopisa();
+    // Keys in the link mark: the supplier's VAT by collected fees against the R2 accounts of the
+    // general settings.
+    void ProvjeriR2Dobavljaca();
 
 private:
     QString idZaglavlja() const;

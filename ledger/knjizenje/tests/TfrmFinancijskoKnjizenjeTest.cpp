@@ -800,3 +800,37 @@ TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
               "2000.0000/0.0000 0.0000/500.0000 0.0000/1500.0000")
         << seam.lastText().toStdString();
 }
+
+// Typing the link mark of an item on the R2 supplier account of a partner not marked for VAT
+// by collected fees asks to mark him, and Yes marks him in the partner register.
+TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
+    const QString r2r2 = tekst("SELECT ID FROM KontniPlan WHERE Konto = 'T2201'");
+    const QString konto = r2r2.isEmpty()
+                              ? novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) "
+                                     "SELECT 'T2201', 'Dobavljači R2', VrstaKontaID, 0 FROM KontniPlan WHERE "
+                                     "ID = " +
+                                     lit(dobavljaci))
+                              : r2r2;
+    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(konto) +
+                 ", R2IznosKontoID = " + lit(dobavljaci));
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
+    db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
+                 lit(partner));
+    otvori("TEM", "Test temeljnica");
+    novaTemeljnica();
+    set(s("KontoID"), konto);
+    set(s("PoslovniPartnerID"), partner);
+    int c = 0;
+    while (c < form->grdStavke->ColumnCount() &&
+           form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka")
+        ++c;
+    form->grdStavke->SetSelectedIndex(c);
+    seam.answer(QMessageBox::Yes,
+                "u matičnim podacima nije označeno da se PDV obračunava prema naplaćenim naknadama.");
+    key(Qt::Key_1);
+    EXPECT_EQ(
+        tekst("SELECT COALESCE(ObracunPremaNaplacenimNaknadama, 0)::int FROM PoslovniPartneri WHERE ID = " +
+              lit(partner)),
+        "1");
+    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2IznosKontoID = NULL");
+}
