@@ -10,15 +10,17 @@ namespace ledger::knjizenje {
 
 namespace {
 const QDate kPromjenaStope(2012, 3, 1);
+// Products of a factor and an amount need more than 64 bits.
+__extension__ typedef __int128 Veliki;
 
 // A decimal text as an integer of millionths (the factors keep six decimals).
-__int128 milijuntinke(const QString& t) {
+Veliki milijuntinke(const QString& t) {
     static const QRegularExpression re(QStringLiteral("^(-?)([0-9]*)(?:\\.([0-9]*))?$"));
     const QRegularExpressionMatch m = re.match(t.trimmed());
     if (!m.hasMatch())
         return 0;
     const QString dec = (m.captured(3) + QStringLiteral("000000")).left(6);
-    const __int128 v = static_cast<__int128>(m.captured(2).toLongLong()) * 1000000 + dec.toLongLong();
+    const Veliki v = static_cast<Veliki>(m.captured(2).toLongLong()) * 1000000 + dec.toLongLong();
     return m.captured(1).isEmpty() ? v : -v;
 }
 } // namespace
@@ -70,9 +72,9 @@ StanjePredloska StanjeZaDatum(const std::optional<QDate>& predlozak, const QDate
 
 rtl::Currency IznosLinije(const QString& faktor, rtl::Currency prvi) {
     // millionths × ten-thousandths = 10^-10; to cents divide by 10^8, halves to even.
-    const __int128 umnozak = milijuntinke(faktor) * static_cast<__int128>(prvi.raw());
-    const __int128 d = 100000000;
-    __int128 q = umnozak / d, r = umnozak % d;
+    const Veliki umnozak = milijuntinke(faktor) * static_cast<Veliki>(prvi.raw());
+    const Veliki d = 100000000;
+    Veliki q = umnozak / d, r = umnozak % d;
     if (r < 0) {
         r += d;
         q -= 1;

@@ -1185,6 +1185,14 @@ void TfrmFinancijskoKnjizenje::PostaviUvjetZatvaranja() {
     qZatvaranjeStavka->Parameters.ParamByName("id").SetValue(
         qStavke->State() == ado::dsInsert || idStavke().isEmpty() ? QVariant() : QVariant(idStavke()));
     qZatvaranjeStavka->Open();
+    Columns(qZatvaranjeStavka, {{"ID", ""},
+                                {"ZaglavljeID", ""},
+                                {"PoslovniPartner", "Poslovni partner"},
+                                {"MjestoTroska", "Mjesto troška"},
+                                {"VeznaOznaka", "Vezna oznaka"},
+                                {"Potrazni", "Potražni"},
+                                {"DugovniOtvoren", "Dug. otv."},
+                                {"PotrazniOtvoren", "Pot. otv."}});
     if (!qZatvaranjeStavka->IsEmpty() && !ZatvoriIstiDokument)
         u.Stavka = {iznos(*qZatvaranjeStavka, "DugovniOtvoren"),
                     iznos(*qZatvaranjeStavka, "PotrazniOtvoren")};

@@ -282,6 +282,9 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     stavka(trosak, {}, "R-17/2026", QString("1.000,00"), 0);
     seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
     stavka(pretporez, {}, "R-17/2026", QString("250,00"), 0);
+    form->btnStavkeClick();
+    testsupport::SlikaProzora(*form, "fin-knjizenje-2-ulazni-racun-uparen.png", QSize(1280, 800));
+    form->btnZaglavljaClick();
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
     EXPECT_EQ(tekst("SELECT Dugovni::text || '/' || Potrazni::text FROM FinancijskoZaglavlja WHERE ID = " +
                     lit(racun)),
@@ -307,6 +310,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(obveza));
     EXPECT_EQ(form->edtDugovni->text(), "0,00");
     EXPECT_EQ(form->edtPotrazni->text(), "1.250,00");
+    testsupport::SlikaProzora(*form, "fin-knjizenje-3-zatvaranje-izvoda.png", QSize(1280, 800));
     form->btnPotvrdi->click();
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
     EXPECT_EQ(otvoreno(obveza), "0.0000/0.0000");
@@ -346,7 +350,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     ASSERT_EQ(kartica.pcStranice->currentWidget(), kartica.tsPregled);
     ASSERT_EQ(kartica.qPregled->RecordCount(), 1);
     EXPECT_EQ(QUuid(kartica.qPregled->FieldByName("ID").AsString()), QUuid(placanje));
-    testsupport::SlikaProzora(kartica, "fin-knjizenje-kartica-zatvorena.png");
+    testsupport::SlikaProzora(kartica, "fin-knjizenje-4-kartica-zatvorena.png");
 
     // The match undone on the card: the card returns to its items, both open again.
     kartica.btnOtvoriJednuStavku->click();
