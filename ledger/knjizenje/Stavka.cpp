@@ -148,16 +148,15 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
             .toDate();
     if (!postavke.UPeriodu(datum))
         return QStringLiteral("Datum je izvan perioda.");
-    for (const auto& [knjiga, stupac] :
-         {std::pair{"URA", "RbrKnjigeURA"}, std::pair{"IRA", "RbrKnjigeIRA"}}) {
-        const QString sql =
-            QStringLiteral("SELECT 1 FROM Financijsko%1 WHERE StavkaID = CAST(:id AS uuid) AND %2 IS NOT "
-                           "NULL LIMIT 1")
-                .arg(QLatin1String(knjiga), QLatin1String(stupac));
-        if (!Skalar(conn, sql, {{QStringLiteral("id"), stavkaID}}).isNull())
-            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
-                .arg(QLatin1String(knjiga));
-    }
+    const auto imaRbr = [&](const char* sql) {
+        return !Skalar(conn, QString::fromLatin1(sql), {{QStringLiteral("id"), stavkaID}}).isNull();
+    };
+    if (imaRbr("SELECT 1 FROM FinancijskoURA WHERE StavkaID = CAST(:id AS uuid) AND RbrKnjigeURA IS NOT NULL "
+               "LIMIT 1"))
+        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
+    if (imaRbr("SELECT 1 FROM FinancijskoIRA WHERE StavkaID = CAST(:id AS uuid) AND RbrKnjigeIRA IS NOT NULL "
+               "LIMIT 1"))
+        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
     if (StavkaImaVezu(conn, stavkaID))
         return QStringLiteral("Stavka je zatvorena i ne može se mijenjati.");
     return {};

@@ -167,15 +167,17 @@ QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString
         return QStringLiteral("Datum je izvan perioda.");
     if (const QString m = ZabranaBrisanja(StatusTemeljnice(conn, id)); !m.isEmpty())
         return m;
-    for (const char* knjiga : {"URA", "IRA"}) {
-        const QString sql =
-            QStringLiteral("SELECT 1 FROM Financijsko%1 r JOIN FinancijskoStavke s ON s.ID = r.StavkaID "
-                           "WHERE s.ZaglavljeID = CAST(:id AS uuid) AND r.RbrKnjige%1 IS NOT NULL LIMIT 1")
-                .arg(QLatin1String(knjiga));
-        if (!Skalar(conn, sql, {{kId, id}}).isNull())
-            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
-                .arg(QLatin1String(knjiga));
-    }
+    const auto imaRbr = [&](const char* sql) {
+        return !Skalar(conn, QString::fromLatin1(sql), {{kId, id}}).isNull();
+    };
+    if (imaRbr("SELECT 1 FROM FinancijskoURA r JOIN FinancijskoStavke s ON s.ID = r.StavkaID WHERE "
+               "s.ZaglavljeID = "
+               "CAST(:id AS uuid) AND r.RbrKnjigeURA IS NOT NULL LIMIT 1"))
+        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
+    if (imaRbr("SELECT 1 FROM FinancijskoIRA r JOIN FinancijskoStavke s ON s.ID = r.StavkaID WHERE "
+               "s.ZaglavljeID = "
+               "CAST(:id AS uuid) AND r.RbrKnjigeIRA IS NOT NULL LIMIT 1"))
+        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
     return {};
 }
 

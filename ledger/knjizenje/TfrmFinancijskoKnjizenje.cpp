@@ -119,7 +119,10 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
         "z.PoslovniPartnerID, "
         "z.MjestoTroskaID, z.Opis, z.Dugovni, z.Potrazni, z.StatusID, s.Oznaka AS Status, p.Naziv1 AS "
         "PoslovniPartner, m.Naziv AS MjestoTroska, z.RezerviraoKorisnik, z.PreuzeoPravoVlasnistvaKorisnik, "
-        "z.Napomena, z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM FinancijskoZaglavlja z LEFT "
+        "z.Napomena, dk.Naziv AS DokumentKnjizenja, z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser "
+        "FROM "
+        "FinancijskoZaglavlja z LEFT JOIN FinancijskoDokumentiKnjizenja dk ON dk.ID = z.DokumentKnjizenjaID "
+        "LEFT "
         "JOIN "
         "FinancijskoStatusi s ON s.ID = z.StatusID LEFT JOIN PoslovniPartneri p ON p.ID = "
         "z.PoslovniPartnerID LEFT "
@@ -151,6 +154,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                      {"MjestoTroska", "Profitni centar / mjesto troška"},
                      {"Potrazni", "Potražni"},
                      {"RezerviraoKorisnik", ""},
+                     {"DokumentKnjizenja", ""},
                      {"PreuzeoPravoVlasnistvaKorisnik", ""},
                      {"InsertTime", ""},
                      {"InsertUser", ""},
@@ -167,8 +171,11 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                   "t ON t.ID = k.TipKontaID WHERE COALESCE(k.NijeOsnovniKonto, 0) = 0 ORDER BY k.Konto"));
     qPoslovniPartneri =
         Query(QStringLiteral("qPoslovniPartneri"),
-              QStringLiteral("SELECT ID, Naziv1, Naziv2, PorezniBroj FROM PoslovniPartneri WHERE "
-                             "COALESCE(StatusNeaktivno, 0) = 0 ORDER BY Naziv1"));
+              QStringLiteral(
+                  "SELECT p.ID, p.Naziv1, p.Naziv2, p.PorezniBroj, r.ID AS ZiroRacunID, r.Broj AS "
+                  "BrojZiroRacuna FROM PoslovniPartneri p LEFT JOIN LATERAL (SELECT ID, Broj FROM Racuni "
+                  "WHERE PoslovniPartnerID = p.ID ORDER BY Glavni DESC NULLS LAST, Broj LIMIT 1) r ON "
+                  "true WHERE COALESCE(p.StatusNeaktivno, 0) = 0 ORDER BY p.Naziv1"));
     qMjestaTroska = Query(QStringLiteral("qMjestaTroska"),
                           QStringLiteral("SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"));
     qProjekti = Query(QStringLiteral("qProjekti"),
@@ -187,6 +194,10 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
         ->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID",
                          "Naziv1")
         .SetDisplayWidth(30);
+    qStavke->AddLookupField("PPZiroRacunID", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID",
+                            "ZiroRacunID");
+    qStavke->AddLookupField("PPBrojZiroRacuna", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID",
+                            "BrojZiroRacuna");
     qStavke->AddLookupField("MjestoTroska", ado::ftString, "MjestoTroskaID", qMjestaTroska, "ID", "Naziv")
         .SetDisplayWidth(20);
     qStavke->AddLookupField("Projekt", ado::ftString, "ProjektID", qProjekti, "ID", "Oznaka")
@@ -323,6 +334,16 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
         }
         PostaviPnlSaldo();
     });
+    // The voucher grid's columns in the journal's order.
+    QList<framework::TColumn> stupciZaglavlja;
+    for (const char* polje :
+         {"Status", "Broj", "Datum", "PoslovniPartner", "MjestoTroska", "Opis", "Napomena", "Dugovni",
+          "Potrazni", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"}) {
+        framework::TColumn k;
+        k.FieldName = QString::fromLatin1(polje);
+        stupciZaglavlja.append(k);
+    }
+    grdZaglavlja->SetColumns(stupciZaglavlja);
     // The item grid's columns in the journal's order.
     QList<framework::TColumn> stupci;
     for (const char* polje : {"Konto", "NazivKonta", "PoslovniPartner", "MjestoTroska", "Projekt",
@@ -676,8 +697,8 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
     d.FieldByName("DokumentKnjizenjaID").SetAsString(dok);
     d.FieldByName("Datum").SetAsDate(datum);
-    d.FieldByName("Broj").SetAsInteger(
-        SljedeciBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum));
+    ZaglavljaBroj = SljedeciBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum);
+    d.FieldByName("Broj").SetAsInteger(ZaglavljaBroj);
     Opis_.clear();
 }
 
@@ -1331,7 +1352,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
         return;
     }
     const QString stavka = idStavke();
-    if (ImaTemeljnicuPlacenogR2(*qStavke->Connection(), stavka)) {
+    if (ProvjeraTemeljnicePlacenogR2Racuna(*qStavke->Connection(), stavka)) {
         ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
         return;
     }
@@ -1355,7 +1376,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriSveStavkeClick() {
         return;
     }
     const QString stavka = idStavke();
-    if (ImaTemeljnicuPlacenogR2(*qStavke->Connection(), stavka)) {
+    if (ProvjeraTemeljnicePlacenogR2Racuna(*qStavke->Connection(), stavka)) {
         ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
         return;
     }

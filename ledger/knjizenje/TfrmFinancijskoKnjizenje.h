@@ -127,6 +127,8 @@ public:
     bool DodajemPoPredlosku = false, PamtimPredlozak = false, PamtimPredlozakPP = false;
     // Items changed since the voucher list was read.
     bool ZaglavljaRequery = false;
+    // The number proposed for the voucher being inserted.
+    int ZaglavljaBroj = 0;
     void PrimijeniPredlozak();
     // F8 in the item grid: the chart of accounts, the partners (analytic accounts) or the cost
     // centres (where the item takes one), the chosen row put on the item.

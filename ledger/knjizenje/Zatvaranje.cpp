@@ -193,7 +193,7 @@ void OtvoriSveVeze(ado::TADOConnection& conn, const QString& stavkaID) {
                       {{QStringLiteral("s"), stavkaID}});
 }
 
-bool ImaTemeljnicuPlacenogR2(ado::TADOConnection& conn, const QString& stavkaID) {
+bool ProvjeraTemeljnicePlacenogR2Racuna(ado::TADOConnection& conn, const QString& stavkaID) {
     try {
         return !framework::Skalar(
                     conn,

@@ -55,6 +55,6 @@ void ZatvoriStavke(ado::TADOConnection& conn, const QString& stavka1ID, const QS
 void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& vezaID);
 void OtvoriSveVeze(ado::TADOConnection& conn, const QString& stavkaID);
 // Whether a paid R2 invoice's voucher stands on the item (then it may not be reopened).
-bool ImaTemeljnicuPlacenogR2(ado::TADOConnection& conn, const QString& stavkaID);
+bool ProvjeraTemeljnicePlacenogR2Racuna(ado::TADOConnection& conn, const QString& stavkaID);
 
 } // namespace ledger::knjizenje
