@@ -1,6 +1,8 @@
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 
 #include "einvoice/exchange/UvozERacuna.h"
+#include "einvoice/intermediaries/Posrednici.h"
+#include "fiskalmodul/ERacuniPomocne.h"
 #include "framework/DataSetModel.h"
 #include "framework/EAbort.h"
 #include "framework/Guard.h"
@@ -515,6 +517,14 @@ void TfrmFinancijskoKnjizenje::FormClose(framework::TCloseAction& action) {
         !AskedYes(QStringLiteral("Temeljnica nije uparena. Da li ste završili?"))) {
         action = framework::caNone;
         return;
+    }
+    // The payments of e-invoices booked by the bank statements go to the product's own
+    // e-invoice service when the entity works with it.
+    if (BankovniIzvodi && einvoice::DohvatiNazivPosrednika() == QLatin1String("Dravik")) {
+        const QString dnevnik =
+            fiskal::OsvjeziPlacanjaERacuna(*qZaglavlja->Connection(), RadnaOrganizacijaID,
+                                           QStringLiteral("Financijsko"), QStringLiteral("SVE"), true);
+        Q_UNUSED(dnevnik);
     }
     TfrmInheritZaglavljaStavkeGrid::FormClose(action);
 }
