@@ -37,6 +37,7 @@
 #include "ledger/knjizenje/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
+#include "ledger/pdv/Modul.h"
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
@@ -86,6 +87,7 @@
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
+#include "tax/Modul.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -117,6 +119,8 @@ const framework::Modul kModuli[] = {
     {"pos", &pos::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
+    {"ledger/pdv", &ledger::pdv::registriraj},
+    {"tax", &tax::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
