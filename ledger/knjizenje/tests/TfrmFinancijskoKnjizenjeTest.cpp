@@ -17,6 +17,8 @@
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -101,7 +103,10 @@ protected:
         const QString opisURA = red("OpisiKonta", "URA");
         const QString dugovni = red("TipoviDokumenataKnjizenja", "Dugovni"),
                       potrazni = red("TipoviDokumenataKnjizenja", "Potražni");
-        knjigaURA = tekst("SELECT ID FROM PorezneKnjige ORDER BY ID LIMIT 1");
+        knjigaURA =
+            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('Test "
+                 "URA', " +
+                 lit(red("OpisiPoreznihKnjiga", "URA")) + ", 0, 0)");
         const auto konto = [&](const char* broj, const char* naziv, const QString& vrsta,
                                const QString& opis) {
             const QString postoji =
@@ -175,6 +180,14 @@ protected:
             });
     }
 
+    // The VAT books' own dialogs under their registered names, in place of the stand-in.
+    void praveKnjige() {
+        framework::FormRegistry::instance().unregister("TfrmFinancijskoURA");
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [this] { return uid; };
+    }
+
     void TearDown() override {
         if (!testsupport::haveTestCluster())
             return;
@@ -184,7 +197,9 @@ protected:
                     Guard([&] { q->Cancel(); });
             delete form.data();
         }
-        framework::FormRegistry::instance().unregister("TfrmFinancijskoURA");
+        for (const char* forma : {"TfrmFinancijskoURA", "TfrmFinancijskoIRA", "TfrmFinancijskoKnjigeURA",
+                                  "TfrmFinancijskoKnjigeIRA"})
+            framework::FormRegistry::instance().unregister(forma);
         EXPECT_EQ(seam.pendingAnswers(), 0);
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &db();
@@ -264,13 +279,19 @@ protected:
 } // namespace
 
 TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard) {
-    // The incoming invoice: the supplier's credit 1.250,00 opens the input-VAT book at once.
+    // The incoming invoice: the supplier's credit 1.250,00 opens the input-VAT book at once, the
+    // VAT books' own dialog, which the bookkeeper confirms as it proposes the row.
+    praveKnjige();
     otvori("URA", "Test ulazni računi");
-    seam.onDialog([this](QDialog& d) {
-        const QString st = d.property("stavka").toString();
-        db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID) VALUES (" + lit(st) + ", " +
-                     (knjigaURA.isEmpty() ? QString("NULL") : lit(knjigaURA)) + ")");
-        return int(QDialog::Accepted);
+    QString naslovKnjige;
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        naslovKnjige = d.windowTitle();
+        auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
+        EXPECT_NE(potvrdi, nullptr);
+        if (potvrdi)
+            potvrdi->click();
+        return d.result();
     });
     const QString racun = novaTemeljnica();
     EXPECT_EQ(z("Broj").AsInteger(), 1);
@@ -278,7 +299,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     stavka(dobavljaci, partner, "R-17/2026", 0, QString("1.250,00"));
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString obveza = stavkaID(dobavljaci, racun);
-    ASSERT_EQ(knjiga.otvorene, QStringList{obveza});
+    EXPECT_TRUE(naslovKnjige.endsWith(" - 1 / 1")) << naslovKnjige.toStdString();
     stavka(trosak, {}, "R-17/2026", QString("1.000,00"), 0);
     seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
     stavka(pretporez, {}, "R-17/2026", QString("250,00"), 0);
@@ -292,7 +313,14 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     // Only the supplier's item carries open amounts; the book row hangs on it.
     EXPECT_EQ(otvoreno(obveza), "0.0000/1250.0000");
     EXPECT_EQ(otvoreno(stavkaID(trosak, racun)), "0.0000/0.0000");
-    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA WHERE StavkaID = " + lit(obveza)), 1);
+    // The book row: 1.000,00 base and 250,00 deductible input VAT at 25 %, in the default book.
+    EXPECT_EQ(tekst("SELECT KnjigaID::text || ' ' || UkupniIznos::numeric(19, 2)::text || ' ' || "
+                    "Osnovica25::numeric(19, 2)::text || ' ' || Pretporez25MSO::numeric(19, 2)::text FROM "
+                    "FinancijskoURA "
+                    "WHERE StavkaID = " +
+                    lit(obveza)),
+              knjigaURA + " 1250.00 1000.00 250.00")
+        << seam.lastText().toStdString();
     EXPECT_EQ(tekst("SELECT InsertUser FROM FinancijskoStavke WHERE ID = " + lit(obveza)), ime);
 
     // The bank statement pays it: the debit of 1.250,00 on the supplier, matched by "Zatvori".
@@ -300,7 +328,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje R-17/2026", QString("1.250,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(knjiga.otvorene.size(), 1) << "a debit on a bank statement opens no book";
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA"), 1) << "a debit on a bank statement opens no book";
     const QString placanje = stavkaID(dobavljaci, izvod);
     ASSERT_TRUE(form->btnZatvori->isEnabled());
     EXPECT_FALSE(form->btnPregled->isEnabled());
