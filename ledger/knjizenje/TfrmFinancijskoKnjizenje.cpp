@@ -192,6 +192,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
         .SetDisplayWidth(30);
     qStavke->AddLookupField("VrstaKonta", ado::ftString, "KontoID", qKonta, "ID", "VrstaKonta");
     qStavke->AddLookupField("OpisKonta", ado::ftString, "KontoID", qKonta, "ID", "OpisKonta");
+    qStavke->AddLookupField("TipKonta", ado::ftString, "KontoID", qKonta, "ID", "TipKonta");
     qStavke
         ->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID",
                          "Naziv1")
@@ -867,6 +868,40 @@ void TfrmFinancijskoKnjizenje::OdaberiIzPopisa() {
     qStavke->FieldByName(kljuc).SetAsString(bezZagrada(popis->FieldByName("ID").AsString()));
     // On to the next column, as a Tab would.
     grdStavke->SetSelectedIndex(grdStavke->SelectedIndex() + 1);
+}
+
+void TfrmFinancijskoKnjizenje::TabUStavkama() {
+    if (qStavke->FieldByName("KontoID").IsNull())
+        return;
+    const auto stupacPolja = [this](const QString& polje) {
+        for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+            if (grdStavke->ColumnField(c) && grdStavke->ColumnField(c)->FieldName() == polje)
+                return c;
+        return -1;
+    };
+    const QString gdje = grdStavke->SelectedField() ? grdStavke->SelectedField()->FieldName() : QString();
+    if (gdje == QLatin1String("NazivKonta")) {
+        // Past the account's name to the first column from the third on that takes input.
+        for (int c = 2; c < grdStavke->ColumnCount(); ++c)
+            if (grdStavke->ColumnField(c) && !grdStavke->ColumnField(c)->ReadOnly()) {
+                grdStavke->SetSelectedIndex(c);
+                return;
+            }
+        return;
+    }
+    const QString tipKonta = qStavke->FieldByName("TipKonta").AsString();
+    const QString tipDokumenta = qFilter->FieldByName("TipDokumentaKnjizenja").AsString();
+    const QString dug = QStringLiteral("Dugovni"), pot = QStringLiteral("Potražni");
+    const bool isti = (tipKonta == dug && tipDokumenta == dug) || (tipKonta == pot && tipDokumenta == pot);
+    const bool suprotni =
+        (tipKonta == dug && tipDokumenta == pot) || (tipKonta == pot && tipDokumenta == dug);
+    if (isti && gdje == QLatin1String("Potrazni")) {
+        qStavke->Post();
+        qStavke->Last();
+        qStavke->Insert();
+    } else if (suprotni && gdje == QLatin1String("Dugovni")) {
+        grdStavke->SetSelectedIndex(stupacPolja(QStringLiteral("Potrazni")));
+    }
 }
 
 void TfrmFinancijskoKnjizenje::ProvjeriR2Dobavljaca() {
@@ -1645,6 +1680,8 @@ void TfrmFinancijskoKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) 
         }
         if (stupac_ == QLatin1String("VeznaOznaka"))
             ProvjeriR2Dobavljaca();
+        if (key == Qt::Key_Tab && !(shift & Qt::ShiftModifier))
+            TabUStavkama();
     }
     TfrmInheritZaglavljaStavkeGrid::FormKeyUp(key, shift);
     if (pcZaglavljaStavke->currentWidget() != tsZaglavlja)

@@ -136,6 +136,10 @@ public:
     // Keys in the link mark: the supplier's VAT by collected fees against the R2 accounts of the
     // general settings.
     void ProvjeriR2Dobavljaca();
+    // Tab in the item grid: past the account's name; on an account of the voucher's own type a
+    // Tab into the credit starts the next item, on one of the other type a Tab into the debit
+    // goes on to the credit.
+    void TabUStavkama();
 
 private:
     QString idZaglavlja() const;

@@ -866,3 +866,29 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
         "1");
     db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2IznosKontoID = NULL");
 }
+
+// Tab in the item grid: from the account's name it skips to the first column that takes input;
+// on an account of the other type than the voucher's a Tab into the debit goes on to the credit.
+TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
+    const QString potrazni = tekst("SELECT ID FROM TipoviKonta WHERE Naziv = 'Potražni' LIMIT 1");
+    db().Execute(
+        "UPDATE KontniPlan SET TipKontaID = " +
+        lit(potrazni.isEmpty() ? novi("INSERT INTO TipoviKonta (Naziv) VALUES ('Potražni')") : potrazni) +
+        " WHERE ID = " + lit(ziro));
+    otvori("TEM", "Test temeljnica");
+    novaTemeljnica();
+    set(s("KontoID"), ziro);
+    const auto stupac = [&](const char* polje) {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c)->FieldName() == polje)
+                return c;
+        return -1;
+    };
+    const auto polje = [&] { return form->grdStavke->SelectedField()->FieldName(); };
+    form->grdStavke->SetSelectedIndex(stupac("NazivKonta"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(polje(), "Projekt") << "partner and cost centre are closed on a synthetic account";
+    form->grdStavke->SetSelectedIndex(stupac("Dugovni"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(polje(), "Potrazni");
+}
