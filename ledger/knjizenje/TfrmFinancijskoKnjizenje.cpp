@@ -36,6 +36,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,6 +435,8 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     btnTraziSlijedeceg = gumb(red, "btnTraziSlijedeceg", QStringLiteral("Traži &slijedećeg"));
     btnZatvaranjeTrazi = gumb(red, "btnZatvaranjeTrazi", QStringLiteral("&Traži"));
     On(btnTrazi, &QPushButton::clicked, this, [this] { btnTraziClick(); });
+    // In the description field Enter searches; elsewhere on the page it confirms.
+    edtOpis->installEventFilter(this);
     On(btnTraziSlijedeceg, &QPushButton::clicked, this, [this] { btnTraziSlijedecegClick(); });
     On(btnZatvaranjeTrazi, &QPushButton::clicked, this, [this] {
         framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
@@ -451,6 +454,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     lr->addWidget(new QLabel(QStringLiteral("Potražni:"), red));
     lr->addWidget(edtPotrazni);
     btnPotvrdi = gumb(red, "btnPotvrdi", QStringLiteral("&Potvrdi"));
+    btnPotvrdi->setDefault(true);
     btnOdustani = gumb(red, "btnOdustani", QStringLiteral("&Odustani"));
     lz->addWidget(red);
     On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
@@ -1187,7 +1191,17 @@ void TfrmFinancijskoKnjizenje::AutomatskoZatvori() {
     idiNaStranicu(tsZatvaranje);
 }
 
+bool TfrmFinancijskoKnjizenje::eventFilter(QObject* o, QEvent* e) {
+    if (o == edtOpis && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        const bool trazi = e->type() == QEvent::FocusIn;
+        btnTrazi->setDefault(trazi);
+        btnPotvrdi->setDefault(!trazi);
+    }
+    return TfrmInheritZaglavljaStavkeGrid::eventFilter(o, e);
+}
+
 void TfrmFinancijskoKnjizenje::btnTraziClick() {
+    btnPotvrdi->setDefault(true);
     const QString t = edtOpis->text().trimmed();
     if (!t.isEmpty()) {
         zadnjiOpis_ = t;

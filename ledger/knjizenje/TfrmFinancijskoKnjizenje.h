@@ -80,6 +80,7 @@ public:
     std::optional<QString> DohvatiSaldo();
     void FormClose(framework::TCloseAction& action) override;
     bool pcZaglavljaStavkeChanging() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void PredloziIznoseZatvaranja();
     // The VAT books of the current item.
     void btnURAClick();

@@ -892,3 +892,33 @@ TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
     key(Qt::Key_Tab);
     EXPECT_EQ(polje(), "Potrazni");
 }
+
+// The description search of the matching page finds the counter item and, past the last one,
+// says there is none.
+TEST_F(Knjizenje, TheMatchingPageSearchesTheDescriptions) {
+    const QString g = QString::number(QDate::currentDate().year());
+    for (const char* opis : {"Avans 123", "Avans 456"}) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                 "Datum) VALUES (" +
+                 lit(ro) + ", " + lit(ura) + ", 9, '" + g + "-02-01')");
+        db().Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                     "Opis, Dugovni, "
+                     "Potrazni) VALUES (" +
+                     lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 1000, 0)");
+    }
+    otvori("BI", "Test bankovni izvod");
+    novaTemeljnica();
+    stavka(dobavljaci, partner, "Uplata", 0, QString("1.000,00"));
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZatvori->click();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 2);
+    form->edtOpis->setText("456");
+    form->btnTrazi->click();
+    EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
+    EXPECT_TRUE(form->edtOpis->text().isEmpty());
+    form->btnTraziSlijedeceg->click();
+    EXPECT_EQ(seam.lastText(), "Nema takvog podatka.");
+    EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
+    form->btnOdustani->click();
+}
