@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -319,6 +320,11 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     stavka("mnuOsvjeziTemeljnicu", QStringLiteral("Osvježi temeljnicu"), QKeySequence("Ctrl+O"),
            [this] { mnuOsvjeziTemeljnicuClick(); });
     On(btnZakljuci, &QPushButton::clicked, this, [this] { mnuZakljuciTemeljnicuClick(); });
+    // A right click in the voucher list pops the status menu up where the mouse is.
+    grdZaglavlja->OnMouseUp = [this](QMouseEvent* e) {
+        if (e->button() == Qt::RightButton && btnZakljuci->isVisible())
+            mnuZakljuci->popup(e->globalPosition().toPoint());
+    };
     On(btnZakljuciMenu, &QPushButton::clicked, this,
        [this] { mnuZakljuci->popup(btnZakljuciMenu->mapToGlobal(QPoint(btnZakljuciMenu->width() / 2, 0))); });
 
