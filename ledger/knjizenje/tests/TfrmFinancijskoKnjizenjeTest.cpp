@@ -139,6 +139,8 @@ protected:
         bi = vrsta("Test bankovni izvod", "BI", potrazni);
         tem = vrsta("Test temeljnica", "TEM", dugovni);
         statusA = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A'");
+        red("Strane", "Dugovna");
+        red("Strane", "Potražna");
 
         // The bookkeeper: a program user with the ledger's rights, and a colleague.
         ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
