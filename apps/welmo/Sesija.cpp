@@ -35,6 +35,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "ledger/Modul.h"
+#include "ledger/knjizenje/Modul.h"
 #include "ledger/blagajna/Modul.h"
 #include "ledger/kamate/Modul.h"
 #include "ledger/nalozi/Modul.h"
@@ -122,6 +123,7 @@ const framework::Modul kModuli[] = {
     {"pos", &pos::registriraj},
     {"goods", &goods::registriraj},
     {"ledger", &ledger::registriraj},
+    {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+class TADOQuery;
+} // namespace ado
+
+namespace ledger::knjizenje {
+
+// The partner card's item list: the partner's items on the account in the entity's vouchers
+// dated from..to (both included), by voucher date and number.
+void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& radnaOrganizacijaID, const QString& kontoID,
+                            const QString& partnerID, const QDate& od, const QDate& do_);
+// The other side of every link of an item, each row with its link as VezaID (items of a
+// document kind without a document type do not appear).
+void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID);
+
+// The correction of open amounts: the analytic items with a partner of the entity's
+// vouchers in the period whose open amounts differ from their amounts and that belong to no
+// link (shown), and the one statement that sets their open amounts back (the number of items).
+void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& radnaOrganizacijaID, const QDate& od,
+                              const QDate& do_);
+int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QDate& od,
+                          const QDate& do_);
+
+} // namespace ledger::knjizenje

@@ -1,0 +1,67 @@
+#include "ledger/knjizenje/Postavke.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace ledger::knjizenje {
+
+bool PostavkeKnjizenja::UPeriodu(const QDate& d) const {
+    if (!d.isValid())
+        return false;
+    if (KnjizenjeOdDatuma.isValid() && d < KnjizenjeOdDatuma)
+        return false;
+    return !(KnjizenjeDoDatuma.isValid() && d > KnjizenjeDoDatuma);
+}
+
+QDate PostavkeKnjizenja::DatumNoveTemeljnice(const QDate& danas) const {
+    if (UPeriodu(danas) || !KnjizenjeDoDatuma.isValid())
+        return danas;
+    return KnjizenjeDoDatuma;
+}
+
+namespace {
+QDate datum(const QJsonObject& o, const char* k) {
+    return QDate::fromString(o.value(QLatin1String(k)).toString().left(10), Qt::ISODate);
+}
+bool zastavica(const QJsonObject& o, const char* k) {
+    const QJsonValue v = o.value(QLatin1String(k));
+    return v.isBool() ? v.toBool() : v.toInt() != 0;
+}
+} // namespace
+
+PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn) {
+    const QVariant uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
+    if (uid.isNull())
+        throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
+    const QString u = QString::number(uid.toInt());
+    conn.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + u +
+                 " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + u + ")");
+    // Read as one JSON row, so that a column a later version adds is simply there or not.
+    const QString json =
+        conn.ExecuteScalar("SELECT row_to_json(p)::text FROM FinancijskoPostavke p WHERE UserID = " + u +
+                           " LIMIT 1")
+            .toString();
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    PostavkeKnjizenja p;
+    p.KnjizenjeOdDatuma = datum(o, "knjizenjeoddatuma");
+    p.KnjizenjeDoDatuma = datum(o, "knjizenjedodatuma");
+    p.PrikazOdDatuma = datum(o, "prikazoddatuma");
+    p.PrikazDoDatuma = datum(o, "prikazdodatuma");
+    p.DefKnjigaURAID = o.value("defknjigauraid").toString();
+    p.DefKnjigaIRAID = o.value("defknjigairaid").toString();
+    p.InicijalizacijaStavke = zastavica(o, "inicijalizacijastavke");
+    p.Predlosci = zastavica(o, "predlosci");
+    p.UnosProjekta = zastavica(o, "unosprojekta");
+    p.DefProjektID = o.value("defprojektid").toString();
+    p.ZatvaranjeNeGledajMjestoTroska = zastavica(o, "zatvaranjenegledajmjestotroska");
+    const QJsonValue t = o.value("zatvaranjeodstupanje");
+    if (!t.isNull() && !t.isUndefined())
+        p.ZatvaranjeOdstupanje = rtl::Currency::parse(QString::number(t.toDouble(), 'f', 4));
+    return p;
+}
+
+} // namespace ledger::knjizenje

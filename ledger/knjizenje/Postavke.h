@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/rtl/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::knjizenje {
+
+// The logged-in user's row of FinancijskoPostavke as the journal reads it: the posting and
+// display periods, the default VAT books, the entry aids and the matching settings.
+struct PostavkeKnjizenja {
+    QDate KnjizenjeOdDatuma, KnjizenjeDoDatuma; // posting period
+    QDate PrikazOdDatuma, PrikazDoDatuma;       // display period
+    QString DefKnjigaURAID, DefKnjigaIRAID;
+    bool InicijalizacijaStavke = false;
+    bool Predlosci = false; // "Ne koristi predloške kod knjiženja"
+    bool UnosProjekta = false;
+    QString DefProjektID; // the project a new item starts with while projects are entered
+    std::optional<rtl::Currency> ZatvaranjeOdstupanje;
+    bool ZatvaranjeNeGledajMjestoTroska = false;
+
+    // Whether a date lies within the posting period (both ends included; an open end
+    // does not limit).
+    bool UPeriodu(const QDate& d) const;
+    // The date a new voucher gets: today within the posting period, else its end.
+    QDate DatumNoveTemeljnice(const QDate& danas) const;
+};
+
+// Reads the settings of the connection's user (the row of its uid); a user without a row
+// gets the row made empty first.
+PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn);
+
+} // namespace ledger::knjizenje

@@ -1,0 +1,351 @@
+#include "ledger/knjizenje/Temeljnica.h"
+
+#include "framework/Upit.h"
+#include "funkcije/Numeracija.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QDateTime>
+#include <stdexcept>
+
+namespace ledger::knjizenje {
+
+using framework::Izvrsi;
+using framework::Skalar;
+using framework::UTransakciji;
+
+namespace {
+const QString kId = QStringLiteral("id");
+
+void PostaviStatusTemeljnice(ado::TADOConnection& conn, const QString& id, const QString& slovo) {
+    Izvrsi(conn,
+           QStringLiteral(
+               "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
+               ":s) WHERE ID = CAST(:id AS uuid)"),
+           {{QStringLiteral("s"), slovo.isEmpty() ? QVariant() : QVariant(slovo)}, {kId, id}});
+}
+
+// The writable columns of a table except the key, the audit columns and the ones named.
+QStringList stupci(ado::TADOConnection& conn, const QString& tablica, const QStringList& bez) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStupci"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
+                       "current_schema() AND table_name = lower(:t) AND is_generated = 'NEVER' ORDER BY "
+                       "ordinal_position"));
+    q.Parameters.ParamByName("t").SetValue(tablica);
+    q.Open();
+    QStringList r;
+    const QStringList revizija{"id",         "inserttime",   "insertuser",   "updatetime",
+                               "updateuser", "insertserver", "updateserver", "godina"};
+    for (; !q.Eof(); q.Next()) {
+        const QString c = q.Fields(0).AsString();
+        if (!revizija.contains(c) && !bez.contains(c, Qt::CaseInsensitive))
+            r << c;
+    }
+    return r;
+}
+
+// Copies the voucher's items (and each item's VAT-book row) into another voucher; negated
+// turns every amount of the copy to its opposite.
+void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QString& novi, bool negirano) {
+    const QStringList s = stupci(conn, QStringLiteral("FinancijskoStavke"), {QStringLiteral("ZaglavljeID")});
+    QStringList odabir;
+    for (const QString& c : s) {
+        const bool iznos =
+            c == "dugovni" || c == "potrazni" || c == "dugovniotvoren" || c == "potrazniotvoren";
+        odabir << (negirano && iznos ? "-" + c : c);
+    }
+    // One new key per item, remembered in a map, so that the VAT-book rows follow their item.
+    Izvrsi(conn,
+           QStringLiteral(
+               "CREATE TEMP TABLE IF NOT EXISTS knjizenje_kopija (stari uuid, novi uuid) ON COMMIT DROP"));
+    Izvrsi(conn, QStringLiteral("DELETE FROM knjizenje_kopija"));
+    Izvrsi(conn,
+           QStringLiteral(
+               "INSERT INTO knjizenje_kopija SELECT ID, gen_random_uuid() FROM FinancijskoStavke WHERE "
+               "ZaglavljeID = CAST(:id AS uuid)"),
+           {{kId, izvor}});
+    Izvrsi(conn,
+           "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, " + s.join(", ") +
+               ") SELECT k.novi, CAST(:novi AS uuid), " +
+               QStringList(odabir).replaceInStrings(QRegularExpression("^(-?)"), "\\1s.").join(", ") +
+               " FROM FinancijskoStavke s JOIN knjizenje_kopija k ON k.stari = s.ID",
+           {{QStringLiteral("novi"), novi}});
+    for (const QString& knjiga : {QStringLiteral("FinancijskoURA"), QStringLiteral("FinancijskoIRA")}) {
+        const QStringList k = stupci(conn, knjiga, {"StavkaID", "RbrKnjigeURA", "RbrKnjigeIRA"});
+        ado::TADOQuery t(nullptr, QStringLiteral("qTipovi"));
+        t.SetConnection(&conn);
+        t.SQL.SetText(
+            QStringLiteral("SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
+                           "current_schema() AND table_name = lower(:t) AND data_type = 'numeric'"));
+        t.Parameters.ParamByName("t").SetValue(knjiga);
+        t.Open();
+        QStringList decimalni;
+        for (; !t.Eof(); t.Next())
+            decimalni << t.Fields(0).AsString();
+        QStringList izraz;
+        for (const QString& c : k)
+            izraz << ((negirano && decimalni.contains(c)) ? "-r." + c : "r." + c);
+        Izvrsi(conn, "INSERT INTO " + knjiga + " (ID, StavkaID" +
+                         (k.isEmpty() ? QString() : ", " + k.join(", ")) +
+                         ") SELECT gen_random_uuid(), m.novi" +
+                         (izraz.isEmpty() ? QString() : ", " + izraz.join(", ")) + " FROM " + knjiga +
+                         " r JOIN knjizenje_kopija m ON m.stari = r.StavkaID");
+    }
+}
+
+QString noviZaglavlje(ado::TADOConnection& conn, const QString& izvor, const QDate& datum, int broj) {
+    const QStringList s =
+        stupci(conn, QStringLiteral("FinancijskoZaglavlja"),
+               {"StatusID", "Datum", "Broj", "RezerviraoKorisnik", "PreuzeoPravoVlasnistvaKorisnik"});
+    return Skalar(conn,
+                  "INSERT INTO FinancijskoZaglavlja (ID, Datum, Broj, " + s.join(", ") +
+                      ") SELECT gen_random_uuid(), CAST(:d AS timestamp), :b, " + s.join(", ") +
+                      " FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid) RETURNING ID",
+                  {{QStringLiteral("d"), datum}, {QStringLiteral("b"), broj}, {kId, izvor}})
+        .toString();
+}
+} // namespace
+
+QString StatusTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    if (zaglavljeID.isEmpty())
+        return {};
+    return Skalar(conn,
+                  QStringLiteral(
+                      "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = "
+                      "z.StatusID WHERE z.ID = CAST(:id AS uuid)"),
+                  {{kId, zaglavljeID}})
+        .toString()
+        .toUpper();
+}
+
+QString ZabranaIzmjene(const QString& status) {
+    if (status == QLatin1String("A"))
+        return QStringLiteral("Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.");
+    if (status == QLatin1String("Z"))
+        return QStringLiteral("Temeljnica se ne može mijenjati jer je zaključena.");
+    return {};
+}
+
+QString ZabranaBrisanja(const QString& status) {
+    if (status == QLatin1String("A"))
+        return QStringLiteral("Temeljnica se ne može obrisati jer je nastala automatskim knjiženjem.");
+    if (status == QLatin1String("Z"))
+        return QStringLiteral("Temeljnica se ne može obrisati jer je zaključena.");
+    return {};
+}
+
+QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& korisnik) {
+    if (StatusTemeljnice(conn, zaglavljeID) != QLatin1String("R"))
+        return {};
+    ado::TADOQuery q(nullptr, QStringLiteral("qRezervacija"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT RezerviraoKorisnik, PreuzeoPravoVlasnistvaKorisnik FROM FinancijskoZaglavlja "
+                       "WHERE ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName("id").SetValue(zaglavljeID);
+    q.Open();
+    const QString rezervirao = q.FieldByName("RezerviraoKorisnik").AsString();
+    const QString preuzeo = q.FieldByName("PreuzeoPravoVlasnistvaKorisnik").AsString();
+    const QString vlasnik = preuzeo.isEmpty() ? rezervirao : preuzeo;
+    if (vlasnik.isEmpty() || vlasnik.compare(korisnik, Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral("Dokument je rezervirao djelatnik ") + vlasnik + QStringLiteral(".");
+}
+
+int SljedeciBroj(ado::TADOConnection& conn, const QString& ro, const QString& dok, const QDate& datum) {
+    const int broj = funkcije::DajSljedeciBrojDokumenta(conn, ro, dok, QStringLiteral("Financijsko"), {},
+                                                        QDateTime(datum, QTime(0, 0)), {});
+    if (broj <= 0)
+        throw std::runtime_error("Broj temeljnice nije dodijeljen.");
+    return broj;
+}
+
+QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& id, bool uPeriodu) {
+    if (!uPeriodu)
+        return QStringLiteral("Datum je izvan perioda.");
+    if (const QString m = ZabranaBrisanja(StatusTemeljnice(conn, id)); !m.isEmpty())
+        return m;
+    const auto imaRbr = [&](const char* sql) {
+        return !Skalar(conn, QString::fromLatin1(sql), {{kId, id}}).isNull();
+    };
+    if (imaRbr("SELECT 1 FROM FinancijskoURA r JOIN FinancijskoStavke s ON s.ID = r.StavkaID WHERE "
+               "s.ZaglavljeID = "
+               "CAST(:id AS uuid) AND r.RbrKnjigeURA IS NOT NULL LIMIT 1"))
+        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
+    if (imaRbr("SELECT 1 FROM FinancijskoIRA r JOIN FinancijskoStavke s ON s.ID = r.StavkaID WHERE "
+               "s.ZaglavljeID = "
+               "CAST(:id AS uuid) AND r.RbrKnjigeIRA IS NOT NULL LIMIT 1"))
+        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
+    return {};
+}
+
+void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
+    UTransakciji(conn, [&] {
+        for (const char* t : {"Izlazni", "Ulazni"})
+            Izvrsi(conn,
+                   QStringLiteral(
+                       "UPDATE Financijsko%1ERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID = "
+                       "NULL, Knjizenje%2 = 0 WHERE FinancijskoZaglavljaID = CAST(:id AS uuid)")
+                       .arg(QLatin1String(t), QLatin1String(t[0] == 'I' ? "IRA" : "URA")),
+                   {{kId, id}});
+        for (const char* knjiga : {"URA", "IRA"})
+            Izvrsi(conn,
+                   QStringLiteral(
+                       "DELETE FROM Financijsko%1 WHERE StavkaID IN (SELECT ID FROM FinancijskoStavke WHERE "
+                       "ZaglavljeID = CAST(:id AS uuid))")
+                       .arg(QLatin1String(knjiga)),
+                   {{kId, id}});
+        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoR2Veze WHERE ZaglavljeID = CAST(:id AS uuid)"),
+               {{kId, id}});
+        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
+               {{kId, id}});
+        Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+               {{kId, id}});
+    });
+}
+
+QString NaredbeTemeljnice::Zakljuci(const QString& id) {
+    if (id.isEmpty())
+        return {};
+    const QString st = StatusTemeljnice(conn, id);
+    if (!st.isEmpty() && st != QLatin1String("R") && st != QLatin1String("E"))
+        return {};
+    const QVariant uparena =
+        Skalar(conn,
+               QStringLiteral("SELECT (COALESCE(SUM(Dugovni), 0) = COALESCE(SUM(Potrazni), 0))::int FROM "
+                              "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
+               {{kId, id}});
+    if (uparena.toInt() != 1)
+        return QStringLiteral("Temeljnica nije uparena.");
+    PostaviStatusTemeljnice(conn, id, QStringLiteral("Z"));
+    return {};
+}
+
+bool NaredbeTemeljnice::Rezerviraj(const QString& id, bool kontrolaStatusa,
+                                   const std::function<bool(const QString&)>& pitaj) {
+    if (id.isEmpty())
+        return false;
+    const QString st = StatusTemeljnice(conn, id);
+    if (st.isEmpty()) {
+        UTransakciji(conn, [&] {
+            Izvrsi(
+                conn,
+                QStringLiteral(
+                    "UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
+                {{QStringLiteral("k"), korisnik}, {kId, id}});
+            PostaviStatusTemeljnice(conn, id, QStringLiteral("R"));
+        });
+        return true;
+    }
+    if (st != QLatin1String("R") || !kontrolaStatusa)
+        return false;
+    const QString rezervirao =
+        Skalar(conn,
+               QStringLiteral(
+                   "SELECT RezerviraoKorisnik FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+               {{kId, id}})
+            .toString();
+    if (!pitaj(QStringLiteral("Dokument je rezervirao djelatnik ") + rezervirao + QStringLiteral(".\r\n") +
+               QStringLiteral("Želite preuzeti pravo vlasništva nad dokumentom?")))
+        return false;
+    Izvrsi(conn,
+           QStringLiteral("UPDATE FinancijskoZaglavlja SET PreuzeoPravoVlasnistvaKorisnik = :k WHERE ID = "
+                          "CAST(:id AS uuid)"),
+           {{QStringLiteral("k"), korisnik}, {kId, id}});
+    return true;
+}
+
+bool NaredbeTemeljnice::PonistiStatus(const QString& id, bool sveStatuse) {
+    if (id.isEmpty())
+        return false;
+    if (!sveStatuse && StatusTemeljnice(conn, id) == QLatin1String("K"))
+        return false;
+    PostaviStatusTemeljnice(conn, id, {});
+    return true;
+}
+
+QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
+    const QString st = StatusTemeljnice(conn, id);
+    if (id.isEmpty() || !(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+        return {};
+    QString novi;
+    UTransakciji(conn, [&] {
+        const QString ro =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT RadnaOrganizacijaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
+        const QString dok =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
+        novi = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
+        kopirajStavke(conn, id, novi, true);
+        PostaviStatusTemeljnice(conn, id, QStringLiteral("S"));
+    });
+    return novi;
+}
+
+QString NaredbeTemeljnice::Kopiraj(const QString& id, const QDate& datum) {
+    if (id.isEmpty())
+        return {};
+    QString novi;
+    UTransakciji(conn, [&] {
+        const QString ro =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT RadnaOrganizacijaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
+        const QString dok =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
+                   {{kId, id}})
+                .toString();
+        novi = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
+        kopirajStavke(conn, id, novi, false);
+    });
+    return novi;
+}
+
+void NaredbeTemeljnice::Napomena(const QString& id, const QString& tekst) {
+    Izvrsi(conn, QStringLiteral("UPDATE FinancijskoZaglavlja SET Napomena = :n WHERE ID = CAST(:id AS uuid)"),
+           {{QStringLiteral("n"), tekst.trimmed()}, {kId, id}});
+}
+
+void NaredbeTemeljnice::Osvjezi(const QString& id) {
+    UTransakciji(conn, [&] {
+        Izvrsi(
+            conn,
+            QStringLiteral(
+                "UPDATE FinancijskoZaglavlja z SET PoslovniPartnerID = p.PoslovniPartnerID, MjestoTroskaID = "
+                "p.MjestoTroskaID, Opis = p.Opis, Dugovni = COALESCE(s.d, 0), Potrazni = COALESCE(s.p, 0) "
+                "FROM "
+                "(SELECT SUM(Dugovni) AS d, SUM(Potrazni) AS p FROM FinancijskoStavke WHERE ZaglavljeID = "
+                "CAST(:id AS uuid)) s LEFT JOIN LATERAL (SELECT PoslovniPartnerID, MjestoTroskaID, Opis FROM "
+                "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid) ORDER BY RedniBroj LIMIT 1) p ON "
+                "true "
+                "WHERE z.ID = CAST(:id AS uuid)"),
+            {{kId, id}});
+        Izvrsi(conn,
+               QStringLiteral(
+                   "UPDATE FinancijskoStavke s SET DugovniOtvoren = 0, PotrazniOtvoren = 0 FROM KontniPlan k "
+                   "LEFT JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE s.KontoID = k.ID AND s.ZaglavljeID "
+                   "= CAST(:id AS uuid) AND COALESCE(v.Naziv, '') NOT IN ('Analitički', 'Analitički s "
+                   "mjestom troška')"),
+               {{kId, id}});
+        Izvrsi(conn,
+               QStringLiteral("UPDATE FinancijskoStavke SET Dugovni = ROUND(Dugovni, 2), DugovniOtvoren = "
+                              "ROUND(DugovniOtvoren, 2), Potrazni = ROUND(Potrazni, 2), PotrazniOtvoren = "
+                              "ROUND(PotrazniOtvoren, 2) WHERE ZaglavljeID = CAST(:id AS uuid)"),
+               {{kId, id}});
+    });
+}
+
+} // namespace ledger::knjizenje

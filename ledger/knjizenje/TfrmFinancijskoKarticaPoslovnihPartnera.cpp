@@ -1,0 +1,279 @@
+#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/knjizenje/KarticaPartnera.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "ledger/knjizenje/Zatvaranje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace ledger::knjizenje {
+
+using framework::On;
+using framework::ShowMessage;
+
+namespace {
+const QString kModulKartice = QStringLiteral("Financijsko knjigovodstvo");
+QString bezZagradeKartice(const QString& id) {
+    const QUuid u(id);
+    return u.isNull() ? id : u.toString(QUuid::WithoutBraces);
+}
+QPushButton* gumbKartice(QLayout* l, QWidget* p, const char* ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis, p);
+    b->setObjectName(QString::fromLatin1(ime));
+    l->addWidget(b);
+    return b;
+}
+void napuniPopis(QComboBox* c, ado::TADOConnection& conn, const QString& sql) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qPopis"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        c->addItem(q.Fields(1).AsString(), bezZagradeKartice(q.Fields(0).AsString()));
+}
+// The item list has no link column; the closure overview has one.
+void stupciKartice(ado::TDataSet* d) {
+    framework::TfrmInheritForm::Columns(d, {{"ID", ""},
+                                            {"Potrazni", "Potražni"},
+                                            {"DugovniOtvoren", "Dug. otv."},
+                                            {"PotrazniOtvoren", "Pot. otv."}});
+    if (ado::TField* veza = d->FindField(QStringLiteral("VezaID")))
+        veza->SetVisible(false);
+}
+} // namespace
+
+TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera(QWidget* owner,
+                                                                                 const QString& modul)
+    : TfrmInheritForm(owner),
+      ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
+    setObjectName(QStringLiteral("frmFinancijskoKarticaPoslovnihPartnera"));
+    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
+               QStringLiteral("Kartica poslovnih partnera"));
+    qStavke = AddQuery(QStringLiteral("qStavke"));
+    qPregled = AddQuery(QStringLiteral("qPregled"));
+    ado::TADOConnection& conn = *qStavke->Connection();
+    const PostavkeKnjizenja p = UcitajPostavke(conn);
+    od_ = p.PrikazOdDatuma.isValid() ? p.PrikazOdDatuma : QDate(1900, 1, 1);
+    do_ = p.PrikazDoDatuma.isValid() ? p.PrikazDoDatuma : QDate(9999, 12, 30);
+
+    auto* l = new QVBoxLayout(this);
+    pcStranice = new QStackedWidget(this);
+    l->addWidget(pcStranice);
+    tsStavke = new QWidget;
+    tsPregled = new QWidget;
+    pcStranice->addWidget(tsStavke);
+    pcStranice->addWidget(tsPregled);
+
+    auto* ls = new QVBoxLayout(tsStavke);
+    auto* vrh = new QHBoxLayout;
+    ls->addLayout(vrh);
+    vrh->addWidget(new QLabel(QStringLiteral("Poslovni partner:"), tsStavke));
+    cmbPartner = new QComboBox(tsStavke);
+    cmbPartner->setObjectName(QStringLiteral("cmbPartner"));
+    vrh->addWidget(cmbPartner, 1);
+    btnPrethodni = gumbKartice(vrh, tsStavke, "btnPrethodni", QStringLiteral("<"));
+    btnSljedeci = gumbKartice(vrh, tsStavke, "btnSljedeci", QStringLiteral(">"));
+    vrh->addWidget(new QLabel(QStringLiteral("Konto:"), tsStavke));
+    cmbKonto = new QComboBox(tsStavke);
+    cmbKonto->setObjectName(QStringLiteral("cmbKonto"));
+    vrh->addWidget(cmbKonto, 1);
+    auto* g = new framework::TDBGrid(tsStavke);
+    g->setObjectName(QStringLiteral("grdStavke"));
+    g->SetDataSource(AddDataSource(qStavke));
+    ls->addWidget(g, 1);
+    auto* dno = new QHBoxLayout;
+    ls->addLayout(dno);
+    btnPregledZatvorenosti =
+        gumbKartice(dno, tsStavke, "btnPregledZatvorenosti", QStringLiteral("&Pregled zatvorenosti"));
+
+    auto* lp = new QVBoxLayout(tsPregled);
+    auto* gp = new framework::TDBGrid(tsPregled);
+    gp->setObjectName(QStringLiteral("grdPregled"));
+    gp->SetDataSource(AddDataSource(qPregled));
+    lp->addWidget(gp, 1);
+    auto* dnoP = new QHBoxLayout;
+    lp->addLayout(dnoP);
+    btnOtvoriJednuStavku =
+        gumbKartice(dnoP, tsPregled, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
+    btnOtvoriSveStavke =
+        gumbKartice(dnoP, tsPregled, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
+    btnPovratak = gumbKartice(dnoP, tsPregled, "btnPovratak", QStringLiteral("&Povratak"));
+
+    napuniPopis(
+        cmbKonto, conn,
+        QStringLiteral("SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"));
+    napuniPopis(cmbPartner, conn, QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    On(cmbKonto, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
+    On(cmbPartner, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
+    On(btnPrethodni, &QPushButton::clicked, this, [this] { PomakniPartnera(-1); });
+    On(btnSljedeci, &QPushButton::clicked, this, [this] { PomakniPartnera(1); });
+    On(btnPregledZatvorenosti, &QPushButton::clicked, this, [this] { btnPregledZatvorenostiClick(); });
+    On(btnOtvoriJednuStavku, &QPushButton::clicked, this, [this] { btnOtvoriJednuStavkuClick(); });
+    On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
+    On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
+    Osvjezi();
+}
+
+void TfrmFinancijskoKarticaPoslovnihPartnera::Osvjezi() {
+    const QString id =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("ID").AsString() : QString();
+    qStavke->Close();
+    PostaviKarticuPartnera(*qStavke, ro_, cmbKonto->currentData().toString(),
+                           cmbPartner->currentData().toString(), od_, do_);
+    qStavke->Open();
+    stupciKartice(qStavke);
+    if (!id.isEmpty())
+        qStavke->Locate("ID", id, {});
+}
+
+void TfrmFinancijskoKarticaPoslovnihPartnera::PomakniPartnera(int smjer) {
+    int i = cmbPartner->currentIndex();
+    while (i + smjer >= 0 && i + smjer < cmbPartner->count()) {
+        i += smjer;
+        cmbPartner->setCurrentIndex(i);
+        if (!qStavke->IsEmpty())
+            break;
+    }
+}
+
+void TfrmFinancijskoKarticaPoslovnihPartnera::btnPregledZatvorenostiClick() {
+    if (!qStavke->Active() || qStavke->IsEmpty()) {
+        ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
+        return;
+    }
+    odabrana_ = bezZagradeKartice(qStavke->FieldByName("ID").AsString());
+    qPregled->Close();
+    PostaviPregledZatvorenosti(*qPregled, odabrana_);
+    qPregled->Open();
+    stupciKartice(qPregled);
+    pcStranice->setCurrentWidget(tsPregled);
+}
+
+void TfrmFinancijskoKarticaPoslovnihPartnera::btnPovratakClick() {
+    pcStranice->setCurrentWidget(tsStavke);
+}
+
+void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
+    if (!framework::ProvjeriPravoModula(kModulKartice, QStringLiteral("Izmjena"), true))
+        return;
+    if (!qPregled->Active() || qPregled->IsEmpty()) {
+        ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."));
+        return;
+    }
+    OtvoriJednuVezu(*qStavke->Connection(), bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
+    qPregled->Requery();
+    Osvjezi();
+    qStavke->Locate("ID", odabrana_, {});
+    const bool otvorena = qStavke->FieldByName("Dugovni").AsCurrency().raw() ==
+                              qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw() &&
+                          qStavke->FieldByName("Potrazni").AsCurrency().raw() ==
+                              qStavke->FieldByName("PotrazniOtvoren").AsCurrency().raw();
+    if (qPregled->IsEmpty() || otvorena)
+        btnPovratakClick();
+}
+
+void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavkeClick() {
+    if (!framework::ProvjeriPravoModula(kModulKartice, QStringLiteral("Izmjena"), true))
+        return;
+    if (!qPregled->Active() || qPregled->IsEmpty()) {
+        ShowMessage(QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom."));
+        return;
+    }
+    OtvoriSveVeze(*qStavke->Connection(), odabrana_);
+    Osvjezi();
+    qStavke->Locate("ID", odabrana_, {});
+    btnPovratakClick();
+}
+
+TfrmFinancijskoIspravakOtvorenihIznosa::TfrmFinancijskoIspravakOtvorenihIznosa(QWidget* owner,
+                                                                               const QString& modul)
+    : TfrmInheritForm(owner),
+      ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
+    setObjectName(QStringLiteral("frmFinancijskoIspravakOtvorenihIznosa"));
+    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
+               QStringLiteral("Ispravak otvorenih iznosa"));
+    qStavke = AddQuery(QStringLiteral("qStavke"));
+    const PostavkeKnjizenja p = UcitajPostavke(*qStavke->Connection());
+    const QDate danas = QDate::currentDate();
+    const QDate doDatuma = (p.PrikazOdDatuma.isValid() && p.PrikazDoDatuma.isValid() &&
+                            (danas < p.PrikazOdDatuma || danas > p.PrikazDoDatuma))
+                               ? p.PrikazDoDatuma
+                               : danas;
+    auto* l = new QVBoxLayout(this);
+    auto* vrh = new QHBoxLayout;
+    l->addLayout(vrh);
+    vrh->addWidget(new QLabel(QStringLiteral("Od datuma:"), this));
+    edtOdDatuma = new QLineEdit(p.PrikazOdDatuma.toString(QStringLiteral("dd.MM.yyyy")), this);
+    edtOdDatuma->setObjectName(QStringLiteral("edtOdDatuma"));
+    vrh->addWidget(edtOdDatuma);
+    vrh->addWidget(new QLabel(QStringLiteral("Do datuma:"), this));
+    edtDoDatuma = new QLineEdit(doDatuma.toString(QStringLiteral("dd.MM.yyyy")), this);
+    edtDoDatuma->setObjectName(QStringLiteral("edtDoDatuma"));
+    vrh->addWidget(edtDoDatuma);
+    btnPrikazi = gumbKartice(vrh, this, "btnPrikazi", QStringLiteral("&Prikaži"));
+    l->addWidget(
+        new QLabel(QStringLiteral("Za svaku stavku s analitičkim kontom traži vezu i ako je nema postavlja "
+                                  "dugovni otvoren na dugovni i potražni otvoren na potražni."),
+                   this));
+    auto* g = new framework::TDBGrid(this);
+    g->setObjectName(QStringLiteral("grdStavke"));
+    g->SetDataSource(AddDataSource(qStavke));
+    l->addWidget(g, 1);
+    auto* dno = new QHBoxLayout;
+    l->addLayout(dno);
+    btnPotvrdi = gumbKartice(dno, this, "btnPotvrdi", QStringLiteral("&Potvrdi"));
+    btnZatvori = gumbKartice(dno, this, "btnZatvori", QStringLiteral("&Zatvori"));
+    btnPotvrdi->setEnabled(false);
+    On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+
+bool TfrmFinancijskoIspravakOtvorenihIznosa::period(QDate& od, QDate& do_) {
+    od = QDate::fromString(edtOdDatuma->text().trimmed(), QStringLiteral("d.M.yyyy"));
+    do_ = QDate::fromString(edtDoDatuma->text().trimmed(), QStringLiteral("d.M.yyyy"));
+    if (!od.isValid() || !do_.isValid()) {
+        ShowMessage(QStringLiteral("Niste ispravno upisali period."));
+        edtOdDatuma->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TfrmFinancijskoIspravakOtvorenihIznosa::btnPrikaziClick() {
+    QDate od, do_;
+    if (!period(od, do_))
+        return;
+    qStavke->Close();
+    PostaviIspravakOtvorenih(*qStavke, ro_, od, do_);
+    qStavke->Open();
+    Columns(qStavke, {{"ID", ""}});
+    btnPotvrdi->setEnabled(true);
+}
+
+void TfrmFinancijskoIspravakOtvorenihIznosa::btnPotvrdiClick() {
+    if (!framework::ProvjeriPravoModula(kModulKartice, QStringLiteral("Izmjena"), true))
+        return;
+    QDate od, do_;
+    if (!period(od, do_))
+        return;
+    IspraviOtvoreneIznose(*qStavke->Connection(), ro_, od, do_);
+    ShowMessage(QStringLiteral("Završeno."));
+    close();
+}
+
+} // namespace ledger::knjizenje

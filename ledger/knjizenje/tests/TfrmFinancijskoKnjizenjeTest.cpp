@@ -1,0 +1,926 @@
+// The journal offscreen as a bookkeeper drives it, logged in as a program user made by
+// KreirajKorisnika: an incoming invoice posted with its input-VAT book row, the bank statement
+// that pays it, the two items matched and the partner card showing them closed and, after the
+// match is undone, open again; a voucher reserved by another user, a posted voucher, the
+// deletion of an item with its book and e-invoice rows, and bad input refused with nothing
+// written. Amounts are worked by hand: an invoice of 1.000,00 + 25 % VAT = 1.250,00.
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+#include "admin/AdministracijaKorisnika.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
+#include "ledger/knjizenje/IspisTemeljnice.h"
+#include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
+#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QUuid>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using framework::Guard;
+using ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera;
+using ledger::knjizenje::TfrmFinancijskoKnjizenje;
+
+namespace {
+
+const QString kModul = QStringLiteral("Financijsko knjigovodstvo");
+
+QString ident(const QString& s) {
+    return '"' + QString(s).replace('"', "\"\"") + '"';
+}
+
+void odbaciUlogu(const QString& uloga) {
+    ado::TADOConnection su;
+    su.Open(testsupport::clusterParams());
+    su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = " + lit(uloga));
+    su.Execute("DROP ROLE IF EXISTS " + ident(uloga));
+}
+
+// The VAT-book dialog's stand-in under its registered name: it is handed the item's key, as
+// the real dialog is, and when shown writes the item's row as the real one does on confirming.
+struct KnjigaURA {
+    QStringList otvorene; // item keys the journal handed over
+};
+
+class Knjizenje : public ::testing::Test {
+protected:
+    QString ro, partner, drugiPartner, dobavljaci, trosak, pretporez, ziro, ura, bi, tem, knjigaURA, statusA;
+    QString ime, drugi;
+    int uid = 0;
+    std::unique_ptr<ado::TADOConnection> korisnik;
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmFinancijskoKnjizenje> form;
+    KnjigaURA knjiga;
+
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        testsupport::postaviNeutralneKuke();
+        testsupport::oslobodiJedinstvenePodatke(db());
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL; DELETE FROM "
+                     "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
+                     "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
+                     "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
+                     "DELETE FROM FinancijskoZaglavlja");
+        db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
+                     "ON CONFLICT (Naziv) DO NOTHING");
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
+        partner =
+            novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač d.o.o.', 0)");
+        drugiPartner =
+            novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Drugi d.o.o.', 0)");
+        const auto red = [](const QString& tablica, const QString& naziv) {
+            QString id = tekst("SELECT ID FROM " + tablica + " WHERE Naziv = " + lit(naziv) + " LIMIT 1");
+            return id.isEmpty() ? novi("INSERT INTO " + tablica + " (Naziv) VALUES (" + lit(naziv) + ")")
+                                : id;
+        };
+        const QString analiticki = red("VrsteKonta", "Analitički"),
+                      sinteticki = red("VrsteKonta", "Sintetički");
+        const QString opisURA = red("OpisiKonta", "URA");
+        const QString dugovni = red("TipoviDokumenataKnjizenja", "Dugovni"),
+                      potrazni = red("TipoviDokumenataKnjizenja", "Potražni");
+        knjigaURA =
+            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('Test "
+                 "URA', " +
+                 lit(red("OpisiPoreznihKnjiga", "URA")) + ", 0, 0)");
+        const auto konto = [&](const char* broj, const char* naziv, const QString& vrsta,
+                               const QString& opis) {
+            const QString postoji =
+                tekst(QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj));
+            if (!postoji.isEmpty())
+                db().Execute(
+                    "DELETE FROM KontniPlan WHERE ID = " + lit(postoji) +
+                    " AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke WHERE KontoID = " + lit(postoji) + ")");
+            return novi(QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, OpisKontaID, "
+                                       "NijeOsnovniKonto) VALUES ('%1', '%2', %3, %4, 0)")
+                            .arg(broj, naziv, lit(vrsta), opis.isEmpty() ? "NULL" : lit(opis)));
+        };
+        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL");
+        db().Execute(
+            "DELETE FROM KontniPlan WHERE Konto LIKE 'T%' AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke "
+            "s WHERE s.KontoID = KontniPlan.ID)");
+        dobavljaci = konto("T2200", "Dobavljači u zemlji", analiticki, opisURA);
+        trosak = konto("T4000", "Troškovi materijala", sinteticki, {});
+        pretporez = konto("T1400", "Pretporez 25 %", sinteticki, {});
+        ziro = konto("T1000", "Žiro račun", sinteticki, {});
+        const auto vrsta = [&](const char* naziv, const char* opis, const QString& tip) {
+            db().Execute(
+                QStringLiteral("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'").arg(naziv));
+            return novi(
+                QStringLiteral("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID, "
+                               "TipDokumentaKnjizenjaID, ZatvoriNaIstomDokumentu) VALUES ('%1', %2, %3, 0)")
+                    .arg(naziv, lit(red("OpisiDokumenataKnjizenja", opis)), lit(tip)));
+        };
+        ura = vrsta("Test ulazni računi", "URA", dugovni);
+        bi = vrsta("Test bankovni izvod", "BI", potrazni);
+        tem = vrsta("Test temeljnica", "TEM", dugovni);
+        statusA = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A'");
+        red("Strane", "Dugovna");
+        red("Strane", "Potražna");
+
+        // The bookkeeper: a program user with the ledger's rights, and a colleague.
+        ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
+        drugi = "kolegica_" + QString::number(QCoreApplication::applicationPid());
+        for (const QString& u : {ime, drugi})
+            odbaciUlogu(u);
+        admin::AdministracijaKorisnika a(db());
+        uid = a.DodajKorisnika(ime, "Lozinka.1");
+        for (const QString& pravo : admin::OperacijeModula())
+            a.PostaviPravoModula(uid, kModul, pravo, true);
+        a.DodajKorisnika(drugi, "Lozinka.2");
+        const int godina = QDate::currentDate().year();
+        db().Execute(
+            QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '%1-01-01', "
+                           "KnjizenjeDoDatuma = '%1-12-31', PrikazOdDatuma = '%1-01-01', PrikazDoDatuma = "
+                           "'%1-12-31', DefKnjigaURAID = %2 WHERE UserID = %3")
+                .arg(godina)
+                .arg(knjigaURA.isEmpty() ? "NULL" : lit(knjigaURA))
+                .arg(uid));
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = ime;
+        p.Password = "Lozinka.1";
+        korisnik = std::make_unique<ado::TADOConnection>();
+        korisnik->Open(p);
+
+        auto& h = framework::shellHooks();
+        h.connMain = korisnik.get();
+        h.OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) {
+            return kolona == "ID" ? ro : QString();
+        };
+        framework::dokumentServisi().Korisnik = [this] { return ime; };
+        framework::FormRegistry::instance().registerForm(
+            "TfrmFinancijskoURA", [this](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                knjiga.otvorene << args.VrijednostFiltera;
+                auto* d = new QDialog(owner);
+                d->setProperty("stavka", args.VrijednostFiltera);
+                return d;
+            });
+    }
+
+    // The VAT books' own dialogs under their registered names, in place of the stand-in.
+    void praveKnjige() {
+        framework::FormRegistry::instance().unregister("TfrmFinancijskoURA");
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [this] { return uid; };
+    }
+
+    void TearDown() override {
+        if (!testsupport::haveTestCluster())
+            return;
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        for (const char* forma : {"TfrmFinancijskoURA", "TfrmFinancijskoIRA", "TfrmFinancijskoKnjigeURA",
+                                  "TfrmFinancijskoKnjigeIRA"})
+            framework::FormRegistry::instance().unregister(forma);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &db();
+        korisnik.reset();
+        for (const QString& u : {ime, drugi})
+            if (!u.isEmpty())
+                odbaciUlogu(u);
+    }
+
+    // The journal on one document kind, as the ribbon opens it.
+    void otvori(const QString& opis, const QString& naziv) {
+        framework::FormRegistry registar;
+        ledger::knjizenje::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = kModul;
+        args.VrijednostFiltera = naziv;
+        form = qobject_cast<TfrmFinancijskoKnjizenje*>(
+            registar.create("TfrmFinancijskoKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+        form->postaviVrstuDokumenta("OpisDokumentaKnjizenja = " + lit(opis), naziv, {});
+    }
+    void vrsta(const QString& opis, const QString& naziv) {
+        form->postaviVrstuDokumenta("OpisDokumentaKnjizenja = " + lit(opis), naziv, {});
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, m);
+            form->FormKeyUp(k, m);
+        });
+    }
+    ado::TField& z(const char* f) { return form->qZaglavlja->FieldByName(f); }
+    ado::TField& s(const char* f) { return form->qStavke->FieldByName(f); }
+    void set(ado::TField& f, const QVariant& v) {
+        Guard([&] { f.SetValue(v); });
+    }
+    // A new voucher of the current kind, saved; the items page is then in entry.
+    QString novaTemeljnica() {
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+    }
+    // The item in entry filled and saved with F12 (a new one started when none is in entry).
+    void stavka(const QString& konto, const QString& pp, const QString& opis, const QVariant& dug,
+                const QVariant& pot) {
+        if (!ado::InEditModes(form->qStavke->State()) || !form->qStavke->FieldByName("ID").IsNull())
+            if (form->qStavke->State() != ado::dsInsert) {
+                if (ado::InEditModes(form->qStavke->State()))
+                    Guard([&] { form->qStavke->Cancel(); });
+                key(Qt::Key_Plus);
+            }
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        set(s("KontoID"), konto);
+        if (!pp.isEmpty())
+            set(s("PoslovniPartnerID"), pp);
+        set(s("Opis"), opis);
+        set(s("Dugovni"), dug);
+        set(s("Potrazni"), pot);
+        key(Qt::Key_F12);
+    }
+    QString stavkaID(const QString& konto, const QString& zaglavlje) {
+        return tekst("SELECT ID FROM FinancijskoStavke WHERE KontoID = " + lit(konto) +
+                     " AND ZaglavljeID = " + lit(zaglavlje));
+    }
+    QString otvoreno(const QString& stavka) {
+        return tekst(
+            "SELECT DugovniOtvoren::text || '/' || PotrazniOtvoren::text FROM FinancijskoStavke WHERE ID = " +
+            lit(stavka));
+    }
+    int broj(const QString& sql) { return db().ExecuteScalar(sql).toInt(); }
+};
+
+} // namespace
+
+TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard) {
+    // The incoming invoice: the supplier's credit 1.250,00 opens the input-VAT book at once, the
+    // VAT books' own dialog, which the bookkeeper confirms as it proposes the row.
+    praveKnjige();
+    otvori("URA", "Test ulazni računi");
+    QString naslovKnjige;
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        naslovKnjige = d.windowTitle();
+        auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
+        EXPECT_NE(potvrdi, nullptr);
+        if (potvrdi)
+            potvrdi->click();
+        return d.result();
+    });
+    const QString racun = novaTemeljnica();
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    EXPECT_EQ(z("Datum").AsDate(), QDate::currentDate());
+    stavka(dobavljaci, partner, "R-17/2026", 0, QString("1.250,00"));
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString obveza = stavkaID(dobavljaci, racun);
+    EXPECT_TRUE(naslovKnjige.endsWith(" - 1 / 1")) << naslovKnjige.toStdString();
+    stavka(trosak, {}, "R-17/2026", QString("1.000,00"), 0);
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    stavka(pretporez, {}, "R-17/2026", QString("250,00"), 0);
+    form->btnStavkeClick();
+    testsupport::SlikaProzora(*form, "fin-knjizenje-2-ulazni-racun-uparen.png", QSize(1280, 800));
+    form->btnZaglavljaClick();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(tekst("SELECT Dugovni::text || '/' || Potrazni::text FROM FinancijskoZaglavlja WHERE ID = " +
+                    lit(racun)),
+              "1250.0000/1250.0000");
+    // Only the supplier's item carries open amounts; the book row hangs on it.
+    EXPECT_EQ(otvoreno(obveza), "0.0000/1250.0000");
+    EXPECT_EQ(otvoreno(stavkaID(trosak, racun)), "0.0000/0.0000");
+    // The book row: 1.000,00 base and 250,00 deductible input VAT at 25 %, in the default book.
+    EXPECT_EQ(tekst("SELECT KnjigaID::text || ' ' || UkupniIznos::numeric(19, 2)::text || ' ' || "
+                    "Osnovica25::numeric(19, 2)::text || ' ' || Pretporez25MSO::numeric(19, 2)::text FROM "
+                    "FinancijskoURA "
+                    "WHERE StavkaID = " +
+                    lit(obveza)),
+              knjigaURA + " 1250.00 1000.00 250.00")
+        << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT InsertUser FROM FinancijskoStavke WHERE ID = " + lit(obveza)), ime);
+
+    // The bank statement pays it: the debit of 1.250,00 on the supplier, matched by "Zatvori".
+    vrsta("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćanje R-17/2026", QString("1.250,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA"), 1) << "a debit on a bank statement opens no book";
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    ASSERT_TRUE(form->btnZatvori->isEnabled());
+    EXPECT_FALSE(form->btnPregled->isEnabled());
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1) << "the invoice of equal amount only";
+    EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(obveza));
+    EXPECT_EQ(form->edtDugovni->text(), "0,00");
+    EXPECT_EQ(form->edtPotrazni->text(), "1.250,00");
+    testsupport::SlikaProzora(*form, "fin-knjizenje-3-zatvaranje-izvoda.png", QSize(1280, 800));
+    form->btnPotvrdi->click();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(obveza), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE (Stavka1ID = " + lit(placanje) +
+                   " AND Stavka2ID = " + lit(obveza) + ") OR (Stavka1ID = " + lit(obveza) +
+                   " AND Stavka2ID = " + lit(placanje) + ")"),
+              1);
+    EXPECT_FALSE(form->btnZatvori->isEnabled());
+    EXPECT_TRUE(form->btnPregled->isEnabled());
+    // A matched item is held.
+    Guard([&] { form->qStavke->Edit(); });
+    EXPECT_EQ(seam.lastText(), "Stavka je zatvorena i ne može se mijenjati.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    stavka(ziro, {}, "Izvod 1", 0, QString("1.250,00"));
+
+    // The print of the bank statement: both items in order with the totals, names escaped.
+    const QString ispis = ledger::knjizenje::TijeloIspisaTemeljnice(*korisnik, izvod);
+    EXPECT_TRUE(ispis.contains("Broj: 1")) << ispis.toStdString();
+    EXPECT_TRUE(ispis.contains("Dokument: Test bankovni izvod"));
+    EXPECT_TRUE(ispis.contains("Posl. part. / Mje. troška / prof. centar"));
+    EXPECT_LT(ispis.indexOf("Plaćanje R-17/2026"), ispis.indexOf("Izvod 1"));
+    EXPECT_EQ(ispis.count("1.250,00"), 4) << "two items and the two totals";
+
+    // The partner card: both items, both closed, each with the other in its closure overview.
+    TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
+    kartica.cmbKonto->setCurrentIndex(kartica.cmbKonto->findData(dobavljaci));
+    kartica.cmbPartner->setCurrentIndex(kartica.cmbPartner->findData(partner));
+    ASSERT_EQ(kartica.qStavke->RecordCount(), 2);
+    for (kartica.qStavke->First(); !kartica.qStavke->Eof(); kartica.qStavke->Next()) {
+        EXPECT_EQ(kartica.qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw(), 0);
+        EXPECT_EQ(kartica.qStavke->FieldByName("PotrazniOtvoren").AsCurrency().raw(), 0);
+    }
+    ASSERT_TRUE(kartica.qStavke->Locate("ID", obveza, {}));
+    kartica.btnPregledZatvorenosti->click();
+    ASSERT_EQ(kartica.pcStranice->currentWidget(), kartica.tsPregled);
+    ASSERT_EQ(kartica.qPregled->RecordCount(), 1);
+    EXPECT_EQ(QUuid(kartica.qPregled->FieldByName("ID").AsString()), QUuid(placanje));
+    testsupport::SlikaProzora(kartica, "fin-knjizenje-4-kartica-zatvorena.png");
+
+    // The match undone on the card: the card returns to its items, both open again.
+    kartica.btnOtvoriJednuStavku->click();
+    EXPECT_EQ(kartica.pcStranice->currentWidget(), kartica.tsStavke) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(obveza), "0.0000/1250.0000");
+    EXPECT_EQ(otvoreno(placanje), "1250.0000/0.0000");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze"), 0);
+    ASSERT_TRUE(kartica.qStavke->Locate("ID", placanje, {}));
+    EXPECT_EQ(kartica.qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw(),
+              rtl::Currency::parse("1250")->raw());
+}
+
+// The VAT book is opened by its registered name only; an unregistered one fails loudly with
+// its name instead of passing for a book that was shown.
+TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
+    otvori("URA", "Test ulazni računi");
+    novaTemeljnica();
+    framework::FormRegistry::instance().unregister("TfrmFinancijskoURA");
+    stavka(dobavljaci, partner, "R-18/2026", 0, QString("100,00"));
+    EXPECT_TRUE(seam.lastText().contains("TfrmFinancijskoURA")) << seam.lastText().toStdString();
+}
+
+// A voucher reserved by a colleague is refused to this user for changing, with who holds it;
+// a voucher posted automatically takes neither a change nor a deletion of it or its items.
+TEST_F(Knjizenje, ReservedAndPostedVouchersAreRefused) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("100,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("100,00"));
+    const QString s1 = stavkaID(trosak, t);
+    form->btnZaglavljaClick();
+    const QString rez = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'R'");
+    db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(rez) +
+                 ", RezerviraoKorisnik = " + lit(drugi) + " WHERE ID = " + lit(t));
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    Guard([&] { form->qZaglavlja->Edit(); });
+    EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    form->btnStavkeClick();
+    Guard([&] { form->qStavke->Edit(); });
+    EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+
+    // Posted automatically ("A").
+    db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusA) +
+                 ", RezerviraoKorisnik = NULL "
+                 "WHERE ID = " +
+                 lit(t));
+    form->btnZaglavljaClick();
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    const struct {
+        const char* sto;
+        std::function<void()> radnja;
+        QString poruka;
+    } slucajevi[] = {
+        {"header change", [&] { form->qZaglavlja->Edit(); },
+         "Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem."},
+        {"header delete", [&] { form->qZaglavlja->Delete(); },
+         "Temeljnica se ne može obrisati jer je nastala automatskim knjiženjem."},
+        {"item change",
+         [&] {
+             form->btnStavkeClick();
+             form->qStavke->Edit();
+         },
+         "Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem."},
+        {"new item", [&] { form->qStavke->Insert(); },
+         "Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem."},
+        {"item delete", [&] { form->qStavke->Delete(); },
+         "Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem."},
+    };
+    for (const auto& c : slucajevi) {
+        seam.clear();
+        Guard(c.radnja);
+        EXPECT_EQ(seam.lastText(), c.poruka) << c.sto;
+        EXPECT_FALSE(ado::InEditModes(form->qZaglavlja->State())) << c.sto;
+        EXPECT_FALSE(ado::InEditModes(form->qStavke->State())) << c.sto;
+    }
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 2);
+    EXPECT_EQ(tekst("SELECT Dugovni::text FROM FinancijskoStavke WHERE ID = " + lit(s1)), "100.0000");
+    // Nor can the user's connection write it past the journal.
+    EXPECT_THROW(korisnik->Execute("DELETE FROM FinancijskoStavke WHERE ID = " + lit(s1)),
+                 ado::EDatabaseError);
+    EXPECT_THROW(korisnik->Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(t)),
+                 ado::EDatabaseError);
+}
+
+// Deleting an item takes its VAT-book row and releases its e-invoice in one transaction; when
+// the release fails nothing at all is deleted.
+TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
+    otvori("URA", "Test ulazni računi");
+    seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    const QString t = novaTemeljnica();
+    stavka(dobavljaci, partner, "R-19/2026", 0, QString("125,00"));
+    const QString st = stavkaID(dobavljaci, t);
+    db().Execute("INSERT INTO FinancijskoURA (StavkaID) VALUES (" + lit(st) + ")");
+    const QString er =
+        novi("INSERT INTO FinancijskoUlazniERacuni (FinancijskoZaglavljaID, FinancijskoStavkaID, "
+             "KnjizenjeURA) VALUES (" +
+             lit(t) + ", " + lit(st) + ", 1)");
+    form->qStavke->Requery();
+    ASSERT_TRUE(form->qStavke->Locate("ID", st, {}));
+
+    // A failure half-way (the book row cannot go) leaves everything as it was.
+    db().Execute(
+        "CREATE OR REPLACE FUNCTION test_ura_ne() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'zadrzano'; END $$; CREATE TRIGGER test_ura_ne BEFORE DELETE ON FinancijskoURA "
+        "FOR EACH ROW EXECUTE FUNCTION test_ura_ne()");
+    Guard([&] { form->qStavke->Delete(); });
+    db().Execute("DROP TRIGGER test_ura_ne ON FinancijskoURA; DROP FUNCTION test_ura_ne()");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ID = " + lit(st)), 1);
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA WHERE StavkaID = " + lit(st)), 1);
+    EXPECT_EQ(tekst("SELECT FinancijskoStavkaID::text FROM FinancijskoUlazniERacuni WHERE ID = " + lit(er)),
+              st);
+
+    seam.clear();
+    Guard([&] { form->qStavke->Delete(); });
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ID = " + lit(st)), 0)
+        << seam.lastText().toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA WHERE StavkaID = " + lit(st)), 0);
+    EXPECT_EQ(
+        tekst(
+            "SELECT coalesce(FinancijskoStavkaID::text, '-') || coalesce(FinancijskoZaglavljaID::text, '-') "
+            "|| KnjizenjeURA::int FROM FinancijskoUlazniERacuni WHERE ID = " +
+            lit(er)),
+        "--0");
+    EXPECT_TRUE(form->qStavke->IsEmpty());
+}
+
+// Bad input is refused with the journal's Croatian message and nothing is written.
+TEST_F(Knjizenje, BadItemsAreRefusedAndNothingIsWritten) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    const QString nepostojeci = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const struct {
+        const char* sto;
+        QString konto, partner;
+        QVariant dug, pot;
+        QString poruka;
+    } slucajevi[] = {
+        {"unknown account", nepostojeci, {}, QString("10,00"), 0, "Konto ne postoji u kontnom planu."},
+        {"supplier without partner",
+         dobavljaci,
+         {},
+         0,
+         QString("10,00"),
+         "Niste odabrali poslovnog partnera."},
+        {"letters for an amount",
+         trosak,
+         {},
+         QString("12a"),
+         0,
+         "Vrijednost polja 'Dugovni' nije ispravan broj (12a)."},
+        {"no amount", trosak, {}, 0, 0, "Niste upisali iznos."},
+    };
+    for (const auto& c : slucajevi) {
+        seam.clear();
+        stavka(c.konto, c.partner, "Krivo", c.dug, c.pot);
+        QStringList poruke;
+        for (const auto& m : seam.shown())
+            poruke << m.text;
+        EXPECT_TRUE(poruke.contains(c.poruka)) << c.sto << ": " << poruke.join(" | ").toStdString();
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.sto << " stays in entry";
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 0) << c.sto;
+    }
+    // A negative amount is a cancellation booked on the same side, and is taken.
+    seam.clear();
+    stavka(trosak, {}, "Storno", QString("-10,00"), 0);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT Dugovni::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), "-10.0000");
+
+    // A voucher dated outside the posting period is not saved, nor is an item on one.
+    seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
+    form->btnZaglavljaClick();
+    seam.clear();
+    key(Qt::Key_Plus);
+    set(z("Datum"), QDate(QDate::currentDate().year() - 1, 12, 31));
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    Guard([&] { form->qZaglavlja->Cancel(); });
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja"), 1);
+    db().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = KnjizenjeDoDatuma + interval '1 day' "
+                 "WHERE UserID = " +
+                 QString::number(uid));
+    form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    form->btnStavkeClick();
+    seam.clear();
+    stavka(trosak, {}, "Kasno", QString("5,00"), 0);
+    EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 1);
+}
+
+// On a credit-type voucher, leaving the link mark of a new item on the supplier lists that
+// partner's open items with the mark, of vouchers of the other type; confirming the proposed
+// amounts gives the new item the counter item's description, partner and mark and the
+// amount crosswise, saves and matches it, and starts the next item.
+TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const auto racun = [&](const char* oznaka, const char* opis, int broj) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                 "Datum) VALUES (" +
+                 lit(ro) + ", " + lit(ura) + ", " + QString::number(broj) + ", '" + g + "-02-01')");
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, VeznaOznaka, "
+            "Opis, Dugovni, Potrazni) VALUES (" +
+            lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + oznaka + "', '" + opis +
+            "', 1000, 0)");
+    };
+    const QString trazeni = racun("123", "Avans 123", 7);
+    racun("456", "Avans 456", 8);
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "123");
+    const auto stupac = [&](const char* polje) {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c) && form->grdStavke->ColumnField(c)->FieldName() == polje)
+                return c;
+        return -1;
+    };
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka"));
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka") + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(trazeni));
+    EXPECT_EQ(form->edtDugovni->text(), "0,00");
+    EXPECT_EQ(form->edtPotrazni->text(), "1.000,00");
+    EXPECT_FALSE(form->pnlFilter->isVisible());
+    form->btnPotvrdi->click();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "the next item is started";
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    EXPECT_EQ(
+        tekst("SELECT Opis || '|' || VeznaOznaka || '|' || Dugovni::text || '|' || Potrazni::text || '|' || "
+              "PoslovniPartnerID::text FROM FinancijskoStavke WHERE ID = " +
+              lit(placanje)),
+        "Avans 123|123|0.0000|1000.0000|" + partner);
+    EXPECT_EQ(otvoreno(trazeni), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+
+    // No counter item for a mark: asked, and on Yes the partner's items of any mark are listed.
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "999");
+    seam.answer(QMessageBox::Yes,
+                "Nema protustavaka s veznom oznakom 999.\r\nŽelite vidjeti ostale protustavke?");
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka"));
+    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka") + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
+    EXPECT_TRUE(s("VeznaOznaka").IsNull());
+    form->btnOdustani->click();
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "cancelling leaves the item in entry";
+}
+
+// The second item starts on the first one's account and partner with InicijalizacijaStavke,
+// with its description in any case; amounts are kept to the cent, open amounts only on an
+// analytic account.
+TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
+    db().Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = " +
+                 QString::number(uid));
+    db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + lit(dobavljaci) +
+                 " WHERE ID = " + lit(tem));
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(QUuid(s("KontoID").AsString()), QUuid(dobavljaci)) << "the kind's default account";
+    set(s("PoslovniPartnerID"), partner);
+    set(s("Opis"), "Zaduženje");
+    set(s("Dugovni"), QString("1.234,567"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(QUuid(s("KontoID").AsString()), QUuid(dobavljaci));
+    EXPECT_EQ(QUuid(s("PoslovniPartnerID").AsString()), QUuid(partner));
+    EXPECT_EQ(s("Opis").AsString(), "Zaduženje");
+    // A synthetic account takes no partner, and keeps no open amounts.
+    set(s("KontoID"), trosak);
+    EXPECT_TRUE(s("PoslovniPartnerID").IsNull());
+    EXPECT_TRUE(s("PoslovniPartnerID").ReadOnly());
+    set(s("Potrazni"), QString("1.234,567"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(stavkaID(dobavljaci, t)), "1234.5700/0.0000");
+    EXPECT_EQ(
+        tekst("SELECT Potrazni::text || '/' || DugovniOtvoren::text || '/' || PotrazniOtvoren::text FROM "
+              "FinancijskoStavke WHERE ID = " +
+              lit(stavkaID(trosak, t))),
+        "1234.5700/0.0000/0.0000");
+}
+
+// The status menu through its dialogs: a storno dated in the next year takes that year's next
+// number and the negated amounts and marks the source "S"; a copy keeps the amounts; the
+// filter shows the vouchers without status, and refuses a status with "Bez statusa:".
+TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("300,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    const int godina = QDate::currentDate().year();
+    db().Execute(
+        QStringLiteral("UPDATE FinancijskoPostavke SET PrikazDoDatuma = '%1-12-31' WHERE UserID = %2")
+            .arg(godina + 1)
+            .arg(uid));
+    form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
+    form->cmbFilterChange();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.onDialog([&](QDialog& d) {
+        auto* dlg = dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice*>(&d);
+        EXPECT_TRUE(dlg);
+        EXPECT_EQ(d.windowTitle(), "Storniraj dokument");
+        dlg->dtpDatum->SetDate(QDate(godina + 1, 1, 15));
+        dlg->btnPotvrdi->click();
+        return d.result();
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    const QString storno =
+        tekst("SELECT ID FROM FinancijskoZaglavlja WHERE Godina = " + QString::number(godina + 1));
+    ASSERT_FALSE(storno.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst(
+            "SELECT Broj::text || ' ' || to_char(Datum, 'DD.MM.YYYY') FROM FinancijskoZaglavlja WHERE ID = " +
+            lit(storno)),
+        "1 15.01." + QString::number(godina + 1));
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(storno)),
+              "-300.0000/0.0000 0.0000/-300.0000");
+    EXPECT_EQ(
+        tekst("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+              "WHERE z.ID = " +
+              lit(t)),
+        "S");
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(storno)) << "the journal moves to the storno";
+
+    // A copy of the cancelled voucher, today: the next number of this year, amounts kept.
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.onDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Financijsko knjigovodstvo - Kopiraj dokument");
+        dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d).btnPotvrdi->click();
+        return d.result();
+    });
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QString kopija = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+    ASSERT_NE(kopija, t);
+    EXPECT_EQ(z("Broj").AsInteger(), 2);
+    EXPECT_TRUE(z("StatusID").IsNull());
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(kopija)),
+              "300.0000/0.0000 0.0000/300.0000");
+
+    // The filter: without status leaves the copy and the storno; with both boxes it refuses.
+    seam.onDialog([&](QDialog& d) {
+        auto& f = dynamic_cast<ledger::knjizenje::TfrmFinancijskoFiltriraj&>(d);
+        EXPECT_EQ(f.windowTitle(), "Filtriranje");
+        f.dtpOdDatuma->SetDate(QVariant());
+        f.dtpDoDatuma->SetDate(QVariant());
+        f.cbBezStatusa->setChecked(true);
+        f.leStatusOznaka->setCurrentIndex(f.leStatusOznaka->findText("S"));
+        f.btnFiltrirajClick();
+        EXPECT_EQ(seam.lastText(),
+                  "Ne možete istovremeno izabrati \"Status temeljnice\" i čekirati \"Bez statusa\".");
+        f.leStatusOznaka->setCurrentIndex(0);
+        f.btnFiltriraj->click();
+        return d.result();
+    });
+    form->btnFiltriraj->click();
+    ASSERT_TRUE(form->qZaglavlja->Filtered()) << seam.lastText().toStdString();
+    QStringList vidljive;
+    for (form->qZaglavlja->First(); !form->qZaglavlja->Eof(); form->qZaglavlja->Next())
+        vidljive << QUuid(form->qZaglavlja->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+    vidljive.sort();
+    QStringList ocekivane{kopija, storno};
+    ocekivane.sort();
+    EXPECT_EQ(vidljive, ocekivane);
+}
+
+// "&Otvori račun" is offered on an output-invoice voucher that a posted sales document went
+// into, and nowhere else; the e-invoice menu of a voucher without one says so.
+TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString ira = [&] {
+        db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test izlazni računi'");
+        return novi(
+            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('Test "
+            "izlazni računi', (SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'IRA' LIMIT 1))");
+    }();
+    if (tekst("SELECT OpisDokumentaKnjizenjaID::text FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
+              lit(ira))
+            .isEmpty())
+        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET OpisDokumentaKnjizenjaID = " +
+                     lit(novi("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('IRA')")) +
+                     " WHERE ID = " + lit(ira));
+    const auto temeljnica = [&](int broj) {
+        return novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                    "Datum) VALUES (" +
+                    lit(ro) + ", " + lit(ira) + ", " + QString::number(broj) + ", '" + g + "-03-01')");
+    };
+    const QString proknjizena = temeljnica(1), rucna = temeljnica(2);
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES "
+        "(gen_random_uuid(), " +
+        lit(proknjizena) + ")");
+    otvori("IRA", "Test izlazni računi");
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", proknjizena, {}));
+    EXPECT_TRUE(form->btnOtvoriRacun->isEnabled());
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", rucna, {}));
+    EXPECT_FALSE(form->btnOtvoriRacun->isEnabled());
+    form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Vizualizacija);
+    EXPECT_EQ(seam.lastText(), "Za račun ne postoji vizualizacija.");
+    form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Prilog);
+    EXPECT_EQ(seam.lastText(), "Za račun ne postoji prilog eRačuna.");
+}
+
+// A finished voucher of a debit-type kind becomes the template of its first account: a first
+// debit of 1.000,00 with credits of 250,00 and 750,00 stores the factors 0,25 and 0,75, and a
+// new first debit of 2.000,00 on that account brings credits of 500,00 and 1.500,00.
+TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
+    db().Execute("DELETE FROM FinancijskoPredlozakZaglavlja");
+    otvori("URA", "Test ulazni računi");
+    novaTemeljnica();
+    stavka(trosak, {}, "Najam 1", QString("1.000,00"), 0);
+    stavka(ziro, {}, "Najam 1", 0, QString("250,00"));
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    stavka(ziro, {}, "Najam 1", 0, QString("750,00"));
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(s.Potrazni::text, ' ' ORDER BY s.RedniBroj) FROM FinancijskoPredlozakStavke s "
+            "JOIN FinancijskoPredlozakZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.KontoID = " +
+            lit(trosak)),
+        "0.250000 0.750000");
+
+    const QString druga = novaTemeljnica();
+    seam.answer(QMessageBox::Yes, "Želite dodati ostale stavke po predlošku?");
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    stavka(trosak, {}, "Najam 2", QString("2.000,00"), 0);
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(druga)),
+              "2000.0000/0.0000 0.0000/500.0000 0.0000/1500.0000")
+        << seam.lastText().toStdString();
+}
+
+// Typing the link mark of an item on the R2 supplier account of a partner not marked for VAT
+// by collected fees asks to mark him, and Yes marks him in the partner register.
+TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
+    const QString r2r2 = tekst("SELECT ID FROM KontniPlan WHERE Konto = 'T2201'");
+    const QString konto = r2r2.isEmpty()
+                              ? novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) "
+                                     "SELECT 'T2201', 'Dobavljači R2', VrstaKontaID, 0 FROM KontniPlan WHERE "
+                                     "ID = " +
+                                     lit(dobavljaci))
+                              : r2r2;
+    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(konto) +
+                 ", R2IznosKontoID = " + lit(dobavljaci));
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
+    db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
+                 lit(partner));
+    otvori("TEM", "Test temeljnica");
+    novaTemeljnica();
+    set(s("KontoID"), konto);
+    set(s("PoslovniPartnerID"), partner);
+    int c = 0;
+    while (c < form->grdStavke->ColumnCount() &&
+           form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka")
+        ++c;
+    form->grdStavke->SetSelectedIndex(c);
+    seam.answer(QMessageBox::Yes,
+                "u matičnim podacima nije označeno da se PDV obračunava prema naplaćenim naknadama.");
+    key(Qt::Key_1);
+    EXPECT_EQ(
+        tekst("SELECT COALESCE(ObracunPremaNaplacenimNaknadama, 0)::int FROM PoslovniPartneri WHERE ID = " +
+              lit(partner)),
+        "1");
+    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2IznosKontoID = NULL");
+}
+
+// Tab in the item grid: from the account's name it skips to the first column that takes input;
+// on an account of the other type than the voucher's a Tab into the debit goes on to the credit.
+TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
+    const QString potrazni = tekst("SELECT ID FROM TipoviKonta WHERE Naziv = 'Potražni' LIMIT 1");
+    db().Execute(
+        "UPDATE KontniPlan SET TipKontaID = " +
+        lit(potrazni.isEmpty() ? novi("INSERT INTO TipoviKonta (Naziv) VALUES ('Potražni')") : potrazni) +
+        " WHERE ID = " + lit(ziro));
+    otvori("TEM", "Test temeljnica");
+    novaTemeljnica();
+    set(s("KontoID"), ziro);
+    const auto stupac = [&](const char* polje) {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c)->FieldName() == polje)
+                return c;
+        return -1;
+    };
+    const auto polje = [&] { return form->grdStavke->SelectedField()->FieldName(); };
+    form->grdStavke->SetSelectedIndex(stupac("NazivKonta"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(polje(), "Projekt") << "partner and cost centre are closed on a synthetic account";
+    form->grdStavke->SetSelectedIndex(stupac("Dugovni"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(polje(), "Potrazni");
+}
+
+// The description search of the matching page finds the counter item and, past the last one,
+// says there is none.
+TEST_F(Knjizenje, TheMatchingPageSearchesTheDescriptions) {
+    const QString g = QString::number(QDate::currentDate().year());
+    for (const char* opis : {"Avans 123", "Avans 456"}) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                 "Datum) VALUES (" +
+                 lit(ro) + ", " + lit(ura) + ", 9, '" + g + "-02-01')");
+        db().Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                     "Opis, Dugovni, "
+                     "Potrazni) VALUES (" +
+                     lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 1000, 0)");
+    }
+    otvori("BI", "Test bankovni izvod");
+    novaTemeljnica();
+    stavka(dobavljaci, partner, "Uplata", 0, QString("1.000,00"));
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZatvori->click();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 2);
+    form->edtOpis->setText("456");
+    form->btnTrazi->click();
+    EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
+    EXPECT_TRUE(form->edtOpis->text().isEmpty());
+    form->btnTraziSlijedeceg->click();
+    EXPECT_EQ(seam.lastText(), "Nema takvog podatka.");
+    EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
+    form->btnOdustani->click();
+}
