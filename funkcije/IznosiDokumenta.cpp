@@ -1,14 +1,15 @@
 #include "funkcije/IznosiDokumenta.h"
 
+#include "platform/rtl/Currency.h"
+
 #include <cmath>
 
 namespace funkcije {
 
 namespace {
 
-// Wide enough for quantity x price x discount in units of 10^-20 (the extension keeps the
-// pedantic check quiet about a type the compilers have long had).
-__extension__ typedef __int128 Cijeli;
+// Wide enough for quantity x price x discount in units of 10^-20.
+using Cijeli = rtl::Int128;
 
 // x to n decimals as a whole number of 10^-n.
 long long skaliraj(long double x, int n) {

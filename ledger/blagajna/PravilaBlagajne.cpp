@@ -5,6 +5,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Currency.h"
 
 namespace ledger::blagajna {
 
@@ -94,10 +95,10 @@ namespace ledger::blagajna {
 
 rtl::Currency IznosStavkeBlagajne(rtl::Currency cijena, rtl::Currency kolicina) {
     // Both carry four decimals: the product has eight, brought to two in one step.
-    const __int128 p = static_cast<__int128>(cijena.raw()) * kolicina.raw();
-    constexpr __int128 korak = 1000000; // 1e8 -> 1e2
-    __int128 q = p / korak;
-    const __int128 ostatak = p % korak;
+    const rtl::Int128 p = static_cast<rtl::Int128>(cijena.raw()) * kolicina.raw();
+    constexpr rtl::Int128 korak = 1000000; // 1e8 -> 1e2
+    rtl::Int128 q = p / korak;
+    const rtl::Int128 ostatak = p % korak;
     if (ostatak * 2 >= korak)
         ++q;
     else if (ostatak * 2 <= -korak)

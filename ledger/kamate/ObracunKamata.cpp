@@ -17,21 +17,21 @@ namespace ledger::kamate {
 namespace {
 
 // A rate in millionths of a percent, read from its decimal text exactly.
-__int128 milijuntiStope(const QString& stopa) {
+rtl::Int128 milijuntiStope(const QString& stopa) {
     const QString t = stopa.trimmed();
     const bool minus = t.startsWith('-');
     const QString bez = minus ? t.mid(1) : t;
     const QString cijeli = bez.section('.', 0, 0);
     QString decimale = bez.section('.', 1, 1).left(6);
     decimale = decimale.leftJustified(6, '0');
-    const __int128 v = static_cast<__int128>(cijeli.toLongLong()) * 1000000 + decimale.toLongLong();
+    const rtl::Int128 v = static_cast<rtl::Int128>(cijeli.toLongLong()) * 1000000 + decimale.toLongLong();
     return minus ? -v : v;
 }
 
 // A quotient rounded half away from zero.
-int64_t podijeliKamatu(__int128 brojnik, __int128 nazivnik) {
-    __int128 q = brojnik / nazivnik;
-    const __int128 ostatak = brojnik % nazivnik;
+int64_t podijeliKamatu(rtl::Int128 brojnik, rtl::Int128 nazivnik) {
+    rtl::Int128 q = brojnik / nazivnik;
+    const rtl::Int128 ostatak = brojnik % nazivnik;
     if (ostatak * 2 >= nazivnik)
         ++q;
     else if (ostatak * 2 <= -nazivnik)
@@ -41,7 +41,7 @@ int64_t podijeliKamatu(__int128 brojnik, __int128 nazivnik) {
 
 // Simple interest in cents of an amount (raw, 1/10000) for days at a rate (millionths of a percent):
 // raw x rate x days / (10000 x 1000000 x 100 x 365) units = ... / (10000 x 1000000 x 365) cents.
-constexpr __int128 kNazivnikKamate = static_cast<__int128>(10000) * 1000000 * 365;
+constexpr rtl::Int128 kNazivnikKamate = static_cast<rtl::Int128>(10000) * 1000000 * 365;
 
 } // namespace
 
@@ -68,7 +68,7 @@ KamataIntervala IzracunajKamatu(const std::vector<StopaKamate>& stope, rtl::Curr
     if (!od.isValid() || !do_.isValid() || do_ <= od || iznos == rtl::Currency())
         return r;
     const QDate prvi = od.addDays(1);
-    __int128 brojnik = 0;    // simple interest, over kNazivnikKamate cents
+    rtl::Int128 brojnik = 0; // simple interest, over kNazivnikKamate cents
     long double slozena = 0; // compound interest, in cents
     for (size_t i = 0; i < stope.size(); ++i) {
         const QDate pocetak = std::max(prvi, stope[i].odDatuma);
@@ -81,7 +81,7 @@ KamataIntervala IzracunajKamatu(const std::vector<StopaKamate>& stope, rtl::Curr
         d.dana = static_cast<int>(pocetak.daysTo(kraj)) + 1;
         d.stopa = stope[i].stopa;
         if (stope[i].metoda == QStringLiteral("Proporcionalna")) {
-            const __int128 b = static_cast<__int128>(iznos.raw()) * milijuntiStope(d.stopa) * d.dana;
+            const rtl::Int128 b = static_cast<rtl::Int128>(iznos.raw()) * milijuntiStope(d.stopa) * d.dana;
             brojnik += b;
             d.kamata = rtl::Currency::fromRaw(podijeliKamatu(b, kNazivnikKamate) * 100);
         } else if (stope[i].metoda == QStringLiteral("Eksponencijalna")) {
@@ -113,7 +113,7 @@ RedakObracuna ObracunajRacun(const std::vector<StopaKamate>& stope, const QDate&
                      [](const UplataKamate& a, const UplataKamate& b) { return a.datum < b.datum; });
     QDate pocetak = valuta;
     rtl::Currency otvoreno = iznos;
-    __int128 brojnik = 0;
+    rtl::Int128 brojnik = 0;
     long double slozena = 0;
     auto dodaj = [&](const KamataIntervala& k) {
         brojnik += k.brojnikProporcionalne;

@@ -44,7 +44,7 @@ struct KamataIntervala {
     QList<RazdobljeKamate> razdoblja;
     // The exact simple interest (over 10000 x 1000000 x 365 cents) and the compound interest in
     // cents, so that an invoice's intervals are added before its interest is rounded.
-    __int128 brojnikProporcionalne = 0;
+    rtl::Int128 brojnikProporcionalne = 0;
     long double centiSlozene = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Currency.h"
 
 #include <QRegularExpression>
 
@@ -10,8 +11,7 @@ namespace ledger::knjizenje {
 
 namespace {
 const QDate kPromjenaStope(2012, 3, 1);
-// Products of a factor and an amount need more than 64 bits.
-__extension__ typedef __int128 Veliki;
+using Veliki = rtl::Int128; // products of a factor and an amount
 
 // A decimal text as an integer of millionths (the factors keep six decimals).
 Veliki milijuntinke(const QString& t) {

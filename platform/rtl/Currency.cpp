@@ -7,8 +7,6 @@ namespace rtl {
 
 namespace {
 
-__extension__ typedef __int128 Int128;
-
 // a * b / d rounded half away from zero, in 128-bit so no product overflows.
 int64_t mulDivRound(int64_t a, int64_t b, int64_t d) {
     const Int128 n = static_cast<Int128>(a) * b;

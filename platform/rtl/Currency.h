@@ -8,6 +8,10 @@
 
 namespace rtl {
 
+// Products of two amounts of ten-thousandths (and the numerators of interest and template
+// factors) need more than 64 bits; GCC and clang's 128-bit integer holds them exactly.
+__extension__ typedef __int128 Int128;
+
 // Fixed-point money and quantity: a 64-bit integer of ten-thousandths, as numeric(19,4)
 // in the database. Never a double on the way between the database and the screen.
 class Currency {

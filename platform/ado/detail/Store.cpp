@@ -1,6 +1,7 @@
 #include "platform/ado/detail/Store.h"
 
 #include "platform/ado/detail/Pg.h"
+#include "platform/rtl/Currency.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace ado {
 
 namespace {
 
-__extension__ typedef __int128 int128;
+using int128 = rtl::Int128;
 
 int digits(const char* s, int n) {
     int v = 0;
