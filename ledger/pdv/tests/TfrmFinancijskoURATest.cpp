@@ -34,14 +34,6 @@ protected:
         return ledger::pdv::OtvoriKnjiguURA(nullptr, stavkaID);
     }
     static QString ura(const QString& s, const QString& c) { return stupac("FinancijskoURA", s, c); }
-    // Shift+5 ("%") in a field, as the Croatian keyboard sends it.
-    static void postotak(QDialog& d, const QString& polje) {
-        auto* e = d.findChild<QLineEdit*>(polje);
-        ASSERT_NE(e, nullptr);
-        e->setFocus();
-        QKeyEvent k(QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, "%");
-        QApplication::sendEvent(e, &k);
-    }
 };
 
 TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
@@ -77,6 +69,13 @@ TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
          true,
          p.uraHR,
          {"123.00", "0.00", "0.00", "0.00", "100.00", "23.00", "0.00"}},
+        {"account whose book is an output book: the default book",
+         {2013, 5, 10},
+         p.kontoURAsKnjigomIRA,
+         "1250",
+         true,
+         p.uraHR,
+         {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"}},
         {"EU book: the net amount becomes the base",
          {2014, 2, 2},
          p.kontoURAEU,
@@ -215,9 +214,6 @@ TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
         {"text in an amount", p.kontoURA,
          [](TfrmFinancijskoURA& d) { upisi(d, "edtNeoporezivo", "dvadeset"); },
          "Niste ispravno upisali iznos", QMessageBox::Ok, false},
-        {"a book of the other kind", p.kontoURA,
-         [](TfrmFinancijskoURA& d) { d.qMain->FieldByName("KnjigaID").SetValue(podaci().iraHR); },
-         "Odabrana knjiga nije knjiga URA.", QMessageBox::Ok, false},
         {"services in a reverse-charge book are cleared", p.kontoURATPPO,
          [](TfrmFinancijskoURA& d) { upisi(d, "edtOsnovica25_Usluge", "100"); },
          "Kod tuzemnog prijenosa porezne obaveze ne popunjavaju se polja za usluge!", QMessageBox::Ok, true},
@@ -243,6 +239,45 @@ TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
             EXPECT_EQ(ura(s, "Osnovica25_Usluge"), "");
         }
     }
+}
+
+TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
+    const Podaci& p = podaci();
+    // The entry was saved on a book that the VAT book registry has since described as IRA.
+    const QString stara = knjiga("T URA pa IRA", "URA", 0, 0);
+    const QString s = stavka(p.dokURA, {2017, 5, 5}, p.kontoURA, "0", "1000");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
+    db().Execute("UPDATE FinancijskoURA SET KnjigaID = " + lit(stara) + " WHERE StavkaID = " + lit(s));
+    db().Execute("UPDATE PorezneKnjige SET OpisPorezneKnjigeID = (SELECT ID FROM OpisiPoreznihKnjiga WHERE "
+                 "Naziv = 'IRA') WHERE ID = " +
+                 lit(stara));
+    seam.answer(QMessageBox::Ok, "Odabrana knjiga nije knjiga URA.");
+    otvori(s, [&](TfrmFinancijskoURA& d) {
+        upisi(d, "edtBrojUlaznogRacuna", "U-99");
+        klikni(d, "btnPotvrdi");
+        EXPECT_TRUE(d.isVisible());
+        klikni(d, "btnOdustani");
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', KnjigaID, BrojUlaznogRacuna) FROM FinancijskoURA WHERE StavkaID = " +
+              lit(s)),
+        stara + "|R-1/2026");
+    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
+    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(stara));
+}
+
+TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList) {
+    const Podaci& p = podaci();
+    // The user's default input book has no carry-over book: the first input book by name.
+    ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(p.uraHR)), "");
+    const QString prva = knjiga("A URA prva po nazivu", "URA", 0, 0);
+    const QString s = stavka(p.dokPST, {2013, 1, 1}, p.kontoURA, "0", "1250");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoURA WHERE StavkaID = " + lit(s)), prva);
+    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
+    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(prva));
 }
 
 TEST_F(KnjigaURA, AnExistingEntryHidesOwnConsumptionAndIsChangedNotDoubled) {
