@@ -350,6 +350,7 @@ TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
             EXPECT_EQ(q.FieldByName("DatumRacuna").Value().toDate(), QDate(2020, 8, 8));
             // The payer's reference (the voucher number) wants a model: the bookkeeper adds it.
             q.FieldByName("ModelZaduzenja").SetAsString("HR00");
+            testsupport::SlikaProzora(dn, "fin-pdv-ura-nalog.png", {1100, 720});
             f.dbnPC->Button(framework::nbPost)->click();
             EXPECT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
             return dn.result();
