@@ -369,4 +369,16 @@ TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
         << seam.lastText().toStdString();
 }
 
+TEST_F(KnjigaURA, WithoutThePaymentOrdersATickedOrderIsReportedAndTheEntryStaysSaved) {
+    framework::FormRegistry::instance().unregister(ledger::pdv::kNalogZaPlacanjeIzURA);
+    const QString s = stavka(podaci().dokURA, {2020, 9, 9}, podaci().kontoURA, "0", "1250");
+    seam.answer(QMessageBox::Ok, "Nalog za plaćanje se ne može otvoriti");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        d.chkNalogZaPlacanje->setChecked(true);
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(ura(s, "Pretporez25MSO"), "250.00");
+}
+
 } // namespace
