@@ -1,6 +1,7 @@
 #include "ledger/nalozi/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "ledger/nalozi/PregledNaloga.h"
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
 #include "sales/Sifarnici.h"
@@ -31,6 +32,16 @@ void registriraj(framework::FormRegistry& registar) {
                               f->RunCreate();
                               return f;
                           });
+    // The order prepared by a received invoice's book entry (its property "NalogZaPlacanje"):
+    // the order entry as an ordinary window over the entry, shown modally.
+    registar.registerDocumentDialog("NalogZaPlacanjeIzKnjigeURA", [](QWidget& izvor, double) {
+        TfrmNaloziKnjizenje forma(&izvor, QStringLiteral("Nalozi za plaćanje"));
+        forma.setWindowFlags(Qt::Window);
+        forma.RunCreate();
+        forma.PripremljeniNalog = izvor.property("NalogZaPlacanje").toMap();
+        framework::ShowModal(forma);
+        return true;
+    });
     registar.registerForm("TfrmNaloziIspisPregledNaloga",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               auto* f = new TfrmNaloziIspisPregledNaloga(owner);

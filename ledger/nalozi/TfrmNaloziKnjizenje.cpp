@@ -13,6 +13,7 @@
 #include "ledger/nalozi/PravilaNaloga.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/IzborDijaloga.h"
 #include "sales/RacuniPoslovnogSubjekta.h"
@@ -322,6 +323,28 @@ void TfrmNaloziKnjizenje::FormShow() {
                           !(q.IsEmpty() || q.FieldByName(QStringLiteral("BezKoda")).AsInteger() == 1));
     OsvjeziSume();
     NapuniPredloske();
+    if (!PripremljeniNalog.isEmpty())
+        UnesiPripremljeniNalog();
+}
+
+void TfrmNaloziKnjizenje::UnesiPripremljeniNalog() {
+    const QVariantMap& n = PripremljeniNalog;
+    qMain->Append();
+    auto postavi = [this, &n](const char* ime) {
+        const QString stupac = QString::fromLatin1(ime);
+        if (n.contains(stupac) && !n.value(stupac).isNull())
+            qMain->FieldByName(stupac).SetValue(n.value(stupac));
+    };
+    // The partner brings its main account; an account the caller names takes its place.
+    postavi("PoslovniPartnerID");
+    postavi("PPRacunID");
+    postavi("PPZiroRacun");
+    if (n.contains(QStringLiteral("Iznos")))
+        qMain->FieldByName(QStringLiteral("Iznos"))
+            .SetAsCurrency(n.value(QStringLiteral("Iznos")).value<rtl::Currency>());
+    for (const char* ime :
+         {"PozivNaBrojZaduzenja", "ModelOdobrenja", "PozivNaBrojOdobrenja", "Opis", "Datum", "DatumRacuna"})
+        postavi(ime);
 }
 
 QString TfrmNaloziKnjizenje::vrstaIspisa() const {

@@ -2,6 +2,8 @@
 
 #include "framework/TfrmInheritAzuriranje.h"
 
+#include <QVariantMap>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -45,6 +47,11 @@ public:
     QString zadnjiPDF;
     QStringList zadnjiKodovi;
 
+    // An order prepared by the caller (a received invoice's book entry): on show a new order
+    // row takes its partner, accounts, amount, references, description and dates; the user saves
+    // or drops it here.
+    QVariantMap PripremljeniNalog;
+
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& d) override;
     void qMainBeforePost(ado::TDataSet& d) override;
@@ -65,6 +72,7 @@ public:
     void OsvjeziSume();
 
 private:
+    void UnesiPripremljeniNalog();
     QString vrstaIspisa() const;
     QString uvjet_;
 };

@@ -26,7 +26,7 @@ QString knjigeVrste(const QString& vrsta, const QString& uvjet = {}) {
 TfrmFinancijskoKnjige::TfrmFinancijskoKnjige(QWidget* owner, const QString& modul, const QString& vrsta)
     : TfrmInheritAzuriranje(owner, modul), vrsta_(vrsta) {
     setObjectName("frmFinancijskoKnjige" + vrsta);
-    SetCaption(modul + " - Knjige " + vrsta);
+    SetCaption("Knjige " + vrsta);
     qMain->SQL.SetText(
         "SELECT ID, Naziv, OpisPorezneKnjigeID, DonosID, DonosPremaNaplacenojNaknadiID, "
         "NeUlaziUPDVObrazac, KnjigaEU, KnjigaTPPO, ObrazacIRA, eIzvjestavanje, ObrazacURA, KnjigaR2, "

@@ -190,8 +190,9 @@ void TfrmFinancijskoURA::PoveziPravila() {
     NaPromjenu("UkupniIznos", [this] {
         if (PravilaAktivna()) {
             ProcitajZastaviceKnjige();
-            if (!knjigaEU)
-                ProcijeniSustavPDV();
+            // Every book, EU included: the input VAT of the base written below follows the
+            // entity's VAT system on the issue date, not an earlier evaluation.
+            ProcijeniSustavPDV();
             Pravila().OsnovicaIzUkupnog(*qMain, DatumDokumenta(), roUSustavuPDV);
         }
         IzracunajUkupneIznose();
@@ -342,31 +343,25 @@ void TfrmFinancijskoURA::NakonSpremanja() {
         // The payment-order screen takes its prefill from the dialog that opens it.
         QVariantMap nalog;
         nalog["PoslovniPartnerID"] = stavka->PoslovniPartnerID;
-        // The payee's account: the partner's own (PPRacunID := ZiroRacunID, PPZiroRacun :=
-        // BrojZiroRacuna) where the partner register keeps one.
-        if (!stavka->PoslovniPartnerID.isEmpty()) {
-            ado::TADOQuery partner;
-            partner.SetConnection(&veza());
-            partner.SQL.SetText("SELECT * FROM PoslovniPartneri WHERE ID = :ID");
-            partner.Parameters.ParamByName("ID").SetValue(stavka->PoslovniPartnerID);
-            partner.Open();
-            if (!partner.IsEmpty()) {
-                if (ado::TField* r = partner.FindField("ZiroRacunID"))
-                    nalog["PPRacunID"] = r->Value();
-                if (ado::TField* b = partner.FindField("BrojZiroRacuna"))
-                    nalog["PPZiroRacun"] = b->Value();
-            }
-        }
+        // The payee's account (PPRacunID, PPZiroRacun) is the partner's main account, which the
+        // order entry takes with the partner from the partner's accounts.
         nalog["Iznos"] = QVariant::fromValue(Iznos(*qMain, "UkupniIznos"));
         nalog["PozivNaBrojZaduzenja"] = QString::number(stavka->Broj);
-        nalog["ModelOdobrenja"] = "02";
+        // Model 02 as the order entry keeps models, with the country prefix of the payment code.
+        nalog["ModelOdobrenja"] = "HR02";
         nalog["PozivNaBrojOdobrenja"] = stavka->Opis;
         nalog["Opis"] = "plaćanje rn. " + stavka->Opis;
         nalog["Datum"] = qMain->FieldByName("DatumValute").Value();
         nalog["DatumRacuna"] = qMain->FieldByName("DatumDokumenta").Value();
         setProperty("NalogZaPlacanje", nalog);
-        framework::FormRegistry::instance().runDocumentDialog(kNalogZaPlacanjeIzURA, *this,
-                                                              Iznos(*qMain, "UkupniIznos").toDouble());
+        // The entry is posted by now: without the payment orders in this session only the
+        // order is left out.
+        framework::FormRegistry& registar = framework::FormRegistry::instance();
+        if (!registar.hasDocumentDialog(kNalogZaPlacanjeIzURA))
+            framework::ShowMessage(QStringLiteral("Nalog za plaćanje se ne može otvoriti: modul Nalozi za "
+                                                  "plaćanje nije dostupan. Knjiga URA je spremljena."));
+        else
+            registar.runDocumentDialog(kNalogZaPlacanjeIzURA, *this, Iznos(*qMain, "UkupniIznos").toDouble());
     }
 }
 

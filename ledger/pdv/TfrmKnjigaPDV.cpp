@@ -405,10 +405,8 @@ bool TfrmKnjigaPDV::Otvori(const QString& stavkaID) {
             uPopisu(zadana)) {
             const bool poNaplati = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
                 veza(), stavka->RadnaOrganizacijaID, QDateTime(stavka->Datum.addDays(-1), QTime(0, 0)));
-            const QString donos =
-                qKnjige->FieldByName(poNaplati ? "DonosPremaNaplacenojNaknadiID" : "DonosID").AsString();
-            if (!donos.isEmpty())
-                knjiga = donos;
+            // A default book without its carry-over book leaves none: the first book of the list.
+            knjiga = qKnjige->FieldByName(poNaplati ? "DonosPremaNaplacenojNaknadiID" : "DonosID").AsString();
         }
         PostaviKnjigu(knjiga);
         qMain->FieldByName("StavkaID").SetValue(stavka->ID);

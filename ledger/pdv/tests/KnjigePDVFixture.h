@@ -19,10 +19,12 @@
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,7 +42,7 @@ struct Podaci {
     QString iraHR, iraDonos, iraDonosNaplata, iraEU, iraTPPO, iraVlastita;
     QString uraHR, uraEU, uraTPPO;
     QString kontoIRA, kontoURA, kontoBLA, kontoPDV, kontoTroskova, kontoOstalo, kontoIRAsKnjigomURA,
-        kontoIRATPPO, kontoURAEU, kontoURATPPO;
+        kontoIRATPPO, kontoURAEU, kontoURATPPO, kontoURAsKnjigomIRA;
     QString dokIRA, dokURA, dokPST, dokVP;
 };
 
@@ -120,6 +122,8 @@ protected:
         p.kontoIRATPPO = konto("1202", "IRA", p.iraTPPO);
         p.kontoURAEU = konto("2201", "URA", p.uraEU);
         p.kontoURATPPO = konto("2202", "URA", p.uraTPPO);
+        // An account of received invoices whose book is an output book: it is not taken.
+        p.kontoURAsKnjigomIRA = konto("2203", "URA", p.iraHR);
         p.dokIRA = dokument("Izlazni računi", "IRA");
         p.dokURA = dokument("Ulazni računi", "URA");
         p.dokPST = dokument("Početno stanje", "PST");
@@ -194,6 +198,15 @@ protected:
         emit e->textEdited(e->text());
         if (auto* polje = qobject_cast<framework::TDBEdit*>(e))
             framework::Guard([polje] { polje->UpdateRecord(); });
+    }
+
+    // Shift+5 ("%") in a field, as the Croatian keyboard sends it.
+    static void postotak(QDialog& d, const QString& polje) {
+        auto* e = d.findChild<QLineEdit*>(polje);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, "%");
+        QApplication::sendEvent(e, &k);
     }
 
     static void klikni(QDialog& d, const QString& ime) {

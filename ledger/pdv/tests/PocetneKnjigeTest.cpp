@@ -24,11 +24,15 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
         {"Knjiga izlaznih računa", "IRA 0 0 0 1 - 0 Knjiga izlaznih računa - donos / Knjiga izlaznih računa "
                                    "- donos po naplaćenoj naknadi"},
         {"Knjiga izlaznih računa - donos", "IRA 1 0 0 0 - 0 - / -"},
+        {"Knjiga izlaznih računa - donos po naplaćenoj naknadi", "IRA 0 0 0 0 - 0 - / -"},
+        {"Knjiga izlaznih računa - vlastita potrošnja", "IRA 0 0 0 0 - 0 - / -"},
         {"Knjiga izlaznih računa - EU i treće zemlje", "IRA 0 1 0 1 - 0 - / -"},
         {"Knjiga izlaznih računa - tuzemni prijenos porezne obveze", "IRA 0 0 1 1 - 0 - / -"},
         {"Knjiga ulaznih računa", "URA 0 0 0 - 1 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - "
                                   "donos po naplaćenoj naknadi"},
         {"Knjiga ulaznih računa - donos", "URA 1 0 0 - 0 0 - / -"},
+        {"Knjiga ulaznih računa - donos po naplaćenoj naknadi", "URA 0 0 0 - 0 0 - / -"},
+        {"Knjiga ulaznih računa - usluge iz trećih zemalja", "URA 0 1 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - stjecanje dobara i usluge iz EU", "URA 0 1 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - uvoz", "URA 0 0 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - tuzemni prijenos porezne obveze", "URA 0 0 1 - 0 0 - / -"},

@@ -234,9 +234,6 @@ TEST_F(KnjigaIRA, BadInputIsRefusedInCroatianAndNothingIsWritten) {
          "Niste ispravno upisali iznos", QMessageBox::Ok},
         {"two decimal commas", [](TfrmFinancijskoIRA& d) { upisi(d, "edtUkupanIznos", "1,2,3"); },
          "Niste ispravno upisali iznos", QMessageBox::Ok},
-        {"a book of the other kind",
-         [](TfrmFinancijskoIRA& d) { d.qMain->FieldByName("KnjigaID").SetValue(podaci().uraHR); },
-         "Odabrana knjiga nije knjiga IRA.", QMessageBox::Ok},
         {"a negative exchange rate", [](TfrmFinancijskoIRA& d) { upisi(d, "edtIznosTecaja", "-7,5"); },
          "Tečaj ne može biti negativan.", QMessageBox::Ok},
         {"the total does not match, not to go on",
@@ -259,6 +256,31 @@ TEST_F(KnjigaIRA, BadInputIsRefusedInCroatianAndNothingIsWritten) {
         EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
         EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
     }
+}
+
+TEST_F(KnjigaIRA, AnEntryWhoseBookIsNoLongerAnOutputBookIsRefusedOnConfirm) {
+    // The entry was saved on a book that the VAT book registry has since described as URA.
+    const QString stara = knjiga("T IRA pa URA", "IRA", 0, 0);
+    const QString s = stavka(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
+    db().Execute("UPDATE FinancijskoIRA SET KnjigaID = " + lit(stara) + " WHERE StavkaID = " + lit(s));
+    db().Execute("UPDATE PorezneKnjige SET OpisPorezneKnjigeID = (SELECT ID FROM OpisiPoreznihKnjiga WHERE "
+                 "Naziv = 'URA') WHERE ID = " +
+                 lit(stara));
+    seam.answer(QMessageBox::Ok, "Odabrana knjiga nije knjiga IRA.");
+    otvori(s, [&](TfrmFinancijskoIRA& d) {
+        upisi(d, "edtUkupanIznos", "250");
+        klikni(d, "btnPotvrdi");
+        EXPECT_TRUE(d.isVisible());
+        klikni(d, "btnOdustani");
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT concat_ws('|', KnjigaID, to_char(UkupanIznos, 'FM9990.00')) FROM FinancijskoIRA "
+                    "WHERE StavkaID = " +
+                    lit(s)),
+              stara + "|125.00");
+    db().Execute("DELETE FROM FinancijskoIRA WHERE StavkaID = " + lit(s));
+    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(stara));
 }
 
 TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {

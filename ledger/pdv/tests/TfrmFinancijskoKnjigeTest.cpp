@@ -38,7 +38,7 @@ protected:
 TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) {
     auto ira = otvori("TfrmFinancijskoKnjigeIRA", "Financijsko knjigovodstvo");
     ASSERT_NE(ira, nullptr);
-    EXPECT_EQ(ira->Caption(), "Financijsko knjigovodstvo - Knjige IRA");
+    EXPECT_EQ(ira->Caption(), "Knjige IRA");
     EXPECT_EQ(nazivi(*ira->qMain), QStringList({"T IRA domaća", "T IRA donos", "T IRA donos po naplati",
                                                 "T IRA EU", "T IRA TPPO", "T IRA vlastita potrošnja"}));
     ira->qMain->Append();
@@ -62,7 +62,7 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
     EXPECT_EQ(nazivi(*ura->qEUKnjigeIRA), QStringList({"T IRA EU"}));
     auto neprofitno = otvori("TfrmFinancijskoKnjigeIRA", "Neprofitno knjigovodstvo");
     ASSERT_NE(neprofitno, nullptr);
-    EXPECT_EQ(neprofitno->Caption(), "Neprofitno knjigovodstvo - Knjige IRA");
+    EXPECT_EQ(neprofitno->Caption(), "Knjige IRA");
     EXPECT_TRUE(nazivi(*neprofitno->qMain).contains("T IRA predujmovi"));
     db().Execute("DELETE FROM PorezneKnjige WHERE Naziv = 'T IRA predujmovi'");
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };

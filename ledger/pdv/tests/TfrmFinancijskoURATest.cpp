@@ -3,6 +3,10 @@
 // split, the page of EU and reverse-charge books, and the refusals of the confirm.
 #include "ledger/pdv/TfrmFinancijskoURA.h"
 #include "KnjigePDVFixture.h"
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/nalozi/Modul.h"
+#include "ledger/nalozi/TfrmNaloziKnjizenje.h"
 #include "ledger/pdv/Modul.h"
 
 #include <QApplication>
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QUuid>
 
 using namespace knjigepdvtest;
 using ledger::pdv::TfrmFinancijskoURA;
@@ -29,14 +34,6 @@ protected:
         return ledger::pdv::OtvoriKnjiguURA(nullptr, stavkaID);
     }
     static QString ura(const QString& s, const QString& c) { return stupac("FinancijskoURA", s, c); }
-    // Shift+5 ("%") in a field, as the Croatian keyboard sends it.
-    static void postotak(QDialog& d, const QString& polje) {
-        auto* e = d.findChild<QLineEdit*>(polje);
-        ASSERT_NE(e, nullptr);
-        e->setFocus();
-        QKeyEvent k(QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, "%");
-        QApplication::sendEvent(e, &k);
-    }
 };
 
 TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
@@ -72,6 +69,13 @@ TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
          true,
          p.uraHR,
          {"123.00", "0.00", "0.00", "0.00", "100.00", "23.00", "0.00"}},
+        {"account whose book is an output book: the default book",
+         {2013, 5, 10},
+         p.kontoURAsKnjigomIRA,
+         "1250",
+         true,
+         p.uraHR,
+         {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"}},
         {"EU book: the net amount becomes the base",
          {2014, 2, 2},
          p.kontoURAEU,
@@ -210,9 +214,6 @@ TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
         {"text in an amount", p.kontoURA,
          [](TfrmFinancijskoURA& d) { upisi(d, "edtNeoporezivo", "dvadeset"); },
          "Niste ispravno upisali iznos", QMessageBox::Ok, false},
-        {"a book of the other kind", p.kontoURA,
-         [](TfrmFinancijskoURA& d) { d.qMain->FieldByName("KnjigaID").SetValue(podaci().iraHR); },
-         "Odabrana knjiga nije knjiga URA.", QMessageBox::Ok, false},
         {"services in a reverse-charge book are cleared", p.kontoURATPPO,
          [](TfrmFinancijskoURA& d) { upisi(d, "edtOsnovica25_Usluge", "100"); },
          "Kod tuzemnog prijenosa porezne obaveze ne popunjavaju se polja za usluge!", QMessageBox::Ok, true},
@@ -240,6 +241,45 @@ TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
     }
 }
 
+TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
+    const Podaci& p = podaci();
+    // The entry was saved on a book that the VAT book registry has since described as IRA.
+    const QString stara = knjiga("T URA pa IRA", "URA", 0, 0);
+    const QString s = stavka(p.dokURA, {2017, 5, 5}, p.kontoURA, "0", "1000");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
+    db().Execute("UPDATE FinancijskoURA SET KnjigaID = " + lit(stara) + " WHERE StavkaID = " + lit(s));
+    db().Execute("UPDATE PorezneKnjige SET OpisPorezneKnjigeID = (SELECT ID FROM OpisiPoreznihKnjiga WHERE "
+                 "Naziv = 'IRA') WHERE ID = " +
+                 lit(stara));
+    seam.answer(QMessageBox::Ok, "Odabrana knjiga nije knjiga URA.");
+    otvori(s, [&](TfrmFinancijskoURA& d) {
+        upisi(d, "edtBrojUlaznogRacuna", "U-99");
+        klikni(d, "btnPotvrdi");
+        EXPECT_TRUE(d.isVisible());
+        klikni(d, "btnOdustani");
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', KnjigaID, BrojUlaznogRacuna) FROM FinancijskoURA WHERE StavkaID = " +
+              lit(s)),
+        stara + "|R-1/2026");
+    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
+    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(stara));
+}
+
+TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList) {
+    const Podaci& p = podaci();
+    // The user's default input book has no carry-over book: the first input book by name.
+    ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(p.uraHR)), "");
+    const QString prva = knjiga("A URA prva po nazivu", "URA", 0, 0);
+    const QString s = stavka(p.dokPST, {2013, 1, 1}, p.kontoURA, "0", "1250");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoURA WHERE StavkaID = " + lit(s)), prva);
+    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
+    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(prva));
+}
+
 TEST_F(KnjigaURA, AnExistingEntryHidesOwnConsumptionAndIsChangedNotDoubled) {
     const QString s = stavka(podaci().dokURA, {2018, 6, 6}, podaci().kontoURA, "0", "1250");
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
@@ -254,6 +294,91 @@ TEST_F(KnjigaURA, AnExistingEntryHidesOwnConsumptionAndIsChangedNotDoubled) {
     }));
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
     EXPECT_EQ(tekst("SELECT BrojUlaznogRacuna FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "U-77");
+}
+
+TEST_F(KnjigaURA, AnExistingEuEntryKeepsItsInputVatWhenItsTotalChanges) {
+    // Credit 100,00 on an EU book: the entry is 125,00 with base 100,00 and input VAT 25,00.
+    const QString s = stavka(podaci().dokURA, {2019, 7, 7}, podaci().kontoURAEU, "0", "100");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
+    ASSERT_EQ(ura(s, "Pretporez25MSO"), "25.00");
+    // Reopened and the total typed as 250,00: base 250 / 1,25 = 200,00, input VAT 25 % = 50,00.
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 57 / 3");
+        upisi(d, "edtUkupniIznos", "250");
+        EXPECT_EQ(d.TekstUkupno("EU"), "250,00");
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(ura(s, "UkupniIznos"), "250.00");
+    EXPECT_EQ(ura(s, "Osnovica25"), "200.00");
+    EXPECT_EQ(ura(s, "Pretporez25MSO"), "50.00");
+    EXPECT_EQ(ura(s, "Pretporez25NMSO"), "0.00");
+}
+
+TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
+    const Podaci& p = podaci();
+    db().Execute(
+        "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Nalozi za plaćanje', 2) ON CONFLICT (Naziv) DO "
+        "NOTHING");
+    admin::AdministracijaKorisnika a(db());
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
+        a.PostaviPravoModula(p.uid, "Nalozi za plaćanje", pravo, true);
+    ledger::nalozi::registriraj(framework::FormRegistry::instance());
+    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
+        return k == "ID" ? podaci().ro : QString();
+    };
+    const QString dobavljac = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač Nalog d.o.o.')");
+    db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES (" + lit(dobavljac) +
+                 ", 'HR6623400091110651272', 1)");
+    const QString s = stavka(p.dokURA, {2020, 8, 8}, p.kontoURA, "0", "1250", "2020-41");
+    db().Execute("UPDATE FinancijskoStavke SET PoslovniPartnerID = " + lit(dobavljac) +
+                 " WHERE ID = " + lit(s));
+
+    bool nalogOtvoren = false;
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        seam.onDialog([&](QDialog& dn) {
+            dn.show();
+            auto& f = dynamic_cast<ledger::nalozi::TfrmNaloziKnjizenje&>(dn);
+            nalogOtvoren = true;
+            ado::TADOQuery& q = *f.qMain;
+            EXPECT_EQ(q.State(), ado::dsInsert);
+            EXPECT_EQ(QUuid(q.FieldByName("PoslovniPartnerID").AsString()), QUuid(dobavljac));
+            EXPECT_EQ(q.FieldByName("PPZiroRacun").AsString(), "HR6623400091110651272");
+            EXPECT_EQ(ledger::pdv::Iznos(q, "Iznos"), rtl::Currency::fromInt(1250));
+            // Due date: issue date 8 August + the 15 days of the entry.
+            EXPECT_EQ(q.FieldByName("Datum").Value().toDate(), QDate(2020, 8, 23));
+            EXPECT_EQ(q.FieldByName("DatumRacuna").Value().toDate(), QDate(2020, 8, 8));
+            // The payer's reference (the voucher number) wants a model: the bookkeeper adds it.
+            q.FieldByName("ModelZaduzenja").SetAsString("HR00");
+            testsupport::SlikaProzora(dn, "fin-pdv-ura-nalog.png", {1100, 720});
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
+            return dn.result();
+        });
+        d.chkNalogZaPlacanje->setChecked(true);
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    EXPECT_TRUE(nalogOtvoren) << seam.lastText().toStdString();
+    EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', to_char(Iznos, 'FM999990.00'), PozivNaBrojZaduzenja, ModelOdobrenja, "
+              "PozivNaBrojOdobrenja, Opis, to_char(Datum, 'YYYY-MM-DD'), to_char(DatumRacuna, "
+              "'YYYY-MM-DD')) FROM Nalozi WHERE PoslovniPartnerID = " +
+              lit(dobavljac)),
+        "1250.00|57|HR02|2020-41|plaćanje rn. 2020-41|2020-08-23|2020-08-08")
+        << seam.lastText().toStdString();
+}
+
+TEST_F(KnjigaURA, WithoutThePaymentOrdersATickedOrderIsReportedAndTheEntryStaysSaved) {
+    framework::FormRegistry::instance().unregister(ledger::pdv::kNalogZaPlacanjeIzURA);
+    const QString s = stavka(podaci().dokURA, {2020, 9, 9}, podaci().kontoURA, "0", "1250");
+    seam.answer(QMessageBox::Ok, "Nalog za plaćanje se ne može otvoriti");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        d.chkNalogZaPlacanje->setChecked(true);
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(ura(s, "Pretporez25MSO"), "250.00");
 }
 
 } // namespace

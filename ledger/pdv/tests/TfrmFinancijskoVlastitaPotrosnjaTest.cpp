@@ -207,8 +207,10 @@ TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat
         upisi(ura, "edtOsnovica25", "1000");
         upisi(ura, "edtOsnovica13", "100");
         // 40 % of the 25 % input VAT cannot be deducted: 100,00.
-        ura.qMain->FieldByName("Pretporez25NMSO").SetAsString("40");
-        ura.PodijeliPostotkom(ura.findChild<QWidget*>("edtPretporez25NMSO"));
+        upisi(ura, "edtPretporez25NMSO", "40");
+        postotak(ura, "edtPretporez25NMSO");
+        EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(100));
+        EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(150));
         ura.chkVlastitaPotrosnja->setChecked(true);
         klikni(ura, "btnPotvrdi");
         return d.result();
