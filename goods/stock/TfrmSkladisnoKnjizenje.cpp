@@ -1,5 +1,6 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -922,29 +923,9 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         d.FieldByName("PoslovniPartner")
             .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
                                         {{"id", guidKnjizenja(z.poslovniPartnerID)}}));
-    // The fiscal-number fields of a goods document, the closed flag off.
-    const QDate danas = QDate::currentDate();
-    if (danas < QDate(2026, 1, 1)) {
-        d.FieldByName("DatumIzdavanja").SetValue(d.FieldByName("Datum").Value());
-        d.FieldByName("FiskalniBroj").SetValue(d.FieldByName("Broj").Value());
-        d.FieldByName("Zakljucen").SetAsBoolean(false);
-    } else if (!d.FieldByName("Zakljucen").AsBoolean()) {
-        d.FieldByName("DatumIzdavanja").SetAsDateTime(QDateTime::currentDateTime());
-        const int zadnji =
-            framework::Skalar(
-                conn,
-                "SELECT ISNULL(MAX(FiskalniBroj), 0) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID "
-                "= :ro AND DokumentFakturiranjaID = :dok AND PoslovnaJedinicaID = :pj AND "
-                "ISNULL(Zakljucen, 0) = 0 AND year(DatumIzdavanja) = :god AND ID <> :id",
-                {{"ro", guidKnjizenja(radnaOrganizacija())},
-                 {"dok", guidKnjizenja(d.FieldByName("DokumentFakturiranjaID").AsString())},
-                 {"pj", guidKnjizenja(z.poslovnaJedinicaID)},
-                 {"god", danas.year()},
-                 {"id", guidKnjizenja(d.FieldByName("ID").AsString())}})
-                .toInt();
-        d.FieldByName("FiskalniBroj").SetAsInteger(zadnji + 1);
-        d.FieldByName("Zakljucen").SetAsBoolean(false);
-    }
+    // The fiscal-number fields of a goods document by the numbering rule of the sales documents
+    // (the counter's lock when the save runs in a transaction), the closed flag off.
+    fiskal::ZakljuciDokumentFiskalnimBrojem(conn, radnaOrganizacija(), &d, false);
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
@@ -1121,6 +1102,10 @@ void TfrmSkladisnoKnjizenje::mnuKnjiziUFinancijskoClick() {
     const QString rutina = RutinaKnjizenjaKlase(klasa());
     if (rutina.isEmpty())
         return;
+    if (!funkcije::RutineKnjizenja::instance().Postoji(rutina)) {
+        ShowMessage(funkcije::PorukaNedostupnogKnjizenja(rutina));
+        return;
+    }
     funkcije::ZahtjevKnjizenja z;
     z.ZaglavljeID = qZaglavlja->FieldByName("ID").AsString();
     z.DokumentID = qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();

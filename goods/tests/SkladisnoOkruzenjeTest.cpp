@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -92,6 +93,34 @@ TEST_F(SkladisnoOkruzenje, StockFollowsAHeaderMovedOrDeleted) {
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina - 1)).toDouble(), 0);
 }
 
+// A line saved on one workstation while another moves its header to another unit ends up with
+// the header: the line waits for the move, and no quantity stays behind in the old unit.
+TEST_F(SkladisnoOkruzenje, ALineSavedWhileTheHeaderIsMovedFollowsTheHeader) {
+    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString druga =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno) VALUES (" +
+                    lit(ro) + ", 'Maloprodaja', 'MP', 1)");
+    auto drugaVeza = novaVezaKorisnika();
+    veza->BeginTrans();
+    veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " + lit(druga) +
+                  " WHERE ID = " + lit(id));
+    std::thread stavka([&] {
+        drugaVeza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                           "UlaznaKolicina) VALUES (" +
+                           lit(id) + ", 2, " + lit(roba[0]) + ", 'Vijak M8', 3)");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    veza->CommitTrans();
+    stavka.join();
+    const QString uJedinici =
+        "SELECT CAST(ISNULL(sum(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
+        "WHERE RobaID = " +
+        lit(roba[0]) + " AND PoslovnaJedinicaID = ";
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + lit(pj)).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + lit(druga)).toDouble(), 8);
+}
+
 // The period posting of receipts runs the ledger's receipt posting for every kind of the class
 // and adds what they posted; a period across the changeover to the euro is refused first.
 TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithinOneCurrency) {
@@ -139,7 +168,8 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
 }
 
-// The issue notes' period posting offers the two methods; an unregistered run fails by its name.
+// The issue notes' period posting offers the two methods; an unregistered run is
+// named in a Croatian message and nothing is posted.
 TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSaysWhich) {
     seam.allowUnscriptedNotices(true);
     goods::registriraj(framework::FormRegistry::instance());
@@ -158,7 +188,10 @@ TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSay
     });
     framework::Guard([&] { d->btnPotvrdiClick(); });
     EXPECT_TRUE(rutina.isEmpty());
-    EXPECT_TRUE(seam.lastText().contains("KnjiziIzdatnicuUFinancijsko")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith(
+        QString::fromUtf8("Knjiženje u financijsko knjigovodstvo nije dostupno: rutina knjiženja "
+                          "KnjiziIzdatnicuUFinancijsko")))
+        << seam.lastText().toStdString();
     d->rbNacini[0]->setChecked(true);
     framework::Guard([&] { d->btnPotvrdiClick(); });
     EXPECT_EQ(rutina, "stari");

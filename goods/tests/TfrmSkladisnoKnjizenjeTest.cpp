@@ -89,7 +89,9 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
 
     // Without the general ledger's posting in the program the command says which run is missing.
     tipka(Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE(seam.lastText().contains("KnjiziPrimkeUFinancijsko")) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Knjiženje u financijsko knjigovodstvo nije dostupno: rutina "
+                                "knjiženja KnjiziPrimkeUFinancijsko nije uključena u program."));
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID"),
               "Z");
