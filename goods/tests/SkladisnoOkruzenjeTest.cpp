@@ -341,3 +341,76 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
 }
 
 } // namespace
+
+// The posting rules registry keeps a kind's direction while the kind has lines, as does the
+// database, and a standard kind keeps its name; a kind without lines may change direction.
+TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndTheNameOfAStandardKind) {
+    seam.allowUnscriptedNotices(true);
+    primka(*veza, primke, QDate::currentDate(), {}, 5);
+    goods::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = QString::fromUtf8("Skladišno poslovanje");
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoDokumentiDodatno", nullptr, args));
+    auto* r = qobject_cast<goods::TfrmSkladisnoDokumentiDodatno*>(w.get());
+    ASSERT_TRUE(r);
+    r->FormShow();
+    const QString smjer = "SELECT ISNULL(Ulazni, 0) || '/' || ISNULL(Izlazni, 0) FROM FakturiranjeDokumenti "
+                          "WHERE ID = ";
+    const struct {
+        const char* slucaj;
+        QString vrsta;
+        const char* polje;
+        QVariant vrijednost;
+        QString ocekivano; // the stored value after the save
+        bool odbijeno;
+    } slucajevi[] = {
+        {"receipt kind with lines turned to output", primke, "Izlazni", 1, "1/0", true},
+        {"receipt kind with lines no longer input", primke, "Ulazni", 0, "1/0", true},
+        {"issue kind without lines turned to input", izdatnice, "Ulazni", 1, "1/1", false},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        ASSERT_TRUE(r->qMain->Locate("ID", c.vrsta));
+        seam.clear();
+        framework::Guard([&] { r->qMain->Edit(); });
+        postavi(r->qMain->FieldByName(c.polje), c.vrijednost);
+        seam.answer(QMessageBox::Yes);
+        framework::Guard([&] { r->qMain->Post(); });
+        EXPECT_EQ(tekst(smjer + lit(c.vrsta)), c.ocekivano);
+        if (c.odbijeno) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ulazni i izlazni dokument ne mogu se mijenjati jer "
+                                                         "vrsta već ima stavke dokumenata."));
+            seam.answer(QMessageBox::No);
+            framework::Guard([&] { r->qMain->Cancel(); });
+        } else {
+            EXPECT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+    }
+    // Past the form, the database refuses the same.
+    try {
+        veza->Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + lit(primke));
+        ADD_FAILURE() << "the direction of a kind with lines changed";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("vrsta već ima stavke")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(tekst(smjer + lit(primke)), "1/0");
+    // A standard kind ("Inventurni višak" of the stock-taking receipts) keeps its name and class
+    // for a user without the right to the settings; an own kind is renamed.
+    ASSERT_TRUE(r->qMain->Locate("ID", visak));
+    framework::Guard([&] { r->qMain->Edit(); });
+    postavi(r->qMain->FieldByName("Naziv"), "Moj višak");
+    seam.answer(QMessageBox::Yes);
+    framework::Guard([&] { r->qMain->Post(); });
+    EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(visak)),
+              QString::fromUtf8("Inventurni višak"));
+    if (ado::InEditModes(r->qMain->State()))
+        framework::Guard([&] { r->qMain->Cancel(); });
+    ASSERT_TRUE(r->qMain->Locate("ID", primke));
+    framework::Guard([&] { r->qMain->Edit(); });
+    postavi(r->qMain->FieldByName("Naziv"), "Primke robe");
+    seam.answer(QMessageBox::Yes);
+    framework::Guard([&] { r->qMain->Post(); });
+    EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(primke)), "Primke robe");
+}
