@@ -22,6 +22,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "shell/CommonSql.h"
 
 #include <QComboBox>
@@ -226,15 +227,7 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
     btnNoviPoslovniPartner->setAutoDefault(false);
     Row(pnlZaglavljaUnos, btnNoviPoslovniPartner);
-    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] {
-        if (!framework::FormRegistry::instance().hasDocumentDialog(QStringLiteral("NoviPoslovniPartner")))
-            ShowMessage(
-                QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                QStringLiteral("NoviPoslovniPartner"));
-        else
-            framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("NoviPoslovniPartner"),
-                                                                  *this, 0);
-    });
+    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     pnlUlazniDokument = Row(pnlZaglavljaUnos, new QWidget(pnlZaglavljaUnos));
     pnlUlazniDokument->setObjectName(QStringLiteral("pnlUlazniDokument"));
     leUlazniDokument = Lookup(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentID", "Ulazni dokument:",
@@ -1134,11 +1127,41 @@ void TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
     ShowMessage(QStringLiteral("Ažuriranje je obavljeno."));
 }
 
+void TfrmSkladisnoKnjizenje::btnNoviPoslovniPartnerClick() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    QString id, ime;
+    try {
+        sales::TfrmMaticniPoslovniPartneriDodaj d(this);
+        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+            return;
+        id = d.ppID;
+        ime = d.ppNaziv1;
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        return;
+    }
+    // The list of partners read again, the new one written into the header.
+    if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
+        if (auto* q = dynamic_cast<ado::TADOQuery*>(lista); q && q->Active())
+            q->Requery();
+        else
+            lista->Open();
+        lista->Locate(QStringLiteral("ID"), id);
+    }
+    qZaglavlja->FieldByName("PoslovniPartnerID").SetAsString(id);
+    qZaglavlja->FieldByName("PoslovniPartner").SetAsString(ime);
+    lePoslovniPartner->setText(ime);
+    lePoslovniPartner->setFocus();
+}
+
 void TfrmSkladisnoKnjizenje::mnuGenerirajInternuPrimkuClick() {
     if (ulazni() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("GeneriranjeInternePrimke"), *this,
-                                                          0);
+    ShowMessage(QStringLiteral("Generiranje interne primke još nije dostupno."));
 }
 
 void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
@@ -1150,8 +1173,7 @@ void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
     }
     if (ulazni())
         return;
-    framework::FormRegistry::instance().runDocumentDialog(
-        QStringLiteral("GeneriranjeDokumentaProdajeIzSkladisnog"), *this, 0);
+    ShowMessage(QStringLiteral("Generiranje dokumenta prodaje iz skladišnog dokumenta još nije dostupno."));
 }
 
 void TfrmSkladisnoKnjizenje::btnPregledClick() {

@@ -5,7 +5,9 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -282,6 +284,34 @@ TEST_F(SkladisnoKnjizenje, AHeaderOutsideThePeriodOrWithoutUnitOrPartnerIsRefuse
             framework::Guard([&] { forma->qStavke->Cancel(); });
         delete forma.data();
     }
+}
+
+// "+" beside the supplier opens the partner quick-add; the new partner goes into the header
+// and is saved with it.
+TEST_F(SkladisnoKnjizenje, TheNewPartnerButtonAddsAPartnerAndTheHeaderTakesIt) {
+    seam.allowUnscriptedNotices(true);
+    otvori("Primke", "Primke");
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert);
+    const QString naziv = QString::fromUtf8("Novi dobavljač d.o.o.");
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&d);
+        ASSERT_TRUE(p);
+        otvoren = true;
+        framework::Guard([&] { p->qMain->FieldByName("Naziv1").SetAsString(naziv); });
+        p->btnPotvrdi->click();
+    });
+    forma->btnNoviPoslovniPartner->click();
+    ASSERT_TRUE(otvoren) << seam.lastText().toStdString();
+    const QString novi =
+        "{" + tekst("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = " + rtl::QuotedStr(naziv)).toUpper() +
+        "}";
+    EXPECT_EQ(z("PoslovniPartnerID").AsString().toUpper(), novi);
+    EXPECT_EQ(forma->lePoslovniPartner->text(), naziv);
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(tekst("SELECT PoslovniPartner FROM FakturiranjeZaglavlja"), naziv)
+        << seam.lastText().toStdString();
 }
 
 } // namespace
