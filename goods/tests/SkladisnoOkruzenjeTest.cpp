@@ -43,30 +43,71 @@ protected:
     }
 };
 
-// Twenty workstations saving receipts of one kind and unit at once get twenty numbers.
+// Twenty workstations that opened a new receipt of one kind and unit at once (each proposed
+// number 1) save their headers as the entry form does: the number by the form's numbering
+// routine, then the header written on the user's own connection. They get twenty numbers.
 TEST_F(SkladisnoOkruzenje, TwentyConnectionsSavingReceiptsAtOnceGetDistinctNumbers) {
     std::vector<std::unique_ptr<ado::TADOConnection>> veze;
     for (int i = 0; i < 20; ++i)
         veze.push_back(novaVezaKorisnika());
     std::mutex m;
     QList<int> brojevi;
+    QStringList greske;
     std::vector<std::thread> niti;
     const QDate datum = QDate::currentDate();
     for (int i = 0; i < 20; ++i)
         niti.emplace_back([&, i] {
-            const int broj = primka(*veze[i], primke, datum, {}, 1).broj;
-            std::lock_guard l(m);
-            brojevi << broj;
+            try {
+                ado::TADOConnection& c = *veze[i];
+                const int broj =
+                    goods::PravilaSkladisnogDokumenta(c).BrojNovogZaglavlja({primke, ro, pj, datum}, 1, 1);
+                c.Execute(
+                    QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID) VALUES (%1, %2, %3, "
+                            "%4, %5, %6)")
+                        .arg(lit(ro), lit(pj), lit(primke), "'" + datum.toString(Qt::ISODate) + "'")
+                        .arg(broj)
+                        .arg(lit(partner)));
+                std::lock_guard l(m);
+                brojevi << broj;
+            } catch (const std::exception& e) {
+                std::lock_guard l(m);
+                greske << QString::fromUtf8(e.what());
+            }
         });
     for (auto& t : niti)
         t.join();
+    EXPECT_TRUE(greske.isEmpty()) << greske.join("\n").toStdString();
     std::sort(brojevi.begin(), brojevi.end());
     QList<int> ocekivano;
     for (int i = 1; i <= 20; ++i)
         ocekivano << i;
     EXPECT_EQ(brojevi, ocekivano);
     EXPECT_EQ(db().ExecuteScalar("SELECT count(DISTINCT Broj) FROM FakturiranjeZaglavlja").toInt(), 20);
-    EXPECT_DOUBLE_EQ(stanje(roba[0]), 20);
+}
+
+// The stock rules keep the open purchase quantity on the lines of an input kind only; an
+// issue note's lines get theirs from the purchase-price allocation.
+TEST_F(SkladisnoOkruzenje, OnlyTheLinesOfAnInputKindStartWithAnOpenPurchaseQuantity) {
+    const struct {
+        const char* slucaj;
+        bool ulazni;
+        QString ocekivano; // StanjeNabavno of the line, "-" for none
+    } slucajevi[] = {{"receipt", true, "4.0000"}, {"issue note", false, "-"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        goods::NoviSkladisniDokument d;
+        d.kljuc = {c.ulazni ? primke : izdatnice, ro, pj, QDate::currentDate()};
+        d.poslovniPartnerID = partner;
+        d.korisnik = korisnikSkladista();
+        d.ulazni = c.ulazni;
+        const QString id =
+            goods::PravilaSkladisnogDokumenta(*veza).Spremi(d, {{roba[1], "Matica M8", 4, 2, 0, 25}}).id;
+        EXPECT_EQ(
+            tekst("SELECT ISNULL(StanjeNabavno::text, '-') FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                  lit(id)),
+            c.ocekivano);
+    }
 }
 
 // The stock follows a header moved to another unit or year, and a header deleted.
