@@ -185,8 +185,11 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                      {"RobaUnosPozicije", ""},
                      {"RobaDobavljacID", ""},
                      {"RobaDobavljacNaziv", ""}});
-        for (const char* f : kPoljaBrojki)
+        // Quantities, prices and amounts of the lines are shown with four decimals.
+        for (const char* f : kPoljaBrojki) {
             d.FieldByName(QLatin1String(f)).SetVisible(false);
+            d.FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+        }
         for (const char* f :
              {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada", "LOTBroj",
               "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer", "PorezNaDodanuVrijednostPosto"})

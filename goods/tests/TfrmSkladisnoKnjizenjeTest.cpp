@@ -76,6 +76,10 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
                              "100.0000/250.0000/2.5000/0.0000");
     EXPECT_EQ(tekst("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM FakturiranjeStavke"),
               "1,2,3");
+    // The lines list shows the stored figures with four decimals, not as the number falls.
+    ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[1]));
+    EXPECT_EQ(s("UlazniIznosBezPDVa").DisplayText(), "30,3620");
+    EXPECT_EQ(s("UlazniIznosSPDVom").DisplayText(), "37,9500");
     // The database keeps the stock of the unit.
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 10);
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
@@ -118,6 +122,9 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
     for (const char* dio : {"Vijak M8", "10,000", "12,50", "10,00", "11,25", "112,50", "Matica M8", "30,36",
                             "Brtva", "2,500", "250,00", "392,86"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+    // The line amounts print to the cent (the stored 30,3620 as 30,36), as the total sums them.
+    for (const char* iznos : {"112,50", "30,36", "250,00"})
+        EXPECT_TRUE(html.contains(QString("<td class=\"broj\">%1</td></tr>").arg(iznos))) << iznos;
     delete forma.data();
 
     // The issue note of two of them: quantities only, the purchase values from the receipt.
