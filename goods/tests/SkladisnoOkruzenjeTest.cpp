@@ -3,6 +3,7 @@
 // the stock levels the database keeps.
 #include "SkladisniDokumentFixture.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoDokumentiDodatno.h"
@@ -454,4 +455,43 @@ TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndT
     seam.answer(QMessageBox::Yes);
     framework::Guard([&] { r->qMain->Post(); });
     EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(primke)), "Primke robe");
+}
+
+// The database holds a closed or posted document's lines against a program user; the purchase
+// allocation's column stays writable and a run that says its path for the transaction passes.
+TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
+    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString stavka = "(SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(id) + ")";
+    const struct {
+        const char* status;
+        const char* poruka;
+    } slucajevi[] = {
+        {"Z", "Dokument se ne može mijenjati jer je zaključen."},
+        {"K", "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.status);
+        framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, c.status);
+        for (const QString& sql :
+             {"UPDATE FakturiranjeStavke SET UlaznaKolicina = 7 WHERE ID = " + stavka,
+              "DELETE FROM FakturiranjeStavke WHERE ID = " + stavka,
+              "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                  lit(id) + ", 2, " + lit(roba[1]) + ", 1)",
+              "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(id)}) {
+            try {
+                veza->Execute(sql);
+                ADD_FAILURE() << sql.toStdString();
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.poruka))) << e.message().toStdString();
+            }
+        }
+        EXPECT_DOUBLE_EQ(stanje(roba[0]), 5);
+        EXPECT_EQ(brojStavki(), 1);
+    }
+    veza->Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 2 WHERE ID = " + stavka);
+    veza->BeginTrans();
+    veza->Execute("SELECT set_config('welmo.dopusteni_put', '1', true)");
+    veza->Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " + stavka);
+    veza->CommitTrans();
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
 }
