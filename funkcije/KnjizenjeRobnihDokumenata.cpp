@@ -40,4 +40,10 @@ int RutineKnjizenja::Pokreni(const QString& naziv, const ZahtjevKnjizenja& zahtj
     throw rtl::EHookNotSet(naziv);
 }
 
+QString PorukaNedostupnogKnjizenja(const QString& naziv) {
+    return QStringLiteral("Knjiženje u financijsko knjigovodstvo nije dostupno: rutina knjiženja %1 nije "
+                          "uključena u program.")
+        .arg(naziv);
+}
+
 } // namespace funkcije

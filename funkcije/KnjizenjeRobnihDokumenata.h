@@ -49,4 +49,7 @@ private:
     QList<Stavka> rutine_;
 };
 
+// What a stock screen tells the user when the named run is not registered.
+QString PorukaNedostupnogKnjizenja(const QString& naziv);
+
 } // namespace funkcije

@@ -254,6 +254,23 @@ const char* const kPomocFiskalneOznake =
 
 } // namespace
 
+bool SmijeMijenjatiNazivIKlasu(ado::TADOQuery& d) {
+    ado::TADOConnection& conn = *d.Connection();
+    const QString klasa = conn.ExecuteScalar("SELECT Naziv FROM FakturiranjeKlaseDokumenata WHERE ID = " +
+                                             funkcije::GuidLiteral(d.FieldByName("KlasaID").AsString()))
+                              .toString();
+    return ImaPravo(conn, "Postavke") ||
+           !PravilaVrsteDokumenta::ZasticenaVrsta(klasa, d.FieldByName("Naziv").AsString());
+}
+
+void OmoguciNazivIKlasu(QWidget& forma, ado::TADOQuery& d, bool omoguci) {
+    for (const char* ime : {"edtNaziv", "edtKlasaID"})
+        if (auto* w = forma.findChild<QWidget*>(ime))
+            w->setEnabled(omoguci);
+    for (const char* polje : {"Naziv", "KlasaID"})
+        d.FieldByName(polje).SetReadOnly(!omoguci);
+}
+
 TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& modul,
                                                const QString& radnaOrganizacijaID)
     : TfrmInheritAzuriranje(owner, modul), RadnaOrganizacijaID(radnaOrganizacijaID), stranice_(this, pcUnos) {
@@ -443,23 +460,10 @@ void TfrmSkladisnoDokumenti::qMainAfterScroll(ado::TDataSet& d) {
     UcitajTekstove();
 }
 
-void TfrmSkladisnoDokumenti::OmoguciNazivIKlasu(bool omoguci) {
-    for (const char* ime : {"edtNaziv", "edtKlasaID"})
-        if (auto* w = findChild<QWidget*>(ime))
-            w->setEnabled(omoguci);
-    for (const char* polje : {"Naziv", "KlasaID"})
-        qMain->FieldByName(polje).SetReadOnly(!omoguci);
-}
-
 void TfrmSkladisnoDokumenti::qMainBeforeEdit(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforeEdit(d);
-    ado::TADOConnection& conn = *qMain->Connection();
-    const QString klasa = conn.ExecuteScalar("SELECT Naziv FROM FakturiranjeKlaseDokumenata WHERE ID = " +
-                                             funkcije::GuidLiteral(d.FieldByName("KlasaID").AsString()))
-                              .toString();
-    OmoguciNazivIKlasu(ImaPravo(conn, "Postavke") ||
-                       !PravilaVrsteDokumenta::ZasticenaVrsta(klasa, d.FieldByName("Naziv").AsString()));
-    gbVrsta->setEnabled(JeVlasnikBaze(conn));
+    OmoguciNazivIKlasu(*this, *qMain, SmijeMijenjatiNazivIKlasu(*qMain));
+    gbVrsta->setEnabled(JeVlasnikBaze(*qMain->Connection()));
 }
 
 void TfrmSkladisnoDokumenti::qMainAfterInsert(ado::TDataSet& d) {
@@ -493,7 +497,7 @@ void TfrmSkladisnoDokumenti::qMainBeforePost(ado::TDataSet& d) {
 
 void TfrmSkladisnoDokumenti::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
-    OmoguciNazivIKlasu(true);
+    OmoguciNazivIKlasu(*this, *qMain, true);
     gbVrsta->setEnabled(JeVlasnikBaze(*qMain->Connection()));
     if (auto* q = dynamic_cast<ado::TADOQuery*>(ListaLookupa("IzdatnicaRepromaterijalaID")); q && q->Active())
         q->Requery();
@@ -501,7 +505,7 @@ void TfrmSkladisnoDokumenti::qMainAfterPost(ado::TDataSet& d) {
 
 void TfrmSkladisnoDokumenti::qMainAfterCancel(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterCancel(d);
-    OmoguciNazivIKlasu(true);
+    OmoguciNazivIKlasu(*this, *qMain, true);
     gbVrsta->setEnabled(JeVlasnikBaze(*qMain->Connection()));
     UcitajTekstove();
     PodesiComboPPStatusi();

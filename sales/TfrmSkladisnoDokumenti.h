@@ -9,6 +9,12 @@ class QPlainTextEdit;
 
 namespace sales {
 
+// Renaming and reclassing a kind on a register of kinds: the fields Naziv and KlasaID and
+// their editors edtNaziv, edtKlasaID.
+void OmoguciNazivIKlasu(QWidget& forma, ado::TADOQuery& d, bool omoguci);
+// A standard kind keeps its name and class unless the user holds the right "Postavke".
+bool SmijeMijenjatiNazivIKlasu(ado::TADOQuery& d);
+
 // Register of the document kinds of the module it is opened from: identity and direction,
 // the defaults of new documents, production links, the till's fiscal mark and e-invoice
 // process, print options and the initial header and footer texts. The save checks are
@@ -40,7 +46,6 @@ public:
 private:
     // The rows a lookup of the form offers (its field's list).
     ado::TDataSet* ListaLookupa(const QString& polje) const;
-    void OmoguciNazivIKlasu(bool omoguci);
     void UcitajTekstove();
     void UrediUnos();
     QString RadnaOrganizacijaID;

@@ -404,8 +404,10 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
     ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                   QStringLiteral("Inicijalizacija podataka iz ") + path + QStringLiteral(" započinje"));
     try {
-        // posting and document code lists; four of them get an update pass when filled here
+        // posting and document code lists; four of them get an update pass when filled here (the
+        // sides come first: the document kinds' posting rules name them)
         QHash<QString, bool> filled;
+        insert(QStringLiteral("Strane"));
         for (const char* t :
              {"TipoviKonta", "VrsteKonta", "OpisiKonta", "OpisiDokumenataKnjizenja",
               "TipoviDokumenataKnjizenja", "OpisiPoreznihKnjiga", "FinancijskoDokumentiKnjizenja",

@@ -1,6 +1,8 @@
-// Saving a whole receipt of 100 lines: the next number under the counter's lock, the header,
-// the lines with their input figures computed in one statement, and the stock levels the
-// database keeps from them, committed.
+// Saving a receipt of 100 lines as the entry form saves it, on a database already holding 2000
+// receipts of 10 lines in the same kind and unit: the header's number by the form's numbering
+// routine and the header written, then line by line the input figures from the typed price
+// (the form's calculator) and the line written, the database keeping the stock levels.
+#include "goods/stock/ObracunPrimke.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
@@ -20,28 +22,46 @@ Primka& primka() {
         ado::TADOConnection& c = testsupport::connMain();
         Primka x;
         const QString ro =
-            c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Bench', 1) RETURNING ID")
+            c.ExecuteScalar(
+                 "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Bench', 1) RETURNING ID")
                 .toString();
-        const QString pj = c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                                           "Skladisno) VALUES ('" +
-                                           ro + "', 'Skladište', 1) RETURNING ID")
-                               .toString();
+        const QString pj =
+            c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                            "Skladisno) VALUES ('" +
+                            ro + "', 'Skladište', 1) RETURNING ID")
+                .toString();
         const QString dok =
-            c.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primke', 1) RETURNING ID")
+            c.ExecuteScalar(
+                 "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primke', 1) RETURNING ID")
                 .toString();
         const QString partner =
-            c.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač') RETURNING ID").toString();
+            c.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač') RETURNING ID")
+                .toString();
         x.zaglavlje.kljuc = {dok, ro, pj, QDate(2026, 6, 1)};
+        // The documents already there.
+        c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID) SELECT '" +
+                  ro + "', '" + pj + "', '" + dok + "', DATE '2026-01-01' + (g % 150), g, '" + partner +
+                  "' FROM generate_series(1, 2000) g");
         x.zaglavlje.poslovniPartnerID = partner;
         x.zaglavlje.korisnik = "bench";
         for (int i = 0; i < 100; ++i) {
-            const QString roba = c.ExecuteScalar(QString("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Roba %1') "
-                                                         "RETURNING ID")
-                                                     .arg(i))
-                                     .toString();
-            x.stavke << goods::NovaStavkaSkladisna{roba, QString("Roba %1").arg(i), 1 + i % 7 * 0.25L, 3.99L + i,
-                                                    static_cast<long double>(i % 5), i % 4 == 0 ? 13.0L : 25.0L};
+            const QString roba =
+                c.ExecuteScalar(QString("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Roba %1') "
+                                        "RETURNING ID")
+                                    .arg(i))
+                    .toString();
+            x.stavke << goods::NovaStavkaSkladisna{
+                roba,      QString("Roba %1").arg(i),       1 + i % 7 * 0.25L,
+                3.99L + i, static_cast<long double>(i % 5), i % 4 == 0 ? 13.0L : 25.0L};
         }
+        c.Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
+            "UlaznaCijena, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, StanjeNabavno) SELECT h.ID, n, "
+            "r.ID, r.Naziv, 2, 3.5, 3.5, 7, 2 FROM FakturiranjeZaglavlja h CROSS JOIN generate_series(1, 10) "
+            "n JOIN LATERAL (SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv OFFSET (h.Broj + n) % 100 "
+            "LIMIT 1) r ON true WHERE h.DokumentFakturiranjaID = '" +
+            dok + "'");
         return x;
     }();
     return p;
@@ -50,10 +70,47 @@ Primka& primka() {
 void BM_StockDocumentSave(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
     Primka& p = primka();
-    goods::PravilaSkladisnogDokumenta pravila(c);
+    const goods::PravilaSkladisnogDokumenta pravila(c);
+    const goods::KljucBroja& k = p.zaglavlje.kljuc;
     for (auto _ : state) {
-        const goods::SpremljeniSkladisniDokument s = pravila.Spremi(p.zaglavlje, p.stavke);
-        benchmark::DoNotOptimize(s.broj);
+        const int broj = pravila.BrojNovogZaglavlja(k, 1, 1);
+        const QString id =
+            c.ExecuteScalar(
+                 QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID) VALUES ('%1', '%2', "
+                         "'%3', '2026-06-01', %4, '%5') RETURNING ID")
+                     .arg(k.radnaOrganizacijaID, k.poslovnaJedinicaID, k.dokumentID)
+                     .arg(broj)
+                     .arg(p.zaglavlje.poslovniPartnerID))
+                .toString();
+        for (int i = 0; i < p.stavke.size(); ++i) {
+            const goods::NovaStavkaSkladisna& st = p.stavke[i];
+            goods::VrijednostiPrimke v;
+            v.P = st.cijena;
+            v.Q = st.kolicina;
+            v.r = st.rabatPosto;
+            v.v = st.pdvPosto;
+            v.UlaznaCijena = st.cijena;
+            goods::ObracunPrimke(v, false, true).IzCijene();
+            const auto n = [](long double x) { return QString::number(static_cast<double>(x), 'f', 4); };
+            c.Execute(
+                QString(
+                    "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                    "UlaznaKolicina, UlaznaCijena, UlazniRabatPosto, UlazniRabatCijena, UlazniRabatIznos, "
+                    "UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlaznaPDVCijena, UlazniPDVIznos, "
+                    "UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, "
+                    "PorezNaDodanuVrijednostPosto, StanjeNabavno) VALUES ('%1', %2, '%3', '%4', %5)")
+                    .arg(id)
+                    .arg(i + 1)
+                    .arg(st.robaID, st.robaNaziv)
+                    .arg(QStringList{n(v.Q), n(v.UlaznaCijena), n(v.r), n(v.UlazniRabatCijena),
+                                     n(v.UlazniRabatIznos), n(v.UlaznaCijenaBezPDVa), n(v.UlazniIznosBezPDVa),
+                                     n(v.UlaznaPDVCijena), n(v.UlazniPDVIznos), n(v.UlaznaCijenaSPDVom),
+                                     n(v.UlazniIznosSPDVom), n(v.UlaznaNabavnaCijena),
+                                     n(v.UlaznaNabavnaCijenaIznos), n(v.v), n(v.Q)}
+                             .join(", ")));
+        }
+        benchmark::DoNotOptimize(broj);
     }
 }
 BENCHMARK(BM_StockDocumentSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -178,12 +178,13 @@ SpremljeniSkladisniDokument PravilaSkladisnogDokumenta::Spremi(const NoviSkladis
             "IzlaznaCijena, IzlazniIznos, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, StanjeNabavno, "
             "InsertUser, UpdateUser, InsertTime, UpdateTime) "
             "SELECT :z, x.rb, x.roba, x.naziv, x.uq, x.iq, x.c, x.rp, x.rc, x.ri, 0, x.nc, x.ni, x.pc, x.pi, "
-            "x.bc, x.bi, x.tc, x.ti, x.v, 0, 0, 0, 0, CASE WHEN x.uq <> 0 THEN x.uq ELSE x.iq END, "
+            "x.bc, x.bi, x.tc, x.ti, x.v, 0, 0, 0, 0, CASE WHEN :ulazni = 1 THEN x.uq END, "
             ":korisnik, :korisnik, :sada, :sada "
             "FROM jsonb_to_recordset(CAST(:stavke AS jsonb)) AS x(rb integer, roba uuid, naziv text, "
             "uq numeric, iq numeric, c numeric, rp double precision, rc numeric, ri numeric, nc numeric, "
             "ni numeric, pc numeric, pi numeric, bc numeric, bi numeric, tc numeric, ti numeric, v numeric)",
             {{"z", r.id},
+             {"ulazni", d.ulazni ? 1 : 0},
              {"korisnik", d.korisnik},
              {"sada", sada},
              {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});

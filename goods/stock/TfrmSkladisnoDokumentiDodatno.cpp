@@ -5,6 +5,7 @@
 #include "goods/stock/PravilaKnjizenjaVrste.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/TfrmSkladisnoDokumenti.h"
 
 #include <QTabWidget>
 
@@ -148,8 +149,41 @@ QString TfrmSkladisnoDokumentiDodatno::VrstaKonta(const QString& kontoID) const 
         .toString();
 }
 
+void TfrmSkladisnoDokumentiDodatno::qMainBeforeEdit(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeEdit(d);
+    sales::OmoguciNazivIKlasu(*this, *qMain, sales::SmijeMijenjatiNazivIKlasu(*qMain));
+}
+
+void TfrmSkladisnoDokumentiDodatno::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    sales::OmoguciNazivIKlasu(*this, *qMain, true);
+}
+
+void TfrmSkladisnoDokumentiDodatno::qMainAfterCancel(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterCancel(d);
+    sales::OmoguciNazivIKlasu(*this, *qMain, true);
+}
+
 void TfrmSkladisnoDokumentiDodatno::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
+    // The stock levels count the kind's lines by its direction: it stays while there are lines.
+    if (d.State() == ado::dsEdit) {
+        bool promjena = false;
+        for (const char* polje : {"Ulazni", "Izlazni"})
+            promjena =
+                promjena || d.FieldByName(polje).AsInteger() != d.FieldByName(polje).OldValue().toInt();
+        if (promjena &&
+            framework::Skalar(
+                *qMain->Connection(),
+                "SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = "
+                "s.ZaglavljeID WHERE h.DokumentFakturiranjaID = :id",
+                {{"id", d.FieldByName("ID").AsString()}})
+                    .toInt() > 0) {
+            framework::ShowMessage(QStringLiteral(
+                "Ulazni i izlazni dokument ne mogu se mijenjati jer vrsta već ima stavke dokumenata."));
+            ado::Abort();
+        }
+    }
     const sales::Zapis z = sales::Procitaj(d, stupci_);
     const QString poruka = ProvjeriPravilaKnjizenja(z, [this](const QString& k) { return VrstaKonta(k); });
     if (!poruka.isEmpty()) {

@@ -16,7 +16,10 @@ public:
 
     void FormShow() override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainBeforeEdit(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
 
     // The name of an account's kind (VrsteKonta.Naziv), from the chart of accounts.
     QString VrstaKonta(const QString& kontoID) const;

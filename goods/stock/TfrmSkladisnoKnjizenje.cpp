@@ -1,5 +1,6 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -21,6 +22,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "shell/CommonSql.h"
 
 #include <QComboBox>
@@ -183,8 +185,11 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                      {"RobaUnosPozicije", ""},
                      {"RobaDobavljacID", ""},
                      {"RobaDobavljacNaziv", ""}});
-        for (const char* f : kPoljaBrojki)
+        // Quantities, prices and amounts of the lines are shown with four decimals.
+        for (const char* f : kPoljaBrojki) {
             d.FieldByName(QLatin1String(f)).SetVisible(false);
+            d.FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+        }
         for (const char* f :
              {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada", "LOTBroj",
               "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer", "PorezNaDodanuVrijednostPosto"})
@@ -225,15 +230,7 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
     btnNoviPoslovniPartner->setAutoDefault(false);
     Row(pnlZaglavljaUnos, btnNoviPoslovniPartner);
-    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] {
-        if (!framework::FormRegistry::instance().hasDocumentDialog(QStringLiteral("NoviPoslovniPartner")))
-            ShowMessage(
-                QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                QStringLiteral("NoviPoslovniPartner"));
-        else
-            framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("NoviPoslovniPartner"),
-                                                                  *this, 0);
-    });
+    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     pnlUlazniDokument = Row(pnlZaglavljaUnos, new QWidget(pnlZaglavljaUnos));
     pnlUlazniDokument->setObjectName(QStringLiteral("pnlUlazniDokument"));
     leUlazniDokument = Lookup(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentID", "Ulazni dokument:",
@@ -922,29 +919,9 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         d.FieldByName("PoslovniPartner")
             .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
                                         {{"id", guidKnjizenja(z.poslovniPartnerID)}}));
-    // The fiscal-number fields of a goods document, the closed flag off.
-    const QDate danas = QDate::currentDate();
-    if (danas < QDate(2026, 1, 1)) {
-        d.FieldByName("DatumIzdavanja").SetValue(d.FieldByName("Datum").Value());
-        d.FieldByName("FiskalniBroj").SetValue(d.FieldByName("Broj").Value());
-        d.FieldByName("Zakljucen").SetAsBoolean(false);
-    } else if (!d.FieldByName("Zakljucen").AsBoolean()) {
-        d.FieldByName("DatumIzdavanja").SetAsDateTime(QDateTime::currentDateTime());
-        const int zadnji =
-            framework::Skalar(
-                conn,
-                "SELECT ISNULL(MAX(FiskalniBroj), 0) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID "
-                "= :ro AND DokumentFakturiranjaID = :dok AND PoslovnaJedinicaID = :pj AND "
-                "ISNULL(Zakljucen, 0) = 0 AND year(DatumIzdavanja) = :god AND ID <> :id",
-                {{"ro", guidKnjizenja(radnaOrganizacija())},
-                 {"dok", guidKnjizenja(d.FieldByName("DokumentFakturiranjaID").AsString())},
-                 {"pj", guidKnjizenja(z.poslovnaJedinicaID)},
-                 {"god", danas.year()},
-                 {"id", guidKnjizenja(d.FieldByName("ID").AsString())}})
-                .toInt();
-        d.FieldByName("FiskalniBroj").SetAsInteger(zadnji + 1);
-        d.FieldByName("Zakljucen").SetAsBoolean(false);
-    }
+    // The fiscal-number fields of a goods document by the numbering rule of the sales documents
+    // (the counter's lock when the save runs in a transaction), the closed flag off.
+    fiskal::ZakljuciDokumentFiskalnimBrojem(conn, radnaOrganizacija(), &d, false);
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
@@ -1121,6 +1098,10 @@ void TfrmSkladisnoKnjizenje::mnuKnjiziUFinancijskoClick() {
     const QString rutina = RutinaKnjizenjaKlase(klasa());
     if (rutina.isEmpty())
         return;
+    if (!funkcije::RutineKnjizenja::instance().Postoji(rutina)) {
+        ShowMessage(funkcije::PorukaNedostupnogKnjizenja(rutina));
+        return;
+    }
     funkcije::ZahtjevKnjizenja z;
     z.ZaglavljeID = qZaglavlja->FieldByName("ID").AsString();
     z.DokumentID = qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();
@@ -1149,11 +1130,41 @@ void TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
     ShowMessage(QStringLiteral("Ažuriranje je obavljeno."));
 }
 
+void TfrmSkladisnoKnjizenje::btnNoviPoslovniPartnerClick() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    QString id, ime;
+    try {
+        sales::TfrmMaticniPoslovniPartneriDodaj d(this);
+        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+            return;
+        id = d.ppID;
+        ime = d.ppNaziv1;
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        return;
+    }
+    // The list of partners read again, the new one written into the header.
+    if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
+        if (auto* q = dynamic_cast<ado::TADOQuery*>(lista); q && q->Active())
+            q->Requery();
+        else
+            lista->Open();
+        lista->Locate(QStringLiteral("ID"), id);
+    }
+    qZaglavlja->FieldByName("PoslovniPartnerID").SetAsString(id);
+    qZaglavlja->FieldByName("PoslovniPartner").SetAsString(ime);
+    lePoslovniPartner->setText(ime);
+    lePoslovniPartner->setFocus();
+}
+
 void TfrmSkladisnoKnjizenje::mnuGenerirajInternuPrimkuClick() {
     if (ulazni() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("GeneriranjeInternePrimke"), *this,
-                                                          0);
+    ShowMessage(QStringLiteral("Generiranje interne primke još nije dostupno."));
 }
 
 void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
@@ -1165,8 +1176,7 @@ void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
     }
     if (ulazni())
         return;
-    framework::FormRegistry::instance().runDocumentDialog(
-        QStringLiteral("GeneriranjeDokumentaProdajeIzSkladisnog"), *this, 0);
+    ShowMessage(QStringLiteral("Generiranje dokumenta prodaje iz skladišnog dokumenta još nije dostupno."));
 }
 
 void TfrmSkladisnoKnjizenje::btnPregledClick() {

@@ -124,6 +124,7 @@ public:
     void btnKnjiziClick() override;
     void mnuKnjiziUFinancijskoClick() override;
     void mnuOsvjeziZaglavljeDokumentaClick();
+    void btnNoviPoslovniPartnerClick();
     void mnuGenerirajInternuPrimkuClick();
     void mnuGenerirajDokumentProdajeClick();
     void btnPregledClick();

@@ -163,6 +163,10 @@ void TfrmSkladisnoKnjizenjePerioda::btnPotvrdiClick() {
         if (rbNacini[i]->isChecked())
             nacin = i;
     const QString rutina = QString::fromLatin1(Opis.nacini[nacin].second);
+    if (!funkcije::RutineKnjizenja::instance().Postoji(rutina)) {
+        framework::ShowMessage(funkcije::PorukaNedostupnogKnjizenja(rutina));
+        return;
+    }
     int ukupno = 0;
     for (const QString& vrsta : vrste) {
         funkcije::ZahtjevKnjizenja z;

@@ -3,6 +3,7 @@
 // the stock levels the database keeps.
 #include "SkladisniDokumentFixture.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoDokumentiDodatno.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -42,30 +44,71 @@ protected:
     }
 };
 
-// Twenty workstations saving receipts of one kind and unit at once get twenty numbers.
+// Twenty workstations that opened a new receipt of one kind and unit at once (each proposed
+// number 1) save their headers as the entry form does: the number by the form's numbering
+// routine, then the header written on the user's own connection. They get twenty numbers.
 TEST_F(SkladisnoOkruzenje, TwentyConnectionsSavingReceiptsAtOnceGetDistinctNumbers) {
     std::vector<std::unique_ptr<ado::TADOConnection>> veze;
     for (int i = 0; i < 20; ++i)
         veze.push_back(novaVezaKorisnika());
     std::mutex m;
     QList<int> brojevi;
+    QStringList greske;
     std::vector<std::thread> niti;
     const QDate datum = QDate::currentDate();
     for (int i = 0; i < 20; ++i)
         niti.emplace_back([&, i] {
-            const int broj = primka(*veze[i], primke, datum, {}, 1).broj;
-            std::lock_guard l(m);
-            brojevi << broj;
+            try {
+                ado::TADOConnection& c = *veze[i];
+                const int broj =
+                    goods::PravilaSkladisnogDokumenta(c).BrojNovogZaglavlja({primke, ro, pj, datum}, 1, 1);
+                c.Execute(
+                    QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID) VALUES (%1, %2, %3, "
+                            "%4, %5, %6)")
+                        .arg(lit(ro), lit(pj), lit(primke), "'" + datum.toString(Qt::ISODate) + "'")
+                        .arg(broj)
+                        .arg(lit(partner)));
+                std::lock_guard l(m);
+                brojevi << broj;
+            } catch (const std::exception& e) {
+                std::lock_guard l(m);
+                greske << QString::fromUtf8(e.what());
+            }
         });
     for (auto& t : niti)
         t.join();
+    EXPECT_TRUE(greske.isEmpty()) << greske.join("\n").toStdString();
     std::sort(brojevi.begin(), brojevi.end());
     QList<int> ocekivano;
     for (int i = 1; i <= 20; ++i)
         ocekivano << i;
     EXPECT_EQ(brojevi, ocekivano);
     EXPECT_EQ(db().ExecuteScalar("SELECT count(DISTINCT Broj) FROM FakturiranjeZaglavlja").toInt(), 20);
-    EXPECT_DOUBLE_EQ(stanje(roba[0]), 20);
+}
+
+// The stock rules keep the open purchase quantity on the lines of an input kind only; an
+// issue note's lines get theirs from the purchase-price allocation.
+TEST_F(SkladisnoOkruzenje, OnlyTheLinesOfAnInputKindStartWithAnOpenPurchaseQuantity) {
+    const struct {
+        const char* slucaj;
+        bool ulazni;
+        QString ocekivano; // StanjeNabavno of the line, "-" for none
+    } slucajevi[] = {{"receipt", true, "4.0000"}, {"issue note", false, "-"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        goods::NoviSkladisniDokument d;
+        d.kljuc = {c.ulazni ? primke : izdatnice, ro, pj, QDate::currentDate()};
+        d.poslovniPartnerID = partner;
+        d.korisnik = korisnikSkladista();
+        d.ulazni = c.ulazni;
+        const QString id =
+            goods::PravilaSkladisnogDokumenta(*veza).Spremi(d, {{roba[1], "Matica M8", 4, 2, 0, 25}}).id;
+        EXPECT_EQ(
+            tekst("SELECT ISNULL(StanjeNabavno::text, '-') FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                  lit(id)),
+            c.ocekivano);
+    }
 }
 
 // The stock follows a header moved to another unit or year, and a header deleted.
@@ -90,6 +133,34 @@ TEST_F(SkladisnoOkruzenje, StockFollowsAHeaderMovedOrDeleted) {
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina - 1)).toDouble(), 5);
     veza->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(id));
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina - 1)).toDouble(), 0);
+}
+
+// A line saved on one workstation while another moves its header to another unit ends up with
+// the header: the line waits for the move, and no quantity stays behind in the old unit.
+TEST_F(SkladisnoOkruzenje, ALineSavedWhileTheHeaderIsMovedFollowsTheHeader) {
+    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString druga =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno) VALUES (" +
+                    lit(ro) + ", 'Maloprodaja', 'MP', 1)");
+    auto drugaVeza = novaVezaKorisnika();
+    veza->BeginTrans();
+    veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " + lit(druga) +
+                  " WHERE ID = " + lit(id));
+    std::thread stavka([&] {
+        drugaVeza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                           "UlaznaKolicina) VALUES (" +
+                           lit(id) + ", 2, " + lit(roba[0]) + ", 'Vijak M8', 3)");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    veza->CommitTrans();
+    stavka.join();
+    const QString uJedinici =
+        "SELECT CAST(ISNULL(sum(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
+        "WHERE RobaID = " +
+        lit(roba[0]) + " AND PoslovnaJedinicaID = ";
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + lit(pj)).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + lit(druga)).toDouble(), 8);
 }
 
 // The period posting of receipts runs the ledger's receipt posting for every kind of the class
@@ -139,7 +210,8 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
 }
 
-// The issue notes' period posting offers the two methods; an unregistered run fails by its name.
+// The issue notes' period posting offers the two methods; an unregistered run is
+// named in a Croatian message and nothing is posted.
 TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSaysWhich) {
     seam.allowUnscriptedNotices(true);
     goods::registriraj(framework::FormRegistry::instance());
@@ -158,7 +230,10 @@ TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSay
     });
     framework::Guard([&] { d->btnPotvrdiClick(); });
     EXPECT_TRUE(rutina.isEmpty());
-    EXPECT_TRUE(seam.lastText().contains("KnjiziIzdatnicuUFinancijsko")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith(
+        QString::fromUtf8("Knjiženje u financijsko knjigovodstvo nije dostupno: rutina knjiženja "
+                          "KnjiziIzdatnicuUFinancijsko")))
+        << seam.lastText().toStdString();
     d->rbNacini[0]->setChecked(true);
     framework::Guard([&] { d->btnPotvrdiClick(); });
     EXPECT_EQ(rutina, "stari");
@@ -308,3 +383,115 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
 }
 
 } // namespace
+
+// The posting rules registry keeps a kind's direction while the kind has lines, as does the
+// database, and a standard kind keeps its name; a kind without lines may change direction.
+TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndTheNameOfAStandardKind) {
+    seam.allowUnscriptedNotices(true);
+    primka(*veza, primke, QDate::currentDate(), {}, 5);
+    goods::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = QString::fromUtf8("Skladišno poslovanje");
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoDokumentiDodatno", nullptr, args));
+    auto* r = qobject_cast<goods::TfrmSkladisnoDokumentiDodatno*>(w.get());
+    ASSERT_TRUE(r);
+    r->FormShow();
+    const QString smjer = "SELECT ISNULL(Ulazni, 0) || '/' || ISNULL(Izlazni, 0) FROM FakturiranjeDokumenti "
+                          "WHERE ID = ";
+    const struct {
+        const char* slucaj;
+        QString vrsta;
+        const char* polje;
+        QVariant vrijednost;
+        QString ocekivano; // the stored value after the save
+        bool odbijeno;
+    } slucajevi[] = {
+        {"receipt kind with lines turned to output", primke, "Izlazni", 1, "1/0", true},
+        {"receipt kind with lines no longer input", primke, "Ulazni", 0, "1/0", true},
+        {"issue kind without lines turned to input", izdatnice, "Ulazni", 1, "1/1", false},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        ASSERT_TRUE(r->qMain->Locate("ID", c.vrsta));
+        seam.clear();
+        framework::Guard([&] { r->qMain->Edit(); });
+        postavi(r->qMain->FieldByName(c.polje), c.vrijednost);
+        seam.answer(QMessageBox::Yes);
+        framework::Guard([&] { r->qMain->Post(); });
+        EXPECT_EQ(tekst(smjer + lit(c.vrsta)), c.ocekivano);
+        if (c.odbijeno) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ulazni i izlazni dokument ne mogu se mijenjati jer "
+                                                         "vrsta već ima stavke dokumenata."));
+            seam.answer(QMessageBox::No);
+            framework::Guard([&] { r->qMain->Cancel(); });
+        } else {
+            EXPECT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+    }
+    // Past the form, the database refuses the same.
+    try {
+        veza->Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + lit(primke));
+        ADD_FAILURE() << "the direction of a kind with lines changed";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("vrsta već ima stavke")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(tekst(smjer + lit(primke)), "1/0");
+    // A standard kind ("Inventurni višak" of the stock-taking receipts) keeps its name and class
+    // for a user without the right to the settings; an own kind is renamed.
+    ASSERT_TRUE(r->qMain->Locate("ID", visak));
+    framework::Guard([&] { r->qMain->Edit(); });
+    postavi(r->qMain->FieldByName("Naziv"), "Moj višak");
+    seam.answer(QMessageBox::Yes);
+    framework::Guard([&] { r->qMain->Post(); });
+    EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(visak)),
+              QString::fromUtf8("Inventurni višak"));
+    if (ado::InEditModes(r->qMain->State()))
+        framework::Guard([&] { r->qMain->Cancel(); });
+    ASSERT_TRUE(r->qMain->Locate("ID", primke));
+    framework::Guard([&] { r->qMain->Edit(); });
+    postavi(r->qMain->FieldByName("Naziv"), "Primke robe");
+    seam.answer(QMessageBox::Yes);
+    framework::Guard([&] { r->qMain->Post(); });
+    EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + lit(primke)), "Primke robe");
+}
+
+// The database holds a closed or posted document's lines against a program user; the purchase
+// allocation's column stays writable and a run that says its path for the transaction passes.
+TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
+    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString stavka = "(SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(id) + ")";
+    const struct {
+        const char* status;
+        const char* poruka;
+    } slucajevi[] = {
+        {"Z", "Dokument se ne može mijenjati jer je zaključen."},
+        {"K", "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.status);
+        framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, c.status);
+        for (const QString& sql :
+             {"UPDATE FakturiranjeStavke SET UlaznaKolicina = 7 WHERE ID = " + stavka,
+              "DELETE FROM FakturiranjeStavke WHERE ID = " + stavka,
+              "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                  lit(id) + ", 2, " + lit(roba[1]) + ", 1)",
+              "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(id)}) {
+            try {
+                veza->Execute(sql);
+                ADD_FAILURE() << sql.toStdString();
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.poruka))) << e.message().toStdString();
+            }
+        }
+        EXPECT_DOUBLE_EQ(stanje(roba[0]), 5);
+        EXPECT_EQ(brojStavki(), 1);
+    }
+    veza->Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 2 WHERE ID = " + stavka);
+    veza->BeginTrans();
+    veza->Execute("SELECT set_config('welmo.dopusteni_put', '1', true)");
+    veza->Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " + stavka);
+    veza->CommitTrans();
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
+}

@@ -5,7 +5,9 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -74,6 +76,10 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
                              "100.0000/250.0000/2.5000/0.0000");
     EXPECT_EQ(tekst("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM FakturiranjeStavke"),
               "1,2,3");
+    // The lines list shows the stored figures with four decimals, not as the number falls.
+    ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[1]));
+    EXPECT_EQ(s("UlazniIznosBezPDVa").DisplayText(), "30,3620");
+    EXPECT_EQ(s("UlazniIznosSPDVom").DisplayText(), "37,9500");
     // The database keeps the stock of the unit.
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 10);
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
@@ -89,7 +95,9 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
 
     // Without the general ledger's posting in the program the command says which run is missing.
     tipka(Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE(seam.lastText().contains("KnjiziPrimkeUFinancijsko")) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Knjiženje u financijsko knjigovodstvo nije dostupno: rutina "
+                                "knjiženja KnjiziPrimkeUFinancijsko nije uključena u program."));
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID"),
               "Z");
@@ -114,6 +122,9 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
     for (const char* dio : {"Vijak M8", "10,000", "12,50", "10,00", "11,25", "112,50", "Matica M8", "30,36",
                             "Brtva", "2,500", "250,00", "392,86"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+    // The line amounts print to the cent (the stored 30,3620 as 30,36), as the total sums them.
+    for (const char* iznos : {"112,50", "30,36", "250,00"})
+        EXPECT_TRUE(html.contains(QString("<td class=\"broj\">%1</td></tr>").arg(iznos))) << iznos;
     delete forma.data();
 
     // The issue note of two of them: quantities only, the purchase values from the receipt.
@@ -280,6 +291,34 @@ TEST_F(SkladisnoKnjizenje, AHeaderOutsideThePeriodOrWithoutUnitOrPartnerIsRefuse
             framework::Guard([&] { forma->qStavke->Cancel(); });
         delete forma.data();
     }
+}
+
+// "+" beside the supplier opens the partner quick-add; the new partner goes into the header
+// and is saved with it.
+TEST_F(SkladisnoKnjizenje, TheNewPartnerButtonAddsAPartnerAndTheHeaderTakesIt) {
+    seam.allowUnscriptedNotices(true);
+    otvori("Primke", "Primke");
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert);
+    const QString naziv = QString::fromUtf8("Novi dobavljač d.o.o.");
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&d);
+        ASSERT_TRUE(p);
+        otvoren = true;
+        framework::Guard([&] { p->qMain->FieldByName("Naziv1").SetAsString(naziv); });
+        p->btnPotvrdi->click();
+    });
+    forma->btnNoviPoslovniPartner->click();
+    ASSERT_TRUE(otvoren) << seam.lastText().toStdString();
+    const QString novi =
+        "{" + tekst("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = " + rtl::QuotedStr(naziv)).toUpper() +
+        "}";
+    EXPECT_EQ(z("PoslovniPartnerID").AsString().toUpper(), novi);
+    EXPECT_EQ(forma->lePoslovniPartner->text(), naziv);
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(tekst("SELECT PoslovniPartner FROM FakturiranjeZaglavlja"), naziv)
+        << seam.lastText().toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/ConstantValues.h"
 
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -286,6 +287,42 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
         QString::fromUtf8("Računi"));
     EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Naziv, ', ' ORDER BY Naziv) FROM Strane").toString(),
               QString::fromUtf8("Dugovna, Potražna"));
+    // The stock kinds' posting rules: receipts against the supplier, the opening stock against
+    // retained earnings, issues into the cost of goods; a transfer between warehouses moves no
+    // value in the general ledger and has no rule.
+    const struct {
+        const char* vrsta;
+        const char* pravila; // purchase account/side, transit account/side; "-" for none
+    } pravila[] = {
+        {"Primke", "P 660 Dugovna 2200 Potražna"},
+        {"Početno stanje", "P 660 Dugovna 9400 Potražna"},
+        {"Izdatnice", "I 660 Potražna 710 Dugovna"},
+        {"Otpis", "I 660 Potražna 710 Dugovna"},
+        {"Međuskladišnica", "-"},
+    };
+    for (const auto& p : pravila) {
+        SCOPED_TRACE(p.vrsta);
+        const auto konto = [](const char* k, const char* s) {
+            return QString(
+                       "(SELECT Konto FROM KontniPlan WHERE ID = d.%1) || ' ' || (SELECT Naziv FROM Strane "
+                       "WHERE ID = d.%2)")
+                .arg(k, s);
+        };
+        EXPECT_EQ(
+            c.ExecuteScalar(
+                 "SELECT COALESCE('P ' || " +
+                 konto("KnjizenjePrimkeNabavniIznosKontoID", "KnjizenjePrimkeNabavniIznosStranaID") +
+                 " || ' ' || " +
+                 konto("KnjizenjePrimkePrijelazniKontoID", "KnjizenjePrimkePrijelazniKontoStranaID") +
+                 ", 'I ' || " +
+                 konto("KnjizenjeIzdatniceNabavniIznosKontoID", "KnjizenjeIzdatniceNabavniIznosStranaID") +
+                 " || ' ' || " +
+                 konto("KnjizenjeIzdatnicePrijelazniKontoID", "KnjizenjeIzdatnicePrijelazniKontoStranaID") +
+                 ", '-') FROM FakturiranjeDokumenti d WHERE d.Naziv = " +
+                 rtl::QuotedStr(QString::fromUtf8(p.vrsta)))
+                .toString(),
+            QString::fromUtf8(p.pravila));
+    }
     const int godina = QDate::currentDate().year();
     EXPECT_EQ(count("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = 1"), godina);
     EXPECT_EQ(c.ExecuteScalar("SELECT PrikazOdDatuma FROM FakturiranjePostavke WHERE UserID = 1").toDate(),
