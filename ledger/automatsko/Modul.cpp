@@ -1,0 +1,37 @@
+#include "ledger/automatsko/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "shell/dmMain.h"
+
+namespace ledger::automatsko {
+
+namespace {
+
+// A run over the session: its connection, entity and login; messages in message boxes.
+OkruzenjeKnjizenja okruzenjeSesije() {
+    auto& s = framework::dokumentServisi();
+    OkruzenjeKnjizenja o{shell::dmMain->connMain, s.PodatakRadneOrganizacije(QStringLiteral("ID")), s.Korisnik()};
+    o.Poruka = [](const QString& t) { framework::ShowMessage(t); };
+    return o;
+}
+
+} // namespace
+
+void registriraj(framework::FormRegistry&) {
+    auto& u = funkcije::knjizenjeUFinancijskoUsluge();
+    u.KnjiziIzlazneRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD,
+                               bool uvezen) {
+        AutomatskoKnjizenje k(okruzenjeSesije());
+        return k.KnjiziIzlazneRacune(z, d, p, od, doD, uvezen);
+    };
+    u.KnjiziGotovinskeRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD) {
+        AutomatskoKnjizenje k(okruzenjeSesije());
+        return k.KnjiziGotovinskeRacune(z, d, p, od, doD);
+    };
+}
+
+} // namespace ledger::automatsko
