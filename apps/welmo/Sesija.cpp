@@ -33,6 +33,7 @@
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
+#include "ledger/automatsko/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
@@ -113,6 +114,7 @@ const framework::Modul kModuli[] = {
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
+    {"ledger/automatsko", &ledger::automatsko::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

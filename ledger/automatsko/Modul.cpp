@@ -14,7 +14,8 @@ namespace {
 // A run over the session: its connection, entity and login; messages in message boxes.
 OkruzenjeKnjizenja okruzenjeSesije() {
     auto& s = framework::dokumentServisi();
-    OkruzenjeKnjizenja o{shell::dmMain->connMain, s.PodatakRadneOrganizacije(QStringLiteral("ID")), s.Korisnik()};
+    OkruzenjeKnjizenja o{shell::dmMain->connMain, s.PodatakRadneOrganizacije(QStringLiteral("ID")), s.Korisnik(),
+                         QDate::currentDate(), {}, {}};
     o.Poruka = [](const QString& t) { framework::ShowMessage(t); };
     return o;
 }
