@@ -51,7 +51,7 @@ bool PravilaKnjizenja::Ucitaj(ado::TADOConnection& conn, const QString& Dokument
         if (q.IsEmpty())
             return false;
         for (const QString& s : stupci)
-            stupci_[s] = q.FieldByName(s).AsString().trimmed();
+            stupci_[s] = q.FieldByName(s).AsString();
         for (const QString& opis : slotovi) {
             const QString naziv = opis.split('|')[0];
             SlotPravila p;
@@ -99,7 +99,7 @@ bool PravilaKnjizenja::UcitajOpcenita(ado::TADOConnection& conn, const QString& 
         if (q.IsEmpty())
             return false;
         for (const QString& s : stupci)
-            stupci_[s] = q.FieldByName(s).AsString().trimmed();
+            stupci_[s] = q.FieldByName(s).AsString();
         for (const auto& s : kSlotovi) {
             const QString naziv = QString::fromLatin1(s[0]);
             slotovi_[naziv] = {q.FieldByName(naziv + "Konto").AsString().trimmed(),
@@ -120,7 +120,7 @@ QString PravilaKnjizenja::PrviPrazniOd(const QStringList& nazivi, bool* vrstaKon
     for (const auto& [slot, naziv] : redoslijed_) {
         if (!nazivi.isEmpty() && !nazivi.contains(naziv))
             continue;
-        if (!slot && stupci_.value(naziv).isEmpty())
+        if (!slot && stupci_.value(naziv).trimmed().isEmpty())
             return naziv;
         if (slot && (slotovi_.value(naziv).Konto.isEmpty() || slotovi_.value(naziv).Strana.isEmpty()))
             return naziv;

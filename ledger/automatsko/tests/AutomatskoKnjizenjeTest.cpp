@@ -23,6 +23,11 @@ namespace {
 
 const QString kLozinka = QStringLiteral("Knjig-7");
 
+// The first column of the first row, as printable text.
+std::string red(const QString& sql) {
+    return tekst(sql).toStdString();
+}
+
 QString korisnikIme() {
     return "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
 }
@@ -196,26 +201,14 @@ protected:
 
     // The voucher of a document, one text per item: number, account, debit or credit, partner.
     QStringList temeljnica(const QString& z) {
-        QStringList r;
-        ado::TADOQuery q(nullptr, "q");
-        q.SetConnection(&db());
-        q.SQL.SetText("SELECT s.RedniBroj, k.Konto, s.Dugovni, s.Potrazni, s.PoslovniPartnerID IS NOT NULL AS P "
-                      "FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke s ON s.ZaglavljeID = "
-                      "f.FinancijskoZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
-                      "f.FakturiranjeZaglavljeID = " +
-                      lit(z) + " ORDER BY s.RedniBroj");
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            r << QStringLiteral("%1 %2 %3%4%5")
-                     .arg(q.FieldByName("RedniBroj").AsString(), q.FieldByName("Konto").AsString(),
-                          q.FieldByName("Dugovni").AsCurrency() != 0 ? "D" : "P",
-                          (q.FieldByName("Dugovni").AsCurrency() != 0 ? q.FieldByName("Dugovni")
-                                                                      : q.FieldByName("Potrazni"))
-                              .AsCurrency()
-                              .toString(2),
-                          q.FieldByName("P").AsString() == "true" || q.FieldByName("P").AsString() == "1" ? " partner"
-                                                                                                         : "");
-        return r;
+        return tekst("SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || CASE WHEN s.Dugovni <> 0 THEN 'D' || "
+                     "ROUND(s.Dugovni, 2)::text ELSE 'P' || ROUND(s.Potrazni, 2)::text END || CASE WHEN "
+                     "s.PoslovniPartnerID IS NOT NULL THEN ' partner' ELSE '' END, '|' ORDER BY s.RedniBroj) "
+                     "FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+                     "f.FinancijskoZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                     "f.FakturiranjeZaglavljeID = " +
+                     lit(z))
+            .split('|', Qt::SkipEmptyParts);
     }
 
     QString stanje(const QString& z) {
@@ -252,13 +245,13 @@ TEST_F(Knjizenje, AnInvoiceOfEveryRateSlotBalancesToTheCentAsWorkedByHand) {
     EXPECT_EQ(stanje(z), "K/A");
     // The book row: 100.00 zero-rated and 0.50 return fee not subject to VAT; 25 % base
     // 250/1.25 + 200/1.25 = 360.00.
-    EXPECT_EQ(tekst("SELECT concat_ws(' ', i.BrojIzlaznogRacuna, i.UkupanIznos, i.NePodlijezeOporezivanju, "
+    EXPECT_EQ(red("SELECT concat_ws(' ', i.BrojIzlaznogRacuna, i.UkupanIznos, i.NePodlijezeOporezivanju, "
                     "i.Osnovica5, i.Porez5, i.Osnovica13, i.Porez13, i.Osnovica25, i.Porez25, s.RedniBroj, "
                     "s.VeznaOznaka, i.KnjigaID = " +
                     lit(ira) +
                     ") FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID"),
-              "12-P1-1 712.0000 100.5000 100.0000 5.0000 50.0000 6.5000 360.0000 90.0000 1 HR01 12-26 true");
-    EXPECT_EQ(tekst("SELECT concat_ws(' ', Dugovni, Potrazni, Opis, Broj) FROM FinancijskoZaglavlja"),
+              "12-P1-1 712.0000 100.5000 100.0000 5.0000 50.0000 6.5000 360.0000 90.0000 1 HR01 12-26 t");
+    EXPECT_EQ(red("SELECT concat_ws(' ', Dugovni, Potrazni, Opis, Broj) FROM FinancijskoZaglavlja"),
               "712.0000 712.0000 IR 12-P1-1 1");
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
