@@ -17,14 +17,14 @@ namespace ledger::automatsko {
 // columns); after the refused rows are gone `stavke` fills `aut_stavke` (ZaglavljeID, Ord, Sub,
 // KontoID, VK, Strana, Iznos, Kupac, Opis, Vezna, PartnerID, MTID) and `knjiga` fills `aut_ira`.
 struct AutomatskoKnjizenje::Posao {
-    QString naslov;       // "Obrada izlaznih računa."
-    QString napredak;     // progress label before the number
-    QString odabir;       // SELECT ID, Oznaka ... ORDER BY: the selectable unlinked documents
+    QString naslov;   // "Obrada izlaznih računa."
+    QString napredak; // progress label before the number
+    QString odabir;   // SELECT ID, Oznaka ... ORDER BY: the selectable unlinked documents
     QString dokumentKnjizenjaID;
     QStringList zaglavlja;
     QStringList stavke;
-    QStringList knjiga;   // empty: no VAT-book row
-    QString popravak;     // linked documents whose status is repaired to "K" (cash sales)
+    QStringList knjiga;         // empty: no VAT-book row
+    QString popravak;           // linked documents whose status is repaired to "K" (cash sales)
     bool mjestoTroskaPJ = true; // a missing cost centre of the unit is reported
 };
 
@@ -134,11 +134,12 @@ HAVING SUM(s.Bruto) <> 0)")
 // Base and VAT of a rate in the book: each goods kind (or both together) rounded on its own.
 QString OsnovicaIPorez(int r, bool poVrsti) {
     const QString g = poVrsti ? QStringLiteral("Roba") : QStringLiteral("'*'");
-    return QStringLiteral(
-               "ISNULL((SELECT SUM(ROUND(b / (1 + %1.0 / 100), 2)) FROM (SELECT SUM(s.Bruto) b FROM aut_sume s "
-               "WHERE s.ZaglavljeID = z.ID AND s.p = %1 GROUP BY %2) y), 0) AS Osnovica%1, "
-               "ISNULL((SELECT SUM(ROUND(b * %1 / (100 + %1), 2)) FROM (SELECT SUM(s.Bruto) b FROM aut_sume s "
-               "WHERE s.ZaglavljeID = z.ID AND s.p = %1 GROUP BY %2) y), 0) AS Porez%1")
+    return QStringLiteral("ISNULL((SELECT SUM(ROUND(b / (1 + %1.0 / 100), 2)) FROM (SELECT SUM(s.Bruto) b "
+                          "FROM aut_sume s "
+                          "WHERE s.ZaglavljeID = z.ID AND s.p = %1 GROUP BY %2) y), 0) AS Osnovica%1, "
+                          "ISNULL((SELECT SUM(ROUND(b * %1 / (100 + %1), 2)) FROM (SELECT SUM(s.Bruto) b "
+                          "FROM aut_sume s "
+                          "WHERE s.ZaglavljeID = z.ID AND s.p = %1 GROUP BY %2) y), 0) AS Porez%1")
         .arg(r)
         .arg(g);
 }
@@ -159,7 +160,8 @@ QString NaziviOsnovica() {
 
 // A sum over the batch's line amounts of one document.
 QString Suma(const QString& stupac, const QString& uvjet, bool zaokruzi) {
-    const QString s = "(SELECT SUM(s." + stupac + ") FROM aut_sume s WHERE s.ZaglavljeID = z.ID AND " + uvjet + ")";
+    const QString s =
+        "(SELECT SUM(s." + stupac + ") FROM aut_sume s WHERE s.ZaglavljeID = z.ID AND " + uvjet + ")";
     return zaokruzi ? "ISNULL(ROUND(" + s + ", 2), 0)" : "ISNULL(" + s + ", 0)";
 }
 
@@ -237,8 +239,8 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             // Runs of the entity wait for one another; after the wait the link table tells what
             // the other run posted.
             c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" +
-                            T("fakturiranjefinancijsko|" + QUuid::fromString(o_.RadnaOrganizacijaID)
-                                                               .toString(QUuid::WithoutBraces)) +
+                            T("fakturiranjefinancijsko|" +
+                              QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces)) +
                             ", 0))");
             QStringList vrijednosti;
             for (int i = 0; i < dio.size(); ++i)
@@ -256,11 +258,13 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 q.SQL.SetText("SELECT ID, Oznaka, Razlog FROM aut_zag WHERE Razlog IS NOT NULL ORDER BY Ord");
                 q.Open();
                 for (q.First(); !q.Eof(); q.Next())
-                    rezultat_.Odbijeni.append({q.FieldByName("ID").AsString(), q.FieldByName("Oznaka").AsString(),
+                    rezultat_.Odbijeni.append({q.FieldByName("ID").AsString(),
+                                               q.FieldByName("Oznaka").AsString(),
                                                q.FieldByName("Razlog").AsString()});
             }
             c.Execute("DELETE FROM aut_zag WHERE Razlog IS NOT NULL");
-            c.Execute("CREATE TEMP TABLE aut_stavke (ZaglavljeID uuid, Ord integer, Sub text, KontoID uuid, VK text, "
+            c.Execute("CREATE TEMP TABLE aut_stavke (ZaglavljeID uuid, Ord integer, Sub text, KontoID uuid, "
+                      "VK text, "
                       "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT gen_random_uuid(), "
                       "RedniBroj integer) ON COMMIT DROP");
             c.Execute(kSume);
@@ -270,10 +274,10 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 c.Execute(s);
             // Numbers: the voucher kind's counter of each year, locked in year order, continues
             // after the highest number in use and the numbers other workstations hold.
-            const QString kljuc = "'financijskozaglavlja.broj|" +
-                                  QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
-                                  QUuid::fromString(posao.dokumentKnjizenjaID).toString(QUuid::WithoutBraces) +
-                                  "||' || g";
+            const QString kljuc =
+                "'financijskozaglavlja.broj|" +
+                QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
+                QUuid::fromString(posao.dokumentKnjizenjaID).toString(QUuid::WithoutBraces) + "||' || g";
             c.Execute("SELECT pg_advisory_xact_lock(hashtextextended(" + kljuc +
                       ", 0)) FROM (SELECT DISTINCT year(DatumBroja) AS g FROM aut_zag ORDER BY 1) y");
             c.Execute(
@@ -282,70 +286,85 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 ro + " AND f.DokumentKnjizenjaID = " + dok +
                 " AND f.Datum >= make_date(y.g, 1, 1) AND f.Datum < make_date(y.g + 1, 1, 1)), "
                 "(SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE r.Kljuc = " +
-                kljuc + " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
-                        "FROM aut_zag) y");
+                kljuc +
+                " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
+                "FROM aut_zag) y");
             c.Execute("UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = gen_random_uuid() FROM ("
                       "SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS Broj "
                       "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)) n WHERE n.ID = z.ID");
-            c.Execute("UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT ID, row_number() OVER "
-                      "(PARTITION BY ZaglavljeID ORDER BY Ord, Sub) AS Rb FROM aut_stavke) n WHERE n.ID = s.ID");
+            c.Execute(
+                "UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT ID, row_number() OVER "
+                "(PARTITION BY ZaglavljeID ORDER BY Ord, Sub) AS Rb FROM aut_stavke) n WHERE n.ID = s.ID");
             // Partner, cost centre, open amounts by the account's kind; amounts to the cent.
-            c.Execute(QStringLiteral(
-                          "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS SELECT s.ID, z.TemeljnicaID, s.RedniBroj, "
-                          "s.KontoID, CASE WHEN s.Kupac OR s.VK IN %1 THEN z.PartnerID END AS PartnerID, "
-                          "CASE WHEN s.VK IN %2 THEN z.MTID END AS MTID, z.Vezna, z.Opis, "
-                          "CASE WHEN s.Strana = 'Dugovna' THEN ROUND(s.Iznos, 2) WHEN s.Strana = 'Potražna' THEN 0 "
-                          "END AS Dugovni, CASE WHEN s.Strana = 'Potražna' THEN ROUND(s.Iznos, 2) "
-                          "WHEN s.Strana = 'Dugovna' THEN 0 END AS Potrazni, "
-                          "CASE WHEN s.Strana = 'Dugovna' AND s.VK IN %1 THEN ROUND(s.Iznos, 2) "
-                          "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS DugovniOtvoren, "
-                          "CASE WHEN s.Strana = 'Potražna' AND s.VK IN %1 THEN ROUND(s.Iznos, 2) "
-                          "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS PotrazniOtvoren, "
-                          "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
-                          "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
-                          .arg(kAnaliticki, kSMjestom));
-            if (posao.mjestoTroskaPJ && c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
+            c.Execute(
+                QStringLiteral(
+                    "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS SELECT s.ID, z.TemeljnicaID, s.RedniBroj, "
+                    "s.KontoID, CASE WHEN s.Kupac OR s.VK IN %1 THEN z.PartnerID END AS PartnerID, "
+                    "CASE WHEN s.VK IN %2 THEN z.MTID END AS MTID, z.Vezna, z.Opis, "
+                    "CASE WHEN s.Strana = 'Dugovna' THEN ROUND(s.Iznos, 2) WHEN s.Strana = 'Potražna' THEN 0 "
+                    "END AS Dugovni, CASE WHEN s.Strana = 'Potražna' THEN ROUND(s.Iznos, 2) "
+                    "WHEN s.Strana = 'Dugovna' THEN 0 END AS Potrazni, "
+                    "CASE WHEN s.Strana = 'Dugovna' AND s.VK IN %1 THEN ROUND(s.Iznos, 2) "
+                    "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS DugovniOtvoren, "
+                    "CASE WHEN s.Strana = 'Potražna' AND s.VK IN %1 THEN ROUND(s.Iznos, 2) "
+                    "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS PotrazniOtvoren, "
+                    "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
+                    "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
+                    .arg(kAnaliticki, kSMjestom));
+            if (posao.mjestoTroskaPJ &&
+                c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
                 bezMjestaTroska = true;
-            c.Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
-                      "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni) "
-                      "SELECT z.TemeljnicaID, " +
-                      ro + ", " + dok +
-                      ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, "
-                      "ISNULL((SELECT SUM(x.Dugovni) FROM aut_zapis x WHERE x.TemeljnicaID = z.TemeljnicaID), 0), "
-                      "ISNULL((SELECT SUM(x.Potrazni) FROM aut_zapis x WHERE x.TemeljnicaID = z.TemeljnicaID), 0) "
-                      "FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND p.RedniBroj = 1");
-            c.Execute("INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                      "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
-                      "SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, Potrazni, "
-                      "DugovniOtvoren, PotrazniOtvoren FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj");
+            c.Execute(
+                "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                "Datum, "
+                "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni) "
+                "SELECT z.TemeljnicaID, " +
+                ro + ", " + dok +
+                ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, "
+                "ISNULL((SELECT SUM(x.Dugovni) FROM aut_zapis x WHERE x.TemeljnicaID = z.TemeljnicaID), 0), "
+                "ISNULL((SELECT SUM(x.Potrazni) FROM aut_zapis x WHERE x.TemeljnicaID = z.TemeljnicaID), 0) "
+                "FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND p.RedniBroj = "
+                "1");
+            c.Execute(
+                "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
+                "SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, "
+                "Potrazni, "
+                "DugovniOtvoren, PotrazniOtvoren FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj");
             if (!posao.knjiga.isEmpty())
-                c.Execute("INSERT INTO FinancijskoIRA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, "
-                          "DatumValute, UkupanIznos, eVrstaDokumenta, eVrstaDokumentaID, BrojIzlaznogRacuna, "
-                          "NePodlijezeOporezivanju, PorezNaPotrosnju, VrijednostIsporuke0, " +
-                          [] {
-                              QStringList s;
-                              for (const auto& i : kIzuzeca)
-                                  s << QString::fromLatin1(i[1]);
-                              return s.join(", ");
-                          }() + ", Osnovica22, Porez22, " + NaziviOsnovica() +
-                          ") SELECT gen_random_uuid(), s.ID, i.KnjigaID, i.DatumDokumenta, i.DatumIsporuke, "
-                          "i.DatumValute, i.UkupanIznos, i.eVrstaDokumenta, i.eVrstaDokumentaID, "
-                          "i.BrojIzlaznogRacuna, i.NePodlijezeOporezivanju, i.PorezNaPotrosnju, 0, " +
-                          [] {
-                              QStringList s;
-                              for (const auto& i : kIzuzeca)
-                                  s << "i." + QString::fromLatin1(i[1]);
-                              return s.join(", ");
-                          }() + ", 0, 0, " + [] {
-                              QStringList s;
-                              for (const QString& r : kStopeKnjige)
-                                  s << "i.Osnovica" + r << "i.Porez" + r;
-                              return s.join(", ");
-                          }() + " FROM aut_ira i JOIN aut_zag z ON z.ID = i.ZaglavljeID "
-                                "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1");
+                c.Execute(
+                    "INSERT INTO FinancijskoIRA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, "
+                    "DatumValute, UkupanIznos, eVrstaDokumenta, eVrstaDokumentaID, BrojIzlaznogRacuna, "
+                    "NePodlijezeOporezivanju, PorezNaPotrosnju, VrijednostIsporuke0, " +
+                    [] {
+                        QStringList s;
+                        for (const auto& i : kIzuzeca)
+                            s << QString::fromLatin1(i[1]);
+                        return s.join(", ");
+                    }() +
+                    ", Osnovica22, Porez22, " + NaziviOsnovica() +
+                    ") SELECT gen_random_uuid(), s.ID, i.KnjigaID, i.DatumDokumenta, i.DatumIsporuke, "
+                    "i.DatumValute, i.UkupanIznos, i.eVrstaDokumenta, i.eVrstaDokumentaID, "
+                    "i.BrojIzlaznogRacuna, i.NePodlijezeOporezivanju, i.PorezNaPotrosnju, 0, " +
+                    [] {
+                        QStringList s;
+                        for (const auto& i : kIzuzeca)
+                            s << "i." + QString::fromLatin1(i[1]);
+                        return s.join(", ");
+                    }() +
+                    ", 0, 0, " +
+                    [] {
+                        QStringList s;
+                        for (const QString& r : kStopeKnjige)
+                            s << "i.Osnovica" + r << "i.Porez" + r;
+                        return s.join(", ");
+                    }() +
+                    " FROM aut_ira i JOIN aut_zag z ON z.ID = i.ZaglavljeID "
+                    "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1");
             c.Execute("UPDATE FinancijskoZaglavlja f SET StatusID = " + L(statusA_) +
                       " FROM aut_zag z WHERE f.ID = z.TemeljnicaID");
-            c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, FinancijskoZaglavljeID) "
+            c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
+                      "FinancijskoZaglavljeID) "
                       "SELECT gen_random_uuid(), " +
                       funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM aut_zag");
             c.Execute("UPDATE FakturiranjeZaglavlja f SET StatusKnjizenjaID = " + L(statusK_) +
@@ -414,15 +433,16 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
 // ---------------------------------------------------------------------------------------------
 // Issued invoices
 
-int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
-                                             const QDate& OdDatuma, const QDate& DoDatuma, bool PorukaAkoUvezen) {
+int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const QString& DokumentID,
+                                             bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma,
+                                             bool PorukaAkoUvezen) {
     rezultat_ = {};
     const QString naslov = QStringLiteral("Obrada izlaznih računa.");
     ado::TADOConnection& c = o_.conn;
     if (funkcije::KljucLiteral(DokumentID).isEmpty())
         return 0;
-    const QString dokumentKnjizenja = funkcije::KljucTekst(c.ExecuteScalar(
-        "SELECT KnjizenjeDokumentID FROM FakturiranjeDokumenti WHERE ID = " + L(DokumentID)));
+    const QString dokumentKnjizenja = funkcije::KljucTekst(
+        c.ExecuteScalar("SELECT KnjizenjeDokumentID FROM FakturiranjeDokumenti WHERE ID = " + L(DokumentID)));
     PravilaKnjizenja p;
     bool opcenito = false;
     if (dokumentKnjizenja.isEmpty()) {
@@ -431,26 +451,30 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
             opcenito = true;
         } else {
             p.PrviPrazni(&vk);
-            Javi(Poruke, naslov + "\r\nNisu definirana pravila knjiženja\r\n  [Matični podaci -> Knjiženje izlaznih "
-                                  "računa]" +
-                             (vk ? QStringLiteral("\r\nili nisu definirane vrste konta za ta pravila.\r\n  "
-                                                  "[Matični podaci -> Kontni plan]")
-                                 : QString()));
+            Javi(Poruke,
+                 naslov +
+                     "\r\nNisu definirana pravila knjiženja\r\n  [Matični podaci -> Knjiženje izlaznih "
+                     "računa]" +
+                     (vk ? QStringLiteral("\r\nili nisu definirane vrste konta za ta pravila.\r\n  "
+                                          "[Matični podaci -> Kontni plan]")
+                         : QString()));
         }
     }
-    static const QStringList kSlotovi9 = {"Prihod0", "Prihod10", "Prihod22", "Prihod23", "PDV10",
-                                          "PDV22",   "PDV23",    "PovratnaNaknada", "PorezNaPotrosnju"};
+    static const QStringList kSlotovi9 = {"Prihod0",  "Prihod10",        "Prihod22",
+                                          "Prihod23", "PDV10",           "PDV22",
+                                          "PDV23",    "PovratnaNaknada", "PorezNaPotrosnju"};
     if (!opcenito) {
         QStringList slotovi = {"UkupanIznos"};
         for (const QString& g : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")})
             for (const QString& s : kSlotovi9)
                 slotovi << g + s;
         bool vk = false;
-        if (!p.Ucitaj(c, DokumentID, "Knjizenje", {"KnjizenjeDokumentID", "KnjizenjeOpis", "KnjizenjeKnjigaIRAID"},
-                      slotovi) ||
+        if (!p.Ucitaj(c, DokumentID, "Knjizenje",
+                      {"KnjizenjeDokumentID", "KnjizenjeOpis", "KnjizenjeKnjigaIRAID"}, slotovi) ||
             !p.PrviPrazni(&vk).isEmpty()) {
-            Javi(Poruke, vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                            : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+            Javi(Poruke,
+                 vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+                    : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
             return 0;
         }
     }
@@ -460,78 +484,89 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
     Posao posao;
     posao.naslov = naslov;
     posao.napredak = QStringLiteral("Izlazni račun br. ");
-    posao.dokumentKnjizenjaID = opcenito ? p.Stupac("PravilaKnjizenjaDokumentID") : p.Stupac("KnjizenjeDokumentID");
+    posao.dokumentKnjizenjaID =
+        opcenito ? p.Stupac("PravilaKnjizenjaDokumentID") : p.Stupac("KnjizenjeDokumentID");
     posao.mjestoTroskaPJ = !opcenito;
     const QString opis = opcenito ? p.Stupac("PravilaKnjizenjaOpis") : p.Stupac("KnjizenjeOpis");
-    const QString knjiga = opcenito ? p.Stupac("PravilaKnjizenjaKnjigaIRAID") : p.Stupac("KnjizenjeKnjigaIRAID");
+    const QString knjiga =
+        opcenito ? p.Stupac("PravilaKnjizenjaKnjigaIRAID") : p.Stupac("KnjizenjeKnjigaIRAID");
     const SlotPravila ukupno = opcenito ? p.Slot("Ukupno") : p.Slot("UkupanIznos");
     const QString ro = L(o_.RadnaOrganizacijaID);
     const bool jedan = !ZaglavljeID.trimmed().isEmpty();
-    const QString opseg =
-        jedan ? "z.ID = " + L(ZaglavljeID)
-              : "z.DokumentFakturiranjaID = " + L(DokumentID) + " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
-                    " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
-    posao.odabir = "SELECT z.ID, ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka FROM FakturiranjeZaglavlja z "
-                   "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-                   "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
-                   "WHERE z.RadnaOrganizacijaID = " +
-                   ro + " AND z.PoslovniPartnerID IS NOT NULL AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'S')) AND " +
-                   opseg +
-                   " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
-                   "ORDER BY z.Datum, ISNULL(z.Zakljucen, 0), z.Broj";
+    const QString opseg = jedan ? "z.ID = " + L(ZaglavljeID)
+                                : "z.DokumentFakturiranjaID = " + L(DokumentID) +
+                                      " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
+                                      " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
+    posao.odabir =
+        "SELECT z.ID, ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka FROM FakturiranjeZaglavlja z "
+        "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+        "WHERE z.RadnaOrganizacijaID = " +
+        ro +
+        " AND z.PoslovniPartnerID IS NOT NULL AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'S')) AND " +
+        opseg +
+        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
+        "ORDER BY z.Datum, ISNULL(z.Zakljucen, 0), z.Broj";
     QStringList izuzece;
     for (int i = 0; i < 10; ++i)
-        izuzece << QStringLiteral("WHEN ISNULL(o.%1, 0) = 1 THEN %2").arg(QString::fromLatin1(kIzuzeca[i][0])).arg(i + 1);
+        izuzece << QStringLiteral("WHEN ISNULL(o.%1, 0) = 1 THEN %2")
+                       .arg(QString::fromLatin1(kIzuzeca[i][0]))
+                       .arg(i + 1);
     const QString od2026 = QStringLiteral("(z.DatumIzdavanja >= '2026-01-01'::timestamp)");
     const QString brojRacuna =
         "TRIM(ISNULL(z.FiskalniBroj::text, '') || '-' || ISNULL(pj.FiskalnaOznakaPJ, '') || '-' || "
         "ISNULL(d.FiskalnaOznakaBlagajne, ''))";
-    posao.zaglavlja << QStringLiteral(
-                           "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, "
-                           "ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka, NULL::text AS Razlog, "
-                           "z.Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, NULL::uuid AS TemeljnicaID, "
-                           "COALESCE(pp.KnjizenjeIRANaKupcaID, z.PoslovniPartnerID) AS PartnerID, "
-                           "%1 AS MTID, %2 AS BrojKratki, "
-                           "TRIM(%2 || CASE WHEN %3 THEN '' ELSE '/' || year(z.Datum)::text END) AS BrojRacuna, "
-                           "CASE WHEN %3 THEN z.DatumIzdavanja ELSE z.Datum END AS DatumDokumenta, "
-                           "ISNULL(ro.RacuniPozivNaBrojPrefiks, '') || ISNULL(z.FiskalniBroj::text, '') || "
-                           "ISNULL(ro.RacuniPozivNaBrojSufiks, '') AS Vezna, "
-                           "(ISNULL(d.FiskalizacijaF2, 0) = 1 AND ISNULL(z.Zakljucen, 0) = 0 AND %3) AS F2, "
-                           "o.InicijalnaKnjigaIRAID, o.InicijalniKontoID, vo.Naziv AS InicijalniVK, "
-                           "CASE %4 ELSE 0 END AS Izuzece, z.Valuta, ev.Oznaka AS eVrsta, z.eRacunVrstaDokumentaID, "
-                           "ISNULL((SELECT SUM(ISNULL(s.IzlazniIznos, 0)) FROM FakturiranjeStavke s WHERE "
-                           "s.ZaglavljeID = z.ID) * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) * "
-                           "(1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
-                           "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
-                           "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-                           "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                           "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
-                           "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
-                           "LEFT JOIN FakturiranjeObracuniPDVa o ON o.ID = z.FakturiranjeObracunPDVaID "
-                           "LEFT JOIN KontniPlan ko ON ko.ID = o.InicijalniKontoID "
-                           "LEFT JOIN VrsteKonta vo ON vo.ID = ko.VrstaKontaID "
-                           "LEFT JOIN eRacunVrsteDokumenata ev ON ev.ID = z.eRacunVrstaDokumentaID")
-                           .arg(opcenito ? QStringLiteral("z.MjestoTroskaID") : QStringLiteral("pj.MjestoTroskaID"),
-                                brojRacuna, od2026, izuzece.join(' '));
+    posao.zaglavlja
+        << QStringLiteral(
+               "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, "
+               "ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka, NULL::text AS Razlog, "
+               "z.Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, NULL::uuid AS TemeljnicaID, "
+               "COALESCE(pp.KnjizenjeIRANaKupcaID, z.PoslovniPartnerID) AS PartnerID, "
+               "%1 AS MTID, %2 AS BrojKratki, "
+               "TRIM(%2 || CASE WHEN %3 THEN '' ELSE '/' || year(z.Datum)::text END) AS BrojRacuna, "
+               "CASE WHEN %3 THEN z.DatumIzdavanja ELSE z.Datum END AS DatumDokumenta, "
+               "ISNULL(ro.RacuniPozivNaBrojPrefiks, '') || ISNULL(z.FiskalniBroj::text, '') || "
+               "ISNULL(ro.RacuniPozivNaBrojSufiks, '') AS Vezna, "
+               "(ISNULL(d.FiskalizacijaF2, 0) = 1 AND ISNULL(z.Zakljucen, 0) = 0 AND %3) AS F2, "
+               "o.InicijalnaKnjigaIRAID, o.InicijalniKontoID, vo.Naziv AS InicijalniVK, "
+               "CASE %4 ELSE 0 END AS Izuzece, z.Valuta, ev.Oznaka AS eVrsta, z.eRacunVrstaDokumentaID, "
+               "ISNULL((SELECT SUM(ISNULL(s.IzlazniIznos, 0)) FROM FakturiranjeStavke s WHERE "
+               "s.ZaglavljeID = z.ID) * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
+               "* "
+               "(1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
+               "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+               "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+               "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
+               "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+               "LEFT JOIN FakturiranjeObracuniPDVa o ON o.ID = z.FakturiranjeObracunPDVaID "
+               "LEFT JOIN KontniPlan ko ON ko.ID = o.InicijalniKontoID "
+               "LEFT JOIN VrsteKonta vo ON vo.ID = ko.VrstaKontaID "
+               "LEFT JOIN eRacunVrsteDokumenata ev ON ev.ID = z.eRacunVrstaDokumentaID")
+               .arg(opcenito ? QStringLiteral("z.MjestoTroskaID") : QStringLiteral("pj.MjestoTroskaID"),
+                    brojRacuna, od2026, izuzece.join(' '));
     // Held back: F2 invoices not closed, and invoices already in the output-VAT book (also twice
     // in this batch).
     posao.zaglavlja << QStringLiteral("UPDATE aut_zag SET Razlog = 'Račun fiskaliziran postupkom F2 nije "
                                       "zaključen.' WHERE F2");
     posao.zaglavlja << QStringLiteral(
         "UPDATE aut_zag z SET Razlog = 'Račun ' || z.BrojKratki || ' je već uvezen u knjigu IRA. ' "
-        "WHERE z.Razlog IS NULL AND (EXISTS (SELECT 1 FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = "
+        "WHERE z.Razlog IS NULL AND (EXISTS (SELECT 1 FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID "
+        "= "
         "i.StavkaID WHERE i.BrojIzlaznogRacuna = z.BrojRacuna AND s.PoslovniPartnerID = z.PartnerID AND "
-        "year(i.DatumDokumenta) = year(z.DatumDokumenta)) OR EXISTS (SELECT 1 FROM aut_zag y WHERE y.Razlog IS NULL "
+        "year(i.DatumDokumenta) = year(z.DatumDokumenta)) OR EXISTS (SELECT 1 FROM aut_zag y WHERE y.Razlog "
+        "IS NULL "
         "AND y.Ord < z.Ord AND y.BrojRacuna = z.BrojRacuna AND y.PartnerID = z.PartnerID AND "
         "year(y.DatumDokumenta) = year(z.DatumDokumenta)))");
     posao.zaglavlja << "ALTER TABLE aut_zag ADD COLUMN Opis text; UPDATE aut_zag SET Opis = " + T(opis) +
                            " || BrojRacuna";
 
     // The customer item, then the revenue, fee, tax and VAT steps.
-    posao.stavke << QStringLiteral("INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac) "
-                                   "SELECT z.ID, 0, '', COALESCE(z.InicijalniKontoID, %1), "
-                                   "CASE WHEN z.InicijalniKontoID IS NULL THEN %2 ELSE z.InicijalniVK END, %3, "
-                                   "z.Ukupno, true FROM aut_zag z")
+    posao.stavke << QStringLiteral(
+                        "INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac) "
+                        "SELECT z.ID, 0, '', COALESCE(z.InicijalniKontoID, %1), "
+                        "CASE WHEN z.InicijalniKontoID IS NULL THEN %2 ELSE z.InicijalniVK END, %3, "
+                        "z.Ukupno, true FROM aut_zag z")
                         .arg(L(ukupno.Konto), T(ukupno.VK), T(ukupno.Strana));
     std::vector<Korak> koraci;
     if (opcenito) {
@@ -550,11 +585,11 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
 
     // The book row: the zero-rated part by the rule mode, the exemption column of the VAT
     // calculation kind, bases and VAT by rate.
-    const QString np0 =
-        opcenito ? Suma("Bruto", "s.p = 0 AND s.Op = 0", false)
-                 : Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND s.Op = 0", false) + " + " +
-                       Suma("Bruto", "s.Roba = 'O' AND s.p = 0", false) + " + " +
-                       Suma("Naknada", "s.Roba = 'P'", true) + " + " + Suma("Naknada", "s.Roba = 'O'", true);
+    const QString np0 = opcenito ? Suma("Bruto", "s.p = 0 AND s.Op = 0", false)
+                                 : Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND s.Op = 0", false) + " + " +
+                                       Suma("Bruto", "s.Roba = 'O' AND s.p = 0", false) + " + " +
+                                       Suma("Naknada", "s.Roba = 'P'", true) + " + " +
+                                       Suma("Naknada", "s.Roba = 'O'", true);
     const QString np1 = opcenito ? Suma("Bruto", "s.p = 0 AND s.Op = 1", true)
                                  : Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND s.Op = 1", true);
     const QString ppot = opcenito ? QStringLiteral("NULL::numeric")
@@ -564,21 +599,23 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                                         Suma("Porez", "s.Roba = 'O'", true) + " END";
     QStringList izuzeca;
     for (int i = 0; i < 10; ++i)
-        izuzeca << QStringLiteral("CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece = %1 THEN np0 ELSE 0 "
-                                  "END AS %2")
+        izuzeca << QStringLiteral(
+                       "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece = %1 THEN np0 ELSE 0 "
+                       "END AS %2")
                        .arg(i + 1)
                        .arg(QString::fromLatin1(kIzuzeca[i][1]));
-    posao.knjiga << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, "
-                    "COALESCE(z.InicijalnaKnjigaIRAID, " +
-                        L(knjiga) +
-                        ") AS KnjigaID, z.DatumDokumenta, z.Datum AS DatumIsporuke, z.Valuta AS DatumValute, "
-                        "z.Ukupno AS UkupanIznos, z.eVrsta AS eVrstaDokumenta, z.eRacunVrstaDokumentaID AS "
-                        "eVrstaDokumentaID, z.BrojRacuna AS BrojIzlaznogRacuna, "
-                        "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece > 0 THEN 0 ELSE np0 END + np1 "
-                        "AS NePodlijezeOporezivanju, ppot AS PorezNaPotrosnju, " +
-                        izuzeca.join(", ") + ", o.* FROM (SELECT z.*, " + np0 + " AS np0, " + np1 + " AS np1, " +
-                        ppot + " AS ppot FROM aut_zag z) z CROSS JOIN LATERAL (SELECT " +
-                        StupciOsnovica(!opcenito) + ") o";
+    posao.knjiga
+        << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, "
+           "COALESCE(z.InicijalnaKnjigaIRAID, " +
+               L(knjiga) +
+               ") AS KnjigaID, z.DatumDokumenta, z.Datum AS DatumIsporuke, z.Valuta AS DatumValute, "
+               "z.Ukupno AS UkupanIznos, z.eVrsta AS eVrstaDokumenta, z.eRacunVrstaDokumentaID AS "
+               "eVrstaDokumentaID, z.BrojRacuna AS BrojIzlaznogRacuna, "
+               "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece > 0 THEN 0 ELSE np0 END + np1 "
+               "AS NePodlijezeOporezivanju, ppot AS PorezNaPotrosnju, " +
+               izuzeca.join(", ") + ", o.* FROM (SELECT z.*, " + np0 + " AS np0, " + np1 + " AS np1, " +
+               ppot + " AS ppot FROM aut_zag z) z CROSS JOIN LATERAL (SELECT " + StupciOsnovica(!opcenito) +
+               ") o";
 
     const int n = Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
     if (PorukaAkoUvezen && o_.Poruka) {
@@ -595,21 +632,23 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
 // ---------------------------------------------------------------------------------------------
 // Cash sales
 
-int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
-                                                const QDate& OdDatuma, const QDate& DoDatuma) {
+int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, const QString& DokumentID,
+                                                bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma) {
     rezultat_ = {};
     const QString naslov = QStringLiteral("Obrada gotovinskih računa.");
     ado::TADOConnection& c = o_.conn;
-    static const QStringList kSlotovi9 = {"Prihod0", "Prihod10", "Prihod22", "Prihod23", "PDV10",
-                                          "PDV22",   "PDV23",    "PovratnaNaknada", "PorezNaPotrosnju"};
-    QStringList slotovi = {"UkupanIznos1", "UkupanIznos2", "Gotovina", "Cekovi", "Kartice", "Kredit", "Ostalo"};
+    static const QStringList kSlotovi9 = {"Prihod0",  "Prihod10",        "Prihod22",
+                                          "Prihod23", "PDV10",           "PDV22",
+                                          "PDV23",    "PovratnaNaknada", "PorezNaPotrosnju"};
+    QStringList slotovi = {"UkupanIznos1", "UkupanIznos2", "Gotovina", "Cekovi",
+                           "Kartice",      "Kredit",       "Ostalo"};
     for (const QString& g : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")})
         for (const QString& s : kSlotovi9)
             slotovi << g + s;
     PravilaKnjizenja p;
     bool vk = false;
-    if (!p.Ucitaj(c, DokumentID, "KnjizenjeGR", {"KnjizenjeGRDokumentID", "KnjizenjeGROpis", "KnjizenjeGRKnjigaIRAID"},
-                  slotovi) ||
+    if (!p.Ucitaj(c, DokumentID, "KnjizenjeGR",
+                  {"KnjizenjeGRDokumentID", "KnjizenjeGROpis", "KnjizenjeGRKnjigaIRAID"}, slotovi) ||
         !p.PrviPrazni(&vk).isEmpty()) {
         Javi(Poruke, vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
                         : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
@@ -628,43 +667,49 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                                 : "z.DokumentFakturiranjaID = " + L(DokumentID) + " AND " + datum +
                                       " >= " + funkcije::DatumLiteral(OdDatuma) + " AND " + datum + " < " +
                                       funkcije::DatumLiteral(DoDatuma.addDays(1));
-    const QString izbor = "FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
-                          "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                          "JOIN FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID "
-                          "WHERE z.RadnaOrganizacijaID = " +
-                          ro + " AND kl.Naziv = 'Gotovinski računi' AND sk.Oznaka IN ('Z', 'O', 'S') AND " + opseg;
-    posao.popravak = "SELECT z.ID " + izbor +
-                     " AND EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID)";
-    posao.odabir = "SELECT z.ID, z.Broj::text AS Oznaka " + izbor +
-                   " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
-                   "ORDER BY " +
-                   datum + ", z.Broj";
+    const QString izbor =
+        "FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "JOIN FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID "
+        "WHERE z.RadnaOrganizacijaID = " +
+        ro + " AND kl.Naziv = 'Gotovinski računi' AND sk.Oznaka IN ('Z', 'O', 'S') AND " + opseg;
+    posao.popravak =
+        "SELECT z.ID " + izbor +
+        " AND EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID)";
+    posao.odabir =
+        "SELECT z.ID, z.Broj::text AS Oznaka " + izbor +
+        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
+        "ORDER BY " +
+        datum + ", z.Broj";
     const bool poDatumuDopreme = o_.Danas > QDate(2026, 6, 1);
-    posao.zaglavlja << QStringLiteral(
-                           "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, z.Broj::text AS Oznaka, "
-                           "NULL::text AS Razlog, %1 AS Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, "
-                           "NULL::uuid AS TemeljnicaID, z.PoslovniPartnerID AS PartnerID, pj.MjestoTroskaID AS MTID, "
-                           "%2 || z.Broj::text || '/' || year(z.Datum)::text AS Opis, "
-                           "ISNULL(ro.RacuniPozivNaBrojPrefiks, '') || z.Broj::text || "
-                           "ISNULL(ro.RacuniPozivNaBrojSufiks, '') AS Vezna, z.Datum AS DatumDokumenta, z.Valuta, "
-                           "ISNULL(z.Gotovina, 0) AS Gotovina, ISNULL(z.Cekovi, 0) AS Cekovi, "
-                           "ISNULL(z.Kartice, 0) AS Kartice, ISNULL(z.Kredit, 0) AS Kredit, "
-                           "ISNULL(z.Ostalo, 0) AS Ostalo, "
-                           "ISNULL((SELECT SUM(ISNULL(s.IzlazniIznos, 0)) FROM FakturiranjeStavke s WHERE "
-                           "s.ZaglavljeID = z.ID) * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) * "
-                           "(1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
-                           "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
-                           "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-                           "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")
-                           .arg(poDatumuDopreme ? datum : QStringLiteral("z.Datum"), T(p.Stupac("KnjizenjeGROpis")));
+    posao.zaglavlja
+        << QStringLiteral(
+               "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, z.Broj::text AS Oznaka, "
+               "NULL::text AS Razlog, %1 AS Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, "
+               "NULL::uuid AS TemeljnicaID, z.PoslovniPartnerID AS PartnerID, pj.MjestoTroskaID AS MTID, "
+               "%2 || z.Broj::text || '/' || year(z.Datum)::text AS Opis, "
+               "ISNULL(ro.RacuniPozivNaBrojPrefiks, '') || z.Broj::text || "
+               "ISNULL(ro.RacuniPozivNaBrojSufiks, '') AS Vezna, z.Datum AS DatumDokumenta, z.Valuta, "
+               "ISNULL(z.Gotovina, 0) AS Gotovina, ISNULL(z.Cekovi, 0) AS Cekovi, "
+               "ISNULL(z.Kartice, 0) AS Kartice, ISNULL(z.Kredit, 0) AS Kredit, "
+               "ISNULL(z.Ostalo, 0) AS Ostalo, "
+               "ISNULL((SELECT SUM(ISNULL(s.IzlazniIznos, 0)) FROM FakturiranjeStavke s WHERE "
+               "s.ZaglavljeID = z.ID) * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
+               "* "
+               "(1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
+               "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+               "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")
+               .arg(poDatumuDopreme ? datum : QStringLiteral("z.Datum"), T(p.Stupac("KnjizenjeGROpis")));
     // The receivable and its settlement: two totals (one when the totals and the bank transfer
     // share an account) and one item per payment kind used.
     const bool istiKonto = p.Slot("UkupanIznos1").Konto == p.Slot("UkupanIznos2").Konto &&
                            p.Slot("UkupanIznos1").Konto == p.Slot("Cekovi").Konto;
     auto placanje = [&](int ord, const QString& slot, const QString& iznos, const QString& uvjet) {
         const SlotPravila s = p.Slot(slot);
-        return QStringLiteral("INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac) "
-                              "SELECT z.ID, %1, '', %2, %3, %4, %5, false FROM aut_zag z WHERE %6")
+        return QStringLiteral(
+                   "INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac) "
+                   "SELECT z.ID, %1, '', %2, %3, %4, %5, false FROM aut_zag z WHERE %6")
             .arg(ord)
             .arg(L(s.Konto), T(s.VK), T(s.Strana), iznos, uvjet);
     };
@@ -686,22 +731,24 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
     KoraciPDVa(koraci, 120, 'O', p, "Ostalo");
     posao.stavke << StavkeKoraka(koraci);
 
-    const QString np = Suma("Naknada", "s.Roba = 'P'", true) + " + " + Suma("Naknada", "s.Roba = 'O'", true) + " + " +
-                       Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true) + " + " +
-                       Suma("Bruto", "s.Roba = 'O' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true);
+    const QString np = Suma("Naknada", "s.Roba = 'P'", true) + " + " + Suma("Naknada", "s.Roba = 'O'", true) +
+                       " + " + Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true) +
+                       " + " + Suma("Bruto", "s.Roba = 'O' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true);
     const QString ppot = "CASE WHEN " + Suma("Porez", "s.Roba = 'P'", true) + " = 0 AND " +
                          Suma("Porez", "s.Roba = 'O'", true) + " = 0 THEN NULL ELSE " +
-                         Suma("Porez", "s.Roba = 'P'", true) + " + " + Suma("Porez", "s.Roba = 'O'", true) + " END";
+                         Suma("Porez", "s.Roba = 'P'", true) + " + " + Suma("Porez", "s.Roba = 'O'", true) +
+                         " END";
     QStringList izuzeca;
     for (const auto& i : kIzuzeca)
         izuzeca << "0 AS " + QString::fromLatin1(i[1]);
-    posao.knjiga << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, " +
-                        L(p.Stupac("KnjizenjeGRKnjigaIRAID")) +
-                        " AS KnjigaID, z.DatumDokumenta, NULL::timestamp AS DatumIsporuke, z.Valuta AS DatumValute, "
-                        "z.Ukupno AS UkupanIznos, NULL::text AS eVrstaDokumenta, NULL::uuid AS eVrstaDokumentaID, "
-                        "NULL::text AS BrojIzlaznogRacuna, " +
-                        np + " AS NePodlijezeOporezivanju, " + ppot + " AS PorezNaPotrosnju, " + izuzeca.join(", ") +
-                        ", o.* FROM aut_zag z CROSS JOIN LATERAL (SELECT " + StupciOsnovica(true) + ") o";
+    posao.knjiga
+        << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, " +
+               L(p.Stupac("KnjizenjeGRKnjigaIRAID")) +
+               " AS KnjigaID, z.DatumDokumenta, NULL::timestamp AS DatumIsporuke, z.Valuta AS DatumValute, "
+               "z.Ukupno AS UkupanIznos, NULL::text AS eVrstaDokumenta, NULL::uuid AS eVrstaDokumentaID, "
+               "NULL::text AS BrojIzlaznogRacuna, " +
+               np + " AS NePodlijezeOporezivanju, " + ppot + " AS PorezNaPotrosnju, " + izuzeca.join(", ") +
+               ", o.* FROM aut_zag z CROSS JOIN LATERAL (SELECT " + StupciOsnovica(true) + ") o";
     return Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
 }
 

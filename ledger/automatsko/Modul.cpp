@@ -14,8 +14,12 @@ namespace {
 // A run over the session: its connection, entity and login; messages in message boxes.
 OkruzenjeKnjizenja okruzenjeSesije() {
     auto& s = framework::dokumentServisi();
-    OkruzenjeKnjizenja o{shell::dmMain->connMain, s.PodatakRadneOrganizacije(QStringLiteral("ID")), s.Korisnik(),
-                         QDate::currentDate(), {}, {}};
+    OkruzenjeKnjizenja o{shell::dmMain->connMain,
+                         s.PodatakRadneOrganizacije(QStringLiteral("ID")),
+                         s.Korisnik(),
+                         QDate::currentDate(),
+                         {},
+                         {}};
     o.Poruka = [](const QString& t) { framework::ShowMessage(t); };
     return o;
 }
@@ -29,7 +33,8 @@ void registriraj(framework::FormRegistry&) {
         AutomatskoKnjizenje k(okruzenjeSesije());
         return k.KnjiziIzlazneRacune(z, d, p, od, doD, uvezen);
     };
-    u.KnjiziGotovinskeRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD) {
+    u.KnjiziGotovinskeRacune = [](const QString& z, const QString& d, bool p, const QDate& od,
+                                  const QDate& doD) {
         AutomatskoKnjizenje k(okruzenjeSesije());
         return k.KnjiziGotovinskeRacune(z, d, p, od, doD);
     };

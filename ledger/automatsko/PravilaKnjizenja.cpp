@@ -77,7 +77,8 @@ bool PravilaKnjizenja::UcitajOpcenita(ado::TADOConnection& conn, const QString& 
                                               {"PDV10", "PravilaKnjizenjaKontoPDV10"},
                                               {"PDV22", "PravilaKnjizenjaKontoPDV22"},
                                               {"PDV23", "PravilaKnjizenjaKontoPDV23"}};
-    const QStringList stupci = {"PravilaKnjizenjaDokumentID", "PravilaKnjizenjaOpis", "PravilaKnjizenjaKnjigaIRAID"};
+    const QStringList stupci = {"PravilaKnjizenjaDokumentID", "PravilaKnjizenjaOpis",
+                                "PravilaKnjizenjaKnjigaIRAID"};
     QStringList izraz;
     for (const QString& s : stupci) {
         izraz << "d." + s;

@@ -51,7 +51,8 @@ std::unique_ptr<ado::TADOConnection> kaoKnjigovoda() {
 
 class Knjizenje : public ::testing::Test {
 protected:
-    QString ro, pj, pjPotrosnja, partner, racuni, gotovinski, racun, gotovinski1, ira, dokIRA, dokGR, namjena0;
+    QString ro, pj, pjPotrosnja, partner, racuni, gotovinski, racun, gotovinski1, ira, dokIRA, dokGR,
+        namjena0;
     QString proizvod, ostalo, vlastitiKonto, statusZ;
     QMap<QString, QString> konta; // account number -> ID
     std::unique_ptr<ado::TADOConnection> conn;
@@ -59,19 +60,21 @@ protected:
 
     QString konto(const QString& broj, const QString& vrsta) {
         const QString vk = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta));
-        const QString id = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" + lit(broj) + ", " +
-                                lit("Konto " + broj) + ", " + lit(vk) + ")");
+        const QString id = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" + lit(broj) +
+                                ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
         konta[broj] = id;
         return id;
     }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
-        db().Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
-                     "DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
-                     "DELETE FROM FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FinancijskoStatusi; "
-                     "DELETE FROM Strane; DELETE FROM VrsteKonta; UPDATE FakturiranjeRoba SET KontoID = NULL; "
-                     "DELETE FROM KontniPlan");
+        db().Execute(
+            "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
+            "DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM "
+            "FinancijskoStatusi; "
+            "DELETE FROM Strane; DELETE FROM VrsteKonta; UPDATE FakturiranjeRoba SET KontoID = NULL; "
+            "DELETE FROM KontniPlan");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
                      "('O', 'Obrađeni dokument'), ('S', 'Storniran dokument'), ('R', 'Rezerviran'), "
                      "('K', 'Knjižen u financijsko knjigovodstvo')");
@@ -81,17 +84,20 @@ protected:
         db().Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički'), ('Analitički s mjestom troška'), "
                      "('Mjesto troška'), ('Sintetički')");
         konto("1200", "Analitički");
-        for (const char* k : {"7500", "7510", "7520", "7530", "7540", "7550", "7560", "7570", "2400", "2401", "2402",
-                              "2403", "2404", "2405", "2410", "2420", "1020", "1021", "1022", "1023", "1024", "1025"})
+        for (const char* k :
+             {"7500", "7510", "7520", "7530", "7540", "7550", "7560", "7570", "2400", "2401", "2402",
+              "2403", "2404", "2405", "2410", "2420", "1020", "1021", "1022", "1023", "1024", "1025"})
             konto(k, "Sintetički");
         vlastitiKonto = konto("7601", "Analitički");
         konto("7602", "Mjesto troška");
         const QString mt = novi("INSERT INTO MjestaTroska (Naziv) VALUES ('Trgovina')");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES "
-                  "('Knjiženje d.o.o.', 'HR01 ', '-26')");
-        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
-                  "MjestoTroskaID) VALUES (" +
-                  lit(ro) + ", 'Veleprodaja', 'VP', 'P1', " + lit(mt) + ")");
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES "
+            "('Knjiženje d.o.o.', 'HR01 ', '-26')");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "MjestoTroskaID) VALUES (" +
+            lit(ro) + ", 'Veleprodaja', 'VP', 'P1', " + lit(mt) + ")");
         pjPotrosnja = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                            "FiskalnaOznakaPJ, PorezNaPotrosnju) VALUES (" +
                            lit(ro) + ", 'Caffe', 'CF', 'P2', 1)");
@@ -109,12 +115,13 @@ protected:
         // The rule set "Računi": customer 1200; products' revenue 7500 (0 %), 7520 (13 %), 7530 (25 %),
         // 7540 (5 %); other goods' revenue 7510 (all rates); VAT 2400 (13 %), 2401 (25 %), 2402 (5 %),
         // other goods' VAT 2403, 2404, 2405; return fee 2410, consumption tax 2420.
-        const QString pravila = QStringLiteral(
-            "KnjizenjeDokumentID = %1, KnjizenjeOpis = 'IR ', KnjizenjeKnjigaIRAID = %2, "
-            "KnjizenjeUkupanIznosKontoID = %3, KnjizenjeUkupanIznosStranaID = %4");
+        const QString pravila =
+            QStringLiteral("KnjizenjeDokumentID = %1, KnjizenjeOpis = 'IR ', KnjizenjeKnjigaIRAID = %2, "
+                           "KnjizenjeUkupanIznosKontoID = %3, KnjizenjeUkupanIznosStranaID = %4");
         QStringList s = {pravila.arg(lit(dokIRA), lit(ira), lit(konta["1200"]), lit(d))};
         auto slot = [&](const QString& naziv, const QString& broj) {
-            s << QStringLiteral("Knjizenje%1KontoID = %2, Knjizenje%1StranaID = %3").arg(naziv, lit(konta[broj]), lit(p));
+            s << QStringLiteral("Knjizenje%1KontoID = %2, Knjizenje%1StranaID = %3")
+                     .arg(naziv, lit(konta[broj]), lit(p));
         };
         slot("ProizvodiPrihod0", "7500");
         slot("ProizvodiPrihod10", "7520");
@@ -132,13 +139,15 @@ protected:
         slot("OstaloPDV23", "2405");
         slot("OstaloPovratnaNaknada", "2410");
         slot("OstaloPorezNaPotrosnju", "2420");
-        racun = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES ('Račun', " +
-                     lit(racuni) + ", '1')");
+        racun = novi(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES ('Račun', " +
+            lit(racuni) + ", '1')");
         db().Execute("UPDATE FakturiranjeDokumenti SET " + s.join(", ") + " WHERE ID = " + lit(racun));
         // The rule set "Krajnja potrošnja": totals 1200 debit and 1021 credit, payments 1020 ... 1025
         // debit, the same item slots.
-        QStringList g = {QStringLiteral("KnjizenjeGRDokumentID = %1, KnjizenjeGROpis = 'GR ', KnjizenjeGRKnjigaIRAID = %2")
-                             .arg(lit(dokGR), lit(ira))};
+        QStringList g = {
+            QStringLiteral("KnjizenjeGRDokumentID = %1, KnjizenjeGROpis = 'GR ', KnjizenjeGRKnjigaIRAID = %2")
+                .arg(lit(dokGR), lit(ira))};
         auto gslot = [&](const QString& naziv, const QString& broj, const QString& strana) {
             g << QStringLiteral("KnjizenjeGR%1KontoID = %2, KnjizenjeGR%1StranaID = %3")
                      .arg(naziv, lit(konta[broj]), lit(strana));
@@ -178,30 +187,35 @@ protected:
     // A closed document with its lines (written open, then closed, as the forms do).
     QString dokument(const QString& vrsta, const QString& jedinica, int broj, const QDate& datum,
                      const QList<Linija>& linije, const QString& placanje = "0, 0, 0, 0, 0") {
-        const QString z = novi(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
-                                              "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, Broj, "
-                                              "FiskalniBroj, Datum, DatumIzdavanja, Valuta, Zakljucen, Gotovina, Cekovi, "
-                                              "Kartice, Kredit, Ostalo) VALUES (%1, %2, %3, %4, %5, %5, '%6', '%6', '%7', 1, %8)")
-                                   .arg(lit(ro), lit(vrsta), lit(jedinica), lit(partner))
-                                   .arg(broj)
-                                   .arg(datum.toString(Qt::ISODate), datum.addDays(15).toString(Qt::ISODate), placanje));
+        const QString z =
+            novi(QStringLiteral(
+                     "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                     "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, Broj, "
+                     "FiskalniBroj, Datum, DatumIzdavanja, Valuta, Zakljucen, Gotovina, Cekovi, "
+                     "Kartice, Kredit, Ostalo) VALUES (%1, %2, %3, %4, %5, %5, '%6', '%6', '%7', 1, %8)")
+                     .arg(lit(ro), lit(vrsta), lit(jedinica), lit(partner))
+                     .arg(broj)
+                     .arg(datum.toString(Qt::ISODate), datum.addDays(15).toString(Qt::ISODate), placanje));
         for (const Linija& l : linije)
-            db().Execute(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlazniIznos, "
-                                        "PovratnaNaknadaIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
-                                        "NamjenaID) VALUES (%1, %2, %3, %4, %5, %6, %7)")
-                             .arg(lit(z), lit(l.roba))
-                             .arg(l.iznos)
-                             .arg(l.naknada)
-                             .arg(l.stopa)
-                             .arg(l.potrosnja)
-                             .arg(l.namjena.isEmpty() ? QString("NULL") : lit(l.namjena)));
-        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + lit(statusZ) + " WHERE ID = " + lit(z));
+            db().Execute(
+                QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlazniIznos, "
+                               "PovratnaNaknadaIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
+                               "NamjenaID) VALUES (%1, %2, %3, %4, %5, %6, %7)")
+                    .arg(lit(z), lit(l.roba))
+                    .arg(l.iznos)
+                    .arg(l.naknada)
+                    .arg(l.stopa)
+                    .arg(l.potrosnja)
+                    .arg(l.namjena.isEmpty() ? QString("NULL") : lit(l.namjena)));
+        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + lit(statusZ) +
+                     " WHERE ID = " + lit(z));
         return z;
     }
 
     // The voucher of a document, one text per item: number, account, debit or credit, partner.
     QStringList temeljnica(const QString& z) {
-        return tekst("SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || CASE WHEN s.Dugovni <> 0 THEN 'D' || "
+        return tekst("SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || CASE WHEN s.Dugovni <> 0 "
+                     "THEN 'D' || "
                      "ROUND(s.Dugovni, 2)::text ELSE 'P' || ROUND(s.Potrazni, 2)::text END || CASE WHEN "
                      "s.PoslovniPartnerID IS NOT NULL THEN ' partner' ELSE '' END, '|' ORDER BY s.RedniBroj) "
                      "FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke s ON s.ZaglavljeID = "
@@ -212,11 +226,12 @@ protected:
     }
 
     QString stanje(const QString& z) {
-        return tekst("SELECT sk.Oznaka || '/' || ISNULL((SELECT fs.Oznaka FROM FakturiranjeFinancijsko f JOIN "
-                     "FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID JOIN FinancijskoStatusi fs ON fs.ID = "
-                     "t.StatusID WHERE f.FakturiranjeZaglavljeID = z.ID), '-') FROM FakturiranjeZaglavlja z JOIN "
-                     "StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
-                     lit(z));
+        return tekst(
+            "SELECT sk.Oznaka || '/' || ISNULL((SELECT fs.Oznaka FROM FakturiranjeFinancijsko f JOIN "
+            "FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID JOIN FinancijskoStatusi fs ON fs.ID = "
+            "t.StatusID WHERE f.FakturiranjeZaglavljeID = z.ID), '-') FROM FakturiranjeZaglavlja z JOIN "
+            "StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(z));
     }
 };
 
@@ -238,18 +253,17 @@ TEST_F(Knjizenje, AnInvoiceOfEveryRateSlotBalancesToTheCentAsWorkedByHand) {
                                 {ostalo, 13.00, 25, 0.50}});
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
-    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D712.00 partner", "2 7500 P100.00", "3 7520 P50.00",
-                                          "4 7540 P100.00", "5 7530 P200.00", "6 7510 P110.00",
-                                          "7 7601 P50.00 partner", "8 2410 P0.50", "9 2400 P6.50", "10 2402 P5.00",
-                                          "11 2401 P50.00", "12 2404 P40.00"}));
+    EXPECT_EQ(temeljnica(z),
+              QStringList({"1 1200 D712.00 partner", "2 7500 P100.00", "3 7520 P50.00", "4 7540 P100.00",
+                           "5 7530 P200.00", "6 7510 P110.00", "7 7601 P50.00 partner", "8 2410 P0.50",
+                           "9 2400 P6.50", "10 2402 P5.00", "11 2401 P50.00", "12 2404 P40.00"}));
     EXPECT_EQ(stanje(z), "K/A");
     // The book row: 100.00 zero-rated and 0.50 return fee not subject to VAT; 25 % base
     // 250/1.25 + 200/1.25 = 360.00.
     EXPECT_EQ(red("SELECT concat_ws(' ', i.BrojIzlaznogRacuna, i.UkupanIznos, i.NePodlijezeOporezivanju, "
-                    "i.Osnovica5, i.Porez5, i.Osnovica13, i.Porez13, i.Osnovica25, i.Porez25, s.RedniBroj, "
-                    "s.VeznaOznaka, i.KnjigaID = " +
-                    lit(ira) +
-                    ") FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID"),
+                  "i.Osnovica5, i.Porez5, i.Osnovica13, i.Porez13, i.Osnovica25, i.Porez25, s.RedniBroj, "
+                  "s.VeznaOznaka, i.KnjigaID = " +
+                  lit(ira) + ") FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID"),
               "12-P1-1 712.0000 100.5000 100.0000 5.0000 50.0000 6.5000 360.0000 90.0000 1 HR01 12-26 t");
     EXPECT_EQ(red("SELECT concat_ws(' ', Dugovni, Potrazni, Opis, Broj) FROM FinancijskoZaglavlja"),
               "712.0000 712.0000 IR 12-P1-1 1");
@@ -262,7 +276,8 @@ TEST_F(Knjizenje, ConsumptionTaxComesOutOfTheGrossAndTheYearEndsTheNumberBefore2
     const QString z = dokument(racun, pjPotrosnja, 7, QDate(2025, 12, 31), {{ostalo, 128.00, 25, 0, 3}});
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
-    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D128.00 partner", "2 7510 P100.00", "3 2420 P3.00", "4 2404 P25.00"}));
+    EXPECT_EQ(temeljnica(z),
+              QStringList({"1 1200 D128.00 partner", "2 7510 P100.00", "3 2420 P3.00", "4 2404 P25.00"}));
     EXPECT_EQ(tekst("SELECT concat_ws(' ', BrojIzlaznogRacuna, PorezNaPotrosnju, Osnovica25, Porez25) FROM "
                     "FinancijskoIRA"),
               "7-P2-1/2025 3.0000 100.0000 25.0000");
@@ -283,7 +298,8 @@ TEST_F(Knjizenje, CashSalesPostTheirTotalsAndEachPaymentKind) {
     int broj = 1;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.placanje);
-        const QString z = dokument(gotovinski1, pj, broj++, QDate(2026, 3, 1), {{ostalo, 125.00, 25}}, s.placanje);
+        const QString z =
+            dokument(gotovinski1, pj, broj++, QDate(2026, 3, 1), {{ostalo, 125.00, 25}}, s.placanje);
         AutomatskoKnjizenje k(okruzenje(*conn));
         EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
         QStringList ocekivano = {"1 1200 D125.00 partner", "2 1021 P125.00"};
@@ -305,12 +321,13 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
     const QString b = dokument(racun, pj, 2, QDate(2026, 2, 2), {{ostalo, 250.00, 25}});
     const QString c = dokument(racun, pj, 3, QDate(2026, 2, 3), {{ostalo, 12.50, 25}});
     // Invoice 2 sits in the output-VAT book already (entered by hand in the journal).
-    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" + lit(ro) +
-                           ", 1, '2026-02-02')");
-    const QString st = novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
-                            ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" + lit(st) +
-                 ", '2-P1-1', '2026-02-02')");
+    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
+                           lit(ro) + ", 1, '2026-02-02')");
+    const QString st =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
+             ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
+    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
+                 lit(st) + ", '2-P1-1', '2026-02-02')");
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
     ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
@@ -329,8 +346,9 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko"), "2");
 
     const QString g = dokument(gotovinski1, pj, 9, QDate(2026, 2, 5), {{ostalo, 125.00, 25}});
-    db().Execute("INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
-                 lit(g) + ", " + lit(t) + ")");
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
+        lit(g) + ", " + lit(t) + ")");
     AutomatskoKnjizenje gr(okruzenje(*conn));
     EXPECT_EQ(gr.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 2, 1), QDate(2026, 2, 28)), 0);
     EXPECT_EQ(tekst("SELECT sk.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = "
@@ -348,7 +366,8 @@ TEST_F(Knjizenje, IncompleteRulesPostNothing) {
     } slucajevi[] = {
         {"UPDATE FakturiranjeDokumenti SET KnjizenjeKnjigaIRAID = NULL",
          "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti"},
-        {"UPDATE KontniPlan SET VrstaKontaID = NULL WHERE Konto = '2404'", "Za sva konta nisu definirane vrste konta."},
+        {"UPDATE KontniPlan SET VrstaKontaID = NULL WHERE Konto = '2404'",
+         "Za sva konta nisu definirane vrste konta."},
     };
     for (const auto& s : slucajevi) {
         db().BeginTrans();
@@ -380,10 +399,13 @@ TEST_F(Knjizenje, TwoUsersPostingOnePeriodAtOncePostEachInvoiceOnce) {
     t1.join();
     t2.join();
     EXPECT_EQ(n1 + n2, 60);
-    EXPECT_EQ(tekst("SELECT count(*) || ' ' || count(DISTINCT FakturiranjeZaglavljeID) FROM FakturiranjeFinancijsko"),
-              "60 60");
-    EXPECT_EQ(tekst("SELECT count(*) || ' ' || count(DISTINCT Broj) || ' ' || max(Broj) FROM FinancijskoZaglavlja"),
-              "60 60 60");
+    EXPECT_EQ(
+        tekst(
+            "SELECT count(*) || ' ' || count(DISTINCT FakturiranjeZaglavljeID) FROM FakturiranjeFinancijsko"),
+        "60 60");
+    EXPECT_EQ(
+        tekst("SELECT count(*) || ' ' || count(DISTINCT Broj) || ' ' || max(Broj) FROM FinancijskoZaglavlja"),
+        "60 60 60");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE s.Oznaka = 'K'"),
               "60");
@@ -416,13 +438,16 @@ TEST_F(Knjizenje, ARunKilledInTheMiddleLeavesEveryInvoicePostedWholeOrUntouched)
     waitpid(dijete, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     // 20 invoices posted whole (voucher, 5 items, book row, link, both statuses), 5 untouched.
-    EXPECT_EQ(tekst("SELECT string_agg(x, ',' ORDER BY x) FROM (SELECT sk.Oznaka || ':' || count(DISTINCT f.ID) || ':' "
-                    "|| count(DISTINCT s.ID) || ':' || count(DISTINCT i.ID) || ':' || ISNULL(max(fs.Oznaka), '-') AS x "
+    EXPECT_EQ(tekst("SELECT string_agg(x, ',' ORDER BY x) FROM (SELECT sk.Oznaka || ':' || count(DISTINCT "
+                    "f.ID) || ':' "
+                    "|| count(DISTINCT s.ID) || ':' || count(DISTINCT i.ID) || ':' || ISNULL(max(fs.Oznaka), "
+                    "'-') AS x "
                     "FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
                     "LEFT JOIN FakturiranjeFinancijsko f ON f.FakturiranjeZaglavljeID = z.ID "
                     "LEFT JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
                     "LEFT JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID "
-                    "LEFT JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID LEFT JOIN FinancijskoIRA i ON i.StavkaID = "
+                    "LEFT JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID LEFT JOIN FinancijskoIRA i ON "
+                    "i.StavkaID = "
                     "s.ID GROUP BY z.ID, sk.Oznaka) y"),
               QStringList(20, "K:1:5:1:A").join(',') + "," + QStringList(5, "Z:0:0:0:-").join(','));
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "20");
