@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -124,3 +125,12 @@ void BM_PostCashSales(benchmark::State& state) {
 
 BENCHMARK(BM_PostIssuedInvoices)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PostCashSales)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

@@ -268,6 +268,9 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                       "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT gen_random_uuid(), "
                       "RedniBroj integer) ON COMMIT DROP");
             c.Execute(kSume);
+            // The per-document sums below look their rows up by document.
+            c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); CREATE INDEX ON aut_zag (ID); "
+                      "ANALYZE aut_sume; ANALYZE aut_zag");
             for (const QString& s : posao.stavke)
                 c.Execute(s);
             for (const QString& s : posao.knjiga)
