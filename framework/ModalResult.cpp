@@ -5,6 +5,14 @@
 
 namespace framework {
 
+TModalDialog::~TModalDialog() {
+    if (komponente_.Prazno())
+        return;
+    // Controls observe the data components: they go first.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    komponente_.Oslobodi();
+}
+
 void TModalDialog::DodajGumbe(QBoxLayout* main, QPushButton*& prihvati, QPushButton*& odustani,
                               ModalResult prihvatiRezultat, ModalResult odustaniRezultat,
                               bool prihvatiZadani) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Komponente.h"
+
 #include <QDialog>
 
 class QBoxLayout;
@@ -15,7 +17,14 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 class TModalDialog : public QDialog {
 public:
     explicit TModalDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+    ~TModalDialog() override;
     void reject() override { done(mrCancel); }
+
+    // The dialog owns its data components (queries, data sources): they live until the dialog
+    // is destroyed, after its controls, and go in the reverse order of their creation.
+    template <class T, class... Args> T* Own(Args&&... args) {
+        return komponente_.Own<T>(std::forward<Args>(args)...);
+    }
 
 protected:
     // Adds the right-aligned row of "Prihvati" and "Odustani" to the dialog's layout. A
@@ -23,6 +32,9 @@ protected:
     // the other.
     void DodajGumbe(QBoxLayout* main, QPushButton*& prihvati, QPushButton*& odustani,
                     ModalResult prihvatiRezultat, ModalResult odustaniRezultat, bool prihvatiZadani = true);
+
+private:
+    Komponente komponente_;
 };
 
 } // namespace framework

@@ -28,8 +28,7 @@ TfrmInheritForm::~TfrmInheritForm() {
     QObject::disconnect(qApp, nullptr, this, nullptr);
     // Controls observe the data components: they go first.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    while (!components_.empty())
-        components_.pop_back();
+    components_.Oslobodi();
 }
 
 void TfrmInheritForm::RunCreate() {

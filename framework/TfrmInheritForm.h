@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Komponente.h"
 #include "framework/TDBNavigator.h"
 
 #include <QDialog>
@@ -70,10 +71,7 @@ public:
     // The form owns its data components (queries, data sources): they live until the form
     // is destroyed, after its controls, and go in the reverse order of their creation.
     template <class T, class... Args> T* Own(Args&&... args) {
-        auto holder = std::make_unique<Holder<T>>(std::forward<Args>(args)...);
-        T* p = &holder->object;
-        components_.push_back(std::move(holder));
-        return p;
+        return components_.Own<T>(std::forward<Args>(args)...);
     }
     // A query the form owns, on the main connection, and a data source the form owns.
     ado::TADOQuery* AddQuery(const QString& name);
@@ -130,14 +128,7 @@ private:
     static QFormLayout* formLayout(QWidget* panel);
     static void addRow(QWidget* panel, QWidget* control);
 
-    struct HolderBase {
-        virtual ~HolderBase() = default;
-    };
-    template <class T> struct Holder : HolderBase {
-        template <class... Args> explicit Holder(Args&&... args) : object(std::forward<Args>(args)...) {}
-        T object;
-    };
-    std::vector<std::unique_ptr<HolderBase>> components_;
+    Komponente components_;
     Qt::KeyboardModifiers keyShift_;
     const QEvent* lastKey_ = nullptr;
     QPointer<QWidget> lastReceiver_;

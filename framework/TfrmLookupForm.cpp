@@ -55,7 +55,7 @@ bool isFilterValueType(ado::TFieldType t) {
 }
 } // namespace
 
-TfrmLookupForm::TfrmLookupForm(QWidget* owner) : TModalDialog(owner), dsLookup(new ado::TDataSource) {
+TfrmLookupForm::TfrmLookupForm(QWidget* owner) : TModalDialog(owner), dsLookup(Own<ado::TDataSource>()) {
     setWindowTitle(QStringLiteral("Lookup"));
     setMinimumWidth(850);
     auto* g = new QGridLayout(this);
@@ -104,11 +104,6 @@ TfrmLookupForm::TfrmLookupForm(QWidget* owner) : TModalDialog(owner), dsLookup(n
     edtPretrazivanje->installEventFilter(this);
     edtTrazi->installEventFilter(this);
     grdLookup->installEventFilter(this);
-}
-
-TfrmLookupForm::~TfrmLookupForm() {
-    grdLookup->SetDataSource(nullptr);
-    delete dsLookup;
 }
 
 void TfrmLookupForm::SetLookupDataSet(ado::TDataSet* ds) {

@@ -24,7 +24,6 @@ class TfrmLookupForm : public TModalDialog {
     Q_OBJECT
 public:
     explicit TfrmLookupForm(QWidget* owner = nullptr);
-    ~TfrmLookupForm() override;
 
     void SetLookupDataSet(ado::TDataSet* ds);
     ado::TDataSet* LookupDataSet() const;

@@ -33,6 +33,7 @@
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
+#include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
@@ -114,6 +115,7 @@ const framework::Modul kModuli[] = {
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
+    {"ledger", &ledger::registriraj},
     {"ledger/automatsko", &ledger::automatsko::registriraj},
 };
 

@@ -58,8 +58,10 @@ protected:
                        "Zaglavlja (RadnaOrganizacijaID, PoslovniPartnerID, DokumentKnjizenjaID, Broj,"
                        " Datum) VALUES (:RO, :P, :D, :B, CAST(:Dat AS date))",
                    {{"RO", ro}, {"P", x.partner}, {"D", dok}, {"B", x.broj}, {"Dat", x.datum}});
-            const QString s = id("INSERT INTO " + k + "Stavke (ZaglavljeID, Opis) VALUES (:Z, :O)",
-                                 {{"Z", z}, {"O", x.opis}});
+            // The voucher's partner is its first item's (the database keeps the header so).
+            const QString s =
+                id("INSERT INTO " + k + "Stavke (ZaglavljeID, Opis, PoslovniPartnerID) VALUES (:Z, :O, :P)",
+                   {{"Z", z}, {"O", x.opis}, {"P", x.partner}});
             fiskal::Izvrsi(
                 conn,
                 "INSERT INTO " + k +

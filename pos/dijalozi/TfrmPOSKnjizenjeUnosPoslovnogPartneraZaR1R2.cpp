@@ -31,13 +31,13 @@ TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartne
     setObjectName(QStringLiteral("frmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2"));
     setWindowTitle(QStringLiteral("POS - Unos poslovnog partnera  za R1/R2 račune"));
     resize(620, 420);
-    qPoslovniPartneri = new ado::TADOQuery;
+    qPoslovniPartneri = Own<ado::TADOQuery>();
     qPoslovniPartneri->SetConnection(&conn_);
     qPoslovniPartneri->SQL.SetText(
         "SELECT ID, Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj FROM PoslovniPartneri "
         "ORDER BY Naziv1");
     qPoslovniPartneri->Open();
-    qZaglavlje_ = new ado::TADOQuery;
+    qZaglavlje_ = Own<ado::TADOQuery>();
     qZaglavlje_->SetConnection(&conn_);
     qZaglavlje_->SQL.SetText("SELECT ID, Broj, PoslovniPartnerID FROM " + red_.tablica + " WHERE " +
                              red_.uvjet + " LIMIT 1");
@@ -103,13 +103,6 @@ TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartne
     lePoslovniPartner->SetFieldName(QStringLiteral("PoslovniPartnerID"));
     lePoslovniPartner->clear();
     prikaziPartnera();
-}
-
-TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::~TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2() {
-    lePoslovniPartner->SetDataSet(nullptr);
-    lePoslovniPartner->LookupDataSet = nullptr;
-    delete qZaglavlje_;
-    delete qPoslovniPartneri;
 }
 
 void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::SamoOpis() {

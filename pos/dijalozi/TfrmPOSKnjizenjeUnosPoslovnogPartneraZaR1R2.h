@@ -33,7 +33,6 @@ public:
     // The buyer of any header row (the receipt register: an issued receipt).
     TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(QWidget* owner, ado::TADOConnection& conn,
                                                 const RedKupca& red);
-    ~TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2() override;
 
     framework::TKWLookupEdit* lePoslovniPartner;
     QPushButton* lbPoslovniPartner;

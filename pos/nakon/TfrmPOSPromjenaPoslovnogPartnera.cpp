@@ -43,11 +43,11 @@ TfrmPOSPromjenaPoslovnogPartnera::TfrmPOSPromjenaPoslovnogPartnera(QWidget* owne
     l->addLayout(f);
     auto* izdani = new QGroupBox(QStringLiteral("IZDANI RAČUNI ZA DANAŠNJI DAN:"), this);
     auto* il = new QVBoxLayout(izdani);
-    qRacuni = new ado::TADOQuery(this, QStringLiteral("qRacuni"));
+    qRacuni = Own<ado::TADOQuery>(this, QStringLiteral("qRacuni"));
     qRacuni->SetConnection(&conn_);
-    dsRacuni_ = std::make_unique<ado::TDataSource>(qRacuni);
+    auto* dsRacuni = Own<ado::TDataSource>(qRacuni);
     grdRacuni = new framework::TDBGrid(izdani);
-    grdRacuni->SetDataSource(dsRacuni_.get());
+    grdRacuni->SetDataSource(dsRacuni);
     grdRacuni->setSelectionBehavior(QAbstractItemView::SelectRows);
     il->addWidget(grdRacuni);
     l->addWidget(izdani, 1);
@@ -70,11 +70,6 @@ TfrmPOSPromjenaPoslovnogPartnera::TfrmPOSPromjenaPoslovnogPartnera(QWidget* owne
         connect(e, &QLineEdit::textEdited, this, [this] { izmijenjeno_ = true; });
     qRacuni->AfterScroll = [this](ado::TDataSet&) { PodesiPrikazNacinaPlacanja(); };
     DohvatiRacune();
-}
-
-TfrmPOSPromjenaPoslovnogPartnera::~TfrmPOSPromjenaPoslovnogPartnera() {
-    qRacuni->AfterScroll = nullptr;
-    grdRacuni->SetDataSource(nullptr);
 }
 
 void TfrmPOSPromjenaPoslovnogPartnera::DohvatiRacune() {

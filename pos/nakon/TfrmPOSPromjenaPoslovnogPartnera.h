@@ -5,15 +5,12 @@
 
 #include "pos/dijalozi/TPOSDijalog.h"
 
-#include <memory>
-
 class QComboBox;
 class QLineEdit;
 
 namespace ado {
 class TADOConnection;
 class TADOQuery;
-class TDataSource;
 } // namespace ado
 namespace fiskal {
 class TKWF;
@@ -29,7 +26,6 @@ class TfrmPOSPromjenaPoslovnogPartnera : public TPOSDijalog {
 public:
     TfrmPOSPromjenaPoslovnogPartnera(QWidget* owner, ado::TADOConnection& conn, fiskal::TKWF& kwf,
                                      const QString& RadnaOrganizacijaID);
-    ~TfrmPOSPromjenaPoslovnogPartnera() override;
 
     QComboBox* cmbPartner;
     QLineEdit* edtNaziv1;
@@ -53,7 +49,6 @@ private:
     ado::TADOConnection& conn_;
     fiskal::TKWF& kwf_;
     QString ro_;
-    std::unique_ptr<ado::TDataSource> dsRacuni_;
     bool izmijenjeno_ = false;
 };
 

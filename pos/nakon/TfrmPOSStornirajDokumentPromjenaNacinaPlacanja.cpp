@@ -61,12 +61,12 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
 
     auto* izdani = new QGroupBox(QStringLiteral("IZDANI RAČUNI ZA DANAŠNJI DAN:"), this);
     auto* il = new QVBoxLayout(izdani);
-    qRacuni = new ado::TADOQuery(this, QStringLiteral("qRacuni"));
+    qRacuni = Own<ado::TADOQuery>(this, QStringLiteral("qRacuni"));
     qRacuni->SetConnection(&conn_);
-    dsRacuni_ = std::make_unique<ado::TDataSource>(qRacuni);
+    auto* dsRacuni = Own<ado::TDataSource>(qRacuni);
     grdRacuni = new framework::TDBGrid(izdani);
     grdRacuni->setObjectName(QStringLiteral("grdRacuni"));
-    grdRacuni->SetDataSource(dsRacuni_.get());
+    grdRacuni->SetDataSource(dsRacuni);
     grdRacuni->setSelectionBehavior(QAbstractItemView::SelectRows);
     il->addWidget(grdRacuni);
     l->addWidget(izdani, 1);
@@ -140,11 +140,6 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
             }
         });
     qRacuni->AfterScroll = [this](ado::TDataSet&) { PodesiNacinPlacanja(); };
-}
-
-TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::~TfrmPOSStornirajDokumentPromjenaNacinaPlacanja() {
-    qRacuni->AfterScroll = nullptr;
-    grdRacuni->SetDataSource(nullptr);
 }
 
 bool TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::administrator() {

@@ -10,7 +10,6 @@
 #include "pos/nakon/StorniranjeRacuna.h"
 
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +20,6 @@ class QSpinBox;
 
 namespace ado {
 class TADOQuery;
-class TDataSource;
 } // namespace ado
 namespace fiskal {
 class TKWF;
@@ -38,7 +36,6 @@ public:
     TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(QWidget* owner, ado::TADOConnection& conn,
                                                    fiskal::TKWF& kwf, OkvirIspravka okvir,
                                                    bool SamoStorniraj);
-    ~TfrmPOSStornirajDokumentPromjenaNacinaPlacanja() override;
 
     const bool SamoStorniraj;
     // The sale screen's payment flow on a position; true when the receipt there was paid.
@@ -79,7 +76,6 @@ private:
     ado::TADOConnection& conn_;
     fiskal::TKWF& kwf_;
     OkvirIspravka okvir_;
-    std::unique_ptr<ado::TDataSource> dsRacuni_;
     bool prikazan_ = false;
 };
 

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace pos {
 
@@ -296,10 +297,14 @@ QFrame* TfrmPOSPozicije::napraviStol(QFrame* prostor, const QString& name, int o
 }
 
 void TfrmPOSPozicije::UkloniSvePaneleProstoraIStolova() {
+    // A room takes its tables with it: the rooms are picked out before any of them goes, and the
+    // list is empty while they go (the event filter looks into it).
+    std::vector<QFrame*> prostori;
     for (QFrame* f : objekti_)
         if (f->parentWidget() == sbObjekti)
-            delete f; // its tables go with it
+            prostori.push_back(f);
     objekti_.clear();
+    qDeleteAll(prostori);
 }
 
 void TfrmPOSPozicije::UcitajProstoreIStolove() {
@@ -549,13 +554,15 @@ bool TfrmPOSPozicije::eventFilter(QObject* o, QEvent* e) {
     QFrame* objekt = roditeljObjekta(o);
     if (!objekt || std::find(objekti_.begin(), objekti_.end(), objekt) == objekti_.end())
         return TfrmRegistarPOS::eventFilter(o, e);
-    auto* m = static_cast<QMouseEvent*>(e);
+    // Only the mouse cases below carry a mouse event: the cast waits for the type.
     switch (e->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
         framework::Guard([&] { KontrolaMouseDown(objekt, m); });
         return true;
+    }
     case QEvent::MouseMove:
-        KontrolaMouseMove(objekt, m);
+        KontrolaMouseMove(objekt, static_cast<QMouseEvent*>(e));
         return true;
     case QEvent::MouseButtonRelease:
         KontrolaMouseUp(objekt);

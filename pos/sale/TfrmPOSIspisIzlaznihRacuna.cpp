@@ -117,11 +117,11 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     brojDatum->addWidget(dbtDatum);
     brojDatum->addStretch();
     fp->addRow(QString::fromUtf8("Račun:"), brojDatum);
-    qPoslovniPartneri = new ado::TADOQuery;
+    qPoslovniPartneri = Own<ado::TADOQuery>();
     qPoslovniPartneri->SetConnection(&conn_);
     qPoslovniPartneri->SQL.SetText(QStringLiteral("SELECT ID, Naziv1, Naziv2, Mjesto FROM PoslovniPartneri "
                                                   "ORDER BY Naziv1"));
-    qZaglavlje_ = new ado::TADOQuery;
+    qZaglavlje_ = Own<ado::TADOQuery>();
     qZaglavlje_->SetConnection(&conn_);
     qZaglavlje_->SQL.SetText(
         QStringLiteral("SELECT ID, PoslovniPartnerID FROM POSBlagajnaZaglavlja WHERE ID = :id"));
@@ -250,13 +250,6 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     if (!praznaLista)
         OsvjeziPartnera();
     puni_ = false;
-}
-
-TfrmPOSIspisIzlaznihRacuna::~TfrmPOSIspisIzlaznihRacuna() {
-    lePoslovniPartner->SetDataSet(nullptr);
-    lePoslovniPartner->LookupDataSet = nullptr;
-    delete qZaglavlje_;
-    delete qPoslovniPartneri;
 }
 
 KupacR1R2 TfrmPOSIspisIzlaznihRacuna::kupac() const {

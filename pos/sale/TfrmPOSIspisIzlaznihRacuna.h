@@ -42,7 +42,6 @@ public:
     // "&Potvrdi".
     void potvrdi();
     UvjetiIspisaIzlaznih uvjeti() const;
-    ~TfrmPOSIspisIzlaznihRacuna() override;
 
     // The buyer box: open for the one chosen receipt without a buyer; closed (changes dropped)
     // otherwise.

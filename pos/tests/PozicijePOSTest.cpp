@@ -1,6 +1,7 @@
 // The floor plan editor: moving and resizing limits, where new rooms and tables go, free
 // object names, the checks of a row; and the window drawing a new room with two tables
-// from an empty plan, a table dragged past its room's edge and the geometry saved.
+// from an empty plan, a table dragged past its room's edge and the geometry saved, and events
+// other than the mouse's passed on.
 #include "pos/postavke/PozicijePOS.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
@@ -17,11 +18,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -192,5 +196,27 @@ TEST_F(PozicijeForma, ARoomWithTwoTablesIsDrawnAndSaved) {
     misem(stol, QEvent::MouseButtonRelease, {300, 500});
     f.btnSpremiPozicije->click();
     EXPECT_EQ(redak(2), "stol 2|Terasa|soba1|10|10|100|150|stol2|1|70|50|50|1");
+
+    // Other events reaching a table or its picture are no mouse's: they go on to the control,
+    // the table stays in its place and its row is not taken into editing.
+    stol = f.Objekt("stol2");
+    QWidget* slika = stol->findChild<QLabel*>("stol2_IMG");
+    ASSERT_NE(slika, nullptr);
+    const QRect mjesto = stol->geometry();
+    for (QWidget* w : {static_cast<QWidget*>(stol), slika}) {
+        // A key no control of the window handles comes back unaccepted once it went through all.
+        QKeyEvent tipka(QEvent::KeyPress, Qt::Key_F13, Qt::NoModifier);
+        QApplication::sendEvent(w, &tipka);
+        EXPECT_FALSE(tipka.isAccepted()) << w->objectName().toStdString();
+        QWheelEvent kotacic(QPointF(5, 5), QPointF(mjesto.center()), {}, QPoint(0, -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &kotacic);
+    }
+    EXPECT_EQ(stol->geometry(), mjesto);
+    EXPECT_FALSE(ado::InEditModes(f.qMain->State()));
+    // A table's picture follows its size.
+    stol->resize(80, 60);
+    EXPECT_EQ(slika->geometry(), QRect(0, 24, 80, 36));
+    stol->resize(mjesto.size());
     testsupport::SlikaProzora(f, "pos-pozicije.png", QSize(1100, 760));
 }

@@ -129,8 +129,8 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     rbSviBrojeviRacuna = new QRadioButton(QStringLiteral("Svi brojevi računa"), gbSamoZaSaldoBlagajne);
     rbOdDoBrojaRacuna = new QRadioButton(QStringLiteral("Od-do broja računa"), gbSamoZaSaldoBlagajne);
     rbSviBrojeviRacuna->setChecked(true);
-    qOdBrojaRacuna = new ado::TADOQuery;
-    qDoBrojaRacuna = new ado::TADOQuery;
+    qOdBrojaRacuna = Own<ado::TADOQuery>();
+    qDoBrojaRacuna = Own<ado::TADOQuery>();
     auto* gr = new QGridLayout(gbSamoZaSaldoBlagajne);
     gr->addWidget(rbSviBrojeviRacuna, 0, 0);
     gr->addWidget(rbOdDoBrojaRacuna, 0, 1);
@@ -294,13 +294,6 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
-}
-
-TfrmPOSIspisSaldoZakljucakBlagajne::~TfrmPOSIspisSaldoZakljucakBlagajne() {
-    for (framework::TKWLookupEdit* e : {leOdBrojaRacuna, leDoBrojaRacuna})
-        e->LookupDataSet = nullptr;
-    delete qOdBrojaRacuna;
-    delete qDoBrojaRacuna;
 }
 
 void TfrmPOSIspisSaldoZakljucakBlagajne::PodesiOdDoBrojaRacuna() {

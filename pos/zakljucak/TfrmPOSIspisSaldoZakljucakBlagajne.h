@@ -72,7 +72,6 @@ public:
     void PodesiOdDoBrojaRacuna();
     // The number a receipt lookup stands on: the one picked or typed, else its first receipt.
     QString BrojIzPopisa(const framework::TKWLookupEdit* e, ado::TADOQuery* q) const;
-    ~TfrmPOSIspisSaldoZakljucakBlagajne() override;
 
     // The figures and the text and HTML of the last run (for the caller and the tests).
     PodaciSalda zadnji;

@@ -25,7 +25,7 @@ QString SqlPregledaPozicija() {
 }
 
 TfrmNabavaPregledPozicija::TfrmNabavaPregledPozicija(ado::TADOQuery& pozicije, QWidget* owner)
-    : framework::TModalDialog(owner), dsPregledPozicija_(new ado::TDataSource) {
+    : framework::TModalDialog(owner), dsPregledPozicija_(Own<ado::TDataSource>()) {
     setObjectName(QStringLiteral("frmNabavaPregledPozicija"));
     setWindowTitle(QStringLiteral("Pregled pozicija na ulaznim dokumentima"));
     auto* l = new QVBoxLayout(this);
@@ -61,11 +61,6 @@ TfrmNabavaPregledPozicija::TfrmNabavaPregledPozicija(ado::TADOQuery& pozicije, Q
                                                                         {"Oznaka", "Pozicija"}})
             if (ado::TField* f = pozicije.FindField(QLatin1String(polje)))
                 f->SetDisplayLabel(QString::fromUtf8(naslov));
-}
-
-TfrmNabavaPregledPozicija::~TfrmNabavaPregledPozicija() {
-    grdMain->SetDataSource(nullptr);
-    delete dsPregledPozicija_;
 }
 
 void TfrmNabavaPregledPozicija::PostaviStavku(const QString& roba, const QString& kolicina) {

@@ -23,7 +23,6 @@ class TfrmNabavaPregledPozicija : public framework::TModalDialog {
     Q_OBJECT
 public:
     TfrmNabavaPregledPozicija(ado::TADOQuery& pozicije, QWidget* owner);
-    ~TfrmNabavaPregledPozicija() override;
 
     QLineEdit* edtRoba;
     QLineEdit* edtKolicina;

@@ -3,12 +3,14 @@
 // official schema), none when the number stays; the refusals.
 #include "pos/nakon/PromjenaPartnera.h"
 #include "framework/Poruke.h"
+#include "platform/ado/DataSetRegistry.h"
 #include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
 
 #include "IzdaniRacuniOkolina.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -155,18 +157,22 @@ namespace {
 TEST_F(PromjenaKupca, TheDialogGivesTodaysReceiptTheChosenBuyerWithTheCorrectedNote) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     c.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" + racun + "'");
-    pos::TfrmPOSPromjenaPoslovnogPartnera d(nullptr, c, *env.kwf, b.ro);
+    const qsizetype skupova = ado::registry::allDataSets().size();
+    auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
     seam.onShownDialog([&](QDialog&) {
-        ASSERT_TRUE(d.cmbPartner->isEnabled());
-        EXPECT_EQ(d.edtNaziv1->text(), "");
-        d.cmbPartner->setCurrentIndex(d.cmbPartner->findText("Ivo"));
-        EXPECT_EQ(d.edtOIB->text(), "77777777778");
-        d.edtOpis->setText("Dostava");
-        emit d.edtOpis->textEdited("Dostava");
-        d.btnPotvrdi->click();
+        ASSERT_TRUE(d->cmbPartner->isEnabled());
+        EXPECT_EQ(d->edtNaziv1->text(), "");
+        d->cmbPartner->setCurrentIndex(d->cmbPartner->findText("Ivo"));
+        EXPECT_EQ(d->edtOIB->text(), "77777777778");
+        d->edtOpis->setText("Dostava");
+        emit d->edtOpis->textEdited("Dostava");
+        d->btnPotvrdi->click();
     });
     dijalozi(1);
-    EXPECT_EQ(framework::ShowModal(d), framework::mrOk);
+    EXPECT_EQ(framework::ShowModal(*d), framework::mrOk);
+    // The receipts it listed leave with the dialog (a till opens it all day).
+    d.reset();
+    EXPECT_EQ(ado::registry::allDataSets().size(), skupova);
     EXPECT_EQ(kupac(racun), "Ivo");
     EXPECT_EQ(polje("PoslovniPartneri", ivo, "OpisNaPOSRacunu"), "Dostava");
     EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniOibPrimateljaRacuna>77777777778<"));

@@ -4,6 +4,7 @@
 #include "IzdaniRacuniOkolina.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
+#include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
@@ -32,15 +33,21 @@ protected:
                   "StatusiKnjizenja WHERE Oznaka = 'Z')");
     }
     // Shows the dialog driven by `radnja`; `napredaka` progress dialogs of fiscal requests open
-    // from inside it.
+    // from inside it. No data set of the dialog outlives it (a till opens it all day).
     int pokazi(bool samoStorniraj, const std::function<void(Dijalog&)>& radnja, int napredaka = 0) {
-        pos::OkvirIspravka o = okvir();
-        Dijalog d(nullptr, c, *env.kwf, o, samoStorniraj);
-        d.placanje = [this](int pozicija, bool, bool) { return izdajPoziciju(pozicija).upisan; };
-        d.ispis = [this](const QString& id) { ispisani << id; };
-        seam.onShownDialog([&](QDialog&) { radnja(d); });
-        dijalozi(napredaka);
-        return framework::ShowModal(d);
+        const qsizetype skupova = ado::registry::allDataSets().size();
+        int r = 0;
+        {
+            pos::OkvirIspravka o = okvir();
+            Dijalog d(nullptr, c, *env.kwf, o, samoStorniraj);
+            d.placanje = [this](int pozicija, bool, bool) { return izdajPoziciju(pozicija).upisan; };
+            d.ispis = [this](const QString& id) { ispisani << id; };
+            seam.onShownDialog([&](QDialog&) { radnja(d); });
+            dijalozi(napredaka);
+            r = framework::ShowModal(d);
+        }
+        EXPECT_EQ(ado::registry::allDataSets().size(), skupova);
+        return r;
     }
     // Moves the receipt list onto the receipt with the number.
     static void odaberi(Dijalog& d, int broj) {
