@@ -131,25 +131,27 @@ HAVING SUM(s.Bruto) <> 0)")
         .arg(k);
 }
 
-// Base and VAT of a rate in the book: each goods kind (or both together) rounded on its own.
-QString OsnovicaIPorez(int r, bool poVrsti) {
-    const QString g = poVrsti ? QStringLiteral("Roba") : QStringLiteral("'*'");
-    return QStringLiteral("ISNULL((SELECT SUM(ROUND(b / (1 + %1.0 / 100), 2)) FROM (SELECT SUM(s.Bruto) b "
-                          "FROM aut_sume s "
-                          "WHERE s.ZaglavljeID = z.ID AND s.p = %1 GROUP BY %2) y), 0) AS Osnovica%1, "
-                          "ISNULL((SELECT SUM(ROUND(b * %1 / (100 + %1), 2)) FROM (SELECT SUM(s.Bruto) b "
-                          "FROM aut_sume s "
-                          "WHERE s.ZaglavljeID = z.ID AND s.p = %1 GROUP BY %2) y), 0) AS Porez%1")
-        .arg(r)
-        .arg(g);
-}
+// Base and VAT of each rate in the book, all documents of the batch in one grouped pass: each
+// goods kind (or both together) rounded on its own. `Stupci` lists the book's columns, `Spoj`
+// joins them to the documents `z`.
 const QString kStopeKnjige[] = {"10", "13", "5", "25", "23"};
 
-QString StupciOsnovica(bool poVrsti) {
+QString StupciOsnovica() {
     QStringList s;
     for (const QString& r : kStopeKnjige)
-        s << OsnovicaIPorez(r.toInt(), poVrsti);
+        s << "ISNULL(o.Osnovica" + r + ", 0) AS Osnovica" + r << "ISNULL(o.Porez" + r + ", 0) AS Porez" + r;
     return s.join(", ");
+}
+QString SpojOsnovica(bool poVrsti) {
+    QStringList s;
+    for (const QString& r : kStopeKnjige)
+        s << QStringLiteral("SUM(ROUND(y.b / (1 + %1.0 / 100), 2)) FILTER (WHERE y.p = %1) AS Osnovica%1, "
+                            "SUM(ROUND(y.b * %1 / (100 + %1), 2)) FILTER (WHERE y.p = %1) AS Porez%1")
+                 .arg(r);
+    return " LEFT JOIN (SELECT y.ZaglavljeID, " + s.join(", ") +
+           " FROM (SELECT s.ZaglavljeID, s.p, SUM(s.Bruto) AS b FROM aut_sume s GROUP BY s.ZaglavljeID, s.p" +
+           (poVrsti ? QStringLiteral(", s.Roba") : QString()) +
+           ") y GROUP BY y.ZaglavljeID) o ON o.ZaglavljeID = z.ID";
 }
 QString NaziviOsnovica() {
     QStringList s;
@@ -158,12 +160,32 @@ QString NaziviOsnovica() {
     return s.join(", ");
 }
 
-// A sum over the batch's line amounts of one document.
-QString Suma(const QString& stupac, const QString& uvjet, bool zaokruzi) {
-    const QString s =
-        "(SELECT SUM(s." + stupac + ") FROM aut_sume s WHERE s.ZaglavljeID = z.ID AND " + uvjet + ")";
-    return zaokruzi ? "ISNULL(ROUND(" + s + ", 2), 0)" : "ISNULL(" + s + ", 0)";
-}
+// Sums over the batch's line amounts of each document: `Suma` names one (a column summed over
+// the lines that meet a condition), `Spoj` joins them all to the documents `z` in one grouped
+// pass over `aut_sume`.
+class Zbrojevi {
+public:
+    QString Suma(const QString& stupac, const QString& uvjet, bool zaokruzi) {
+        const QString izraz = "SUM(s." + stupac + ") FILTER (WHERE " + uvjet + ")";
+        qsizetype i = izrazi_.indexOf(izraz);
+        if (i < 0) {
+            izrazi_ << izraz;
+            i = izrazi_.size() - 1;
+        }
+        const QString s = "zb.s" + QString::number(i);
+        return zaokruzi ? "ISNULL(ROUND(" + s + ", 2), 0)" : "ISNULL(" + s + ", 0)";
+    }
+    QString Spoj() const {
+        QStringList s;
+        for (qsizetype i = 0; i < izrazi_.size(); ++i)
+            s << izrazi_[i] + " AS s" + QString::number(i);
+        return " LEFT JOIN (SELECT s.ZaglavljeID, " + s.join(", ") +
+               " FROM aut_sume s GROUP BY s.ZaglavljeID) zb ON zb.ZaglavljeID = z.ID";
+    }
+
+private:
+    QStringList izrazi_;
+};
 
 // The ten exemption columns of the book, in the order of the VAT calculation kind's flags.
 const char* const kIzuzeca[][2] = {
@@ -314,6 +336,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
                     "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
                     .arg(kAnaliticki, kSMjestom));
+            c.Execute("ANALYZE aut_zapis");
             if (posao.mjestoTroskaPJ &&
                 c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
                 bezMjestaTroska = true;
@@ -324,10 +347,10 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 "SELECT z.TemeljnicaID, " +
                 ro + ", " + dok +
                 ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, "
-                "ISNULL((SELECT SUM(x.Dugovni) FROM aut_zapis x WHERE x.TemeljnicaID = z.TemeljnicaID), 0), "
-                "ISNULL((SELECT SUM(x.Potrazni) FROM aut_zapis x WHERE x.TemeljnicaID = z.TemeljnicaID), 0) "
-                "FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND p.RedniBroj = "
-                "1");
+                "ISNULL(x.Dugovni, 0), ISNULL(x.Potrazni, 0) "
+                "FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND p.RedniBroj = 1 "
+                "LEFT JOIN (SELECT TemeljnicaID, SUM(Dugovni) AS Dugovni, SUM(Potrazni) AS Potrazni "
+                "FROM aut_zapis GROUP BY TemeljnicaID) x ON x.TemeljnicaID = z.TemeljnicaID");
             c.Execute(
                 "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
                 "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
@@ -533,11 +556,13 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                "(ISNULL(d.FiskalizacijaF2, 0) = 1 AND ISNULL(z.Zakljucen, 0) = 0 AND %3) AS F2, "
                "o.InicijalnaKnjigaIRAID, o.InicijalniKontoID, vo.Naziv AS InicijalniVK, "
                "CASE %4 ELSE 0 END AS Izuzece, z.Valuta, ev.Oznaka AS eVrsta, z.eRacunVrstaDokumentaID, "
-               "ISNULL((SELECT SUM(ISNULL(s.IzlazniIznos, 0)) FROM FakturiranjeStavke s WHERE "
-               "s.ZaglavljeID = z.ID) * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
-               "* "
-               "(1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "ISNULL(u.Iznos * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
+               "* (1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
                "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
+               "LEFT JOIN (SELECT s.ZaglavljeID, SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos "
+               "FROM aut_serija b JOIN FakturiranjeStavke s ON s.ZaglavljeID = b.ID GROUP BY s.ZaglavljeID) "
+               "u "
+               "ON u.ZaglavljeID = z.ID "
                "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
                "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
@@ -557,10 +582,9 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
         "WHERE z.Razlog IS NULL AND (EXISTS (SELECT 1 FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID "
         "= "
         "i.StavkaID WHERE i.BrojIzlaznogRacuna = z.BrojRacuna AND s.PoslovniPartnerID = z.PartnerID AND "
-        "year(i.DatumDokumenta) = year(z.DatumDokumenta)) OR EXISTS (SELECT 1 FROM aut_zag y WHERE y.Razlog "
-        "IS NULL "
-        "AND y.Ord < z.Ord AND y.BrojRacuna = z.BrojRacuna AND y.PartnerID = z.PartnerID AND "
-        "year(y.DatumDokumenta) = year(z.DatumDokumenta)))");
+        "year(i.DatumDokumenta) = year(z.DatumDokumenta)) OR z.ID IN (SELECT y.ID FROM (SELECT ID, "
+        "row_number() OVER (PARTITION BY BrojRacuna, PartnerID, year(DatumDokumenta) ORDER BY Ord) AS n "
+        "FROM aut_zag WHERE Razlog IS NULL) y WHERE y.n > 1))");
     posao.zaglavlja << "ALTER TABLE aut_zag ADD COLUMN Opis text; UPDATE aut_zag SET Opis = " + T(opis) +
                            " || BrojRacuna";
 
@@ -588,6 +612,10 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
 
     // The book row: the zero-rated part by the rule mode, the exemption column of the VAT
     // calculation kind, bases and VAT by rate.
+    Zbrojevi zb;
+    auto Suma = [&zb](const QString& stupac, const QString& uvjet, bool zaokruzi) {
+        return zb.Suma(stupac, uvjet, zaokruzi);
+    };
     const QString np0 = opcenito ? Suma("Bruto", "s.p = 0 AND s.Op = 0", false)
                                  : Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND s.Op = 0", false) + " + " +
                                        Suma("Bruto", "s.Roba = 'O' AND s.p = 0", false) + " + " +
@@ -616,9 +644,9 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                "eVrstaDokumentaID, z.BrojRacuna AS BrojIzlaznogRacuna, "
                "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece > 0 THEN 0 ELSE np0 END + np1 "
                "AS NePodlijezeOporezivanju, ppot AS PorezNaPotrosnju, " +
-               izuzeca.join(", ") + ", o.* FROM (SELECT z.*, " + np0 + " AS np0, " + np1 + " AS np1, " +
-               ppot + " AS ppot FROM aut_zag z) z CROSS JOIN LATERAL (SELECT " + StupciOsnovica(!opcenito) +
-               ") o";
+               izuzeca.join(", ") + ", " + StupciOsnovica() + " FROM (SELECT z.*, " + np0 + " AS np0, " +
+               np1 + " AS np1, " + ppot + " AS ppot FROM aut_zag z" + zb.Spoj() + ") z" +
+               SpojOsnovica(!opcenito);
 
     const int n = Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
     if (PorukaAkoUvezen && o_.Poruka) {
@@ -696,11 +724,13 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                "ISNULL(z.Gotovina, 0) AS Gotovina, ISNULL(z.Cekovi, 0) AS Cekovi, "
                "ISNULL(z.Kartice, 0) AS Kartice, ISNULL(z.Kredit, 0) AS Kredit, "
                "ISNULL(z.Ostalo, 0) AS Ostalo, "
-               "ISNULL((SELECT SUM(ISNULL(s.IzlazniIznos, 0)) FROM FakturiranjeStavke s WHERE "
-               "s.ZaglavljeID = z.ID) * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
-               "* "
-               "(1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "ISNULL(u.Iznos * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
+               "* (1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
                "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
+               "LEFT JOIN (SELECT s.ZaglavljeID, SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos "
+               "FROM aut_serija b JOIN FakturiranjeStavke s ON s.ZaglavljeID = b.ID GROUP BY s.ZaglavljeID) "
+               "u "
+               "ON u.ZaglavljeID = z.ID "
                "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
                "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")
                .arg(poDatumuDopreme ? datum : QStringLiteral("z.Datum"), T(p.Stupac("KnjizenjeGROpis")));
@@ -734,6 +764,10 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
     KoraciPDVa(koraci, 120, 'O', p, "Ostalo");
     posao.stavke << StavkeKoraka(koraci);
 
+    Zbrojevi zb;
+    auto Suma = [&zb](const QString& stupac, const QString& uvjet, bool zaokruzi) {
+        return zb.Suma(stupac, uvjet, zaokruzi);
+    };
     const QString np = Suma("Naknada", "s.Roba = 'P'", true) + " + " + Suma("Naknada", "s.Roba = 'O'", true) +
                        " + " + Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true) +
                        " + " + Suma("Bruto", "s.Roba = 'O' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true);
@@ -751,7 +785,7 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                "z.Ukupno AS UkupanIznos, NULL::text AS eVrstaDokumenta, NULL::uuid AS eVrstaDokumentaID, "
                "NULL::text AS BrojIzlaznogRacuna, " +
                np + " AS NePodlijezeOporezivanju, " + ppot + " AS PorezNaPotrosnju, " + izuzeca.join(", ") +
-               ", o.* FROM aut_zag z CROSS JOIN LATERAL (SELECT " + StupciOsnovica(true) + ") o";
+               ", " + StupciOsnovica() + " FROM aut_zag z" + zb.Spoj() + SpojOsnovica(true);
     return Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
 }
 

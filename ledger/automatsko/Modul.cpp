@@ -5,6 +5,8 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 
 namespace ledger::automatsko {
@@ -37,6 +39,20 @@ void registriraj(framework::FormRegistry&) {
                                   const QDate& doD) {
         AutomatskoKnjizenje k(okruzenjeSesije());
         return k.KnjiziGotovinskeRacune(z, d, p, od, doD);
+    };
+    u.ZatvoriR2Racun = [](const QString& s1, const QString& s2) {
+        ZatvaranjePlacenihRacuna z(okruzenjeSesije());
+        z.Obavijest = [](const QString& t) {
+            auto& m = shell::uslugeMreze();
+            if (m.PozoviWebApi.isSet())
+                m.PozoviWebApi(QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+                               {{QStringLiteral("Obavjest"), t}});
+        };
+        z.ZatvoriR2Racun(s1, s2);
+    };
+    u.ZatvoriUvozniRacun = [](const QString& s1, const QString& s2) {
+        ZatvaranjePlacenihRacuna z(okruzenjeSesije());
+        z.ZatvoriUvozniRacun(s1, s2);
     };
 }
 

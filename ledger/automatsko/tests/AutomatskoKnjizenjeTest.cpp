@@ -73,8 +73,8 @@ protected:
             "DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM "
             "FinancijskoStatusi; "
-            "DELETE FROM Strane; DELETE FROM VrsteKonta; UPDATE FakturiranjeRoba SET KontoID = NULL; "
-            "DELETE FROM KontniPlan");
+            "UPDATE FakturiranjeRoba SET KontoID = NULL; DELETE FROM KontniPlan; DELETE FROM Strane; "
+            "DELETE FROM VrsteKonta");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
                      "('O', 'Obrađeni dokument'), ('S', 'Storniran dokument'), ('R', 'Rezerviran'), "
                      "('K', 'Knjižen u financijsko knjigovodstvo')");
