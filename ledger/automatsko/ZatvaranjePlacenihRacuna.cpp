@@ -196,10 +196,10 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     // The payment, and the invoice item with its book row.
     ado::TADOQuery p(nullptr, QStringLiteral("qPlacanje"));
     p.SetConnection(&c);
-    p.SQL.SetText(
-        "SELECT ISNULL(s.Dugovni, 0) + ISNULL(s.Potrazni, 0) AS Iznos, z.Datum FROM FinancijskoStavke s "
-        "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ID = " +
-        Kljuc(placanje.id));
+    p.SQL.SetText("SELECT (ISNULL(s.Dugovni, 0) + ISNULL(s.Potrazni, 0))::text AS Iznos, z.Datum FROM "
+                  "FinancijskoStavke s "
+                  "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ID = " +
+                  Kljuc(placanje.id));
     p.Open();
     const QDate datum = p.FieldByName("Datum").AsDate();
     const rtl::Currency placeno = Novac(p.FieldByName("Iznos").Value());
@@ -213,7 +213,7 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     r.SetConnection(&c);
     r.SQL.SetText(
         "SELECT s.PoslovniPartnerID, s.MjestoTroskaID, s.Opis, ISNULL(s.Dugovni, 0)::text AS Dugovni, "
-        "ISNULL(s.Potrazni, 0)::text AS Potrazni, u.KnjigaID, u.DatumDokumenta, u.BrojUlaznogRacuna, "
+        "ISNULL(s.Potrazni, 0)::text AS Potrazni, u.ID AS KnjigaRedID, u.KnjigaID, "
         "(u.DatumValute - u.DatumDokumenta) AS Rok, " +
         stupci.join(", ") +
         " FROM FinancijskoStavke s JOIN FinancijskoURA u ON u.StavkaID = s.ID WHERE s.ID = " +
@@ -321,7 +321,7 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
 
         // The carrier items close each other.
         c.ExecuteScalar("SELECT sp_Zatvori_Stavku(" + Kljuc(stavka1) + ", " + Kljuc(stavka2) + ", " +
-                        Iznos(udio(dug)) + "::numeric(19, 4), " + Iznos(udio(pot)) + "::numeric(19, 4))");
+                        Iznos(udio(dug)) + ", " + Iznos(udio(pot)) + ")");
         if (v.veza) {
             // The link keeps the matching from being undone while the voucher exists; its failure
             // leaves the voucher and the closing as they are.
