@@ -2,12 +2,12 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "shell/UslugeMreze.h"
-#include "shell/dmMain.h"
 
 namespace ledger::automatsko {
 
@@ -16,7 +16,7 @@ namespace {
 // A run over the session: its connection, entity and login; messages in message boxes.
 OkruzenjeKnjizenja okruzenjeSesije() {
     auto& s = framework::dokumentServisi();
-    OkruzenjeKnjizenja o{shell::dmMain->connMain,
+    OkruzenjeKnjizenja o{*framework::shellHooks().connMain,
                          s.PodatakRadneOrganizacije(QStringLiteral("ID")),
                          s.Korisnik(),
                          QDate::currentDate(),
