@@ -4,8 +4,10 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/automatsko/KnjizenjeIzdatnica.h"
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "shell/UslugeMreze.h"
 
@@ -50,6 +52,18 @@ void registriraj(framework::FormRegistry&) {
         };
         z.ZatvoriR2Racun(s1, s2);
     };
+    // The stock screens' posting runs, called by name.
+    auto& r = funkcije::RutineKnjizenja::instance();
+    r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatnice), [](const funkcije::ZahtjevKnjizenja& z) {
+        KnjizenjeIzdatnica k(okruzenjeSesije());
+        return k.KnjiziIzdatnice(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma, z.DoDatuma);
+    });
+    r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatnicuUFinancijsko),
+                  [](const funkcije::ZahtjevKnjizenja& z) {
+                      KnjizenjeIzdatnica k(okruzenjeSesije());
+                      return k.KnjiziIzdatnicuUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
+                                                           z.OdDatuma, z.DoDatuma);
+                  });
     u.ZatvoriUvozniRacun = [](const QString& s1, const QString& s2) {
         ZatvaranjePlacenihRacuna z(okruzenjeSesije());
         z.ZatvoriUvozniRacun(s1, s2);
