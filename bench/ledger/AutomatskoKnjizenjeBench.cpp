@@ -19,16 +19,29 @@ Podaci& podaci() {
         ado::TADOConnection& c = testsupport::connMain();
         auto id = [&c](const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID").toString(); };
         Podaci x;
-        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen'), ('K', 'Knjižen')");
-        c.Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
-        const QString d = id("INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
-        const QString p = id("INSERT INTO Strane (Naziv) VALUES ('Potražna')");
-        const QString an = id("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')");
-        const QString si = id("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
+        // The statuses, sides and account kinds the initial data may hold already.
+        auto red = [&c](const QString& tablica, const QString& stupac, const QString& vrijednost,
+                        const QString& naziv) {
+            c.Execute("INSERT INTO " + tablica + " (" + stupac + (naziv.isEmpty() ? "" : ", Naziv") +
+                      ") SELECT '" + vrijednost + "'" + (naziv.isEmpty() ? "" : ", '" + naziv + "'") +
+                      " WHERE NOT EXISTS (SELECT 1 FROM " + tablica + " WHERE " + stupac + " = '" +
+                      vrijednost + "')");
+            return c
+                .ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + stupac + " = '" + vrijednost +
+                               "' ORDER BY ID LIMIT 1")
+                .toString();
+        };
+        red("StatusiKnjizenja", "Oznaka", "Z", "Zaključen");
+        red("StatusiKnjizenja", "Oznaka", "K", "Knjižen");
+        red("FinancijskoStatusi", "Oznaka", "A", "Automatski");
+        const QString d = red("Strane", "Naziv", "Dugovna", {});
+        const QString p = red("Strane", "Naziv", "Potražna", {});
+        const QString an = red("VrsteKonta", "Naziv", "Analitički", {});
+        const QString si = red("VrsteKonta", "Naziv", "Sintetički", {});
         const QString kupac =
-            id("INSERT INTO KontniPlan (Konto, VrstaKontaID) VALUES ('1200', '" + an + "')");
+            id("INSERT INTO KontniPlan (Konto, VrstaKontaID) VALUES ('1200-bench', '" + an + "')");
         const QString konto =
-            id("INSERT INTO KontniPlan (Konto, VrstaKontaID) VALUES ('7500', '" + si + "')");
+            id("INSERT INTO KontniPlan (Konto, VrstaKontaID) VALUES ('7500-bench', '" + si + "')");
         x.ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench knjiženje')");
         const QString pj =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + x.ro +
