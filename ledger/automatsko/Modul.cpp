@@ -8,6 +8,7 @@
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/automatsko/KnjizenjeIzdatnica.h"
+#include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "shell/UslugeMreze.h"
 
@@ -30,7 +31,21 @@ OkruzenjeKnjizenja okruzenjeSesije() {
 
 } // namespace
 
-void registriraj(framework::FormRegistry&) {
+void registriraj(framework::FormRegistry& registar) {
+    // The open-items card: from the ribbon for the ledger (its right to open), from a posting run
+    // with the run's module.
+    registar.registerForm("TfrmFinancijskoKarticaOtvorenihStavaka",
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              const QString modul = args.Modul.isEmpty()
+                                                        ? QStringLiteral("Financijsko knjigovodstvo")
+                                                        : args.Modul;
+                              if (modul == QStringLiteral("Financijsko knjigovodstvo") &&
+                                  !framework::ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              auto* f = new TfrmFinancijskoKarticaOtvorenihStavaka(owner, modul);
+                              f->RunCreate();
+                              return f;
+                          });
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
     u.KnjiziIzlazneRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD,
                                bool uvezen) {

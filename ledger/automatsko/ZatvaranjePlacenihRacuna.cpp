@@ -31,6 +31,9 @@ struct ZatvaranjePlacenihRacuna::Vrsta {
 
 namespace {
 
+// Products of two amounts in ten-thousandths exceed 64 bits.
+__extension__ typedef __int128 Siroki;
+
 QString Kljuc(const QString& id) {
     const QString l = funkcije::KljucLiteral(id);
     return l.isEmpty() ? QStringLiteral("NULL::uuid") : l;
@@ -106,18 +109,18 @@ const ZatvaranjePlacenihRacuna::Vrsta& VrstaUvoz() {
 ZatvaranjePlacenihRacuna::ZatvaranjePlacenihRacuna(OkruzenjeKnjizenja okruzenje) : o_(std::move(okruzenje)) {}
 
 rtl::Currency ZatvaranjePlacenihRacuna::Udio(rtl::Currency x, rtl::Currency brojnik, rtl::Currency nazivnik) {
-    __int128 b = brojnik.raw() < 0 ? -static_cast<__int128>(brojnik.raw()) : brojnik.raw();
-    __int128 n = nazivnik.raw() < 0 ? -static_cast<__int128>(nazivnik.raw()) : nazivnik.raw();
+    Siroki b = brojnik.raw() < 0 ? -static_cast<Siroki>(brojnik.raw()) : brojnik.raw();
+    Siroki n = nazivnik.raw() < 0 ? -static_cast<Siroki>(nazivnik.raw()) : nazivnik.raw();
     if (n == 0)
         return {};
     if (b > n)
         b = n;
     // x in ten-thousandths times k, in cents: x.raw * b / (n * 100).
     const bool negativan = x.raw() < 0;
-    const __int128 brojnikCenti = (negativan ? -static_cast<__int128>(x.raw()) : x.raw()) * b;
-    const __int128 nazivnikCenti = n * 100;
-    __int128 centi = brojnikCenti / nazivnikCenti;
-    const __int128 ostatak = brojnikCenti % nazivnikCenti;
+    const Siroki brojnikCenti = (negativan ? -static_cast<Siroki>(x.raw()) : x.raw()) * b;
+    const Siroki nazivnikCenti = n * 100;
+    Siroki centi = brojnikCenti / nazivnikCenti;
+    const Siroki ostatak = brojnikCenti % nazivnikCenti;
     if (ostatak * 2 > nazivnikCenti || (ostatak * 2 == nazivnikCenti && centi % 2 == 1))
         ++centi;
     const int64_t raw = static_cast<int64_t>(centi * 100);
