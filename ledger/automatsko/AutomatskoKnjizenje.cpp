@@ -340,17 +340,13 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             if (posao.mjestoTroskaPJ &&
                 c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
                 bezMjestaTroska = true;
-            c.Execute(
-                "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                "Datum, "
-                "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni) "
-                "SELECT z.TemeljnicaID, " +
-                ro + ", " + dok +
-                ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, "
-                "ISNULL(x.Dugovni, 0), ISNULL(x.Potrazni, 0) "
-                "FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND p.RedniBroj = 1 "
-                "LEFT JOIN (SELECT TemeljnicaID, SUM(Dugovni) AS Dugovni, SUM(Potrazni) AS Potrazni "
-                "FROM aut_zapis GROUP BY TemeljnicaID) x ON x.TemeljnicaID = z.TemeljnicaID");
+            // The header with its status "A"; its sums are the database's own, made from the items.
+            c.Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                      "Datum, "
+                      "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID) SELECT z.TemeljnicaID, " +
+                      ro + ", " + dok + ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, " + L(statusA_) +
+                      " FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND "
+                      "p.RedniBroj = 1");
             c.Execute(
                 "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
                 "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
@@ -387,8 +383,6 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     }() +
                     " FROM aut_ira i JOIN aut_zag z ON z.ID = i.ZaglavljeID "
                     "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1");
-            c.Execute("UPDATE FinancijskoZaglavlja f SET StatusID = " + L(statusA_) +
-                      " FROM aut_zag z WHERE f.ID = z.TemeljnicaID");
             c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
                       "FinancijskoZaglavljeID) "
                       "SELECT gen_random_uuid(), " +
