@@ -169,6 +169,10 @@ TEST_F(Kartica, APaymentOf600ClosesPartOfAnInvoiceOf1000AndTooMuchIsRefused) {
     EXPECT_EQ(form->qZatvaranje->RecordCount(), 2);
     EXPECT_EQ(form->edtDugovni->text(), "0,00");
     EXPECT_EQ(form->edtPotrazni->text(), "600,00");
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QApplication::processEvents();
+        form->grab().save(dir + "/fin-automatsko-kartica-zatvaranje.png");
+    }
     form->edtPotrazni->setText("600,01");
     framework::Guard([&] { form->btnZatvoriClick(); });
     EXPECT_EQ(seam.lastText(), "Iznos s kojim zatvarate potražnu stranu mora biti: >= 0 i <= 600");

@@ -27,6 +27,16 @@ using namespace framework;
 
 namespace {
 
+// With WELMO_SCREENSHOT_DIR set, a picture of the form for docs/.
+void slikaKnjizenja(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(1280, 800);
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
 QString prodavacIme() {
     return "racunovoda_" + QString::number(QCoreApplication::applicationPid());
 }
@@ -231,6 +241,7 @@ TEST_F(KnjizenjeIzProdaje, TheSalesFormPostsAnInvoiceAndRefusesWithoutTheLedgerR
     // 125.00 gross at 25 %: the customer 125.00, revenue 100.00, VAT 25.00.
     EXPECT_EQ(temeljnica(z), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
     EXPECT_EQ(f->qZaglavlja->FieldByName("StatusKnjizenja").AsString(), "K");
+    slikaKnjizenja(*f, "fin-automatsko-racun.png");
     // Posted once: the command again writes nothing.
     Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
     EXPECT_EQ(seam.lastText(), "Račun nije proknjižen.");
@@ -256,6 +267,7 @@ TEST_F(KnjizenjeIzProdaje, TheCashInvoiceFormPostsACashSalePaidByCardOnlyWithThe
     EXPECT_EQ(
         temeljnica(z),
         "1200 62.50 0.00, 1021 0.00 62.50, 1023 62.50 0.00, 7500 0.00 50.00, 2400 0.00 12.50 | K A true");
+    slikaKnjizenja(*f, "fin-automatsko-gotovinski.png");
 }
 
 } // namespace
