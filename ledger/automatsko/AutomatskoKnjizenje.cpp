@@ -297,6 +297,8 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 c.Execute(s);
             for (const QString& s : posao.knjiga)
                 c.Execute(s);
+            c.Execute(posao.knjiga.isEmpty() ? QStringLiteral("ANALYZE aut_stavke")
+                                             : QStringLiteral("ANALYZE aut_stavke; ANALYZE aut_ira"));
             // Numbers: the voucher kind's counter of each year, locked in year order, continues
             // after the highest number in use and the numbers other workstations hold.
             const QString kljuc =
@@ -575,7 +577,8 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
         "UPDATE aut_zag z SET Razlog = 'Račun ' || z.BrojKratki || ' je već uvezen u knjigu IRA. ' "
         "WHERE z.Razlog IS NULL AND (EXISTS (SELECT 1 FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID "
         "= "
-        "i.StavkaID WHERE i.BrojIzlaznogRacuna = z.BrojRacuna AND s.PoslovniPartnerID = z.PartnerID AND "
+        "i.StavkaID WHERE i.BrojIzlaznogRacuna = z.BrojRacuna::citext AND s.PoslovniPartnerID = z.PartnerID "
+        "AND "
         "year(i.DatumDokumenta) = year(z.DatumDokumenta)) OR z.ID IN (SELECT y.ID FROM (SELECT ID, "
         "row_number() OVER (PARTITION BY BrojRacuna, PartnerID, year(DatumDokumenta) ORDER BY Ord) AS n "
         "FROM aut_zag WHERE Razlog IS NULL) y WHERE y.n > 1))");
