@@ -29,7 +29,7 @@ QString datum(const QDate& d) {
 // posted, or -1 when the ledger has no posting of that class in the program.
 int PosaljiUKnjizenje(const QString& klasa, const QString& dokumentID, const QDate& od, const QDate& do_) {
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
-    if (klasa == QLatin1String("Računi") && u.KnjiziIzlazneRacune.isSet())
+    if (klasa == QStringLiteral("Računi") && u.KnjiziIzlazneRacune.isSet())
         return u.KnjiziIzlazneRacune({}, dokumentID, false, od, do_, false);
     if (klasa == QStringLiteral("Gotovinski računi") && u.KnjiziGotovinskeRacune.isSet())
         return u.KnjiziGotovinskeRacune({}, dokumentID, false, od, do_);

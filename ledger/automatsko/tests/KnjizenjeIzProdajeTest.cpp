@@ -10,6 +10,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/uvoz/KnjizenjeUvoza.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -268,6 +269,19 @@ TEST_F(KnjizenjeIzProdaje, TheCashInvoiceFormPostsACashSalePaidByCardOnlyWithThe
         temeljnica(z),
         "1200 62.50 0.00, 1021 0.00 62.50, 1023 62.50 0.00, 7500 0.00 50.00, 2400 0.00 12.50 | K A true");
     slikaKnjizenja(*f, "fin-automatsko-gotovinski.png");
+}
+
+// The till import's posting step: the package's invoice and cash sale are posted by the ledger's
+// postings, the classes the program does not post yet are still listed.
+TEST_F(KnjizenjeIzProdaje, TheTillImportPostsThePackagesInvoiceAndCashSale) {
+    const QString r = dokument(racuni, 2, "125", "0");
+    const QString g = dokument(gotovinski, 8, "62.50", "62.50");
+    const pos::KnjizenjeUvoza k =
+        pos::ProknjiziUvezeneDokumente(kaoRacunovoda(), pj, {}, QDate::currentDate(), QDate::currentDate());
+    EXPECT_EQ(k.proknjizeno, 2);
+    EXPECT_EQ(temeljnica(r), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
+    EXPECT_TRUE(temeljnica(g).endsWith("| K A true")) << temeljnica(g).toStdString();
+    EXPECT_TRUE(pos::PorukaKnjizenjaUvoza(k).startsWith("* Ukupno proknjiženih dokumena: 2."));
 }
 
 } // namespace
