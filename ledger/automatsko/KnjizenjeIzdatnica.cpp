@@ -26,7 +26,30 @@ bool SMjestomTroska(const QString& vk) {
     return vk == QStringLiteral("Mjesto troška") || vk == QStringLiteral("Analitički s mjestom troška");
 }
 
-const QString kNaslov = QStringLiteral("Obrada izdatnica.");
+// What differs between issue notes and receipts.
+struct VrstaSkladisnog {
+    QString naslov;  // "Obrada izdatnica."
+    QString prefiks; // rule columns
+    QString iznos;   // the line amount column of the items
+    QString statusi; // eligible posting statuses
+    bool bezStatusa; // a document without status is eligible
+    bool vlastitoMT; // the document's own cost centre before the unit's
+    bool primka;     // the transit line's text is the supplier's delivery document
+};
+const VrstaSkladisnog kIzdatnice{QStringLiteral("Obrada izdatnica."),
+                                 QStringLiteral("KnjizenjeIzdatnice"),
+                                 QStringLiteral("IzlaznaNabavnaCijenaIznos"),
+                                 QStringLiteral("('Z', 'A', 'S')"),
+                                 true,
+                                 true,
+                                 false};
+const VrstaSkladisnog kPrimke{QStringLiteral("Obrada primki."),
+                              QStringLiteral("KnjizenjePrimke"),
+                              QStringLiteral("UlaznaNabavnaCijenaIznos"),
+                              QStringLiteral("('Z', 'O', 'A', 'S')"),
+                              false,
+                              false,
+                              true};
 
 } // namespace
 
@@ -42,6 +65,14 @@ int KnjizenjeIzdatnica::KnjiziIzdatnice(const QString& ZaglavljeID, const QStrin
     return Knjizi(false, ZaglavljeID, DokumentID, Poruke, OdDatuma, DoDatuma);
 }
 
+int KnjizenjeIzdatnica::KnjiziPrimkeUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID,
+                                                 bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma) {
+    primke_ = true;
+    const int n = Knjizi(false, ZaglavljeID, DokumentID, Poruke, OdDatuma, DoDatuma);
+    primke_ = false;
+    return n;
+}
+
 int KnjizenjeIzdatnica::KnjiziIzdatnicuUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID,
                                                     bool Poruke, const QDate& OdDatuma,
                                                     const QDate& DoDatuma) {
@@ -51,6 +82,8 @@ int KnjizenjeIzdatnica::KnjiziIzdatnicuUFinancijsko(const QString& ZaglavljeID, 
 int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QString& DokumentID,
                                bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma) {
     rezultat_ = {};
+    const VrstaSkladisnog& v = primke_ ? kPrimke : kIzdatnice;
+    const QString kNaslov = v.naslov;
     ado::TADOConnection& c = o_.conn;
     // The rules: every column required; the transit account and the supplier flag also when the
     // supplier is not put on the transit account, by the second method the services slot too.
@@ -60,8 +93,7 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         "PrijelazniKonto|KnjizenjeIzdatnicePrijelazniKontoID|KnjizenjeIzdatnicePrijelazniKontoStranaID"};
     if (poRobi)
         slotovi << "Usluge";
-    const bool procitano = p.Ucitaj(c, DokumentID, QStringLiteral("KnjizenjeIzdatnice"),
-                                    {"Naziv", "KnjizenjeIzdatniceDokumentID"}, slotovi);
+    const bool procitano = p.Ucitaj(c, DokumentID, v.prefiks, {"Naziv", v.prefiks + "DokumentID"}, slotovi);
     bool vk = false;
     const QString prazno = procitano ? p.PrviPrazni(&vk) : QStringLiteral("Naziv");
     if (!prazno.isEmpty()) {
@@ -73,10 +105,10 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         return 0;
     }
     const bool dobavljacNaPrijelazni =
-        c.ExecuteScalar(
-             "SELECT ISNULL(KnjizenjeIzdatniceDobavljacNaPrijelazni, 0)::int FROM FakturiranjeDokumenti "
-             "WHERE ID = " +
-             KljucIzdatnice(DokumentID))
+        c.ExecuteScalar("SELECT ISNULL(" + v.prefiks +
+                        "DobavljacNaPrijelazni, 0)::int FROM FakturiranjeDokumenti "
+                        "WHERE ID = " +
+                        KljucIzdatnice(DokumentID))
             .toInt() == 1;
     const QString statusK = funkcije::KljucTekst(
         c.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' ORDER BY ID LIMIT 1"));
@@ -88,7 +120,7 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         return 0;
     }
     const QString ro = KljucIzdatnice(o_.RadnaOrganizacijaID);
-    const QString dok = KljucIzdatnice(p.Stupac("KnjizenjeIzdatniceDokumentID"));
+    const QString dok = KljucIzdatnice(p.Stupac(v.prefiks + "DokumentID"));
     const bool jedan = !ZaglavljeID.trimmed().isEmpty();
     const QString opseg = jedan ? "z.ID = " + KljucIzdatnice(ZaglavljeID)
                                 : "z.DokumentFakturiranjaID = " + KljucIzdatnice(DokumentID) +
@@ -110,8 +142,8 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
             rtl::QuotedStr(
                 "financijskozaglavlja.broj|" +
                 QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
-                QUuid::fromString(p.Stupac("KnjizenjeIzdatniceDokumentID")).toString(QUuid::WithoutBraces) +
-                "||" + QString::number(godinaOd.year())) +
+                QUuid::fromString(p.Stupac(v.prefiks + "DokumentID")).toString(QUuid::WithoutBraces) + "||" +
+                QString::number(godinaOd.year())) +
             ", 0))");
         int broj = c.ExecuteScalar("SELECT ISNULL(MAX(Broj), 0) FROM FinancijskoZaglavlja WHERE "
                                    "RadnaOrganizacijaID = " +
@@ -122,26 +154,32 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         ado::TADOQuery q(nullptr, QStringLiteral("qIzdatnice"));
         q.SetConnection(&c);
         q.SQL.SetText(
-            "SELECT z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pj.Oznaka AS PJ, d.Oznaka AS Dok, "
-            "COALESCE(z.MjestoTroskaID, pj.MjestoTroskaID) AS MT, " +
+            QStringLiteral(
+                "SELECT z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pj.Oznaka AS PJ, d.Oznaka AS Dok, ") +
+            QString(v.vlastitoMT ? "COALESCE(z.MjestoTroskaID, pj.MjestoTroskaID) AS MT, "
+                                 : "pj.MjestoTroskaID AS MT, ") +
+            "ud.Oznaka AS UlazniOznaka, z.UlazniDokumentDatum, z.UlazniDokumentBroj, " +
             QString(poRobi ? "r.KontoTroskaID, ISNULL(r.Usluga, 0) AS Usluga, "
                            : "NULL::uuid AS KontoTroskaID, 0 AS Usluga, ") +
-            "ISNULL(SUM(s.IzlaznaNabavnaCijenaIznos), 0)::text AS Iznos "
+            "ISNULL(SUM(s." + v.iznos +
+            "), 0)::text AS Iznos "
             "FROM FakturiranjeZaglavlja z JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
             "z.PoslovnaJedinicaID "
             "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
             "JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
-            "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID " +
+            "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+            "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID " +
             QString(poRobi
                         ? "JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID LEFT JOIN FakturiranjeRoba r ON "
                           "r.ID = s.RobaID "
                         : "LEFT JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID ") +
-            "WHERE z.RadnaOrganizacijaID = " + ro +
-            " AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'A', 'S')) AND " + opseg +
+            "WHERE z.RadnaOrganizacijaID = " + ro + " AND (" +
+            QString(v.bezStatusa ? "sk.Oznaka IS NULL OR " : "") + "sk.Oznaka IN " + v.statusi + ") AND " +
+            opseg +
             " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = "
             "z.ID) "
             "GROUP BY z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pj.Oznaka, d.Oznaka, z.MjestoTroskaID, "
-            "pj.MjestoTroskaID" +
+            "pj.MjestoTroskaID, ud.Oznaka, z.UlazniDokumentDatum, z.UlazniDokumentBroj" +
             QString(poRobi ? ", r.ID, r.KontoTroskaID, r.Usluga" : "") + " ORDER BY z.Datum, z.Broj, z.ID" +
             QString(poRobi ? ", r.ID" : ""));
         q.Open();
@@ -157,7 +195,7 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                                                       "v.ID = k.VrstaKontaID WHERE k.ID = " +
                                                       KljucIzdatnice(konto))
                                           .toString();
-            if (SMjestomTroska(vrsta) && mt.isEmpty())
+            if (SMjestomTroska(vrsta) && mt.isEmpty() && !v.primka)
                 bezMT = true;
             const QString r = "ROUND(" + iznos + "::numeric, 2)";
             const bool dug = slot.Strana == QLatin1String("Dugovna");
@@ -208,7 +246,14 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                 stavka(usluge, usluge.Konto, iznos, true, opis, partnerDok, mt);
             } else {
                 stavka(nabavni, nabavni.Konto, iznos, true, opis, partnerDok, mt);
-                stavka(prijelazni, prijelazni.Konto, iznos, dobavljacNaPrijelazni, QString(), partnerDok, mt);
+                const QString opisPrijelaznog =
+                    v.primka ? q.FieldByName("UlazniOznaka").AsString() + "/" +
+                                   QLocale().toString(q.FieldByName("UlazniDokumentDatum").AsDate(),
+                                                      QLocale::ShortFormat) +
+                                   "/" + q.FieldByName("UlazniDokumentBroj").AsString()
+                             : QString();
+                stavka(prijelazni, prijelazni.Konto, iznos, dobavljacNaPrijelazni, opisPrijelaznog,
+                       partnerDok, mt);
             }
         }
         if (!tekuci.isEmpty())

@@ -20,6 +20,10 @@ public:
                         const QDate& OdDatuma, const QDate& DoDatuma);
     int KnjiziIzdatnicuUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
                                     const QDate& OdDatuma, const QDate& DoDatuma);
+    // Receipts and production receipts: the purchase value on the purchase-value and the transit
+    // account, by the rules "Primke".
+    int KnjiziPrimkeUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
+                                 const QDate& OdDatuma, const QDate& DoDatuma);
     const RezultatKnjizenja& Rezultat() const { return rezultat_; }
 
 private:
@@ -29,6 +33,7 @@ private:
 
     OkruzenjeKnjizenja o_;
     RezultatKnjizenja rezultat_;
+    bool primke_ = false;
 };
 
 } // namespace ledger::automatsko

@@ -73,6 +73,12 @@ void registriraj(framework::FormRegistry& registar) {
         KnjizenjeIzdatnica k(okruzenjeSesije());
         return k.KnjiziIzdatnice(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma, z.DoDatuma);
     });
+    r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrimkeUFinancijsko),
+                  [](const funkcije::ZahtjevKnjizenja& z) {
+                      KnjizenjeIzdatnica k(okruzenjeSesije());
+                      return k.KnjiziPrimkeUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
+                                                        z.OdDatuma, z.DoDatuma);
+                  });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatnicuUFinancijsko),
                   [](const funkcije::ZahtjevKnjizenja& z) {
                       KnjizenjeIzdatnica k(okruzenjeSesije());

@@ -13,6 +13,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +214,37 @@ TEST_F(Izdatnice, IncompleteRulesPostNothingAndSayWhy) {
     }
     // Complete again: the note is posted.
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+}
+
+// Receipts by the rules "Primke": the purchase value on both accounts, the supplier on the transit
+// line with the text of its delivery document; a receipt without status is not posted.
+TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument) {
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrimkeDokumentID = KnjizenjeIzdatniceDokumentID, "
+                 "KnjizenjePrimkeNabavniIznosKontoID = KnjizenjeIzdatniceNabavniIznosKontoID, "
+                 "KnjizenjePrimkeNabavniIznosStranaID = KnjizenjeIzdatniceNabavniIznosStranaID, "
+                 "KnjizenjePrimkePrijelazniKontoID = KnjizenjeIzdatnicePrijelazniKontoID, "
+                 "KnjizenjePrimkePrijelazniKontoStranaID = KnjizenjeIzdatnicePrijelazniKontoStranaID, "
+                 "KnjizenjePrimkeDobavljacNaPrijelazni = 1 WHERE ID = " +
+                 lit(vrsta));
+    const QString otpremnica =
+        novi("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) VALUES ('Otpremnica', 'OTP')");
+    const QString z = izdatnica(5, "2026-03-12", {});
+    db().Execute("UPDATE FakturiranjeZaglavlja SET UlazniDokumentID = " + lit(otpremnica) +
+                 ", UlazniDokumentDatum = '2026-03-11', UlazniDokumentBroj = '77/3' WHERE ID = " + lit(z));
+    // 20.00 + 4.125 = 24.125, to the cent 24.13.
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijenaIznos) VALUES (" +
+                 lit(z) + ", 1, " + lit(roba) + ", 1, 20), (" + lit(z) + ", 2, " + lit(roba) + ", 1, 4.125)");
+    const QString bezStatusa = izdatnica(6, "2026-03-12", {{roba, "5"}});
+    db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(bezStatusa));
+    EXPECT_EQ(pokreni(funkcije::kKnjiziPrimkeUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+    EXPECT_EQ(temeljnica(z), "4000 24.13 0.00 MT, 6600 0.00 24.13 P | 1 A K");
+    EXPECT_EQ(tekst("SELECT string_agg(ISNULL(Opis, ''), ' | ' ORDER BY RedniBroj) FROM FinancijskoStavke"),
+              "SK/IZD/" + QLocale().toString(QDate(2026, 3, 12), QLocale::ShortFormat) + "/5 | OTP/" +
+                  QLocale().toString(QDate(2026, 3, 11), QLocale::ShortFormat) + "/77/3");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
+                    lit(bezStatusa)),
+              "0");
 }
 
 } // namespace
