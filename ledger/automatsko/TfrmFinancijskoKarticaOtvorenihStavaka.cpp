@@ -39,7 +39,8 @@ QString KljucKartice(const QString& id) {
 Currency Iznos(ado::TADOQuery* q, const char* polje) {
     if (!q->Active() || q->IsEmpty())
         return {};
-    return Currency::parse(q->FieldByName(polje).AsString()).value_or(Currency());
+    return Currency::parse(q->FieldByName(QString::fromLatin1(polje) + "Tekst").AsString())
+        .value_or(Currency());
 }
 QString Prikaz(Currency c) {
     return QLocale(QLocale::Croatian).toString(c.roundedTo(2).toDouble(), 'f', 2);
@@ -51,11 +52,31 @@ Currency Unos(const QString& t) {
     s.replace(',', '.');
     return Currency::parse(s.isEmpty() ? QStringLiteral("0") : s).value_or(Currency());
 }
-const QString kStupci = QStringLiteral(
-    "s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni::text AS Dugovni, s.Potrazni::text AS "
-    "Potrazni, s.DugovniOtvoren::text AS DugovniOtvoren, s.PotrazniOtvoren::text AS PotrazniOtvoren, "
-    "s.KontoID, "
-    "s.PoslovniPartnerID, s.MjestoTroskaID");
+const QString kStupci = QStringLiteral("s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
+                                       "s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren, "
+                                       "s.DugovniOtvoren::text AS DugovniOtvorenTekst, "
+                                       "s.PotrazniOtvoren::text AS PotrazniOtvorenTekst, s.KontoID, "
+                                       "s.PoslovniPartnerID, s.MjestoTroskaID");
+
+// The grids' columns: the amounts as "1.234,50", the keys and the exact open amounts hidden.
+void StupciStavaka(ado::TADOQuery* q) {
+    framework::TfrmInheritForm::Columns(q, {{"ID", ""},
+                                            {"Datum", "Datum"},
+                                            {"Dokument", "Dokument"},
+                                            {"Broj", "Broj"},
+                                            {"Opis", "Opis"},
+                                            {"Dugovni", "Dugovni"},
+                                            {"Potrazni", "Potražni"},
+                                            {"DugovniOtvoren", "Dug. otv."},
+                                            {"PotrazniOtvoren", "Pot. otv."},
+                                            {"DugovniOtvorenTekst", ""},
+                                            {"PotrazniOtvorenTekst", ""},
+                                            {"KontoID", ""},
+                                            {"PoslovniPartnerID", ""},
+                                            {"MjestoTroskaID", ""}});
+    for (const char* f : {"Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
+        q->FieldByName(f).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+}
 
 } // namespace
 
@@ -222,18 +243,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::OsvjeziOtvoreneStavke() {
     qOtvoreneStavke->Close();
     qOtvoreneStavke->SQL.SetText(Stavke({}));
     qOtvoreneStavke->Open();
-    Columns(qOtvoreneStavke, {{"ID", ""},
-                              {"Datum", "Datum"},
-                              {"Dokument", "Dokument"},
-                              {"Broj", "Broj"},
-                              {"Opis", "Opis"},
-                              {"Dugovni", "Dugovni"},
-                              {"Potrazni", "Potražni"},
-                              {"DugovniOtvoren", "Dug. otv."},
-                              {"PotrazniOtvoren", "Pot. otv."},
-                              {"KontoID", ""},
-                              {"PoslovniPartnerID", ""},
-                              {"MjestoTroskaID", ""}});
+    StupciStavaka(qOtvoreneStavke);
 }
 
 static bool Odaberi(QComboBox* c, const QString& id) {
@@ -289,6 +299,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriStavkuClick() {
         "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE s.ID = " +
         KljucKartice(stavkaID_));
     qZatvaranjeStavka->Open();
+    StupciStavaka(qZatvaranjeStavka);
     PostaviUvjetZatvaranja();
     PredloziIznoseZatvaranja();
     PrikaziStranicu(tsZatvaranje);
@@ -311,18 +322,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::PostaviUvjetZatvaranja() {
     qZatvaranje->Close();
     qZatvaranje->SQL.SetText(Stavke(uvjet + " AND (" + c + ")"));
     qZatvaranje->Open();
-    Columns(qZatvaranje, {{"ID", ""},
-                          {"Datum", "Datum"},
-                          {"Dokument", "Dokument"},
-                          {"Broj", "Broj"},
-                          {"Opis", "Opis"},
-                          {"Dugovni", "Dugovni"},
-                          {"Potrazni", "Potražni"},
-                          {"DugovniOtvoren", "Dug. otv."},
-                          {"PotrazniOtvoren", "Pot. otv."},
-                          {"KontoID", ""},
-                          {"PoslovniPartnerID", ""},
-                          {"MjestoTroskaID", ""}});
+    StupciStavaka(qZatvaranje);
 }
 
 void TfrmFinancijskoKarticaOtvorenihStavaka::PredloziIznoseZatvaranja() {
@@ -361,6 +361,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
                     ", " + i.A.toSqlString() + ", " + i.B.toSqlString() + ")");
     qZatvaranjeStavka->Close();
     qZatvaranjeStavka->Open();
+    StupciStavaka(qZatvaranjeStavka);
     PostaviUvjetZatvaranja();
     const bool zatvorena = Iznos(qZatvaranjeStavka, "DugovniOtvoren") == Currency() &&
                            Iznos(qZatvaranjeStavka, "PotrazniOtvoren") == Currency();
