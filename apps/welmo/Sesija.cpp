@@ -39,6 +39,7 @@
 #include "ledger/blagajna/Modul.h"
 #include "ledger/kamate/Modul.h"
 #include "ledger/nalozi/Modul.h"
+#include "ledger/automatsko/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "ledger/pdv/Modul.h"
@@ -129,6 +130,7 @@ const framework::Modul kModuli[] = {
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},
+    {"ledger/automatsko", &ledger::automatsko::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

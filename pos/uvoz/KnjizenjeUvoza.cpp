@@ -1,5 +1,8 @@
 #include "pos/uvoz/KnjizenjeUvoza.h"
 
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
+
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -20,6 +23,21 @@ QString klaseBezNavodnika(const QStringList& klase) {
 
 QString datum(const QDate& d) {
     return d.toString(QStringLiteral("dd.MM.yyyy."));
+}
+
+// Posts the documents of a kind of the step's class in the period without messages: the number
+// posted, or -1 when the ledger has no posting of that class in the program.
+int PosaljiUKnjizenje(const QString& klasa, const QString& dokumentID, const QDate& od, const QDate& do_) {
+    auto& u = funkcije::knjizenjeUFinancijskoUsluge();
+    if (klasa == QStringLiteral("Računi") && u.KnjiziIzlazneRacune.isSet())
+        return u.KnjiziIzlazneRacune({}, dokumentID, false, od, do_, false);
+    if (klasa == QStringLiteral("Gotovinski računi") && u.KnjiziGotovinskeRacune.isSet())
+        return u.KnjiziGotovinskeRacune({}, dokumentID, false, od, do_);
+    const auto& r = funkcije::RutineKnjizenja::instance();
+    const QString izdatnice = QString::fromLatin1(funkcije::kKnjiziIzdatnice);
+    if (klasa == QLatin1String("Izdatnice") && r.Postoji(izdatnice))
+        return r.Pokreni(izdatnice, {{}, dokumentID, false, od, do_});
+    return -1;
 }
 
 } // namespace
@@ -109,6 +127,14 @@ KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QStrin
             }
             prikazi(korak.labela);
             const QDate pocetak = iniOdDatuma.isValid() ? iniOdDatuma : odDatuma;
+            // The ledger's posting of the step's class, where the program has it.
+            const int proknjizeno = PosaljiUKnjizenje(
+                korak.klase.first(), q.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
+                pocetak, doDatuma);
+            if (proknjizeno >= 0) {
+                k.proknjizeno += proknjizeno;
+                continue;
+            }
             k.linije << QStringLiteral("- Nije proknjiženo ") + klaseBezNavodnika(korak.klase) +
                             QStringLiteral(
                                 " (knjiženje u financijsko knjigovodstvo još nije dio programa):") +

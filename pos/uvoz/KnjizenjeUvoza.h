@@ -1,8 +1,9 @@
 #pragma once
 
 // The posting of a till-to-server package's documents into the general ledger, in five steps
-// by document class. The ledger is not part of the program yet: each step finds the unit's
-// document kinds and their periods and lists them as not posted, so the clerk sees what waits.
+// by document class: each step finds the unit's document kinds and their periods and posts them
+// by the ledger's posting of the class (issued invoices, cash sales, issue notes); a class whose
+// posting is not in the program is listed as not posted, so the clerk sees what waits.
 
 #include <QDate>
 #include <QString>

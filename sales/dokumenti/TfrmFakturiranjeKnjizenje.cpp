@@ -17,6 +17,7 @@
 #include "framework/TfrmProgress.h"
 #include "framework/TfrmUnosDodatnoStavke.h"
 #include "framework/Upit.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/AtributiRobe.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Djelatnici.h"
@@ -839,10 +840,16 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         : daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))
             ? QStringLiteral("Knjiži dokument u financijsko knjigovodstvo")
             : QStringLiteral("Knjiži dokument u knjigovodstvo obrtnika"));
-    // Posting and e-invoices belong to modules not built yet: shown, disabled, with the reason.
-    mnuKnjiziUFinancijsko->setEnabled(false);
-    mnuKnjiziUFinancijsko->setToolTip(RazlogNedostupnostiKnjizenja());
-    mnuKnjiziUFinancijsko->setStatusTip(RazlogNedostupnostiKnjizenja());
+    // Posting into the general ledger serves a legal person; the other ledgers and e-invoice
+    // generation belong to modules not built yet: shown, disabled, with the reason.
+    const bool financijsko =
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) !=
+            QStringLiteral("Neprofitna organizacija") &&
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))) &&
+        funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune.isSet();
+    mnuKnjiziUFinancijsko->setEnabled(financijsko);
+    mnuKnjiziUFinancijsko->setToolTip(financijsko ? QString() : RazlogNedostupnostiKnjizenja());
+    mnuKnjiziUFinancijsko->setStatusTip(financijsko ? QString() : RazlogNedostupnostiKnjizenja());
     mnuGenerirajDokumentZaERacun->setEnabled(false);
     mnuGenerirajDokumentZaERacun->setToolTip(RazlogNedostupnostiERacuna());
     mnuGenerirajDokumentZaERacun->setStatusTip(RazlogNedostupnostiERacuna());
@@ -2340,7 +2347,24 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         ShowMessage(QStringLiteral("Klasa nisu računi."));
         return;
     }
-    ShowMessage(RazlogNedostupnostiKnjizenja());
+    // The general ledger serves a legal person; the non-profit and craftsmen's ledgers are not
+    // part of the program yet.
+    if (dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
+            QStringLiteral("Neprofitna organizacija") ||
+        !daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))) ||
+        !funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune.isSet()) {
+        ShowMessage(RazlogNedostupnostiKnjizenja());
+        return;
+    }
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Dodavanje"),
+                                        true))
+        return;
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    const int n = funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune(
+        qZaglavlja->FieldByName("ID").AsString(), qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), true,
+        datum, datum, true);
+    ShowMessage(n < 1 ? QStringLiteral("Račun nije proknjižen.") : QStringLiteral("Račun je proknjižen."));
+    qZaglavlja->RefreshRecord();
 }
 
 void TfrmFakturiranjeKnjizenje::Prenumeriraj() {

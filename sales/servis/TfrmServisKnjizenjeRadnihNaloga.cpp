@@ -13,6 +13,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
@@ -799,7 +800,20 @@ void TfrmServisKnjizenjeRadnihNaloga::mnuKnjiziUFinancijskoClick() {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
                                         QStringLiteral("Dodavanje"), true))
         Abort();
-    ShowMessage(RazlogNedostupnostiKnjizenja());
+    auto& knjizenje = funkcije::knjizenjeUFinancijskoUsluge();
+    if (!knjizenje.KnjiziIzlazneRacune.isSet()) {
+        ShowMessage(RazlogNedostupnostiKnjizenja());
+        return;
+    }
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    const int n = knjizenje.KnjiziIzlazneRacune(
+        id, qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), true, datum, datum, true);
+    ShowMessage(n < 1 ? QStringLiteral("Račun nije proknjižen.") : QStringLiteral("Račun je proknjižen."));
+    framework::Guard([&] {
+        qZaglavlja->Requery();
+        qZaglavlja->Locate(QStringLiteral("ID"), id);
+    });
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::btnPregledClick() {

@@ -1,0 +1,789 @@
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+
+#include "funkcije/SqlPomocne.h"
+#include "ledger/automatsko/PravilaKnjizenja.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QUuid>
+#include <exception>
+#include <vector>
+
+namespace ledger::automatsko {
+
+// One routine's statements over the frame's work tables. `aut_serija` (ID, Ord) holds the batch;
+// `zaglavlja` fills `aut_zag` (ID, Ord, Oznaka, Razlog, Datum, DatumBroja and the routine's own
+// columns); after the refused rows are gone `stavke` fills `aut_stavke` (ZaglavljeID, Ord, Sub,
+// KontoID, VK, Strana, Iznos, Kupac, Opis, Vezna, PartnerID, MTID) and `knjiga` fills `aut_ira`.
+struct AutomatskoKnjizenje::Posao {
+    QString naslov;   // "Obrada izlaznih računa."
+    QString napredak; // progress label before the number
+    QString odabir;   // SELECT ID, Oznaka ... ORDER BY: the selectable unlinked documents
+    QString dokumentKnjizenjaID;
+    QStringList zaglavlja;
+    QStringList stavke;
+    QStringList knjiga;         // empty: no VAT-book row
+    QString popravak;           // linked documents whose status is repaired to "K" (cash sales)
+    bool mjestoTroskaPJ = true; // a missing cost centre of the unit is reported
+};
+
+namespace {
+
+const QString kAnaliticki = QStringLiteral("('Analitički', 'Analitički s mjestom troška')");
+const QString kSMjestom = QStringLiteral("('Mjesto troška', 'Analitički s mjestom troška')");
+
+QString L(const QString& id) {
+    const QString l = funkcije::KljucLiteral(id);
+    return l.isEmpty() ? QStringLiteral("NULL::uuid") : l;
+}
+QString T(const QString& s) {
+    return rtl::QuotedStr(s);
+}
+
+// A step of a voucher's item list: its place, the amount it takes, the goods kind ('P' products,
+// 'O' other, '*' both), the VAT rate (-1: every rate) and the slot.
+struct Korak {
+    int ord;
+    char vrsta; // 'R' revenue by goods account, 'F' return fee, 'T' consumption tax, 'V' VAT
+    char roba;
+    int stopa;
+    SlotPravila slot;
+};
+
+QString KoraciSql(const std::vector<Korak>& koraci) {
+    QStringList redovi;
+    for (const Korak& k : koraci)
+        redovi << QStringLiteral("(%1, '%2', '%3', %4, %5, %6, %7)")
+                      .arg(k.ord)
+                      .arg(QChar(k.vrsta))
+                      .arg(QChar(k.roba))
+                      .arg(k.stopa)
+                      .arg(L(k.slot.Konto), T(k.slot.VK), T(k.slot.Strana));
+    return "(VALUES " + redovi.join(", ") + ") AS k(ord, vrsta, roba, stopa, konto, vk, strana)";
+}
+
+// The revenue, fee, tax and VAT steps of one goods kind with the slot prefix, in the order the
+// vouchers list them: revenue at 0, 10, 13, 5, 25 and 23 %, the fee and the tax.
+void KoraciPrihoda(std::vector<Korak>& k, int ord, char roba, const PravilaKnjizenja& p, const QString& pr) {
+    const int stope[] = {0, 10, 13, 5, 25, 23};
+    const char* slot[] = {"Prihod0", "Prihod10", "Prihod10", "Prihod23", "Prihod22", "Prihod23"};
+    for (int i = 0; i < 6; ++i)
+        k.push_back({ord + i, 'R', roba, stope[i], p.Slot(pr + slot[i])});
+    k.push_back({ord + 6, 'F', roba, -1, p.Slot(pr + "PovratnaNaknada")});
+    k.push_back({ord + 7, 'T', roba, -1, p.Slot(pr + "PorezNaPotrosnju")});
+}
+void KoraciPDVa(std::vector<Korak>& k, int ord, char roba, const PravilaKnjizenja& p, const QString& pr) {
+    const int stope[] = {10, 13, 5, 25, 23};
+    const char* slot[] = {"PDV10", "PDV10", "PDV23", "PDV22", "PDV23"};
+    for (int i = 0; i < 5; ++i)
+        k.push_back({ord + i, 'V', roba, stope[i], p.Slot(pr + slot[i])});
+}
+
+// Line amounts of the batch's documents by goods kind, rate, purpose and goods account; the
+// header discounts apply to every line; a unit with consumption tax takes it out of the gross.
+const QString kSume = QStringLiteral(R"(
+CREATE TEMP TABLE aut_sume ON COMMIT DROP AS
+SELECT x.ZaglavljeID, x.Roba, x.p, x.Op, x.RobaKontoID, x.RobaVK,
+       SUM(CASE WHEN x.pt THEN x.I * x.D / (1 + (x.p + x.t) / 100) * (1 + x.p / 100) ELSE (x.I - x.F) * x.D END) AS Bruto,
+       SUM(CASE WHEN x.pt THEN x.I * x.D / (1 + (x.p + x.t) / 100) ELSE (x.I - x.F) * x.D / (1 + x.p / 100) END) AS Neto,
+       SUM(CASE WHEN x.pt THEN 0 ELSE x.F * x.D END) AS Naknada,
+       SUM(CASE WHEN x.pt THEN x.I * x.D / (1 + (x.p + x.t) / 100) / 100 * x.t ELSE 0 END) AS Porez
+FROM (
+  SELECT s.ZaglavljeID,
+         CASE WHEN ISNULL(r.Proizvod, 0) = 1 OR ISNULL(r.Poluproizvod, 0) = 1 THEN 'P' ELSE 'O' END AS Roba,
+         ISNULL(s.PorezNaDodanuVrijednostPosto, 0)::numeric AS p, ISNULL(s.PorezNaPotrosnjuPosto, 0)::numeric AS t,
+         n.Oporezivo AS Op, r.KontoID AS RobaKontoID, vr.Naziv AS RobaVK,
+         ISNULL(s.IzlazniIznos, 0) AS I, ISNULL(s.PovratnaNaknadaIznos, 0) AS F,
+         (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) * (1 - ISNULL(z.Provizija, 0) / 100) AS D,
+         ISNULL(pj.PorezNaPotrosnju, 0) <> 0 AS pt
+  FROM aut_zag a
+  JOIN FakturiranjeStavke s ON s.ZaglavljeID = a.ID
+  JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID
+  JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID
+  JOIN FakturiranjeRoba r ON r.ID = s.RobaID
+  LEFT JOIN KontniPlan kr ON kr.ID = r.KontoID
+  LEFT JOIN VrsteKonta vr ON vr.ID = kr.VrstaKontaID
+  LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID
+) x
+GROUP BY x.ZaglavljeID, x.Roba, x.p, x.Op, x.RobaKontoID, x.RobaVK)");
+
+// The revenue, fee, tax and VAT items of the steps; `kupac` marks nothing here.
+QString StavkeKoraka(const std::vector<Korak>& koraci) {
+    const QString k = KoraciSql(koraci);
+    return QStringLiteral(R"(
+INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
+SELECT s.ZaglavljeID, k.ord, ISNULL(s.RobaKontoID::text, ''), COALESCE(s.RobaKontoID, k.konto),
+       CASE WHEN s.RobaKontoID IS NULL THEN k.vk ELSE s.RobaVK END, k.strana, SUM(s.Neto), false
+FROM aut_sume s JOIN %1 ON k.vrsta = 'R' AND (k.roba = '*' OR k.roba = s.Roba) AND (k.stopa < 0 OR k.stopa = s.p)
+GROUP BY s.ZaglavljeID, k.ord, s.RobaKontoID, s.RobaVK, k.konto, k.vk, k.strana;
+INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
+SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana,
+       SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), false
+FROM aut_sume s JOIN %1 ON k.vrsta IN ('F', 'T') AND (k.roba = '*' OR k.roba = s.Roba)
+GROUP BY s.ZaglavljeID, k.ord, k.vrsta, k.konto, k.vk, k.strana
+HAVING ROUND(SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), 2) <> 0;
+INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
+SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana, ROUND(SUM(s.Bruto) * k.stopa / (100 + k.stopa), 2), false
+FROM aut_sume s JOIN %1 ON k.vrsta = 'V' AND (k.roba = '*' OR k.roba = s.Roba) AND k.stopa = s.p
+GROUP BY s.ZaglavljeID, k.ord, k.stopa, k.konto, k.vk, k.strana
+HAVING SUM(s.Bruto) <> 0)")
+        .arg(k);
+}
+
+// Base and VAT of each rate in the book, all documents of the batch in one grouped pass: each
+// goods kind (or both together) rounded on its own. `Stupci` lists the book's columns, `Spoj`
+// joins them to the documents `z`.
+const QString kStopeKnjige[] = {"10", "13", "5", "25", "23"};
+
+QString StupciOsnovica() {
+    QStringList s;
+    for (const QString& r : kStopeKnjige)
+        s << "ISNULL(o.Osnovica" + r + ", 0) AS Osnovica" + r << "ISNULL(o.Porez" + r + ", 0) AS Porez" + r;
+    return s.join(", ");
+}
+QString SpojOsnovica(bool poVrsti) {
+    QStringList s;
+    for (const QString& r : kStopeKnjige)
+        s << QStringLiteral("SUM(ROUND(y.b / (1 + %1.0 / 100), 2)) FILTER (WHERE y.p = %1) AS Osnovica%1, "
+                            "SUM(ROUND(y.b * %1 / (100 + %1), 2)) FILTER (WHERE y.p = %1) AS Porez%1")
+                 .arg(r);
+    return " LEFT JOIN (SELECT y.ZaglavljeID, " + s.join(", ") +
+           " FROM (SELECT s.ZaglavljeID, s.p, SUM(s.Bruto) AS b FROM aut_sume s GROUP BY s.ZaglavljeID, s.p" +
+           (poVrsti ? QStringLiteral(", s.Roba") : QString()) +
+           ") y GROUP BY y.ZaglavljeID) o ON o.ZaglavljeID = z.ID";
+}
+QString NaziviOsnovica() {
+    QStringList s;
+    for (const QString& r : kStopeKnjige)
+        s << "Osnovica" + r << "Porez" + r;
+    return s.join(", ");
+}
+
+// Sums over the batch's line amounts of each document: `Suma` names one (a column summed over
+// the lines that meet a condition), `Spoj` joins them all to the documents `z` in one grouped
+// pass over `aut_sume`.
+class Zbrojevi {
+public:
+    QString Suma(const QString& stupac, const QString& uvjet, bool zaokruzi) {
+        const QString izraz = "SUM(s." + stupac + ") FILTER (WHERE " + uvjet + ")";
+        qsizetype i = izrazi_.indexOf(izraz);
+        if (i < 0) {
+            izrazi_ << izraz;
+            i = izrazi_.size() - 1;
+        }
+        const QString s = "zb.s" + QString::number(i);
+        return zaokruzi ? "ISNULL(ROUND(" + s + ", 2), 0)" : "ISNULL(" + s + ", 0)";
+    }
+    QString Spoj() const {
+        QStringList s;
+        for (qsizetype i = 0; i < izrazi_.size(); ++i)
+            s << izrazi_[i] + " AS s" + QString::number(i);
+        return " LEFT JOIN (SELECT s.ZaglavljeID, " + s.join(", ") +
+               " FROM aut_sume s GROUP BY s.ZaglavljeID) zb ON zb.ZaglavljeID = z.ID";
+    }
+
+private:
+    QStringList izrazi_;
+};
+
+// The ten exemption columns of the book, in the order of the VAT calculation kind's flags.
+const char* const kIzuzeca[][2] = {
+    {"NeoporezivoTuzemniPrijenosPorezneObveze", "TuzemniPrijenosPorezneObveze"},
+    {"NeoporezivoTuzemneIsporuke", "OslobodjenoTuzemstvo"},
+    {"NeoporezivoIzvozneIsporuke", "OslobodjenoIzvoz"},
+    {"NeoporezivoOstalaOslobodjenja", "OslobodjenoOstalo"},
+    {"NeoporezivoIsporukeUDrugimClanicamaEU", "IsporukaDobaraUDrugimClanicamaEU"},
+    {"NeoporezivoIsporukeDobaraUnutarEU", "IsporukaDobaraUnutarEU"},
+    {"NeoporezivoObavljeneUslugeUnutarEU", "ObavljeneUslugeUnutarEU"},
+    {"NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH", "ObavljeneUslugeOsobamaIzvanHR"},
+    {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU", "SastavljanjeDobaraUDrugojClaniciEU"},
+    {"NeoporezivoIsporukeNPSuEU", "IsporukeNPSuEU"},
+};
+
+} // namespace
+
+AutomatskoKnjizenje::AutomatskoKnjizenje(OkruzenjeKnjizenja okruzenje) : o_(std::move(okruzenje)) {}
+
+void AutomatskoKnjizenje::Javi(bool Poruke, const QString& tekst) const {
+    if (Poruke && o_.Poruka)
+        o_.Poruka(tekst);
+}
+
+bool AutomatskoKnjizenje::PostaviStatuse(const QString& naslov, bool Poruke) {
+    statusK_ = funkcije::KljucTekst(
+        o_.conn.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' ORDER BY ID LIMIT 1"));
+    if (statusK_.isEmpty()) {
+        Javi(Poruke, naslov + "\r\nNije definiran status knjiženja s oznakom K.");
+        return false;
+    }
+    statusA_ = funkcije::KljucTekst(
+        o_.conn.ExecuteScalar("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A' ORDER BY ID LIMIT 1"));
+    if (statusA_.isEmpty()) {
+        Javi(Poruke, naslov + "\r\nNije definiran status knjiženja u financijskom s oznakom A.");
+        return false;
+    }
+    return true;
+}
+
+int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID, bool Poruke,
+                                 const QDate& /*OdDatuma*/, const QDate& /*DoDatuma*/) {
+    ado::TADOConnection& c = o_.conn;
+    const QString ro = L(o_.RadnaOrganizacijaID);
+    const QString dok = L(posao.dokumentKnjizenjaID);
+    const bool jedan = !ZaglavljeID.trimmed().isEmpty();
+
+    // Documents linked already but not marked: their status is repaired, no second voucher.
+    if (!posao.popravak.isEmpty())
+        c.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + L(statusK_) + " WHERE ID IN (" +
+                  posao.popravak + ")");
+
+    // The candidates, in posting order.
+    QStringList ids, oznake;
+    {
+        ado::TADOQuery q(nullptr, QStringLiteral("qDokumentiZaKnjizenje"));
+        q.SetConnection(&c);
+        q.SQL.SetText(posao.odabir);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            ids << q.FieldByName("ID").AsString();
+            oznake << q.FieldByName("Oznaka").AsString();
+        }
+    }
+    const int ukupno = static_cast<int>(ids.size());
+    bool bezMjestaTroska = false;
+
+    // One batch: every statement of the documents in `dio` in one transaction. Answers false
+    // (and rolls back) on a database error, with its text.
+    auto serija = [&](const QStringList& dio, const QList<int>& redovi, QString* greska) -> bool {
+        c.BeginTrans();
+        try {
+            // Runs of the entity wait for one another; after the wait the link table tells what
+            // the other run posted.
+            c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" +
+                            T("fakturiranjefinancijsko|" +
+                              QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces)) +
+                            ", 0))");
+            QStringList vrijednosti;
+            for (int i = 0; i < dio.size(); ++i)
+                vrijednosti << "(" + L(dio[i]) + ", " + QString::number(redovi[i]) + ")";
+            c.Execute("CREATE TEMP TABLE aut_serija ON COMMIT DROP AS SELECT v.ID, v.Ord FROM (VALUES " +
+                      vrijednosti.join(", ") +
+                      ") AS v(ID, Ord) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f "
+                      "WHERE f.FakturiranjeZaglavljeID = v.ID)");
+            for (const QString& s : posao.zaglavlja)
+                c.Execute(s);
+            // Refused documents: reported with their reason, left as they are.
+            {
+                ado::TADOQuery q(nullptr, QStringLiteral("qOdbijeni"));
+                q.SetConnection(&c);
+                q.SQL.SetText("SELECT ID, Oznaka, Razlog FROM aut_zag WHERE Razlog IS NOT NULL ORDER BY Ord");
+                q.Open();
+                for (q.First(); !q.Eof(); q.Next())
+                    rezultat_.Odbijeni.append({q.FieldByName("ID").AsString(),
+                                               q.FieldByName("Oznaka").AsString(),
+                                               q.FieldByName("Razlog").AsString()});
+            }
+            c.Execute("DELETE FROM aut_zag WHERE Razlog IS NOT NULL");
+            c.Execute("CREATE TEMP TABLE aut_stavke (ZaglavljeID uuid, Ord integer, Sub text, KontoID uuid, "
+                      "VK text, "
+                      "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT gen_random_uuid(), "
+                      "RedniBroj integer) ON COMMIT DROP");
+            c.Execute(kSume);
+            // The per-document sums below look their rows up by document.
+            c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); CREATE INDEX ON aut_zag (ID); "
+                      "ANALYZE aut_sume; ANALYZE aut_zag");
+            for (const QString& s : posao.stavke)
+                c.Execute(s);
+            for (const QString& s : posao.knjiga)
+                c.Execute(s);
+            c.Execute(posao.knjiga.isEmpty() ? QStringLiteral("ANALYZE aut_stavke")
+                                             : QStringLiteral("ANALYZE aut_stavke; ANALYZE aut_ira"));
+            // Numbers: the voucher kind's counter of each year, locked in year order, continues
+            // after the highest number in use and the numbers other workstations hold.
+            const QString kljuc =
+                "'financijskozaglavlja.broj|" +
+                QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
+                QUuid::fromString(posao.dokumentKnjizenjaID).toString(QUuid::WithoutBraces) + "||' || g";
+            c.Execute("SELECT pg_advisory_xact_lock(hashtextextended(" + kljuc +
+                      ", 0)) FROM (SELECT DISTINCT year(DatumBroja) AS g FROM aut_zag ORDER BY 1) y");
+            c.Execute(
+                "CREATE TEMP TABLE aut_brojevi ON COMMIT DROP AS SELECT y.g, GREATEST("
+                "(SELECT ISNULL(MAX(f.Broj), 0) FROM FinancijskoZaglavlja f WHERE f.RadnaOrganizacijaID = " +
+                ro + " AND f.DokumentKnjizenjaID = " + dok +
+                " AND f.Datum >= make_date(y.g, 1, 1) AND f.Datum < make_date(y.g + 1, 1, 1)), "
+                "(SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE r.Kljuc = " +
+                kljuc +
+                " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
+                "FROM aut_zag) y");
+            c.Execute("UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = gen_random_uuid() FROM ("
+                      "SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS Broj "
+                      "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)) n WHERE n.ID = z.ID");
+            c.Execute(
+                "UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT ID, row_number() OVER "
+                "(PARTITION BY ZaglavljeID ORDER BY Ord, Sub) AS Rb FROM aut_stavke) n WHERE n.ID = s.ID");
+            // Partner, cost centre, open amounts by the account's kind; amounts to the cent.
+            c.Execute(
+                QStringLiteral(
+                    "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS SELECT s.ID, z.TemeljnicaID, s.RedniBroj, "
+                    "s.KontoID, CASE WHEN s.Kupac OR s.VK IN %1 THEN z.PartnerID END AS PartnerID, "
+                    "CASE WHEN s.VK IN %2 THEN z.MTID END AS MTID, z.Vezna, z.Opis, "
+                    "CASE WHEN s.Strana = 'Dugovna' THEN ROUND(s.Iznos, 2) WHEN s.Strana = 'Potražna' THEN 0 "
+                    "END AS Dugovni, CASE WHEN s.Strana = 'Potražna' THEN ROUND(s.Iznos, 2) "
+                    "WHEN s.Strana = 'Dugovna' THEN 0 END AS Potrazni, "
+                    "CASE WHEN s.Strana = 'Dugovna' AND s.VK IN %1 THEN ROUND(s.Iznos, 2) "
+                    "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS DugovniOtvoren, "
+                    "CASE WHEN s.Strana = 'Potražna' AND s.VK IN %1 THEN ROUND(s.Iznos, 2) "
+                    "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS PotrazniOtvoren, "
+                    "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
+                    "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
+                    .arg(kAnaliticki, kSMjestom));
+            c.Execute("ANALYZE aut_zapis");
+            if (posao.mjestoTroskaPJ &&
+                c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
+                bezMjestaTroska = true;
+            // The header with its status "A"; its sums are the database's own, made from the items.
+            c.Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                      "Datum, "
+                      "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID) SELECT z.TemeljnicaID, " +
+                      ro + ", " + dok + ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, " + L(statusA_) +
+                      " FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND "
+                      "p.RedniBroj = 1");
+            c.Execute(
+                "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
+                "SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, "
+                "Potrazni, "
+                "DugovniOtvoren, PotrazniOtvoren FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj");
+            if (!posao.knjiga.isEmpty())
+                c.Execute(
+                    "INSERT INTO FinancijskoIRA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, "
+                    "DatumValute, UkupanIznos, eVrstaDokumenta, eVrstaDokumentaID, BrojIzlaznogRacuna, "
+                    "NePodlijezeOporezivanju, PorezNaPotrosnju, VrijednostIsporuke0, " +
+                    [] {
+                        QStringList s;
+                        for (const auto& i : kIzuzeca)
+                            s << QString::fromLatin1(i[1]);
+                        return s.join(", ");
+                    }() +
+                    ", Osnovica22, Porez22, " + NaziviOsnovica() +
+                    ") SELECT gen_random_uuid(), s.ID, i.KnjigaID, i.DatumDokumenta, i.DatumIsporuke, "
+                    "i.DatumValute, i.UkupanIznos, i.eVrstaDokumenta, i.eVrstaDokumentaID, "
+                    "i.BrojIzlaznogRacuna, i.NePodlijezeOporezivanju, i.PorezNaPotrosnju, 0, " +
+                    [] {
+                        QStringList s;
+                        for (const auto& i : kIzuzeca)
+                            s << "i." + QString::fromLatin1(i[1]);
+                        return s.join(", ");
+                    }() +
+                    ", 0, 0, " +
+                    [] {
+                        QStringList s;
+                        for (const QString& r : kStopeKnjige)
+                            s << "i.Osnovica" + r << "i.Porez" + r;
+                        return s.join(", ");
+                    }() +
+                    " FROM aut_ira i JOIN aut_zag z ON z.ID = i.ZaglavljeID "
+                    "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1");
+            c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
+                      "FinancijskoZaglavljeID) "
+                      "SELECT gen_random_uuid(), " +
+                      funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM aut_zag");
+            c.Execute("UPDATE FakturiranjeZaglavlja f SET StatusKnjizenjaID = " + L(statusK_) +
+                      " FROM aut_zag z WHERE f.ID = z.ID");
+            QStringList temeljnice;
+            {
+                ado::TADOQuery q(nullptr, QStringLiteral("qNoveTemeljnice"));
+                q.SetConnection(&c);
+                q.SQL.SetText("SELECT TemeljnicaID FROM aut_zag ORDER BY Ord");
+                q.Open();
+                for (q.First(); !q.Eof(); q.Next())
+                    temeljnice << q.FieldByName("TemeljnicaID").AsString();
+            }
+            c.CommitTrans();
+            rezultat_.Temeljnice << temeljnice;
+            rezultat_.Proknjizeno += static_cast<int>(temeljnice.size());
+            return true;
+        } catch (const std::exception& e) {
+            if (c.InTransaction())
+                c.RollbackTrans();
+            if (greska)
+                *greska = funkcije::TekstGreske(e);
+            return false;
+        }
+    };
+
+    const int velicina = jedan ? 1 : qMax(1, o_.VelicinaSerije);
+    for (int od = 0; od < ukupno; od += velicina) {
+        if (!jedan && o_.Napredak)
+            o_.Napredak(posao.napredak + QString::number(rezultat_.Proknjizeno + 1), od, ukupno);
+        const QStringList dio = ids.mid(od, velicina);
+        QList<int> redovi;
+        for (int i = 0; i < dio.size(); ++i)
+            redovi << od + i;
+        const int prije = static_cast<int>(rezultat_.Odbijeni.size());
+        QString greska;
+        if (serija(dio, redovi, &greska))
+            continue;
+        rezultat_.Odbijeni.resize(prije);
+        // The batch failed: each of its documents alone, so that one document's fault keeps
+        // only that document back.
+        for (int i = 0; i < dio.size(); ++i) {
+            const int prijeJednog = static_cast<int>(rezultat_.Odbijeni.size());
+            if (dio.size() > 1 && serija({dio[i]}, {redovi[i]}, &greska))
+                continue;
+            rezultat_.Odbijeni.resize(prijeJednog);
+            rezultat_.Odbijeni.append({dio[i], oznake.value(od + i), greska});
+            Javi(Poruke, posao.naslov + "\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n" + greska);
+        }
+    }
+    if (bezMjestaTroska)
+        Javi(Poruke, posao.naslov + "\r\nNije definirano mjesto troška za poslovnu jedinicu.");
+    if (jedan && rezultat_.Proknjizeno > 0) {
+        const QString t = L(rezultat_.Temeljnice.first());
+        const bool uparena =
+            c.ExecuteScalar("SELECT (ISNULL(SUM(Dugovni), 0) = ISNULL(SUM(Potrazni), 0))::int FROM "
+                            "FinancijskoStavke WHERE ZaglavljeID = " +
+                            t)
+                .toInt() == 1;
+        if (!uparena)
+            Javi(Poruke, posao.naslov + "\r\nTemeljnica nije uparena.");
+    }
+    return rezultat_.Proknjizeno;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Issued invoices
+
+int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const QString& DokumentID,
+                                             bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma,
+                                             bool PorukaAkoUvezen) {
+    rezultat_ = {};
+    const QString naslov = QStringLiteral("Obrada izlaznih računa.");
+    ado::TADOConnection& c = o_.conn;
+    if (funkcije::KljucLiteral(DokumentID).isEmpty())
+        return 0;
+    const QString dokumentKnjizenja = funkcije::KljucTekst(
+        c.ExecuteScalar("SELECT KnjizenjeDokumentID FROM FakturiranjeDokumenti WHERE ID = " + L(DokumentID)));
+    PravilaKnjizenja p;
+    bool opcenito = false;
+    if (dokumentKnjizenja.isEmpty()) {
+        bool vk = false;
+        if (p.UcitajOpcenita(c, o_.Korisnik) && p.PrviPrazni(&vk).isEmpty()) {
+            opcenito = true;
+        } else {
+            p.PrviPrazni(&vk);
+            Javi(Poruke,
+                 naslov +
+                     "\r\nNisu definirana pravila knjiženja\r\n  [Matični podaci -> Knjiženje izlaznih "
+                     "računa]" +
+                     (vk ? QStringLiteral("\r\nili nisu definirane vrste konta za ta pravila.\r\n  "
+                                          "[Matični podaci -> Kontni plan]")
+                         : QString()));
+        }
+    }
+    static const QStringList kSlotovi9 = {"Prihod0",  "Prihod10",        "Prihod22",
+                                          "Prihod23", "PDV10",           "PDV22",
+                                          "PDV23",    "PovratnaNaknada", "PorezNaPotrosnju"};
+    if (!opcenito) {
+        QStringList slotovi = {"UkupanIznos"};
+        for (const QString& g : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")})
+            for (const QString& s : kSlotovi9)
+                slotovi << g + s;
+        bool vk = false;
+        if (!p.Ucitaj(c, DokumentID, "Knjizenje",
+                      {"KnjizenjeDokumentID", "KnjizenjeOpis", "KnjizenjeKnjigaIRAID"}, slotovi) ||
+            !p.PrviPrazni(&vk).isEmpty()) {
+            Javi(Poruke,
+                 vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+                    : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+            return 0;
+        }
+    }
+    if (!PostaviStatuse(naslov, Poruke))
+        return 0;
+
+    Posao posao;
+    posao.naslov = naslov;
+    posao.napredak = QStringLiteral("Izlazni račun br. ");
+    posao.dokumentKnjizenjaID =
+        opcenito ? p.Stupac("PravilaKnjizenjaDokumentID") : p.Stupac("KnjizenjeDokumentID");
+    posao.mjestoTroskaPJ = !opcenito;
+    const QString opis = opcenito ? p.Stupac("PravilaKnjizenjaOpis") : p.Stupac("KnjizenjeOpis");
+    const QString knjiga =
+        opcenito ? p.Stupac("PravilaKnjizenjaKnjigaIRAID") : p.Stupac("KnjizenjeKnjigaIRAID");
+    const SlotPravila ukupno = opcenito ? p.Slot("Ukupno") : p.Slot("UkupanIznos");
+    const QString ro = L(o_.RadnaOrganizacijaID);
+    const bool jedan = !ZaglavljeID.trimmed().isEmpty();
+    const QString opseg = jedan ? "z.ID = " + L(ZaglavljeID)
+                                : "z.DokumentFakturiranjaID = " + L(DokumentID) +
+                                      " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
+                                      " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
+    posao.odabir =
+        "SELECT z.ID, ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka FROM FakturiranjeZaglavlja z "
+        "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+        "WHERE z.RadnaOrganizacijaID = " +
+        ro +
+        " AND z.PoslovniPartnerID IS NOT NULL AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'S')) AND " +
+        opseg +
+        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
+        "ORDER BY z.Datum, ISNULL(z.Zakljucen, 0), z.Broj";
+    QStringList izuzece;
+    for (int i = 0; i < 10; ++i)
+        izuzece << QStringLiteral("WHEN ISNULL(o.%1, 0) = 1 THEN %2")
+                       .arg(QString::fromLatin1(kIzuzeca[i][0]))
+                       .arg(i + 1);
+    const QString od2026 = QStringLiteral("(z.DatumIzdavanja >= '2026-01-01'::timestamp)");
+    const QString brojRacuna =
+        "TRIM(ISNULL(z.FiskalniBroj::text, '') || '-' || ISNULL(pj.FiskalnaOznakaPJ, '') || '-' || "
+        "ISNULL(d.FiskalnaOznakaBlagajne, ''))";
+    posao.zaglavlja
+        << QStringLiteral(
+               "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, "
+               "ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka, NULL::text AS Razlog, "
+               "z.Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, NULL::uuid AS TemeljnicaID, "
+               "COALESCE(pp.KnjizenjeIRANaKupcaID, z.PoslovniPartnerID) AS PartnerID, "
+               "%1 AS MTID, %2 AS BrojKratki, "
+               "TRIM(%2 || CASE WHEN %3 THEN '' ELSE '/' || year(z.Datum)::text END) AS BrojRacuna, "
+               "CASE WHEN %3 THEN z.DatumIzdavanja ELSE z.Datum END AS DatumDokumenta, "
+               "ISNULL(ro.RacuniPozivNaBrojPrefiks, '') || ISNULL(z.FiskalniBroj::text, '') || "
+               "ISNULL(ro.RacuniPozivNaBrojSufiks, '') AS Vezna, "
+               "(ISNULL(d.FiskalizacijaF2, 0) = 1 AND ISNULL(z.Zakljucen, 0) = 0 AND %3) AS F2, "
+               "o.InicijalnaKnjigaIRAID, o.InicijalniKontoID, vo.Naziv AS InicijalniVK, "
+               "CASE %4 ELSE 0 END AS Izuzece, z.Valuta, ev.Oznaka AS eVrsta, z.eRacunVrstaDokumentaID, "
+               "ISNULL(u.Iznos * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
+               "* (1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
+               "LEFT JOIN (SELECT s.ZaglavljeID, SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos "
+               "FROM aut_serija b JOIN FakturiranjeStavke s ON s.ZaglavljeID = b.ID GROUP BY s.ZaglavljeID) "
+               "u "
+               "ON u.ZaglavljeID = z.ID "
+               "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+               "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+               "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
+               "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+               "LEFT JOIN FakturiranjeObracuniPDVa o ON o.ID = z.FakturiranjeObracunPDVaID "
+               "LEFT JOIN KontniPlan ko ON ko.ID = o.InicijalniKontoID "
+               "LEFT JOIN VrsteKonta vo ON vo.ID = ko.VrstaKontaID "
+               "LEFT JOIN eRacunVrsteDokumenata ev ON ev.ID = z.eRacunVrstaDokumentaID")
+               .arg(opcenito ? QStringLiteral("z.MjestoTroskaID") : QStringLiteral("pj.MjestoTroskaID"),
+                    brojRacuna, od2026, izuzece.join(' '));
+    // Held back: F2 invoices not closed, and invoices already in the output-VAT book (also twice
+    // in this batch).
+    posao.zaglavlja << QStringLiteral("UPDATE aut_zag SET Razlog = 'Račun fiskaliziran postupkom F2 nije "
+                                      "zaključen.' WHERE F2");
+    posao.zaglavlja << QStringLiteral(
+        "UPDATE aut_zag z SET Razlog = 'Račun ' || z.BrojKratki || ' je već uvezen u knjigu IRA. ' "
+        "WHERE z.Razlog IS NULL AND (EXISTS (SELECT 1 FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID "
+        "= "
+        "i.StavkaID WHERE i.BrojIzlaznogRacuna = z.BrojRacuna::citext AND s.PoslovniPartnerID = z.PartnerID "
+        "AND "
+        "year(i.DatumDokumenta) = year(z.DatumDokumenta)) OR z.ID IN (SELECT y.ID FROM (SELECT ID, "
+        "row_number() OVER (PARTITION BY BrojRacuna, PartnerID, year(DatumDokumenta) ORDER BY Ord) AS n "
+        "FROM aut_zag WHERE Razlog IS NULL) y WHERE y.n > 1))");
+    posao.zaglavlja << "ALTER TABLE aut_zag ADD COLUMN Opis text; UPDATE aut_zag SET Opis = " + T(opis) +
+                           " || BrojRacuna";
+
+    // The customer item, then the revenue, fee, tax and VAT steps.
+    posao.stavke << QStringLiteral(
+                        "INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac) "
+                        "SELECT z.ID, 0, '', COALESCE(z.InicijalniKontoID, %1), "
+                        "CASE WHEN z.InicijalniKontoID IS NULL THEN %2 ELSE z.InicijalniVK END, %3, "
+                        "z.Ukupno, true FROM aut_zag z")
+                        .arg(L(ukupno.Konto), T(ukupno.VK), T(ukupno.Strana));
+    std::vector<Korak> koraci;
+    if (opcenito) {
+        koraci.push_back({10, 'R', '*', -1, p.Slot("Prihod")});
+        const int stope[] = {10, 13, 5, 25, 23};
+        const char* slot[] = {"PDV10", "PDV10", "PDV23", "PDV22", "PDV23"};
+        for (int i = 0; i < 5; ++i)
+            koraci.push_back({100 + i, 'V', '*', stope[i], p.Slot(slot[i])});
+    } else {
+        KoraciPrihoda(koraci, 10, 'P', p, "Proizvodi");
+        KoraciPrihoda(koraci, 30, 'O', p, "Ostalo");
+        KoraciPDVa(koraci, 100, 'P', p, "Proizvodi");
+        KoraciPDVa(koraci, 120, 'O', p, "Ostalo");
+    }
+    posao.stavke << StavkeKoraka(koraci);
+
+    // The book row: the zero-rated part by the rule mode, the exemption column of the VAT
+    // calculation kind, bases and VAT by rate.
+    Zbrojevi zb;
+    auto Suma = [&zb](const QString& stupac, const QString& uvjet, bool zaokruzi) {
+        return zb.Suma(stupac, uvjet, zaokruzi);
+    };
+    const QString np0 = opcenito ? Suma("Bruto", "s.p = 0 AND s.Op = 0", false)
+                                 : Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND s.Op = 0", false) + " + " +
+                                       Suma("Bruto", "s.Roba = 'O' AND s.p = 0", false) + " + " +
+                                       Suma("Naknada", "s.Roba = 'P'", true) + " + " +
+                                       Suma("Naknada", "s.Roba = 'O'", true);
+    const QString np1 = opcenito ? Suma("Bruto", "s.p = 0 AND s.Op = 1", true)
+                                 : Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND s.Op = 1", true);
+    const QString ppot = opcenito ? QStringLiteral("NULL::numeric")
+                                  : "CASE WHEN " + Suma("Porez", "s.Roba = 'P'", true) + " = 0 AND " +
+                                        Suma("Porez", "s.Roba = 'O'", true) + " = 0 THEN NULL ELSE " +
+                                        Suma("Porez", "s.Roba = 'P'", true) + " + " +
+                                        Suma("Porez", "s.Roba = 'O'", true) + " END";
+    QStringList izuzeca;
+    for (int i = 0; i < 10; ++i)
+        izuzeca << QStringLiteral(
+                       "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece = %1 THEN np0 ELSE 0 "
+                       "END AS %2")
+                       .arg(i + 1)
+                       .arg(QString::fromLatin1(kIzuzeca[i][1]));
+    posao.knjiga
+        << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, "
+           "COALESCE(z.InicijalnaKnjigaIRAID, " +
+               L(knjiga) +
+               ") AS KnjigaID, z.DatumDokumenta, z.Datum AS DatumIsporuke, z.Valuta AS DatumValute, "
+               "z.Ukupno AS UkupanIznos, z.eVrsta AS eVrstaDokumenta, z.eRacunVrstaDokumentaID AS "
+               "eVrstaDokumentaID, z.BrojRacuna AS BrojIzlaznogRacuna, "
+               "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece > 0 THEN 0 ELSE np0 END + np1 "
+               "AS NePodlijezeOporezivanju, ppot AS PorezNaPotrosnju, " +
+               izuzeca.join(", ") + ", " + StupciOsnovica() + " FROM (SELECT z.*, " + np0 + " AS np0, " +
+               np1 + " AS np1, " + ppot + " AS ppot FROM aut_zag z" + zb.Spoj() + ") z" +
+               SpojOsnovica(!opcenito);
+
+    const int n = Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
+    if (PorukaAkoUvezen && o_.Poruka) {
+        QString izvjestaj;
+        for (const OdbijeniDokument& d : rezultat_.Odbijeni)
+            if (d.Razlog.contains(QStringLiteral("je već uvezen u knjigu IRA")))
+                izvjestaj += "\r\n" + d.Razlog;
+        if (!izvjestaj.trimmed().isEmpty())
+            o_.Poruka(izvjestaj.trimmed());
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cash sales
+
+int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, const QString& DokumentID,
+                                                bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma) {
+    rezultat_ = {};
+    const QString naslov = QStringLiteral("Obrada gotovinskih računa.");
+    ado::TADOConnection& c = o_.conn;
+    static const QStringList kSlotovi9 = {"Prihod0",  "Prihod10",        "Prihod22",
+                                          "Prihod23", "PDV10",           "PDV22",
+                                          "PDV23",    "PovratnaNaknada", "PorezNaPotrosnju"};
+    QStringList slotovi = {"UkupanIznos1", "UkupanIznos2", "Gotovina", "Cekovi",
+                           "Kartice",      "Kredit",       "Ostalo"};
+    for (const QString& g : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")})
+        for (const QString& s : kSlotovi9)
+            slotovi << g + s;
+    PravilaKnjizenja p;
+    bool vk = false;
+    if (!p.Ucitaj(c, DokumentID, "KnjizenjeGR",
+                  {"KnjizenjeGRDokumentID", "KnjizenjeGROpis", "KnjizenjeGRKnjigaIRAID"}, slotovi) ||
+        !p.PrviPrazni(&vk).isEmpty()) {
+        Javi(Poruke, vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+                        : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+        return 0;
+    }
+    if (!PostaviStatuse(naslov, Poruke))
+        return 0;
+    Posao posao;
+    posao.naslov = naslov;
+    posao.napredak = QStringLiteral("Gotovinski račun br. ");
+    posao.dokumentKnjizenjaID = p.Stupac("KnjizenjeGRDokumentID");
+    const QString ro = L(o_.RadnaOrganizacijaID);
+    const bool jedan = !ZaglavljeID.trimmed().isEmpty();
+    const QString datum = QStringLiteral("COALESCE(z.DatumDopreme, z.Datum)");
+    const QString opseg = jedan ? "z.ID = " + L(ZaglavljeID)
+                                : "z.DokumentFakturiranjaID = " + L(DokumentID) + " AND " + datum +
+                                      " >= " + funkcije::DatumLiteral(OdDatuma) + " AND " + datum + " < " +
+                                      funkcije::DatumLiteral(DoDatuma.addDays(1));
+    const QString izbor =
+        "FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "JOIN FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID "
+        "WHERE z.RadnaOrganizacijaID = " +
+        ro + " AND kl.Naziv = 'Gotovinski računi' AND sk.Oznaka IN ('Z', 'O', 'S') AND " + opseg;
+    posao.popravak =
+        "SELECT z.ID " + izbor +
+        " AND EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID)";
+    posao.odabir =
+        "SELECT z.ID, z.Broj::text AS Oznaka " + izbor +
+        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
+        "ORDER BY " +
+        datum + ", z.Broj";
+    const bool poDatumuDopreme = o_.Danas > QDate(2026, 6, 1);
+    posao.zaglavlja
+        << QStringLiteral(
+               "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, z.Broj::text AS Oznaka, "
+               "NULL::text AS Razlog, %1 AS Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, "
+               "NULL::uuid AS TemeljnicaID, z.PoslovniPartnerID AS PartnerID, pj.MjestoTroskaID AS MTID, "
+               "%2 || z.Broj::text || '/' || year(z.Datum)::text AS Opis, "
+               "ISNULL(ro.RacuniPozivNaBrojPrefiks, '') || z.Broj::text || "
+               "ISNULL(ro.RacuniPozivNaBrojSufiks, '') AS Vezna, z.Datum AS DatumDokumenta, z.Valuta, "
+               "ISNULL(z.Gotovina, 0) AS Gotovina, ISNULL(z.Cekovi, 0) AS Cekovi, "
+               "ISNULL(z.Kartice, 0) AS Kartice, ISNULL(z.Kredit, 0) AS Kredit, "
+               "ISNULL(z.Ostalo, 0) AS Ostalo, "
+               "ISNULL(u.Iznos * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
+               "* (1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
+               "LEFT JOIN (SELECT s.ZaglavljeID, SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos "
+               "FROM aut_serija b JOIN FakturiranjeStavke s ON s.ZaglavljeID = b.ID GROUP BY s.ZaglavljeID) "
+               "u "
+               "ON u.ZaglavljeID = z.ID "
+               "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+               "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")
+               .arg(poDatumuDopreme ? datum : QStringLiteral("z.Datum"), T(p.Stupac("KnjizenjeGROpis")));
+    // The receivable and its settlement: two totals (one when the totals and the bank transfer
+    // share an account) and one item per payment kind used.
+    const bool istiKonto = p.Slot("UkupanIznos1").Konto == p.Slot("UkupanIznos2").Konto &&
+                           p.Slot("UkupanIznos1").Konto == p.Slot("Cekovi").Konto;
+    auto placanje = [&](int ord, const QString& slot, const QString& iznos, const QString& uvjet) {
+        const SlotPravila s = p.Slot(slot);
+        return QStringLiteral(
+                   "INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac) "
+                   "SELECT z.ID, %1, '', %2, %3, %4, %5, false FROM aut_zag z WHERE %6")
+            .arg(ord)
+            .arg(L(s.Konto), T(s.VK), T(s.Strana), iznos, uvjet);
+    };
+    const QString petSuma = QStringLiteral("(z.Gotovina + z.Cekovi + z.Kartice + z.Kredit + z.Ostalo)");
+    posao.stavke << placanje(1, "UkupanIznos1", "z.Ukupno", "true");
+    if (!istiKonto)
+        posao.stavke << placanje(2, "UkupanIznos2", "z.Ukupno", "true");
+    posao.stavke << placanje(3, "Gotovina", "CASE WHEN " + petSuma + " = 0 THEN z.Ukupno ELSE z.Gotovina END",
+                             petSuma + " = 0 OR z.Gotovina <> 0");
+    if (!istiKonto)
+        posao.stavke << placanje(4, "Cekovi", "z.Cekovi", "z.Cekovi <> 0");
+    posao.stavke << placanje(5, "Kartice", "z.Kartice", "z.Kartice <> 0");
+    posao.stavke << placanje(6, "Kredit", "z.Kredit", "z.Kredit <> 0");
+    posao.stavke << placanje(7, "Ostalo", "z.Ostalo", "z.Ostalo <> 0");
+    std::vector<Korak> koraci;
+    KoraciPrihoda(koraci, 10, 'P', p, "Proizvodi");
+    KoraciPrihoda(koraci, 30, 'O', p, "Ostalo");
+    KoraciPDVa(koraci, 100, 'P', p, "Proizvodi");
+    KoraciPDVa(koraci, 120, 'O', p, "Ostalo");
+    posao.stavke << StavkeKoraka(koraci);
+
+    Zbrojevi zb;
+    auto Suma = [&zb](const QString& stupac, const QString& uvjet, bool zaokruzi) {
+        return zb.Suma(stupac, uvjet, zaokruzi);
+    };
+    const QString np = Suma("Naknada", "s.Roba = 'P'", true) + " + " + Suma("Naknada", "s.Roba = 'O'", true) +
+                       " + " + Suma("Bruto", "s.Roba = 'P' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true) +
+                       " + " + Suma("Bruto", "s.Roba = 'O' AND s.p = 0 AND ISNULL(s.Op, 1) = 1", true);
+    const QString ppot = "CASE WHEN " + Suma("Porez", "s.Roba = 'P'", true) + " = 0 AND " +
+                         Suma("Porez", "s.Roba = 'O'", true) + " = 0 THEN NULL ELSE " +
+                         Suma("Porez", "s.Roba = 'P'", true) + " + " + Suma("Porez", "s.Roba = 'O'", true) +
+                         " END";
+    QStringList izuzeca;
+    for (const auto& i : kIzuzeca)
+        izuzeca << "0 AS " + QString::fromLatin1(i[1]);
+    posao.knjiga
+        << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, " +
+               L(p.Stupac("KnjizenjeGRKnjigaIRAID")) +
+               " AS KnjigaID, z.DatumDokumenta, NULL::timestamp AS DatumIsporuke, z.Valuta AS DatumValute, "
+               "z.Ukupno AS UkupanIznos, NULL::text AS eVrstaDokumenta, NULL::uuid AS eVrstaDokumentaID, "
+               "NULL::text AS BrojIzlaznogRacuna, " +
+               np + " AS NePodlijezeOporezivanju, " + ppot + " AS PorezNaPotrosnju, " + izuzeca.join(", ") +
+               ", " + StupciOsnovica() + " FROM aut_zag z" + zb.Spoj() + SpojOsnovica(true);
+    return Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
+}
+
+} // namespace ledger::automatsko

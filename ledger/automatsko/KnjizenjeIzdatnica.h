@@ -1,0 +1,39 @@
+#pragma once
+
+// The posting of issue notes into the general ledger, one voucher per document, by the rules
+// "Izdatnice" of the document's kind: `KnjiziIzdatnice` posts the purchase value on the
+// purchase-value account and on the transit account; `KnjiziIzdatnicuUFinancijsko` posts by
+// goods (goods with a cost account of their own on it, services on the rule's services account,
+// all other goods as the first). A run is one transaction under the entity's posting lock; the
+// link table FakturiranjeFinancijsko holds a document once, so a document posted by one method is
+// never posted by the other. The stock screens call both by name (funkcije/KnjizenjeRobnihDokumenata.h).
+
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+
+namespace ledger::automatsko {
+
+class KnjizenjeIzdatnica {
+public:
+    explicit KnjizenjeIzdatnica(OkruzenjeKnjizenja okruzenje);
+
+    int KnjiziIzdatnice(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
+                        const QDate& OdDatuma, const QDate& DoDatuma);
+    int KnjiziIzdatnicuUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
+                                    const QDate& OdDatuma, const QDate& DoDatuma);
+    // Receipts and production receipts: the purchase value on the purchase-value and the transit
+    // account, by the rules "Primke".
+    int KnjiziPrimkeUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
+                                 const QDate& OdDatuma, const QDate& DoDatuma);
+    const RezultatKnjizenja& Rezultat() const { return rezultat_; }
+
+private:
+    int Knjizi(bool poRobi, const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
+               const QDate& OdDatuma, const QDate& DoDatuma);
+    void Javi(bool Poruke, const QString& tekst) const;
+
+    OkruzenjeKnjizenja o_;
+    RezultatKnjizenja rezultat_;
+    bool primke_ = false;
+};
+
+} // namespace ledger::automatsko

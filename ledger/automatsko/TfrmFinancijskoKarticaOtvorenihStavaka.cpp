@@ -1,0 +1,387 @@
+#include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
+#include "funkcije/SqlPomocne.h"
+#include "ledger/automatsko/ZatvaranjeOtvorenihStavaka.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace ledger::automatsko {
+
+namespace {
+
+using rtl::Currency;
+
+QString KljucKartice(const QString& id) {
+    const QString l = funkcije::KljucLiteral(id);
+    return l.isEmpty() ? QStringLiteral("NULL::uuid") : l;
+}
+Currency Iznos(ado::TADOQuery* q, const char* polje) {
+    if (!q->Active() || q->IsEmpty())
+        return {};
+    return Currency::parse(q->FieldByName(QString::fromLatin1(polje) + "Tekst").AsString())
+        .value_or(Currency());
+}
+QString Prikaz(Currency c) {
+    return QLocale(QLocale::Croatian).toString(c.roundedTo(2).toDouble(), 'f', 2);
+}
+// "1.234,50" -> 1234.50 (the thousands dots removed, the decimal comma).
+Currency Unos(const QString& t) {
+    QString s = t.trimmed();
+    s.remove('.');
+    s.replace(',', '.');
+    return Currency::parse(s.isEmpty() ? QStringLiteral("0") : s).value_or(Currency());
+}
+const QString kStupci = QStringLiteral("s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
+                                       "s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren, "
+                                       "s.DugovniOtvoren::text AS DugovniOtvorenTekst, "
+                                       "s.PotrazniOtvoren::text AS PotrazniOtvorenTekst, s.KontoID, "
+                                       "s.PoslovniPartnerID, s.MjestoTroskaID");
+
+// The grids' columns: the amounts as "1.234,50", the keys and the exact open amounts hidden.
+void StupciStavaka(ado::TADOQuery* q) {
+    framework::TfrmInheritForm::Columns(q, {{"ID", ""},
+                                            {"Datum", "Datum"},
+                                            {"Dokument", "Dokument"},
+                                            {"Broj", "Broj"},
+                                            {"Opis", "Opis"},
+                                            {"Dugovni", "Dugovni"},
+                                            {"Potrazni", "Potražni"},
+                                            {"DugovniOtvoren", "Dug. otv."},
+                                            {"PotrazniOtvoren", "Pot. otv."},
+                                            {"DugovniOtvorenTekst", ""},
+                                            {"PotrazniOtvorenTekst", ""},
+                                            {"KontoID", ""},
+                                            {"PoslovniPartnerID", ""},
+                                            {"MjestoTroskaID", ""}});
+    for (const char* f : {"Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
+        q->FieldByName(f).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+}
+
+} // namespace
+
+TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(QWidget* owner,
+                                                                               const QString& modul)
+    : TfrmInheritForm(owner), FModul(modul) {
+    setObjectName("frmFinancijskoKarticaOtvorenihStavaka");
+    SetCaption(modul + " - Kartica otvorenih stavaka");
+    auto* glavni = new QVBoxLayout(this);
+    auto* izbor = new QHBoxLayout;
+    glavni->addLayout(izbor);
+    izbor->addWidget(new QLabel(QStringLiteral("Poslovni partner:")));
+    lePoslovniPartner = new QComboBox;
+    lePoslovniPartner->setObjectName("lePoslovniPartner");
+    lePoslovniPartner->setMinimumWidth(260);
+    izbor->addWidget(lePoslovniPartner);
+    btnPrethodni = new QPushButton(QStringLiteral("<"));
+    btnSljedeci = new QPushButton(QStringLiteral(">"));
+    izbor->addWidget(btnPrethodni);
+    izbor->addWidget(btnSljedeci);
+    izbor->addWidget(new QLabel(QStringLiteral("Konto:")));
+    leKonto = new QComboBox;
+    leKonto->setObjectName("leKonto");
+    leKonto->setMinimumWidth(260);
+    izbor->addWidget(leKonto);
+    izbor->addStretch();
+
+    pcMain = new QTabWidget;
+    glavni->addWidget(pcMain);
+    tsOtvoreneStavke = new QWidget;
+    tsZatvaranje = new QWidget;
+    pcMain->addTab(tsOtvoreneStavke, QStringLiteral("&Otvorene stavke"));
+    pcMain->addTab(tsZatvaranje, QStringLiteral("&Zatvaranje"));
+
+    auto& c = *framework::shellHooks().connMain;
+    qOtvoreneStavke = AddQuery("qOtvoreneStavke");
+    qOtvoreneStavke->SetConnection(&c);
+    qOtvoreneStavke->SetReadOnly(true);
+    dsOtvoreneStavke = AddDataSource(qOtvoreneStavke);
+    qZatvaranjeStavka = AddQuery("qZatvaranjeStavka");
+    qZatvaranjeStavka->SetConnection(&c);
+    qZatvaranjeStavka->SetReadOnly(true);
+    dsZatvaranjeStavka = AddDataSource(qZatvaranjeStavka);
+    qZatvaranje = AddQuery("qZatvaranje");
+    qZatvaranje->SetConnection(&c);
+    qZatvaranje->SetReadOnly(true);
+    dsZatvaranje = AddDataSource(qZatvaranje);
+
+    auto* otvorene = new QVBoxLayout(tsOtvoreneStavke);
+    auto* lista = new QWidget;
+    otvorene->addWidget(lista);
+    grdOtvoreneStavke = Grid(lista, dsOtvoreneStavke, "grdOtvoreneStavke");
+    grdOtvoreneStavke->SetEditing(false);
+    btnZatvoriStavku = new QPushButton(QStringLiteral("Za&tvori stavku..."));
+    otvorene->addWidget(btnZatvoriStavku, 0, Qt::AlignRight);
+
+    auto* zatvaranje = new QVBoxLayout(tsZatvaranje);
+    auto* stavka = new QWidget;
+    zatvaranje->addWidget(stavka);
+    Grid(stavka, dsZatvaranjeStavka, "grdZatvaranjeStavka")->SetEditing(false);
+    stavka->setMaximumHeight(90);
+    auto* nacin = new QHBoxLayout;
+    zatvaranje->addLayout(nacin);
+    rbJednako = new QRadioButton(QStringLiteral("Jednak"));
+    rbPriblizno = new QRadioButton(QStringLiteral("Približan"));
+    rbSve = new QRadioButton(QStringLiteral("Svi"));
+    rbJednako->setChecked(true);
+    for (QRadioButton* r : {rbJednako, rbPriblizno, rbSve}) {
+        nacin->addWidget(r);
+        framework::On(r, &QRadioButton::clicked, this, [this] {
+            PostaviUvjetZatvaranja();
+            PredloziIznoseZatvaranja();
+        });
+    }
+    nacin->addStretch();
+    auto* protu = new QWidget;
+    zatvaranje->addWidget(protu);
+    grdZatvaranje = Grid(protu, dsZatvaranje, "grdZatvaranje");
+    grdZatvaranje->SetEditing(false);
+    auto* iznosi = new QHBoxLayout;
+    zatvaranje->addLayout(iznosi);
+    edtDugovni = new QLineEdit(QStringLiteral("0,00"));
+    edtPotrazni = new QLineEdit(QStringLiteral("0,00"));
+    iznosi->addWidget(new QLabel(QStringLiteral("Dugovni:")));
+    iznosi->addWidget(edtDugovni);
+    iznosi->addWidget(new QLabel(QStringLiteral("Potražni:")));
+    iznosi->addWidget(edtPotrazni);
+    iznosi->addStretch();
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori stavku!"));
+    btnPovratak = new QPushButton(QStringLiteral("&Povratak"));
+    iznosi->addWidget(btnZatvori);
+    iznosi->addWidget(btnPovratak);
+
+    framework::On(btnPrethodni, &QPushButton::clicked, this, [this] { btnPrethodniClick(); });
+    framework::On(btnSljedeci, &QPushButton::clicked, this, [this] { btnSljedeciClick(); });
+    framework::On(btnZatvoriStavku, &QPushButton::clicked, this, [this] { btnZatvoriStavkuClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
+    framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
+    framework::On(lePoslovniPartner, &QComboBox::currentIndexChanged, this,
+                  [this] { OsvjeziOtvoreneStavke(); });
+    framework::On(leKonto, &QComboBox::currentIndexChanged, this, [this] { OsvjeziOtvoreneStavke(); });
+    dsZatvaranje->OnDataChange = [this](ado::TDataSource&, ado::TField* polje) {
+        if (!polje && tsZatvaranje->isVisible())
+            PredloziIznoseZatvaranja();
+    };
+    resize(1100, 700);
+}
+
+QString TfrmFinancijskoKarticaOtvorenihStavaka::Postavka(const QString& stupac) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
+    q.SetConnection(framework::shellHooks().connMain);
+    q.SQL.SetText("SELECT p." + stupac +
+                  "::text AS v FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+                  "(u.name, u.login) LIMIT 1");
+    q.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName("v").AsString();
+}
+
+// Items of the entity's vouchers in the user's display period, on the chosen account and partner,
+// with an open part, and the further condition.
+QString TfrmFinancijskoKarticaOtvorenihStavaka::Stavke(const QString& uvjet) const {
+    const QString od = Postavka("PrikazOdDatuma"), doD = Postavka("PrikazDoDatuma");
+    QString sql = "SELECT " + kStupci +
+                  " FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
+                  "LEFT JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE "
+                  "z.RadnaOrganizacijaID = " +
+                  KljucKartice(framework::dokumentServisi().PodatakRadneOrganizacije("ID")) +
+                  " AND s.KontoID = " + KljucKartice(leKonto->currentData().toString()) +
+                  " AND s.PoslovniPartnerID = " + KljucKartice(lePoslovniPartner->currentData().toString()) +
+                  " AND (ISNULL(s.DugovniOtvoren, 0) <> 0 OR ISNULL(s.PotrazniOtvoren, 0) <> 0)";
+    if (!od.isEmpty())
+        sql += " AND z.Datum >= " + rtl::QuotedStr(od) + "::timestamp";
+    if (!doD.isEmpty())
+        sql += " AND z.Datum < " + rtl::QuotedStr(doD) + "::timestamp + interval '1 day'";
+    return sql + uvjet + " ORDER BY z.Datum, z.Broj";
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::FormShow() {
+    TfrmInheritForm::FormShow();
+    auto& c = *framework::shellHooks().connMain;
+    const QSignalBlocker b1(lePoslovniPartner), b2(leKonto);
+    ado::TADOQuery p(nullptr, QStringLiteral("qPoslovniPartneri"));
+    p.SetConnection(&c);
+    p.SQL.SetText(QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    p.Open();
+    lePoslovniPartner->clear();
+    for (p.First(); !p.Eof(); p.Next())
+        lePoslovniPartner->addItem(p.FieldByName("Naziv1").AsString(), p.FieldByName("ID").AsString());
+    ado::TADOQuery k(nullptr, QStringLiteral("qKonta"));
+    k.SetConnection(&c);
+    k.SQL.SetText(QStringLiteral("SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto"));
+    k.Open();
+    leKonto->clear();
+    for (k.First(); !k.Eof(); k.Next())
+        leKonto->addItem(k.FieldByName("Konto").AsString() + " " + k.FieldByName("Naziv").AsString(),
+                         k.FieldByName("ID").AsString());
+    PrikaziStranicu(tsOtvoreneStavke);
+    OsvjeziOtvoreneStavke();
+    lePoslovniPartner->setFocus();
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::OsvjeziOtvoreneStavke() {
+    qOtvoreneStavke->Close();
+    qOtvoreneStavke->SQL.SetText(Stavke({}));
+    qOtvoreneStavke->Open();
+    StupciStavaka(qOtvoreneStavke);
+}
+
+static bool Odaberi(QComboBox* c, const QString& id) {
+    for (int i = 0; i < c->count(); ++i)
+        if (QUuid::fromString(c->itemData(i).toString()) == QUuid::fromString(id)) {
+            c->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+bool TfrmFinancijskoKarticaOtvorenihStavaka::OdaberiKonto(const QString& id) {
+    return Odaberi(leKonto, id);
+}
+bool TfrmFinancijskoKarticaOtvorenihStavaka::OdaberiPartnera(const QString& id) {
+    return Odaberi(lePoslovniPartner, id);
+}
+bool TfrmFinancijskoKarticaOtvorenihStavaka::OdaberiStavku(const QString& id) {
+    return qOtvoreneStavke->Active() && qOtvoreneStavke->Locate(QStringLiteral("ID"), id);
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::btnPrethodniClick() {
+    // Back to the previous partner with open items on the account (each one passed is shown).
+    while (lePoslovniPartner->currentIndex() > 0) {
+        lePoslovniPartner->setCurrentIndex(lePoslovniPartner->currentIndex() - 1);
+        if (!qOtvoreneStavke->IsEmpty())
+            break;
+    }
+}
+void TfrmFinancijskoKarticaOtvorenihStavaka::btnSljedeciClick() {
+    while (lePoslovniPartner->currentIndex() + 1 < lePoslovniPartner->count()) {
+        lePoslovniPartner->setCurrentIndex(lePoslovniPartner->currentIndex() + 1);
+        if (!qOtvoreneStavke->IsEmpty())
+            break;
+    }
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::PrikaziStranicu(QWidget* stranica) {
+    pcMain->setTabVisible(pcMain->indexOf(tsOtvoreneStavke), stranica == tsOtvoreneStavke);
+    pcMain->setTabVisible(pcMain->indexOf(tsZatvaranje), stranica == tsZatvaranje);
+    pcMain->setCurrentWidget(stranica);
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriStavkuClick() {
+    if (!qOtvoreneStavke->Active() || qOtvoreneStavke->IsEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
+        return;
+    }
+    stavkaID_ = qOtvoreneStavke->FieldByName("ID").AsString();
+    qZatvaranjeStavka->Close();
+    qZatvaranjeStavka->SQL.SetText(
+        "SELECT " + kStupci +
+        " FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN "
+        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE s.ID = " +
+        KljucKartice(stavkaID_));
+    qZatvaranjeStavka->Open();
+    StupciStavaka(qZatvaranjeStavka);
+    PostaviUvjetZatvaranja();
+    PredloziIznoseZatvaranja();
+    PrikaziStranicu(tsZatvaranje);
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::PostaviUvjetZatvaranja() {
+    const Currency D = Iznos(qZatvaranjeStavka, "DugovniOtvoren");
+    const Currency P = Iznos(qZatvaranjeStavka, "PotrazniOtvoren");
+    const Currency T = Currency::parse(Postavka("ZatvaranjeOdstupanje")).value_or(Currency());
+    const NacinZatvaranja nacin = rbPriblizno->isChecked() ? NacinZatvaranja::Priblizan
+                                  : rbSve->isChecked()     ? NacinZatvaranja::Svi
+                                                           : NacinZatvaranja::Jednak;
+    QString uvjet = " AND s.ID <> " + KljucKartice(stavkaID_);
+    if (Postavka("ZatvaranjeNeGledajMjestoTroska") != QLatin1String("1"))
+        uvjet += " AND s.MjestoTroskaID IS NOT DISTINCT FROM " +
+                 KljucKartice(qZatvaranjeStavka->FieldByName("MjestoTroskaID").AsString());
+    QString c = UvjetZatvaranja(nacin, D, P, T);
+    c.replace(QLatin1String("DugovniOtvoren"), QLatin1String("ISNULL(s.DugovniOtvoren, 0)"));
+    c.replace(QLatin1String("PotrazniOtvoren"), QLatin1String("ISNULL(s.PotrazniOtvoren, 0)"));
+    qZatvaranje->Close();
+    qZatvaranje->SQL.SetText(Stavke(uvjet + " AND (" + c + ")"));
+    qZatvaranje->Open();
+    StupciStavaka(qZatvaranje);
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::PredloziIznoseZatvaranja() {
+    const OtvoreniIznosi o{Iznos(qZatvaranjeStavka, "DugovniOtvoren"),
+                           Iznos(qZatvaranjeStavka, "PotrazniOtvoren"), Iznos(qZatvaranje, "DugovniOtvoren"),
+                           Iznos(qZatvaranje, "PotrazniOtvoren")};
+    const IznosiZatvaranja i = ledger::automatsko::PredloziIznoseZatvaranja(o);
+    edtDugovni->setText(Prikaz(i.A));
+    edtPotrazni->setText(Prikaz(i.B));
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Izmjena"), true))
+        return;
+    if (!qZatvaranje->Active() || qZatvaranje->IsEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
+        return;
+    }
+    const QString protu = qZatvaranje->FieldByName("ID").AsString();
+    if (QUuid::fromString(protu) == QUuid::fromString(stavkaID_)) {
+        framework::ShowMessage(QStringLiteral("Stavka se ne može zatvoriti sama sa sobom."));
+        return;
+    }
+    const OtvoreniIznosi o{Iznos(qZatvaranjeStavka, "DugovniOtvoren"),
+                           Iznos(qZatvaranjeStavka, "PotrazniOtvoren"), Iznos(qZatvaranje, "DugovniOtvoren"),
+                           Iznos(qZatvaranje, "PotrazniOtvoren")};
+    const IznosiZatvaranja i{Unos(edtDugovni->text()), Unos(edtPotrazni->text())};
+    const QString greska = ProvjeriIznoseZatvaranja(o, i);
+    if (!greska.isEmpty()) {
+        framework::ShowMessage(greska);
+        return;
+    }
+    auto& c = *framework::shellHooks().connMain;
+    c.ExecuteScalar("SELECT sp_Zatvori_Stavku(" + KljucKartice(stavkaID_) + ", " + KljucKartice(protu) +
+                    ", " + i.A.toSqlString() + ", " + i.B.toSqlString() + ")");
+    qZatvaranjeStavka->Close();
+    qZatvaranjeStavka->Open();
+    StupciStavaka(qZatvaranjeStavka);
+    PostaviUvjetZatvaranja();
+    const bool zatvorena = Iznos(qZatvaranjeStavka, "DugovniOtvoren") == Currency() &&
+                           Iznos(qZatvaranjeStavka, "PotrazniOtvoren") == Currency();
+    if (Postavka("AutomatskoKnjizenjeR2Racuna") == QLatin1String("1") &&
+        ((o.Xd != Currency() && o.Yc != Currency()) || (o.Xc != Currency() && o.Yd != Currency())))
+        funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu);
+    if (zatvorena || qZatvaranje->IsEmpty()) {
+        if (FModul == QStringLiteral("Skladišno poslovanje") || FModul == QLatin1String("Nabava")) {
+            close();
+            return;
+        }
+        OsvjeziOtvoreneStavke();
+        PrikaziStranicu(tsOtvoreneStavke);
+    } else {
+        PredloziIznoseZatvaranja();
+    }
+}
+
+void TfrmFinancijskoKarticaOtvorenihStavaka::btnPovratakClick() {
+    PrikaziStranicu(tsOtvoreneStavke);
+}
+
+} // namespace ledger::automatsko

@@ -1,0 +1,351 @@
+#include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
+
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QMap>
+#include <QUuid>
+#include <exception>
+
+namespace ledger::automatsko {
+
+struct ZatvaranjePlacenihRacuna::Vrsta {
+    QString izvor;            // the rules' row: FROM ... (bound :k is the login)
+    QStringList pravila;      // the rule columns, in their order
+    QString racunKonto;       // recognises the invoice item
+    QString dokument;         // document kind of the voucher
+    QString nositeljKonto;    // account of the two carrier items
+    QString placenaKnjiga;    // book of paid invoices
+    QStringList iznosiKnjige; // the book's amount columns carried
+    bool brojRacuna = false;  // the invoice number is carried
+    bool poStopama = false;   // VAT items per rate (else one pair for all rates, always)
+    QStringList neplaceniPDV; // per rate 25, 13, 5 (or the one account)
+    QStringList placeniPDV;
+    bool veza = false; // an R2 link row is written
+    QString porukaPravila;
+    QString obavijest; // the web report of missing rules (empty: none)
+    QString poruka;    // after the voucher
+};
+
+namespace {
+
+// Products of two amounts in ten-thousandths exceed 64 bits.
+__extension__ typedef __int128 Siroki;
+
+QString Kljuc(const QString& id) {
+    const QString l = funkcije::KljucLiteral(id);
+    return l.isEmpty() ? QStringLiteral("NULL::uuid") : l;
+}
+QString Iznos(rtl::Currency c) {
+    return c.toSqlString();
+}
+rtl::Currency Novac(const QVariant& v) {
+    return rtl::Currency::parse(v.toString()).value_or(rtl::Currency());
+}
+
+const QStringList kUraR2 = {"Neoporezivo",     "Osnovica0",      "Osnovica10",      "Osnovica22",
+                            "Osnovica23",      "Osnovica5",      "Osnovica25",      "Osnovica13",
+                            "UkupniIznos",     "Pretporez10MSO", "Pretporez10NMSO", "Pretporez22MSO",
+                            "Pretporez22NMSO", "Pretporez23MSO", "Pretporez23NMSO", "Pretporez5MSO",
+                            "Pretporez5NMSO",  "Pretporez25MSO", "Pretporez25NMSO", "Pretporez13MSO",
+                            "Pretporez13NMSO"};
+
+const ZatvaranjePlacenihRacuna::Vrsta& VrstaR2() {
+    static const ZatvaranjePlacenihRacuna::Vrsta v = [] {
+        ZatvaranjePlacenihRacuna::Vrsta x;
+        x.izvor = QStringLiteral("FROM PostavkeOpce p LIMIT 1");
+        x.pravila = {"R2R2IznosKontoID",      "R2R2PretporezKontoID", "R2R2Pretporez13KontoID",
+                     "R2R2Pretporez5KontoID", "R2IznosKontoID",       "R2PretporezKontoID",
+                     "R2Pretporez13KontoID",  "R2Pretporez5KontoID",  "R2KnjigaURAID",
+                     "R2DokumentID"};
+        x.racunKonto = "R2R2IznosKontoID";
+        x.dokument = "R2DokumentID";
+        x.nositeljKonto = "R2IznosKontoID";
+        x.placenaKnjiga = "R2KnjigaURAID";
+        x.iznosiKnjige = kUraR2;
+        x.brojRacuna = true;
+        x.poStopama = true;
+        x.neplaceniPDV = {"R2R2PretporezKontoID", "R2R2Pretporez13KontoID", "R2R2Pretporez5KontoID"};
+        x.placeniPDV = {"R2PretporezKontoID", "R2Pretporez13KontoID", "R2Pretporez5KontoID"};
+        x.veza = true;
+        x.porukaPravila =
+            QStringLiteral("Nisu definirana pravila knjiženja R2 računa.\r\nProgram > Opće postavke");
+        x.obavijest = QStringLiteral(
+            "[ZatvoriR2Racun] Nisu definirana pravila knjiženja R2 računa. Program > Opće postavke. ");
+        x.poruka = QStringLiteral("Generirana je temeljnica plaćenog R2 računa!");
+        return x;
+    }();
+    return v;
+}
+
+const ZatvaranjePlacenihRacuna::Vrsta& VrstaUvoz() {
+    static const ZatvaranjePlacenihRacuna::Vrsta v = [] {
+        ZatvaranjePlacenihRacuna::Vrsta x;
+        x.izvor = QStringLiteral("FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+                                 "(u.name, u.login) LIMIT 1");
+        x.pravila = {"UvozIznosKontoID",       "UvozPretporezKontoID",    "UvozPlacenoPretporezKontoID",
+                     "UvozPlacenoKnjigaURAID", "UvozPlacenoIznosKontoID", "UvozPlacenoDokumentID"};
+        x.racunKonto = "UvozIznosKontoID";
+        x.dokument = "UvozPlacenoDokumentID";
+        x.nositeljKonto = "UvozPlacenoIznosKontoID";
+        x.placenaKnjiga = "UvozPlacenoKnjigaURAID";
+        for (const QString& c : kUraR2)
+            if (!c.contains(QStringLiteral("13")))
+                x.iznosiKnjige << c;
+        x.neplaceniPDV = {"UvozPretporezKontoID"};
+        x.placeniPDV = {"UvozPlacenoPretporezKontoID"};
+        x.porukaPravila = QStringLiteral(
+            "Nisu definirana pravila knjiženja uvoznih ulaznih računa.\r\nMatični podaci > Postavke");
+        x.poruka = QStringLiteral("Generirana je temeljnica plaćenog uvoznog ulaznog računa!");
+        return x;
+    }();
+    return v;
+}
+
+} // namespace
+
+ZatvaranjePlacenihRacuna::ZatvaranjePlacenihRacuna(OkruzenjeKnjizenja okruzenje) : o_(std::move(okruzenje)) {}
+
+rtl::Currency ZatvaranjePlacenihRacuna::Udio(rtl::Currency x, rtl::Currency brojnik, rtl::Currency nazivnik) {
+    Siroki b = brojnik.raw() < 0 ? -static_cast<Siroki>(brojnik.raw()) : brojnik.raw();
+    Siroki n = nazivnik.raw() < 0 ? -static_cast<Siroki>(nazivnik.raw()) : nazivnik.raw();
+    if (n == 0)
+        return {};
+    if (b > n)
+        b = n;
+    // x in ten-thousandths times k, in cents: x.raw * b / (n * 100).
+    const bool negativan = x.raw() < 0;
+    const Siroki brojnikCenti = (negativan ? -static_cast<Siroki>(x.raw()) : x.raw()) * b;
+    const Siroki nazivnikCenti = n * 100;
+    Siroki centi = brojnikCenti / nazivnikCenti;
+    const Siroki ostatak = brojnikCenti % nazivnikCenti;
+    if (ostatak * 2 > nazivnikCenti || (ostatak * 2 == nazivnikCenti && centi % 2 == 1))
+        ++centi;
+    const int64_t raw = static_cast<int64_t>(centi * 100);
+    return rtl::Currency::fromRaw(negativan ? -raw : raw);
+}
+
+QString ZatvaranjePlacenihRacuna::ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID) {
+    return Zatvori(VrstaR2(), Stavka1ID, Stavka2ID);
+}
+
+QString ZatvaranjePlacenihRacuna::ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID) {
+    return Zatvori(VrstaUvoz(), Stavka1ID, Stavka2ID);
+}
+
+QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1ID,
+                                          const QString& Stavka2ID) {
+    ado::TADOConnection& c = o_.conn;
+    // The rules, each required.
+    QMap<QString, QString> pravila;
+    {
+        QStringList stupci;
+        for (const QString& p : v.pravila)
+            stupci << "p." + p;
+        ado::TADOQuery q(nullptr, QStringLiteral("qPravilaZatvaranja"));
+        q.SetConnection(&c);
+        q.SQL.SetText("SELECT " + stupci.join(", ") + " " + v.izvor);
+        if (v.izvor.contains(QStringLiteral(":k")))
+            q.Parameters.ParamByName("k").SetValue(o_.Korisnik);
+        q.Open();
+        for (const QString& p : v.pravila)
+            pravila[p] = q.IsEmpty() ? QString() : funkcije::KljucTekst(q.FieldByName(p).Value()).trimmed();
+    }
+    for (const QString& p : v.pravila)
+        if (pravila.value(p).isEmpty()) {
+            if (o_.Poruka)
+                o_.Poruka(v.porukaPravila);
+            if (!v.obavijest.isEmpty() && Obavijest)
+                Obavijest(v.obavijest);
+            return {};
+        }
+
+    // The invoice item: one of the two with a book row, on the account that marks the invoice.
+    const QString s1 = Kljuc(Stavka1ID), s2 = Kljuc(Stavka2ID);
+    struct Stavka {
+        QString id, zaglavlje;
+    };
+    auto citaj = [&](const QString& sql) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qStavkeZatvaranja"));
+        q.SetConnection(&c);
+        q.SQL.SetText(sql);
+        q.Open();
+        QList<Stavka> r;
+        for (q.First(); !q.Eof(); q.Next())
+            r.append({q.FieldByName("ID").AsString(), q.FieldByName("ZaglavljeID").AsString()});
+        return r;
+    };
+    const QList<Stavka> racuni =
+        citaj("SELECT s.ID, s.ZaglavljeID FROM FinancijskoStavke s WHERE s.ID IN (" + s1 + ", " + s2 +
+              ") AND s.KontoID = " + Kljuc(pravila[v.racunKonto]) +
+              " AND EXISTS (SELECT 1 FROM FinancijskoURA u WHERE u.StavkaID = s.ID) ORDER BY (s.ID = " + s1 +
+              ") DESC");
+    if (racuni.isEmpty())
+        return {};
+    const QString racunZaglavlje = racuni.first().zaglavlje;
+    const QList<Stavka> placanja =
+        citaj("SELECT s.ID, s.ZaglavljeID FROM FinancijskoStavke s WHERE s.ID IN (" + s1 + ", " + s2 +
+              ") AND s.ZaglavljeID IS DISTINCT FROM " + Kljuc(racunZaglavlje) + " ORDER BY (s.ID = " + s1 +
+              ") DESC");
+    // Both items in the invoice's own voucher: no payment to take a date from, nothing written.
+    if (placanja.isEmpty())
+        return {};
+    const Stavka placanje = placanja.first();
+    const QString racunStavka =
+        QUuid::fromString(Stavka1ID) != QUuid::fromString(placanje.id) ? Stavka1ID : Stavka2ID;
+
+    // The payment, and the invoice item with its book row.
+    ado::TADOQuery p(nullptr, QStringLiteral("qPlacanje"));
+    p.SetConnection(&c);
+    p.SQL.SetText("SELECT (ISNULL(s.Dugovni, 0) + ISNULL(s.Potrazni, 0))::text AS Iznos, z.Datum FROM "
+                  "FinancijskoStavke s "
+                  "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ID = " +
+                  Kljuc(placanje.id));
+    p.Open();
+    const QDate datum = p.FieldByName("Datum").AsDate();
+    const rtl::Currency placeno = Novac(p.FieldByName("Iznos").Value());
+    QStringList stupci;
+    for (const QString& s : v.iznosiKnjige)
+        stupci << "ISNULL(u." + s + ", 0)::text AS " + s;
+    for (const QString& s : QStringList{"Pretporez25MSO", "Pretporez13MSO", "Pretporez5MSO", "Pretporez10MSO",
+                                        "Pretporez22MSO", "Pretporez23MSO"})
+        stupci << "ISNULL(u." + s + ", 0)::text AS r_" + s;
+    ado::TADOQuery r(nullptr, QStringLiteral("qRacun"));
+    r.SetConnection(&c);
+    r.SQL.SetText(
+        "SELECT s.PoslovniPartnerID, s.MjestoTroskaID, s.Opis, ISNULL(s.Dugovni, 0)::text AS Dugovni, "
+        "ISNULL(s.Potrazni, 0)::text AS Potrazni, u.ID AS KnjigaRedID, u.KnjigaID, "
+        "(u.DatumValute - u.DatumDokumenta) AS Rok, " +
+        stupci.join(", ") +
+        " FROM FinancijskoStavke s JOIN FinancijskoURA u ON u.StavkaID = s.ID WHERE s.ID = " +
+        Kljuc(racunStavka) + " ORDER BY u.ID LIMIT 1");
+    r.Open();
+    if (r.IsEmpty())
+        return {};
+    const rtl::Currency dug = Novac(r.FieldByName("Dugovni").Value());
+    const rtl::Currency pot = Novac(r.FieldByName("Potrazni").Value());
+    const rtl::Currency racunIznos = dug + pot;
+    // An invoice item of no amount has no share to move.
+    if (racunIznos == rtl::Currency())
+        return {};
+    auto udio = [&](rtl::Currency x) { return Udio(x, placeno, racunIznos); };
+    const QString partner = r.FieldByName("PoslovniPartnerID").AsString();
+    const QString mt = r.FieldByName("MjestoTroskaID").AsString();
+    const QString opis = r.FieldByName("Opis").AsString();
+    const QString knjiga = r.FieldByName("KnjigaID").AsString();
+    const QString knjigaRed = r.FieldByName("KnjigaRedID").AsString();
+
+    const QString ro = Kljuc(o_.RadnaOrganizacijaID);
+    const QString dok = Kljuc(pravila[v.dokument]);
+    const QString zaglavlje = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    c.BeginTrans();
+    try {
+        // The voucher number of the kind in the payment's year, taken under the numbering lock.
+        const QString kljuc = "financijskozaglavlja.broj|" +
+                              QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
+                              QUuid::fromString(pravila[v.dokument]).toString(QUuid::WithoutBraces) + "||" +
+                              QString::number(datum.year());
+        c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" + rtl::QuotedStr(kljuc) + ", 0))");
+        const QString godina = QString::number(datum.year());
+        c.Execute(
+            "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+            "SELECT " +
+            Kljuc(zaglavlje) + ", " + ro + ", " + dok + ", " + funkcije::DatumLiteral(datum) +
+            ", ISNULL(MAX(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + ro +
+            " AND DokumentKnjizenjaID = " + dok + " AND Datum >= make_date(" + godina +
+            ", 1, 1) AND Datum < make_date(" + godina + " + 1, 1, 1)");
+        int rb = 0;
+        auto stavka = [&](const QString& konto, rtl::Currency d, rtl::Currency p, bool otvorena,
+                          const QString& partnerStavke) {
+            const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            c.Execute(
+                "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                Kljuc(id) + ", " + Kljuc(zaglavlje) + ", " + QString::number(++rb) + ", " + Kljuc(konto) +
+                ", " + Kljuc(partnerStavke) + ", " + Kljuc(mt) + ", " + rtl::QuotedStr(opis) + ", " +
+                Iznos(d) + ", " + Iznos(p) + ", " + Iznos(otvorena ? d : rtl::Currency()) + ", " +
+                Iznos(otvorena ? p : rtl::Currency()) + ")");
+            return id;
+        };
+        auto knjizi = [&](const QString& stavkaID, const QString& knjigaID, bool minus) {
+            QStringList vrijednosti;
+            for (const QString& s : v.iznosiKnjige) {
+                const rtl::Currency x = udio(Novac(r.FieldByName(s).Value()));
+                vrijednosti << Iznos(minus ? -x : x);
+            }
+            c.Execute("INSERT INTO FinancijskoURA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
+                      "BrojUlaznogRacuna, " +
+                      v.iznosiKnjige.join(", ") + ") SELECT gen_random_uuid(), " + Kljuc(stavkaID) + ", " +
+                      Kljuc(knjigaID) + ", u.DatumDokumenta, u.DatumValute - u.DatumDokumenta + " +
+                      funkcije::DatumLiteral(datum) + ", " +
+                      (v.brojRacuna ? QStringLiteral("u.BrojUlaznogRacuna") : QStringLiteral("NULL")) + ", " +
+                      vrijednosti.join(", ") + " FROM FinancijskoURA u WHERE u.ID = " + Kljuc(knjigaRed));
+        };
+        const QString konto = pravila[v.nositeljKonto];
+        const QString stavka1 = stavka(konto, -udio(dug), -udio(pot), true, partner);
+        knjizi(stavka1, knjiga, true);
+        const QString stavka2 = stavka(konto, udio(dug), udio(pot), true, partner);
+        knjizi(stavka2, pravila[v.placenaKnjiga], false);
+
+        // The deductible input VAT moves from the unpaid to the paid account.
+        auto partnerKonta = [&](const QString& k) {
+            if (!v.poStopama)
+                return partner;
+            const QString vrsta = c.ExecuteScalar("SELECT vk.Naziv FROM KontniPlan kp JOIN VrsteKonta vk ON "
+                                                  "vk.ID = kp.VrstaKontaID WHERE kp.ID = " +
+                                                  Kljuc(k))
+                                      .toString();
+            return vrsta == QStringLiteral("Analitički") ||
+                           vrsta == QStringLiteral("Analitički s mjestom troška")
+                       ? partner
+                       : QString();
+        };
+        if (v.poStopama) {
+            const QStringList stope = {"r_Pretporez25MSO", "r_Pretporez13MSO", "r_Pretporez5MSO"};
+            for (const QStringList* konta : {&v.neplaceniPDV, &v.placeniPDV})
+                for (int i = 0; i < 3; ++i) {
+                    const rtl::Currency x = Novac(r.FieldByName(stope[i]).Value());
+                    if (x == rtl::Currency())
+                        continue;
+                    const QString k = pravila[(*konta)[i]];
+                    const rtl::Currency d = konta == &v.neplaceniPDV ? -udio(x) : udio(x);
+                    stavka(k, d, {}, false, partnerKonta(k));
+                }
+        } else {
+            rtl::Currency s;
+            for (const char* st : {"r_Pretporez10MSO", "r_Pretporez22MSO", "r_Pretporez23MSO",
+                                   "r_Pretporez5MSO", "r_Pretporez25MSO"})
+                s += Novac(r.FieldByName(QString::fromLatin1(st)).Value());
+            stavka(pravila[v.neplaceniPDV[0]], -udio(s), {}, false, partner);
+            stavka(pravila[v.placeniPDV[0]], udio(s), {}, false, partner);
+        }
+
+        // The carrier items close each other.
+        c.ExecuteScalar("SELECT sp_Zatvori_Stavku(" + Kljuc(stavka1) + ", " + Kljuc(stavka2) + ", " +
+                        Iznos(udio(dug)) + ", " + Iznos(udio(pot)) + ")");
+        if (v.veza) {
+            // The link keeps the matching from being undone while the voucher exists; its failure
+            // leaves the voucher and the closing as they are.
+            c.Execute("SAVEPOINT r2veza");
+            try {
+                c.Execute("INSERT INTO FinancijskoR2Veze (ID, Stavka1ID, Stavka2ID, ZaglavljeID) VALUES "
+                          "(gen_random_uuid(), " +
+                          s1 + ", " + s2 + ", " + Kljuc(zaglavlje) + ")");
+            } catch (const std::exception&) {
+                c.Execute("ROLLBACK TO SAVEPOINT r2veza");
+            }
+        }
+        c.CommitTrans();
+    } catch (...) {
+        if (c.InTransaction())
+            c.RollbackTrans();
+        throw;
+    }
+    if (o_.Poruka)
+        o_.Poruka(v.poruka);
+    return zaglavlje;
+}
+
+} // namespace ledger::automatsko

@@ -1,0 +1,44 @@
+#pragma once
+
+// The voucher of a paid R2 invoice (VAT by collected fees) and of a paid import invoice: after
+// two ledger items were matched, when one of them is the supplier item of such an invoice, the
+// paid share of its input-VAT book row moves from the invoice's book into the book of paid
+// invoices (two carrier items that cancel each other and are closed against each other), and the
+// paid share of the deductible input VAT moves from the unpaid to the paid account. The journal's
+// matching and the open-items card call these routines through funkcije/KnjizenjeUFinancijsko.h.
+//
+// The share k is the payment item's whole amount over the invoice item's (at most 1); every
+// amount x moves as x * k rounded to the cent, halves to the even cent. Header, items, book
+// rows, the closing of the carrier items and the R2 link row are one transaction.
+
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "platform/rtl/Currency.h"
+
+#include <QString>
+
+namespace ledger::automatsko {
+
+class ZatvaranjePlacenihRacuna {
+public:
+    explicit ZatvaranjePlacenihRacuna(OkruzenjeKnjizenja okruzenje);
+
+    // Reports a missing R2 rule to the product web service (unset: nothing is sent).
+    std::function<void(const QString&)> Obavijest;
+
+    // The two items just matched, in the caller's order. Answers the generated voucher, empty
+    // when none was written (no such invoice among the two, rules missing).
+    QString ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID);
+    QString ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID);
+
+    // x * brojnik / nazivnik (at most x), rounded to the cent with halves to the even cent.
+    static rtl::Currency Udio(rtl::Currency x, rtl::Currency brojnik, rtl::Currency nazivnik);
+
+    struct Vrsta; // the rules of one kind of invoice (internal)
+
+private:
+    QString Zatvori(const Vrsta& v, const QString& Stavka1ID, const QString& Stavka2ID);
+
+    OkruzenjeKnjizenja o_;
+};
+
+} // namespace ledger::automatsko

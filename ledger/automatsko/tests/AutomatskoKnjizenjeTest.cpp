@@ -1,0 +1,459 @@
+// The automatic posting of issued invoices and cash sales on the test database, run by a program
+// user: every rate slot, return fee, consumption tax, goods with their own revenue account and
+// products against other goods, each voucher worked out by hand in the tables below; the payment
+// split of cash sales; refusals; a second run; two users posting one period at once; and a run
+// killed in the middle.
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace ledger::automatsko;
+
+namespace {
+
+const QString kLozinka = QStringLiteral("Knjig-7");
+
+// The first column of the first row, as printable text.
+std::string red(const QString& sql) {
+    return tekst(sql).toStdString();
+}
+
+QString korisnikIme() {
+    return "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
+}
+
+// A connection of the program user who posts (made as KreirajKorisnika makes one: a login in the
+// program users' group).
+std::unique_ptr<ado::TADOConnection> kaoKnjigovoda() {
+    static bool napravljen = false;
+    if (!napravljen) {
+        testsupport::createLoginRole(korisnikIme(), kLozinka);
+        db().Execute("GRANT welmo_program TO \"" + korisnikIme() + "\"");
+        napravljen = true;
+    }
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = korisnikIme();
+    p.Password = kLozinka;
+    auto c = std::make_unique<ado::TADOConnection>();
+    c->Open(p);
+    return c;
+}
+
+class Knjizenje : public ::testing::Test {
+protected:
+    QString ro, pj, pjPotrosnja, partner, racuni, gotovinski, racun, gotovinski1, ira, dokIRA, dokGR,
+        namjena0;
+    QString proizvod, ostalo, vlastitiKonto, statusZ;
+    QMap<QString, QString> konta; // account number -> ID
+    std::unique_ptr<ado::TADOConnection> conn;
+    QStringList poruke;
+
+    QString konto(const QString& broj, const QString& vrsta) {
+        const QString vk = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta));
+        const QString id = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" + lit(broj) +
+                                ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
+        konta[broj] = id;
+        return id;
+    }
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(db());
+        db().Execute(
+            "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
+            "DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM "
+            "FinancijskoStatusi; "
+            "UPDATE FakturiranjeRoba SET KontoID = NULL; DELETE FROM KontniPlan; DELETE FROM Strane; "
+            "DELETE FROM VrsteKonta");
+        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
+                     "('O', 'Obrađeni dokument'), ('S', 'Storniran dokument'), ('R', 'Rezerviran'), "
+                     "('K', 'Knjižen u financijsko knjigovodstvo')");
+        statusZ = tekst("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'");
+        db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski generirana')");
+        db().Execute("INSERT INTO Strane (Naziv) VALUES ('Dugovna'), ('Potražna')");
+        db().Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički'), ('Analitički s mjestom troška'), "
+                     "('Mjesto troška'), ('Sintetički')");
+        konto("1200", "Analitički");
+        for (const char* k :
+             {"7500", "7510", "7520", "7530", "7540", "7550", "7560", "7570", "2400", "2401", "2402",
+              "2403", "2404", "2405", "2410", "2420", "1020", "1021", "1022", "1023", "1024", "1025"})
+            konto(k, "Sintetički");
+        vlastitiKonto = konto("7601", "Analitički");
+        konto("7602", "Mjesto troška");
+        const QString mt = novi("INSERT INTO MjestaTroska (Naziv) VALUES ('Trgovina')");
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES "
+            "('Knjiženje d.o.o.', 'HR01 ', '-26')");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "MjestoTroskaID) VALUES (" +
+            lit(ro) + ", 'Veleprodaja', 'VP', 'P1', " + lit(mt) + ")");
+        pjPotrosnja = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                           "FiskalnaOznakaPJ, PorezNaPotrosnju) VALUES (" +
+                           lit(ro) + ", 'Caffe', 'CF', 'P2', 1)");
+        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
+        racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        gotovinski = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        dokIRA = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi')");
+        dokGR = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Dnevni promet')");
+        ira = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA')");
+        namjena0 = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
+        proizvod = novi("INSERT INTO FakturiranjeRoba (Naziv, Proizvod) VALUES ('Kruh', 1)");
+        ostalo = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Sok')");
+        const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");
+        const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+        // The rule set "Računi": customer 1200; products' revenue 7500 (0 %), 7520 (13 %), 7530 (25 %),
+        // 7540 (5 %); other goods' revenue 7510 (all rates); VAT 2400 (13 %), 2401 (25 %), 2402 (5 %),
+        // other goods' VAT 2403, 2404, 2405; return fee 2410, consumption tax 2420.
+        const QString pravila =
+            QStringLiteral("KnjizenjeDokumentID = %1, KnjizenjeOpis = 'IR ', KnjizenjeKnjigaIRAID = %2, "
+                           "KnjizenjeUkupanIznosKontoID = %3, KnjizenjeUkupanIznosStranaID = %4");
+        QStringList s = {pravila.arg(lit(dokIRA), lit(ira), lit(konta["1200"]), lit(d))};
+        auto slot = [&](const QString& naziv, const QString& broj) {
+            s << QStringLiteral("Knjizenje%1KontoID = %2, Knjizenje%1StranaID = %3")
+                     .arg(naziv, lit(konta[broj]), lit(p));
+        };
+        slot("ProizvodiPrihod0", "7500");
+        slot("ProizvodiPrihod10", "7520");
+        slot("ProizvodiPrihod22", "7530");
+        slot("ProizvodiPrihod23", "7540");
+        slot("ProizvodiPDV10", "2400");
+        slot("ProizvodiPDV22", "2401");
+        slot("ProizvodiPDV23", "2402");
+        slot("ProizvodiPovratnaNaknada", "2410");
+        slot("ProizvodiPorezNaPotrosnju", "2420");
+        for (const char* x : {"Prihod0", "Prihod10", "Prihod22", "Prihod23"})
+            slot(QString("Ostalo") + x, "7510");
+        slot("OstaloPDV10", "2403");
+        slot("OstaloPDV22", "2404");
+        slot("OstaloPDV23", "2405");
+        slot("OstaloPovratnaNaknada", "2410");
+        slot("OstaloPorezNaPotrosnju", "2420");
+        racun = novi(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES ('Račun', " +
+            lit(racuni) + ", '1')");
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.join(", ") + " WHERE ID = " + lit(racun));
+        // The rule set "Krajnja potrošnja": totals 1200 debit and 1021 credit, payments 1020 ... 1025
+        // debit, the same item slots.
+        QStringList g = {
+            QStringLiteral("KnjizenjeGRDokumentID = %1, KnjizenjeGROpis = 'GR ', KnjizenjeGRKnjigaIRAID = %2")
+                .arg(lit(dokGR), lit(ira))};
+        auto gslot = [&](const QString& naziv, const QString& broj, const QString& strana) {
+            g << QStringLiteral("KnjizenjeGR%1KontoID = %2, KnjizenjeGR%1StranaID = %3")
+                     .arg(naziv, lit(konta[broj]), lit(strana));
+        };
+        gslot("UkupanIznos1", "1200", d);
+        gslot("UkupanIznos2", "1021", p);
+        gslot("Gotovina", "1020", d);
+        gslot("Cekovi", "1022", d);
+        gslot("Kartice", "1023", d);
+        gslot("Kredit", "1024", d);
+        gslot("Ostalo", "1025", d);
+        for (const QString& x : s.mid(1)) {
+            const QString naziv = x.section("KontoID", 0, 0).mid(QString("Knjizenje").size());
+            const QString broj = konta.key(x.section("'", 1, 1));
+            gslot(naziv, broj, p);
+        }
+        gotovinski1 = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Gotovinski račun', " +
+                           lit(gotovinski) + ")");
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + g.join(", ") + " WHERE ID = " + lit(gotovinski1));
+        conn = kaoKnjigovoda();
+    }
+
+    OkruzenjeKnjizenja okruzenje(ado::TADOConnection& c) {
+        OkruzenjeKnjizenja o{c, ro, korisnikIme(), QDate(2026, 3, 2), {}, {}};
+        o.Poruka = [this](const QString& t) { poruke << t; };
+        return o;
+    }
+
+    struct Linija {
+        QString roba;
+        double iznos;
+        double stopa;
+        double naknada = 0;
+        double potrosnja = 0;
+        QString namjena = {};
+    };
+    // A closed document with its lines (written open, then closed, as the forms do).
+    QString dokument(const QString& vrsta, const QString& jedinica, int broj, const QDate& datum,
+                     const QList<Linija>& linije, const QString& placanje = "0, 0, 0, 0, 0") {
+        const QString z =
+            novi(QStringLiteral(
+                     "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                     "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, Broj, "
+                     "FiskalniBroj, Datum, DatumIzdavanja, Valuta, Zakljucen, Gotovina, Cekovi, "
+                     "Kartice, Kredit, Ostalo) VALUES (%1, %2, %3, %4, %5, %5, '%6', '%6', '%7', 1, %8)")
+                     .arg(lit(ro), lit(vrsta), lit(jedinica), lit(partner))
+                     .arg(broj)
+                     .arg(datum.toString(Qt::ISODate), datum.addDays(15).toString(Qt::ISODate), placanje));
+        for (const Linija& l : linije)
+            db().Execute(
+                QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlazniIznos, "
+                               "PovratnaNaknadaIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
+                               "NamjenaID) VALUES (%1, %2, %3, %4, %5, %6, %7)")
+                    .arg(lit(z), lit(l.roba))
+                    .arg(l.iznos)
+                    .arg(l.naknada)
+                    .arg(l.stopa)
+                    .arg(l.potrosnja)
+                    .arg(l.namjena.isEmpty() ? QString("NULL") : lit(l.namjena)));
+        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + lit(statusZ) +
+                     " WHERE ID = " + lit(z));
+        return z;
+    }
+
+    // The voucher of a document, one text per item: number, account, debit or credit, partner.
+    QStringList temeljnica(const QString& z) {
+        return tekst("SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || CASE WHEN s.Dugovni <> 0 "
+                     "THEN 'D' || "
+                     "ROUND(s.Dugovni, 2)::text ELSE 'P' || ROUND(s.Potrazni, 2)::text END || CASE WHEN "
+                     "s.PoslovniPartnerID IS NOT NULL THEN ' partner' ELSE '' END, '|' ORDER BY s.RedniBroj) "
+                     "FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+                     "f.FinancijskoZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                     "f.FakturiranjeZaglavljeID = " +
+                     lit(z))
+            .split('|', Qt::SkipEmptyParts);
+    }
+
+    QString stanje(const QString& z) {
+        return tekst(
+            "SELECT sk.Oznaka || '/' || ISNULL((SELECT fs.Oznaka FROM FakturiranjeFinancijsko f JOIN "
+            "FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID JOIN FinancijskoStatusi fs ON fs.ID = "
+            "t.StatusID WHERE f.FakturiranjeZaglavljeID = z.ID), '-') FROM FakturiranjeZaglavlja z JOIN "
+            "StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(z));
+    }
+};
+
+// Every rate slot of an invoice, products against other goods, a goods item with its own
+// (analytic) revenue account and a return fee. Worked by hand:
+//   products: 0 % 100.00; 5 % 105.00 = 100.00 + 5.00; 13 % 56.50 = 50.00 + 6.50; 25 % 250.00 = 200.00 + 50.00
+//   other goods at 25 %: 125.00 (100.00 on 7510), 62.50 on its own account 7601 (50.00), 13.00 with a
+//   return fee of 0.50 (12.50 gross = 10.00 on 7510); their VAT (125 + 62.50 + 12.50) x 25/125 = 40.00.
+TEST_F(Knjizenje, AnInvoiceOfEveryRateSlotBalancesToTheCentAsWorkedByHand) {
+    const QString vlastita =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, KontoID) VALUES ('Usluga', " + lit(vlastitiKonto) + ")");
+    const QString z = dokument(racun, pj, 12, QDate(2026, 2, 10),
+                               {{proizvod, 100.00, 0, 0, 0, namjena0},
+                                {proizvod, 105.00, 5},
+                                {proizvod, 56.50, 13},
+                                {proizvod, 250.00, 25},
+                                {ostalo, 125.00, 25},
+                                {vlastita, 62.50, 25},
+                                {ostalo, 13.00, 25, 0.50}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
+    EXPECT_EQ(temeljnica(z),
+              QStringList({"1 1200 D712.00 partner", "2 7500 P100.00", "3 7520 P50.00", "4 7540 P100.00",
+                           "5 7530 P200.00", "6 7510 P110.00", "7 7601 P50.00 partner", "8 2410 P0.50",
+                           "9 2400 P6.50", "10 2402 P5.00", "11 2401 P50.00", "12 2404 P40.00"}));
+    EXPECT_EQ(stanje(z), "K/A");
+    // The book row: 100.00 zero-rated and 0.50 return fee not subject to VAT; 25 % base
+    // 250/1.25 + 200/1.25 = 360.00.
+    EXPECT_EQ(red("SELECT concat_ws(' ', i.BrojIzlaznogRacuna, i.UkupanIznos, i.NePodlijezeOporezivanju, "
+                  "i.Osnovica5, i.Porez5, i.Osnovica13, i.Porez13, i.Osnovica25, i.Porez25, s.RedniBroj, "
+                  "s.VeznaOznaka, i.KnjigaID = " +
+                  lit(ira) + ") FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID"),
+              "12-P1-1 712.0000 100.5000 100.0000 5.0000 50.0000 6.5000 360.0000 90.0000 1 HR01 12-26 t");
+    EXPECT_EQ(red("SELECT concat_ws(' ', Dugovni, Potrazni, Opis, Broj) FROM FinancijskoZaglavlja"),
+              "712.0000 712.0000 IR 12-P1-1 1");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// A unit with consumption tax: 128.00 at 25 % VAT and 3 % tax is 100.00 net, 3.00 tax, 25.00 VAT; an
+// invoice of 2025 carries the year in its number.
+TEST_F(Knjizenje, ConsumptionTaxComesOutOfTheGrossAndTheYearEndsTheNumberBefore2026) {
+    const QString z = dokument(racun, pjPotrosnja, 7, QDate(2025, 12, 31), {{ostalo, 128.00, 25, 0, 3}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
+    EXPECT_EQ(temeljnica(z),
+              QStringList({"1 1200 D128.00 partner", "2 7510 P100.00", "3 2420 P3.00", "4 2404 P25.00"}));
+    EXPECT_EQ(tekst("SELECT concat_ws(' ', BrojIzlaznogRacuna, PorezNaPotrosnju, Osnovica25, Porez25) FROM "
+                    "FinancijskoIRA"),
+              "7-P2-1/2025 3.0000 100.0000 25.0000");
+}
+
+// The payment split of cash sales (125.00 of other goods at 25 %: 100.00 revenue, 25.00 VAT).
+TEST_F(Knjizenje, CashSalesPostTheirTotalsAndEachPaymentKind) {
+    const struct {
+        const char* placanje; // cash, transfer, cards, credit, other
+        QStringList placanja;
+    } slucajevi[] = {
+        {"0, 0, 125, 0, 0", {"3 1023 D125.00"}},
+        {"0, 0, 0, 0, 0", {"3 1020 D125.00"}},
+        {"30, 0, 95, 0, 0", {"3 1020 D30.00", "4 1023 D95.00"}},
+        {"0, 0, 0, 125, 0", {"3 1024 D125.00"}},
+        {"0, 25, 0, 0, 100", {"3 1022 D25.00", "4 1025 D100.00"}},
+    };
+    int broj = 1;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.placanje);
+        const QString z =
+            dokument(gotovinski1, pj, broj++, QDate(2026, 3, 1), {{ostalo, 125.00, 25}}, s.placanje);
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
+        QStringList ocekivano = {"1 1200 D125.00 partner", "2 1021 P125.00"};
+        ocekivano << s.placanja;
+        const int n = static_cast<int>(ocekivano.size());
+        ocekivano << QString("%1 7510 P100.00").arg(n + 1) << QString("%1 2404 P25.00").arg(n + 2);
+        EXPECT_EQ(temeljnica(z), ocekivano);
+        EXPECT_EQ(stanje(z), "K/A");
+    }
+    EXPECT_EQ(tekst("SELECT string_agg(concat_ws(' ', UkupanIznos, Osnovica25, Porez25), ',') FROM "
+                    "(SELECT DISTINCT UkupanIznos, Osnovica25, Porez25 FROM FinancijskoIRA) x"),
+              "125.0000 100.0000 25.0000");
+}
+
+// A period run posts what it may, refuses the invoice already in the book with its reason, and a
+// second run posts nothing; a cash sale linked already but marked "Z" gets "K" and no second voucher.
+TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
+    const QString a = dokument(racun, pj, 1, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
+    const QString b = dokument(racun, pj, 2, QDate(2026, 2, 2), {{ostalo, 250.00, 25}});
+    const QString c = dokument(racun, pj, 3, QDate(2026, 2, 3), {{ostalo, 12.50, 25}});
+    // Invoice 2 sits in the output-VAT book already (entered by hand in the journal).
+    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
+                           lit(ro) + ", 1, '2026-02-02')");
+    const QString st =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
+             ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
+    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
+                 lit(st) + ", '2-P1-1', '2026-02-02')");
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
+    ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
+    EXPECT_EQ(k.Rezultat().Odbijeni[0].ZaglavljeID.toLower(), "{" + b.toLower() + "}");
+    EXPECT_EQ(poruke, QStringList({"Račun 2-P1-1 je već uvezen u knjigu IRA."}));
+    EXPECT_EQ(stanje(a), "K/A");
+    EXPECT_EQ(stanje(b), "Z/-");
+    EXPECT_EQ(stanje(c), "K/A");
+    // Numbers continue per voucher kind and year: 1 and 2.
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
+                    "DokumentKnjizenjaID = " +
+                    lit(dokIRA)),
+              "1,2");
+    AutomatskoKnjizenje opet(okruzenje(*conn));
+    EXPECT_EQ(opet.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 2, 28), false), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko"), "2");
+
+    const QString g = dokument(gotovinski1, pj, 9, QDate(2026, 2, 5), {{ostalo, 125.00, 25}});
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
+        lit(g) + ", " + lit(t) + ")");
+    AutomatskoKnjizenje gr(okruzenje(*conn));
+    EXPECT_EQ(gr.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 2, 1), QDate(2026, 2, 28)), 0);
+    EXPECT_EQ(tekst("SELECT sk.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(g)),
+              "K");
+}
+
+// Incomplete rules post nothing and say which kind of column is missing.
+TEST_F(Knjizenje, IncompleteRulesPostNothing) {
+    const QString z = dokument(racun, pj, 1, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
+    const struct {
+        const char* izmjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"UPDATE FakturiranjeDokumenti SET KnjizenjeKnjigaIRAID = NULL",
+         "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti"},
+        {"UPDATE KontniPlan SET VrstaKontaID = NULL WHERE Konto = '2404'",
+         "Za sva konta nisu definirane vrste konta."},
+    };
+    for (const auto& s : slucajevi) {
+        db().BeginTrans();
+        db().Execute(s.izmjena);
+        poruke.clear();
+        AutomatskoKnjizenje k(okruzenje(db()));
+        EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 0);
+        EXPECT_EQ(poruke, QStringList({s.poruka}));
+        db().RollbackTrans();
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+}
+
+// Two users post the same period at once: each invoice gets exactly one voucher, and the
+// numbers do not repeat.
+TEST_F(Knjizenje, TwoUsersPostingOnePeriodAtOncePostEachInvoiceOnce) {
+    for (int i = 1; i <= 60; ++i)
+        dokument(racun, pj, i, QDate(2026, 2, 1 + i % 20), {{ostalo, 12.50 * i, 25}});
+    auto drugi = kaoKnjigovoda();
+    int n1 = 0, n2 = 0;
+    auto posao = [this](ado::TADOConnection& c, int& n) {
+        OkruzenjeKnjizenja o{c, ro, korisnikIme(), QDate(2026, 3, 2), {}, {}};
+        o.VelicinaSerije = 7;
+        AutomatskoKnjizenje k(o);
+        n = k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 2, 28), false);
+    };
+    std::thread t1([&] { posao(*conn, n1); });
+    std::thread t2([&] { posao(*drugi, n2); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(n1 + n2, 60);
+    EXPECT_EQ(
+        tekst(
+            "SELECT count(*) || ' ' || count(DISTINCT FakturiranjeZaglavljeID) FROM FakturiranjeFinancijsko"),
+        "60 60");
+    EXPECT_EQ(
+        tekst("SELECT count(*) || ' ' || count(DISTINCT Broj) || ' ' || max(Broj) FROM FinancijskoZaglavlja"),
+        "60 60 60");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE s.Oznaka = 'K'"),
+              "60");
+}
+
+// A run killed in the middle of a batch: the batches before are posted whole, the rest untouched.
+TEST_F(Knjizenje, ARunKilledInTheMiddleLeavesEveryInvoicePostedWholeOrUntouched) {
+    for (int i = 1; i <= 25; ++i)
+        dokument(racun, pj, i, QDate(2026, 2, 3), {{ostalo, 125.00, 25}, {proizvod, 105.00, 5}});
+    const ado::ConnectionParams p = conn->Params();
+    fflush(nullptr);
+    const pid_t dijete = fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+        ado::TADOConnection c;
+        c.Open(p);
+        int stavki = 0;
+        // Killed while writing the items of the third batch.
+        c.OnWillExecute = [&stavki](const QString& sql) {
+            if (sql.startsWith("INSERT INTO FinancijskoStavke") && ++stavki == 3)
+                ::kill(::getpid(), SIGKILL);
+        };
+        OkruzenjeKnjizenja o{c, ro, korisnikIme(), QDate(2026, 3, 2), {}, {}};
+        o.VelicinaSerije = 10;
+        AutomatskoKnjizenje k(o);
+        k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 2, 28), false);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(dijete, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // 20 invoices posted whole (voucher, 5 items, book row, link, both statuses), 5 untouched.
+    EXPECT_EQ(tekst("SELECT string_agg(x, ',' ORDER BY x) FROM (SELECT sk.Oznaka || ':' || count(DISTINCT "
+                    "f.ID) || ':' "
+                    "|| count(DISTINCT s.ID) || ':' || count(DISTINCT i.ID) || ':' || ISNULL(max(fs.Oznaka), "
+                    "'-') AS x "
+                    "FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+                    "LEFT JOIN FakturiranjeFinancijsko f ON f.FakturiranjeZaglavljeID = z.ID "
+                    "LEFT JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
+                    "LEFT JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID "
+                    "LEFT JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID LEFT JOIN FinancijskoIRA i ON "
+                    "i.StavkaID = "
+                    "s.ID GROUP BY z.ID, sk.Oznaka) y"),
+              QStringList(20, "K:1:5:1:A").join(',') + "," + QStringList(5, "Z:0:0:0:-").join(','));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "20");
+    // The next run posts the rest.
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 2, 28), false), 5);
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+// Posting from the sales screens, as the accountant does it: the sales form's and the cash
+// invoice form's command "Knjiži dokument u financijsko knjigovodstvo" on a closed document, run by
+// a program user with the ledger's right, through the posting module's services; the voucher
+// balances to the cent as worked by hand, the document gets "K" and the voucher "A". Without the
+// right nothing is written.
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/automatsko/Modul.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/uvoz/KnjizenjeUvoza.h"
+#include "sales/Modul.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+namespace {
+
+// With WELMO_SCREENSHOT_DIR set, a picture of the form for docs/.
+void slikaKnjizenja(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(1280, 800);
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
+QString prodavacIme() {
+    return "racunovoda_" + QString::number(QCoreApplication::applicationPid());
+}
+
+ado::TADOConnection& kaoRacunovoda() {
+    static std::unique_ptr<ado::TADOConnection> c = [] {
+        testsupport::createLoginRole(prodavacIme(), QStringLiteral("Racun-5"));
+        db().Execute("GRANT welmo_program TO \"" + prodavacIme() + "\"");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = prodavacIme();
+        p.Password = QStringLiteral("Racun-5");
+        auto k = std::make_unique<ado::TADOConnection>();
+        k->Open(p);
+        return k;
+    }();
+    return *c;
+}
+
+class KnjizenjeIzProdaje : public ::testing::Test {
+protected:
+    QString ro, pj, racuni, gotovinski, partner, roba, dokIRA, ira;
+    QSet<QString> prava = {"Financijsko knjigovodstvo/Dodavanje"};
+    testsupport::ScriptedDialogs seam;
+    QPointer<QWidget> form;
+
+    QString konto(const QString& broj, const QString& vrsta) {
+        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
+                    lit(broj + "-" + QString::number(QCoreApplication::applicationPid())) + ", " +
+                    lit("Konto " + broj) + ", ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
+    }
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(db());
+        testsupport::postaviNeutralneKuke();
+        db().Execute(
+            "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
+            "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
+            "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke; "
+            "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata");
+        for (const char* v : {"Analitički", "Sintetički"})
+            if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
+                db().Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
+        for (const char* s : {"Dugovna", "Potražna"})
+            if (tekst(QStringLiteral("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(s)) == "0")
+                db().Execute(QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
+        for (const char* s : {"Z", "K"})
+            if (tekst(QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(s)) ==
+                "0")
+                db().Execute(
+                    QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
+                        .arg(s));
+        if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
+            db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+        const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
+        const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
+        const QString kupac = konto("1200", "Analitički");
+        const QString prihod = konto("7500", "Sintetički");
+        const QString pdv = konto("2400", "Sintetički");
+        const QString promet = konto("1021", "Sintetički");
+        const QString kartice = konto("1023", "Sintetički");
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjiženje iz prodaje d.o.o.', 1)");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "Prodaja) VALUES (" +
+            lit(ro) + ", 'Centrala', 'C', 'PJ1', 1)");
+        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" +
+                       lit("Kupac " + QString::number(QCoreApplication::applicationPid())) + ")");
+        roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
+        dokIRA = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi')");
+        ira = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA')");
+        const QString kr = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        const QString kg =
+            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        racuni =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+                 "('Računi', " +
+                 lit(kr) + ", 1, '1')");
+        gotovinski =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
+                 "VALUES ('Računi krajnja potrošnja', " +
+                 lit(kg) + ", 1, '1')");
+        // Rules: customer 1200 debit, every revenue, fee and tax slot 7500 credit, every VAT slot 2400
+        // credit; cash sales: totals 1200 debit / 1021 credit, every payment kind 1023 debit.
+        QStringList r = {"KnjizenjeDokumentID = " + lit(dokIRA), "KnjizenjeOpis = 'IR '",
+                         "KnjizenjeKnjigaIRAID = " + lit(ira), "KnjizenjeUkupanIznosKontoID = " + lit(kupac),
+                         "KnjizenjeUkupanIznosStranaID = " + lit(d)};
+        QStringList g = {"KnjizenjeGRDokumentID = " + lit(dokIRA), "KnjizenjeGROpis = 'GR '",
+                         "KnjizenjeGRKnjigaIRAID = " + lit(ira)};
+        auto slot = [](QStringList& l, const QString& ime, const QString& k, const QString& s) {
+            l << ime + "KontoID = " + lit(k) << ime + "StranaID = " + lit(s);
+        };
+        for (const QString& gr : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")})
+            for (const QString& x :
+                 {QStringLiteral("Prihod0"), QStringLiteral("Prihod10"), QStringLiteral("Prihod22"),
+                  QStringLiteral("Prihod23"), QStringLiteral("PDV10"), QStringLiteral("PDV22"),
+                  QStringLiteral("PDV23"), QStringLiteral("PovratnaNaknada"),
+                  QStringLiteral("PorezNaPotrosnju")}) {
+                slot(r, "Knjizenje" + gr + x, x.startsWith("PDV") ? pdv : prihod, p);
+                slot(g, "KnjizenjeGR" + gr + x, x.startsWith("PDV") ? pdv : prihod, p);
+            }
+        slot(g, "KnjizenjeGRUkupanIznos1", kupac, d);
+        slot(g, "KnjizenjeGRUkupanIznos2", promet, p);
+        for (const char* x : {"Gotovina", "Cekovi", "Kartice", "Kredit", "Ostalo"})
+            slot(g, QStringLiteral("KnjizenjeGR") + x, kartice, d);
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + r.join(", ") + " WHERE ID = " + lit(racuni));
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + g.join(", ") + " WHERE ID = " + lit(gotovinski));
+
+        auto& h = shellHooks();
+        h.connMain = &kaoRacunovoda();
+        h.ProvjeriPravoModula = [this](const QString& modul, const QString& pravo, bool poruka) {
+            if (prava.contains(modul + "/" + pravo) || modul != QStringLiteral("Financijsko knjigovodstvo"))
+                return true;
+            if (poruka)
+                ShowMessage(QStringLiteral("Niste ovlašteni."));
+            return false;
+        };
+        h.OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            if (kolona == "ID")
+                return ro;
+            if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
+                return pj;
+            if (kolona == "PravnaOsoba" || kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
+                return "True";
+            return {};
+        };
+        dokumentServisi().PravoKorisnika = [](const QString&) { return QStringLiteral("True"); };
+        dokumentServisi().Korisnik = [] { return prodavacIme(); };
+        framework::FormRegistry registar;
+        ledger::automatsko::registriraj(registar);
+        seam.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        delete form.data();
+        testsupport::postaviNeutralneKuke();
+    }
+
+    // A closed document of today with one line of 25 % VAT, gross `iznos`.
+    QString dokument(const QString& vrsta, int broj, const QString& iznos, const QString& kartice) {
+        const QString z =
+            novi(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                                "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, Broj, "
+                                "FiskalniBroj, Datum, DatumIzdavanja, Valuta, Zakljucen, Kartice, "
+                                "StatusKnjizenjaID) SELECT %1, %2, %3, %4, %5, %5, current_date, "
+                                "current_date, current_date + 15, 1, %6, ID FROM StatusiKnjizenja "
+                                "WHERE Oznaka = 'Z' LIMIT 1")
+                     .arg(lit(ro), lit(vrsta), lit(pj), lit(partner))
+                     .arg(broj)
+                     .arg(kartice));
+        db().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
+            "PorezNaDodanuVrijednostPosto) VALUES (" +
+            lit(z) + ", 1, " + lit(roba) + ", 1, " + iznos + ", 25)");
+        return z;
+    }
+
+    template <class F> F* otvori(const QString& klasa, const FormArgs& args) {
+        framework::FormRegistry registar;
+        sales::registriraj(registar);
+        auto* f = qobject_cast<F*>(registar.create(klasa, nullptr, args));
+        form = f;
+        f->show();
+        QApplication::setActiveWindow(f);
+        return f;
+    }
+    void naDokument(TfrmInheritZaglavljaStavke* f, const QString& z) {
+        Guard([&] { f->qZaglavlja->Requery(); });
+        ASSERT_TRUE(f->qZaglavlja->Locate(QStringLiteral("ID"), z)) << z.toStdString();
+    }
+
+    // The document's voucher: "account debit credit" per item, the status marks and the balance.
+    QString temeljnica(const QString& z) {
+        return tekst(
+            "SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+            "s.Potrazni::numeric(19,2), ', ' ORDER BY s.RedniBroj) || ' | ' || "
+            "(SELECT sk.Oznaka FROM FakturiranjeZaglavlja d JOIN StatusiKnjizenja sk ON sk.ID = "
+            "d.StatusKnjizenjaID WHERE d.ID = f.FakturiranjeZaglavljeID) || ' ' || fs.Oznaka || ' ' || "
+            "(t.Dugovni = t.Potrazni)::text FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON "
+            "t.ID = f.FinancijskoZaglavljeID JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID "
+            "JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID JOIN KontniPlan k ON k.ID = s.KontoID "
+            "WHERE f.FakturiranjeZaglavljeID = " +
+            lit(z) + " GROUP BY f.FakturiranjeZaglavljeID, fs.Oznaka, t.Dugovni, t.Potrazni");
+    }
+};
+
+TEST_F(KnjizenjeIzProdaje, TheSalesFormPostsAnInvoiceAndRefusesWithoutTheLedgerRight) {
+    const QString z = dokument(racuni, 1, "125", "0");
+    FormArgs args;
+    args.Modul = "Prodaja";
+    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("TfrmFakturiranjeKnjizenje", args);
+    f->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {});
+    naDokument(f, z);
+    prava.clear();
+    Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+
+    prava << "Financijsko knjigovodstvo/Dodavanje";
+    Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Račun je proknjižen.");
+    // 125.00 gross at 25 %: the customer 125.00, revenue 100.00, VAT 25.00.
+    EXPECT_EQ(temeljnica(z), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
+    EXPECT_EQ(f->qZaglavlja->FieldByName("StatusKnjizenja").AsString(), "K");
+    slikaKnjizenja(*f, "fin-automatsko-racun.png");
+    // Posted once: the command again writes nothing.
+    Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Račun nije proknjižen.");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
+}
+
+TEST_F(KnjizenjeIzProdaje, TheCashInvoiceFormPostsACashSalePaidByCardOnlyWithTheLedgerRight) {
+    const QString z = dokument(gotovinski, 7, "62.50", "62.50");
+    FormArgs args;
+    args.Modul = "Prodaja";
+    args.VrijednostFiltera = "Računi krajnja potrošnja";
+    auto* f = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("TfrmFakturiranjeGotovinskiRacuni", args);
+    naDokument(f, z);
+    prava.clear();
+    Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+    prava << "Financijsko knjigovodstvo/Dodavanje";
+    Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Gotovinski račun je proknjižen.");
+    // 62.50 by card: the totals 1200 debit and 1021 credit, the card 1023 debit, revenue 50.00 and VAT
+    // 12.50 credit.
+    EXPECT_EQ(
+        temeljnica(z),
+        "1200 62.50 0.00, 1021 0.00 62.50, 1023 62.50 0.00, 7500 0.00 50.00, 2400 0.00 12.50 | K A true");
+    slikaKnjizenja(*f, "fin-automatsko-gotovinski.png");
+}
+
+// The till import's posting step: the package's invoice and cash sale are posted by the ledger's
+// postings, the classes the program does not post yet are still listed.
+TEST_F(KnjizenjeIzProdaje, TheTillImportPostsThePackagesInvoiceAndCashSale) {
+    const QString r = dokument(racuni, 2, "125", "0");
+    const QString g = dokument(gotovinski, 8, "62.50", "62.50");
+    const pos::KnjizenjeUvoza k =
+        pos::ProknjiziUvezeneDokumente(kaoRacunovoda(), pj, {}, QDate::currentDate(), QDate::currentDate());
+    EXPECT_EQ(k.proknjizeno, 2);
+    EXPECT_EQ(temeljnica(r), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
+    EXPECT_TRUE(temeljnica(g).endsWith("| K A true")) << temeljnica(g).toStdString();
+    EXPECT_TRUE(pos::PorukaKnjizenjaUvoza(k).startsWith("* Ukupno proknjiženih dokumena: 2."));
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// Issue notes posted through the runs the stock screens call by name, by a program user: the
+// purchase value on the purchase-value and transit accounts (method "Stari"), by goods with their
+// own cost account, services and other goods (method "Novi"); amounts to the cent as worked by hand;
+// the link, "K" and "A"; a second run and the other method post nothing again; incomplete rules.
+#include "ledger/automatsko/KnjizenjeIzdatnica.h"
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "ledger/automatsko/Modul.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString skladistarIme() {
+    return "skladistar_" + QString::number(QCoreApplication::applicationPid());
+}
+
+ado::TADOConnection& kaoSkladistar() {
+    static std::unique_ptr<ado::TADOConnection> c = [] {
+        testsupport::createLoginRole(skladistarIme(), QStringLiteral("Sklad-8"));
+        db().Execute("GRANT welmo_program TO \"" + skladistarIme() + "\"");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = skladistarIme();
+        p.Password = QStringLiteral("Sklad-8");
+        auto k = std::make_unique<ado::TADOConnection>();
+        k->Open(p);
+        return k;
+    }();
+    return *c;
+}
+
+class Izdatnice : public ::testing::Test {
+protected:
+    QString ro, pj, vrsta, partner, dokumentKnjizenja, roba, usluga, vlastita, vlastitiKonto;
+    QStringList poruke;
+    const QString suf = QString::number(QCoreApplication::applicationPid());
+
+    QString konto(const QString& broj, const QString& vk) {
+        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit(broj + "-" + suf) +
+                    ", " + lit("Konto " + broj) + ", ID FROM VrsteKonta WHERE Naziv = " + lit(vk) +
+                    " LIMIT 1");
+    }
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(db());
+        testsupport::postaviNeutralneKuke();
+        db().Execute(
+            "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
+            "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
+            "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; UPDATE FakturiranjeRoba SET "
+            "KontoTroskaID = NULL, KontoID = NULL; DELETE FROM KontniPlan WHERE Konto LIKE '%-" +
+            suf + "'");
+        for (const char* v : {"Analitički", "Sintetički", "Mjesto troška"})
+            if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
+                db().Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
+        for (const char* s : {"Dugovna", "Potražna"})
+            if (tekst(QStringLiteral("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(s)) == "0")
+                db().Execute(QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
+        for (const char* s : {"Z", "K"})
+            if (tekst(QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(s)) ==
+                "0")
+                db().Execute(
+                    QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
+                        .arg(s));
+        if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
+            db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+        const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
+        const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
+        const QString nabavni = konto("4000", "Mjesto troška");
+        const QString prijelazni = konto("6600", "Analitički");
+        const QString uslugeKonto = konto("4200", "Sintetički");
+        vlastitiKonto = konto("4100", "Sintetički");
+        const QString mt = novi("INSERT INTO MjestaTroska (Naziv) VALUES (" + lit("Skladište " + suf) + ")");
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + lit("Skladište d.o.o. " + suf) + ")");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, MjestoTroskaID) "
+            "VALUES (" +
+            lit(ro) + ", 'Skladište', 'SK', " + lit(mt) + ")");
+        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Primatelj " + suf) + ")");
+        dokumentKnjizenja = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izdatnice')");
+        const QString klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Izdatnice')");
+        vrsta =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, KnjizenjeIzdatniceDokumentID, "
+                 "KnjizenjeIzdatniceNabavniIznosKontoID, KnjizenjeIzdatniceNabavniIznosStranaID, "
+                 "KnjizenjeIzdatnicePrijelazniKontoID, KnjizenjeIzdatnicePrijelazniKontoStranaID, "
+                 "KnjizenjeIzdatniceDobavljacNaPrijelazni, KnjizenjeIzdatniceUslugeKontoID, "
+                 "KnjizenjeIzdatniceUslugeStranaID) VALUES ('Izdatnica', 'IZD', " +
+                 lit(klasa) + ", " + lit(dokumentKnjizenja) + ", " + lit(nabavni) + ", " + lit(d) + ", " +
+                 lit(prijelazni) + ", " + lit(p) + ", 1, " + lit(uslugeKonto) + ", " + lit(d) + ")");
+        roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
+        usluga = novi("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Montaža', 1)");
+        vlastita = novi("INSERT INTO FakturiranjeRoba (Naziv, KontoTroskaID) VALUES ('Gorivo', " +
+                        lit(vlastitiKonto) + ")");
+
+        auto& h = framework::shellHooks();
+        h.connMain = &kaoSkladistar();
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+            return k == "ID" ? ro : QString();
+        };
+        framework::dokumentServisi().Korisnik = [] { return skladistarIme(); };
+        framework::FormRegistry registar;
+        ledger::automatsko::registriraj(registar);
+    }
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
+
+    // A closed issue note with its lines: (goods, purchase value).
+    QString izdatnica(int broj, const QString& datum, const QList<QPair<QString, QString>>& linije) {
+        const QString z =
+            novi(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                                "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, Broj, "
+                                "Datum, StatusKnjizenjaID) SELECT %1, %2, %3, %4, %5, '%6', ID FROM "
+                                "StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1")
+                     .arg(lit(ro), lit(vrsta), lit(pj), lit(partner))
+                     .arg(broj)
+                     .arg(datum));
+        int rb = 0;
+        for (const auto& l : linije)
+            db().Execute(
+                QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                               "IzlaznaKolicina, IzlaznaNabavnaCijenaIznos) VALUES (%1, %2, %3, 1, %4)")
+                    .arg(lit(z))
+                    .arg(++rb)
+                    .arg(lit(l.first), l.second));
+        return z;
+    }
+    int pokreni(const char* rutina, const QString& z, const QDate& od, const QDate& doD) {
+        return funkcije::RutineKnjizenja::instance().Pokreni(QString::fromLatin1(rutina),
+                                                             {z, vrsta, false, od, doD});
+    }
+    // "account debit credit partner? costcentre?" per item, then the voucher's number, status and the
+    // document's status.
+    QString temeljnica(const QString& z) {
+        return tekst(
+            "SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+            "s.Potrazni::numeric(19,2) || CASE WHEN s.PoslovniPartnerID IS NULL THEN '' ELSE ' P' END || "
+            "CASE WHEN s.MjestoTroskaID IS NULL THEN '' ELSE ' MT' END, ', ' ORDER BY s.RedniBroj) || ' | ' "
+            "|| t.Broj || ' ' || fs.Oznaka || ' ' || (SELECT sk.Oznaka FROM FakturiranjeZaglavlja d JOIN "
+            "StatusiKnjizenja sk ON sk.ID = d.StatusKnjizenjaID WHERE d.ID = f.FakturiranjeZaglavljeID) "
+            "FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
+            "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+            "t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID = " +
+            lit(z) + " GROUP BY f.FakturiranjeZaglavljeID, t.Broj, fs.Oznaka");
+    }
+};
+
+TEST_F(Izdatnice, ThePurchaseValueGoesOnThePurchaseValueAndTheTransitAccountOnce) {
+    // 10.00 + 5.255 = 15.255, to the cent 15.26; an empty note gets two lines of 0.
+    const QString a = izdatnica(1, "2026-03-02", {{roba, "10"}, {usluga, "5.255"}});
+    const QString b = izdatnica(2, "2026-03-05", {});
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 2);
+    EXPECT_EQ(temeljnica(a), "4000 15.26 0.00 MT, 6600 0.00 15.26 P | 1 A K");
+    EXPECT_EQ(temeljnica(b), "4000 0.00 0.00 MT, 6600 0.00 0.00 P | 2 A K");
+    // Posted already: neither method posts them again.
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 0);
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnicuUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "2");
+}
+
+TEST_F(Izdatnice, ByGoodsOwnCostAccountsAndServicesTakeOneLineOtherGoodsTheirPair) {
+    // Two lines of the same goods (10.00 and 5.00) are one pair of 15.00; the fuel 7.40 on its own
+    // account, the service 2.60 on the services account, both on the services side.
+    const QString z =
+        izdatnica(3, "2026-03-09", {{roba, "10"}, {vlastita, "7.4"}, {roba, "5"}, {usluga, "2.6"}});
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnicuUFinancijsko, z, QDate(2026, 3, 9), QDate(2026, 3, 9)), 1);
+    const QString t = temeljnica(z);
+    for (const char* dio : {"4000 15.00 0.00 MT", "6600 0.00 15.00 P", "4100 7.40 0.00", "4200 2.60 0.00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(dio))) << t.toStdString() << " / " << dio;
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "4");
+    EXPECT_TRUE(t.endsWith("| 1 A K")) << t.toStdString();
+}
+
+TEST_F(Izdatnice, IncompleteRulesPostNothingAndSayWhy) {
+    izdatnica(4, "2026-03-10", {{roba, "10"}});
+    const QString bezVrste =
+        novi("INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + lit("4999-" + suf) + ", 'Bez vrste')");
+    const QString potrazna =
+        tekst("SELECT KnjizenjeIzdatnicePrijelazniKontoStranaID FROM FakturiranjeDokumenti "
+              "WHERE ID = " +
+              lit(vrsta));
+    const QString nabavni = tekst(
+        "SELECT KnjizenjeIzdatniceNabavniIznosKontoID FROM FakturiranjeDokumenti WHERE ID = " + lit(vrsta));
+    struct Slucaj {
+        QString izmjena, vracanje;
+        const char* poruka;
+    } slucajevi[] = {
+        {"KnjizenjeIzdatnicePrijelazniKontoStranaID = NULL",
+         "KnjizenjeIzdatnicePrijelazniKontoStranaID = " + lit(potrazna),
+         "Obrada izdatnica.\r\nZa dokument Izdatnica\r\nnisu definirana pravila knjiženja.\r\nMatični podaci "
+         "-> "
+         "Dokumenti"},
+        {"KnjizenjeIzdatniceNabavniIznosKontoID = " + lit(bezVrste),
+         "KnjizenjeIzdatniceNabavniIznosKontoID = " + lit(nabavni),
+         "Za sva konta nisu definirane vrste konta."},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.izmjena.toStdString());
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.izmjena + " WHERE ID = " + lit(vrsta));
+        ledger::automatsko::OkruzenjeKnjizenja o{kaoSkladistar(),    ro, skladistarIme(),
+                                                 QDate(2026, 3, 10), {}, {}};
+        QStringList javljeno;
+        o.Poruka = [&javljeno](const QString& t) { javljeno << t; };
+        ledger::automatsko::KnjizenjeIzdatnica k(o);
+        EXPECT_EQ(k.KnjiziIzdatnice({}, vrsta, true, QDate(2026, 3, 1), QDate(2026, 3, 31)), 0);
+        EXPECT_EQ(javljeno, QStringList{QString::fromUtf8(s.poruka)});
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.vracanje + " WHERE ID = " + lit(vrsta));
+    }
+    // Complete again: the note is posted.
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+}
+
+// Receipts by the rules "Primke": the purchase value on both accounts, the supplier on the transit
+// line with the text of its delivery document; a receipt without status is not posted.
+TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument) {
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrimkeDokumentID = KnjizenjeIzdatniceDokumentID, "
+                 "KnjizenjePrimkeNabavniIznosKontoID = KnjizenjeIzdatniceNabavniIznosKontoID, "
+                 "KnjizenjePrimkeNabavniIznosStranaID = KnjizenjeIzdatniceNabavniIznosStranaID, "
+                 "KnjizenjePrimkePrijelazniKontoID = KnjizenjeIzdatnicePrijelazniKontoID, "
+                 "KnjizenjePrimkePrijelazniKontoStranaID = KnjizenjeIzdatnicePrijelazniKontoStranaID, "
+                 "KnjizenjePrimkeDobavljacNaPrijelazni = 1 WHERE ID = " +
+                 lit(vrsta));
+    const QString otpremnica =
+        novi("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) VALUES ('Otpremnica', 'OTP')");
+    const QString z = izdatnica(5, "2026-03-12", {});
+    db().Execute("UPDATE FakturiranjeZaglavlja SET UlazniDokumentID = " + lit(otpremnica) +
+                 ", UlazniDokumentDatum = '2026-03-11', UlazniDokumentBroj = '77/3' WHERE ID = " + lit(z));
+    // 20.00 + 4.125 = 24.125, to the cent 24.13.
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijenaIznos) VALUES (" +
+                 lit(z) + ", 1, " + lit(roba) + ", 1, 20), (" + lit(z) + ", 2, " + lit(roba) + ", 1, 4.125)");
+    const QString bezStatusa = izdatnica(6, "2026-03-12", {{roba, "5"}});
+    db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(bezStatusa));
+    EXPECT_EQ(pokreni(funkcije::kKnjiziPrimkeUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+    EXPECT_EQ(temeljnica(z), "4000 24.13 0.00 MT, 6600 0.00 24.13 P | 1 A K");
+    EXPECT_EQ(tekst("SELECT string_agg(ISNULL(Opis, ''), ' | ' ORDER BY RedniBroj) FROM FinancijskoStavke"),
+              "SK/IZD/" + QLocale().toString(QDate(2026, 3, 12), QLocale::ShortFormat) + "/5 | OTP/" +
+                  QLocale().toString(QDate(2026, 3, 11), QLocale::ShortFormat) + "/77/3");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
+                    lit(bezStatusa)),
+              "0");
+}
+
+} // namespace

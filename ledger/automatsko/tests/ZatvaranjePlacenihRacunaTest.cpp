@@ -1,0 +1,291 @@
+// The voucher of a paid R2 invoice and of a paid import invoice, run by a program user after a
+// matching: the shares of the book row and of the input VAT worked out by hand, the carrier items
+// closed against each other, the link row; the rounding of a share; the cases that write nothing.
+#include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace ledger::automatsko;
+using rtl::Currency;
+
+namespace {
+
+QString zatvarateljIme() {
+    return "zatvaratelj_" + QString::number(QCoreApplication::applicationPid());
+}
+
+std::unique_ptr<ado::TADOConnection> kaoZatvaratelj() {
+    static bool napravljen = false;
+    if (!napravljen) {
+        testsupport::createLoginRole(zatvarateljIme(), QStringLiteral("Zatv-3"));
+        db().Execute("GRANT welmo_program TO \"" + zatvarateljIme() + "\"");
+        napravljen = true;
+    }
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = zatvarateljIme();
+    p.Password = QStringLiteral("Zatv-3");
+    auto c = std::make_unique<ado::TADOConnection>();
+    c->Open(p);
+    return c;
+}
+
+Currency iz(const char* s) {
+    return *Currency::parse(QString::fromLatin1(s));
+}
+
+// x * a / b (at most x) to the cent, halves to the even cent.
+TEST(UdioPlacenogRacuna, RoundsHalvesToTheEvenCentAndTakesAtMostTheWhole) {
+    struct Slucaj {
+        const char *x, *a, *b, *ocekivano;
+    } slucajevi[] = {
+        {"1.2500", "1", "2", "0.6200"},   // 0.625 -> even 0.62
+        {"1.3500", "1", "2", "0.6800"},   // 0.675 -> even 0.68
+        {"-1.2500", "1", "2", "-0.6200"}, // a credit amount the same way
+        {"1247.0000", "498.8", "1247", "498.8000"},
+        {"10.0000", "1", "3", "3.3300"},
+        {"100.0000", "300", "200", "100.0000"}, // a payment larger than the invoice: the whole
+        {"100.0000", "-50", "200", "25.0000"},  // the sides do not matter, only the amounts
+        {"100.0000", "1", "0", "0.0000"},
+    };
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(ZatvaranjePlacenihRacuna::Udio(iz(s.x), iz(s.a), iz(s.b)).toSqlString(),
+                  QString::fromLatin1(s.ocekivano))
+            << s.x << " * " << s.a << " / " << s.b;
+}
+
+class Zatvaranje : public ::testing::Test {
+protected:
+    QString ro, partner, dokRacun, dokBanka, dokR2, dokUvoz, knjigaURA, knjigaR2, knjigaUvoz;
+    QMap<QString, QString> konta;
+    std::unique_ptr<ado::TADOConnection> conn;
+    QStringList poruke, obavijesti;
+
+    QString konto(const QString& broj, const QString& vrsta) {
+        const QString vk = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta));
+        return konta[broj] = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" + lit(broj) +
+                                  ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
+    }
+
+    void SetUp() override {
+        db().Execute(
+            "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
+            "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; "
+            "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
+        for (const char* v : {"Analitički", "Sintetički"})
+            if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
+                db().Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
+        const QString sufiks =
+            QString::number(QCoreApplication::applicationPid()) + "-" +
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        auto k = [&](const QString& b, const char* v) { return konto(b + "-" + sufiks, v); };
+        k("2200", "Analitički"); // unpaid R2 invoices
+        k("2201", "Analitički"); // carrier of paid R2 invoices
+        k("1401", "Sintetički"); // unpaid input VAT 25, 13, 5 %
+        k("1402", "Sintetički");
+        k("1403", "Sintetički");
+        k("1404", "Analitički"); // paid input VAT 25 % (with the partner)
+        k("1405", "Sintetički");
+        k("1406", "Sintetički");
+        k("1000", "Sintetički"); // bank
+        k("2210", "Analitički"); // unpaid import invoices, their carrier, unpaid and paid import VAT
+        k("2211", "Analitički");
+        k("1410", "Sintetički");
+        k("1411", "Sintetički");
+        for (auto it = konta.begin(); it != konta.end(); ++it)
+            konta[it.key().section('-', 0, 0)] = it.value();
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Zatvaranje d.o.o.')");
+        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Dobavljač " + sufiks) + ")");
+        dokRacun = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Ulazni računi')");
+        dokBanka = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
+        dokR2 = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
+        dokUvoz = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni uvoz')");
+        knjigaURA = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 neplaćeni')");
+        knjigaR2 = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 plaćeni')");
+        knjigaUvoz = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA uvoz plaćeni')");
+        db().Execute(
+            QStringLiteral("UPDATE PostavkeOpce SET R2R2IznosKontoID = %1, R2R2PretporezKontoID = %2, "
+                           "R2R2Pretporez13KontoID = %3, R2R2Pretporez5KontoID = %4, R2IznosKontoID = %5, "
+                           "R2PretporezKontoID = %6, R2Pretporez13KontoID = %7, R2Pretporez5KontoID = %8, "
+                           "R2KnjigaURAID = %9, R2DokumentID = %10")
+                .arg(lit(konta["2200"]), lit(konta["1401"]), lit(konta["1402"]), lit(konta["1403"]),
+                     lit(konta["2201"]), lit(konta["1404"]), lit(konta["1405"]), lit(konta["1406"]),
+                     lit(knjigaR2))
+                .arg(lit(dokR2)));
+        conn = kaoZatvaratelj();
+        db().Execute(
+            "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
+            lit(zatvarateljIme()) + ")");
+        db().Execute(
+            QStringLiteral("INSERT INTO FinancijskoPostavke (UserID, UvozIznosKontoID, "
+                           "UvozPretporezKontoID, UvozPlacenoPretporezKontoID, UvozPlacenoKnjigaURAID, "
+                           "UvozPlacenoIznosKontoID, UvozPlacenoDokumentID) SELECT uid, %1, %2, %3, %4, "
+                           "%5, %6 FROM sysusers WHERE name = %7")
+                .arg(lit(konta["2210"]), lit(konta["1410"]), lit(konta["1411"]), lit(knjigaUvoz),
+                     lit(konta["2211"]), lit(dokUvoz), lit(zatvarateljIme())));
+    }
+
+    ZatvaranjePlacenihRacuna zatvaranje() {
+        OkruzenjeKnjizenja o{*conn, ro, zatvarateljIme(), QDate(2026, 4, 10), {}, {}};
+        o.Poruka = [this](const QString& t) { poruke << t; };
+        ZatvaranjePlacenihRacuna z(o);
+        z.Obavijest = [this](const QString& t) { obavijesti << t; };
+        return z;
+    }
+
+    QString zaglavlje(const QString& dok, const QString& datum, int broj) {
+        return novi(
+            QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                           "Datum, Broj) VALUES (%1, %2, '%3', %4)")
+                .arg(lit(ro), lit(dok), datum)
+                .arg(broj));
+    }
+    QString stavka(const QString& z, const QString& konto, const QString& dug, const QString& pot) {
+        return novi(QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                                   "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, "
+                                   "'UR 17/2026', %4, %5)")
+                        .arg(lit(z), lit(konto), lit(partner), dug, pot));
+    }
+
+    // An invoice of 1,247.00 on `konto` (credit) with its book row: 25 % 800.00 + 200.00,
+    // 13 % 200.00 + 26.00, 5 % 20.00 + 1.00, dated 1 March, due 31 March.
+    QString racun(const QString& konto, const QString& knjigaUlaz) {
+        const QString z = zaglavlje(dokRacun, "2026-03-01", 1);
+        const QString s = stavka(z, konto, "0", "1247");
+        db().Execute(
+            QStringLiteral("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, "
+                           "DatumDokumenta, DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO, "
+                           "Osnovica13, Pretporez13MSO, Osnovica5, Pretporez5MSO, Pretporez25NMSO) "
+                           "VALUES (%1, %2, '17/1/1', '2026-03-01', '2026-03-31', 1247, 800, 200, 200, "
+                           "26, 20, 1, 0)")
+                .arg(lit(s), lit(knjigaUlaz)));
+        return s;
+    }
+    QString placanje(const QString& konto, const QString& iznos) {
+        return stavka(zaglavlje(dokBanka, "2026-04-10", 1), konto, iznos, "0");
+    }
+
+    // The voucher's items as "account debit credit open-debit open-credit partner?" lines.
+    QStringList stavke(const QString& z) {
+        QStringList r;
+        const QString t = tekst(
+            "SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+            "s.Potrazni::numeric(19,2) || ' ' || s.DugovniOtvoren::numeric(19,2) || ' ' || "
+            "s.PotrazniOtvoren::numeric(19,2) || CASE WHEN s.PoslovniPartnerID IS NULL THEN '' ELSE ' P' "
+            "END, "
+            "'|' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID "
+            "WHERE s.ZaglavljeID = " +
+            lit(z));
+        return t.split('|');
+    }
+    QString knjiga(const QString& z, const QString& stupci) {
+        return tekst("SELECT string_agg(" + stupci +
+                     ", '|' ORDER BY s.RedniBroj) FROM FinancijskoURA u JOIN "
+                     "FinancijskoStavke s ON s.ID = u.StavkaID WHERE s.ZaglavljeID = " +
+                     lit(z));
+    }
+};
+
+TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachRatesVat) {
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString p = placanje(konta["2200"], "498.80"); // 40 % of 1,247.00
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r);
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 -498.80 0.00 0.00 P", "2201 0.00 498.80 0.00 0.00 P",
+                                      "1401 -80.00 0.00 0.00 0.00", "1402 -10.40 0.00 0.00 0.00",
+                                      "1403 -0.40 0.00 0.00 0.00", "1404 80.00 0.00 0.00 0.00 P",
+                                      "1405 10.40 0.00 0.00 0.00", "1406 0.40 0.00 0.00 0.00"}));
+    EXPECT_EQ(tekst("SELECT Datum::date::text || ' ' || Broj || ' ' || Dugovni::numeric(19,2) || ' ' || "
+                    "Potrazni::numeric(19,2) FROM FinancijskoZaglavlja WHERE ID = " +
+                    lit(z)),
+              "2026-04-10 1 0.00 0.00");
+    // Book rows: out of the invoice's book, into the paid book; the invoice's date, the payment day
+    // moved by the invoice's 30-day term.
+    EXPECT_EQ(knjiga(z, "(u.KnjigaID = " + lit(knjigaURA) +
+                            ")::text || ' ' || u.BrojUlaznogRacuna || ' ' || "
+                            "u.DatumDokumenta::date || ' ' || u.DatumValute::date || ' ' || "
+                            "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
+                            "u.Pretporez25MSO::numeric(19,2) || ' ' || u.Osnovica13::numeric(19,2) || ' ' || "
+                            "u.Pretporez13MSO::numeric(19,2) || ' ' || u.Osnovica5::numeric(19,2) || ' ' || "
+                            "u.Pretporez5MSO::numeric(19,2)"),
+              "true 17/1/1 2026-03-01 2026-05-10 -498.80 -320.00 -80.00 -80.00 -10.40 -8.00 -0.40|"
+              "false 17/1/1 2026-03-01 2026-05-10 498.80 320.00 80.00 80.00 10.40 8.00 0.40");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoVeze v JOIN FinancijskoStavke a ON a.ID = v.Stavka1ID "
+                    "JOIN FinancijskoStavke b ON b.ID = v.Stavka2ID WHERE a.ZaglavljeID = " +
+                    lit(z) + " AND b.ZaglavljeID = " + lit(z)),
+              "1");
+    EXPECT_EQ(tekst("SELECT Stavka1ID::text || Stavka2ID::text FROM FinancijskoR2Veze WHERE ZaglavljeID = " +
+                    lit(z)),
+              p + r);
+    EXPECT_EQ(poruke, QStringList{"Generirana je temeljnica plaćenog R2 računa!"});
+}
+
+TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString z1 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "2000"));
+    ASSERT_FALSE(z1.isEmpty());
+    EXPECT_EQ(stavke(z1).mid(0, 3),
+              (QStringList{"2201 0.00 -1247.00 0.00 0.00 P", "2201 0.00 1247.00 0.00 0.00 P",
+                           "1401 -200.00 0.00 0.00 0.00"}));
+    const QString z2 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"));
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
+                    "DokumentKnjizenjaID = " +
+                    lit(dokR2)),
+              "1,2");
+    EXPECT_EQ(stavke(z2).first(), "2201 0.00 -100.00 0.00 0.00 P");
+}
+
+TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString banka = placanje(konta["1000"], "100");
+    const QString druga = placanje(konta["1000"], "50");
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(banka, druga).isEmpty());
+    // The invoice's own voucher holds both items: no payment day, nothing written.
+    const QString istaTemeljnica =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT "
+             "ZaglavljeID, 2, " +
+             lit(konta["2200"]) + ", 10, 0 FROM FinancijskoStavke WHERE ID = " + lit(r));
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, istaTemeljnica).isEmpty());
+    EXPECT_TRUE(poruke.isEmpty());
+    db().Execute("UPDATE PostavkeOpce SET R2Pretporez5KontoID = NULL");
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100")).isEmpty());
+    EXPECT_EQ(poruke, QStringList{"Nisu definirana pravila knjiženja R2 računa.\r\nProgram > Opće postavke"});
+    EXPECT_EQ(obavijesti,
+              QStringList{"[ZatvoriR2Racun] Nisu definirana pravila knjiženja R2 računa. Program > "
+                          "Opće postavke. "});
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(dokR2)),
+              "0");
+}
+
+TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsOrTheNumber) {
+    const QString r = racun(konta["2210"], knjigaURA);
+    const QString z = zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "623.50")); // half
+    ASSERT_FALSE(z.isEmpty());
+    // VAT summed over the rates it carries: 200.00 + 1.00 (the 13 % VAT is not among them) = 201.00, half
+    // 100.50.
+    EXPECT_EQ(stavke(z), (QStringList{"2211 0.00 -623.50 0.00 0.00 P", "2211 0.00 623.50 0.00 0.00 P",
+                                      "1410 -100.50 0.00 0.00 0.00 P", "1411 100.50 0.00 0.00 0.00 P"}));
+    EXPECT_EQ(
+        knjiga(z, "(u.BrojUlaznogRacuna IS NULL)::text || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
+                  "u.Pretporez25MSO::numeric(19,2) || ' ' || ISNULL(u.Osnovica13, -1)::numeric(19,2) || ' ' "
+                  "|| u.Pretporez5MSO::numeric(19,2)"),
+        "true -400.00 -100.00 -1.00 -0.50|true 400.00 100.00 -1.00 0.50");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoR2Veze"), "0");
+    EXPECT_EQ(poruke, QStringList{"Generirana je temeljnica plaćenog uvoznog ulaznog računa!"});
+}
+
+TEST_F(Zatvaranje, AnImportRuleMissingShowsItsMessageAndSendsNoReport) {
+    const QString r = racun(konta["2210"], knjigaURA);
+    db().Execute("UPDATE FinancijskoPostavke SET UvozPlacenoDokumentID = NULL");
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "100")).isEmpty());
+    EXPECT_EQ(poruke,
+              QStringList{"Nisu definirana pravila knjiženja uvoznih ulaznih računa.\r\nMatični podaci > "
+                          "Postavke"});
+    EXPECT_TRUE(obavijesti.isEmpty());
+}
+
+} // namespace
