@@ -58,6 +58,8 @@ PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn) {
     p.UnosProjekta = zastavica(o, "unosprojekta");
     p.DefProjektID = o.value("defprojektid").toString();
     p.ZatvaranjeNeGledajMjestoTroska = zastavica(o, "zatvaranjenegledajmjestotroska");
+    p.AutomatskoKnjizenjeR2Racuna = zastavica(o, "automatskoknjizenjer2racuna");
+    p.AutomatskoKnjizenjeUvozRacuna = zastavica(o, "automatskoknjizenjeuvozracuna");
     const QJsonValue t = o.value("zatvaranjeodstupanje");
     if (!t.isNull() && !t.isUndefined())
         p.ZatvaranjeOdstupanje = rtl::Currency::parse(QString::number(t.toDouble(), 'f', 4));

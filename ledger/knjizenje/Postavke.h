@@ -24,6 +24,9 @@ struct PostavkeKnjizenja {
     QString DefProjektID; // the project a new item starts with while projects are entered
     std::optional<rtl::Currency> ZatvaranjeOdstupanje;
     bool ZatvaranjeNeGledajMjestoTroska = false;
+    // A matching of a paid R2 or import invoice generates the voucher of its VAT at once.
+    bool AutomatskoKnjizenjeR2Racuna = false;
+    bool AutomatskoKnjizenjeUvozRacuna = false;
 
     // Whether a date lies within the posting period (both ends included; an open end
     // does not limit).

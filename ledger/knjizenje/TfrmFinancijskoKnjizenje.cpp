@@ -18,6 +18,7 @@
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ProvjereDokumenata.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
@@ -1320,6 +1321,28 @@ void TfrmFinancijskoKnjizenje::PredloziIznoseZatvaranja() {
     edtPotrazni->setText(tekstIznosa(i.B));
 }
 
+void TfrmFinancijskoKnjizenje::ZatvoriPlaceneRacune(const QString& stavka, const QString& protu,
+                                                    const OtvoreniIznosi& x, const OtvoreniIznosi& y,
+                                                    rtl::Currency a, rtl::Currency b) {
+    const rtl::Currency nula;
+    auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
+    if (Postavke.AutomatskoKnjizenjeR2Racuna &&
+        !funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+            *qZaglavlja->Connection(), qZaglavlja->FieldByName("RadnaOrganizacijaID").AsString(),
+            qZaglavlja->FieldByName("Datum").AsDateTime())) {
+        // A debit paired with a credit; an item being entered has no open amounts yet and is
+        // judged by the amounts it closes with.
+        const bool parovi =
+            x.Dugovni != nula || x.Potrazni != nula
+                ? (x.Dugovni != nula && y.Potrazni != nula) || (x.Potrazni != nula && y.Dugovni != nula)
+                : (y.Dugovni != nula && b != nula) || (y.Potrazni != nula && a != nula);
+        if (parovi)
+            usluge.ZatvoriR2Racun(stavka, protu);
+    }
+    if (Postavke.AutomatskoKnjizenjeUvozRacuna)
+        usluge.ZatvoriUvozniRacun(stavka, protu);
+}
+
 void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
@@ -1368,6 +1391,7 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     }
     const QString stavka = idStavke();
     ZatvoriStavke(*qStavke->Connection(), stavka, protu, dug, pot);
+    ZatvoriPlaceneRacune(stavka, protu, x, y, *a, *b);
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();

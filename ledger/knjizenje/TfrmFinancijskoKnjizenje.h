@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "ledger/knjizenje/Zatvaranje.h"
 
 #include <optional>
 
@@ -63,6 +64,11 @@ public:
     // Matching and review of the current item.
     void btnZatvoriClick();
     void btnPotvrdiClick();
+    // After a matching: the voucher of a paid R2 invoice and of a paid import invoice, as the
+    // user's settings ask; x and y the open amounts of the item and the counter item before it,
+    // a and b the amounts typed.
+    void ZatvoriPlaceneRacune(const QString& stavka, const QString& protu, const OtvoreniIznosi& x,
+                              const OtvoreniIznosi& y, rtl::Currency a, rtl::Currency b);
     void btnOdustaniClick();
     void btnPregledClick();
     void btnOtvoriJednuStavkuClick();

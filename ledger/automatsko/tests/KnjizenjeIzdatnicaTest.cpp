@@ -110,13 +110,13 @@ protected:
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
 
-    // A closed issue note with its lines: (goods, purchase value).
+    // A closed issue note with its lines: (goods, purchase value). The lines are written while it
+    // is open, then it is closed, as the stock form does.
     QString izdatnica(int broj, const QString& datum, const QList<QPair<QString, QString>>& linije) {
         const QString z =
             novi(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
-                                "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, Broj, "
-                                "Datum, StatusKnjizenjaID) SELECT %1, %2, %3, %4, %5, '%6', ID FROM "
-                                "StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1")
+                                "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, "
+                                "Broj, Datum) VALUES (%1, %2, %3, %4, %5, '%6')")
                      .arg(lit(ro), lit(vrsta), lit(pj), lit(partner))
                      .arg(broj)
                      .arg(datum));
@@ -128,6 +128,9 @@ protected:
                     .arg(lit(z))
                     .arg(++rb)
                     .arg(lit(l.first), l.second));
+        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
+                     "WHERE Oznaka = 'Z' LIMIT 1) WHERE ID = " +
+                     lit(z));
         return z;
     }
     int pokreni(const char* rutina, const QString& z, const QDate& od, const QDate& doD) {

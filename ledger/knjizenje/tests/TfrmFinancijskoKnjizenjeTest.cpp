@@ -12,6 +12,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
@@ -641,6 +642,52 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     EXPECT_TRUE(s("VeznaOznaka").IsNull());
     form->btnOdustani->click();
     EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "cancelling leaves the item in entry";
+}
+
+// With the user's automatic closing of paid R2 and import invoices on, matching a supplier's
+// invoice by its payment asks for both vouchers, the payment first and the invoice second.
+TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
+    db().Execute(
+        "UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1, AutomatskoKnjizenjeUvozRacuna = 1 "
+        "WHERE UserID = " +
+        QString::number(uid));
+    QStringList pozivi;
+    auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
+    usluge.ZatvoriR2Racun = [&](const QString& s1, const QString& s2) {
+        pozivi << "R2 " + QUuid(s1).toString(QUuid::WithoutBraces) + " " +
+                      QUuid(s2).toString(QUuid::WithoutBraces);
+    };
+    usluge.ZatvoriUvozniRacun = [&](const QString& s1, const QString& s2) {
+        pozivi << "uvoz " + QUuid(s1).toString(QUuid::WithoutBraces) + " " +
+                      QUuid(s2).toString(QUuid::WithoutBraces);
+    };
+    const struct Vrati {
+        ~Vrati() {
+            funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun = nullptr;
+            funkcije::knjizenjeUFinancijskoUsluge().ZatvoriUvozniRacun = nullptr;
+        }
+    } vrati;
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString z =
+        novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+             "Datum) VALUES (" +
+             lit(ro) + ", " + lit(ura) + ", 5, '" + g + "-02-01')");
+    const QString racun =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+             "VeznaOznaka, Opis, Dugovni, Potrazni) VALUES (" +
+             lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R2-5', 'Račun R2-5', 0, 500)");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćanje R2-5", QString("500,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_TRUE(pozivi.isEmpty()) << "nothing before the matching";
+    form->btnPotvrdi->click();
+    EXPECT_EQ(otvoreno(racun), "0.0000/0.0000") << seam.lastText().toStdString();
+    EXPECT_EQ(pozivi, (QStringList{"R2 " + placanje + " " + racun, "uvoz " + placanje + " " + racun}));
 }
 
 // The second item starts on the first one's account and partner with InicijalizacijaStavke,
