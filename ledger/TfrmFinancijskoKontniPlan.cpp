@@ -1,17 +1,23 @@
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 
 #include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Podaci.h"
+#include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "sales/Polja.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -95,6 +101,21 @@ TfrmFinancijskoKontniPlan::TfrmFinancijskoKontniPlan(QWidget* owner, const QStri
     : TfrmSifarnik(owner, modul, Opis()), RadnaOrganizacijaID(TrenutnaRadnaOrganizacija()) {
     if (auto* opis = findChild<QWidget*>(QStringLiteral("edtOpisKontaID")))
         opis->setToolTip(QString::fromUtf8(kPomocOpisa));
+    qIspravka = Query(QStringLiteral("qIspravka"),
+                      QStringLiteral("SELECT ID, KontoID, KontoIspravkaID FROM KontniPlanKontaIspravka "
+                                     "WHERE KontoID = CAST(NULLIF(:K, '') AS uuid)"));
+    if (auto* grupa = findChild<QWidget*>(QString::fromUtf8("grpStatističkiizvještaji"))) {
+        edtKontoIspravkaID = Lookup(grupa, AddDataSource(qIspravka), QStringLiteral("KontoIspravkaID"),
+                                    QStringLiteral("Konto ispravka:"),
+                                    {QStringLiteral("SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto"),
+                                     QStringLiteral("Konto"), QStringLiteral("Naziv")});
+        auto* naziv = new QLineEdit(grupa);
+        naziv->setObjectName(QStringLiteral("edtKontoIspravkaNaziv"));
+        naziv->setReadOnly(true);
+        edtKontoIspravkaID->Pair = naziv;
+        if (auto* l = qobject_cast<QFormLayout*>(grupa->layout()))
+            l->addRow(QString(), naziv);
+    }
     auto* pregled = new QWidget;
     auto* lp = new QVBoxLayout(pregled);
     cbPrometna = new QCheckBox(QStringLiteral("Prikaz samo prometnih konta"));
@@ -114,6 +135,10 @@ TfrmFinancijskoKontniPlan::TfrmFinancijskoKontniPlan(QWidget* owner, const QStri
     grdOkvirni = Grid(okvirni, AddDataSource(qOkvirni), QStringLiteral("grdOkvirni"));
     lo->addWidget(grdOkvirni);
     pcUnos->addTab(okvirni, QStringLiteral("Okvirni kontni plan"));
+    framework::On(grdPregled, &QAbstractItemView::clicked, this, [this] {
+        if (ado::TField* f = grdPregled->SelectedField(); f && f->FieldName() == QLatin1String("Ispravak"))
+            OtvoriIspravak();
+    });
     framework::On(cbPrometna, &QCheckBox::clicked, this, [this] { cbPrometnaClick(); });
     framework::On(pcUnos, &QTabWidget::currentChanged, this,
                   [this] { stranicaPromijenjena(pcUnos->currentIndex()); });
@@ -152,6 +177,84 @@ void TfrmFinancijskoKontniPlan::OtvoriPregled() {
     QApplication::restoreOverrideCursor();
 }
 
+TfrmFinancijskoKontniPlanKontoIspravka* TfrmFinancijskoKontniPlan::OtvoriIspravak() {
+    if (!qPregled->Active() || qPregled->IsEmpty())
+        return nullptr;
+    const QString id = qPregled->FieldByName("ID").AsString();
+    auto* d = new TfrmFinancijskoKontniPlanKontoIspravka(this, *qMain->Connection(), id);
+    d->Pripremi();
+    framework::On(d, &QDialog::accepted, this, [this, id] {
+        qPregled->Requery();
+        qPregled->Locate("ID", id, {});
+    });
+    d->setWindowModality(Qt::WindowModal);
+    d->show();
+    return d;
+}
+
+void TfrmFinancijskoKontniPlan::prikaziIspravak() {
+    if (!qIspravka->Connection())
+        qIspravka->SetConnection(qMain->Connection());
+    if (edtKontoIspravkaID && !edtKontoIspravkaID->LookupDataSet->Active()) {
+        static_cast<ado::TADOQuery*>(edtKontoIspravkaID->LookupDataSet)->SetConnection(qMain->Connection());
+        edtKontoIspravkaID->LookupDataSet->Open();
+    }
+    qIspravka->Close();
+    qIspravka->Parameters.ParamByName("K").SetValue(qMain->FieldByName("ID").AsString());
+    qIspravka->Open();
+    if (edtKontoIspravkaID)
+        edtKontoIspravkaID->PrikaziPolje();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterScroll(d);
+    if (!ado::InEditModes(qIspravka->State()))
+        prikaziIspravak();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterEdit(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterEdit(d);
+    if (!qIspravka->Active() ||
+        qIspravka->FieldByName("KontoID").AsString() != d.FieldByName("ID").AsString() ||
+        qIspravka->IsEmpty())
+        prikaziIspravak();
+    if (qIspravka->IsEmpty()) {
+        qIspravka->Append();
+        qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+    } else
+        qIspravka->Edit();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterInsert(d);
+    prikaziIspravak();
+    qIspravka->Append();
+    qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+}
+
+void TfrmFinancijskoKontniPlan::qMainBeforeCancel(ado::TDataSet& d) {
+    TfrmSifarnik::qMainBeforeCancel(d);
+    if (ado::InEditModes(qIspravka->State()))
+        qIspravka->Cancel();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
+    // Saved inside the account's transaction, before the base commits it; a row without a
+    // correction account is not written.
+    if (ado::InEditModes(qIspravka->State())) {
+        if (qIspravka->FieldByName("KontoIspravkaID").IsNull())
+            qIspravka->Cancel();
+        else {
+            qIspravka->FieldByName("KontoID").SetAsString(d.FieldByName("ID").AsString());
+            qIspravka->Post();
+        }
+    }
+    TfrmSifarnik::qMainAfterPost(d);
+    if (edtKontoIspravkaID && edtKontoIspravkaID->LookupDataSet->Active())
+        static_cast<ado::TADOQuery*>(edtKontoIspravkaID->LookupDataSet)->Requery();
+    prikaziIspravak();
+}
+
 void TfrmFinancijskoKontniPlan::cbPrometnaClick() {
     if (!qPregled->Active())
         return;
@@ -165,7 +268,13 @@ void TfrmFinancijskoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
     for (const sales::Polje& p : Opis().polja)
         stupci << p.polje;
     RedakKonta r = sales::Procitaj(d, stupci);
-    const OdbijanjeKonta o = ProvjeriKonto(r);
+    RedakKonta provjera = r;
+    if (qIspravka->Active() && !qIspravka->IsEmpty())
+        provjera.insert("KontoIspravkaID", qIspravka->FieldByName("KontoIspravkaID").AsString());
+    const OdbijanjeKonta o = ProvjeriKonto(provjera);
+    for (const char* k : {"PDVPozicija_v201401", "PDVPozicija_v201307"})
+        if (r.contains(k))
+            r[k] = provjera.value(k);
     if (!o.poruka.isEmpty()) {
         FokusNaPolje(o.polje);
         framework::ShowMessage(o.poruka);

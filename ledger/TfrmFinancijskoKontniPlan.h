@@ -14,9 +14,12 @@ class QCheckBox;
 
 namespace framework {
 class TDBGrid;
-}
+class TKWLookupEdit;
+} // namespace framework
 
 namespace ledger {
+
+class TfrmFinancijskoKontniPlanKontoIspravka;
 
 class TfrmFinancijskoKontniPlan : public sales::TfrmSifarnik {
     Q_OBJECT
@@ -25,6 +28,13 @@ public:
 
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    // The correction row follows the account: shown on scroll, edited or made with the
+    // account, cancelled with it, and saved with it when it names a correction account.
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainAfterEdit(ado::TDataSet& dataSet) override;
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainBeforeCancel(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
     void btnIspisiClick() override;
 
     static const sales::Sifarnik& Opis();
@@ -40,9 +50,15 @@ public:
     ado::TADOQuery* qOkvirni = nullptr;
     void OtvoriPregled();
     void cbPrometnaClick();
+    // "Konto ispravka:" on the card: the account's row of KontniPlanKontaIspravka.
+    ado::TADOQuery* qIspravka = nullptr;
+    framework::TKWLookupEdit* edtKontoIspravkaID = nullptr;
+    // The correction dialog for the overview's current account (a click on "Ispravak").
+    TfrmFinancijskoKontniPlanKontoIspravka* OtvoriIspravak();
 
 private:
     void stranicaPromijenjena(int indeks);
+    void prikaziIspravak();
 };
 
 } // namespace ledger

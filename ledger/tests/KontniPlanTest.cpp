@@ -3,18 +3,24 @@
 // keeps for every writer of items.
 #include "KorisnikKnjigovodstva.h"
 #include "framework/FormRegistry.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "ledger/Modul.h"
 #include "ledger/PravilaKonta.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
+#include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ledgertest;
@@ -361,4 +367,91 @@ TEST_F(KontniPlan, TheDatabaseKeepsTheItemRulesAndTheVoucherSummary) {
     c.Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(z) + " AND RedniBroj = 1");
     EXPECT_EQ(skalar(c, "SELECT Dugovni || ' ' || Opis FROM FinancijskoZaglavlja WHERE ID = " + kljuc(z)),
               "50.0000 Stavka 2");
+}
+
+// "Konto ispravka:" on the card and in the overview's dialog: the account itself is refused as
+// its own correction account and nothing is written; a chosen account is saved in the
+// account's correction row; a row without a correction account is written only by the dialog.
+TEST_F(KontniPlan, TheCorrectionAccountIsKeptWithTheAccount) {
+    auto f = otvoriKontniPlan();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    ASSERT_TRUE(f->edtKontoIspravkaID);
+    const QString id1200 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1200'");
+    const QString id1000 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1000'");
+    const auto redak = [&](const QString& konto) {
+        return skalar(vlasnik(),
+                      "SELECT count(*) || ' ' || COALESCE(string_agg(ki.Konto::text, ','), '-') FROM "
+                      "KontniPlanKontaIspravka i JOIN KontniPlan k ON k.ID = i.KontoID LEFT JOIN "
+                      "KontniPlan ki ON ki.ID = i.KontoIspravkaID WHERE k.Konto = '" +
+                          konto + "'");
+    };
+    ASSERT_TRUE(f->qMain->Locate("Konto", "1200", {}));
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    f->qIspravka->FieldByName("KontoIspravkaID").SetAsString(id1200);
+    f->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsEdit);
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Konto ispravka mora biti različit od tekućeg konta.")))
+        << seam.lastText().toStdString();
+    f->qIspravka->FieldByName("KontoIspravkaID").SetAsString(id1000);
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(redak("1200"), "1 1000");
+    ASSERT_TRUE(f->qMain->Locate("Konto", "1020", {}));
+    EXPECT_TRUE(f->edtKontoIspravkaID->text().isEmpty()) << f->edtKontoIspravkaID->text().toStdString();
+    ASSERT_TRUE(f->qMain->Locate("Konto", "1200", {}));
+    EXPECT_EQ(f->edtKontoIspravkaID->text(), "1000");
+
+    // A new account without a correction account leaves no row behind.
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    f->qMain->FieldByName("Konto").SetAsString("1208");
+    f->qMain->FieldByName("Naziv").SetAsString("Kupci - ispravak");
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(redak("1208"), "0 -");
+
+    // The overview's dialog: "&Odustani" writes nothing, the account itself is refused, an
+    // empty correction account is stored.
+    for (int i = 0; i < f->pcUnos->count(); ++i)
+        if (f->pcUnos->tabText(i) == "Pregled")
+            f->pcUnos->setCurrentIndex(i);
+    ASSERT_TRUE(f->qPregled->Active()) << seam.lastText().toStdString();
+    ASSERT_TRUE(f->qPregled->Locate("Konto", "1208", {}));
+    int stupac = 0;
+    while (stupac < f->grdPregled->model()->columnCount() &&
+           !(f->grdPregled->ColumnField(stupac) &&
+             f->grdPregled->ColumnField(stupac)->FieldName() == "Ispravak"))
+        ++stupac;
+    auto otvori = [&] {
+        const QModelIndex celija = f->grdPregled->model()->index(f->qPregled->RecNo() - 1, stupac);
+        f->grdPregled->scrollTo(celija);
+        QTest::mouseClick(f->grdPregled->viewport(), Qt::LeftButton, {},
+                          f->grdPregled->visualRect(celija).center());
+        return f->findChild<ledger::TfrmFinancijskoKontniPlanKontoIspravka*>();
+    };
+    {
+        QPointer<ledger::TfrmFinancijskoKontniPlanKontoIspravka> d = otvori();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), "Konto ispravka");
+        d->btnOdustani->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(d);
+    }
+    EXPECT_EQ(redak("1208"), "0 -");
+    QPointer<ledger::TfrmFinancijskoKontniPlanKontoIspravka> d = otvori();
+    ASSERT_TRUE(d);
+    const QString id1208 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1208'");
+    seam.clear();
+    d->qIspravka->FieldByName("KontoIspravkaID").SetAsString(id1208);
+    d->btnPotvrdi->click();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Konto ispravka mora biti različit od tekućeg konta.")));
+    EXPECT_EQ(redak("1208"), "0 -");
+    d->qIspravka->FieldByName("KontoIspravkaID").Clear();
+    d->btnPotvrdi->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d);
+    EXPECT_EQ(redak("1208"), "1 -");
+    EXPECT_EQ(f->qPregled->FieldByName("Konto").AsString(), "1208");
 }
