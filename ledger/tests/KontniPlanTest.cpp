@@ -15,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -64,35 +65,43 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
         const char* tip;
         const char* opis;
         const char* nijeOsnovni;
-    } konta[] = {{"1000", "Transakcijski račun", "Sintetički", "Dugovni", "", "0"},
-                 {"1020", "Blagajna", "Sintetički", "Dugovni", "BLA", "0"},
-                 {"1200", "Kupci u zemlji", "Analitički", "Dugovni", "IRA", "0"},
-                 {"1400", "Pretporez 25%", "Sintetički", "Dugovni", "PDV", "0"},
-                 {"2200", "Dobavljači u zemlji", "Analitički", "Potražni", "URA", "0"},
-                 {"2400", "Obveza za PDV 25%", "Sintetički", "Potražni", "PDV", "0"},
-                 {"4100", "Telefon, internet i poštanske usluge", "Sintetički", "Dugovni", "", "0"},
-                 {"7600", "Prihodi od prodaje robe u zemlji", "Sintetički", "Potražni", "BLA", "0"},
-                 {"120", "Potraživanja od kupaca u zemlji", "Sintetički", "Dugovni", "", "1"},
-                 {"4", "Troškovi prema prirodnim vrstama", "Sintetički", "Dugovni", "", "1"}};
+        const char* knjiga;
+    } konta[] = {
+        {"1000", "Transakcijski račun", "Sintetički", "Dugovni", "", "0", ""},
+        {"1020", "Blagajna", "Sintetički", "Dugovni", "", "0", ""},
+        {"1200", "Kupci u zemlji", "Analitički", "Dugovni", "IRA", "0", ""},
+        {"1400", "Pretporez 25%", "Sintetički", "Dugovni", "PDV", "0", "Knjiga ulaznih računa"},
+        {"1404", "Pretporez pri uvozu", "Sintetički", "Dugovni", "PDV", "0", "Knjiga ulaznih računa - uvoz"},
+        {"2200", "Dobavljači u zemlji", "Analitički", "Potražni", "URA", "0", ""},
+        {"2400", "Obveza za PDV 25%", "Sintetički", "Potražni", "PDV", "0", "Knjiga izlaznih računa"},
+        {"2500", "Dugoročne obveze za zajmove", "Sintetički", "Potražni", "", "0", ""},
+        {"4100", "Telefon, internet i poštanske usluge", "Sintetički", "Dugovni", "", "0", ""},
+        {"7600", "Prihodi od prodaje robe u zemlji", "Sintetički", "Potražni", "BLA", "0", ""},
+        {"9410", "Preneseni gubitak", "Sintetički", "Dugovni", "", "0", ""},
+        {"951", "Gubitak poslovne godine", "Sintetički", "Dugovni", "", "1", ""},
+        {"9510", "Gubitak poslovne godine", "Sintetički", "Dugovni", "", "0", ""},
+        {"120", "Kupci u zemlji", "Sintetički", "Dugovni", "", "1", ""},
+        {"4", "Troškovi prema prirodnim vrstama", "Sintetički", "Dugovni", "", "1", ""}};
     for (const auto& k : konta) {
         ado::TADOQuery q;
         q.SetConnection(&korisnik());
-        q.SQL.SetText(
-            "SELECT kp.Naziv, v.Naziv AS Vrsta, t.Naziv AS Tip, COALESCE(o.Naziv, '') AS Opis, "
-            "kp.NijeOsnovniKonto::int AS NijeOsnovniKonto FROM KontniPlan kp LEFT JOIN VrsteKonta v ON v.ID "
-            "= kp.VrstaKontaID "
-            "LEFT JOIN TipoviKonta t ON t.ID = kp.TipKontaID LEFT JOIN OpisiKonta o ON o.ID = kp.OpisKontaID "
-            "WHERE kp.Konto = :K");
+        q.SQL.SetText("SELECT kp.Naziv, v.Naziv AS Vrsta, t.Naziv AS Tip, COALESCE(o.Naziv, '') AS Opis, "
+                      "kp.NijeOsnovniKonto::int AS NijeOsnovniKonto, COALESCE(pk.Naziv, '') AS Knjiga FROM "
+                      "KontniPlan kp "
+                      "LEFT JOIN VrsteKonta v ON v.ID = kp.VrstaKontaID LEFT JOIN TipoviKonta t ON t.ID = "
+                      "kp.TipKontaID "
+                      "LEFT JOIN OpisiKonta o ON o.ID = kp.OpisKontaID LEFT JOIN PorezneKnjige pk ON pk.ID = "
+                      "kp.KnjigaID "
+                      "WHERE kp.Konto = :K");
         q.Parameters.ParamByName("K").SetValue(QString::fromLatin1(k.konto));
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1) << k.konto;
-        if (QString(k.konto) != "120") {
-            EXPECT_EQ(q.FieldByName("Naziv").AsString(), QString::fromUtf8(k.naziv)) << k.konto;
-        }
+        EXPECT_EQ(q.FieldByName("Naziv").AsString(), QString::fromUtf8(k.naziv)) << k.konto;
         EXPECT_EQ(q.FieldByName("Vrsta").AsString(), QString::fromUtf8(k.vrsta)) << k.konto;
         EXPECT_EQ(q.FieldByName("Tip").AsString(), QString::fromUtf8(k.tip)) << k.konto;
         EXPECT_EQ(q.FieldByName("Opis").AsString(), QString::fromUtf8(k.opis)) << k.konto;
         EXPECT_EQ(QString::number(q.FieldByName("NijeOsnovniKonto").AsInteger()), k.nijeOsnovni) << k.konto;
+        EXPECT_EQ(q.FieldByName("Knjiga").AsString(), QString::fromUtf8(k.knjiga)) << k.konto;
     }
     EXPECT_EQ(
         skalar(korisnik(),
@@ -109,20 +118,48 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
         "AEKRSZ");
 }
 
-// The user's settings row is made empty on the first opening of the settings; the year typed
-// moves the posting period only, the spinner moves both periods.
+// A new user's settings row, whether made with the user or on the first opening of the
+// settings, is ready for posting: this year and its periods, the document kinds by their
+// descriptions, the main books of received and issued invoices. The year typed moves the posting
+// period only, the spinner moves both periods.
 TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
     ado::TADOConnection& c = korisnik();
     const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE name = session_user");
+    const QString ova = QString::number(QDate::currentDate().year());
+    const QString ocekivano =
+        ova + " 01.01." + ova + "-31.12." + ova +
+        " Temeljnica/Bankovni izvod/Ulazni računi/Izlazni računi/Glavna blagajna/Dnevni "
+        "prometi/Temeljnica/Početno stanje Knjiga ulaznih računa/Knjiga izlaznih računa";
+    const auto postavke = [&] {
+        return skalar(
+            c,
+            "SELECT p.KnjizenjeGodina || ' ' || to_char(p.KnjizenjeOdDatuma, 'DD.MM.YYYY') || '-' || "
+            "to_char(p.PrikazDoDatuma, 'DD.MM.YYYY') || ' ' || concat_ws('/', d1.Naziv, d2.Naziv, d3.Naziv, "
+            "d4.Naziv, d5.Naziv, d6.Naziv, d7.Naziv, d8.Naziv) || ' ' || concat_ws('/', ku.Naziv, ki.Naziv) "
+            "FROM FinancijskoPostavke p "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d1 ON d1.ID = p.DefDokumentID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d2 ON d2.ID = p.DefDokBankovniIzvodiID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d3 ON d3.ID = p.DefDokUlazniRacuniID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d4 ON d4.ID = p.DefDokIzlazniRacuniID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d5 ON d5.ID = p.DefDokBlagajnaID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d6 ON d6.ID = p.DefDokDnevniPrometiID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d7 ON d7.ID = p.DefDokTemeljniceID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d8 ON d8.ID = p.DefDokPocetnoStanjeID "
+            "LEFT JOIN PorezneKnjige ku ON ku.ID = p.DefKnjigaURAID "
+            "LEFT JOIN PorezneKnjige ki ON ki.ID = p.DefKnjigaIRAID WHERE p.UserID = " +
+                uid);
+    };
+    // The row as the user administration makes it with a new user (its key and user only).
+    c.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
+    vlasnik().Execute("INSERT INTO FinancijskoPostavke (ID, UserID) VALUES (gen_random_uuid(), " + uid + ")");
+    EXPECT_EQ(postavke().toStdString(), ocekivano.toStdString());
     c.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
     {
         ledger::TfrmFinancijskoPostavke f(nullptr, c);
         EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid), "1");
         f.reject();
     }
-    EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid +
-                            " AND KnjizenjeGodina IS NULL"),
-              "1");
+    EXPECT_EQ(postavke().toStdString(), ocekivano.toStdString());
     ledger::TfrmFinancijskoPostavke f(nullptr, c);
     auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
     ASSERT_TRUE(godina);
