@@ -492,3 +492,62 @@ TEST_F(KontniPlan, TheCorrectionAccountIsKeptWithTheAccount) {
     EXPECT_EQ(redak("1208"), "1 -");
     EXPECT_EQ(f->qPregled->FieldByName("Konto").AsString(), "1208");
 }
+
+// What the database keeps whoever writes: an open amount outside 0 .. the item's amount on its
+// side is refused, an account number the chart has is refused, and a voucher summary that went
+// wrong is made anew from its items by the journal's refresh.
+TEST_F(KontniPlan, TheDatabaseKeepsOpenAmountsNumbersAndTheSummaryRepair) {
+    ado::TADOConnection& c = korisnik();
+    const QString z = zaglavlje(c, "2025-10-01");
+    const struct {
+        const char* dugovni;
+        const char* potrazni;
+        const char* dugovniOtvoren;
+        const char* potrazniOtvoren;
+        bool prima;
+    } otvoreni[] = {{"50", "0", "50", "0", true},    {"50", "0", "20", "0", true},
+                    {"50", "0", "60", "0", false},   {"50", "0", "-5", "0", false},
+                    {"0", "-30", "0", "-10", true},  {"0", "-30", "0", "5", false},
+                    {"0", "-30", "0", "-31", false}, {"0", "0", "0", "1", false}};
+    int rb = 100;
+    for (const auto& o : otvoreni) {
+        bool primljeno = true;
+        try {
+            c.Execute(
+                "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+                "Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                kljuc(z) + ", " + QString::number(++rb) + ", " + kljuc(konto("1200")) + ", " +
+                kljuc(subjekt().partner) + ", " + o.dugovni + ", " + o.potrazni + ", " + o.dugovniOtvoren +
+                ", " + o.potrazniOtvoren + ")");
+        } catch (const ado::EDatabaseError&) {
+            primljeno = false;
+        }
+        EXPECT_EQ(primljeno, o.prima)
+            << o.dugovni << "/" << o.potrazni << " " << o.dugovniOtvoren << "/" << o.potrazniOtvoren;
+    }
+    const QString prva = skalar(c, "SELECT ID FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(z) +
+                                       " ORDER BY RedniBroj LIMIT 1");
+    EXPECT_THROW(c.Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 51 WHERE ID = " + kljuc(prva)),
+                 ado::EDatabaseError);
+
+    EXPECT_THROW(c.Execute("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Drugi kupci')"),
+                 ado::EDatabaseError);
+    EXPECT_EQ(brojKonta("1200"), 1);
+
+    // 50 + 50 + 0 debit, -30 credit. A summary broken by an earlier writer is made right by the refresh;
+    // a top-level write of a wrong summary is still not taken.
+    const auto sazetak = [&] {
+        return skalar(c,
+                      "SELECT Dugovni || ' ' || Potrazni FROM FinancijskoZaglavlja WHERE ID = " + kljuc(z));
+    };
+    EXPECT_EQ(sazetak(), "100.0000 -30.0000");
+    vlasnik().Execute("ALTER TABLE FinancijskoZaglavlja DISABLE TRIGGER FinancijskoZaglavlja_prije");
+    vlasnik().Execute("UPDATE FinancijskoZaglavlja SET Dugovni = 7, Potrazni = 7 WHERE ID = " + kljuc(z));
+    vlasnik().Execute("ALTER TABLE FinancijskoZaglavlja ENABLE TRIGGER FinancijskoZaglavlja_prije");
+    ASSERT_EQ(sazetak(), "7.0000 7.0000");
+    c.Execute("UPDATE FinancijskoZaglavlja SET Dugovni = 1 WHERE ID = " + kljuc(z));
+    EXPECT_EQ(sazetak(), "7.0000 7.0000");
+    EXPECT_EQ(skalar(c, "SELECT FinancijskoOsvjezi_Zaglavlje(" + kljuc(z) + ")::int"), "1");
+    EXPECT_EQ(sazetak(), "100.0000 -30.0000");
+    EXPECT_EQ(skalar(c, "SELECT FinancijskoOsvjezi_Zaglavlje(gen_random_uuid())::int"), "0");
+}
