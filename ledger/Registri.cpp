@@ -1,6 +1,7 @@
 #include "ledger/Registri.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/TKWLookupEdit.h"
 #include "ledger/Podaci.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -41,6 +42,11 @@ void DokumentiDodaci(sales::TfrmSifarnik& f) {
          {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
         if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
             w->setToolTip(QString::fromUtf8(tekst));
+    // The default cost centre is one of the current entity's.
+    if (auto* mt = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPretpostavljenoMjestoTroskaID")))
+        if (auto* q = dynamic_cast<ado::TADOQuery*>(mt->LookupDataSet))
+            q->SQL.SetText("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(NULLIF(" +
+                           rtl::QuotedStr(TrenutnaRadnaOrganizacija()) + ", '') AS uuid) ORDER BY Naziv");
 }
 
 } // namespace

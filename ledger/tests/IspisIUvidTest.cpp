@@ -94,6 +94,22 @@ TEST_F(IspisIUvid, TheChartPrintTakesTheRangeAsTextAndTheLedgerByItsModule) {
     EXPECT_TRUE(f.rbSva->isChecked());
 }
 
+// The print opened from another module (the interest module's chart) is titled by that module.
+TEST_F(IspisIUvid, TheChartPrintIsTitledByTheModuleThatOpensIt) {
+    ado::TADOConnection& c = korisnik();
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    ledger::TfrmDijeljeniMaticniIspisKontnogPlana f(nullptr, c, "Kamate");
+    f.edtOdKonta->setText("1200");
+    f.btnPrikaziClick();
+    ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+    QFile izvjestaj(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(izvjestaj.readAll());
+    EXPECT_TRUE(tekst.contains("Kamate - Pregled kontnog plana")) << tekst.left(400).toStdString();
+    EXPECT_FALSE(tekst.contains("Financijsko knjigovodstvo")) << tekst.left(400).toStdString();
+}
+
 // The search's refusals in the order of the screen (messages as the bookkeeper sees them).
 TEST_F(IspisIUvid, TheSearchRefusesIncompleteCriteriaInOrder) {
     ado::TADOConnection& c = korisnik();

@@ -8,6 +8,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "ledger/Modul.h"
 #include "ledger/PravilaKonta.h"
+#include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
@@ -550,4 +551,21 @@ TEST_F(KontniPlan, TheDatabaseKeepsOpenAmountsNumbersAndTheSummaryRepair) {
     EXPECT_EQ(skalar(c, "SELECT FinancijskoOsvjezi_Zaglavlje(" + kljuc(z) + ")::int"), "1");
     EXPECT_EQ(sazetak(), "100.0000 -30.0000");
     EXPECT_EQ(skalar(c, "SELECT FinancijskoOsvjezi_Zaglavlje(gen_random_uuid())::int"), "0");
+}
+
+// The document kinds' default cost centre is chosen among the current entity's cost centres
+// only: another entity's is not offered.
+TEST_F(KontniPlan, TheDocumentKindsOfferOnlyTheEntitysCostCentres) {
+    const QString tudje = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
+                                                kljuc(subjekt().ro) + ", 'Tuđa trgovina') RETURNING ID");
+    sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+    f.RunCreate();
+    f.show();
+    auto* mt = f.findChild<framework::TKWLookupEdit*>("edtPretpostavljenoMjestoTroskaID");
+    ASSERT_TRUE(mt && mt->LookupDataSet);
+    if (!mt->LookupDataSet->Active())
+        mt->LookupDataSet->Open();
+    EXPECT_GT(vlasnik().ExecuteScalar("SELECT count(*) FROM MjestaTroska").toInt(), 0);
+    EXPECT_FALSE(mt->LookupDataSet->Locate("ID", tudje, {}));
+    EXPECT_EQ(mt->LookupDataSet->RecordCount(), 0);
 }
