@@ -3,6 +3,7 @@
 // keeps for every writer of items.
 #include "KorisnikKnjigovodstva.h"
 #include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
@@ -14,12 +15,16 @@
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/ribbon/Ribbon.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -279,16 +284,55 @@ TEST_F(KontniPlan, TheOverviewShowsTheYearsTurnoverAndItsBalance) {
     EXPECT_EQ(f->qPregled->RecordCount(), svih);
 }
 
-// The chart screen is opened from the ledger's ribbon action through the module's entry point,
-// as are the other ledger screens.
-TEST_F(KontniPlan, EveryLedgerScreenOpensThroughTheEntryPoint) {
+// The ribbon's actions of the ledger's screens, as the bookkeeper clicks them: refused without
+// the module's "Pristup" right, with it each opens its screen as an MDI child captioned with the
+// module that opens it (the chart also from the interest and cash-desk tabs).
+TEST_F(KontniPlan, TheRibbonActionsOpenTheLedgerScreens) {
+    korisnik();
+    struct Host : framework::IRibbonHost {
+        QSet<QString> prava;
+        QMdiArea mdi;
+        QWidget* ownerWidget() override { return &mdi; }
+        bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool) override {
+            return prava.contains(modul + "/" + operacija);
+        }
+        bool posebnoPravo(const QString&) override { return false; }
+        bool jeVlasnikBaze() override { return false; }
+        bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&,
+                                  bool) override {
+            return false;
+        }
+        void OtvoriMDIFormu(QWidget* forma) override { mdi.addSubWindow(forma)->show(); }
+        void ZatvoriOtvoreneForme(const QString&, bool) override {}
+    } host;
     framework::FormRegistry registar;
     ledger::registriraj(registar);
-    for (const char* klasa :
-         {"TfrmFinancijskoKontniPlan", "TfrmFinancijskoDokumenti", "TfrmFinancijskoMjestaTroska",
-          "TfrmFinancijskoPredlosci", "TfrmFinancijskoUvid", "TfrmFinancijskoPostavke",
-          "TfrmDijeljeniMaticniIspisKontnogPlana"})
-        EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
+    ribbon::Ribbon traka(host, &registar);
+    EXPECT_FALSE(traka.izvrsi("actFinancijskoKontniPlan") && !host.mdi.subWindowList().isEmpty());
+    EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
+    host.prava = {"Financijsko knjigovodstvo/Pristup", "Kamate/Pristup", "Glavna blagajna/Pristup"};
+    const struct {
+        const char* akcija;
+        const char* naslov;
+    } akcije[] = {
+        {"actFinancijskoKontniPlan", "Financijsko knjigovodstvo - Kontni plan (financijsko knjigovodstvo)"},
+        {"actKamateKontniPlan", "Kamate - Kontni plan (financijsko knjigovodstvo)"},
+        {"actBlagajnaKontniPlan", "Glavna blagajna - Kontni plan (financijsko knjigovodstvo)"},
+        {"actFinancijskoDokumentiKnjizenja", "Financijsko knjigovodstvo - Dokumenti"},
+        {"actFinancijskoMjestaTroska", "Financijsko knjigovodstvo - "},
+        {"actFinancijskoPredlosci", "Financijsko knjigovodstvo - "},
+    };
+    for (const auto& a : akcije) {
+        seam.clear();
+        const qsizetype prije = host.mdi.subWindowList().size();
+        EXPECT_TRUE(traka.omogucena(a.akcija)) << a.akcija;
+        EXPECT_TRUE(traka.izvrsi(a.akcija)) << a.akcija << " " << seam.lastText().toStdString();
+        ASSERT_EQ(host.mdi.subWindowList().size(), prije + 1)
+            << a.akcija << " " << seam.lastText().toStdString();
+        EXPECT_TRUE(
+            host.mdi.subWindowList().last()->widget()->windowTitle().startsWith(QString::fromUtf8(a.naslov)))
+            << a.akcija << ": " << host.mdi.subWindowList().last()->widget()->windowTitle().toStdString();
+    }
 }
 
 // The statutory marks and VAT positions of an account, as the edge cases of the chart give
