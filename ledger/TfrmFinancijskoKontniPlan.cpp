@@ -7,6 +7,7 @@
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
@@ -16,11 +17,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 namespace ledger {
 
@@ -63,6 +71,30 @@ const char* const kPregled =
     "  GROUP BY st.KontoID) s ON s.KontoID = kp.ID"
     " ORDER BY kp.Konto";
 const char* const kStatistika = "Općenito|Statistički izvještaji:";
+
+// The caption of a control in its form layout.
+QLabel* natpisPolja(QWidget* polje) {
+    if (!polje || !polje->parentWidget())
+        return nullptr;
+    auto* l = qobject_cast<QFormLayout*>(polje->parentWidget()->layout());
+    return l ? qobject_cast<QLabel*>(l->labelForField(polje)) : nullptr;
+}
+
+// A click on a label shows its help text.
+class KlikNaNatpis : public QObject {
+public:
+    KlikNaNatpis(QLabel* natpis, QString tekst) : QObject(natpis), tekst_(std::move(tekst)) {
+        natpis->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease)
+            framework::Guard([this] { framework::ShowMessage(tekst_); });
+        return false;
+    }
+
+private:
+    QString tekst_;
+};
 
 } // namespace
 
@@ -116,6 +148,38 @@ TfrmFinancijskoKontniPlan::TfrmFinancijskoKontniPlan(QWidget* owner, const QStri
         if (auto* l = qobject_cast<QFormLayout*>(grupa->layout()))
             l->addRow(QString(), naziv);
     }
+    if (QLabel* pdv = natpisPolja(findChild<QWidget*>(QStringLiteral("edtPDVPozicija_v201401")))) {
+        pdv->setToolTip(PomocPDVPozicije());
+        pdv->setCursor(Qt::PointingHandCursor);
+        new KlikNaNatpis(pdv, PomocPDVPozicije());
+    }
+    if (auto* grupa = findChild<QWidget*>(QStringLiteral("grpKonto"))) {
+        auto* red = new QWidget(grupa);
+        auto* h = new QHBoxLayout(red);
+        h->setContentsMargins(0, 0, 0, 0);
+        cmbOkvirniKonto = new QComboBox(red);
+        cmbOkvirniKonto->setObjectName(QStringLiteral("cmbOkvirniKonto"));
+        cmbOkvirniKonto->setEditable(true);
+        edtOkvirniNaziv = new QLineEdit(red);
+        edtOkvirniNaziv->setObjectName(QStringLiteral("edtOkvirniNaziv"));
+        edtOkvirniNaziv->setReadOnly(true);
+        btnAzurirajIzOkvirnogKP = new QPushButton(QStringLiteral("<< UPIŠI"), red);
+        btnAzurirajIzOkvirnogKP->setObjectName(QStringLiteral("btnAzurirajIzOkvirnogKP"));
+        btnAzurirajIzOkvirnogKP->setToolTip(
+            QString::fromUtf8("Ažurira tekući konto izabranim kontom iz okvirnog kontnog plana"));
+        btnAzurirajIzOkvirnogKP->setAutoDefault(false);
+        h->addWidget(btnAzurirajIzOkvirnogKP);
+        h->addWidget(cmbOkvirniKonto);
+        h->addWidget(edtOkvirniNaziv, 1);
+        if (auto* l = qobject_cast<QFormLayout*>(grupa->layout()))
+            l->addRow(QString::fromUtf8("Okvirni kontni plan:"), red);
+        framework::On(cmbOkvirniKonto, &QComboBox::currentIndexChanged, this, [this] {
+            const int i = cmbOkvirniKonto->currentIndex();
+            edtOkvirniNaziv->setText(i < 0 ? QString() : cmbOkvirniKonto->itemData(i).toString());
+        });
+        framework::On(btnAzurirajIzOkvirnogKP, &QPushButton::clicked, this,
+                      [this] { btnAzurirajIzOkvirnogKPClick(); });
+    }
     auto* pregled = new QWidget;
     auto* lp = new QVBoxLayout(pregled);
     cbPrometna = new QCheckBox(QStringLiteral("Prikaz samo prometnih konta"));
@@ -144,6 +208,46 @@ TfrmFinancijskoKontniPlan::TfrmFinancijskoKontniPlan(QWidget* owner, const QStri
                   [this] { stranicaPromijenjena(pcUnos->currentIndex()); });
 }
 
+QString TfrmFinancijskoKontniPlan::PomocPDVPozicije() {
+    return QString::fromUtf8("PDV pozicija se upisuje prema rednim brojevima obrasca PDV:\r\n"
+                             "I.1.-I.10. = 101-110\r\nII.1.-II.15. = 201-215\r\nIII.1.-III.15. = 301-315");
+}
+
+void TfrmFinancijskoKontniPlan::FormShow() {
+    TfrmSifarnik::FormShow();
+    ado::TADOConnection& c = *qMain->Connection();
+    if (QLabel* stari = natpisPolja(findChild<QWidget*>(QStringLiteral("edtKontoStari")))) {
+        const QVariant datum =
+            framework::Skalar(c, "SELECT DatumAktiviranjaNovogKontnogPlana FROM PostavkeOpce "
+                                 "WHERE DatumAktiviranjaNovogKontnogPlana IS NOT NULL LIMIT 1");
+        if (!datum.isNull())
+            stari->setText(QStringLiteral("Konto stari (do ") +
+                           datum.toDateTime().date().addDays(-1).toString(QStringLiteral("dd.MM.yyyy.")) +
+                           QStringLiteral("):"));
+    }
+    if (cmbOkvirniKonto) {
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(QStringLiteral("SELECT Konto, Naziv FROM KontniPlanOkvirni ORDER BY Konto"));
+        q.Open();
+        const QSignalBlocker b(cmbOkvirniKonto);
+        cmbOkvirniKonto->clear();
+        for (; !q.Eof(); q.Next())
+            cmbOkvirniKonto->addItem(q.FieldByName("Konto").AsString(), q.FieldByName("Naziv").AsString());
+        cmbOkvirniKonto->setCurrentIndex(-1);
+        edtOkvirniNaziv->clear();
+    }
+}
+
+void TfrmFinancijskoKontniPlan::btnAzurirajIzOkvirnogKPClick() {
+    const QString broj = cmbOkvirniKonto->currentText().trimmed();
+    const QString naziv = edtOkvirniNaziv->text();
+    if (cmbOkvirniKonto->currentIndex() < 0 || broj.isEmpty() || naziv.isEmpty())
+        return;
+    qMain->FieldByName("Konto").SetAsString(broj);
+    qMain->FieldByName("Naziv").SetAsString(naziv);
+}
+
 void TfrmFinancijskoKontniPlan::stranicaPromijenjena(int indeks) {
     const QString stranica = pcUnos->tabText(indeks);
     if (stranica == QLatin1String("Pregled"))
@@ -168,6 +272,13 @@ void TfrmFinancijskoKontniPlan::OtvoriPregled() {
                            {"Potrazni", "Potražni"},
                            {"DugovniSaldo", "Dug. saldo"},
                            {"PotrazniSaldo", "Pot. saldo"},
+                           {"KontoDugovni", "NO: Dugovni"},
+                           {"KontoPotrazni", "NO: Potražni"},
+                           {"KontoSaldo", "NO: Saldo"},
+                           {"AopOznakaGfiPodBil", "GFI-POD-BIL"},
+                           {"AopOznakaGfiPodRdg", "GFI-POD-RDG"},
+                           {"AopOznakaGfiPodDop", "GFI-POD-DOP"},
+                           {"NijeOsnovniKonto", "Nije osnovni konto"},
                            {"Ispravak", "Ispravak"}});
         cbPrometnaClick();
     } catch (...) {

@@ -11,6 +11,9 @@
 #include "sales/Sifarnici.h"
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 
 namespace framework {
 class TDBGrid;
@@ -28,6 +31,9 @@ public:
 
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    // Also: the label of the old number from the day the new chart was activated, and the
+    // framework chart's list for "<< UPIŠI".
+    void FormShow() override;
     // The correction row follows the account: shown on scroll, edited or made with the
     // account, cancelled with it, and saved with it when it names a correction account.
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
@@ -53,6 +59,14 @@ public:
     // "Konto ispravka:" on the card: the account's row of KontniPlanKontaIspravka.
     ado::TADOQuery* qIspravka = nullptr;
     framework::TKWLookupEdit* edtKontoIspravkaID = nullptr;
+    // The framework chart's number and name, and "<< UPIŠI" that copies them into the account
+    // being edited (nothing else of the account changes).
+    QComboBox* cmbOkvirniKonto = nullptr;
+    QLineEdit* edtOkvirniNaziv = nullptr;
+    QPushButton* btnAzurirajIzOkvirnogKP = nullptr;
+    void btnAzurirajIzOkvirnogKPClick();
+    // "PDV pozicija:" clicked: how positions are written.
+    static QString PomocPDVPozicije();
     // The correction dialog for the overview's current account (a click on "Ispravak").
     TfrmFinancijskoKontniPlanKontoIspravka* OtvoriIspravak();
 

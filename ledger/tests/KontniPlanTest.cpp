@@ -17,13 +17,16 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/ribbon/Ribbon.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -612,4 +615,56 @@ TEST_F(KontniPlan, TheDocumentKindsOfferOnlyTheEntitysCostCentres) {
     EXPECT_GT(vlasnik().ExecuteScalar("SELECT count(*) FROM MjestaTroska").toInt(), 0);
     EXPECT_FALSE(mt->LookupDataSet->Locate("ID", tudje, {}));
     EXPECT_EQ(mt->LookupDataSet->RecordCount(), 0);
+}
+
+// The card's helps: the old number's label names the day before the new chart was activated,
+// "PDV pozicija:" clicked explains the positions, "<< UPIŠI" takes the number and name of the
+// framework chart's account into the account being added; the templates' "+" names its work and
+// says so when the partner dialog is missing.
+TEST_F(KontniPlan, TheCardsHelpsAndTheFrameworkChart) {
+    korisnik();
+    vlasnik().Execute("UPDATE PostavkeOpce SET DatumAktiviranjaNovogKontnogPlana = '2026-01-01'");
+    vlasnik().Execute(
+        "INSERT INTO KontniPlanOkvirni (Konto, Naziv) SELECT '7609', 'Prihodi od prodaje robe - ostalo' "
+        "WHERE NOT EXISTS (SELECT 1 FROM KontniPlanOkvirni WHERE Konto = '7609')");
+    auto f = otvoriKontniPlan();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    QStringList natpisi;
+    for (auto* l : f->findChildren<QLabel*>())
+        natpisi << l->text();
+    EXPECT_TRUE(natpisi.contains("Konto stari (do 31.12.2025.):")) << natpisi.join("|").toStdString();
+
+    QLabel* pdv = nullptr;
+    for (auto* l : f->findChildren<QLabel*>())
+        if (l->text().startsWith("PDV pozicija:"))
+            pdv = l;
+    ASSERT_TRUE(pdv);
+    seam.clear();
+    QTest::mouseClick(pdv, Qt::LeftButton);
+    EXPECT_TRUE(seam.lastText().contains("III.1.-III.15. = 301-315")) << seam.lastText().toStdString();
+
+    ASSERT_TRUE(f->cmbOkvirniKonto && f->btnAzurirajIzOkvirnogKP);
+    EXPECT_EQ(f->btnAzurirajIzOkvirnogKP->text(), "<< UPIŠI");
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    f->btnAzurirajIzOkvirnogKP->click(); // nothing chosen: nothing taken
+    EXPECT_TRUE(f->qMain->FieldByName("Konto").AsString().isEmpty());
+    f->cmbOkvirniKonto->setCurrentIndex(f->cmbOkvirniKonto->findText("7609"));
+    EXPECT_EQ(f->edtOkvirniNaziv->text(), "Prihodi od prodaje robe - ostalo");
+    f->btnAzurirajIzOkvirnogKP->click();
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(vlasnik(), "SELECT Naziv FROM KontniPlan WHERE Konto = '7609'"),
+              "Prihodi od prodaje robe - ostalo");
+
+    sales::TfrmSifarnik predlosci(nullptr, "Financijsko knjigovodstvo", ledger::OpisPredlozaka());
+    predlosci.RunCreate();
+    auto* plus = predlosci.findChild<QPushButton*>("btnNoviPoslovniPartner");
+    ASSERT_TRUE(plus);
+    EXPECT_EQ(plus->text(), "+");
+    EXPECT_EQ(plus->toolTip(), "Dodavanje novog poslovnog partnera");
+    if (!framework::FormRegistry::instance().hasDocumentDialog("NoviPoslovniPartner")) {
+        seam.clear();
+        plus->click();
+        EXPECT_TRUE(seam.lastText().contains("NoviPoslovniPartner")) << seam.lastText().toStdString();
+    }
 }
