@@ -118,7 +118,7 @@ const sales::Sifarnik& TfrmFinancijskoKontniPlan::Opis() {
              {kStatistika, "AopOznakaGfiPodBil", "AOP oznaka GFI-POD-BIL:", TekstK},
              {kStatistika, "AopOznakaGfiPodRdg", "AOP oznaka GFI-POD-RDG:", TekstK},
              {kStatistika, "AopOznakaGfiPodDop", "AOP oznaka GFI-POD-DOP:", TekstK},
-             {kStatistika, "KontoDugovni", "NO: Dugovni", KvacicaK},
+             {kStatistika, "KontoDugovni", "Način obračuna: Dugovni", KvacicaK},
              {kStatistika, "KontoPotrazni", "Potražni", KvacicaK},
              {kStatistika, "KontoSaldo", "Saldo", KvacicaK},
              {"Ugovori|Inicijalni dokument i knjiga ugovora:", "UgovoriDefDokumentFinancijskogZaduzenjaID",
