@@ -10,7 +10,7 @@
 namespace ledger {
 
 int NapisiKontniPlan(ado::TADOConnection& conn, const Knjiga& knjiga, const StupciKontnogPlana& stupci,
-                     bool raspon, const QString& od, const QString& do_) {
+                     bool raspon, const QString& od, const QString& do_, const QString& modulIspisa) {
     const QString p = QString::fromLatin1(knjiga.kontniPlan);
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -29,7 +29,7 @@ int NapisiKontniPlan(ado::TADOConnection& conn, const Knjiga& knjiga, const Stup
     q.Open();
     if (q.IsEmpty())
         return 0;
-    const QString modul = QString::fromUtf8(knjiga.modul);
+    const QString modul = modulIspisa.isEmpty() ? QString::fromUtf8(knjiga.modul) : modulIspisa;
     framework::RepBegin(q.RecordCount(), false);
     framework::RepPocetakHTML(modul + " - Pregled kontnog plana");
     framework::RepClear();

@@ -19,8 +19,9 @@ struct StupciKontnogPlana {
 };
 
 // Writes the report (not yet shown); the number of accounts, 0 when none (nothing written
-// then). With a range, `od` and `do_` are account numbers and their names head the report.
+// then). With a range, `od` and `do_` are account numbers and their names head the report. The
+// report's title names the module that prints it (the ledger's own name when none is given).
 int NapisiKontniPlan(ado::TADOConnection& conn, const Knjiga& knjiga, const StupciKontnogPlana& stupci,
-                     bool raspon, const QString& od, const QString& do_);
+                     bool raspon, const QString& od, const QString& do_, const QString& modul = {});
 
 } // namespace ledger

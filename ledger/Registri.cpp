@@ -1,11 +1,16 @@
 #include "ledger/Registri.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWLookupEdit.h"
 #include "ledger/Podaci.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/Polja.h"
 
+#include <QFormLayout>
+#include <QPushButton>
 #include <utility>
 
 namespace ledger {
@@ -41,6 +46,37 @@ void DokumentiDodaci(sales::TfrmSifarnik& f) {
          {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
         if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
             w->setToolTip(QString::fromUtf8(tekst));
+    // The default cost centre is one of the current entity's.
+    if (auto* mt = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPretpostavljenoMjestoTroskaID")))
+        if (auto* q = dynamic_cast<ado::TADOQuery*>(mt->LookupDataSet))
+            q->SQL.SetText("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(NULLIF(" +
+                           rtl::QuotedStr(TrenutnaRadnaOrganizacija()) + ", '') AS uuid) ORDER BY Naziv");
+}
+
+// "+" beside the template's partner: the new-partner dialog of the partners' register, then the
+// partner list read anew so the new partner can be chosen.
+void PredlosciDodaci(sales::TfrmSifarnik& f) {
+    auto* partner = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPoslovniPartnerID"));
+    if (!partner)
+        return;
+    auto* gumb = new QPushButton(QStringLiteral("+"), partner->parentWidget());
+    gumb->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    gumb->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
+    gumb->setAutoDefault(false);
+    if (auto* l = qobject_cast<QFormLayout*>(partner->parentWidget()->layout()))
+        l->addRow(QString(), gumb);
+    framework::On(gumb, &QPushButton::clicked, &f, [&f, partner] {
+        framework::FormRegistry& r = framework::FormRegistry::instance();
+        if (!r.hasDocumentDialog(QStringLiteral("NoviPoslovniPartner"))) {
+            framework::ShowMessage(
+                QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+                QStringLiteral("NoviPoslovniPartner"));
+            return;
+        }
+        r.runDocumentDialog(QStringLiteral("NoviPoslovniPartner"), f, 0);
+        if (auto* q = dynamic_cast<ado::TADOQuery*>(partner->LookupDataSet); q && q->Active())
+            q->Requery();
+    });
 }
 
 } // namespace
@@ -124,6 +160,7 @@ const sales::Sifarnik& OpisPredlozaka() {
         .stavkeUGridu = true,
         .redniBroj = "RedniBroj",
         .stupacNoveStavke = "KontoID",
+        .dodaci = PredlosciDodaci,
         .stupciGrida = {{"DokumentKnjizenjaID", "Dokument"}, {"KontoID", "Konto"}}};
     return opis;
 }

@@ -132,7 +132,7 @@ void TfrmDijeljeniMaticniIspisKontnogPlana::btnPrikaziClick() {
     s.Tip = chkTip->isChecked();
     s.PDVPozicija = chkPDVPozicija->isChecked();
     s.Opis = chkOpis->isChecked();
-    if (NapisiKontniPlan(conn_, knjiga, s, raspon, od, do_) == 0)
+    if (NapisiKontniPlan(conn_, knjiga, s, raspon, od, do_, FModul) == 0)
         return;
     if (framework::TfrmIzvjestaj* viewer = framework::RepEnd(this, false)) {
         viewer->FHeader.clear();

@@ -1,20 +1,34 @@
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 
 #include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Podaci.h"
+#include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "sales/Polja.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 namespace ledger {
 
@@ -58,6 +72,30 @@ const char* const kPregled =
     " ORDER BY kp.Konto";
 const char* const kStatistika = "Općenito|Statistički izvještaji:";
 
+// The caption of a control in its form layout.
+QLabel* natpisPolja(QWidget* polje) {
+    if (!polje || !polje->parentWidget())
+        return nullptr;
+    auto* l = qobject_cast<QFormLayout*>(polje->parentWidget()->layout());
+    return l ? qobject_cast<QLabel*>(l->labelForField(polje)) : nullptr;
+}
+
+// A click on a label shows its help text.
+class KlikNaNatpis : public QObject {
+public:
+    KlikNaNatpis(QLabel* natpis, QString tekst) : QObject(natpis), tekst_(std::move(tekst)) {
+        natpis->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease)
+            framework::Guard([this] { framework::ShowMessage(tekst_); });
+        return false;
+    }
+
+private:
+    QString tekst_;
+};
+
 } // namespace
 
 const sales::Sifarnik& TfrmFinancijskoKontniPlan::Opis() {
@@ -80,7 +118,7 @@ const sales::Sifarnik& TfrmFinancijskoKontniPlan::Opis() {
              {kStatistika, "AopOznakaGfiPodBil", "AOP oznaka GFI-POD-BIL:", TekstK},
              {kStatistika, "AopOznakaGfiPodRdg", "AOP oznaka GFI-POD-RDG:", TekstK},
              {kStatistika, "AopOznakaGfiPodDop", "AOP oznaka GFI-POD-DOP:", TekstK},
-             {kStatistika, "KontoDugovni", "NO: Dugovni", KvacicaK},
+             {kStatistika, "KontoDugovni", "Način obračuna: Dugovni", KvacicaK},
              {kStatistika, "KontoPotrazni", "Potražni", KvacicaK},
              {kStatistika, "KontoSaldo", "Saldo", KvacicaK},
              {"Ugovori|Inicijalni dokument i knjiga ugovora:", "UgovoriDefDokumentFinancijskogZaduzenjaID",
@@ -95,6 +133,53 @@ TfrmFinancijskoKontniPlan::TfrmFinancijskoKontniPlan(QWidget* owner, const QStri
     : TfrmSifarnik(owner, modul, Opis()), RadnaOrganizacijaID(TrenutnaRadnaOrganizacija()) {
     if (auto* opis = findChild<QWidget*>(QStringLiteral("edtOpisKontaID")))
         opis->setToolTip(QString::fromUtf8(kPomocOpisa));
+    qIspravka = Query(QStringLiteral("qIspravka"),
+                      QStringLiteral("SELECT ID, KontoID, KontoIspravkaID FROM KontniPlanKontaIspravka "
+                                     "WHERE KontoID = CAST(NULLIF(:K, '') AS uuid)"));
+    if (auto* grupa = findChild<QWidget*>(QString::fromUtf8("grpStatističkiizvještaji"))) {
+        edtKontoIspravkaID = Lookup(grupa, AddDataSource(qIspravka), QStringLiteral("KontoIspravkaID"),
+                                    QStringLiteral("Konto ispravka:"),
+                                    {QStringLiteral("SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto"),
+                                     QStringLiteral("Konto"), QStringLiteral("Naziv")});
+        auto* naziv = new QLineEdit(grupa);
+        naziv->setObjectName(QStringLiteral("edtKontoIspravkaNaziv"));
+        naziv->setReadOnly(true);
+        edtKontoIspravkaID->Pair = naziv;
+        if (auto* l = qobject_cast<QFormLayout*>(grupa->layout()))
+            l->addRow(QString(), naziv);
+    }
+    if (QLabel* pdv = natpisPolja(findChild<QWidget*>(QStringLiteral("edtPDVPozicija_v201401")))) {
+        pdv->setToolTip(PomocPDVPozicije());
+        pdv->setCursor(Qt::PointingHandCursor);
+        new KlikNaNatpis(pdv, PomocPDVPozicije());
+    }
+    if (auto* grupa = findChild<QWidget*>(QStringLiteral("grpKonto"))) {
+        auto* red = new QWidget(grupa);
+        auto* h = new QHBoxLayout(red);
+        h->setContentsMargins(0, 0, 0, 0);
+        cmbOkvirniKonto = new QComboBox(red);
+        cmbOkvirniKonto->setObjectName(QStringLiteral("cmbOkvirniKonto"));
+        cmbOkvirniKonto->setEditable(true);
+        edtOkvirniNaziv = new QLineEdit(red);
+        edtOkvirniNaziv->setObjectName(QStringLiteral("edtOkvirniNaziv"));
+        edtOkvirniNaziv->setReadOnly(true);
+        btnAzurirajIzOkvirnogKP = new QPushButton(QStringLiteral("<< UPIŠI"), red);
+        btnAzurirajIzOkvirnogKP->setObjectName(QStringLiteral("btnAzurirajIzOkvirnogKP"));
+        btnAzurirajIzOkvirnogKP->setToolTip(
+            QString::fromUtf8("Ažurira tekući konto izabranim kontom iz okvirnog kontnog plana"));
+        btnAzurirajIzOkvirnogKP->setAutoDefault(false);
+        h->addWidget(btnAzurirajIzOkvirnogKP);
+        h->addWidget(cmbOkvirniKonto);
+        h->addWidget(edtOkvirniNaziv, 1);
+        if (auto* l = qobject_cast<QFormLayout*>(grupa->layout()))
+            l->addRow(QString::fromUtf8("Okvirni kontni plan:"), red);
+        framework::On(cmbOkvirniKonto, &QComboBox::currentIndexChanged, this, [this] {
+            const int i = cmbOkvirniKonto->currentIndex();
+            edtOkvirniNaziv->setText(i < 0 ? QString() : cmbOkvirniKonto->itemData(i).toString());
+        });
+        framework::On(btnAzurirajIzOkvirnogKP, &QPushButton::clicked, this,
+                      [this] { btnAzurirajIzOkvirnogKPClick(); });
+    }
     auto* pregled = new QWidget;
     auto* lp = new QVBoxLayout(pregled);
     cbPrometna = new QCheckBox(QStringLiteral("Prikaz samo prometnih konta"));
@@ -114,9 +199,53 @@ TfrmFinancijskoKontniPlan::TfrmFinancijskoKontniPlan(QWidget* owner, const QStri
     grdOkvirni = Grid(okvirni, AddDataSource(qOkvirni), QStringLiteral("grdOkvirni"));
     lo->addWidget(grdOkvirni);
     pcUnos->addTab(okvirni, QStringLiteral("Okvirni kontni plan"));
+    framework::On(grdPregled, &QAbstractItemView::clicked, this, [this] {
+        if (ado::TField* f = grdPregled->SelectedField(); f && f->FieldName() == QLatin1String("Ispravak"))
+            OtvoriIspravak();
+    });
     framework::On(cbPrometna, &QCheckBox::clicked, this, [this] { cbPrometnaClick(); });
     framework::On(pcUnos, &QTabWidget::currentChanged, this,
                   [this] { stranicaPromijenjena(pcUnos->currentIndex()); });
+}
+
+QString TfrmFinancijskoKontniPlan::PomocPDVPozicije() {
+    return QString::fromUtf8("PDV pozicija se upisuje prema rednim brojevima obrasca PDV:\r\n"
+                             "I.1.-I.10. = 101-110\r\nII.1.-II.15. = 201-215\r\nIII.1.-III.15. = 301-315");
+}
+
+void TfrmFinancijskoKontniPlan::FormShow() {
+    TfrmSifarnik::FormShow();
+    ado::TADOConnection& c = *qMain->Connection();
+    if (QLabel* stari = natpisPolja(findChild<QWidget*>(QStringLiteral("edtKontoStari")))) {
+        const QVariant datum =
+            framework::Skalar(c, "SELECT DatumAktiviranjaNovogKontnogPlana FROM PostavkeOpce "
+                                 "WHERE DatumAktiviranjaNovogKontnogPlana IS NOT NULL LIMIT 1");
+        if (!datum.isNull())
+            stari->setText(QStringLiteral("Konto stari (do ") +
+                           datum.toDateTime().date().addDays(-1).toString(QStringLiteral("dd.MM.yyyy.")) +
+                           QStringLiteral("):"));
+    }
+    if (cmbOkvirniKonto) {
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(QStringLiteral("SELECT Konto, Naziv FROM KontniPlanOkvirni ORDER BY Konto"));
+        q.Open();
+        const QSignalBlocker b(cmbOkvirniKonto);
+        cmbOkvirniKonto->clear();
+        for (; !q.Eof(); q.Next())
+            cmbOkvirniKonto->addItem(q.FieldByName("Konto").AsString(), q.FieldByName("Naziv").AsString());
+        cmbOkvirniKonto->setCurrentIndex(-1);
+        edtOkvirniNaziv->clear();
+    }
+}
+
+void TfrmFinancijskoKontniPlan::btnAzurirajIzOkvirnogKPClick() {
+    const QString broj = cmbOkvirniKonto->currentText().trimmed();
+    const QString naziv = edtOkvirniNaziv->text();
+    if (cmbOkvirniKonto->currentIndex() < 0 || broj.isEmpty() || naziv.isEmpty())
+        return;
+    qMain->FieldByName("Konto").SetAsString(broj);
+    qMain->FieldByName("Naziv").SetAsString(naziv);
 }
 
 void TfrmFinancijskoKontniPlan::stranicaPromijenjena(int indeks) {
@@ -143,6 +272,13 @@ void TfrmFinancijskoKontniPlan::OtvoriPregled() {
                            {"Potrazni", "Potražni"},
                            {"DugovniSaldo", "Dug. saldo"},
                            {"PotrazniSaldo", "Pot. saldo"},
+                           {"KontoDugovni", "NO: Dugovni"},
+                           {"KontoPotrazni", "NO: Potražni"},
+                           {"KontoSaldo", "NO: Saldo"},
+                           {"AopOznakaGfiPodBil", "GFI-POD-BIL"},
+                           {"AopOznakaGfiPodRdg", "GFI-POD-RDG"},
+                           {"AopOznakaGfiPodDop", "GFI-POD-DOP"},
+                           {"NijeOsnovniKonto", "Nije osnovni konto"},
                            {"Ispravak", "Ispravak"}});
         cbPrometnaClick();
     } catch (...) {
@@ -150,6 +286,84 @@ void TfrmFinancijskoKontniPlan::OtvoriPregled() {
         throw;
     }
     QApplication::restoreOverrideCursor();
+}
+
+TfrmFinancijskoKontniPlanKontoIspravka* TfrmFinancijskoKontniPlan::OtvoriIspravak() {
+    if (!qPregled->Active() || qPregled->IsEmpty())
+        return nullptr;
+    const QString id = qPregled->FieldByName("ID").AsString();
+    auto* d = new TfrmFinancijskoKontniPlanKontoIspravka(this, *qMain->Connection(), id);
+    d->Pripremi();
+    framework::On(d, &QDialog::accepted, this, [this, id] {
+        qPregled->Requery();
+        qPregled->Locate("ID", id, {});
+    });
+    d->setWindowModality(Qt::WindowModal);
+    d->show();
+    return d;
+}
+
+void TfrmFinancijskoKontniPlan::prikaziIspravak() {
+    if (!qIspravka->Connection())
+        qIspravka->SetConnection(qMain->Connection());
+    if (edtKontoIspravkaID && !edtKontoIspravkaID->LookupDataSet->Active()) {
+        static_cast<ado::TADOQuery*>(edtKontoIspravkaID->LookupDataSet)->SetConnection(qMain->Connection());
+        edtKontoIspravkaID->LookupDataSet->Open();
+    }
+    qIspravka->Close();
+    qIspravka->Parameters.ParamByName("K").SetValue(qMain->FieldByName("ID").AsString());
+    qIspravka->Open();
+    if (edtKontoIspravkaID)
+        edtKontoIspravkaID->PrikaziPolje();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterScroll(d);
+    if (!ado::InEditModes(qIspravka->State()))
+        prikaziIspravak();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterEdit(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterEdit(d);
+    if (!qIspravka->Active() ||
+        qIspravka->FieldByName("KontoID").AsString() != d.FieldByName("ID").AsString() ||
+        qIspravka->IsEmpty())
+        prikaziIspravak();
+    if (qIspravka->IsEmpty()) {
+        qIspravka->Append();
+        qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+    } else
+        qIspravka->Edit();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterInsert(d);
+    prikaziIspravak();
+    qIspravka->Append();
+    qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+}
+
+void TfrmFinancijskoKontniPlan::qMainBeforeCancel(ado::TDataSet& d) {
+    TfrmSifarnik::qMainBeforeCancel(d);
+    if (ado::InEditModes(qIspravka->State()))
+        qIspravka->Cancel();
+}
+
+void TfrmFinancijskoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
+    // Saved inside the account's transaction, before the base commits it; a row without a
+    // correction account is not written.
+    if (ado::InEditModes(qIspravka->State())) {
+        if (qIspravka->FieldByName("KontoIspravkaID").IsNull())
+            qIspravka->Cancel();
+        else {
+            qIspravka->FieldByName("KontoID").SetAsString(d.FieldByName("ID").AsString());
+            qIspravka->Post();
+        }
+    }
+    TfrmSifarnik::qMainAfterPost(d);
+    if (edtKontoIspravkaID && edtKontoIspravkaID->LookupDataSet->Active())
+        static_cast<ado::TADOQuery*>(edtKontoIspravkaID->LookupDataSet)->Requery();
+    prikaziIspravak();
 }
 
 void TfrmFinancijskoKontniPlan::cbPrometnaClick() {
@@ -165,7 +379,13 @@ void TfrmFinancijskoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
     for (const sales::Polje& p : Opis().polja)
         stupci << p.polje;
     RedakKonta r = sales::Procitaj(d, stupci);
-    const OdbijanjeKonta o = ProvjeriKonto(r);
+    RedakKonta provjera = r;
+    if (qIspravka->Active() && !qIspravka->IsEmpty())
+        provjera.insert("KontoIspravkaID", qIspravka->FieldByName("KontoIspravkaID").AsString());
+    const OdbijanjeKonta o = ProvjeriKonto(provjera);
+    for (const char* k : {"PDVPozicija_v201401", "PDVPozicija_v201307"})
+        if (r.contains(k))
+            r[k] = provjera.value(k);
     if (!o.poruka.isEmpty()) {
         FokusNaPolje(o.polje);
         framework::ShowMessage(o.poruka);

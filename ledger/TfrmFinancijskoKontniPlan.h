@@ -11,12 +11,18 @@
 #include "sales/Sifarnici.h"
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 
 namespace framework {
 class TDBGrid;
-}
+class TKWLookupEdit;
+} // namespace framework
 
 namespace ledger {
+
+class TfrmFinancijskoKontniPlanKontoIspravka;
 
 class TfrmFinancijskoKontniPlan : public sales::TfrmSifarnik {
     Q_OBJECT
@@ -25,6 +31,16 @@ public:
 
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    // Also: the label of the old number from the day the new chart was activated, and the
+    // framework chart's list for "<< UPIŠI".
+    void FormShow() override;
+    // The correction row follows the account: shown on scroll, edited or made with the
+    // account, cancelled with it, and saved with it when it names a correction account.
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainAfterEdit(ado::TDataSet& dataSet) override;
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainBeforeCancel(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
     void btnIspisiClick() override;
 
     static const sales::Sifarnik& Opis();
@@ -40,9 +56,23 @@ public:
     ado::TADOQuery* qOkvirni = nullptr;
     void OtvoriPregled();
     void cbPrometnaClick();
+    // "Konto ispravka:" on the card: the account's row of KontniPlanKontaIspravka.
+    ado::TADOQuery* qIspravka = nullptr;
+    framework::TKWLookupEdit* edtKontoIspravkaID = nullptr;
+    // The framework chart's number and name, and "<< UPIŠI" that copies them into the account
+    // being edited (nothing else of the account changes).
+    QComboBox* cmbOkvirniKonto = nullptr;
+    QLineEdit* edtOkvirniNaziv = nullptr;
+    QPushButton* btnAzurirajIzOkvirnogKP = nullptr;
+    void btnAzurirajIzOkvirnogKPClick();
+    // "PDV pozicija:" clicked: how positions are written.
+    static QString PomocPDVPozicije();
+    // The correction dialog for the overview's current account (a click on "Ispravak").
+    TfrmFinancijskoKontniPlanKontoIspravka* OtvoriIspravak();
 
 private:
     void stranicaPromijenjena(int indeks);
+    void prikaziIspravak();
 };
 
 } // namespace ledger

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Upit.h"
 #include "ledger/Podaci.h"
+#include "shell/dmMain.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -254,6 +255,9 @@ void TfrmFinancijskoPostavke::updGodinaClick(int g) {
 void TfrmFinancijskoPostavke::btnPotvrdiClick() {
     framework::SpremiPostavke(conn_, "FinancijskoPostavke", Uvjet(), polja_,
                               framework::ProcitajVrijednosti(this, polja_));
+    // Every window reads the settings from the open row: it shows the saved values at once.
+    if (shell::dmFinancijsko && shell::dmFinancijsko->qPostavke.Active())
+        shell::dmFinancijsko->qPostavke.Requery();
     accept();
 }
 

@@ -4,7 +4,9 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Podaci.h"
@@ -252,14 +254,37 @@ void TfrmFinancijskoUvid::btnPrikaziClick() {
 void TfrmFinancijskoUvid::btnOtvoriDokumentClick() {
     if (!qUvid->Active() || qUvid->IsEmpty() || qUvid->FieldByName("ID").AsString().isEmpty())
         return;
+    const QString klasa = QStringLiteral("TfrmFinancijskoKnjizenje");
+    if (!framework::FormRegistry::instance().hasForm(klasa)) {
+        framework::ShowMessage(
+            QString::fromUtf8("Knjiženje temeljnica nije dostupno: dokument se ne može otvoriti."));
+        return;
+    }
+    const QString id = qUvid->FieldByName("ID").AsString();
+    const auto naTemeljnicu = [&id](QWidget* w) {
+        auto* z = qobject_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
+        return z && z->qZaglavlja->Active() && z->qZaglavlja->Locate("ID", id, {});
+    };
+    // A journal already open (the last one first) that lists the voucher is brought forward on it.
+    const QList<QWidget*> otvorene = framework::OtvoreneForme();
+    for (auto it = otvorene.rbegin(); it != otvorene.rend(); ++it) {
+        QWidget* w = *it;
+        if (!w || QString::fromLatin1(w->metaObject()->className()).section("::", -1) != klasa)
+            continue;
+        if (naTemeljnicu(w)) {
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+    }
     framework::FormArgs args;
     args.Modul = QStringLiteral("Financijsko knjigovodstvo");
     args.VrijednostFiltera = qUvid->FieldByName("Dokument").AsString();
-    QWidget* w =
-        framework::FormRegistry::instance().create(QStringLiteral("TfrmFinancijskoKnjizenje"), nullptr, args);
+    QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)
-        throw std::logic_error("TfrmFinancijskoKnjizenje is not registered");
+        return;
     framework::reportEnvironment().openMdiForm(w);
+    naTemeljnicu(w);
 }
 
 } // namespace ledger

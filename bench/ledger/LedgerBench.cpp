@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -18,6 +19,14 @@ namespace {
 constexpr int kUnos = 100000;
 constexpr int kStavaka = 1000000;
 QString ro, dokument, partner, konto, partnerUnosa, kontoUnosa;
+
+// The bookkeeper who searches and posts: a program user made by KreirajKorisnika, on a
+// connection of its own (the owner only makes the data).
+std::unique_ptr<ado::TADOConnection> knjigovodja;
+
+ado::TADOConnection& korisnik() {
+    return *knjigovodja;
+}
 
 QString lit(const QString& id) {
     return "'" + QString(id).remove('{').remove('}') + "'";
@@ -60,16 +69,23 @@ void prepare() {
     c.Execute("VACUUM ANALYZE FinancijskoZaglavlja");
     partner = c.ExecuteScalar("SELECT ID FROM bp WHERE n = 77").toString();
     // Partner 77 posts to account 37 (g % 5000 = 76, so g % 40 = 36).
-    // Partner 77 posts to account 37 (g % 5000 = 76, so g % 40 = 36).
     konto = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 37").toString();
     // The items written one by one go to another partner and account than the search reads.
     partnerUnosa = c.ExecuteScalar("SELECT ID FROM bp WHERE n = 4999").toString();
     kontoUnosa = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 39").toString();
+    const QString ime = "bench_knjigovodja_" + QString::number(QCoreApplication::applicationPid());
+    c.Execute("SELECT KreirajKorisnika('" + ime + "', 'Bench-1')");
+    c.Execute("SELECT UrediPravaKorisnika()");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Bench-1";
+    knjigovodja = std::make_unique<ado::TADOConnection>();
+    knjigovodja->Open(p);
 }
 
 // The search runs on the million items as made (before the insert benchmark adds its own).
 void BM_AccountSearch(benchmark::State& state) {
-    ado::TADOConnection& c = testsupport::connMain();
+    ado::TADOConnection& c = korisnik();
     ledger::KriterijUvida k;
     k.RadnaOrganizacijaID = ro;
     k.PoslovniPartnerID = partner;
@@ -101,7 +117,7 @@ void BM_AccountSearch(benchmark::State& state) {
 BENCHMARK(BM_AccountSearch)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LedgerItemsInsert(benchmark::State& state) {
-    ado::TADOConnection& c = testsupport::connMain();
+    ado::TADOConnection& c = korisnik();
     std::vector<QString> zaglavlja;
     for (int i = 0; i < 1000; ++i)
         zaglavlja.push_back(framework::Skalar(c,
@@ -123,8 +139,8 @@ void BM_LedgerItemsInsert(benchmark::State& state) {
                 "CAST(:P AS uuid), :O, CAST(:DU AS numeric), CAST(:PO AS numeric))",
                 {{"Z", zaglavlja[static_cast<std::size_t>(i % 1000)]},
                  {"RB", i / 1000 + 1},
-                 {"K", konto},
-                 {"P", partner},
+                 {"K", kontoUnosa},
+                 {"P", partnerUnosa},
                  {"O", QStringLiteral("Stavka %1").arg(i)},
                  {"DU", i % 2 ? "0" : "125.50"},
                  {"PO", i % 2 ? "125.50" : "0"}});
@@ -151,6 +167,7 @@ int main(int argc, char** argv) {
     prepare();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    knjigovodja.reset();
     testsupport::dropSuiteObjects();
     return 0;
 }

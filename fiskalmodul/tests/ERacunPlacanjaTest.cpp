@@ -43,9 +43,10 @@ protected:
         for (const auto& r : racuni) {
             const bool ulazni = QString(r.knjiga) == "URA";
             const QString s =
-                id(QString("INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, %1,"
-                           " UpdateTime) VALUES (:Z, :P, CAST(:O AS numeric), '2026-03-05 10:00')")
-                       .arg(ulazni ? "PotrazniOtvoren" : "DugovniOtvoren"),
+                // The item's amount, of which the open amount is a part.
+                id(QString("INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, %1, %2,"
+                           " UpdateTime) VALUES (:Z, :P, CAST(:O AS numeric), 100, '2026-03-05 10:00')")
+                       .arg(ulazni ? "PotrazniOtvoren" : "DugovniOtvoren", ulazni ? "Potrazni" : "Dugovni"),
                    {{"Z", zaglavlje}, {"P", pp}, {"O", r.otvoren}});
             fiskal::Izvrsi(conn,
                            QString("INSERT INTO Financijsko%1 (StavkaID, %2, DatumDokumenta) VALUES (:S, :B,"

@@ -19,6 +19,13 @@ protected:
 
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
+    // An account number is once in the chart: every test of the suite takes the same row.
+    QString konto(const QString& broj, const QString& naziv) {
+        return id("WITH n AS (INSERT INTO KontniPlan (Konto, Naziv) SELECT '" + broj + "', '" + naziv +
+                  "' WHERE NOT EXISTS (SELECT 1 FROM KontniPlan WHERE Konto = '" + broj +
+                  "') RETURNING ID) SELECT ID FROM n UNION ALL SELECT ID FROM KontniPlan WHERE Konto = '" +
+                  broj + "' LIMIT 1");
+    }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
@@ -29,9 +36,8 @@ protected:
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa') RETURNING ID");
         beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta') RETURNING ID");
-        k1200 = id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci u zemlji') RETURNING ID");
-        k2200 =
-            id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('2200', 'Dobavljači u zemlji') RETURNING ID");
+        k1200 = konto("1200", "Kupci u zemlji");
+        k2200 = konto("2200", "Dobavljači u zemlji");
         const QString tip =
             id("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
         ira =

@@ -2,6 +2,7 @@
 // which accounts a range prints (numbers compared as text), which ledger's chart a module
 // name reads, and what the search refuses and finds.
 #include "KorisnikKnjigovodstva.h"
+#include "framework/FormRegistry.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "ledger/IspisKontnogPlana.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace ledgertest;
 
@@ -89,6 +92,22 @@ TEST_F(IspisIUvid, TheChartPrintTakesTheRangeAsTextAndTheLedgerByItsModule) {
     f.rbSva->click();
     EXPECT_TRUE(f.edtOdKonta->text().isEmpty());
     EXPECT_TRUE(f.rbSva->isChecked());
+}
+
+// The print opened from another module (the interest module's chart) is titled by that module.
+TEST_F(IspisIUvid, TheChartPrintIsTitledByTheModuleThatOpensIt) {
+    ado::TADOConnection& c = korisnik();
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    ledger::TfrmDijeljeniMaticniIspisKontnogPlana f(nullptr, c, "Kamate");
+    f.edtOdKonta->setText("1200");
+    f.btnPrikaziClick();
+    ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+    QFile izvjestaj(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(izvjestaj.readAll());
+    EXPECT_TRUE(tekst.contains("Kamate - Pregled kontnog plana")) << tekst.left(400).toStdString();
+    EXPECT_FALSE(tekst.contains("Financijsko knjigovodstvo")) << tekst.left(400).toStdString();
 }
 
 // The search's refusals in the order of the screen (messages as the bookkeeper sees them).
@@ -176,4 +195,46 @@ TEST_F(IspisIUvid, TheSearchScreenFindsThePartnersItems) {
     f.edtDoDatuma->textEdited(f.edtDoDatuma->text());
     EXPECT_FALSE(f.chkSviDatumi->isChecked());
     EXPECT_EQ(f.edtOdDatuma->text(), "01.01.2025");
+}
+
+// "&Otvori dokument": without the journal in this installation a Croatian message and nothing
+// opened; with it, the journal of the general ledger on the row's document kind, as an MDI child.
+TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
+    ado::TADOConnection& c = korisnik();
+    const Subjekt& s = subjekt();
+    stavka(c, zaglavlje(c, "2025-05-05"), 1, "1200", "33", "0");
+    ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
+    f.RunCreate();
+    f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(
+        skalar(c, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(s.partner))));
+    f.chkSviDatumi->click();
+    f.btnPrikaziClick();
+    ASSERT_TRUE(f.qUvid->Active() && !f.qUvid->IsEmpty()) << seam.lastText().toStdString();
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    const bool bilo = registar.hasForm("TfrmFinancijskoKnjizenje");
+    if (bilo)
+        GTEST_SKIP() << "the journal is registered in this build";
+    int otvoreno = 0;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&](QWidget* w) {
+        ++otvoreno;
+        prozori.emplace_back(w);
+    };
+    seam.clear();
+    f.btnOtvoriDokumentClick();
+    EXPECT_EQ(otvoreno, 0);
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("Knjiženje temeljnica nije dostupno")))
+        << seam.lastText().toStdString();
+
+    framework::FormArgs dobiveno;
+    registar.registerForm("TfrmFinancijskoKnjizenje", [&](QWidget*, const framework::FormArgs& a) {
+        dobiveno = a;
+        return new QWidget;
+    });
+    seam.clear();
+    f.btnOtvoriDokumentClick();
+    registar.unregister("TfrmFinancijskoKnjizenje");
+    EXPECT_EQ(otvoreno, 1) << seam.lastText().toStdString();
+    EXPECT_EQ(dobiveno.Modul, "Financijsko knjigovodstvo");
+    EXPECT_EQ(dobiveno.VrijednostFiltera, "Temeljnica");
 }

@@ -3,18 +3,34 @@
 // keeps for every writer of items.
 #include "KorisnikKnjigovodstva.h"
 #include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "ledger/Modul.h"
 #include "ledger/PravilaKonta.h"
+#include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
+#include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/ribbon/Ribbon.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ledgertest;
@@ -58,35 +74,43 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
         const char* tip;
         const char* opis;
         const char* nijeOsnovni;
-    } konta[] = {{"1000", "Transakcijski račun", "Sintetički", "Dugovni", "", "0"},
-                 {"1020", "Blagajna", "Sintetički", "Dugovni", "BLA", "0"},
-                 {"1200", "Kupci u zemlji", "Analitički", "Dugovni", "IRA", "0"},
-                 {"1400", "Pretporez 25%", "Sintetički", "Dugovni", "PDV", "0"},
-                 {"2200", "Dobavljači u zemlji", "Analitički", "Potražni", "URA", "0"},
-                 {"2400", "Obveza za PDV 25%", "Sintetički", "Potražni", "PDV", "0"},
-                 {"4100", "Telefon, internet i poštanske usluge", "Sintetički", "Dugovni", "", "0"},
-                 {"7600", "Prihodi od prodaje robe u zemlji", "Sintetički", "Potražni", "BLA", "0"},
-                 {"120", "Potraživanja od kupaca u zemlji", "Sintetički", "Dugovni", "", "1"},
-                 {"4", "Troškovi prema prirodnim vrstama", "Sintetički", "Dugovni", "", "1"}};
+        const char* knjiga;
+    } konta[] = {
+        {"1000", "Transakcijski račun", "Sintetički", "Dugovni", "", "0", ""},
+        {"1020", "Blagajna", "Sintetički", "Dugovni", "", "0", ""},
+        {"1200", "Kupci u zemlji", "Analitički", "Dugovni", "IRA", "0", ""},
+        {"1400", "Pretporez 25%", "Sintetički", "Dugovni", "PDV", "0", "Knjiga ulaznih računa"},
+        {"1404", "Pretporez pri uvozu", "Sintetički", "Dugovni", "PDV", "0", "Knjiga ulaznih računa - uvoz"},
+        {"2200", "Dobavljači u zemlji", "Analitički", "Potražni", "URA", "0", ""},
+        {"2400", "Obveza za PDV 25%", "Sintetički", "Potražni", "PDV", "0", "Knjiga izlaznih računa"},
+        {"2500", "Dugoročne obveze za zajmove", "Sintetički", "Potražni", "", "0", ""},
+        {"4100", "Telefon, internet i poštanske usluge", "Sintetički", "Dugovni", "", "0", ""},
+        {"7600", "Prihodi od prodaje robe u zemlji", "Sintetički", "Potražni", "BLA", "0", ""},
+        {"9410", "Preneseni gubitak", "Sintetički", "Dugovni", "", "0", ""},
+        {"951", "Gubitak poslovne godine", "Sintetički", "Dugovni", "", "1", ""},
+        {"9510", "Gubitak poslovne godine", "Sintetički", "Dugovni", "", "0", ""},
+        {"120", "Kupci u zemlji", "Sintetički", "Dugovni", "", "1", ""},
+        {"4", "Troškovi prema prirodnim vrstama", "Sintetički", "Dugovni", "", "1", ""}};
     for (const auto& k : konta) {
         ado::TADOQuery q;
         q.SetConnection(&korisnik());
-        q.SQL.SetText(
-            "SELECT kp.Naziv, v.Naziv AS Vrsta, t.Naziv AS Tip, COALESCE(o.Naziv, '') AS Opis, "
-            "kp.NijeOsnovniKonto::int AS NijeOsnovniKonto FROM KontniPlan kp LEFT JOIN VrsteKonta v ON v.ID "
-            "= kp.VrstaKontaID "
-            "LEFT JOIN TipoviKonta t ON t.ID = kp.TipKontaID LEFT JOIN OpisiKonta o ON o.ID = kp.OpisKontaID "
-            "WHERE kp.Konto = :K");
+        q.SQL.SetText("SELECT kp.Naziv, v.Naziv AS Vrsta, t.Naziv AS Tip, COALESCE(o.Naziv, '') AS Opis, "
+                      "kp.NijeOsnovniKonto::int AS NijeOsnovniKonto, COALESCE(pk.Naziv, '') AS Knjiga FROM "
+                      "KontniPlan kp "
+                      "LEFT JOIN VrsteKonta v ON v.ID = kp.VrstaKontaID LEFT JOIN TipoviKonta t ON t.ID = "
+                      "kp.TipKontaID "
+                      "LEFT JOIN OpisiKonta o ON o.ID = kp.OpisKontaID LEFT JOIN PorezneKnjige pk ON pk.ID = "
+                      "kp.KnjigaID "
+                      "WHERE kp.Konto = :K");
         q.Parameters.ParamByName("K").SetValue(QString::fromLatin1(k.konto));
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1) << k.konto;
-        if (QString(k.konto) != "120") {
-            EXPECT_EQ(q.FieldByName("Naziv").AsString(), QString::fromUtf8(k.naziv)) << k.konto;
-        }
+        EXPECT_EQ(q.FieldByName("Naziv").AsString(), QString::fromUtf8(k.naziv)) << k.konto;
         EXPECT_EQ(q.FieldByName("Vrsta").AsString(), QString::fromUtf8(k.vrsta)) << k.konto;
         EXPECT_EQ(q.FieldByName("Tip").AsString(), QString::fromUtf8(k.tip)) << k.konto;
         EXPECT_EQ(q.FieldByName("Opis").AsString(), QString::fromUtf8(k.opis)) << k.konto;
         EXPECT_EQ(QString::number(q.FieldByName("NijeOsnovniKonto").AsInteger()), k.nijeOsnovni) << k.konto;
+        EXPECT_EQ(q.FieldByName("Knjiga").AsString(), QString::fromUtf8(k.knjiga)) << k.konto;
     }
     EXPECT_EQ(
         skalar(korisnik(),
@@ -103,20 +127,48 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
         "AEKRSZ");
 }
 
-// The user's settings row is made empty on the first opening of the settings; the year typed
-// moves the posting period only, the spinner moves both periods.
+// A new user's settings row, whether made with the user or on the first opening of the
+// settings, is ready for posting: this year and its periods, the document kinds by their
+// descriptions, the main books of received and issued invoices. The year typed moves the posting
+// period only, the spinner moves both periods.
 TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
     ado::TADOConnection& c = korisnik();
     const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE name = session_user");
+    const QString ova = QString::number(QDate::currentDate().year());
+    const QString ocekivano =
+        ova + " 01.01." + ova + "-31.12." + ova +
+        " Temeljnica/Bankovni izvod/Ulazni računi/Izlazni računi/Glavna blagajna/Dnevni "
+        "prometi/Temeljnica/Početno stanje Knjiga ulaznih računa/Knjiga izlaznih računa";
+    const auto postavke = [&] {
+        return skalar(
+            c,
+            "SELECT p.KnjizenjeGodina || ' ' || to_char(p.KnjizenjeOdDatuma, 'DD.MM.YYYY') || '-' || "
+            "to_char(p.PrikazDoDatuma, 'DD.MM.YYYY') || ' ' || concat_ws('/', d1.Naziv, d2.Naziv, d3.Naziv, "
+            "d4.Naziv, d5.Naziv, d6.Naziv, d7.Naziv, d8.Naziv) || ' ' || concat_ws('/', ku.Naziv, ki.Naziv) "
+            "FROM FinancijskoPostavke p "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d1 ON d1.ID = p.DefDokumentID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d2 ON d2.ID = p.DefDokBankovniIzvodiID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d3 ON d3.ID = p.DefDokUlazniRacuniID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d4 ON d4.ID = p.DefDokIzlazniRacuniID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d5 ON d5.ID = p.DefDokBlagajnaID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d6 ON d6.ID = p.DefDokDnevniPrometiID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d7 ON d7.ID = p.DefDokTemeljniceID "
+            "LEFT JOIN FinancijskoDokumentiKnjizenja d8 ON d8.ID = p.DefDokPocetnoStanjeID "
+            "LEFT JOIN PorezneKnjige ku ON ku.ID = p.DefKnjigaURAID "
+            "LEFT JOIN PorezneKnjige ki ON ki.ID = p.DefKnjigaIRAID WHERE p.UserID = " +
+                uid);
+    };
+    // The row as the user administration makes it with a new user (its key and user only).
+    c.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
+    vlasnik().Execute("INSERT INTO FinancijskoPostavke (ID, UserID) VALUES (gen_random_uuid(), " + uid + ")");
+    EXPECT_EQ(postavke().toStdString(), ocekivano.toStdString());
     c.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
     {
         ledger::TfrmFinancijskoPostavke f(nullptr, c);
         EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid), "1");
         f.reject();
     }
-    EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid +
-                            " AND KnjizenjeGodina IS NULL"),
-              "1");
+    EXPECT_EQ(postavke().toStdString(), ocekivano.toStdString());
     ledger::TfrmFinancijskoPostavke f(nullptr, c);
     auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
     ASSERT_TRUE(godina);
@@ -235,16 +287,55 @@ TEST_F(KontniPlan, TheOverviewShowsTheYearsTurnoverAndItsBalance) {
     EXPECT_EQ(f->qPregled->RecordCount(), svih);
 }
 
-// The chart screen is opened from the ledger's ribbon action through the module's entry point,
-// as are the other ledger screens.
-TEST_F(KontniPlan, EveryLedgerScreenOpensThroughTheEntryPoint) {
+// The ribbon's actions of the ledger's screens, as the bookkeeper clicks them: refused without
+// the module's "Pristup" right, with it each opens its screen as an MDI child captioned with the
+// module that opens it (the chart also from the interest and cash-desk tabs).
+TEST_F(KontniPlan, TheRibbonActionsOpenTheLedgerScreens) {
+    korisnik();
+    struct Host : framework::IRibbonHost {
+        QSet<QString> prava;
+        QMdiArea mdi;
+        QWidget* ownerWidget() override { return &mdi; }
+        bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool) override {
+            return prava.contains(modul + "/" + operacija);
+        }
+        bool posebnoPravo(const QString&) override { return false; }
+        bool jeVlasnikBaze() override { return false; }
+        bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&,
+                                  bool) override {
+            return false;
+        }
+        void OtvoriMDIFormu(QWidget* forma) override { mdi.addSubWindow(forma)->show(); }
+        void ZatvoriOtvoreneForme(const QString&, bool) override {}
+    } host;
     framework::FormRegistry registar;
     ledger::registriraj(registar);
-    for (const char* klasa :
-         {"TfrmFinancijskoKontniPlan", "TfrmFinancijskoDokumenti", "TfrmFinancijskoMjestaTroska",
-          "TfrmFinancijskoPredlosci", "TfrmFinancijskoUvid", "TfrmFinancijskoPostavke",
-          "TfrmDijeljeniMaticniIspisKontnogPlana"})
-        EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
+    ribbon::Ribbon traka(host, &registar);
+    EXPECT_FALSE(traka.izvrsi("actFinancijskoKontniPlan") && !host.mdi.subWindowList().isEmpty());
+    EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
+    host.prava = {"Financijsko knjigovodstvo/Pristup", "Kamate/Pristup", "Glavna blagajna/Pristup"};
+    const struct {
+        const char* akcija;
+        const char* naslov;
+    } akcije[] = {
+        {"actFinancijskoKontniPlan", "Financijsko knjigovodstvo - Kontni plan (financijsko knjigovodstvo)"},
+        {"actKamateKontniPlan", "Kamate - Kontni plan (financijsko knjigovodstvo)"},
+        {"actBlagajnaKontniPlan", "Glavna blagajna - Kontni plan (financijsko knjigovodstvo)"},
+        {"actFinancijskoDokumentiKnjizenja", "Financijsko knjigovodstvo - Dokumenti"},
+        {"actFinancijskoMjestaTroska", "Financijsko knjigovodstvo - "},
+        {"actFinancijskoPredlosci", "Financijsko knjigovodstvo - "},
+    };
+    for (const auto& a : akcije) {
+        seam.clear();
+        const qsizetype prije = host.mdi.subWindowList().size();
+        EXPECT_TRUE(traka.omogucena(a.akcija)) << a.akcija;
+        EXPECT_TRUE(traka.izvrsi(a.akcija)) << a.akcija << " " << seam.lastText().toStdString();
+        ASSERT_EQ(host.mdi.subWindowList().size(), prije + 1)
+            << a.akcija << " " << seam.lastText().toStdString();
+        EXPECT_TRUE(
+            host.mdi.subWindowList().last()->widget()->windowTitle().startsWith(QString::fromUtf8(a.naslov)))
+            << a.akcija << ": " << host.mdi.subWindowList().last()->widget()->windowTitle().toStdString();
+    }
 }
 
 // The statutory marks and VAT positions of an account, as the edge cases of the chart give
@@ -361,4 +452,219 @@ TEST_F(KontniPlan, TheDatabaseKeepsTheItemRulesAndTheVoucherSummary) {
     c.Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(z) + " AND RedniBroj = 1");
     EXPECT_EQ(skalar(c, "SELECT Dugovni || ' ' || Opis FROM FinancijskoZaglavlja WHERE ID = " + kljuc(z)),
               "50.0000 Stavka 2");
+}
+
+// "Konto ispravka:" on the card and in the overview's dialog: the account itself is refused as
+// its own correction account and nothing is written; a chosen account is saved in the
+// account's correction row; a row without a correction account is written only by the dialog.
+TEST_F(KontniPlan, TheCorrectionAccountIsKeptWithTheAccount) {
+    auto f = otvoriKontniPlan();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    ASSERT_TRUE(f->edtKontoIspravkaID);
+    const QString id1200 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1200'");
+    const QString id1000 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1000'");
+    const auto redak = [&](const QString& konto) {
+        return skalar(vlasnik(),
+                      "SELECT count(*) || ' ' || COALESCE(string_agg(ki.Konto::text, ','), '-') FROM "
+                      "KontniPlanKontaIspravka i JOIN KontniPlan k ON k.ID = i.KontoID LEFT JOIN "
+                      "KontniPlan ki ON ki.ID = i.KontoIspravkaID WHERE k.Konto = '" +
+                          konto + "'");
+    };
+    ASSERT_TRUE(f->qMain->Locate("Konto", "1200", {}));
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    f->qIspravka->FieldByName("KontoIspravkaID").SetAsString(id1200);
+    f->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsEdit);
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Konto ispravka mora biti različit od tekućeg konta.")))
+        << seam.lastText().toStdString();
+    f->qIspravka->FieldByName("KontoIspravkaID").SetAsString(id1000);
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(redak("1200"), "1 1000");
+    ASSERT_TRUE(f->qMain->Locate("Konto", "1020", {}));
+    EXPECT_TRUE(f->edtKontoIspravkaID->text().isEmpty()) << f->edtKontoIspravkaID->text().toStdString();
+    ASSERT_TRUE(f->qMain->Locate("Konto", "1200", {}));
+    EXPECT_EQ(f->edtKontoIspravkaID->text(), "1000");
+
+    // A new account without a correction account leaves no row behind.
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    f->qMain->FieldByName("Konto").SetAsString("1208");
+    f->qMain->FieldByName("Naziv").SetAsString("Kupci - ispravak");
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(redak("1208"), "0 -");
+
+    // The overview's dialog: "&Odustani" writes nothing, the account itself is refused, an
+    // empty correction account is stored.
+    for (int i = 0; i < f->pcUnos->count(); ++i)
+        if (f->pcUnos->tabText(i) == "Pregled")
+            f->pcUnos->setCurrentIndex(i);
+    ASSERT_TRUE(f->qPregled->Active()) << seam.lastText().toStdString();
+    ASSERT_TRUE(f->qPregled->Locate("Konto", "1208", {}));
+    int stupac = 0;
+    while (stupac < f->grdPregled->model()->columnCount() &&
+           !(f->grdPregled->ColumnField(stupac) &&
+             f->grdPregled->ColumnField(stupac)->FieldName() == "Ispravak"))
+        ++stupac;
+    auto otvori = [&] {
+        const QModelIndex celija = f->grdPregled->model()->index(f->qPregled->RecNo() - 1, stupac);
+        f->grdPregled->scrollTo(celija);
+        QTest::mouseClick(f->grdPregled->viewport(), Qt::LeftButton, {},
+                          f->grdPregled->visualRect(celija).center());
+        return f->findChild<ledger::TfrmFinancijskoKontniPlanKontoIspravka*>();
+    };
+    {
+        QPointer<ledger::TfrmFinancijskoKontniPlanKontoIspravka> d = otvori();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), "Konto ispravka");
+        d->btnOdustani->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(d);
+    }
+    EXPECT_EQ(redak("1208"), "0 -");
+    QPointer<ledger::TfrmFinancijskoKontniPlanKontoIspravka> d = otvori();
+    ASSERT_TRUE(d);
+    const QString id1208 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1208'");
+    seam.clear();
+    d->qIspravka->FieldByName("KontoIspravkaID").SetAsString(id1208);
+    d->btnPotvrdi->click();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Konto ispravka mora biti različit od tekućeg konta.")));
+    EXPECT_EQ(redak("1208"), "0 -");
+    d->qIspravka->FieldByName("KontoIspravkaID").Clear();
+    d->btnPotvrdi->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d);
+    EXPECT_EQ(redak("1208"), "1 -");
+    EXPECT_EQ(f->qPregled->FieldByName("Konto").AsString(), "1208");
+}
+
+// What the database keeps whoever writes: an open amount outside 0 .. the item's amount on its
+// side is refused, an account number the chart has is refused, and a voucher summary that went
+// wrong is made anew from its items by the journal's refresh.
+TEST_F(KontniPlan, TheDatabaseKeepsOpenAmountsNumbersAndTheSummaryRepair) {
+    ado::TADOConnection& c = korisnik();
+    const QString z = zaglavlje(c, "2025-10-01");
+    const struct {
+        const char* dugovni;
+        const char* potrazni;
+        const char* dugovniOtvoren;
+        const char* potrazniOtvoren;
+        bool prima;
+    } otvoreni[] = {{"50", "0", "50", "0", true},    {"50", "0", "20", "0", true},
+                    {"50", "0", "60", "0", false},   {"50", "0", "-5", "0", false},
+                    {"0", "-30", "0", "-10", true},  {"0", "-30", "0", "5", false},
+                    {"0", "-30", "0", "-31", false}, {"0", "0", "0", "1", false}};
+    int rb = 100;
+    for (const auto& o : otvoreni) {
+        bool primljeno = true;
+        try {
+            c.Execute(
+                "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+                "Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                kljuc(z) + ", " + QString::number(++rb) + ", " + kljuc(konto("1200")) + ", " +
+                kljuc(subjekt().partner) + ", " + o.dugovni + ", " + o.potrazni + ", " + o.dugovniOtvoren +
+                ", " + o.potrazniOtvoren + ")");
+        } catch (const ado::EDatabaseError&) {
+            primljeno = false;
+        }
+        EXPECT_EQ(primljeno, o.prima)
+            << o.dugovni << "/" << o.potrazni << " " << o.dugovniOtvoren << "/" << o.potrazniOtvoren;
+    }
+    const QString prva = skalar(c, "SELECT ID FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(z) +
+                                       " ORDER BY RedniBroj LIMIT 1");
+    EXPECT_THROW(c.Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 51 WHERE ID = " + kljuc(prva)),
+                 ado::EDatabaseError);
+
+    EXPECT_THROW(c.Execute("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Drugi kupci')"),
+                 ado::EDatabaseError);
+    EXPECT_EQ(brojKonta("1200"), 1);
+
+    // 50 + 50 + 0 debit, -30 credit. A summary broken by an earlier writer is made right by the refresh;
+    // a top-level write of a wrong summary is still not taken.
+    const auto sazetak = [&] {
+        return skalar(c,
+                      "SELECT Dugovni || ' ' || Potrazni FROM FinancijskoZaglavlja WHERE ID = " + kljuc(z));
+    };
+    EXPECT_EQ(sazetak(), "100.0000 -30.0000");
+    vlasnik().Execute("ALTER TABLE FinancijskoZaglavlja DISABLE TRIGGER FinancijskoZaglavlja_prije");
+    vlasnik().Execute("UPDATE FinancijskoZaglavlja SET Dugovni = 7, Potrazni = 7 WHERE ID = " + kljuc(z));
+    vlasnik().Execute("ALTER TABLE FinancijskoZaglavlja ENABLE TRIGGER FinancijskoZaglavlja_prije");
+    ASSERT_EQ(sazetak(), "7.0000 7.0000");
+    c.Execute("UPDATE FinancijskoZaglavlja SET Dugovni = 1 WHERE ID = " + kljuc(z));
+    EXPECT_EQ(sazetak(), "7.0000 7.0000");
+    EXPECT_EQ(skalar(c, "SELECT FinancijskoOsvjezi_Zaglavlje(" + kljuc(z) + ")::int"), "1");
+    EXPECT_EQ(sazetak(), "100.0000 -30.0000");
+    EXPECT_EQ(skalar(c, "SELECT FinancijskoOsvjezi_Zaglavlje(gen_random_uuid())::int"), "0");
+}
+
+// The document kinds' default cost centre is chosen among the current entity's cost centres
+// only: another entity's is not offered.
+TEST_F(KontniPlan, TheDocumentKindsOfferOnlyTheEntitysCostCentres) {
+    const QString tudje = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
+                                                kljuc(subjekt().ro) + ", 'Tuđa trgovina') RETURNING ID");
+    sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+    f.RunCreate();
+    f.show();
+    auto* mt = f.findChild<framework::TKWLookupEdit*>("edtPretpostavljenoMjestoTroskaID");
+    ASSERT_TRUE(mt && mt->LookupDataSet);
+    if (!mt->LookupDataSet->Active())
+        mt->LookupDataSet->Open();
+    EXPECT_GT(vlasnik().ExecuteScalar("SELECT count(*) FROM MjestaTroska").toInt(), 0);
+    EXPECT_FALSE(mt->LookupDataSet->Locate("ID", tudje, {}));
+    EXPECT_EQ(mt->LookupDataSet->RecordCount(), 0);
+}
+
+// The card's helps: the old number's label names the day before the new chart was activated,
+// "PDV pozicija:" clicked explains the positions, "<< UPIŠI" takes the number and name of the
+// framework chart's account into the account being added; the templates' "+" names its work and
+// says so when the partner dialog is missing.
+TEST_F(KontniPlan, TheCardsHelpsAndTheFrameworkChart) {
+    korisnik();
+    vlasnik().Execute("UPDATE PostavkeOpce SET DatumAktiviranjaNovogKontnogPlana = '2026-01-01'");
+    vlasnik().Execute(
+        "INSERT INTO KontniPlanOkvirni (Konto, Naziv) SELECT '7609', 'Prihodi od prodaje robe - ostalo' "
+        "WHERE NOT EXISTS (SELECT 1 FROM KontniPlanOkvirni WHERE Konto = '7609')");
+    auto f = otvoriKontniPlan();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    QStringList natpisi;
+    for (auto* l : f->findChildren<QLabel*>())
+        natpisi << l->text();
+    EXPECT_TRUE(natpisi.contains("Konto stari (do 31.12.2025.):")) << natpisi.join("|").toStdString();
+
+    QLabel* pdv = nullptr;
+    for (auto* l : f->findChildren<QLabel*>())
+        if (l->text().startsWith("PDV pozicija:"))
+            pdv = l;
+    ASSERT_TRUE(pdv);
+    seam.clear();
+    QTest::mouseClick(pdv, Qt::LeftButton);
+    EXPECT_TRUE(seam.lastText().contains("III.1.-III.15. = 301-315")) << seam.lastText().toStdString();
+
+    ASSERT_TRUE(f->cmbOkvirniKonto && f->btnAzurirajIzOkvirnogKP);
+    EXPECT_EQ(f->btnAzurirajIzOkvirnogKP->text(), "<< UPIŠI");
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    f->btnAzurirajIzOkvirnogKP->click(); // nothing chosen: nothing taken
+    EXPECT_TRUE(f->qMain->FieldByName("Konto").AsString().isEmpty());
+    f->cmbOkvirniKonto->setCurrentIndex(f->cmbOkvirniKonto->findText("7609"));
+    EXPECT_EQ(f->edtOkvirniNaziv->text(), "Prihodi od prodaje robe - ostalo");
+    f->btnAzurirajIzOkvirnogKP->click();
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(vlasnik(), "SELECT Naziv FROM KontniPlan WHERE Konto = '7609'"),
+              "Prihodi od prodaje robe - ostalo");
+
+    sales::TfrmSifarnik predlosci(nullptr, "Financijsko knjigovodstvo", ledger::OpisPredlozaka());
+    predlosci.RunCreate();
+    auto* plus = predlosci.findChild<QPushButton*>("btnNoviPoslovniPartner");
+    ASSERT_TRUE(plus);
+    EXPECT_EQ(plus->text(), "+");
+    EXPECT_EQ(plus->toolTip(), "Dodavanje novog poslovnog partnera");
+    if (!framework::FormRegistry::instance().hasDocumentDialog("NoviPoslovniPartner")) {
+        seam.clear();
+        plus->click();
+        EXPECT_TRUE(seam.lastText().contains("NoviPoslovniPartner")) << seam.lastText().toStdString();
+    }
 }
