@@ -36,6 +36,7 @@
 #include "ledger/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
+#include "ledger/pdv/Modul.h"
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
@@ -85,6 +86,7 @@
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
+#include "tax/Modul.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -115,6 +117,8 @@ const framework::Modul kModuli[] = {
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
     {"ledger", &ledger::registriraj},
+    {"ledger/pdv", &ledger::pdv::registriraj},
+    {"tax", &tax::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

@@ -1,0 +1,81 @@
+#include "ledger/pdv/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmFinancijskoIRA.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "ledger/pdv/TfrmFinancijskoURA.h"
+#include "platform/ado/TField.h"
+#include "shell/dmMain.h"
+
+#include <memory>
+
+namespace ledger::pdv {
+
+namespace {
+
+template <class T> T* pripremiKnjigu(QWidget* owner, const QString& stavkaID) {
+    auto f = std::make_unique<T>(owner);
+    f->RunCreate();
+    if (!f->Otvori(stavkaID))
+        return nullptr;
+    return f.release();
+}
+
+template <class T> bool otvoriKnjigu(QWidget* owner, const QString& stavkaID) {
+    if (!framework::ProvjeriPravoModula("Financijsko knjigovodstvo", "Izmjena", true))
+        return false;
+    std::unique_ptr<T> f(pripremiKnjigu<T>(owner, stavkaID));
+    if (!f)
+        return false;
+    framework::ShowModal(*f);
+    return true;
+}
+
+template <class T> void registrirajRegistar(framework::FormRegistry& registar, const char* klasa) {
+    registar.registerForm(klasa, [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+        auto* f = new T(owner, args.Modul);
+        f->RunCreate();
+        return f;
+    });
+}
+
+} // namespace
+
+bool OtvoriKnjiguIRA(QWidget* owner, const QString& stavkaID) {
+    return otvoriKnjigu<TfrmFinancijskoIRA>(owner, stavkaID);
+}
+
+bool OtvoriKnjiguURA(QWidget* owner, const QString& stavkaID) {
+    return otvoriKnjigu<TfrmFinancijskoURA>(owner, stavkaID);
+}
+
+void registriraj(framework::FormRegistry& registar) {
+    Okruzenje& o = okruzenje();
+    o.RadnaOrganizacijaID = []() -> QString {
+        if (!shell::dmMain)
+            return {};
+        ado::TADOQuery& ro = shell::dmMain->qRadneOrganizacije;
+        return ro.Active() && !ro.IsEmpty() ? ro.FieldByName("ID").AsString() : QString();
+    };
+    o.KorisnikID = []() -> int {
+        if (!shell::dmMain)
+            return 0;
+        ado::TADOQuery& p = shell::dmMain->qPostavke;
+        return p.Active() && !p.IsEmpty() ? p.FieldByName("UserID").AsInteger() : 0;
+    };
+    registrirajRegistar<TfrmFinancijskoKnjigeIRA>(registar, "TfrmFinancijskoKnjigeIRA");
+    registrirajRegistar<TfrmFinancijskoKnjigeURA>(registar, "TfrmFinancijskoKnjigeURA");
+    registar.registerForm("TfrmFinancijskoIRA",
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              return pripremiKnjigu<TfrmFinancijskoIRA>(owner, args.VrijednostFiltera);
+                          });
+    registar.registerForm("TfrmFinancijskoURA",
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              return pripremiKnjigu<TfrmFinancijskoURA>(owner, args.VrijednostFiltera);
+                          });
+}
+
+} // namespace ledger::pdv

@@ -1,0 +1,238 @@
+#include "ledger/pdv/TfrmFinancijskoIRA.h"
+
+#include "framework/TDBEdit.h"
+#include "framework/Upit.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace ledger::pdv {
+
+namespace {
+
+const char* const kNatpisiStopaIRA[] = {"25%:", "23%:", "22%:", "13%:", "10%:", "5%:"};
+
+const QStringList& stupciEUStranice() {
+    static const QStringList s{"IsporukaDobaraUDrugimClanicamaEU",
+                               "IsporukaDobaraUnutarEU",
+                               "ObavljeneUslugeUnutarEU",
+                               "ObavljeneUslugeOsobamaIzvanHR",
+                               "SastavljanjeDobaraUDrugojClaniciEU",
+                               "IsporukeNPSuEU"};
+    return s;
+}
+
+} // namespace
+
+TfrmFinancijskoIRA::TfrmFinancijskoIRA(QWidget* owner)
+    : TfrmKnjigaPDV(owner,
+                    {.vrsta = "IRA",
+                     .tablica = "FinancijskoIRA",
+                     .ukupno = "UkupanIznos",
+                     .brojRacuna = "BrojIzlaznogRacuna",
+                     .natpisBroja = "Broj izlaznog računa:",
+                     .rbr = "RbrKnjigeIRA",
+                     .naslov = "Financijsko knjigovodstvo - Knjiga IRA",
+                     .forma = "Knjiga IRA",
+                     .postavkaKnjige = "DefKnjigaIRAID",
+                     .natpisDospijeca = "Dospijeće dana i datum:",
+                     .porukaRbr = "Za ovu Knjigu je generiran Redni broj.",
+                     .naslovDodavanje = "Knjiga izlaznih računa - Dodavanje",
+                     .naslovIzmjena = "Knjiga izlaznih računa - Izmjena",
+                     .nemaKnjiga = "Nema niti jedne knjige IRA.",
+                     .brisanjeRbr = "Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.",
+                     .pitanjeBrisanja = "Želite obrisati odabrani zapis u knjizi IRA?",
+                     .knjigaKonta = "Odabrana knjiga nije knjiga IRA.",
+                     .stranicaHR = "Knjiga HR",
+                     .stranicaEU = "Knjiga EU"}) {
+    izgradiHR();
+    izgradiEU();
+}
+
+void TfrmFinancijskoIRA::izgradiHR() {
+    auto* g = new QGridLayout(tsHR);
+    int r = 0;
+    g->addWidget(new QLabel("Osnovica", tsHR), r, 1);
+    g->addWidget(new QLabel("Porez", tsHR), r, 2);
+    g->addWidget(new QLabel("Iznos", tsHR), r, 3);
+    ++r;
+    g->addWidget(new QLabel("Neoporezivo:", tsHR), r, 0);
+    g->addWidget(PoljeIznosa(tsHR, "NePodlijezeOporezivanju"), r, 1);
+    g->addWidget(Ukupno(tsHR, "Neoporezivo"), r, 3);
+    ++r;
+    g->addWidget(new QLabel("Na potrošnju:", tsHR), r, 0);
+    g->addWidget(PoljeIznosa(tsHR, "PorezNaPotrosnju"), r, 2);
+    g->addWidget(Ukupno(tsHR, "NaPotrosnju"), r, 3);
+    ++r;
+    for (std::size_t i = 0; i < StopeIRA().size(); ++i, ++r) {
+        const StopaKnjige& s = StopeIRA()[i];
+        g->addWidget(new QLabel(kNatpisiStopaIRA[i], tsHR), r, 0);
+        g->addWidget(PoljeIznosa(tsHR, s.osnovica), r, 1);
+        g->addWidget(PoljeIznosa(tsHR, s.porez), r, 2);
+        g->addWidget(Ukupno(tsHR, QString::number(s.oznaka)), r, 3);
+    }
+    g->addWidget(new QLabel("Vrijednost isporuke 0%:", tsHR), r, 0);
+    g->addWidget(PoljeIznosa(tsHR, "VrijednostIsporuke0"), r, 1);
+    g->addWidget(Ukupno(tsHR, "Isporuke0"), r, 3);
+    ++r;
+    g->addWidget(new QLabel("Ukupno:", tsHR), r, 0);
+    g->addWidget(Ukupno(tsHR, "Osnovica"), r, 1);
+    g->addWidget(Ukupno(tsHR, "Porez"), r, 2);
+    g->addWidget(Ukupno(tsHR, "HR"), r, 3);
+    ++r;
+    auto* blok = new QGroupBox("Ne podliježe oporezivanju i oslobođene isporuke", tsHR);
+    auto* b = new QGridLayout(blok);
+    const std::pair<const char*, const char*> oslobodjeno[] = {
+        {"Tuzemni prijenos porezne obveze:", "TuzemniPrijenosPorezneObveze"},
+        {"Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
+        {"Izvozne isporuke:", "OslobodjenoIzvoz"},
+        {"Ostala oslobođenja:", "OslobodjenoOstalo"}};
+    int br = 0;
+    for (const auto& [natpis, stupac] : oslobodjeno) {
+        b->addWidget(new QLabel(natpis, blok), br, 0);
+        b->addWidget(PoljeIznosa(blok, stupac), br++, 1);
+    }
+    b->addWidget(new QLabel("Ukupno:", blok), br, 0);
+    b->addWidget(Ukupno(blok, "Oslobodjeno"), br, 1);
+    g->addWidget(blok, r, 0, 1, 4);
+}
+
+void TfrmFinancijskoIRA::izgradiEU() {
+    auto* g = new QGridLayout(tsEU);
+    const char* const natpisi[] = {"Isporuka dobara u drugim članicama EU:",
+                                   "Isporuka dobara unutar EU:",
+                                   "Obavljene usluge unutar EU:",
+                                   "Obavljene usluge osobama bez sjedišta u HR:",
+                                   "Sastavljanje i postavljanje dobara u drugoj članici EU:",
+                                   "Isporuke NPS u EU:"};
+    int r = 0;
+    for (const QString& stupac : stupciEUStranice()) {
+        g->addWidget(new QLabel(natpisi[r], tsEU), r, 0);
+        g->addWidget(PoljeIznosa(tsEU, stupac), r, 1);
+        ++r;
+    }
+    g->addWidget(new QLabel("Izvozne isporuke:", tsEU), r, 0);
+    auto* izvoz = PoljeIznosa(tsEU, "OslobodjenoIzvoz");
+    izvoz->setObjectName("edtOslobodjenoIzvozEU");
+    g->addWidget(izvoz, r++, 1);
+    g->addWidget(new QLabel("Ukupno:", tsEU), r, 0);
+    g->addWidget(Ukupno(tsEU, "EU"), r++, 1);
+    auto* valuta = new QGroupBox("Iznos u valuti", tsEU);
+    auto* v = new QGridLayout(valuta);
+    v->addWidget(new QLabel("Iznos:", valuta), 0, 0);
+    v->addWidget(PoljeIznosa(valuta, "IznosUValuti"), 0, 1);
+    v->addWidget(new QLabel("Valuta:", valuta), 1, 0);
+    cmbValuta->setParent(valuta);
+    v->addWidget(cmbValuta, 1, 1);
+    v->addWidget(new QLabel("Tečaj:", valuta), 2, 0);
+    v->addWidget(PoljeIznosa(valuta, "IznosTecaja"), 2, 1);
+    v->addWidget(new QLabel("Iznos u kunama:", valuta), 3, 0);
+    auto* kune = PoljeIznosa(valuta, "IznosUKunama");
+    v->addWidget(kune, 3, 1);
+    g->addWidget(valuta, r, 0, 1, 2);
+}
+
+PravilaIRA TfrmFinancijskoIRA::Pravila() const {
+    PravilaIRA p;
+    p.knjigaEU = knjigaEU;
+    p.knjigaTPPO = knjigaTPPO;
+    return p;
+}
+
+void TfrmFinancijskoIRA::PoveziPravila() {
+    // Consumption tax only where the entity pays it.
+    bool porezNaPotrosnju = false;
+    if (stavka)
+        porezNaPotrosnju =
+            framework::Skalar(veza(),
+                              "SELECT COALESCE(PorezNaPotrosnju, 0) FROM RadneOrganizacije WHERE ID = :ID",
+                              {{"ID", stavka->RadnaOrganizacijaID}})
+                .toInt() == 1;
+    if (auto* e = findChild<framework::TDBEdit*>("edtPorezNaPotrosnju"))
+        e->setEnabled(porezNaPotrosnju);
+
+    NaPromjenu("UkupanIznos", [this] {
+        if (PravilaAktivna()) {
+            ProcitajZastaviceKnjige();
+            if (!knjigaEU && !knjigaTPPO)
+                ProcijeniSustavPDV();
+            Pravila().OsnovicaIzUkupnog(*qMain, DatumDokumenta(), roUSustavuPDV);
+        }
+        IzracunajUkupneIznose();
+    });
+    for (const char* stupac : {"NePodlijezeOporezivanju", "VrijednostIsporuke0", "PorezNaPotrosnju"})
+        NaPromjenu(stupac, [this] {
+            if (!knjigaEU && !knjigaTPPO && PravilaAktivna())
+                Pravila().OstatakOsnovice(*qMain, DatumDokumenta());
+            IzracunajUkupneIznose();
+        });
+    for (const StopaKnjige& s : StopeIRA()) {
+        NaPromjenu(s.osnovica, [this, s] {
+            if (!knjigaEU && !knjigaTPPO && PravilaAktivna())
+                Pravila().PorezIzOsnovice(*qMain, s);
+            IzracunajUkupneIznose();
+        });
+        NaPromjenu(s.porez, [this] { IzracunajUkupneIznose(); });
+    }
+    QStringList ostali = stupciEUStranice();
+    ostali << "TuzemniPrijenosPorezneObveze"
+           << "OslobodjenoTuzemstvo"
+           << "OslobodjenoIzvoz"
+           << "OslobodjenoOstalo";
+    for (const QString& stupac : ostali)
+        NaPromjenu(stupac, [this] { IzracunajUkupneIznose(); });
+}
+
+void TfrmFinancijskoIRA::PopuniNoviRed(const StavkaKnjige& s) {
+    PostaviIznos(*qMain, "NePodlijezeOporezivanju", {});
+    PostaviIznos(*qMain, "PorezNaPotrosnju", {});
+    rtl::Currency ukupno;
+    if (s.OpisKonta.compare("IRA", Qt::CaseInsensitive) == 0)
+        ukupno = s.Dugovni;
+    else if (s.OpisKonta.compare("BLA", Qt::CaseInsensitive) == 0)
+        ukupno = s.Potrazni * DjeliteljBruta(DatumDokumenta());
+    PostaviIznos(*qMain, "UkupanIznos", ukupno);
+    for (const char* stupac : {"VrijednostIsporuke0", "Osnovica10", "Osnovica13"})
+        PostaviIznos(*qMain, stupac, {});
+    if (knjigaTPPO) {
+        PostaviIznos(*qMain, "TuzemniPrijenosPorezneObveze", Iznos(*qMain, "UkupanIznos"));
+        PostaviIznos(*qMain, "Osnovica25", {});
+    } else {
+        PostaviIznos(*qMain, "TuzemniPrijenosPorezneObveze", {});
+    }
+    QStringList nule{"OslobodjenoIzvoz", "OslobodjenoTuzemstvo", "OslobodjenoOstalo"};
+    nule << stupciEUStranice();
+    for (const QString& stupac : nule)
+        PostaviIznos(*qMain, stupac, {});
+}
+
+void TfrmFinancijskoIRA::IzracunajUkupneIznose() {
+    if (!qMain->Active())
+        return;
+    const PravilaIRA p = Pravila();
+    PostaviUkupno("EU", p.UkupnoEU(*qMain));
+    for (const StopaKnjige& s : StopeIRA())
+        PostaviUkupno(QString::number(s.oznaka), Iznos(*qMain, s.osnovica) + Iznos(*qMain, s.porez));
+    PostaviUkupno("Neoporezivo", Iznos(*qMain, "NePodlijezeOporezivanju"));
+    PostaviUkupno("NaPotrosnju", Iznos(*qMain, "PorezNaPotrosnju"));
+    PostaviUkupno("Isporuke0", Iznos(*qMain, "VrijednostIsporuke0"));
+    PostaviUkupno("Osnovica", p.UkupnoOsnovica(*qMain));
+    PostaviUkupno("Porez", p.UkupnoPorez(*qMain));
+    PostaviUkupno("Oslobodjeno", p.UkupnoOslobodjeno(*qMain));
+    PostaviUkupno("HR", p.UkupnoHR(*qMain));
+}
+
+void TfrmFinancijskoIRA::OcistiPoljaDrugeKnjige() {
+    Pravila().OcistiPoljaDrugeKnjige(*qMain);
+}
+
+ProvjeraKnjige TfrmFinancijskoIRA::ProvjeriRed() const {
+    return Pravila().Provjeri(*qMain);
+}
+
+} // namespace ledger::pdv

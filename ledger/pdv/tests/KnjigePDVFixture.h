@@ -1,0 +1,209 @@
+#pragma once
+// The VAT books' tests: a bookkeeper made as the program makes users (KreirajKorisnika
+// through the users' administration) works on the program's connection; one entity in the
+// VAT system, the books of both kinds (domestic, carry-over, EU, reverse charge), accounts
+// described IRA, URA and BLA, voucher kinds described IRA, URA and PST, and per test a voucher
+// with one item. Dialogs are answered by the scripted seam: a handler shows the dialog, fills
+// it like the user and presses its buttons.
+
+#include "admin/AdministracijaKorisnika.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/PravilaKnjiga.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace knjigepdvtest {
+
+inline QString imeKnjigovodje() {
+    return "welmo_test_knjigovodja_" + QString::number(QCoreApplication::applicationPid());
+}
+
+// What the suite made once: the user, the entity, the books, accounts and voucher kinds.
+struct Podaci {
+    int uid = 0;
+    QString ro;
+    QString iraHR, iraDonos, iraDonosNaplata, iraEU, iraTPPO, iraVlastita;
+    QString uraHR, uraEU, uraTPPO;
+    QString kontoIRA, kontoURA, kontoBLA, kontoPDV, kontoTroskova, kontoOstalo, kontoIRAsKnjigomURA,
+        kontoIRATPPO, kontoURAEU, kontoURATPPO;
+    QString dokIRA, dokURA, dokPST, dokVP;
+};
+
+inline Podaci& podaci() {
+    static Podaci p;
+    return p;
+}
+
+inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo) {
+    return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('" +
+                naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'), " +
+                QString::number(eu) + ", " + QString::number(tppo) + ")");
+}
+
+inline QString opisKonta(const char* naziv) {
+    const QString id = tekst(QString("SELECT ID FROM OpisiKonta WHERE Naziv = '%1'").arg(naziv));
+    return id.isEmpty() ? novi(QString("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(naziv)) : id;
+}
+
+inline QString konto(const QString& broj, const char* opis, const QString& knjigaID = {}) {
+    return novi("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID, KnjigaID) VALUES ('" + broj +
+                "', 'Konto " + broj + "', " + (opis ? lit(opisKonta(opis)) : QString("NULL")) + ", " +
+                (knjigaID.isEmpty() ? QString("NULL") : lit(knjigaID)) + ")");
+}
+
+inline QString dokument(const char* naziv, const char* opis) {
+    QString o = tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(opis));
+    if (o.isEmpty())
+        o = novi(QString("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(opis));
+    return novi(QString("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES "
+                        "('%1', '%2')")
+                    .arg(naziv, o));
+}
+
+class KnjigePDV : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        Podaci& p = podaci();
+        db().Execute(
+            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
+            "(Naziv) DO NOTHING");
+        for (const char* o : {"IRA", "URA"})
+            if (tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(o)).isEmpty())
+                db().Execute(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(o));
+        odbaciKnjigovodju();
+        admin::AdministracijaKorisnika a(db());
+        p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
+        db().Execute(
+            "UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1 "
+            "WHERE UserID = " +
+            QString::number(p.uid));
+        p.ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjige d.o.o.', 1)");
+
+        p.iraDonos = knjiga("T IRA donos", "IRA", 0, 0);
+        p.iraDonosNaplata = knjiga("T IRA donos po naplati", "IRA", 0, 0);
+        p.iraHR = knjiga("T IRA domaća", "IRA", 0, 0);
+        db().Execute("UPDATE PorezneKnjige SET DonosID = " + lit(p.iraDonos) +
+                     ", DonosPremaNaplacenojNaknadiID = " + lit(p.iraDonosNaplata) +
+                     " WHERE ID = " + lit(p.iraHR));
+        p.iraEU = knjiga("T IRA EU", "IRA", 1, 0);
+        p.iraTPPO = knjiga("T IRA TPPO", "IRA", 0, 1);
+        p.iraVlastita = knjiga("T IRA vlastita potrošnja", "IRA", 0, 0);
+        p.uraHR = knjiga("T URA domaća", "URA", 0, 0);
+        p.uraEU = knjiga("T URA EU", "URA", 1, 0);
+        p.uraTPPO = knjiga("T URA TPPO", "URA", 0, 1);
+
+        p.kontoIRA = konto("1200", "IRA");
+        p.kontoURA = konto("2200", "URA");
+        p.kontoBLA = konto("1020", "BLA");
+        p.kontoPDV = konto("2400", nullptr);
+        p.kontoTroskova = konto("4190", nullptr);
+        p.kontoOstalo = konto("7800", nullptr);
+        // An account of issued invoices whose book is an input book: it is not taken.
+        p.kontoIRAsKnjigomURA = konto("1201", "IRA", p.uraHR);
+        p.kontoIRATPPO = konto("1202", "IRA", p.iraTPPO);
+        p.kontoURAEU = konto("2201", "URA", p.uraEU);
+        p.kontoURATPPO = konto("2202", "URA", p.uraTPPO);
+        p.dokIRA = dokument("Izlazni računi", "IRA");
+        p.dokURA = dokument("Ulazni računi", "URA");
+        p.dokPST = dokument("Početno stanje", "PST");
+        p.dokVP = dokument("Vlastita potrošnja", "IRA");
+        db().Execute("UPDATE FinancijskoPostavke SET DefKnjigaIRAID = " + lit(p.iraHR) +
+                     ", DefKnjigaURAID = " + lit(p.uraHR) + " WHERE UserID = " + QString::number(p.uid));
+    }
+
+    static void TearDownTestSuite() {
+        if (testsupport::haveTestCluster())
+            odbaciKnjigovodju();
+    }
+
+    static void odbaciKnjigovodju() {
+        ado::TADOConnection su;
+        su.Open(testsupport::clusterParams());
+        su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
+                   imeKnjigovodje() + "'");
+        su.Execute("DROP ROLE IF EXISTS \"" + imeKnjigovodje() + "\"");
+    }
+
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = imeKnjigovodje();
+        p.Password = "Lozinka.1";
+        korisnik_.Open(p);
+        framework::shellHooks().connMain = &korisnik_;
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
+        db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + lit(podaci().ro));
+    }
+
+    void TearDown() override { framework::shellHooks().connMain = &db(); }
+
+    // A voucher of the kind on the date with one item; the item's ID.
+    static QString stavka(const QString& dokument, const QDate& datum, const QString& kontoID,
+                          const QString& dug, const QString& pot, const QString& opis = "R-1/2026",
+                          int broj = 57) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                 "Datum) VALUES (" +
+                 lit(podaci().ro) + ", " + lit(dokument) + ", " + QString::number(broj) + ", '" +
+                 datum.toString(Qt::ISODate) + "')");
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) VALUES "
+            "(" +
+            lit(z) + ", 3, " + lit(kontoID) + ", '" + opis + "', " + dug + ", " + pot + ")");
+    }
+
+    // The amount of a column of the item's book row, as text with two decimals ("" when none).
+    static QString stupac(const char* tablica, const QString& stavkaID, const QString& s) {
+        return tekst(QString("SELECT to_char(%1, 'FM999999990.00') FROM %2 WHERE StavkaID = '%3'")
+                         .arg(s, tablica, stavkaID));
+    }
+
+    static int redaka(const char* tablica, const QString& stavkaID) {
+        return db()
+            .ExecuteScalar(QString("SELECT count(*) FROM %1 WHERE StavkaID = '%2'").arg(tablica, stavkaID))
+            .toInt();
+    }
+
+    // Types a text into an edit of the dialog as the user does, and leaves it (a text that is no
+    // number for its column is refused then, as on leaving the control).
+    static void upisi(QDialog& d, const QString& ime, const QString& tekstUnosa) {
+        auto* e = d.findChild<QLineEdit*>(ime);
+        ASSERT_NE(e, nullptr) << ime.toStdString();
+        e->setFocus();
+        e->selectAll();
+        e->insert(tekstUnosa);
+        emit e->textEdited(e->text());
+        if (auto* polje = qobject_cast<framework::TDBEdit*>(e))
+            framework::Guard([polje] { polje->UpdateRecord(); });
+    }
+
+    static void klikni(QDialog& d, const QString& ime) {
+        auto* b = d.findChild<QPushButton*>(ime);
+        ASSERT_NE(b, nullptr) << ime.toStdString();
+        b->click();
+    }
+
+    testsupport::ScriptedDialogs seam;
+    ado::TADOConnection korisnik_;
+};
+
+} // namespace knjigepdvtest

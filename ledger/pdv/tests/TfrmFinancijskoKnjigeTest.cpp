@@ -1,0 +1,72 @@
+// The VAT book registries as the ribbon opens them (by their class names, with the module of
+// the tab), used by the bookkeeper: a new book takes the registry's kind, is offered at once as
+// a carry-over book, and the general and non-profit ledgers list the same books.
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "KnjigePDVFixture.h"
+#include "framework/FormRegistry.h"
+#include "framework/TKWLookupEdit.h"
+#include "ledger/pdv/Modul.h"
+
+#include <QMessageBox>
+
+using namespace knjigepdvtest;
+using ledger::pdv::TfrmFinancijskoKnjige;
+
+namespace {
+
+class RegistarKnjiga : public KnjigePDV {
+protected:
+    std::unique_ptr<TfrmFinancijskoKnjige> otvori(const char* klasa, const char* modul) {
+        framework::FormRegistry registar;
+        ledger::pdv::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = modul;
+        std::unique_ptr<TfrmFinancijskoKnjige> f(
+            dynamic_cast<TfrmFinancijskoKnjige*>(registar.create(klasa, nullptr, args)));
+        if (f)
+            f->show();
+        return f;
+    }
+    static QStringList nazivi(ado::TDataSet& q) {
+        QStringList n;
+        for (q.First(); !q.Eof(); q.Next())
+            n << q.FieldByName("Naziv").AsString();
+        return n;
+    }
+};
+
+TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) {
+    auto ira = otvori("TfrmFinancijskoKnjigeIRA", "Financijsko knjigovodstvo");
+    ASSERT_NE(ira, nullptr);
+    EXPECT_EQ(ira->Caption(), "Financijsko knjigovodstvo - Knjige IRA");
+    EXPECT_EQ(nazivi(*ira->qMain), QStringList({"T IRA domaća", "T IRA donos", "T IRA donos po naplati",
+                                                "T IRA EU", "T IRA TPPO", "T IRA vlastita potrošnja"}));
+    ira->qMain->Append();
+    ira->qMain->FieldByName("Naziv").SetAsString("T IRA predujmovi");
+    ira->qMain->FieldByName("NeUlaziUPDVObrazac").SetAsBoolean(true);
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    ira->qMain->Post();
+    EXPECT_EQ(
+        tekst("SELECT o.Naziv || ' ' || k.NeUlaziUPDVObrazac FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o "
+              "ON o.ID = k.OpisPorezneKnjigeID WHERE k.Naziv = 'T IRA predujmovi'"),
+        "IRA 1");
+    EXPECT_TRUE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T IRA predujmovi"));
+    testsupport::SlikaProzora(*ira, "fin-pdv-knjige-ira.png", {1000, 560});
+    EXPECT_FALSE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T URA domaća"));
+
+    // The input registry lists only input books; the non-profit ledger's registry the same
+    // output books under its own module.
+    auto ura = otvori("TfrmFinancijskoKnjigeURA", "Financijsko knjigovodstvo");
+    ASSERT_NE(ura, nullptr);
+    EXPECT_EQ(nazivi(*ura->qMain), QStringList({"T URA domaća", "T URA EU", "T URA TPPO"}));
+    EXPECT_EQ(nazivi(*ura->qEUKnjigeIRA), QStringList({"T IRA EU"}));
+    auto neprofitno = otvori("TfrmFinancijskoKnjigeIRA", "Neprofitno knjigovodstvo");
+    ASSERT_NE(neprofitno, nullptr);
+    EXPECT_EQ(neprofitno->Caption(), "Neprofitno knjigovodstvo - Knjige IRA");
+    EXPECT_TRUE(nazivi(*neprofitno->qMain).contains("T IRA predujmovi"));
+    db().Execute("DELETE FROM PorezneKnjige WHERE Naziv = 'T IRA predujmovi'");
+    ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
+    ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The input-VAT book entry opened for a journal item, filled and confirmed by the bookkeeper:
+// the base and input VAT of each rate slot, goods and services (hand-worked), the percentage
+// split, the page of EU and reverse-charge books, and the refusals of the confirm.
+#include "ledger/pdv/TfrmFinancijskoURA.h"
+#include "KnjigePDVFixture.h"
+#include "ledger/pdv/Modul.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTabWidget>
+
+using namespace knjigepdvtest;
+using ledger::pdv::TfrmFinancijskoURA;
+
+namespace {
+
+class KnjigaURA : public KnjigePDV {
+protected:
+    bool otvori(const QString& stavkaID, const std::function<void(TfrmFinancijskoURA&)>& rad) {
+        seam.onDialog([&](QDialog& d) {
+            d.show();
+            rad(dynamic_cast<TfrmFinancijskoURA&>(d));
+            return d.result();
+        });
+        return ledger::pdv::OtvoriKnjiguURA(nullptr, stavkaID);
+    }
+    static QString ura(const QString& s, const QString& c) { return stupac("FinancijskoURA", s, c); }
+    // Shift+5 ("%") in a field, as the Croatian keyboard sends it.
+    static void postotak(QDialog& d, const QString& polje) {
+        auto* e = d.findChild<QLineEdit*>(polje);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, "%");
+        QApplication::sendEvent(e, &k);
+    }
+};
+
+TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
+    const Podaci& p = podaci();
+    struct Slucaj {
+        const char* naziv;
+        QDate datum;
+        QString konto;
+        const char* pot;
+        bool uSustavu;
+        QString knjiga;
+        // UkupniIznos, Osnovica25, Pretporez25MSO, Pretporez25NMSO, Osnovica23, Pretporez23MSO, Neoporezivo
+        const char* ocekivano[7];
+    } slucajevi[] = {
+        {"in the VAT system",
+         {2013, 5, 10},
+         p.kontoURA,
+         "1250",
+         true,
+         p.uraHR,
+         {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"}},
+        {"outside the VAT system",
+         {2013, 5, 10},
+         p.kontoURA,
+         "1250",
+         false,
+         p.uraHR,
+         {"1250.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1250.00"}},
+        {"23 % before March 2012",
+         {2012, 1, 20},
+         p.kontoURA,
+         "123",
+         true,
+         p.uraHR,
+         {"123.00", "0.00", "0.00", "0.00", "100.00", "23.00", "0.00"}},
+        {"EU book: the net amount becomes the base",
+         {2014, 2, 2},
+         p.kontoURAEU,
+         "100",
+         true,
+         p.uraEU,
+         {"125.00", "100.00", "25.00", "0.00", "", "", ""}},
+        {"reverse-charge book",
+         {2014, 2, 2},
+         p.kontoURATPPO,
+         "100",
+         true,
+         p.uraTPPO,
+         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
+    };
+    const char* const stupci[] = {"UkupniIznos", "Osnovica25",     "Pretporez25MSO", "Pretporez25NMSO",
+                                  "Osnovica23",  "Pretporez23MSO", "Neoporezivo"};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        db().Execute(QString("UPDATE RadneOrganizacije SET USustavuPDVa = %1 WHERE ID = '%2'")
+                         .arg(c.uSustavu ? 1 : 0)
+                         .arg(p.ro));
+        const QString s = stavka(p.dokURA, c.datum, c.konto, "0", c.pot);
+        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+            EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Dodavanje - 57 / 3");
+            const bool euStranica = c.knjiga != p.uraHR;
+            EXPECT_EQ(d.pcKnjiga->currentWidget(), euStranica ? d.tsEU : d.tsHR);
+            EXPECT_EQ(d.gbUsluge->isHidden(), c.knjiga == p.uraTPPO);
+            klikni(d, "btnPotvrdi");
+        })) << seam.lastText().toStdString();
+        ASSERT_EQ(redaka("FinancijskoURA", s), 1) << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoURA WHERE StavkaID = " + lit(s)), c.knjiga);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(ura(s, stupci[i]), c.ocekivano[i]) << stupci[i];
+    }
+}
+
+TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
+    const Podaci& p = podaci();
+    // Domestic page: the slot named 10 is computed at 13 %.
+    const QString s = stavka(p.dokURA, {2015, 3, 3}, p.kontoURA, "0", "701");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        for (const char* b : {"25", "23", "22", "13", "10", "5"})
+            upisi(d, QString("edtOsnovica") + b, "100");
+        EXPECT_EQ(d.TekstUkupno("MSO"), "101,00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "701,00");
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    const struct {
+        const char* stupac;
+        const char* iznos;
+    } domace[] = {{"Pretporez25MSO", "25.00"}, {"Pretporez23MSO", "23.00"}, {"Pretporez22MSO", "22.00"},
+                  {"Pretporez13MSO", "13.00"}, {"Pretporez10MSO", "13.00"}, {"Pretporez5MSO", "5.00"},
+                  {"Pretporez25NMSO", "0.00"}, {"Osnovica10", "100.00"},    {"Osnovica5_Usluge", ""}};
+    for (const auto& o : domace)
+        EXPECT_EQ(ura(s, o.stupac), o.iznos) << o.stupac;
+
+    // EU page: services at 25, 13 (slot 10) and 5 %.
+    const QString eu = stavka(p.dokURA, {2015, 3, 3}, p.kontoURAEU, "0", "0");
+    ASSERT_TRUE(otvori(eu, [&](TfrmFinancijskoURA& d) {
+        upisi(d, "edtUkupniIznos", "343");
+        upisi(d, "edtOsnovica25EU", "0");
+        upisi(d, "edtOsnovica25_Usluge", "100");
+        upisi(d, "edtOsnovica10_Usluge", "100");
+        upisi(d, "edtOsnovica5_Usluge", "100");
+        EXPECT_EQ(d.TekstUkupno("EUUslugeMSO"), "43,00");
+        EXPECT_EQ(d.TekstUkupno("EU"), "343,00");
+        testsupport::SlikaProzora(d, "fin-pdv-ura-eu-usluge.png", {820, 760});
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    const struct {
+        const char* stupac;
+        const char* iznos;
+    } usluge[] = {{"Pretporez25MSO_Usluge", "25.00"},
+                  {"Pretporez10MSO_Usluge", "13.00"},
+                  {"Pretporez5MSO_Usluge", "5.00"},
+                  {"Pretporez25NMSO_Usluge", "0.00"},
+                  {"Osnovica25", "0.00"},
+                  {"Osnovica23", ""},
+                  {"Neoporezivo", ""}};
+    for (const auto& o : usluge)
+        EXPECT_EQ(ura(eu, o.stupac), o.iznos) << o.stupac;
+}
+
+TEST_F(KnjigaURA, APercentageTypedWithShiftFiveSplitsTheInputVat) {
+    const QString s = stavka(podaci().dokURA, {2016, 4, 4}, podaci().kontoURA, "0", "1250");
+    // The split changes no total: the bookkeeper goes on past the question.
+    seam.answer(QMessageBox::Yes, "Iznos računa ne odgovara.");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        // The domestic 13 % row's non-deductible field keeps the split uncut.
+        upisi(d, "edtOsnovica13", "1");
+        upisi(d, "edtPretporez13NMSO", "50");
+        postotak(d, "edtPretporez13NMSO");
+        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez13NMSO"), rtl::Currency::fromRaw(650));
+        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez13MSO"), rtl::Currency::fromRaw(650));
+        upisi(d, "edtPretporez25NMSO", "30");
+        postotak(d, "edtPretporez25NMSO");
+        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(75));
+        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(175));
+        EXPECT_EQ(d.TekstUkupno("Pretporez25"), "250,00");
+        testsupport::SlikaProzora(d, "fin-pdv-ura-postotak.png", {900, 720});
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(ura(s, "Pretporez25MSO"), "175.00");
+    EXPECT_EQ(ura(s, "Pretporez25NMSO"), "75.00");
+    EXPECT_EQ(tekst("SELECT Pretporez13NMSO FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "0.0650");
+}
+
+TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
+    const Podaci& p = podaci();
+    const struct {
+        const char* naziv;
+        QString konto;
+        std::function<void(TfrmFinancijskoURA&)> unos;
+        const char* poruka;
+        int odgovor;
+        bool spremljeno;
+        const char* pitanje = ""; // answered Yes before the message
+    } slucajevi[] = {
+        {"25 % input VAT eleven cents off", p.kontoURA,
+         [](TfrmFinancijskoURA& d) { upisi(d, "edtPretporez25NMSO", "0,11"); },
+         "- osnovica 25% ne odgovara upisanom pretporezu", QMessageBox::Ok, false,
+         "Iznos računa ne odgovara.\r\nDa li želite nastaviti?"},
+        {"the EU page's 13 % row is not checked", p.kontoURAEU,
+         [](TfrmFinancijskoURA& d) {
+             upisi(d, "edtOsnovica10EU", "100");
+             upisi(d, "edtPretporez10MSOEU", "20");
+             upisi(d, "edtUkupniIznos", "1370");
+             upisi(d, "edtOsnovica25EU", "1000");
+         },
+         "", 0, true},
+        {"EU total does not match, not to go on", p.kontoURAEU,
+         [](TfrmFinancijskoURA& d) { upisi(d, "edtOsnovica5_Usluge", "10"); },
+         "Iznos URA računa ne odgovara.\r\nŽelite nastaviti?", QMessageBox::No, false},
+        {"text in an amount", p.kontoURA,
+         [](TfrmFinancijskoURA& d) { upisi(d, "edtNeoporezivo", "dvadeset"); },
+         "Niste ispravno upisali iznos", QMessageBox::Ok, false},
+        {"a book of the other kind", p.kontoURA,
+         [](TfrmFinancijskoURA& d) { d.qMain->FieldByName("KnjigaID").SetValue(podaci().iraHR); },
+         "Odabrana knjiga nije knjiga URA.", QMessageBox::Ok, false},
+        {"services in a reverse-charge book are cleared", p.kontoURATPPO,
+         [](TfrmFinancijskoURA& d) { upisi(d, "edtOsnovica25_Usluge", "100"); },
+         "Kod tuzemnog prijenosa porezne obaveze ne popunjavaju se polja za usluge!", QMessageBox::Ok, true},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString s = stavka(p.dokURA, {2017, 5, 5}, c.konto, "0", "1000");
+        if (QString(c.poruka).startsWith("Niste ispravno"))
+            seam.answer(QMessageBox::Ok, "nije ispravan broj");
+        if (*c.pitanje)
+            seam.answer(QMessageBox::Yes, c.pitanje);
+        if (*c.poruka)
+            seam.answer(c.odgovor, c.poruka);
+        otvori(s, [&](TfrmFinancijskoURA& d) {
+            c.unos(d);
+            klikni(d, "btnPotvrdi");
+            if (!c.spremljeno)
+                klikni(d, "btnOdustani");
+        });
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+        EXPECT_EQ(redaka("FinancijskoURA", s), c.spremljeno ? 1 : 0);
+        if (c.spremljeno && c.konto == p.kontoURATPPO) {
+            EXPECT_EQ(ura(s, "Osnovica25_Usluge"), "");
+        }
+    }
+}
+
+TEST_F(KnjigaURA, AnExistingEntryHidesOwnConsumptionAndIsChangedNotDoubled) {
+    const QString s = stavka(podaci().dokURA, {2018, 6, 6}, podaci().kontoURA, "0", "1250");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        EXPECT_FALSE(d.chkVlastitaPotrosnja->isHidden());
+        klikni(d, "btnPotvrdi");
+    }));
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 57 / 3");
+        EXPECT_TRUE(d.chkVlastitaPotrosnja->isHidden());
+        upisi(d, "edtBrojUlaznogRacuna", "U-77");
+        klikni(d, "btnPotvrdi");
+    }));
+    EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+    EXPECT_EQ(tekst("SELECT BrojUlaznogRacuna FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "U-77");
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// Own consumption of a received invoice, from the input-VAT entry's confirm: the amounts of the
+// user's default set (hand-worked), the voucher of two items and its number, the output-VAT
+// entry of the cost item prefilled with the same share, and the refusals.
+#include "ledger/pdv/TfrmFinancijskoVlastitaPotrosnja.h"
+#include "KnjigePDVFixture.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/TfrmFinancijskoIRA.h"
+#include "ledger/pdv/TfrmFinancijskoURA.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+
+using namespace knjigepdvtest;
+using ledger::pdv::TfrmFinancijskoIRA;
+using ledger::pdv::TfrmFinancijskoURA;
+using ledger::pdv::TfrmFinancijskoVlastitaPotrosnja;
+
+namespace {
+
+class VlastitaPotrosnja : public KnjigePDV {
+protected:
+    void SetUp() override {
+        KnjigePDV::SetUp();
+        if (IsSkipped())
+            return;
+        const Podaci& p = podaci();
+        db().Execute(
+            "UPDATE FinancijskoPostavke SET VlastitaPotrosnjaAPostotak = 30, VlastitaPotrosnjaAOpis = "
+            "'Osobni automobil', VlastitaPotrosnjaAKnjigaIRAID = " +
+            lit(p.iraVlastita) + ", VlastitaPotrosnjaADokumentID = " + lit(p.dokVP) +
+            ", VlastitaPotrosnjaAKontoPDVaID = " + lit(p.kontoPDV) +
+            ", VlastitaPotrosnjaAKontoTroskovaID = " + lit(p.kontoTroskova) +
+            ", VlastitaPotrosnjaBPostotak = 50, VlastitaPotrosnjaPretpostavljeno = 'A', "
+            "AutomatskoKnjizenjeR2Racuna = 0 WHERE UserID = " +
+            QString::number(p.uid));
+        db().Execute("DELETE FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(p.dokVP));
+    }
+
+    // The received invoice of the examples: 1.000,00 at 25 % and 100,00 at 13 %, total 1.363,00,
+    // confirmed with own consumption ticked; the own-consumption dialog then runs `rad`.
+    void ulazniRacun(const QString& s, const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
+                     const std::function<void(TfrmFinancijskoIRA&)>& izlaz = {}) {
+        seam.onDialog([&](QDialog& d) {
+            d.show();
+            auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+            upisi(ura, "edtOsnovica25", "1000");
+            upisi(ura, "edtOsnovica13", "100");
+            ura.chkVlastitaPotrosnja->setChecked(true);
+            klikni(ura, "btnPotvrdi");
+            return d.result();
+        });
+        seam.onDialog([&](QDialog& d) {
+            d.show();
+            rad(dynamic_cast<TfrmFinancijskoVlastitaPotrosnja&>(d));
+            return d.result();
+        });
+        if (izlaz)
+            seam.onDialog([&](QDialog& d) {
+                d.show();
+                izlaz(dynamic_cast<TfrmFinancijskoIRA&>(d));
+                return d.result();
+            });
+        ASSERT_TRUE(ledger::pdv::OtvoriKnjiguURA(nullptr, s));
+    }
+
+    static QString vaucer(int godina) {
+        return tekst(
+            QString("SELECT string_agg(z.Broj || ' ' || s.RedniBroj || ' ' || k.Konto || ' ' || "
+                    "to_char(s.Dugovni, 'FM999990.00') || ' ' || to_char(s.Potrazni, 'FM999990.00') || ' ' "
+                    "|| s.Opis, "
+                    "'; ' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
+                    "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE z.DokumentKnjizenjaID "
+                    "= '%1' AND EXTRACT(YEAR FROM z.Datum) = %2")
+                .arg(podaci().dokVP)
+                .arg(godina));
+    }
+};
+
+TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost) {
+    const Podaci& p = podaci();
+    // Two vouchers of the kind earlier this year and one of last year: the new one is number 3.
+    for (const auto& [broj, datum] : {std::pair{1, "2021-01-05"}, {2, "2021-02-05"}, {9, "2020-12-30"}})
+        db().Execute(
+            QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                    "Datum) VALUES ('%1', '%2', %3, '%4')")
+                .arg(p.ro, p.dokVP)
+                .arg(broj)
+                .arg(datum));
+    const QString s = stavka(p.dokURA, {2021, 3, 10}, p.kontoURA, "0", "1363", "R-88");
+    ulazniRacun(
+        s,
+        [&](TfrmFinancijskoVlastitaPotrosnja& d) {
+            // 30 % of the deductible 250,00 + 13,00.
+            EXPECT_EQ(d.cmbPostotak->currentText(), "30");
+            EXPECT_EQ(d.lblOpis->text(), "Osobni automobil");
+            EXPECT_EQ(d.edtIznosPDV->text(), "78,90");
+            EXPECT_EQ(d.edtIznosTroskova->text(), "78,90");
+            EXPECT_EQ(d.edtOpisPDV->text(), " - R-88");
+            // Choosing the percentage again leaves the 13 % slot out: 30 % of 250,00.
+            d.cmbPostotak->setEditText("50");
+            d.cmbPostotak->setEditText("30");
+            EXPECT_EQ(d.edtIznosPDV->text(), "75,00");
+            testsupport::SlikaProzora(d, "fin-pdv-vlastita-potrosnja.png", {760, 260});
+            klikni(d, "btnPotvrdi");
+        },
+        [&](TfrmFinancijskoIRA& d) {
+            EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje");
+            // 30 % of 1.363,00 = 408,90, its 25 % base 327,12 and VAT 81,78.
+            EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "UkupanIznos"), rtl::Currency::fromRaw(4089000));
+            testsupport::SlikaProzora(d, "fin-pdv-vlastita-potrosnja-ira.png", {760, 720});
+            klikni(d, "btnPotvrdi");
+        });
+    EXPECT_EQ(vaucer(2021), "3 1 2400 0.00 75.00  - R-88; 3 2 4190 75.00 0.00  - R-88");
+    EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+    const QString trosak = tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+                                 "s.ZaglavljeID WHERE z.Broj = 3 AND z.DokumentKnjizenjaID = " +
+                                 lit(p.dokVP) + " AND s.RedniBroj = 2");
+    EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(trosak)), p.iraVlastita);
+    const struct {
+        const char* stupac;
+        const char* iznos;
+    } izlaz[] = {{"UkupanIznos", "408.90"}, {"Osnovica25", "327.12"}, {"Porez25", "81.78"},
+                 {"Osnovica10", "0.00"},    {"Osnovica22", "0.00"},   {"VrijednostIsporuke0", "0.00"}};
+    for (const auto& o : izlaz)
+        EXPECT_EQ(stupac("FinancijskoIRA", trosak, o.stupac), o.iznos) << o.stupac;
+    EXPECT_EQ(tekst("SELECT to_char(DatumValute, 'YYYY-MM-DD') FROM FinancijskoIRA WHERE StavkaID = " +
+                    lit(trosak)),
+              "2021-03-25");
+}
+
+TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefaultBookIsTaken) {
+    const Podaci& p = podaci();
+    db().Execute("UPDATE FinancijskoPostavke SET VlastitaPotrosnjaPretpostavljeno = NULL WHERE UserID = " +
+                 QString::number(p.uid));
+    const QString s = stavka(p.dokURA, {2022, 4, 11}, p.kontoURA, "0", "1363", "R-89");
+    seam.answer(QMessageBox::Ok, "Nisu definirane postavke za vlastitu potrošnju.");
+    ulazniRacun(
+        s,
+        [&](TfrmFinancijskoVlastitaPotrosnja& d) {
+            EXPECT_EQ(d.edtIznosPDV->text(), "");
+            // A decimal comma: twelve and a half per cent of 250,00.
+            d.cmbPostotak->setEditText("12,5");
+            EXPECT_EQ(d.edtIznosPDV->text(), "31,25");
+            d.cmbDokument->setCurrentIndex(d.cmbDokument->findText("Vlastita potrošnja"));
+            d.cmbKontoPDV->setCurrentIndex(d.cmbKontoPDV->findText("2400 Konto 2400"));
+            d.cmbKontoTroskova->setCurrentIndex(d.cmbKontoTroskova->findText("4190 Konto 4190"));
+            klikni(d, "btnPotvrdi");
+        },
+        [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    // Without a set the descriptions stay as the user left them (empty).
+    EXPECT_EQ(vaucer(2022), "1 1 2400 0.00 31.25 ; 1 2 4190 31.25 0.00 ");
+    const QString trosak =
+        tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+              "s.ZaglavljeID WHERE EXTRACT(YEAR FROM z.Datum) = 2022 AND z.DokumentKnjizenjaID = " +
+              lit(p.dokVP) + " AND s.RedniBroj = 2");
+    // The user's default output book; 12,5 % of 1.363,00 = 170,375, its base 136,30, VAT 34,08.
+    EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(trosak)), p.iraHR);
+    EXPECT_EQ(stupac("FinancijskoIRA", trosak, "Osnovica25"), "136.30");
+    EXPECT_EQ(stupac("FinancijskoIRA", trosak, "Porez25"), "34.08");
+}
+
+TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberOrNegativeIsRefusedAndNothingPosted) {
+    const struct {
+        const char* naziv;
+        const char* postotak;
+        const char* iznos; // typed over the VAT amount, when set
+        const char* poruka;
+    } slucajevi[] = {
+        {"negative percentage", "-10", nullptr, "Postotak mora biti broj od 0 do 100."},
+        {"percentage over 100", "120", nullptr, "Postotak mora biti broj od 0 do 100."},
+        {"percentage that is text", "pola", nullptr, "Postotak mora biti broj od 0 do 100."},
+        {"amount that is text", "30", "x", "Niste ispravno upisali iznos"},
+        {"negative amount", "30", "-5,00", "Iznos vlastite potrošnje ne može biti negativan."},
+    };
+    int godina = 2023;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString s = stavka(podaci().dokURA, {godina, 1, 9}, podaci().kontoURA, "0", "1363");
+        seam.answer(QMessageBox::Ok, c.poruka);
+        ulazniRacun(s, [&](TfrmFinancijskoVlastitaPotrosnja& d) {
+            d.cmbPostotak->setEditText(c.postotak);
+            if (c.iznos)
+                d.edtIznosPDV->setText(c.iznos);
+            klikni(d, "btnPotvrdi");
+            EXPECT_TRUE(d.isVisible());
+            klikni(d, "btnOdustani");
+        });
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+        EXPECT_EQ(vaucer(godina), "");
+        EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+        ++godina;
+    }
+}
+
+TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat) {
+    const Podaci& p = podaci();
+    db().Execute("UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1 WHERE UserID = " +
+                 QString::number(p.uid));
+    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(p.kontoURA));
+    const QString s = stavka(p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363");
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+        upisi(ura, "edtOsnovica25", "1000");
+        upisi(ura, "edtOsnovica13", "100");
+        // 40 % of the 25 % input VAT cannot be deducted: 100,00.
+        ura.qMain->FieldByName("Pretporez25NMSO").SetAsString("40");
+        ura.PodijeliPostotkom(ura.findChild<QWidget*>("edtPretporez25NMSO"));
+        ura.chkVlastitaPotrosnja->setChecked(true);
+        klikni(ura, "btnPotvrdi");
+        return d.result();
+    });
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        auto& vp = dynamic_cast<TfrmFinancijskoVlastitaPotrosnja&>(d);
+        EXPECT_EQ(vp.edtIznosPDV->text(), "30,00");
+        klikni(vp, "btnOdustani");
+        return d.result();
+    });
+    ASSERT_TRUE(ledger::pdv::OtvoriKnjiguURA(nullptr, s));
+    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL");
+    EXPECT_EQ(vaucer(2024), "");
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+// The file ObrazacPDV of the VAT return: the metadata block, the header and the body of
+// every line, in the order of the tax administration's schema. The layout gives its schema
+// version ("10-0", "11-0") and writes the elements it adds after Podatak660.
+
+#include "tax/SadrzajObrascaPDV.h"
+#include "tax/XmlEPorezne.h"
+
+#include <functional>
+
+namespace tax {
+
+QString ImenskiProstorObrascaPDV(const QString& verzija);
+
+XmlRedovi XmlObrascaPDV(const SadrzajObrascaPDV& s, const QString& verzija, const Metapodaci& m,
+                        const std::function<void(XmlRedovi&)>& elementiIzgleda);
+
+// The metadata values of a new ObrazacPDV file of the version.
+Metapodaci MetapodaciObrascaPDV(const QString& verzija);
+
+// The check lines of the header (taxpayer, office, contact), empty when all pass.
+QString ProvjeriZaglavljeObrascaPDV(const SadrzajObrascaPDV& s);
+
+} // namespace tax

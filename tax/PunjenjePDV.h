@@ -1,0 +1,50 @@
+#pragma once
+
+// The fills of the VAT return's amount store from a ledger's VAT books: by invoices (every
+// ledger), by collected fees in the general ledger and in the craftsmen's books. Each resets
+// the store first and then sets or adds the rounded sums of SumeKnjigaPDV line by line. The
+// two layouts differ in the fills by collected fees only: from 2026.01 on exports (line I.9)
+// count in full by the booking date. A database error shows "Greška u dohvatu podataka." with
+// the error and the query text and ends with a silent abort; the store keeps what the queries
+// before it gave.
+
+#include "tax/IznosiPDV.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace tax {
+
+enum class IzgledPDV { v202301, v202601 };
+
+struct RazdobljePDV {
+    QString radnaOrganizacijaID; // braced ID of the business entity
+    QDate od, do_;               // both days included
+};
+
+// Told the text of each stage of a fill before its query runs (the progress window's line).
+using NapredakPunjenja = std::function<void(const QString& tekst)>;
+
+// By invoices: the rows of vouchers booked in the period, in full.
+void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiksTablice, const RazdobljePDV& r,
+                     IznosiObrascaPDV& iznosi, const NapredakPunjenja& napredak = {});
+// The craftsmen's books by collected fees.
+void DohvatiIznoseZaObrtnike(ado::TADOConnection& conn, IzgledPDV izgled, const RazdobljePDV& r,
+                             IznosiObrascaPDV& iznosi, const NapredakPunjenja& napredak = {});
+// The general ledger by collected fees.
+void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnection& conn, IzgledPDV izgled,
+                                                                const RazdobljePDV& r,
+                                                                IznosiObrascaPDV& iznosi,
+                                                                const NapredakPunjenja& napredak = {});
+
+// The warning text of the bank-statement check: statements of the period's year dated before
+// the statement numbered one lower in their series; empty when none is.
+QString ProvjeriBankovneIzvode(ado::TADOConnection& conn, const QString& prefiksTablice,
+                               const QString& radnaOrganizacijaID, int godina);
+
+} // namespace tax

@@ -1,0 +1,28 @@
+#include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+
+#include "tax/XmlEPorezne.h"
+
+namespace tax {
+
+TfrmZajednickiIspis_ObrazacPDV_v202601::TfrmZajednickiIspis_ObrazacPDV_v202601(QWidget* owner,
+                                                                               const QString& modul,
+                                                                               const QString& obrazac)
+    : TfrmObrazacPDV(owner, modul, obrazac) {
+    setObjectName(QStringLiteral("frmZajednickiIspis_ObrazacPDV_v202601"));
+    SetCaption(QStringLiteral("Obrazac PDV (v.2026.01)"));
+}
+
+void TfrmZajednickiIspis_ObrazacPDV_v202601::UpisiElementeIzgleda(XmlRedovi& xml) const {
+    for (const char* k : {"Podatak701", "Podatak702", "Podatak703", "Podatak704"}) {
+        xml.Otvori(4, QLatin1String(k));
+        xml.Element(6, "NabavnaVrijednost", "0.00");
+        xml.Element(6, "ProdajnaVrijednost", "0.00");
+        xml.Zatvori(4, QLatin1String(k));
+    }
+    xml.Element(4, "Povrat", "0.00");
+    xml.Prazan(4, "PodaciZaUstup");
+    xml.Element(4, "Predujam", "0.00");
+    xml.Element(4, "UstupPovrata", "0.00");
+}
+
+} // namespace tax

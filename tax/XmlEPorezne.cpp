@@ -1,0 +1,130 @@
+#include "tax/XmlEPorezne.h"
+
+#include <QFile>
+#include <QUuid>
+
+namespace tax {
+
+namespace {
+
+QString razmak(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+
+QString atributi(const XmlRedovi::Atributi& a) {
+    QString t;
+    for (const auto& [ime, vrijednost] : a)
+        t += QStringLiteral(" %1=\"%2\"").arg(ime, XmlRedovi::Escape(vrijednost).replace('"', "&quot;"));
+    return t;
+}
+
+} // namespace
+
+QString XmlRedovi::Escape(const QString& tekst) {
+    QString t = tekst;
+    t.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    t.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    t.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return t;
+}
+
+void XmlRedovi::Otvori(int uvlaka, const QString& naziv, const Atributi& a) {
+    redovi_ << razmak(uvlaka) + "<" + naziv + atributi(a) + ">";
+}
+
+void XmlRedovi::Zatvori(int uvlaka, const QString& naziv) {
+    redovi_ << razmak(uvlaka) + "</" + naziv + ">";
+}
+
+void XmlRedovi::Element(int uvlaka, const QString& naziv, const QString& vrijednost, const Atributi& a) {
+    redovi_ << razmak(uvlaka) + "<" + naziv + atributi(a) + ">" + Escape(vrijednost) + "</" + naziv + ">";
+}
+
+void XmlRedovi::Prazan(int uvlaka, const QString& naziv) {
+    redovi_ << razmak(uvlaka) + "<" + naziv + "/>";
+}
+
+QByteArray XmlRedovi::Sadrzaj() const {
+    QByteArray b("\xEF\xBB\xBF");
+    for (const QString& r : redovi_)
+        b += r.toUtf8() + "\r\n";
+    return b;
+}
+
+bool XmlRedovi::Spremi(const QString& putanja, QString* greska) const {
+    QFile f(putanja);
+    const QByteArray b = Sadrzaj();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size()) {
+        if (greska)
+            *greska = f.errorString();
+        return false;
+    }
+    f.close();
+    return true;
+}
+
+Metapodaci NoviMetapodaci(const QString& naslov, const QString& autor, const QString& uskladjenost) {
+    Metapodaci m;
+    m.naslov = naslov;
+    m.autor = autor;
+    m.uskladjenost = uskladjenost;
+    m.datum = QDateTime::currentDateTime();
+    m.identifikator = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    return m;
+}
+
+QString ImenskiProstorMetapodataka() {
+    return QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/Metapodaci/v2-0");
+}
+
+void UpisiMetapodatke(XmlRedovi& xml, const Metapodaci& m, int uvlaka, const QString& prefiks) {
+    const QString p = prefiks.isEmpty() ? QString() : prefiks + ":";
+    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    if (prefiks.isEmpty())
+        xml.Otvori(uvlaka, "Metapodaci", {{"xmlns", ImenskiProstorMetapodataka()}});
+    else
+        xml.Otvori(uvlaka, p + "Metapodaci");
+    const int u = uvlaka + 2;
+    xml.Element(u, p + "Naslov", m.naslov, {{"dc", dc + "title"}});
+    xml.Element(u, p + "Autor", m.autor, {{"dc", dc + "creator"}});
+    xml.Element(u, p + "Datum", m.datum.toString("yyyy-MM-dd'T'HH:mm:ss"), {{"dc", dc + "date"}});
+    xml.Element(u, p + "Format", "text/xml", {{"dc", dc + "format"}});
+    xml.Element(u, p + "Jezik", "hr-HR", {{"dc", dc + "language"}});
+    xml.Element(u, p + "Identifikator", m.identifikator, {{"dc", dc + "identifier"}});
+    xml.Element(u, p + "Uskladjenost", m.uskladjenost, {{"dc", "http://purl.org/dc/terms/conformsTo"}});
+    xml.Element(u, p + "Tip", QStringLiteral("Elektronički obrazac"), {{"dc", dc + "type"}});
+    xml.Element(u, p + "Adresant", QStringLiteral("Ministarstvo financija, Porezna uprava, Zagreb"));
+    xml.Zatvori(uvlaka, p + "Metapodaci");
+}
+
+QString NormalizirajTelefon(const QString& telefon) {
+    if (telefon.isEmpty() || telefon.startsWith(QLatin1Char('+')))
+        return telefon;
+    QString t = telefon.mid(1);
+    t.remove(QLatin1Char('/'));
+    t.remove(QLatin1Char('-'));
+    return QStringLiteral("+385") + t;
+}
+
+QString ProvjeriPodatkePodnositelja(const PodaciPodnositelja& p, bool telefonNormaliziran) {
+    QString r;
+    const auto duljina = [&](const QString& t, int min, int max, const char* redak) {
+        if (t.size() < min || t.size() > max)
+            r += QString::fromUtf8(redak) + "\r\n";
+    };
+    duljina(p.naziv, 2, 128, "- Naziv podnositelja obrasca");
+    duljina(p.oib, 11, 11, "- OIB podnositelja obrasca");
+    duljina(p.mjesto, 2, 128, "- Mjesto podnositelja obrasca");
+    duljina(p.ulica, 2, 128, "- Ulica podnositelja obrasca");
+    duljina(p.kucniBroj, 0, 10, "- Kućni  broj podnositelja obrasca");
+    duljina(p.brojIspostave, 4, 4, "- Broj ispostave područnog ureda");
+    duljina(p.ime, 2, 128, "- Ime kontakt osobe za knjigovodstvo");
+    duljina(p.prezime, 2, 128, "- Prezime kontakt osobe za knjigovodstvo");
+    if (telefonNormaliziran ? p.telefon.size() < 9
+                            : p.telefon.size() < 9 || (p.telefon.size() > 14 && !p.telefon.startsWith('+')))
+        r += QStringLiteral("- Telefon kontakt osobe za knjigovodstvo\r\n");
+    duljina(p.email, 10, 128, "- E-mail kontakt osobe za knjigovodstvo");
+    return r;
+}
+
+} // namespace tax

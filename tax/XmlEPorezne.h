@@ -1,0 +1,73 @@
+#pragma once
+
+// The statutory XML files of the tax administration's e-filing as this system writes them:
+// one element per line, indented with blanks, CR LF after every line, no XML declaration,
+// saved as UTF-8 with a byte-order mark, text values with &, < and > as entities. One
+// element writer (XmlRedovi) and one writer of the metadata block that every such file
+// carries (UpisiMetapodatke); the VAT return, the EU statement and the later forms (the
+// received-invoice book's ObrazacURA among them) all write through these two.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace tax {
+
+class XmlRedovi {
+public:
+    using Atributi = std::vector<std::pair<QString, QString>>;
+    // <naziv atributi>
+    void Otvori(int uvlaka, const QString& naziv, const Atributi& atributi = {});
+    // </naziv>
+    void Zatvori(int uvlaka, const QString& naziv);
+    // <naziv>vrijednost</naziv>, the value escaped.
+    void Element(int uvlaka, const QString& naziv, const QString& vrijednost, const Atributi& atributi = {});
+    // <naziv/>
+    void Prazan(int uvlaka, const QString& naziv);
+
+    const QStringList& Redovi() const { return redovi_; }
+    // The file's bytes: byte-order mark, the lines each ended by CR LF.
+    QByteArray Sadrzaj() const;
+    // Writes the file, overwriting; false with the system's error text on failure.
+    bool Spremi(const QString& putanja, QString* greska) const;
+
+    static QString Escape(const QString& tekst);
+
+private:
+    QStringList redovi_;
+};
+
+// The metadata block's nine values; Format, Jezik, Tip and Adresant are the same for every
+// form.
+struct Metapodaci {
+    QString naslov;        // the form's title
+    QString autor;         // the program maker as the form's writer names it
+    QString uskladjenost;  // "Obrazac" + code + "-v" + version: ObrazacPDV-v11-0
+    QDateTime datum;       // time of writing
+    QString identifikator; // a new GUID, lower case, no braces
+};
+
+// The values of a new file: the time now and a new identifier.
+Metapodaci NoviMetapodaci(const QString& naslov, const QString& autor, const QString& uskladjenost);
+
+// The namespace of the metadata schema, version 2-0.
+QString ImenskiProstorMetapodataka();
+
+// Writes Metapodaci and its nine children (one indent step of two blanks deeper). With an
+// empty prefix the block declares the metadata namespace as its default namespace; with a
+// prefix every element carries it (the root then binds the prefix).
+void UpisiMetapodatke(XmlRedovi& xml, const Metapodaci& m, int uvlaka, const QString& prefiks = {});
+
+// Checks of the filer's data that the e-filing schemas hold: one line per failed check.
+struct PodaciPodnositelja {
+    QString naziv, oib, mjesto, ulica, kucniBroj, brojIspostave, ime, prezime, telefon, email;
+};
+QString ProvjeriPodatkePodnositelja(const PodaciPodnositelja& p, bool telefonNormaliziran);
+
+// A telephone as the e-filing forms want it: a text not beginning with "+" loses its first
+// character and every "/" and "-" and gets "+385" in front; "+..." and an empty text stay.
+QString NormalizirajTelefon(const QString& telefon);
+
+} // namespace tax

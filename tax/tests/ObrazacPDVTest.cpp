@@ -1,0 +1,397 @@
+// A month of a company's VAT books (issued and received, every rate, EU goods and services,
+// the domestic reverse charge, import, a non-deductible input VAT, a correction) filled into
+// the 2026 layout by the bookkeeper through the form: every field of sections I to III and
+// line IV against the table worked by hand below, the ObrazacPDV file against the official
+// schema, hand entry with its refusals, and the printable form.
+#include "KnjigePDV.h"
+
+#include "framework/TCalcEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
+#include "tax/TfrmZajednickiIspis_ObrazacPDV_v202301.h"
+#include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace taxtest;
+using tax::TfrmObrazacPDV;
+
+namespace {
+
+const QDate kOd(2026, 1, 1), kDo(2026, 1, 31);
+
+// January 2026, worked by hand (booked base / base from VAT / VAT):
+//  issued:  I.1 3.000,00 reverse charge; I.3 5.000,00 + 1.500,00 EU goods; I.4 1.200,00 EU services;
+//           I.8 400,00; I.9 800,00 export; I.11 60,00 at 0 %
+//           II.1 pos 202, 5 %: 100,00 / 100,00 / 5,00 (positions 201 to 203 are alike)
+//           II.2 pos 201, 13 % 200,00 / 26,00 and 10 % 50,00 / 5,00: 250,00 / 250,00 / 31,00
+//           II.3 pos 201 25 % 1.000,00 / 250,00 and pos 203 services 100,00 / 25,01 (from VAT 100,04):
+//                1.100,00 / 1.100,04 / 275,01
+//           not counted: a book kept out of the return, a voucher of 1.2., one of another entity,
+//           one on an account without a position
+//  received: III.2 pos 302 13 % 100,00 / 13,00; III.3 pos 301 25 % 2.000,00 / 500,00 and a
+//           non-deductible 400,00 / 100,00 (base only): 2.400,00 / 2.000,00 / 500,00
+//           III.4 = II.4 reverse charge 1.000,00 / 250,00; III.7 = II.7 EU goods 400,00 / 100,00;
+//           III.8 = II.8 EU services 5 % 200,00 / 10,00 (pos 305); III.9 = II.9 10 % services
+//           300,00 / 30,00 (pos 308); III.13 = II.13 foreign supplier 800,00 / 200,00; III.14 import
+//           4.000,00 / 1.000,00; III.15 correction -50,00
+//  I. 11.960,00; II. 4.150,00 / 4.150,04 / 901,01; III. 9.200,00 / 8.800,00 / 2.053,00;
+//  000 16.110,04; IV. -1.151,99 (refund)
+const std::vector<std::pair<const char*, const char*>> kOcekivano = {
+    {"edt101osn", "3.000,00"},
+    {"edt102osn", "0,00"},
+    {"edt103osn", "6.500,00"},
+    {"edt104osn", "1.200,00"},
+    {"edt105osn", "0,00"},
+    {"edt106osn", "0,00"},
+    {"edt107osn", "0,00"},
+    {"edt108osn", "400,00"},
+    {"edt109osn", "800,00"},
+    {"edt110osn", "0,00"},
+    {"edt111osn", "60,00"},
+    {"edt100osn", "11.960,00"},
+    {"edt201osnDisable", "100,00"},
+    {"edt201osn", "100,00"},
+    {"edt201pdv", "5,00"},
+    {"edt202osnDisable", "250,00"},
+    {"edt202osn", "250,00"},
+    {"edt202pdv", "31,00"},
+    {"edt203osnDisable", "1.100,00"},
+    {"edt203osn", "1.100,04"},
+    {"edt203pdv", "275,01"},
+    {"edt204osnDisable", "1.000,00"},
+    {"edt204osn", "1.000,00"},
+    {"edt204pdv", "250,00"},
+    {"edt205osn", "0,00"},
+    {"edt206osn", "0,00"},
+    {"edt207osnDisable", "400,00"},
+    {"edt207osn", "400,00"},
+    {"edt207pdv", "100,00"},
+    {"edt208osnDisable", "200,00"},
+    {"edt208osn", "200,00"},
+    {"edt208pdv", "10,00"},
+    {"edt209osnDisable", "300,00"},
+    {"edt209osn", "300,00"},
+    {"edt209pdv", "30,00"},
+    {"edt210pdv", "0,00"},
+    {"edt211pdv", "0,00"},
+    {"edt212pdv", "0,00"},
+    {"edt213osnDisable", "800,00"},
+    {"edt213osn", "800,00"},
+    {"edt213pdv", "200,00"},
+    {"edt214pdv", "0,00"},
+    {"edt215pdv", "0,00"},
+    {"edt200osnDisable", "4.150,00"},
+    {"edt200osn", "4.150,04"},
+    {"edt200pdv", "901,01"},
+    {"edt301osnDisable", "0,00"},
+    {"edt301pdv", "0,00"},
+    {"edt302osnDisable", "100,00"},
+    {"edt302osn", "100,00"},
+    {"edt302pdv", "13,00"},
+    {"edt303osnDisable", "2.400,00"},
+    {"edt303osn", "2.000,00"},
+    {"edt303pdv", "500,00"},
+    {"edt304osnDisable", "1.000,00"},
+    {"edt304osn", "1.000,00"},
+    {"edt304pdv", "250,00"},
+    {"edt305pdv", "0,00"},
+    {"edt306pdv", "0,00"},
+    {"edt307osnDisable", "400,00"},
+    {"edt307osn", "400,00"},
+    {"edt307pdv", "100,00"},
+    {"edt308osnDisable", "200,00"},
+    {"edt308osn", "200,00"},
+    {"edt308pdv", "10,00"},
+    {"edt309osnDisable", "300,00"},
+    {"edt309osn", "300,00"},
+    {"edt309pdv", "30,00"},
+    {"edt310pdv", "0,00"},
+    {"edt311pdv", "0,00"},
+    {"edt312pdv", "0,00"},
+    {"edt313osnDisable", "800,00"},
+    {"edt313osn", "800,00"},
+    {"edt313pdv", "200,00"},
+    {"edt314osnDisable", "4.000,00"},
+    {"edt314osn", "4.000,00"},
+    {"edt314pdv", "1.000,00"},
+    {"edt315pdv", "-50,00"},
+    {"edt300osnDisable", "9.200,00"},
+    {"edt300osn", "8.800,00"},
+    {"edt300pdv", "2.053,00"},
+    {"edt000osn", "16.110,04"},
+    {"edt400pdv", "-1.151,99"},
+};
+
+class ObrazacPDV : public KnjigePDV {
+protected:
+    QString njemacki, austrijski;
+
+    void SetUp() override {
+        KnjigePDV::SetUp();
+        njemacki = partner("Kupac GmbH", "DE", "123456789");
+        austrijski = partner("Klijent GmbH", "AT", "U12345678");
+        const QDate d(2026, 1, 15);
+        ira(d, "101", {{"TuzemniPrijenosPorezneObveze", "3000"}, {"UkupanIznos", "3000"}});
+        red("IRA", d, "103", knjigaEU, {{"IsporukaDobaraUnutarEU", "5000"}}, njemacki);
+        red("IRA", kOd, "103", knjigaEU, {{"IsporukaDobaraUnutarEU", "1500"}}, njemacki);
+        red("IRA", kDo, "104", knjigaEU, {{"ObavljeneUslugeUnutarEU", "1200"}}, austrijski);
+        ira(d, "108", {{"OslobodjenoTuzemstvo", "400"}});
+        ira(d, "109", {{"OslobodjenoIzvoz", "800"}});
+        ira(d, "111", {{"VrijednostIsporuke0", "60"}});
+        ira(d, "202", {{"Osnovica5", "100"}, {"Porez5", "5"}});
+        ira(d, "201", {{"Osnovica13", "200"}, {"Porez13", "26"}, {"Osnovica10", "50"}, {"Porez10", "5"}});
+        ira(d, "201", {{"Osnovica25", "1000"}, {"Porez25", "250"}});
+        ira(d, "203", {{"Osnovica25_Usluge", "100"}, {"Porez25_Usluge", "25.01"}});
+        // Not counted: a book kept out of the return, a day after the period, another entity,
+        // an account without a position.
+        red("IRA", d, "201", knjigaIzvan, {{"Osnovica25", "999"}, {"Porez25", "249.75"}});
+        ira(QDate(2026, 2, 1), "201", {{"Osnovica25", "80"}, {"Porez25", "20"}});
+        const QString drugi = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
+        const QString tudji = stavka(nalog(d, temeljnica, drugi), konto("201"));
+        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, Osnovica25, Porez25) VALUES (" +
+                     lit(tudji) + ", " + lit(knjigaIRA) + ", 40, 10)");
+        const QString bezPozicije = stavka(nalog(d, temeljnica), {});
+        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, Osnovica25, Porez25) VALUES (" +
+                     lit(bezPozicije) + ", " + lit(knjigaIRA) + ", 40, 10)");
+
+        ura(d, "301", {{"Osnovica25", "2000"}, {"Pretporez25MSO", "500"}});
+        ura(d, "301", {{"Osnovica25", "400"}, {"Pretporez25NMSO", "100"}});
+        ura(d, "302", {{"Osnovica13", "100"}, {"Pretporez13MSO", "13"}});
+        ura(d, "304", {{"Osnovica25", "1000"}, {"Pretporez25MSO", "250"}});
+        ura(d, "305",
+            {{"Osnovica25", "400"},
+             {"Pretporez25MSO", "100"},
+             {"Osnovica5_Usluge", "200"},
+             {"Pretporez5MSO_Usluge", "10"}});
+        ura(d, "308", {{"Osnovica10_Usluge", "300"}, {"Pretporez10MSO_Usluge", "30"}});
+        ura(d, "311", {{"Osnovica25_Usluge", "800"}, {"Pretporez25MSO_Usluge", "200"}});
+        ura(d, "314", {{"Osnovica25", "4000"}, {"Pretporez25MSO", "1000"}});
+        ura(d, "315", {{"Pretporez25MSO", "-50"}});
+    }
+
+    template <class F> F* popunjen() {
+        F* f = otvori(new F(nullptr, "Financijsko knjigovodstvo", "PDV"));
+        f->dtpDatumOd->SetDate(kOd);
+        f->dtpDatumDo->SetDate(kDo);
+        f->btnPopuniObrazac->click();
+        return f;
+    }
+
+    static QString tekstPolja(TfrmObrazacPDV* f, const QString& k) { return f->Polje(k)->text(); }
+
+    // Types into an amount edit and leaves it, as a user does.
+    static void upisi(TfrmObrazacPDV* f, const QString& k, const QString& tekst) {
+        f->Polje(k)->setText(tekst);
+        emit f->Polje(k)->editingFinished();
+    }
+};
+
+} // namespace
+
+TEST_F(ObrazacPDV, AMonthOfBooksFillsEveryLineAsWorkedByHand) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    EXPECT_EQ(f->Caption(), "Financijsko knjigovodstvo - Obrazac PDV (v.2026.01)");
+    EXPECT_EQ(f->Label1->text(), "[v.2026.01]");
+    for (const auto& [kontrola, iznos] : kOcekivano)
+        EXPECT_EQ(tekstPolja(f, kontrola), iznos) << kontrola;
+    EXPECT_FALSE(f->rucnoMijenjano);
+    EXPECT_EQ(f->edtPorObveznik_KucniBroj->text(), "12");
+    EXPECT_EQ(f->edtKontakt_Telefon->text(), "+38512345678");
+    EXPECT_EQ(f->edtPorIspostavaBroj->text(), "3401");
+    // The 2023 layout fills by invoices the same.
+    auto* stari = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>();
+    for (const auto& [kontrola, iznos] : kOcekivano)
+        EXPECT_EQ(tekstPolja(stari, kontrola), iznos) << kontrola;
+}
+
+TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAmounts) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString datoteka = f->DatotekaXml();
+    EXPECT_TRUE(datoteka.endsWith("izvjestaji/ObrazacPDV.xml")) << datoteka.toStdString();
+    ASSERT_TRUE(QFile::exists(datoteka));
+    EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    EXPECT_EQ(greskeSheme(datoteka, izvorProjekta() + "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"), QString());
+    QFile d(datoteka);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QByteArray b = d.readAll();
+    EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF<ObrazacPDV xmlns="));
+    EXPECT_TRUE(b.endsWith("</ObrazacPDV>\r\n"));
+    for (const char* dio : {"    <Podatak103>6500.00</Podatak103>",
+                            "      <Vrijednost>1100.04</Vrijednost>\r\n"
+                            "      <Porez>275.01</Porez>",
+                            "    <Podatak315>-50.00</Podatak315>", "    <Podatak400>-1151.99</Podatak400>",
+                            "    <Podatak660>false</Podatak660>",
+                            "<Naziv>Trgovina Lipa &amp; Hrast d.o.o.</Naziv>", "    <PodaciZaUstup/>",
+                            "<Uskladjenost dc=\"http://purl.org/dc/terms/conformsTo\">"
+                            "ObrazacPDV-v11-0</Uskladjenost>"})
+        EXPECT_TRUE(b.contains(dio)) << dio;
+    // A refund typed into the footer is not filed: Povrat stays 0.00.
+    EXPECT_TRUE(b.contains("    <Povrat>0.00</Povrat>"));
+}
+
+TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndTheCopyStaysOff) {
+    db().Execute(
+        "UPDATE RadneOrganizacije SET PorezniBroj = '1234567890', TelefonKontaktOsobeKnjigovodstvo = "
+        "'01/234', EmailKontaktOsobeKnjigovodstvo = 'a@b.hr' WHERE ID = " +
+        lit(ro));
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    f->btnPrikazi->click();
+    QString poruka;
+    for (const auto& s : dialogs.shown())
+        if (s.text.startsWith("XML datoteka"))
+            poruka = s.text;
+    EXPECT_TRUE(
+        poruka.startsWith("XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\nPronađeni su "
+                          "neispravni podaci za obrazac e-porezne:\r\n\r\n- OIB podnositelja obrasca\r\n"
+                          "- Telefon kontakt osobe za knjigovodstvo\r\n- E-mail kontakt osobe za "
+                          "knjigovodstvo\r\n"))
+        << poruka.toStdString();
+    EXPECT_TRUE(poruka.endsWith("Lokacija: " + f->DatotekaXml()));
+    EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
+    EXPECT_FALSE(f->pnlDatoteka->isEnabled());
+}
+
+TEST_F(ObrazacPDV, TypedAmountsAreCheckedAndCountAsHandEntry) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    const struct {
+        const char* unos;
+        const char* poruka; // empty: taken
+    } slucajevi[] = {
+        {"abc", "Neispravan iznos: \"abc\"."},
+        {"NaN", "Neispravan iznos: \"NaN\"."},
+        {"inf", "Neispravan iznos: \"inf\"."},
+        {"1,234", "Neispravan iznos: \"1,234\"."},
+        {"12.5", "Neispravan iznos: \"12.5\"."},
+        {"1e3", "Neispravan iznos: \"1e3\"."},
+        {"1.000,00", ""},
+        {"-12,5", ""},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.unos);
+        dialogs.clear();
+        const QString prije = tekstPolja(f, "edt201pdv");
+        upisi(f, "edt201pdv", s.unos);
+        if (*s.poruka) {
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(s.poruka)))
+                << dialogs.lastText().toStdString();
+            EXPECT_TRUE(dialogs.lastText().contains("najviše dvije decimale"));
+            EXPECT_EQ(tekstPolja(f, "edt201pdv"), prije);
+        } else {
+            EXPECT_TRUE(dialogs.shown().isEmpty());
+            EXPECT_EQ(tekstPolja(f, "edt201pdv"), s.unos);
+        }
+    }
+    // 5,00 became -12,50 at the end: II. and IV. follow.
+    EXPECT_EQ(tekstPolja(f, "edt200pdv"), "883,51");
+    EXPECT_EQ(tekstPolja(f, "edt400pdv"), "-1.169,49");
+    EXPECT_TRUE(f->rucnoMijenjano);
+    // Section VI.1 takes no negative amount; a bad amount stops "Prikaži" before any file.
+    dialogs.clear();
+    upisi(f, "edt611", "-5,00");
+    EXPECT_TRUE(dialogs.lastText().contains("ne smije biti negativan"));
+    EXPECT_EQ(tekstPolja(f, "edt611"), "0,00");
+    f->Polje("edt630")->setText("NaN");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.lastText().startsWith("Neispravan iznos: \"NaN\"."));
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    // A fresh fill is no hand entry.
+    f->Polje("edt630")->setText("");
+    f->btnPopuniObrazac->click();
+    EXPECT_FALSE(f->rucnoMijenjano);
+    EXPECT_EQ(tekstPolja(f, "edt201pdv"), "5,00");
+}
+
+TEST_F(ObrazacPDV, ThePrintedFormShowsTheReturnAndMarksAHandEntry) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    f->cbFormirajXmlDatoteku->click();
+    upisi(f, "edt108osn", "0");
+    f->edtPovratIznos->setText("12,5");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    for (const char* dio :
+         {"<title>Financijsko knjigovodstvo - Obrazac PDV (v.2026.01)</title>",
+          "Trgovina Lipa &amp; Hrast d.o.o.", "OD <b>01.01.2026</b> DO <b>31.01.2026</b>", "-1.151,99",
+          "1.100,04", "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)", "<b>NE</b>",
+          ">12,5</span>", "page-break-before: always", "Ana Horvat"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+    // Line I.8 now 0: an empty cell beside the X cells.
+    EXPECT_TRUE(
+        html.contains(QString::fromUtf8("8. Tuzemne isporuke</span></td><td class=\"br\" align=\"right\" "
+                                        "style=\"padding-right: 20mm\">&nbsp;</td>")));
+}
+
+TEST_F(ObrazacPDV, APeriodBefore2015IsRefusedAndNothingIsFilled) {
+    auto* f =
+        otvori(new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV"));
+    f->dtpDatumOd->SetDate(QDate(2014, 12, 31));
+    f->dtpDatumDo->SetDate(kDo);
+    dialogs.clear();
+    f->btnPopuniObrazac->click();
+    EXPECT_TRUE(dialogs.lastText().startsWith(
+        "Ovu verziju Obrasca PDV ne možete koristiti za periode prije 1.1.2015."));
+    EXPECT_EQ(tekstPolja(f, "edt203pdv"), "");
+}
+
+TEST_F(ObrazacPDV, The2023LayoutWritesItsFileAsTheLayoutDescribesIt) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>();
+    f->btnPrikazi->click();
+    QFile d(f->DatotekaXml());
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    QString napisano = QString::fromUtf8(d.readAll());
+    // The two values that differ with every file.
+    const QRegularExpression datum(
+        "(<Datum dc=\"[^\"]+\">)(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)(</Datum>)");
+    const QRegularExpression id(
+        "(<Identifikator dc=\"[^\"]+\">)([0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12})(</Identifikator>)");
+    ASSERT_TRUE(datum.match(napisano).hasMatch());
+    ASSERT_TRUE(id.match(napisano).hasMatch());
+    napisano.replace(datum, "\\1#DATUM#\\3");
+    napisano.replace(id, "\\1#IDENTIFIKATOR#\\4");
+    QFile o(izvorProjekta() + "/tax/tests/data/ObrazacPDV-v10-0-sijecanj-2026.xml");
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(napisano.toStdString(), QString::fromUtf8(o.readAll()).toStdString());
+}
+
+TEST_F(ObrazacPDV, EveryFileHasItsOwnIdentifier) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    const QRegularExpression id("<Identifikator [^>]+>([^<]+)</Identifikator>");
+    QStringList identifikatori;
+    for (int i = 0; i < 2; ++i) {
+        f->FormirajXmlDatoteku();
+        QFile d(f->DatotekaXml());
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        identifikatori << id.match(QString::fromUtf8(d.readAll())).captured(1);
+    }
+    EXPECT_NE(identifikatori[0], identifikatori[1]);
+    EXPECT_EQ(identifikatori[0].size(), 36);
+}
+
+TEST_F(ObrazacPDV, BankStatementsDatedBeforeTheirPredecessorAreNamedBeforeTheFill) {
+    const QString z7 = nalog(QDate(2026, 3, 10), izvodi);
+    const QString z8 = nalog(QDate(2026, 3, 9), izvodi);
+    db().Execute("UPDATE FinancijskoZaglavlja SET Broj = 7 WHERE ID = " + lit(z7));
+    db().Execute("UPDATE FinancijskoZaglavlja SET Broj = 8 WHERE ID = " + lit(z8));
+    dialogs.clear();
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().first().text,
+              "Provjerite datume oko bankovnih izvoda:\r\n\r\nIzvod ZaBa br. 8 od 09.03.2026\r\n");
+    EXPECT_EQ(tekstPolja(f, "edt203pdv"), "275,01"); // the fill ran all the same
+}

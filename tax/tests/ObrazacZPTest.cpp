@@ -1,0 +1,129 @@
+// The EU recapitulative statement ZP of a month's EU supplies, done by the bookkeeper through
+// the form: one line per buyer country and VAT number, the ObrazacZP file against the official
+// schema, the faults it reports, and the periods and books it refuses.
+#include "KnjigePDV.h"
+
+#include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
+#include "tax/TfrmZajednickiIspis_ObrazacZP_v202001.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+using namespace taxtest;
+
+namespace {
+
+class ObrazacZP : public KnjigePDV {
+protected:
+    tax::TfrmZajednickiIspis_ObrazacZP_v202001* forma(const QDate& od, const QDate& do_) {
+        auto* f =
+            otvori(new tax::TfrmZajednickiIspis_ObrazacZP_v202001(nullptr, "Financijsko knjigovodstvo"));
+        f->dtpOdDatuma->SetDate(od);
+        f->dtpDoDatuma->SetDate(do_);
+        f->leKnjigaIRA->setCurrentIndex(
+            f->leKnjigaIRA->findText(tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(knjigaEU))));
+        EXPECT_GE(f->leKnjigaIRA->currentIndex(), 0);
+        return f;
+    }
+    void eu(const QDate& d, const QString& kupac, const char* dobra, const char* usluge,
+            const QString& knjiga = {}) {
+        red("IRA", d, dobra ? "103" : "104", knjiga.isEmpty() ? knjigaEU : knjiga,
+            {{"IsporukaDobaraUnutarEU", dobra ? dobra : "0"},
+             {"ObavljeneUslugeUnutarEU", usluge ? usluge : "0"}},
+            kupac);
+    }
+    static QByteArray procitaj(const QString& datoteka) {
+        QFile f(datoteka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(ObrazacZP, EUSuppliesOfTheMonthGiveOneLinePerBuyerAndAValidFile) {
+    const QString de = partner("Kupac GmbH", "DE", "123456789");
+    const QString at = partner("Klijent GmbH", "AT", "U12345678");
+    eu(QDate(2026, 1, 2), de, "5000", nullptr);
+    eu(QDate(2026, 1, 30), de, "1500.004", nullptr); // two invoices, one line, rounded once
+    eu(QDate(2026, 1, 31), at, nullptr, "1200");
+    eu(QDate(2026, 2, 1), at, nullptr, "999");              // the next month
+    eu(QDate(2026, 1, 15), at, "77", nullptr, knjigaIRA);   // another book
+    eu(QDate(2026, 1, 15), at, "66", nullptr, knjigaIzvan); // a book kept out of the return
+    auto* f = forma(QDate(2026, 1, 1), QDate(2026, 1, 31));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(greskeSheme(f->DatotekaXml(), izvorProjekta() + "/xsd/zp-v1-0/ObrazacZP-v1-0.xsd"), QString());
+    const QByteArray xml = procitaj(f->DatotekaXml());
+    const QByteArray ocekivano =
+        "    <Isporuke>\r\n"
+        "    <Isporuka>\r\n      <RedBr>1</RedBr>\r\n      <KodDrzave>AT</KodDrzave>\r\n"
+        "      <PDVID>U12345678</PDVID>\r\n      <I1>0.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>1200.00</I4>\r\n    </Isporuka>\r\n"
+        "    <Isporuka>\r\n      <RedBr>2</RedBr>\r\n      <KodDrzave>DE</KodDrzave>\r\n"
+        "      <PDVID>123456789</PDVID>\r\n      <I1>6500.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>0.00</I4>\r\n    </Isporuka>\r\n"
+        "    </Isporuke>\r\n    <IsporukeUkupno>\r\n      <I1>6500.00</I1>\r\n"
+        "      <I2>0.00</I2>\r\n      <I3>0.00</I3>\r\n      <I4>1200.00</I4>\r\n"
+        "    </IsporukeUkupno>\r\n";
+    EXPECT_TRUE(xml.contains(ocekivano)) << xml.toStdString();
+    for (const char* dio :
+         {"<Autor dc=\"http://purl.org/dc/elements/1.1/creator\">Dravik</Autor>",
+          "<Telefon>+38512345678</Telefon>", "<Naziv>Trgovina Lipa &amp; Hrast d.o.o.</Naziv>",
+          "<DatumOd>2026-01-01</DatumOd>"})
+        EXPECT_TRUE(xml.contains(dio)) << dio;
+    QFile html(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString stranica = framework::fromCp1250(html.readAll());
+    for (const char* dio :
+         {"za mjesec 1. godine 2026.", "6.500,00<br>(15)", "1.200,00<br>(18)", ">U12345678&nbsp;<"})
+        EXPECT_TRUE(stranica.contains(QString::fromUtf8(dio))) << dio;
+}
+
+TEST_F(ObrazacZP, LinesWithoutCountryOrWithALongVatNumberAreReportedOnce) {
+    const QString bez =
+        novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, PorezniBroj) VALUES ('Bez "
+             "države " +
+             ro.mid(1, 8) + "', 0, 'X1')");
+    const QString dug = partner("Dugi GmbH", "DE", "1234567890123");
+    eu(QDate(2026, 3, 3), bez, "10", nullptr);
+    eu(QDate(2026, 3, 4), dug, "20", nullptr);
+    auto* f = forma(QDate(2026, 3, 1), QDate(2026, 3, 15));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(),
+              "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n"
+              "- Postoje stavke bez upisane VAT oznake države primatelja\r\n"
+              "- Postoje stavke s neupisanim ili neispravnim (>12) PDV identifikacijskim brojem "
+              "primatelja\r\n\r\nLokacija: " +
+                  f->DatotekaXml());
+    const QByteArray xml = procitaj(f->DatotekaXml());
+    EXPECT_LT(xml.indexOf("<KodDrzave></KodDrzave>"), xml.indexOf("<KodDrzave>DE</KodDrzave>"));
+    EXPECT_TRUE(xml.contains("<PDVID>1234567890123</PDVID>"));
+    EXPECT_TRUE(xml.contains("<DatumDo>2026-03-15</DatumDo>"));
+}
+
+TEST_F(ObrazacZP, APeriodOfTwoMonthsOrWithoutLinesWritesNothing) {
+    const struct {
+        QDate od, do_;
+        const char* poruka;
+    } slucajevi[] = {
+        {QDate(2026, 1, 1), QDate(2026, 2, 28), "Period nije ispravno upisan."},
+        {QDate(2025, 1, 1), QDate(2026, 1, 31), "Period nije ispravno upisan."},
+        {QDate(2026, 4, 1), QDate(2026, 4, 30), "Ne postoje podaci za tražene uvjete."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.poruka);
+        auto* f = forma(s.od, s.do_);
+        QFile::remove(f->DatotekaXml());
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(s.poruka));
+        EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    }
+}
