@@ -87,6 +87,7 @@
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
 #include "tax/Modul.h"
+#include "tax/ura/Modul.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -119,6 +120,7 @@ const framework::Modul kModuli[] = {
     {"ledger", &ledger::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},
+    {"tax/ura", &tax::ura::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

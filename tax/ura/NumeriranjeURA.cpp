@@ -1,0 +1,91 @@
+#include "tax/ura/NumeriranjeURA.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/EDatabaseError.h"
+
+#include <QLocale>
+
+namespace tax::ura {
+
+namespace {
+
+// The participating rows of the entity: voucher, item, book row, book and document kind.
+QString izvor(const QString& p) {
+    const QString knjige =
+        p == QLatin1String("Obrtnici")
+            ? QStringLiteral("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND "
+                             "coalesce(PK.KnjigaR2, 0) = 0")
+            : QStringLiteral("PK.ObrazacURA = 1");
+    return QStringLiteral(" FROM %1Zaglavlja Z JOIN %1Stavke S ON Z.ID = S.ZaglavljeID"
+                          " JOIN %1URA U ON S.ID = U.StavkaID JOIN PorezneKnjige PK ON U.KnjigaID = PK.ID"
+                          " JOIN %1DokumentiKnjizenja DK ON Z.DokumentKnjizenjaID = DK.ID"
+                          " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND ")
+               .arg(p) +
+           knjige;
+}
+
+QString odbijanje(const QString& prefiks, const QDate& od) {
+    if (prefiks == QLatin1String("Neprofitno"))
+        return QStringLiteral("Zbog ispravnog iniciranja Rbr. Knjige URA\r\nprvo izaberite period od 1.1.") +
+               QString::number(od.year()) + QStringLiteral(". do ") + od.toString("dd.MM.yyyy.");
+    return QStringLiteral("Postoje ulazni računi iz prethodnog perioda\r\nza koje nije inicijaliziran broj za "
+                          "Obrazac URA.\r\nStoga je potrebno inicijalizirati Obrazac URA\r\ntako da prvo "
+                          "izaberite period od 1.1.") +
+           QString::number(od.year()) + QStringLiteral(". do ") + od.addDays(-1).toString("dd.MM.yyyy.") +
+           QStringLiteral("\r\nNakon toga obavezno provjerite koji su podaci\r\nnaknadno knjiženi u Knjigu URA");
+}
+
+} // namespace
+
+RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,
+                                         const QDate& od, const QDate& do_) {
+    framework::Identifikator(prefiks);
+    RezultatNumeriranja r;
+    const QDate pocetak(od.year(), 1, 1);
+    const QString iz = izvor(prefiks);
+    try {
+        framework::UTransakciji(conn, [&] {
+            // One numbering of an entity's ledger and year at a time: the second waits and then
+            // continues from the numbers the first wrote.
+            framework::Zakljucaj(conn, QStringLiteral("RbrKnjigeURA:%1:%2:%3").arg(prefiks, ro).arg(od.year()));
+            if (od > pocetak) {
+                const int ranijih = framework::Skalar(conn,
+                                                      "SELECT count(*)" + iz +
+                                                          " AND Z.Datum >= :Pocetak AND Z.Datum < :Od"
+                                                          " AND U.RbrKnjigeURA IS NULL",
+                                                      {{"RO", ro}, {"Pocetak", pocetak}, {"Od", od}})
+                                        .toInt();
+                if (ranijih > 0) {
+                    r.poruka = odbijanje(prefiks, od);
+                    return;
+                }
+            }
+            r.numerirano = framework::Izvrsi(
+                conn,
+                "WITH zadnji AS (SELECT coalesce(max(U.RbrKnjigeURA), 0) AS z" + iz +
+                    " AND Z.Datum >= :Pocetak AND Z.Datum < :SljedecaGodina AND U.RbrKnjigeURA IS NOT NULL),"
+                    " novi AS (SELECT U.ID, row_number() OVER (ORDER BY date_trunc('day', Z.Datum), U.InsertTime,"
+                    " U.ID) AS n" +
+                    iz +
+                    " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U.RbrKnjigeURA IS NULL)"
+                    " UPDATE " +
+                    prefiks +
+                    "URA SET RbrKnjigeURA = zadnji.z + novi.n FROM zadnji, novi WHERE " + prefiks +
+                    "URA.ID = novi.ID",
+                {{"RO", ro},
+                 {"Pocetak", pocetak},
+                 {"SljedecaGodina", pocetak.addYears(1)},
+                 {"Od", od},
+                 {"DoSljedeci", do_.addDays(1)}});
+            r.uspjeh = true;
+        });
+    } catch (const ado::EDatabaseError& e) {
+        r.uspjeh = false;
+        r.numerirano = 0;
+        r.poruka = QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n") +
+                   QString::fromUtf8(e.what());
+    }
+    return r;
+}
+
+} // namespace tax::ura
