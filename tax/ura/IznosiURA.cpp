@@ -6,6 +6,8 @@ namespace tax::ura {
 
 namespace {
 
+__extension__ typedef __int128 Siroki;
+
 const char* const kNazivi[BrojStupaca] = {
     "UkupniIznos",         "Neoporezivo",          "Osnovica0",           "Osnovica5",
     "Osnovica10",          "Osnovica13",           "Osnovica23",          "Osnovica25",
@@ -17,12 +19,12 @@ const char* const kNazivi[BrojStupaca] = {
     "Pretporez10NMSO_Usluge", "Pretporez25NMSO_Usluge"};
 
 // a / b rounded to the nearest integer, halves away from zero.
-int64_t podijeli(__int128 a, __int128 b) {
+int64_t podijeli(Siroki a, Siroki b) {
     if (b < 0) {
         a = -a;
         b = -b;
     }
-    const __int128 q = a / b, r = a % b;
+    const Siroki q = a / b, r = a % b;
     if (2 * (r < 0 ? -r : r) >= b)
         return static_cast<int64_t>(a < 0 ? q - 1 : q + 1);
     return static_cast<int64_t>(q);
@@ -63,8 +65,8 @@ rtl::Currency Udio::Dio(rtl::Currency iznos) const {
     if (nula())
         return {};
     // raw × raw / raw gives ten-thousandths; one hundred of them are a cent.
-    const __int128 brojnik = static_cast<__int128>(iznos.raw()) * dugovni.raw();
-    const int64_t centi = podijeli(brojnik, static_cast<__int128>(ukupni.raw()) * 100);
+    const Siroki brojnik = static_cast<Siroki>(iznos.raw()) * dugovni.raw();
+    const int64_t centi = podijeli(brojnik, static_cast<Siroki>(ukupni.raw()) * 100);
     return rtl::Currency::fromRaw(centi * 100);
 }
 

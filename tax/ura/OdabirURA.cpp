@@ -1,6 +1,6 @@
 #include "tax/ura/OdabirURA.h"
 
-#include "framework/UpitURA.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"

@@ -54,8 +54,9 @@ TEST_F(ObrazacURA, TheFileOfASmallBookIsTheExpectedFileByteForByte) {
         citac.readNext();
     EXPECT_FALSE(citac.hasError()) << citac.errorString().toStdString();
     const QByteArray ocekivano = procitaj(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/tax/ura/tests/data/ObrazacURA-mali.xml");
-    ASSERT_FALSE(ocekivano.isEmpty());
-    EXPECT_EQ(bezVremena(xml).toStdString(), ocekivano.toStdString());
+    ASSERT_TRUE(ocekivano.startsWith("\xEF\xBB\xBF"));
+    ASSERT_TRUE(xml.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(bezVremena(xml.mid(3)).toStdString(), ocekivano.mid(3).toStdString());
 }
 
 TEST_F(ObrazacURA, MissingFilerAndInvoiceDataAreReportedAndTheFileIsStillWritten) {
