@@ -8,6 +8,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -86,6 +87,15 @@ void BM_UraBook(benchmark::State& state) {
         state.counters["xml_racuna"] = static_cast<double>(xml.racuni.size());
     }
 }
-BENCHMARK(BM_UraBook)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UraBook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

@@ -156,13 +156,17 @@ private:
         if (upozori != Upozori::Ne)
             for (const Stopa& t : kStope)
                 if (!s_.f(t.osnovica) && a[t.osnovica] != rtl::Currency())
-                    o_.Upozorenje(QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se ") +
-                                  (upozori == Upozori::Placanje ? QStringLiteral("kolone plaćeno Osnovice i poreza ")
-                                                                : QStringLiteral("kolone Osnovice i poreza ")) +
-                                  QString::fromLatin1(t.naziv) +
-                                  QStringLiteral(", a to je krivo, pa vas molimo da u kartici Ostalo isključite "
-                                                 "Ispiši samo kolone poreza koje imaju promet i ponovite "
-                                                 "izvješće!"));
+                    o_.Upozorenje(
+                        (upozori == Upozori::Placanje
+                             ? QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone plaćeno "
+                                              "Osnovice i poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo "
+                                              "isključite Ispiši samo kolone poreza koje imaju promet i ponovite "
+                                              "izvješće!")
+                             : QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone Osnovice i "
+                                              "poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo isključite "
+                                              "Ispiši samo kolone poreza koje imaju promet i ponovite izvješće!"))
+                            .replace(QStringLiteral(" 5%,"), QStringLiteral(" ") + QString::fromLatin1(t.naziv) +
+                                                                 QStringLiteral(",")));
     }
 
     void red(const QString& labela, const IznosiURA& a, const QString& prefiks) {

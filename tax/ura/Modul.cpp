@@ -1,7 +1,7 @@
 #include "tax/ura/Modul.h"
 
 #include "framework/FormRegistry.h"
-#include "tax/ura/TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
+#include "tax/ura/FinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
 
 namespace tax::ura {
 

@@ -38,52 +38,60 @@ QString odbijanje(const QString& prefiks, const QDate& od) {
 } // namespace
 
 RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,
-                                         const QDate& od, const QDate& do_) {
+                                         const QDate& od, const QDate& do_,
+                                         const std::function<void(const QString&, const QString&)>& prije) {
     framework::Identifikator(prefiks);
     RezultatNumeriranja r;
     const QDate pocetak(od.year(), 1, 1);
     const QString iz = izvor(prefiks);
+    // Each step with its label for a failure.
+    QString greska;
+    const auto korak = [&](const QString& sql, const QString& poruka, const QString& oznaka) {
+        if (prije)
+            prije(sql, poruka);
+        greska = oznaka;
+        return sql;
+    };
     try {
         framework::UTransakciji(conn, [&] {
             // One numbering of an entity's ledger and year at a time: the second waits and then
             // continues from the numbers the first wrote.
             framework::Zakljucaj(conn, QStringLiteral("RbrKnjigeURA:%1:%2:%3").arg(prefiks, ro).arg(od.year()));
             if (od > pocetak) {
-                const int ranijih = framework::Skalar(conn,
-                                                      "SELECT count(*)" + iz +
-                                                          " AND Z.Datum >= :Pocetak AND Z.Datum < :Od"
-                                                          " AND U.RbrKnjigeURA IS NULL",
-                                                      {{"RO", ro}, {"Pocetak", pocetak}, {"Od", od}})
-                                        .toInt();
-                if (ranijih > 0) {
+                const QString sql = korak(
+                    "SELECT count(*) AS uk" + iz + " AND Z.Datum >= :Pocetak AND Z.Datum < :Od AND U.RbrKnjigeURA IS NULL",
+                    QStringLiteral("SQL.Text je u Clipboardu (provjera od 1.1.gggg do dtpOdDatuma)..."),
+                    QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - provjera od 1.1.gggg do "
+                                   "dtpOdDatuma): \r\n"));
+                if (framework::Skalar(conn, sql, {{"RO", ro}, {"Pocetak", pocetak}, {"Od", od}}).toInt() > 0) {
                     r.poruka = odbijanje(prefiks, od);
                     return;
                 }
             }
+            const QString zadnjiSql = korak(
+                "SELECT coalesce(max(U.RbrKnjigeURA), 0) AS ZadnjiRbrKnjigeURA" + iz +
+                    " AND Z.Datum >= :Pocetak AND Z.Datum < :SljedecaGodina AND U.RbrKnjigeURA IS NOT NULL",
+                QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeURA)..."),
+                QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeURA): \r\n"));
+            const int zadnji = framework::Skalar(conn, zadnjiSql,
+                                                 {{"RO", ro}, {"Pocetak", pocetak}, {"SljedecaGodina", pocetak.addYears(1)}})
+                                   .toInt();
+            // The unnumbered rows of the period get the next numbers in one statement.
+            const QString sql = korak(
+                "WITH novi AS (SELECT U.ID, row_number() OVER (ORDER BY date_trunc('day', Z.Datum), U.InsertTime,"
+                " U.ID) AS n" +
+                    iz + " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U.RbrKnjigeURA IS NULL) UPDATE " + prefiks +
+                    "URA SET RbrKnjigeURA = :Zadnji + novi.n FROM novi WHERE " + prefiks + "URA.ID = novi.ID",
+                QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)..."),
+                QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n"));
             r.numerirano = framework::Izvrsi(
-                conn,
-                "WITH zadnji AS (SELECT coalesce(max(U.RbrKnjigeURA), 0) AS z" + iz +
-                    " AND Z.Datum >= :Pocetak AND Z.Datum < :SljedecaGodina AND U.RbrKnjigeURA IS NOT NULL),"
-                    " novi AS (SELECT U.ID, row_number() OVER (ORDER BY date_trunc('day', Z.Datum), U.InsertTime,"
-                    " U.ID) AS n" +
-                    iz +
-                    " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U.RbrKnjigeURA IS NULL)"
-                    " UPDATE " +
-                    prefiks +
-                    "URA SET RbrKnjigeURA = zadnji.z + novi.n FROM zadnji, novi WHERE " + prefiks +
-                    "URA.ID = novi.ID",
-                {{"RO", ro},
-                 {"Pocetak", pocetak},
-                 {"SljedecaGodina", pocetak.addYears(1)},
-                 {"Od", od},
-                 {"DoSljedeci", do_.addDays(1)}});
+                conn, sql, {{"RO", ro}, {"Od", od}, {"DoSljedeci", do_.addDays(1)}, {"Zadnji", zadnji}});
             r.uspjeh = true;
         });
     } catch (const ado::EDatabaseError& e) {
         r.uspjeh = false;
         r.numerirano = 0;
-        r.poruka = QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n") +
-                   QString::fromUtf8(e.what());
+        r.poruka = greska + e.message();
     }
     return r;
 }

@@ -38,26 +38,34 @@ RacunXml RacunIzIznosa(const IsporuciteljURA& p, const IznosiURA& a) {
     r.R5_SjedisteIsporucitelja = p.mjesto.left(200) + QStringLiteral(", ") + p.adresa;
     r.R6_IdentifikacijskiBrojIsporucitelja = QString::number(p.vrstaPoreznogBroja);
     r.R7_OIB_PDVID = p.oib;
-    auto& i = r.iznosi;
-    i[R19] = a[Osnovica0];
-    i[R8] = a[Osnovica5] + a[Osnovica5_Usluge];
-    i[R9] = a[Osnovica13] + a[Osnovica10] + a[Osnovica10_Usluge];
-    i[R10] = a[Osnovica25] + a[Osnovica25_Usluge] + a[Osnovica22] + a[Osnovica23];
-    i[R13] = a[Pretporez5MSO] + a[Pretporez5MSO_Usluge];
-    i[R14] = a[Pretporez5NMSO] + a[Pretporez5NMSO_Usluge];
-    i[R15] = a[Pretporez13MSO] + a[Pretporez10MSO] + a[Pretporez10MSO_Usluge];
-    i[R16] = a[Pretporez13NMSO] + a[Pretporez10NMSO] + a[Pretporez10NMSO_Usluge];
-    i[R17] = a[Pretporez25MSO] + a[Pretporez25MSO_Usluge] + a[Pretporez22MSO] + a[Pretporez23MSO];
-    i[R18] = a[Pretporez25NMSO] + a[Pretporez25NMSO_Usluge] + a[Pretporez22NMSO] + a[Pretporez23NMSO];
-    i[R12] = i[R13] + i[R14] + i[R15] + i[R16] + i[R17] + i[R18];
-    i[R11] = i[R19] + i[R8] + i[R9] + i[R10] + i[R12];
+    r.R19_Osnovica0 = a[Osnovica0];
+    r.R8_Osnovica5 = a[Osnovica5] + a[Osnovica5_Usluge];
+    r.R9_Osnovica13 = a[Osnovica13] + a[Osnovica10] + a[Osnovica10_Usluge];
+    r.R10_Osnovica25 = a[Osnovica25] + a[Osnovica25_Usluge] + a[Osnovica22] + a[Osnovica23];
+    r.R13_Pretporez5MSO = a[Pretporez5MSO] + a[Pretporez5MSO_Usluge];
+    r.R14_Pretporez5NMSO = a[Pretporez5NMSO] + a[Pretporez5NMSO_Usluge];
+    r.R15_Pretporez13MSO = a[Pretporez13MSO] + a[Pretporez10MSO] + a[Pretporez10MSO_Usluge];
+    r.R16_Pretporez13NMSO = a[Pretporez13NMSO] + a[Pretporez10NMSO] + a[Pretporez10NMSO_Usluge];
+    r.R17_Pretporez25MSO = a[Pretporez25MSO] + a[Pretporez25MSO_Usluge] + a[Pretporez22MSO] + a[Pretporez23MSO];
+    r.R18_Pretporez25NMSO = a[Pretporez25NMSO] + a[Pretporez25NMSO_Usluge] + a[Pretporez22NMSO] + a[Pretporez23NMSO];
+    r.R12_IznosPretporeza = r.R13_Pretporez5MSO + r.R14_Pretporez5NMSO + r.R15_Pretporez13MSO +
+                            r.R16_Pretporez13NMSO + r.R17_Pretporez25MSO + r.R18_Pretporez25NMSO;
+    r.R11_IznosRacunaSPDVom =
+        r.R19_Osnovica0 + r.R8_Osnovica5 + r.R9_Osnovica13 + r.R10_Osnovica25 + r.R12_IznosPretporeza;
     return r;
+}
+
+std::array<rtl::Currency, BrojIznosaXml> recXmlRacuni::Iznosi() const {
+    return {R19_Osnovica0,       R8_Osnovica5,       R9_Osnovica13,       R10_Osnovica25,
+            R11_IznosRacunaSPDVom, R12_IznosPretporeza, R13_Pretporez5MSO,   R14_Pretporez5NMSO,
+            R15_Pretporez13MSO,  R16_Pretporez13NMSO, R17_Pretporez25MSO,  R18_Pretporez25NMSO};
 }
 
 void RacuniXml::Dodaj(const RacunXml& r) {
     racuni.push_back(r);
+    const auto iznosi = r.Iznosi();
     for (int k = 0; k < BrojIznosaXml; ++k)
-        ukupno[k] += r.iznosi[k];
+        ukupno[k] += iznosi[k];
 }
 
 QString ProvjeriZaglavljeURA(const ZaglavljeURA& z) {
@@ -118,8 +126,7 @@ Metapodaci MetapodaciObrascaURA() {
                           QStringLiteral("ObrazacURA-v2-0"));
 }
 
-XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r) {
-    XmlRedovi x;
+void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapodaci& m) {
     x.Redak(QStringLiteral("<ObrazacURA verzijaSheme=\"2.0\" xsi:schemaLocation=\"") + ImenskiProstorURA() +
             QStringLiteral(" ObrazacURA-v2-0.xsd\" "));
     x.Redak(QStringLiteral("xmlns=\"") + ImenskiProstorURA() + QStringLiteral("\" xmlns:meta=\"") +
@@ -170,7 +177,9 @@ XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const Racuni
     }
     x.Zatvori(4, "ObracunSastavio");
     x.Zatvori(2, "Zaglavlje");
+}
 
+void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r) {
     x.Otvori(2, "Tijelo");
     x.Otvori(4, "Racuni");
     for (const RacunXml& k : r.racuni) {
@@ -182,8 +191,9 @@ XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const Racuni
         x.Element(8, "R5", k.R5_SjedisteIsporucitelja);
         x.Element(8, "R6", k.R6_IdentifikacijskiBrojIsporucitelja);
         x.Element(8, "R7", k.R7_OIB_PDVID);
+        const auto iznosi = k.Iznosi();
         for (int i = 0; i < BrojIznosaXml; ++i)
-            x.Element(8, "R" + OznakaIznosa(IznosXmlURA(i)), IznosXml(k.iznosi[i]));
+            x.Element(8, "R" + OznakaIznosa(IznosXmlURA(i)), IznosXml(iznosi[i]));
         x.Zatvori(6, "R");
     }
     x.Zatvori(4, "Racuni");
@@ -193,6 +203,12 @@ XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const Racuni
     x.Zatvori(4, "Ukupno");
     x.Zatvori(2, "Tijelo");
     x.Zatvori(0, "ObrazacURA");
+}
+
+XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r) {
+    XmlRedovi x;
+    UpisiZaglavljeObrascaURA(x, z, m);
+    UpisiTijeloObrascaURA(x, r);
     return x;
 }
 

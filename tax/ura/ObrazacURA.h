@@ -18,7 +18,8 @@ namespace tax::ura {
 enum IznosXmlURA : int { R19, R8, R9, R10, R11, R12, R13, R14, R15, R16, R17, R18, BrojIznosaXml };
 QString OznakaIznosa(IznosXmlURA i); // "19", "8" ... "18"
 
-struct RacunXml {
+// One invoice of the file.
+struct recXmlRacuni {
     int R1_RedniBrojRacuna = 0;
     QString R2_BrojRacuna;
     QDate R3_DatumRacuna;
@@ -26,8 +27,13 @@ struct RacunXml {
     QString R5_SjedisteIsporucitelja;
     QString R6_IdentifikacijskiBrojIsporucitelja;
     QString R7_OIB_PDVID;
-    std::array<rtl::Currency, BrojIznosaXml> iznosi{};
+    rtl::Currency R19_Osnovica0, R8_Osnovica5, R9_Osnovica13, R10_Osnovica25, R11_IznosRacunaSPDVom,
+        R12_IznosPretporeza, R13_Pretporez5MSO, R14_Pretporez5NMSO, R15_Pretporez13MSO, R16_Pretporez13NMSO,
+        R17_Pretporez25MSO, R18_Pretporez25NMSO;
+    // The twelve amounts in the file's order (R19, R8 ... R18).
+    std::array<rtl::Currency, BrojIznosaXml> Iznosi() const;
 };
+using RacunXml = recXmlRacuni;
 
 // The supplier's data of a book row as the file takes them.
 struct IsporuciteljURA {
@@ -72,7 +78,11 @@ QString ProvjeriRacuneURA(const std::vector<RacunXml>& racuni);
 QString ImenskiProstorURA();
 Metapodaci MetapodaciObrascaURA();
 
-// The whole file: root, metadata, header, invoices and totals.
+// The root start tag, the metadata block and the header.
+void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapodaci& m);
+// The body with the invoices and the totals, and the root end tag.
+void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r);
+// The whole file.
 XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r);
 
 } // namespace tax::ura

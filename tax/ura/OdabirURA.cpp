@@ -72,12 +72,35 @@ QString datumBezNula(const QDateTime& d) {
 
 } // namespace
 
+const std::vector<KorakDohvata>& KoraciDohvata() {
+    static const std::vector<KorakDohvata> k = {
+        {QStringLiteral("qPlaceno"), 1, QStringLiteral("Dohvat podataka [plaćeno]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (qPlaceno)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (qPlaceno): \r\n\r\n")},
+        {QStringLiteral("Donos"), 3, QStringLiteral("Dohvat podataka [donos]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (Donos): \r\n\r\n")},
+        {QStringLiteral("provjera prometa"), 9, QStringLiteral("Dohvat podataka [broj kolona]..."), QString(),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (provjera prometa): \r\n\r\n")},
+        {QStringLiteral("STAVKE"), 11, QStringLiteral("Dohvat podataka [stavke]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (DOHVAT STAVKI)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (STAVKE): \r\n\r\n")},
+    };
+    return k;
+}
+
+const KorakDohvata& KorakDohvataURA(const QString& oznaka) {
+    for (const KorakDohvata& k : KoraciDohvata())
+        if (k.oznaka == oznaka)
+            return k;
+    throw std::invalid_argument("no such step: " + oznaka.toStdString());
+}
+
 GreskaDohvata::GreskaDohvata(const QString& o, const QString& t)
     : std::runtime_error(t.toStdString()), oznaka(o), tekst(t) {}
 
 QString GreskaDohvata::Poruka() const {
-    return QStringLiteral("Došlo je do greške u dohvatu podataka (") + oznaka + QStringLiteral("): \r\n\r\n") +
-           tekst;
+    return KorakDohvataURA(oznaka).greska + tekst;
 }
 
 QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene) {
@@ -96,10 +119,11 @@ QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene) {
         r += QStringLiteral("- u sekciji Osnovno mora biti označeno Redni broj uzeti iz knjiženja\r\n");
     if (r.isEmpty())
         return r;
-    return QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na ") +
-           (naplacene ? QStringLiteral("označen je obračun PDV-a prema naplaćenim naknadama")
-                      : QStringLiteral("nije označen obračun PDV-a prema naplaćenim naknadama")) +
-           QStringLiteral(",\r\nmoraju biti izabrane ove opcije:\r\n\r\n") + r;
+    return (naplacene ? QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na označen je obračun PDV-a "
+                                       "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")
+                      : QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na nije označen obračun PDV-a "
+                                       "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")) +
+           r;
 }
 
 QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& prezime) {
@@ -224,7 +248,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                                " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
                                " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
                                " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
-                               " D.OznakaVAT AS KupacKodDrzave, S.ID");
+                               " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
+                               " S.ID");
         for (int s = 0; s < BrojStupaca; ++s)
             u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
         u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"

@@ -106,7 +106,18 @@ struct GreskaDohvata : std::runtime_error {
     QString Poruka() const;
 };
 
-// Called with each query's text and label before it runs (the form's SQL-text switch).
+// The steps of the data selection: label, position and text of the progress window, the
+// SQL-text switch's message (none for the column check) and the message of a failure.
+struct KorakDohvata {
+    QString oznaka;
+    int polozaj;
+    QString natpis, porukaSql, greska;
+};
+const std::vector<KorakDohvata>& KoraciDohvata();
+const KorakDohvata& KorakDohvataURA(const QString& oznaka);
+
+// Called with each query's text and label before it runs (the progress window, the form's
+// SQL-text switch).
 using PrijeUpita = std::function<void(const QString& sql, const QString& oznaka)>;
 
 // The queries of one print, in their order; throws GreskaDohvata.

@@ -1,8 +1,9 @@
-#include "tax/ura/TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
+#include "tax/ura/FinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
@@ -30,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -43,6 +45,8 @@ namespace tax::ura {
 QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlPutanja;
 QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlDatoteka;
 RacuniXml TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlRacuni;
+ZaglavljeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlZaglavlje;
+XmlRedovi TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlLinije;
 
 namespace {
 
@@ -706,9 +710,10 @@ IzgledURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene
     return i;
 }
 
-ZaglavljeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::zaglavljeXml() const {
+bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::DohvatiXmlMetapodatkeIZaglavlje() {
     const SubjektURA s = DohvatiSubjektURA(*framework::reportConnection(), framework::reportEntityId());
-    ZaglavljeURA z;
+    ZaglavljeURA& z = XmlZaglavlje;
+    z = ZaglavljeURA();
     z.od = datum(dtpOdDatuma);
     z.do_ = datum(dtpDoDatuma);
     z.oib = s.oib;
@@ -732,13 +737,51 @@ ZaglavljeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::zaglavljeXml() con
         z.servisIme = edtIzvjesceSastavioServis_Ime->text();
         z.servisPrezime = edtIzvjesceSastavioServis_Prezime->text();
     }
-    return z;
+    const QString nedostaje = ProvjeriZaglavljeURA(z);
+    if (nedostaje.isEmpty())
+        return true;
+    framework::ShowMessage(QStringLiteral("Za XML datoteku nedostaju osnovni podaci:\r\n\r\n") + nedostaje +
+                           QStringLiteral("\r\n\r\nPodatke možete koristiti samo informativno!"));
+    return false;
+}
+
+void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::UpisiXmlMetapodatkeIZaglavlja() {
+    try {
+        UpisiZaglavljeObrascaURA(XmlLinije, XmlZaglavlje, MetapodaciObrascaURA());
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška: \r\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::UpisiXmlTijelo() {
+    UpisiTijeloObrascaURA(XmlLinije, XmlRacuni);
+    const QString racuni = ProvjeriRacuneURA(XmlRacuni.racuni);
+    if (!racuni.isEmpty())
+        framework::ShowMessage(QStringLiteral("Za XML datoteku nedostaju podaci o računima:\r\n\r\n") + racuni +
+                               QStringLiteral("\r\n\r\nPodatke možete koristiti samo informativno!"));
+}
+
+void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::sqlTekst(const QString& sql, const QString& poruka) {
+    if (!sqlTextPrikazi || poruka.isEmpty())
+        return;
+    QApplication::clipboard()->setText(sql);
+    framework::ShowMessage(poruka);
 }
 
 bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
-    const RezultatNumeriranja r =
-        tax::ura::AzurirajRbrKnjigeURA(*framework::reportConnection(), QString::fromLatin1(kPrefiks),
-                                       framework::reportEntityId(), datum(dtpOdDatuma), datum(dtpDoDatuma));
+    auto* napredak = new framework::TfrmProgress(this);
+    napredak->Label1->setText(QStringLiteral("Ažuriranje Rbr. Knjige URA..."));
+    napredak->Progress->setRange(1, 3);
+    napredak->Progress->setValue(1);
+    napredak->show();
+    napredak->repaint();
+    const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
+    const RezultatNumeriranja r = tax::ura::AzurirajRbrKnjigeURA(
+        *framework::reportConnection(), QString::fromLatin1(kPrefiks), framework::reportEntityId(),
+        datum(dtpOdDatuma), datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
+            napredak->Progress->setValue(qMin(napredak->Progress->value() + 1, napredak->Progress->maximum()));
+            sqlTekst(sql, poruka);
+        });
     if (r.uspjeh)
         return true;
     framework::ShowMessage(r.poruka);
@@ -834,20 +877,27 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         return;
     }
     PodaciURA podaci;
-    try {
-        podaci = DohvatiPodatkeURA(conn, opcije(), [this](const QString& sql, const QString& oznaka) {
-            if (!sqlTextPrikazi || oznaka == QLatin1String("provjera prometa"))
-                return;
-            QApplication::clipboard()->setText(sql);
-            framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu (") +
-                                   (oznaka == QLatin1String("Donos")    ? QStringLiteral("DONOS")
-                                    : oznaka == QLatin1String("STAVKE") ? QStringLiteral("DOHVAT STAVKI")
-                                                                        : oznaka) +
-                                   QStringLiteral(")..."));
-        });
-    } catch (const GreskaDohvata& g) {
-        framework::ErrorBox(g.Poruka());
-        return;
+    {
+        auto* napredak = new framework::TfrmProgressKruzni(nullptr);
+        napredak->setWindowTitle(QStringLiteral("Izvješće"));
+        const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
+        const auto korak = [napredak](const KorakDohvata& k) {
+            napredak->Indikator->setPosition(k.polozaj);
+            napredak->labPoruka->setText(k.natpis);
+            napredak->repaint();
+        };
+        korak(KoraciDohvata().front());
+        try {
+            podaci = DohvatiPodatkeURA(conn, opcije(), [this, korak](const QString& sql, const QString& oznaka) {
+                const KorakDohvata& k = KorakDohvataURA(oznaka);
+                korak(k);
+                sqlTekst(sql, k.porukaSql);
+            });
+        } catch (const GreskaDohvata& g) {
+            napredak->close();
+            framework::ErrorBox(g.Poruka());
+            return;
+        }
     }
     XmlRacuni.Isprazni();
     framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
@@ -862,18 +912,12 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     // Only a file name: the folder is the e-filing folder.
     XmlDatoteka = XmlPutanja + QFileInfo(edtDatotekaNaziv->text()).fileName() + QLatin1Char('.') + edtDatotekaEXT->text();
     if (xml) {
-        const ZaglavljeURA z = zaglavljeXml();
-        const QString nedostaje = ProvjeriZaglavljeURA(z);
-        if (!nedostaje.isEmpty())
-            framework::ShowMessage(QStringLiteral("Za XML datoteku nedostaju osnovni podaci:\r\n\r\n") + nedostaje +
-                                   QStringLiteral("\r\n\r\nPodatke možete koristiti samo informativno!"));
-        const XmlRedovi datoteka = XmlObrascaURA(z, MetapodaciObrascaURA(), XmlRacuni);
-        const QString racuni = ProvjeriRacuneURA(XmlRacuni.racuni);
-        if (!racuni.isEmpty())
-            framework::ShowMessage(QStringLiteral("Za XML datoteku nedostaju podaci o računima:\r\n\r\n") + racuni +
-                                   QStringLiteral("\r\n\r\nPodatke možete koristiti samo informativno!"));
+        XmlLinije = XmlRedovi();
+        DohvatiXmlMetapodatkeIZaglavlje();
+        UpisiXmlMetapodatkeIZaglavlja();
+        UpisiXmlTijelo();
         QString greska, poruka;
-        if (!datoteka.Spremi(XmlDatoteka, &greska)) {
+        if (!XmlLinije.Spremi(XmlDatoteka, &greska)) {
             poruka = QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         } else if (XmlRacuni.racuni.empty()) {
             poruka = QStringLiteral("XML datoteka je formirana ali ne postoje podaci o računima.");
@@ -884,6 +928,7 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
             poruka = QStringLiteral("XML datoteka je formirana.");
         }
         framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + XmlDatoteka);
+        XmlLinije = XmlRedovi();
     }
     zavrsi();
 }

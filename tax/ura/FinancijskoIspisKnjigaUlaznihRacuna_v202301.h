@@ -40,6 +40,8 @@ public:
     // and totals of the last file.
     static QString XmlPutanja, XmlDatoteka;
     static RacuniXml XmlRacuni;
+    static ZaglavljeURA XmlZaglavlje;
+    static XmlRedovi XmlLinije; // the file's lines while it is written
 
     bool sqlTextPrikazi = false;
     ado::TADOQuery *qKnjigeURA, *qDokumentiKnjizenja;
@@ -91,6 +93,11 @@ public:
     void PodesiZaObracunPremaNaplacenimNaknadama();
     void dtpDoDatumaExit();
     bool AzurirajRbrKnjigeURA();
+    // The file: the filer's header values with their check, the root, metadata and header,
+    // then the invoices, the totals and the check of the invoices' data.
+    bool DohvatiXmlMetapodatkeIZaglavlje();
+    void UpisiXmlMetapodatkeIZaglavlja();
+    void UpisiXmlTijelo();
     void btnKopirajDatotekuClick();
 
 protected:
@@ -103,8 +110,9 @@ private:
     QString dokumentID() const;
     OpcijeURA opcije() const;
     IzgledURA izgled(bool naplacene) const;
-    ZaglavljeURA zaglavljeXml() const;
     void zavrsi();
+    // The SQL-text switch: the statement to the clipboard and its message.
+    void sqlTekst(const QString& sql, const QString& poruka);
 
     SubjektURA subjekt_;
     PostavkeURA postavke_;
