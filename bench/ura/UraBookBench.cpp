@@ -9,6 +9,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,6 +19,7 @@ struct Knjiga {
     Knjiga() {
         testsupport::postaviNeutralneKuke();
         ado::TADOConnection& c = testsupport::connMain();
+        c.CommandTimeout = 0;
         ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench URA d.o.o.') RETURNING ID").toString();
         c.Execute(QStringLiteral(R"SQL(
 INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA');
@@ -34,7 +36,7 @@ INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, 
   SELECT N.ID, CAST(:RO AS uuid), (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bench URA' LIMIT 1),
          N.Datum, 2026, N.n FROM bench_nalozi N;
 INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, PoslovniPartnerID)
-  SELECT N.StavkaID, N.ID, 1, (SELECT ID FROM bench_partneri P WHERE P.n = 1 + N.n % 1000) FROM bench_nalozi N;
+  SELECT N.StavkaID, N.ID, 1, P.ID FROM bench_nalozi N JOIN bench_partneri P ON P.n = 1 + N.n % 1000;
 INSERT INTO FinancijskoURA (StavkaID, KnjigaID, RbrKnjigeURA, BrojUlaznogRacuna, DatumDokumenta, DatumValute,
     Osnovica5, Pretporez5MSO, Osnovica13, Pretporez13MSO, Osnovica25, Pretporez25MSO, Pretporez25NMSO,
     Osnovica25_Usluge, Pretporez25MSO_Usluge, Osnovica0, Neoporezivo, UkupniIznos)
@@ -76,12 +78,17 @@ void BM_UraBook(benchmark::State& state) {
     i.do_ = o.do_;
     i.valuta = QStringLiteral("EUR");
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         const tax::ura::PodaciURA d = tax::ura::DohvatiPodatkeURA(testsupport::connMain(), o);
+        state.counters["ms_podaci"] = static_cast<double>(t.restart());
         PrazanIzlaz izlaz;
         tax::ura::RacuniXml xml;
         tax::ura::IspisiKnjiguURA(d, i, izlaz, xml);
+        state.counters["ms_html"] = static_cast<double>(t.restart());
         const QByteArray datoteka =
             tax::ura::XmlObrascaURA({}, tax::ura::MetapodaciObrascaURA(), xml).Sadrzaj();
+        state.counters["ms_xml"] = static_cast<double>(t.restart());
         benchmark::DoNotOptimize(datoteka.size());
         state.counters["redaka"] = static_cast<double>(d.redovi.size());
         state.counters["xml_racuna"] = static_cast<double>(xml.racuni.size());

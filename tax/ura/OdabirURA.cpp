@@ -168,6 +168,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
     PodaciURA d;
     ado::TADOQuery q(nullptr, "qKnjigaURA");
     q.SetConnection(&conn);
+    // A year's links and a quarter's rows of a large ledger take a while.
+    q.CommandTimeout = 250;
     QString oznaka = QStringLiteral("qPlaceno");
     try {
         // The period's links, once from each item of theirs posted in the period.
@@ -190,12 +192,16 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                {"RO2", o.radnaOrganizacijaID}, {"Od2", o.od}, {"DoSljedeci2", o.do_.addDays(1)}};
         otvori(q, u, oznaka, prije);
         d.placeno.veze.reserve(q.RecordCount());
-        for (q.First(); !q.Eof(); q.Next())
-            d.placeno.veze.push_back(VezaURA{q.FieldByName("VezaID").AsString(), q.FieldByName("Dugovni").AsCurrency(), q.FieldByName("Iks").AsInteger() == 1,
-                                             q.FieldByName("Datum").AsDateTime().date(),
-                                             q.FieldByName("KratkiNaziv").AsString(), q.FieldByName("Broj").AsInteger(),
-                                             q.FieldByName("Stavka1ID").AsString(),
-                                             q.FieldByName("Stavka2ID").AsString(), q.FieldByName("ID").AsString()});
+        {
+            ado::TField *fVeza = &q.FieldByName("VezaID"), *fDugovni = &q.FieldByName("Dugovni"),
+                        *fIks = &q.FieldByName("Iks"), *fDatum = &q.FieldByName("Datum"),
+                        *fKratki = &q.FieldByName("KratkiNaziv"), *fBroj = &q.FieldByName("Broj"),
+                        *fS1 = &q.FieldByName("Stavka1ID"), *fS2 = &q.FieldByName("Stavka2ID"), *fID = &q.FieldByName("ID");
+            for (q.First(); !q.Eof(); q.Next())
+                d.placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(), fIks->AsInteger() == 1,
+                                                 fDatum->AsDateTime().date(), fKratki->AsString(), fBroj->AsInteger(),
+                                                 fS1->AsString(), fS2->AsString(), fID->AsString()});
+        }
         q.Close();
         d.placeno.Indeksiraj();
 
@@ -275,36 +281,46 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             u.sql += QStringLiteral(" ORDER BY Z.Datum, DK.Naziv, U.DatumDokumenta, Z.Broj, S.RedniBroj");
         otvori(q, u, oznaka, prije);
         d.redovi.reserve(q.RecordCount());
+        // The fields once, not by name for every row.
+        const auto polje = [&q](const char* ime) { return &q.FieldByName(QLatin1String(ime)); };
+        ado::TField *fDatumKnjizenja = polje("DatumKnjizenja"), *fBroj = polje("Broj"), *fRedniBroj = polje("RedniBroj"),
+                    *fRbr = polje("RbrKnjigeURA"), *fTem = polje("Tem"), *fBr = polje("Br"),
+                    *fBrojRacuna = polje("BrojRacuna"), *fDatumRacuna = polje("DatumRacuna"),
+                    *fDatumValute = polje("DatumValute"), *fNaziv = polje("ppNaziv"), *fAdresa = polje("ppAdresa"),
+                    *fMjesto = polje("ppMjesto"), *fKupacNaziv = polje("KupacNaziv"), *fKupacPosta = polje("KupacPosta"),
+                    *fVrsta = polje("ppVrstaPoreznogBroja"), *fOIB = polje("ppOIB"), *fKod = polje("KupacKodDrzave"),
+                    *fID = polje("ID");
+        std::array<ado::TField*, BrojStupaca> fIznosi{};
+        for (int s = 0; s < BrojStupaca; ++s)
+            fIznosi[s] = &q.FieldByName(NazivStupca(Stupac(s)));
         for (q.First(); !q.Eof(); q.Next()) {
             RedakURA r;
-            const auto t = [&q](const char* polje) { return q.FieldByName(QLatin1String(polje)).AsString(); };
-            r.datumKnjizenja = q.FieldByName("DatumKnjizenja").AsDateTime().date();
-            r.broj = q.FieldByName("Broj").AsInteger();
-            r.redniBroj = q.FieldByName("RedniBroj").AsInteger();
-            r.rbrKnjigeURA = q.FieldByName("RbrKnjigeURA").AsInteger();
-            r.tem = framework::HtmlTekst(t("Tem"));
-            r.br = framework::HtmlTekst(t("Br"));
-            const bool imaDatume = !q.FieldByName("DatumRacuna").IsNull() && !q.FieldByName("DatumValute").IsNull();
-            r.datumDokumenta = imaDatume ? datumBezNula(q.FieldByName("DatumRacuna").AsDateTime()) + QStringLiteral("<br>") +
-                                               datumBezNula(q.FieldByName("DatumValute").AsDateTime())
+            r.datumKnjizenja = fDatumKnjizenja->AsDateTime().date();
+            r.broj = fBroj->AsInteger();
+            r.redniBroj = fRedniBroj->AsInteger();
+            r.rbrKnjigeURA = fRbr->AsInteger();
+            r.tem = framework::HtmlTekst(fTem->AsString());
+            r.br = framework::HtmlTekst(fBr->AsString());
+            const bool imaDatume = !fDatumRacuna->IsNull() && !fDatumValute->IsNull();
+            r.datumDokumenta = imaDatume ? datumBezNula(fDatumRacuna->AsDateTime()) + QStringLiteral("<br>") +
+                                               datumBezNula(fDatumValute->AsDateTime())
                                          : QString();
-            r.kupac = framework::HtmlTekst(t("KupacNaziv")) + QStringLiteral("<br>") +
-                      framework::HtmlTekst(t("KupacPosta"));
-            r.kupacNaziv = framework::HtmlTekst(t("KupacNaziv"));
-            r.kupacOIB = framework::HtmlTekst(t("ppOIB"));
-            r.kupacKodDrzave = framework::HtmlTekst(t("KupacKodDrzave"));
+            r.kupacNaziv = framework::HtmlTekst(fKupacNaziv->AsString());
+            r.kupac = r.kupacNaziv + QStringLiteral("<br>") + framework::HtmlTekst(fKupacPosta->AsString());
+            r.kupacOIB = framework::HtmlTekst(fOIB->AsString());
+            r.kupacKodDrzave = framework::HtmlTekst(fKod->AsString());
             IsporuciteljURA& i = r.isporucitelj;
             i.rbrKnjigeURA = r.rbrKnjigeURA;
-            i.brojRacuna = t("BrojRacuna");
-            i.datumRacuna = q.FieldByName("DatumRacuna").AsDateTime().date();
-            i.naziv = t("ppNaziv");
-            i.mjesto = t("ppMjesto");
-            i.adresa = t("ppAdresa");
-            i.vrstaPoreznogBroja = q.FieldByName("ppVrstaPoreznogBroja").AsInteger();
-            i.oib = t("ppOIB");
+            i.brojRacuna = fBrojRacuna->AsString();
+            i.datumRacuna = fDatumRacuna->AsDateTime().date();
+            i.naziv = fNaziv->AsString();
+            i.mjesto = fMjesto->AsString();
+            i.adresa = fAdresa->AsString();
+            i.vrstaPoreznogBroja = fVrsta->AsInteger();
+            i.oib = fOIB->AsString();
             for (int s = 0; s < BrojStupaca; ++s)
-                r.iznosi[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
-            r.id = t("ID");
+                r.iznosi[Stupac(s)] = fIznosi[s]->AsCurrency();
+            r.id = fID->AsString();
             d.redovi.push_back(std::move(r));
         }
         q.Close();
