@@ -20,7 +20,8 @@ struct Knjiga {
         testsupport::postaviNeutralneKuke();
         ado::TADOConnection& c = testsupport::connMain();
         c.CommandTimeout = 0;
-        ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench URA d.o.o.') RETURNING ID").toString();
+        ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench URA d.o.o.') RETURNING ID")
+                 .toString();
         c.Execute(QStringLiteral(R"SQL(
 INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA');
 INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA)
@@ -53,7 +54,8 @@ INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj) SELECT StavkaID, ID, 
 INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks)
   SELECT Racun, StavkaID, 100, 0, 1 FROM bench_placanja;
 ANALYZE FinancijskoZaglavlja; ANALYZE FinancijskoStavke; ANALYZE FinancijskoURA; ANALYZE FinancijskoVeze;
-)SQL").replace(":RO", "'" + ro + "'"));
+)SQL")
+                      .replace(":RO", "'" + ro + "'"));
     }
 };
 

@@ -3,9 +3,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
@@ -119,7 +119,8 @@ bool ispravan(const framework::TKWDateEdit* e) {
 
 } // namespace
 
-TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(QWidget* owner)
+TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(
+    QWidget* owner)
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmFinancijskoIspisKnjigaUlaznihRacuna_v202301"));
     SetCaption(QStringLiteral("Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2023.01)"));
@@ -233,7 +234,8 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     auto* gRbr = new QGroupBox(QStringLiteral("Redni broj:"));
     auto* gr = new QVBoxLayout(gRbr);
     auto* grRbr = new QButtonGroup(this);
-    rbRedniBrojIzKnjizenja = radio(QStringLiteral("Redni broj uzeti iz knjiženja"), "rbRedniBrojIzKnjizenja", grRbr);
+    rbRedniBrojIzKnjizenja =
+        radio(QStringLiteral("Redni broj uzeti iz knjiženja"), "rbRedniBrojIzKnjizenja", grRbr);
     rbRedniBrojAutomatski =
         radio(QStringLiteral("Redni broj generirati automatski"), "rbRedniBrojAutomatski", grRbr);
     gr->addWidget(rbRedniBrojIzKnjizenja);
@@ -259,12 +261,13 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     dtpDoDatumaValute1 = datumskoPolje("dtpDoDatumaValute1");
     dtpOdDatumaValute = datumskoPolje("dtpOdDatumaValute");
     dtpDoDatumaValute = datumskoPolje("dtpDoDatumaValute");
-    cbNeplaceniDodatno = kvacica(QStringLiteral("Dodatno (podrazumijevani poredak je po poslovnom partneru):"),
-                                 "cbNeplaceniDodatno");
+    cbNeplaceniDodatno = kvacica(
+        QStringLiteral("Dodatno (podrazumijevani poredak je po poslovnom partneru):"), "cbNeplaceniDodatno");
     auto* grDodatno = new QButtonGroup(this);
     rbNeplaceniDodatnoBrojNeplacenih =
         radio(QStringLiteral("Broj neplaćenih računa:"), "rbNeplaceniDodatnoBrojNeplacenih", grDodatno);
-    rbNeplaceniDodatnoUkupanIznos = radio(QStringLiteral("Ukupan iznos:"), "rbNeplaceniDodatnoUkupanIznos", grDodatno);
+    rbNeplaceniDodatnoUkupanIznos =
+        radio(QStringLiteral("Ukupan iznos:"), "rbNeplaceniDodatnoUkupanIznos", grDodatno);
     edtBrojNeplacenih = polje("edtBrojNeplacenih", QStringLiteral("5"));
     edtBrojNeplacenih->setAlignment(Qt::AlignRight);
     updownBrojNeplacenih = new QSpinBox;
@@ -275,8 +278,9 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     updownBrojNeplacenih->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     edtUkupniIznos = polje("edtUkupniIznos", QStringLiteral("1.000,00"));
     edtUkupniIznos->setAlignment(Qt::AlignRight);
-    cbNeplaceniIspisiSamoUkupnoZaPP = kvacica(
-        QStringLiteral("Ispiši samo ukupno (rekapitulacija po poslovnom partneru)"), "cbNeplaceniIspisiSamoUkupnoZaPP");
+    cbNeplaceniIspisiSamoUkupnoZaPP =
+        kvacica(QStringLiteral("Ispiši samo ukupno (rekapitulacija po poslovnom partneru)"),
+                "cbNeplaceniIspisiSamoUkupnoZaPP");
     cbAnalizaPoSvimKnjigama = kvacica(QStringLiteral("Analiza po svim knjigama"), "cbAnalizaPoSvimKnjigama");
     cbOdDoDatumaIzdavanja = kvacica(QStringLiteral("Datumi knjiženja od / do:"), "cbOdDoDatumaIzdavanja");
     dtpOdDatumaIzdavanja = datumskoPolje("dtpOdDatumaIzdavanja");
@@ -322,7 +326,8 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     auto* ost = new QVBoxLayout(TabSheet6);
     auto* gIspis = new QGroupBox(QStringLiteral("Ispis:"));
     auto* gi = new QGridLayout(gIspis);
-    cbZaPrijenos = kvacica(QStringLiteral("Ispis iznosa ZA PRIJENOS na kraju svake stranice"), "cbZaPrijenos");
+    cbZaPrijenos =
+        kvacica(QStringLiteral("Ispis iznosa ZA PRIJENOS na kraju svake stranice"), "cbZaPrijenos");
     cbZaPrijenos->setChecked(true);
     auto* grOrijentacija = new QButtonGroup(this);
     rbIspisPortret = radio(QStringLiteral("Portret"), "rbIspisPortret", grOrijentacija);
@@ -413,7 +418,8 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     auto* gsf = new QFormLayout(gbKnjigovodstvoVodiServis);
     labNazivKnjigovodstvenogServisa = new QLabel(QStringLiteral("Naziv servisa:"));
     labNazivKnjigovodstvenogServisa->setObjectName(QStringLiteral("labNazivKnjigovodstvenogServisa"));
-    labNazivKnjigovodstvenogServisa->setStyleSheet(QStringLiteral("color: maroon; text-decoration: underline"));
+    labNazivKnjigovodstvenogServisa->setStyleSheet(
+        QStringLiteral("color: maroon; text-decoration: underline"));
     labNazivKnjigovodstvenogServisa->setCursor(Qt::PointingHandCursor);
     labNazivKnjigovodstvenogServisa->installEventFilter(this);
     edtIzvjesceSastavioServis_Naziv = polje("edtIzvjesceSastavioServis_Naziv");
@@ -453,7 +459,8 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
         framework::ShowMessage(QStringLiteral(
             "Broj stavki na stranici ovisi o više faktora,\r\nkao što su postavke vašeg preglednika i "
             "printera.\r\n\r\nAko podaci za prijenos nisu na dnu stranice, smanjite broj stavki.\r\n\r\nAko "
-            "dokument izvozite u PDF, svakako smanjite broj stavki u odnosu na HTML.\r\nNpr. ako je za portret "
+            "dokument izvozite u PDF, svakako smanjite broj stavki u odnosu na HTML.\r\nNpr. ako je za "
+            "portret "
             "HTML broj stavki 40, za PDF postavite na 25.\r\n"));
     });
     connect(dtpDoDatuma, &framework::TKWDateEdit::exited, this,
@@ -461,12 +468,13 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
 
     // The period buttons.
     const auto godina = [](int g) { return std::pair{QDate(g, 1, 1), QDate(g, 12, 31)}; };
-    na(btnDatumDanasnji, [this] { postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate()); });
-    na(btnDatumJucerasnji, [this] {
-        postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate().addDays(-1));
-    });
+    na(btnDatumDanasnji,
+       [this] { postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate()); });
+    na(btnDatumJucerasnji,
+       [this] { postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate().addDays(-1)); });
     na(btnDatumGodinaKnjizenja, [this] {
-        const int od = postavke_.knjizenjeOd.isValid() ? postavke_.knjizenjeOd.year() : QDate::currentDate().year();
+        const int od =
+            postavke_.knjizenjeOd.isValid() ? postavke_.knjizenjeOd.year() : QDate::currentDate().year();
         const int do_ = postavke_.knjizenjeDo.isValid() ? postavke_.knjizenjeDo.year() : od;
         postaviPeriod(QDate(od, 1, 1), QDate(do_, 12, 31));
     });
@@ -523,8 +531,8 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
         }
     });
     connect(cbZaPrijenos, &QCheckBox::toggled, this, [this](bool da) {
-        for (QWidget* w : std::initializer_list<QWidget*>{rbIspisPortret, rbIspisPejzaz, edtIspisPortretBrojStavki,
-                                                          edtIspisPejzazBrojStavki})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 rbIspisPortret, rbIspisPejzaz, edtIspisPortretBrojStavki, edtIspisPejzazBrojStavki})
             w->setEnabled(da);
     });
     connect(updownBrojNeplacenih, &QSpinBox::valueChanged, this,
@@ -565,10 +573,12 @@ bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::eventFilter(QObject* o, QE
     if (o == pnlBottom && e->type() == QEvent::MouseButtonDblClick)
         sqlTextPrikazi = !sqlTextPrikazi;
     if (o == labNazivKnjigovodstvenogServisa && e->type() == QEvent::MouseButtonRelease)
-        framework::ShowMessage(QStringLiteral(
-            "Naziv knjigovodstvenog servisa\r\n---------------------------------------------------------\r\nAko "
-            "je servis pravna osoba, upisuje se Naziv servisa.\r\nAko servis vodi fizička osoba upisuje se Ime i "
-            "Prezime fizičke osobe."));
+        framework::ShowMessage(
+            QStringLiteral("Naziv knjigovodstvenog "
+                           "servisa\r\n---------------------------------------------------------\r\nAko "
+                           "je servis pravna osoba, upisuje se Naziv servisa.\r\nAko servis vodi fizička "
+                           "osoba upisuje se Ime i "
+                           "Prezime fizičke osobe."));
     return TfrmInheritForm::eventFilter(o, e);
 }
 
@@ -578,7 +588,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::FormShow() {
     ado::TADOConnection& conn = *framework::reportConnection();
     subjekt_ = DohvatiSubjektURA(conn, framework::reportEntityId());
     postavke_ = DohvatiPostavkeURA(conn, QString::fromLatin1(kPrefiks));
-    edtDatotekaNaziv->setText(QStringLiteral("ObrazacURAFinancijsko") + (subjekt_.imaSufiks ? subjekt_.sufiks : QString()));
+    edtDatotekaNaziv->setText(QStringLiteral("ObrazacURAFinancijsko") +
+                              (subjekt_.imaSufiks ? subjekt_.sufiks : QString()));
     MaticniPodaciPDV mapa;
     mapa.imaPutanju = subjekt_.imaPutanju;
     mapa.putanjaObrazaca = subjekt_.putanja;
@@ -616,8 +627,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::PodesiZaObracunPremaNaplac
     const QDate do_ = datum(dtpDoDatuma);
     if (!do_.isValid())
         return;
-    if (!funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), framework::reportEntityId(),
-                                                        QDateTime(do_, QTime())))
+    if (!funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(),
+                                                        framework::reportEntityId(), QDateTime(do_, QTime())))
         odaberi(rbSvi);
 }
 
@@ -650,7 +661,7 @@ OpcijeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.radnaOrganizacijaID = framework::reportEntityId();
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
-    o.kriterij = rbPlaceni->isChecked() ? Kriterij::Placeni
+    o.kriterij = rbPlaceni->isChecked()     ? Kriterij::Placeni
                  : rbNeplaceni->isChecked() ? Kriterij::Neplaceni
                                             : Kriterij::Svi;
     o.rok = rbNeplaceniDoDatuma->isChecked()     ? RokPlacanja::DoDatuma
@@ -693,8 +704,9 @@ IzgledURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene
     i.ukupanIznos = edtUkupniIznos->text();
     i.samoUkupnoZaPP = cbNeplaceniIspisiSamoUkupnoZaPP->isChecked();
     i.sveKnjige = rbKnjigaSve->isChecked();
-    i.nazivKnjige = qKnjigeURA->Active() && !qKnjigeURA->IsEmpty() ? qKnjigeURA->FieldByName("Naziv").AsString()
-                                                                   : leKnjigaNaziv->text();
+    i.nazivKnjige = qKnjigeURA->Active() && !qKnjigeURA->IsEmpty()
+                        ? qKnjigeURA->FieldByName("Naziv").AsString()
+                        : leKnjigaNaziv->text();
     i.rbrIzKnjizenja = rbRedniBrojIzKnjizenja->isChecked();
     i.poPartneru = rbSortPoPoslovnomPartneru->isChecked();
     i.datumiKnjizenja = o.datumiKnjizenja;
@@ -757,7 +769,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::UpisiXmlTijelo() {
     UpisiTijeloObrascaURA(XmlLinije, XmlRacuni);
     const QString racuni = ProvjeriRacuneURA(XmlRacuni.racuni);
     if (!racuni.isEmpty())
-        framework::ShowMessage(QStringLiteral("Za XML datoteku nedostaju podaci o računima:\r\n\r\n") + racuni +
+        framework::ShowMessage(QStringLiteral("Za XML datoteku nedostaju podaci o računima:\r\n\r\n") +
+                               racuni +
                                QStringLiteral("\r\n\r\nPodatke možete koristiti samo informativno!"));
 }
 
@@ -779,7 +792,8 @@ bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     const RezultatNumeriranja r = tax::ura::AzurirajRbrKnjigeURA(
         *framework::reportConnection(), QString::fromLatin1(kPrefiks), framework::reportEntityId(),
         datum(dtpOdDatuma), datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
-            napredak->Progress->setValue(qMin(napredak->Progress->value() + 1, napredak->Progress->maximum()));
+            napredak->Progress->setValue(
+                qMin(napredak->Progress->value() + 1, napredak->Progress->maximum()));
             sqlTekst(sql, poruka);
         });
     if (r.uspjeh)
@@ -826,7 +840,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Period datuma valute nije ispravno upisan."));
         return;
     }
-    if (cbOdDoDatumaIzdavanja->isChecked() && (!ispravan(dtpOdDatumaIzdavanja) || !ispravan(dtpDoDatumaIzdavanja))) {
+    if (cbOdDoDatumaIzdavanja->isChecked() &&
+        (!ispravan(dtpOdDatumaIzdavanja) || !ispravan(dtpDoDatumaIzdavanja))) {
         framework::ShowMessage(QStringLiteral("Period nije ispravno upisan."));
         return;
     }
@@ -863,8 +878,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
             }
         }
         if (od.year() != do_.year()) {
-            framework::ShowMessage(
-                QStringLiteral("Ako formirate XML datoteku morate izabrati datume u istoj kalendarskoj godini."));
+            framework::ShowMessage(QStringLiteral(
+                "Ako formirate XML datoteku morate izabrati datume u istoj kalendarskoj godini."));
             naOsnovno(dtpOdDatuma);
             return;
         }
@@ -888,11 +903,12 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         };
         korak(KoraciDohvata().front());
         try {
-            podaci = DohvatiPodatkeURA(conn, opcije(), [this, korak](const QString& sql, const QString& oznaka) {
-                const KorakDohvata& k = KorakDohvataURA(oznaka);
-                korak(k);
-                sqlTekst(sql, k.porukaSql);
-            });
+            podaci =
+                DohvatiPodatkeURA(conn, opcije(), [this, korak](const QString& sql, const QString& oznaka) {
+                    const KorakDohvata& k = KorakDohvataURA(oznaka);
+                    korak(k);
+                    sqlTekst(sql, k.porukaSql);
+                });
         } catch (const GreskaDohvata& g) {
             napredak->close();
             framework::ErrorBox(g.Poruka());
@@ -910,7 +926,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     pnlDatoteka->setEnabled(xml);
     btnKopirajDatoteku->setEnabled(xml);
     // Only a file name: the folder is the e-filing folder.
-    XmlDatoteka = XmlPutanja + QFileInfo(edtDatotekaNaziv->text()).fileName() + QLatin1Char('.') + edtDatotekaEXT->text();
+    XmlDatoteka = XmlPutanja + QFileInfo(edtDatotekaNaziv->text()).fileName() + QLatin1Char('.') +
+                  edtDatotekaEXT->text();
     if (xml) {
         XmlLinije = XmlRedovi();
         DohvatiXmlMetapodatkeIZaglavlje();
@@ -934,7 +951,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
 }
 
 void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), XmlPutanja, QStringLiteral("XML datoteke (*.xml)"));
+    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), XmlPutanja,
+                    QStringLiteral("XML datoteke (*.xml)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("xml"));
@@ -945,7 +963,8 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnKopirajDatotekuClick() 
         shell::KopirajDatoteku(XmlDatoteka, dlg.selectedFiles().first());
         framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") + QString::fromUtf8(e.what()));
+        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
     }
 }
 

@@ -57,7 +57,8 @@ public:
     QRadioButton *rbSortPoRednomBrojuIzKnjigeURA, *rbSortPoRednomBrojuIzKnjizenja, *rbSortPoDatumu,
         *rbSortPoPoslovnomPartneru, *rbRedniBrojIzKnjizenja, *rbRedniBrojAutomatski;
 
-    QRadioButton *rbSvi, *rbPlaceni, *rbNeplaceni, *rbNeplaceniSvi, *rbNeplaceniDoDatuma, *rbNeplaceniOdDoDatuma;
+    QRadioButton *rbSvi, *rbPlaceni, *rbNeplaceni, *rbNeplaceniSvi, *rbNeplaceniDoDatuma,
+        *rbNeplaceniOdDoDatuma;
     framework::TKWDateEdit *dtpDoDatumaValute1, *dtpOdDatumaValute, *dtpDoDatumaValute;
     QCheckBox* cbNeplaceniDodatno;
     QRadioButton *rbNeplaceniDodatnoBrojNeplacenih, *rbNeplaceniDodatnoUkupanIznos;
@@ -83,7 +84,8 @@ public:
     QLineEdit *edtFizickaOsobaIme, *edtFizickaOsobaPrezime;
     QGroupBox* gbKnjigovodstvoVodiServis;
     QLabel* labNazivKnjigovodstvenogServisa;
-    QLineEdit *edtIzvjesceSastavioServis_Naziv, *edtIzvjesceSastavioServis_Ime, *edtIzvjesceSastavioServis_Prezime;
+    QLineEdit *edtIzvjesceSastavioServis_Naziv, *edtIzvjesceSastavioServis_Ime,
+        *edtIzvjesceSastavioServis_Prezime;
 
     QWidget* pnlBottom;
     QPushButton *btnPrikazi, *btnZatvori;

@@ -8,15 +8,36 @@ namespace {
 
 __extension__ typedef __int128 Siroki;
 
-const char* const kNazivi[BrojStupaca] = {
-    "UkupniIznos",         "Neoporezivo",          "Osnovica0",           "Osnovica5",
-    "Osnovica10",          "Osnovica13",           "Osnovica23",          "Osnovica25",
-    "Osnovica25_Usluge",   "Osnovica10_Usluge",    "Osnovica5_Usluge",    "Pretporez5MSO",
-    "Pretporez5NMSO",      "Pretporez10MSO",       "Pretporez10NMSO",     "Pretporez13MSO",
-    "Pretporez13NMSO",     "Pretporez23MSO",       "Pretporez23NMSO",     "Pretporez25MSO",
-    "Pretporez25NMSO",     "Pretporez25MSO_Usluge", "Pretporez10MSO_Usluge", "Pretporez5MSO_Usluge",
-    "Osnovica22",          "Pretporez22MSO",       "Pretporez22NMSO",     "Pretporez5NMSO_Usluge",
-    "Pretporez10NMSO_Usluge", "Pretporez25NMSO_Usluge"};
+const char* const kNazivi[BrojStupaca] = {"UkupniIznos",
+                                          "Neoporezivo",
+                                          "Osnovica0",
+                                          "Osnovica5",
+                                          "Osnovica10",
+                                          "Osnovica13",
+                                          "Osnovica23",
+                                          "Osnovica25",
+                                          "Osnovica25_Usluge",
+                                          "Osnovica10_Usluge",
+                                          "Osnovica5_Usluge",
+                                          "Pretporez5MSO",
+                                          "Pretporez5NMSO",
+                                          "Pretporez10MSO",
+                                          "Pretporez10NMSO",
+                                          "Pretporez13MSO",
+                                          "Pretporez13NMSO",
+                                          "Pretporez23MSO",
+                                          "Pretporez23NMSO",
+                                          "Pretporez25MSO",
+                                          "Pretporez25NMSO",
+                                          "Pretporez25MSO_Usluge",
+                                          "Pretporez10MSO_Usluge",
+                                          "Pretporez5MSO_Usluge",
+                                          "Osnovica22",
+                                          "Pretporez22MSO",
+                                          "Pretporez22NMSO",
+                                          "Pretporez5NMSO_Usluge",
+                                          "Pretporez10NMSO_Usluge",
+                                          "Pretporez25NMSO_Usluge"};
 
 // a / b rounded to the nearest integer, halves away from zero.
 int64_t podijeli(Siroki a, Siroki b) {

@@ -75,7 +75,8 @@ QString cs(int n) {
 }
 
 QString zaglavljeTablice(const Stupci& s) {
-    const char* osnovice[] = {"0%", "5%", "10%", "13%", "23%", "25%", "Usluge 25%", "Usluge 13%", "Usluge 5%"};
+    const char* osnovice[] = {"0%",  "5%",         "10%",        "13%",      "23%",
+                              "25%", "Usluge 25%", "Usluge 13%", "Usluge 5%"};
     int stopa = 0, usluga = 0;
     for (const Stopa& t : kStope)
         stopa += s.f(t.osnovica);
@@ -158,14 +159,17 @@ private:
                 if (!s_.f(t.osnovica) && a[t.osnovica] != rtl::Currency())
                     o_.Upozorenje(
                         (upozori == Upozori::Placanje
-                             ? QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone plaćeno "
-                                              "Osnovice i poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo "
-                                              "isključite Ispiši samo kolone poreza koje imaju promet i ponovite "
-                                              "izvješće!")
-                             : QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone Osnovice i "
-                                              "poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo isključite "
-                                              "Ispiši samo kolone poreza koje imaju promet i ponovite izvješće!"))
-                            .replace(QStringLiteral(" 5%,"), QStringLiteral(" ") + QString::fromLatin1(t.naziv) +
+                             ? QStringLiteral(
+                                   "Zbog specifičnog dohvata podataka NE prikazuju se kolone plaćeno "
+                                   "Osnovice i poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo "
+                                   "isključite Ispiši samo kolone poreza koje imaju promet i ponovite "
+                                   "izvješće!")
+                             : QStringLiteral(
+                                   "Zbog specifičnog dohvata podataka NE prikazuju se kolone Osnovice i "
+                                   "poreza 5%, a to je krivo, pa vas molimo da u kartici Ostalo isključite "
+                                   "Ispiši samo kolone poreza koje imaju promet i ponovite izvješće!"))
+                            .replace(QStringLiteral(" 5%,"), QStringLiteral(" ") +
+                                                                 QString::fromLatin1(t.naziv) +
                                                                  QStringLiteral(",")));
     }
 
@@ -178,8 +182,8 @@ private:
         o_.Pisi(QStringLiteral("</tr>"));
     }
 
-    void okvir(const QString& naslov, int raspon, const QString& prvi, rtl::Currency racuna, rtl::Currency placeno,
-               bool zadnjiRedak) {
+    void okvir(const QString& naslov, int raspon, const QString& prvi, rtl::Currency racuna,
+               rtl::Currency placeno, bool zadnjiRedak) {
         o_.Pisi(QStringLiteral("<tr>"));
         o_.Pisi(QStringLiteral("<td class=\"okvirT\" style=\"text-align: left; white-space: nowrap\" "
                                "colspan=\"2\"><b>") +
@@ -196,8 +200,8 @@ private:
     }
 
     void zaPrijenos() {
-        red(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>"), prijenos_,
-            QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">"));
+        red(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>"),
+            prijenos_, QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">"));
     }
     void novaStranica() {
         o_.Pisi(QStringLiteral("</table>"));
@@ -217,7 +221,8 @@ private:
             red(QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: left\" colspan=\"5\">Za "
                                "prijenos plaćeni:</td>"),
                 prijenosPlaceni_,
-                QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: right; white-space: nowrap\">"));
+                QStringLiteral(
+                    "<td class=\"sum\" style=\"border: none; text-align: right; white-space: nowrap\">"));
         if (i_.ukupnoZaPP)
             okvir(QStringLiteral("ZA PRIJENOS"), s_.K, QStringLiteral("ukupan iznos računa: "), tekuciRacuna_,
                   tekuciPlaceno_, false);
@@ -245,12 +250,13 @@ bool Pisac::Pisi() {
                          "\"http://www.w3.org/TR/html4/loose.dtd\">"),
           QStringLiteral("<html>"), QStringLiteral("<head>"),
           QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
-          QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"), QStringLiteral("<title>"),
-          naslov, QStringLiteral("</title>"), QStringLiteral("<style type=\"text/css\">"),
-          QStringLiteral("  th { padding: 1mm }"), QStringLiteral("  td { padding: 1mm }"),
-          QStringLiteral("  th.cell { padding: 1mm }"), QStringLiteral("  td.cell { padding: 1mm }"),
-          QStringLiteral("  th.sum { padding: 1mm }"), QStringLiteral("  td.sum { padding: 1mm }"),
-          QStringLiteral("</style>"), QStringLiteral("</head>"), QStringLiteral("<body>")})
+          QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
+          QStringLiteral("<title>"), naslov, QStringLiteral("</title>"),
+          QStringLiteral("<style type=\"text/css\">"), QStringLiteral("  th { padding: 1mm }"),
+          QStringLiteral("  td { padding: 1mm }"), QStringLiteral("  th.cell { padding: 1mm }"),
+          QStringLiteral("  td.cell { padding: 1mm }"), QStringLiteral("  th.sum { padding: 1mm }"),
+          QStringLiteral("  td.sum { padding: 1mm }"), QStringLiteral("</style>"), QStringLiteral("</head>"),
+          QStringLiteral("<body>")})
         o_.Pisi(r);
     const auto datum = [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); };
     const auto param = [this](const QString& labela, const QString& v) {
@@ -258,9 +264,12 @@ bool Pisac::Pisi() {
                      QStringLiteral("</td></tr>"));
     };
     o_.Parametar(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-    o_.Parametar(QStringLiteral(" <tr><td><b>Od datuma:</b></td><td>") + datum(i_.od) + QStringLiteral("</td></tr>"));
-    o_.Parametar(QStringLiteral(" <tr><td><b>Do datuma:</b></td><td>") + datum(i_.do_) + QStringLiteral("</td></tr>"));
-    o_.Parametar(QStringLiteral(" <tr><td><b>Valuta:</b></td><td>") + i_.valuta + QStringLiteral("</td></tr>"));
+    o_.Parametar(QStringLiteral(" <tr><td><b>Od datuma:</b></td><td>") + datum(i_.od) +
+                 QStringLiteral("</td></tr>"));
+    o_.Parametar(QStringLiteral(" <tr><td><b>Do datuma:</b></td><td>") + datum(i_.do_) +
+                 QStringLiteral("</td></tr>"));
+    o_.Parametar(QStringLiteral(" <tr><td><b>Valuta:</b></td><td>") + i_.valuta +
+                 QStringLiteral("</td></tr>"));
     if (i_.datumiKnjizenja) {
         param(QStringLiteral("Knjiženi od datuma:"), datum(i_.odDatumaKnjizenja));
         param(QStringLiteral("Knjiženi do datuma:"), datum(i_.doDatumaKnjizenja));
@@ -322,8 +331,8 @@ bool Pisac::Pisi() {
         granica_ = F_;
     }
 
-    const QString prefiksRacuna =
-        QStringLiteral("<td class=\"okvirT\" style=\"background: none; text-align: right; white-space: nowrap\">");
+    const QString prefiksRacuna = QStringLiteral(
+        "<td class=\"okvirT\" style=\"background: none; text-align: right; white-space: nowrap\">");
     for (size_t k = 0; k < d_.redovi.size(); ++k) {
         if (!o_.Korak())
             return false;
@@ -351,17 +360,18 @@ bool Pisac::Pisi() {
                     red += r.rbrKnjigeURA ? QString::number(r.rbrKnjigeURA) : QString();
                 else
                     red += QString::number(++automatski_);
-                red += QStringLiteral("</td><td class=\"okvirT\" style=\"background: none; text-align: right\">") +
+                red += QStringLiteral(
+                           "</td><td class=\"okvirT\" style=\"background: none; text-align: right\">") +
                        r.br + QStringLiteral("</td>") + prefiksRacuna + r.datumDokumenta +
                        QStringLiteral("</td><td class=\"okvirT\" style=\"background: none; \">") + r.kupac +
                        QStringLiteral("&nbsp;</td>");
                 if (!r.kupacKodDrzave.isEmpty() && r.kupacKodDrzave != QLatin1String("HR"))
-                    red += QStringLiteral("<td class=\"okvirT\" style=\"\">") + r.kupacKodDrzave + r.kupacOIB +
-                           QStringLiteral("&nbsp;</td>");
+                    red += QStringLiteral("<td class=\"okvirT\" style=\"\">") + r.kupacKodDrzave +
+                           r.kupacOIB + QStringLiteral("&nbsp;</td>");
                 else
-                    red += QStringLiteral("<td class=\"okvirT\" style=\"\">") + r.kupacOIB + QStringLiteral("<br>") +
-                           r.tem + QLatin1Char('-') + QString::number(r.broj) + QLatin1Char('-') +
-                           QString::number(r.redniBroj) + QStringLiteral("&nbsp;</td>");
+                    red += QStringLiteral("<td class=\"okvirT\" style=\"\">") + r.kupacOIB +
+                           QStringLiteral("<br>") + r.tem + QLatin1Char('-') + QString::number(r.broj) +
+                           QLatin1Char('-') + QString::number(r.redniBroj) + QStringLiteral("&nbsp;</td>");
                 celije(red, a, prefiksRacuna, Upozori::Racun, nullptr);
                 o_.Pisi(red);
                 o_.Pisi(QStringLiteral("</tr>"));
@@ -401,8 +411,8 @@ bool Pisac::Pisi() {
                                 QStringLiteral("</td>"));
                         o_.Pisi(QStringLiteral("<td class=\"cell\" style=\"background: ") + pozadina +
                                 QStringLiteral("\" colspan=\"3\">") + datum(l.datum) + QStringLiteral("; ") +
-                                l.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") + QString::number(l.broj) +
-                                QStringLiteral("</td>"));
+                                l.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") +
+                                QString::number(l.broj) + QStringLiteral("</td>"));
                         QString red;
                         celije(red, a,
                                QStringLiteral("<td class=\"cell\" style=\"background: ") + pozadina +
@@ -428,13 +438,16 @@ bool Pisac::Pisi() {
             if (neplaceni && neplacen && placenoRacuna[UkupniIznos] != rtl::Currency()) {
                 if (!i_.samoUkupnoZaPP) {
                     o_.Pisi(QStringLiteral("<tr>"));
-                    o_.Pisi(QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"2\">NEPLAĆENO:</td>"));
-                    o_.Pisi(QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"3\">&nbsp;</td>"));
+                    o_.Pisi(QStringLiteral(
+                        "<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"2\">NEPLAĆENO:</td>"));
+                    o_.Pisi(QStringLiteral(
+                        "<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"3\">&nbsp;</td>"));
                     QString red;
-                    celije(red, a - placenoRacuna,
-                           QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0; text-align: right; "
-                                          "white-space: nowrap; white-space: nowrap\">"),
-                           Upozori::Ne, nullptr);
+                    celije(
+                        red, a - placenoRacuna,
+                        QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0; text-align: right; "
+                                       "white-space: nowrap; white-space: nowrap\">"),
+                        Upozori::Ne, nullptr);
                     o_.Pisi(red);
                     o_.Pisi(QStringLiteral("</tr>"));
                 }
@@ -453,8 +466,9 @@ bool Pisac::Pisi() {
         partnerRacuna_ = partnerPlaceno_ = {};
         if (neplaceni && kvalificirani.contains(r.kupac) &&
             (i_.poPartneru || i_.dodatnoUkupanIznos || i_.dodatnoBrojNeplacenih)) {
-            red(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"border-bottom: solid 1px black; text-align: "
-                               "left\">") +
+            red(QStringLiteral(
+                    "<td class=\"sum\" colspan=\"5\" style=\"border-bottom: solid 1px black; text-align: "
+                    "left\">") +
                     r.kupacNaziv + QStringLiteral("</td>"),
                 partner_,
                 QStringLiteral("<td class=\"sum\" style=\"border-bottom: solid 1px black; text-align: right; "
@@ -468,25 +482,30 @@ bool Pisac::Pisi() {
     }
 
     if (!bezStavki) {
-        const QString desno = QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
+        const QString desno =
+            QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
         red(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">U periodu:</td>"),
             kumulativ_ - d_.donos, desno);
         if (placeni) {
-            const QString siva = QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: right; "
-                                                "white-space: nowrap; border: none\">");
-            red(QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: left; border: none\" "
-                               "colspan=\"5\">Plaćeno u periodu:</td>"),
+            const QString siva =
+                QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: right; "
+                               "white-space: nowrap; border: none\">");
+            red(QStringLiteral(
+                    "<td class=\"sum\" style=\"background: #F0F0F0; text-align: left; border: none\" "
+                    "colspan=\"5\">Plaćeno u periodu:</td>"),
                 placenoUPeriodu_, siva);
-            red(QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: left; border: none\" "
-                               "colspan=\"5\">Storno u periodu:</td>"),
+            red(QStringLiteral(
+                    "<td class=\"sum\" style=\"background: #F0F0F0; text-align: left; border: none\" "
+                    "colspan=\"5\">Storno u periodu:</td>"),
                 stornoUPeriodu_, siva);
         }
-        red(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Ukupno:</td>"), kumulativ_,
-            desno);
+        red(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Ukupno:</td>"),
+            kumulativ_, desno);
     }
     if (i_.ukupnoZaPP)
         okvir(QStringLiteral("UKUPNO ZA SVE<br>POSLOVNE PARTNERE"), i_.zaPrijenos ? s_.K : s_.N,
-              QStringLiteral("ukupan iznos - donos: "), sviRacuna_ - d_.donos[UkupniIznos], sviPlaceno_, true);
+              QStringLiteral("ukupan iznos - donos: "), sviRacuna_ - d_.donos[UkupniIznos], sviPlaceno_,
+              true);
     o_.Pisi(QStringLiteral("</table>"));
     o_.Pisi(QStringLiteral("</body>"));
     o_.Pisi(QStringLiteral("</html>"));
@@ -496,7 +515,8 @@ bool Pisac::Pisi() {
 } // namespace
 
 QString NaslovKnjigeURA(const IzgledURA& i) {
-    return i.sveKnjige ? QStringLiteral("KNJIGA ULAZNIH RAČUNA ZA DOBRA I USLUGE") : i.nazivKnjige.toHtmlEscaped();
+    return i.sveKnjige ? QStringLiteral("KNJIGA ULAZNIH RAČUNA ZA DOBRA I USLUGE")
+                       : i.nazivKnjige.toHtmlEscaped();
 }
 
 bool IspisiKnjiguURA(const PodaciURA& d, const IzgledURA& i, IzlazKnjige& izlaz, RacuniXml& xml) {

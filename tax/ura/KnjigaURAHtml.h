@@ -18,8 +18,8 @@ namespace tax::ura {
 // The options of the layout, as the form holds them.
 struct IzgledURA {
     QDate od, do_;
-    QString valuta;          // the home currency of the to-date
-    bool naplacene = false;  // cash-basis VAT on the to-date
+    QString valuta;         // the home currency of the to-date
+    bool naplacene = false; // cash-basis VAT on the to-date
     Kriterij kriterij = Kriterij::Svi;
     RokPlacanja rok = RokPlacanja::Svi;
     QDate doDatumaValute1, odDatumaValute, doDatumaValute;
@@ -42,11 +42,11 @@ struct IzgledURA {
 class IzlazKnjige {
 public:
     virtual ~IzlazKnjige() = default;
-    virtual void Pisi(const QString& redak) = 0;                       // one line of the page
-    virtual void Parametar(const QString& tekst) = 0;                  // into the report header
+    virtual void Pisi(const QString& redak) = 0;      // one line of the page
+    virtual void Parametar(const QString& tekst) = 0; // into the report header
     virtual void Zaglavlje(const QString& vrsta, const QString& naziv) = 0;
-    virtual bool Korak() = 0;                                          // false: the user cancelled
-    virtual void Upozorenje(const QString& tekst) = 0;                 // a message box
+    virtual bool Korak() = 0;                          // false: the user cancelled
+    virtual void Upozorenje(const QString& tekst) = 0; // a message box
 };
 
 QString NaslovKnjigeURA(const IzgledURA& i);

@@ -6,9 +6,10 @@
 namespace tax::ura {
 
 void registriraj(framework::FormRegistry& r) {
-    r.registerForm("TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301", [](QWidget* o, const framework::FormArgs&) {
-        return new TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(o);
-    });
+    r.registerForm("TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301",
+                   [](QWidget* o, const framework::FormArgs&) {
+                       return new TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(o);
+                   });
 }
 
 } // namespace tax::ura

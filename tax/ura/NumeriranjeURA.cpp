@@ -28,11 +28,13 @@ QString odbijanje(const QString& prefiks, const QDate& od) {
     if (prefiks == QLatin1String("Neprofitno"))
         return QStringLiteral("Zbog ispravnog iniciranja Rbr. Knjige URA\r\nprvo izaberite period od 1.1.") +
                QString::number(od.year()) + QStringLiteral(". do ") + od.toString("dd.MM.yyyy.");
-    return QStringLiteral("Postoje ulazni računi iz prethodnog perioda\r\nza koje nije inicijaliziran broj za "
-                          "Obrazac URA.\r\nStoga je potrebno inicijalizirati Obrazac URA\r\ntako da prvo "
-                          "izaberite period od 1.1.") +
+    return QStringLiteral(
+               "Postoje ulazni računi iz prethodnog perioda\r\nza koje nije inicijaliziran broj za "
+               "Obrazac URA.\r\nStoga je potrebno inicijalizirati Obrazac URA\r\ntako da prvo "
+               "izaberite period od 1.1.") +
            QString::number(od.year()) + QStringLiteral(". do ") + od.addDays(-1).toString("dd.MM.yyyy.") +
-           QStringLiteral("\r\nNakon toga obavezno provjerite koji su podaci\r\nnaknadno knjiženi u Knjigu URA");
+           QStringLiteral(
+               "\r\nNakon toga obavezno provjerite koji su podaci\r\nnaknadno knjiženi u Knjigu URA");
 }
 
 } // namespace
@@ -56,14 +58,17 @@ RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QStrin
         framework::UTransakciji(conn, [&] {
             // One numbering of an entity's ledger and year at a time: the second waits and then
             // continues from the numbers the first wrote.
-            framework::Zakljucaj(conn, QStringLiteral("RbrKnjigeURA:%1:%2:%3").arg(prefiks, ro).arg(od.year()));
+            framework::Zakljucaj(conn,
+                                 QStringLiteral("RbrKnjigeURA:%1:%2:%3").arg(prefiks, ro).arg(od.year()));
             if (od > pocetak) {
                 const QString sql = korak(
-                    "SELECT count(*) AS uk" + iz + " AND Z.Datum >= :Pocetak AND Z.Datum < :Od AND U.RbrKnjigeURA IS NULL",
+                    "SELECT count(*) AS uk" + iz +
+                        " AND Z.Datum >= :Pocetak AND Z.Datum < :Od AND U.RbrKnjigeURA IS NULL",
                     QStringLiteral("SQL.Text je u Clipboardu (provjera od 1.1.gggg do dtpOdDatuma)..."),
                     QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - provjera od 1.1.gggg do "
                                    "dtpOdDatuma): \r\n"));
-                if (framework::Skalar(conn, sql, {{"RO", ro}, {"Pocetak", pocetak}, {"Od", od}}).toInt() > 0) {
+                if (framework::Skalar(conn, sql, {{"RO", ro}, {"Pocetak", pocetak}, {"Od", od}}).toInt() >
+                    0) {
                     r.poruka = odbijanje(prefiks, od);
                     return;
                 }
@@ -73,15 +78,18 @@ RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QStrin
                     " AND Z.Datum >= :Pocetak AND Z.Datum < :SljedecaGodina AND U.RbrKnjigeURA IS NOT NULL",
                 QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeURA)..."),
                 QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeURA): \r\n"));
-            const int zadnji = framework::Skalar(conn, zadnjiSql,
-                                                 {{"RO", ro}, {"Pocetak", pocetak}, {"SljedecaGodina", pocetak.addYears(1)}})
-                                   .toInt();
+            const int zadnji =
+                framework::Skalar(conn, zadnjiSql,
+                                  {{"RO", ro}, {"Pocetak", pocetak}, {"SljedecaGodina", pocetak.addYears(1)}})
+                    .toInt();
             // The unnumbered rows of the period get the next numbers in one statement.
             const QString sql = korak(
-                "WITH novi AS (SELECT U.ID, row_number() OVER (ORDER BY date_trunc('day', Z.Datum), U.InsertTime,"
+                "WITH novi AS (SELECT U.ID, row_number() OVER (ORDER BY date_trunc('day', Z.Datum), "
+                "U.InsertTime,"
                 " U.ID) AS n" +
-                    iz + " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U.RbrKnjigeURA IS NULL) UPDATE " + prefiks +
-                    "URA SET RbrKnjigeURA = :Zadnji + novi.n FROM novi WHERE " + prefiks + "URA.ID = novi.ID",
+                    iz + " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U.RbrKnjigeURA IS NULL) UPDATE " +
+                    prefiks + "URA SET RbrKnjigeURA = :Zadnji + novi.n FROM novi WHERE " + prefiks +
+                    "URA.ID = novi.ID",
                 QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)..."),
                 QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n"));
             r.numerirano = framework::Izvrsi(

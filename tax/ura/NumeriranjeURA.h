@@ -24,8 +24,9 @@ struct RezultatNumeriranja {
 // prefiks: "Financijsko", "Neprofitno" or "Obrtnici". The rows of the books that belong to
 // the ObrazacURA form take part (in the craftsmen's books: the regular books).
 // prije: called with each statement's text and the SQL-text switch's message before it runs.
-RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks,
-                                         const QString& radnaOrganizacijaID, const QDate& od, const QDate& do_,
-                                         const std::function<void(const QString& sql, const QString& poruka)>& prije = {});
+RezultatNumeriranja
+AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& radnaOrganizacijaID,
+                     const QDate& od, const QDate& do_,
+                     const std::function<void(const QString& sql, const QString& poruka)>& prije = {});
 
 } // namespace tax::ura

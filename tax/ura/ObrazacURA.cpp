@@ -6,7 +6,8 @@ namespace tax::ura {
 
 namespace {
 
-const char* const kOznake[BrojIznosaXml] = {"19", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"};
+const char* const kOznake[BrojIznosaXml] = {"19", "8",  "9",  "10", "11", "12",
+                                            "13", "14", "15", "16", "17", "18"};
 
 bool izvanDuljine(const QString& t) {
     return t.size() < 2 || t.size() > 128;
@@ -20,11 +21,11 @@ QString OznakaIznosa(IznosXmlURA i) {
 
 bool ImaIznoseZaXml(const IznosiURA& a) {
     rtl::Currency z = a[Osnovica0];
-    for (Stupac s : {Pretporez5MSO, Pretporez5NMSO, Pretporez10MSO, Pretporez10NMSO, Pretporez13MSO,
-                     Pretporez13NMSO, Pretporez23MSO, Pretporez23NMSO, Pretporez25MSO, Pretporez25NMSO,
-                     Pretporez22MSO, Pretporez22NMSO, Pretporez5MSO_Usluge, Pretporez5NMSO_Usluge,
-                     Pretporez10MSO_Usluge, Pretporez10NMSO_Usluge, Pretporez25MSO_Usluge,
-                     Pretporez25NMSO_Usluge})
+    for (Stupac s :
+         {Pretporez5MSO, Pretporez5NMSO, Pretporez10MSO, Pretporez10NMSO, Pretporez13MSO, Pretporez13NMSO,
+          Pretporez23MSO, Pretporez23NMSO, Pretporez25MSO, Pretporez25NMSO, Pretporez22MSO, Pretporez22NMSO,
+          Pretporez5MSO_Usluge, Pretporez5NMSO_Usluge, Pretporez10MSO_Usluge, Pretporez10NMSO_Usluge,
+          Pretporez25MSO_Usluge, Pretporez25NMSO_Usluge})
         z += a[s];
     return z != rtl::Currency();
 }
@@ -46,8 +47,10 @@ RacunXml RacunIzIznosa(const IsporuciteljURA& p, const IznosiURA& a) {
     r.R14_Pretporez5NMSO = a[Pretporez5NMSO] + a[Pretporez5NMSO_Usluge];
     r.R15_Pretporez13MSO = a[Pretporez13MSO] + a[Pretporez10MSO] + a[Pretporez10MSO_Usluge];
     r.R16_Pretporez13NMSO = a[Pretporez13NMSO] + a[Pretporez10NMSO] + a[Pretporez10NMSO_Usluge];
-    r.R17_Pretporez25MSO = a[Pretporez25MSO] + a[Pretporez25MSO_Usluge] + a[Pretporez22MSO] + a[Pretporez23MSO];
-    r.R18_Pretporez25NMSO = a[Pretporez25NMSO] + a[Pretporez25NMSO_Usluge] + a[Pretporez22NMSO] + a[Pretporez23NMSO];
+    r.R17_Pretporez25MSO =
+        a[Pretporez25MSO] + a[Pretporez25MSO_Usluge] + a[Pretporez22MSO] + a[Pretporez23MSO];
+    r.R18_Pretporez25NMSO =
+        a[Pretporez25NMSO] + a[Pretporez25NMSO_Usluge] + a[Pretporez22NMSO] + a[Pretporez23NMSO];
     r.R12_IznosPretporeza = r.R13_Pretporez5MSO + r.R14_Pretporez5NMSO + r.R15_Pretporez13MSO +
                             r.R16_Pretporez13NMSO + r.R17_Pretporez25MSO + r.R18_Pretporez25NMSO;
     r.R11_IznosRacunaSPDVom =
@@ -56,9 +59,9 @@ RacunXml RacunIzIznosa(const IsporuciteljURA& p, const IznosiURA& a) {
 }
 
 std::array<rtl::Currency, BrojIznosaXml> recXmlRacuni::Iznosi() const {
-    return {R19_Osnovica0,       R8_Osnovica5,       R9_Osnovica13,       R10_Osnovica25,
-            R11_IznosRacunaSPDVom, R12_IznosPretporeza, R13_Pretporez5MSO,   R14_Pretporez5NMSO,
-            R15_Pretporez13MSO,  R16_Pretporez13NMSO, R17_Pretporez25MSO,  R18_Pretporez25NMSO};
+    return {R19_Osnovica0,         R8_Osnovica5,        R9_Osnovica13,      R10_Osnovica25,
+            R11_IznosRacunaSPDVom, R12_IznosPretporeza, R13_Pretporez5MSO,  R14_Pretporez5NMSO,
+            R15_Pretporez13MSO,    R16_Pretporez13NMSO, R17_Pretporez25MSO, R18_Pretporez25NMSO};
 }
 
 void RacuniXml::Dodaj(const RacunXml& r) {
@@ -99,7 +102,8 @@ QString ProvjeriRacuneURA(const std::vector<RacunXml>& racuni) {
     QString r;
     for (const RacunXml& x : racuni) {
         const QString rbr = QString::number(x.R1_RedniBrojRacuna);
-        const QString za = QStringLiteral("- za ") + x.R4_NazivIsporucitelja + QStringLiteral(" račun br. ") + rbr;
+        const QString za =
+            QStringLiteral("- za ") + x.R4_NazivIsporucitelja + QStringLiteral(" račun br. ") + rbr;
         if (x.R1_RedniBrojRacuna == 0)
             r += QStringLiteral("- nema rednog broja računa za ") + x.R4_NazivIsporucitelja + "\r\n";
         if (x.R2_BrojRacuna.trimmed().isEmpty())

@@ -119,21 +119,23 @@ QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene) {
         r += QStringLiteral("- u sekciji Osnovno mora biti označeno Redni broj uzeti iz knjiženja\r\n");
     if (r.isEmpty())
         return r;
-    return (naplacene ? QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na označen je obračun PDV-a "
-                                       "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")
-                      : QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na nije označen obračun PDV-a "
-                                       "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")) +
+    return (naplacene
+                ? QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na označen je obračun PDV-a "
+                                 "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")
+                : QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na nije označen obračun PDV-a "
+                                 "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")) +
            r;
 }
 
 QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& prezime) {
     if (!naziv.isEmpty() && (!ime.isEmpty() || !prezime.isEmpty()))
-        return QStringLiteral("- Ako knjigovodstvo vodi servis koji je pravna osoba,\r\n   upisujete Naziv servisa a "
-                              "Ime i Prezime su prazni.\r\n- Ako knjigovodstvo vodi fizička osoba,\r\n   "
-                              "upisujete Ime i Prezime te osobe a Naziv je prazan.");
-    if (naziv.isEmpty() && (ime.isEmpty() || prezime.isEmpty()))
         return QStringLiteral(
-            "Kada knjigovodstvo vodi servis morate upisati ili Naziv servisa ili Ime i prezime fizičke osobe.");
+            "- Ako knjigovodstvo vodi servis koji je pravna osoba,\r\n   upisujete Naziv servisa a "
+            "Ime i Prezime su prazni.\r\n- Ako knjigovodstvo vodi fizička osoba,\r\n   "
+            "upisujete Ime i Prezime te osobe a Naziv je prazan.");
+    if (naziv.isEmpty() && (ime.isEmpty() || prezime.isEmpty()))
+        return QStringLiteral("Kada knjigovodstvo vodi servis morate upisati ili Naziv servisa ili Ime i "
+                              "prezime fizičke osobe.");
     return {};
 }
 
@@ -174,21 +176,23 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
     try {
         // The period's links, once from each item of theirs posted in the period.
         UpitURA u;
-        const QString strana = QStringLiteral(
-                                   "SELECT V.ID AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
-                                   " coalesce(V.Iks, 0) AS Iks, Z.Datum, DK.KratkiNaziv, Z.Broj, V.Stavka1ID,"
-                                   " V.Stavka2ID, S.ID, U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
-                                   " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
-                                   " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
-                                   " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
-                                   " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
-                                   " Z.Datum < :DoSljedeci")
-                                   .arg(p);
+        const QString strana =
+            QStringLiteral("SELECT V.ID AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
+                           " coalesce(V.Iks, 0) AS Iks, Z.Datum, DK.KratkiNaziv, Z.Broj, V.Stavka1ID,"
+                           " V.Stavka2ID, S.ID, U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
+                           " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                           " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+                           " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
+                           " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
+                           " Z.Datum < :DoSljedeci")
+                .arg(p);
         u.sql = strana.arg(QStringLiteral("Stavka1ID")) + QStringLiteral(" UNION ALL ") +
-                strana.arg(QStringLiteral("Stavka2ID")).replace(":RO", ":RO2").replace(":Od", ":Od2").replace(
-                    ":DoSljedeci", ":DoSljedeci2") +
+                strana.arg(QStringLiteral("Stavka2ID"))
+                    .replace(":RO", ":RO2")
+                    .replace(":Od", ":Od2")
+                    .replace(":DoSljedeci", ":DoSljedeci2") +
                 QStringLiteral(" ORDER BY UkupniIznos DESC NULLS LAST, Datum");
-        u.v = {{"RO", o.radnaOrganizacijaID}, {"Od", o.od},   {"DoSljedeci", o.do_.addDays(1)},
+        u.v = {{"RO", o.radnaOrganizacijaID},  {"Od", o.od},  {"DoSljedeci", o.do_.addDays(1)},
                {"RO2", o.radnaOrganizacijaID}, {"Od2", o.od}, {"DoSljedeci2", o.do_.addDays(1)}};
         otvori(q, u, oznaka, prije);
         d.placeno.veze.reserve(q.RecordCount());
@@ -196,11 +200,13 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             ado::TField *fVeza = &q.FieldByName("VezaID"), *fDugovni = &q.FieldByName("Dugovni"),
                         *fIks = &q.FieldByName("Iks"), *fDatum = &q.FieldByName("Datum"),
                         *fKratki = &q.FieldByName("KratkiNaziv"), *fBroj = &q.FieldByName("Broj"),
-                        *fS1 = &q.FieldByName("Stavka1ID"), *fS2 = &q.FieldByName("Stavka2ID"), *fID = &q.FieldByName("ID");
+                        *fS1 = &q.FieldByName("Stavka1ID"), *fS2 = &q.FieldByName("Stavka2ID"),
+                        *fID = &q.FieldByName("ID");
             for (q.First(); !q.Eof(); q.Next())
-                d.placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(), fIks->AsInteger() == 1,
-                                                 fDatum->AsDateTime().date(), fKratki->AsString(), fBroj->AsInteger(),
-                                                 fS1->AsString(), fS2->AsString(), fID->AsString()});
+                d.placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(),
+                                                 fIks->AsInteger() == 1, fDatum->AsDateTime().date(),
+                                                 fKratki->AsString(), fBroj->AsInteger(), fS1->AsString(),
+                                                 fS2->AsString(), fID->AsString()});
         }
         q.Close();
         d.placeno.Indeksiraj();
@@ -245,17 +251,18 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         // The rows.
         oznaka = QStringLiteral("STAVKE");
         u = UpitURA{};
-        u.sql = QStringLiteral("SELECT Z.Datum AS DatumKnjizenja, Z.Broj, S.RedniBroj, U.RbrKnjigeURA,"
-                               " left(coalesce(DK.KratkiNaziv, ''), 5) AS Tem,"
-                               " left(coalesce(U.BrojUlaznogRacuna, ''), 25) AS Br, U.BrojUlaznogRacuna AS BrojRacuna,"
-                               " U.DatumDokumenta AS DatumRacuna, U.DatumValute,"
-                               " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
-                               " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
-                               " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
-                               " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
-                               " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
-                               " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
-                               " S.ID");
+        u.sql = QStringLiteral(
+            "SELECT Z.Datum AS DatumKnjizenja, Z.Broj, S.RedniBroj, U.RbrKnjigeURA,"
+            " left(coalesce(DK.KratkiNaziv, ''), 5) AS Tem,"
+            " left(coalesce(U.BrojUlaznogRacuna, ''), 25) AS Br, U.BrojUlaznogRacuna AS BrojRacuna,"
+            " U.DatumDokumenta AS DatumRacuna, U.DatumValute,"
+            " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
+            " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
+            " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
+            " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
+            " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
+            " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
+            " S.ID");
         for (int s = 0; s < BrojStupaca; ++s)
             u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
         u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
@@ -283,13 +290,14 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         d.redovi.reserve(q.RecordCount());
         // The fields once, not by name for every row.
         const auto polje = [&q](const char* ime) { return &q.FieldByName(QLatin1String(ime)); };
-        ado::TField *fDatumKnjizenja = polje("DatumKnjizenja"), *fBroj = polje("Broj"), *fRedniBroj = polje("RedniBroj"),
-                    *fRbr = polje("RbrKnjigeURA"), *fTem = polje("Tem"), *fBr = polje("Br"),
-                    *fBrojRacuna = polje("BrojRacuna"), *fDatumRacuna = polje("DatumRacuna"),
-                    *fDatumValute = polje("DatumValute"), *fNaziv = polje("ppNaziv"), *fAdresa = polje("ppAdresa"),
-                    *fMjesto = polje("ppMjesto"), *fKupacNaziv = polje("KupacNaziv"), *fKupacPosta = polje("KupacPosta"),
-                    *fVrsta = polje("ppVrstaPoreznogBroja"), *fOIB = polje("ppOIB"), *fKod = polje("KupacKodDrzave"),
-                    *fID = polje("ID");
+        ado::TField *fDatumKnjizenja = polje("DatumKnjizenja"), *fBroj = polje("Broj"),
+                    *fRedniBroj = polje("RedniBroj"), *fRbr = polje("RbrKnjigeURA"), *fTem = polje("Tem"),
+                    *fBr = polje("Br"), *fBrojRacuna = polje("BrojRacuna"),
+                    *fDatumRacuna = polje("DatumRacuna"), *fDatumValute = polje("DatumValute"),
+                    *fNaziv = polje("ppNaziv"), *fAdresa = polje("ppAdresa"), *fMjesto = polje("ppMjesto"),
+                    *fKupacNaziv = polje("KupacNaziv"), *fKupacPosta = polje("KupacPosta"),
+                    *fVrsta = polje("ppVrstaPoreznogBroja"), *fOIB = polje("ppOIB"),
+                    *fKod = polje("KupacKodDrzave"), *fID = polje("ID");
         std::array<ado::TField*, BrojStupaca> fIznosi{};
         for (int s = 0; s < BrojStupaca; ++s)
             fIznosi[s] = &q.FieldByName(NazivStupca(Stupac(s)));

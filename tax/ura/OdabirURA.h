@@ -81,10 +81,10 @@ private:
 struct RedakURA {
     QDate datumKnjizenja;
     int broj = 0, redniBroj = 0, rbrKnjigeURA = 0;
-    QString tem, br;          // document kind (5), invoice number (25)
-    QString datumDokumenta;   // invoice date and due date, HTML
-    QString kupac;            // the partner's key: name and post office (15 each), HTML
-    QString kupacNaziv;       // the name (15), HTML
+    QString tem, br;        // document kind (5), invoice number (25)
+    QString datumDokumenta; // invoice date and due date, HTML
+    QString kupac;          // the partner's key: name and post office (15 each), HTML
+    QString kupacNaziv;     // the name (15), HTML
     QString kupacOIB, kupacKodDrzave;
     IsporuciteljURA isporucitelj;
     IznosiURA iznosi;

@@ -23,8 +23,10 @@ SubjektURA DohvatiSubjektURA(ado::TADOConnection& conn, const QString& ro) {
         "SELECT RO.ID, trim(RO.Naziv::text) AS Naziv, trim(RO.PorezniBroj::text) AS OIB,"
         " trim(RO.VatNumber::text) AS VatNumber, ORO.Naziv AS Oblik, trim(RO.Mjesto::text) AS Mjesto,"
         " trim(RO.Adresa::text) AS Ulica, trim(RO.Adresa_KucniBroj::text) AS Broj,"
-        " trim(RO.Adresa_DodatakKucnomBroju::text) AS Dodatak, trim(RO.PodrucjeDjelatnosti::text) AS Podrucje,"
-        " trim(RO.SifraDjelatnosti::text) AS Sifra, trim(RO.ImeKontaktOsobeKnjigovodstvo::text) AS KontaktIme,"
+        " trim(RO.Adresa_DodatakKucnomBroju::text) AS Dodatak, trim(RO.PodrucjeDjelatnosti::text) AS "
+        "Podrucje,"
+        " trim(RO.SifraDjelatnosti::text) AS Sifra, trim(RO.ImeKontaktOsobeKnjigovodstvo::text) AS "
+        "KontaktIme,"
         " trim(RO.PrezimeKontaktOsobeKnjigovodstvo::text) AS KontaktPrezime,"
         " coalesce(RO.KnjigovodstvoVodiServis, 0) AS VodiServis,"
         " trim(RO.MaticniBrojKnjigovodstvenogServisa::text) AS ServisOIB,"
@@ -32,7 +34,8 @@ SubjektURA DohvatiSubjektURA(ado::TADOConnection& conn, const QString& ro) {
         " trim(RO.ImeOsobeKnjigovodstvenogServisa::text) AS ServisIme,"
         " trim(RO.PrezimeOsobeKnjigovodstvenogServisa::text) AS ServisPrezime,"
         " RO.EPoreznaSufiksNazivaObrazaca AS Sufiks, RO.EPoreznaPutanjaDoObrazaca AS Putanja"
-        " FROM RadneOrganizacije RO LEFT JOIN ObliciRadnihOrganizacija ORO ON ORO.ID = RO.OblikRadneOrganizacijeID"
+        " FROM RadneOrganizacije RO LEFT JOIN ObliciRadnihOrganizacija ORO ON ORO.ID = "
+        "RO.OblikRadneOrganizacijeID"
         " WHERE RO.ID = CAST(:RO AS uuid)"));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Open();

@@ -55,39 +55,44 @@ inline PodaciSuite& suite() {
 class KnjigaURA : public ::testing::Test {
 protected:
     static QString knjiga(const QString& naziv, int obrazacURA, int eu) {
-        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, KnjigaEU) VALUES ('" + naziv +
-                    "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), " + QString::number(obrazacURA) +
-                    ", " + QString::number(eu) + ")");
+        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, KnjigaEU) VALUES ('" +
+                    naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), " +
+                    QString::number(obrazacURA) + ", " + QString::number(eu) + ")");
     }
 
     static QString drzava(const QString& naziv, const QString& oznaka) {
         const QString id = tekst("SELECT ID FROM Drzave WHERE Naziv = '" + naziv + "'");
-        return id.isEmpty() ? novi("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('" + naziv + "', '" + oznaka + "')")
-                            : id;
+        return id.isEmpty()
+                   ? novi("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('" + naziv + "', '" + oznaka + "')")
+                   : id;
     }
 
     static void SetUpTestSuite() {
         if (!testsupport::haveTestCluster())
             return;
         PodaciSuite& p = suite();
-        db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
-                     "(Naziv) DO NOTHING");
+        db().Execute(
+            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
+            "(Naziv) DO NOTHING");
         if (tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'").isEmpty())
             db().Execute("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
         if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
-            db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
-                         "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
+            db().Execute(
+                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
+                "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(db());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        db().Execute("UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " + QString::number(p.uid));
+        db().Execute("UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " +
+                     QString::number(p.uid));
         p.uraHR = knjiga("U-RA domaća", 1, 0);
         p.uraEU = knjiga("U-RA EU", 1, 1);
         p.uraUvoz = knjiga("U-RA uvoz", 1, 0);
         p.uraPrijenos = knjiga("U-RA prijenos porezne obveze", 1, 0);
         p.uraInterna = knjiga("U-RA interna", 0, 0);
-        p.dokURA = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Ulazni računi', "
-                        "'URA')");
+        p.dokURA =
+            novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Ulazni računi', "
+                 "'URA')");
         p.hr = drzava("HRVATSKA", "HR");
         p.de = drzava("NJEMAČKA", "DE");
     }
@@ -100,8 +105,8 @@ protected:
     static void odbaciKnjigovodju() {
         ado::TADOConnection su;
         su.Open(testsupport::clusterParams());
-        su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" + imeKnjigovodje() +
-                   "'");
+        su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
+                   imeKnjigovodje() + "'");
         su.Execute("DROP ROLE IF EXISTS \"" + imeKnjigovodje() + "\"");
     }
 
@@ -117,9 +122,11 @@ protected:
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, Adresa_KucniBroj, PorezniBroj, "
-                  "ImeKontaktOsobeKnjigovodstvo, PrezimeKontaktOsobeKnjigovodstvo, ObracunPremaNaplacenimNaknadama) "
-                  "VALUES ('Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', '12', '12345678903', 'Ana', 'Horvat', 0)");
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, Adresa_KucniBroj, PorezniBroj, "
+            "ImeKontaktOsobeKnjigovodstvo, PrezimeKontaktOsobeKnjigovodstvo, "
+            "ObracunPremaNaplacenimNaknadama) "
+            "VALUES ('Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', '12', '12345678903', 'Ana', 'Horvat', 0)");
         QDir(program.path()).mkdir("izvjestaji");
         framework::ReportEnvironment& env = framework::reportEnvironment();
         env.programFolder = program.path() + "/";
@@ -140,48 +147,56 @@ protected:
         framework::reportEnvironment().connection = &db();
     }
 
-    QString partner(const QString& naziv, const QString& drzavaID, const QString& oib, const QString& mjesto = "Split",
-                    const QString& adresa = "Riva 1") {
-        return novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj, Mjesto, Adresa) "
-                    "VALUES ('" +
-                    naziv + " " + ro.mid(1, 8) + "', 0, " + lit(drzavaID) + ", '" + oib + "', '" + mjesto + "', '" +
-                    adresa + "')");
+    QString partner(const QString& naziv, const QString& drzavaID, const QString& oib,
+                    const QString& mjesto = "Split", const QString& adresa = "Riva 1") {
+        return novi(
+            "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj, Mjesto, Adresa) "
+            "VALUES ('" +
+            naziv + " " + ro.mid(1, 8) + "', 0, " + lit(drzavaID) + ", '" + oib + "', '" + mjesto + "', '" +
+            adresa + "')");
     }
 
     // A received invoice posted on the date in the book: voucher, item and book row; the item.
-    QString racun(const QDate& datum, const QString& knjigaID, const QString& partnerID, const QString& brojRacuna,
-                  const Iznosi& iznosi, const QString& organizacija = {}) {
-        const QString z = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-                               "Godina, Broj) VALUES (" +
-                               lit(organizacija.isEmpty() ? ro : organizacija) + ", " + lit(suite().dokURA) + ", '" +
-                               datum.toString(Qt::ISODate) + "', " + QString::number(datum.year()) + ", " +
-                               QString::number(++broj) + ")");
-        const QString s = novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID) VALUES (" +
-                               lit(z) + ", 1, " + lit(partnerID) + ")");
+    QString racun(const QDate& datum, const QString& knjigaID, const QString& partnerID,
+                  const QString& brojRacuna, const Iznosi& iznosi, const QString& organizacija = {}) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                 "Godina, Broj) VALUES (" +
+                 lit(organizacija.isEmpty() ? ro : organizacija) + ", " + lit(suite().dokURA) + ", '" +
+                 datum.toString(Qt::ISODate) + "', " + QString::number(datum.year()) + ", " +
+                 QString::number(++broj) + ")");
+        const QString s =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID) VALUES (" +
+                 lit(z) + ", 1, " + lit(partnerID) + ")");
         QStringList imena{"StavkaID", "KnjigaID", "BrojUlaznogRacuna", "DatumDokumenta", "DatumValute"};
-        QStringList vrijednosti{lit(s), lit(knjigaID), "'" + brojRacuna + "'", "'" + datum.toString(Qt::ISODate) + "'",
+        QStringList vrijednosti{lit(s), lit(knjigaID), "'" + brojRacuna + "'",
+                                "'" + datum.toString(Qt::ISODate) + "'",
                                 "'" + datum.addDays(15).toString(Qt::ISODate) + "'"};
         for (auto i = iznosi.cbegin(); i != iznosi.cend(); ++i) {
             imena << i.key();
             vrijednosti << i.value();
         }
-        db().Execute("INSERT INTO FinancijskoURA (" + imena.join(", ") + ") VALUES (" + vrijednosti.join(", ") + ")");
+        db().Execute("INSERT INTO FinancijskoURA (" + imena.join(", ") + ") VALUES (" +
+                     vrijednosti.join(", ") + ")");
         return s;
     }
 
     // A payment (or storno, iks 0) posted on the date that matches the amount of an invoice.
     void placanje(const QDate& datum, const QString& racunStavka, const QString& iznos, int iks = 1) {
-        const QString z = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-                               "Godina, Broj) VALUES (" +
-                               lit(ro) + ", " + lit(suite().dokURA) + ", '" + datum.toString(Qt::ISODate) + "', " +
-                               QString::number(datum.year()) + ", " + QString::number(++broj) + ")");
-        const QString s = novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj) VALUES (" + lit(z) + ", 1)");
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                 "Godina, Broj) VALUES (" +
+                 lit(ro) + ", " + lit(suite().dokURA) + ", '" + datum.toString(Qt::ISODate) + "', " +
+                 QString::number(datum.year()) + ", " + QString::number(++broj) + ")");
+        const QString s =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj) VALUES (" + lit(z) + ", 1)");
         db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
                      lit(racunStavka) + ", " + lit(s) + ", " + iznos + ", 0, " + QString::number(iks) + ")");
     }
 
     QString rbr(const QString& stavka) {
-        return tekst("SELECT coalesce(RbrKnjigeURA::text, 'NULL') FROM FinancijskoURA WHERE StavkaID = " + lit(stavka));
+        return tekst("SELECT coalesce(RbrKnjigeURA::text, 'NULL') FROM FinancijskoURA WHERE StavkaID = " +
+                     lit(stavka));
     }
 
     Forma* forma(const QDate& od, const QDate& do_) {

@@ -15,17 +15,21 @@ class ProvjereURA : public KnjigaURA {};
 TEST_F(ProvjereURA, EachCheckRefusesItsCaseWithItsMessage) {
     const QString hr = partner("Dobavljač", suite().hr, "69435151530");
     const QString racunStavka =
-        racun({2026, 4, 3}, suite().uraHR, hr, "R-1", {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+        racun({2026, 4, 3}, suite().uraHR, hr, "R-1",
+              {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
     db().Execute("UPDATE RadneOrganizacije SET KnjigovodstvoVodiServis = 1 WHERE ID = " + lit(ro));
-    const QString uvjeti = "Kada je izabrano formiranje XML datoteke\r\na nije označen obračun PDV-a prema naplaćenim "
-                           "naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n";
+    const QString uvjeti =
+        "Kada je izabrano formiranje XML datoteke\r\na nije označen obračun PDV-a prema naplaćenim "
+        "naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n";
     const struct {
         const char* slucaj;
         std::function<void(Forma*)> postavi;
         QString poruka;
     } slucajevi[] = {
-        {"no from-date", [](Forma* f) { f->dtpOdDatuma->SetDate(QVariant()); }, "Period nije ispravno upisan."},
-        {"a mistyped to-date", [](Forma* f) { f->dtpDoDatuma->SetText("31.02.2026."); }, "Period nije ispravno upisan."},
+        {"no from-date", [](Forma* f) { f->dtpOdDatuma->SetDate(QVariant()); },
+         "Period nije ispravno upisan."},
+        {"a mistyped to-date", [](Forma* f) { f->dtpDoDatuma->SetText("31.02.2026."); },
+         "Period nije ispravno upisan."},
         {"a due-date period without its end",
          [](Forma* f) {
              f->rbNeplaceniOdDoDatuma->click();
@@ -33,14 +37,16 @@ TEST_F(ProvjereURA, EachCheckRefusesItsCaseWithItsMessage) {
          },
          "Period datuma valute nije ispravno upisan."},
         {"one book, none named", [](Forma* f) { f->rbKnjigaJedna->click(); }, "Niste odabrali Knjigu."},
-        {"one document kind, none named", [](Forma* f) { f->rbDokumentJedan->click(); }, "Niste odabrali Dokument."},
+        {"one document kind, none named", [](Forma* f) { f->rbDokumentJedan->click(); },
+         "Niste odabrali Dokument."},
         {"the file with paid invoices in date order",
          [](Forma* f) {
              f->cbFormirajXmlDatoteku->click();
              f->rbPlaceni->click();
              f->rbSortPoDatumu->click();
          },
-         uvjeti + "- u sekciji Kriterij mora biti označeno Svi\r\n- u sekciji Osnovno mora biti označeno Po rednom "
+         uvjeti + "- u sekciji Kriterij mora biti označeno Svi\r\n- u sekciji Osnovno mora biti označeno Po "
+                  "rednom "
                   "broju iz Knjige URA\r\n"},
         {"the service's name with a person",
          [](Forma* f) {
@@ -48,8 +54,10 @@ TEST_F(ProvjereURA, EachCheckRefusesItsCaseWithItsMessage) {
              f->edtIzvjesceSastavioServis_Naziv->setText("Servis d.o.o.");
              f->edtIzvjesceSastavioServis_Ime->setText("Iva");
          },
-         "- Ako knjigovodstvo vodi servis koji je pravna osoba,\r\n   upisujete Naziv servisa a Ime i Prezime su "
-         "prazni.\r\n- Ako knjigovodstvo vodi fizička osoba,\r\n   upisujete Ime i Prezime te osobe a Naziv je "
+         "- Ako knjigovodstvo vodi servis koji je pravna osoba,\r\n   upisujete Naziv servisa a Ime i "
+         "Prezime su "
+         "prazni.\r\n- Ako knjigovodstvo vodi fizička osoba,\r\n   upisujete Ime i Prezime te osobe a Naziv "
+         "je "
          "prazan."},
         {"the service without a name or a whole person",
          [](Forma* f) {
