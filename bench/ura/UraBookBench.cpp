@@ -54,6 +54,7 @@ INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj) SELECT StavkaID, ID, 
 INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks)
   SELECT Racun, StavkaID, 100, 0, 1 FROM bench_placanja;
 ANALYZE FinancijskoZaglavlja; ANALYZE FinancijskoStavke; ANALYZE FinancijskoURA; ANALYZE FinancijskoVeze;
+ANALYZE PorezneKnjige; ANALYZE FinancijskoDokumentiKnjizenja; ANALYZE PoslovniPartneri;
 )SQL")
                       .replace(":RO", "'" + ro + "'"));
     }

@@ -184,29 +184,33 @@ void UpisiZaglavljeObrascaURA(XmlRedovi& x, const ZaglavljeURA& z, const Metapod
 }
 
 void UpisiTijeloObrascaURA(XmlRedovi& x, const RacuniXml& r) {
-    x.Otvori(2, "Tijelo");
-    x.Otvori(4, "Racuni");
+    static const QString kNaziviR[BrojIznosaXml] = {
+        QStringLiteral("R19"), QStringLiteral("R8"),  QStringLiteral("R9"),  QStringLiteral("R10"),
+        QStringLiteral("R11"), QStringLiteral("R12"), QStringLiteral("R13"), QStringLiteral("R14"),
+        QStringLiteral("R15"), QStringLiteral("R16"), QStringLiteral("R17"), QStringLiteral("R18")};
+    x.Otvori(2, QStringLiteral("Tijelo"));
+    x.Otvori(4, QStringLiteral("Racuni"));
     for (const RacunXml& k : r.racuni) {
-        x.Otvori(6, "R");
-        x.Element(8, "R1", QString::number(k.R1_RedniBrojRacuna));
-        x.Element(8, "R2", k.R2_BrojRacuna);
-        x.Element(8, "R3", k.R3_DatumRacuna.toString("yyyy-MM-dd"));
-        x.Element(8, "R4", k.R4_NazivIsporucitelja);
-        x.Element(8, "R5", k.R5_SjedisteIsporucitelja);
-        x.Element(8, "R6", k.R6_IdentifikacijskiBrojIsporucitelja);
-        x.Element(8, "R7", k.R7_OIB_PDVID);
+        x.Otvori(6, QStringLiteral("R"));
+        x.Element(8, QStringLiteral("R1"), QString::number(k.R1_RedniBrojRacuna));
+        x.Element(8, QStringLiteral("R2"), k.R2_BrojRacuna);
+        x.Element(8, QStringLiteral("R3"), k.R3_DatumRacuna.toString("yyyy-MM-dd"));
+        x.Element(8, QStringLiteral("R4"), k.R4_NazivIsporucitelja);
+        x.Element(8, QStringLiteral("R5"), k.R5_SjedisteIsporucitelja);
+        x.Element(8, QStringLiteral("R6"), k.R6_IdentifikacijskiBrojIsporucitelja);
+        x.Element(8, QStringLiteral("R7"), k.R7_OIB_PDVID);
         const auto iznosi = k.Iznosi();
         for (int i = 0; i < BrojIznosaXml; ++i)
-            x.Element(8, "R" + OznakaIznosa(IznosXmlURA(i)), IznosXml(iznosi[i]));
-        x.Zatvori(6, "R");
+            x.Element(8, kNaziviR[i], IznosXml(iznosi[i]));
+        x.Zatvori(6, QStringLiteral("R"));
     }
-    x.Zatvori(4, "Racuni");
-    x.Otvori(4, "Ukupno");
+    x.Zatvori(4, QStringLiteral("Racuni"));
+    x.Otvori(4, QStringLiteral("Ukupno"));
     for (int i = 0; i < BrojIznosaXml; ++i)
-        x.Element(6, "U" + OznakaIznosa(IznosXmlURA(i)), IznosXml(r.ukupno[i]));
-    x.Zatvori(4, "Ukupno");
-    x.Zatvori(2, "Tijelo");
-    x.Zatvori(0, "ObrazacURA");
+        x.Element(6, QStringLiteral("U") + OznakaIznosa(IznosXmlURA(i)), IznosXml(r.ukupno[i]));
+    x.Zatvori(4, QStringLiteral("Ukupno"));
+    x.Zatvori(2, QStringLiteral("Tijelo"));
+    x.Zatvori(0, QStringLiteral("ObrazacURA"));
 }
 
 XmlRedovi XmlObrascaURA(const ZaglavljeURA& z, const Metapodaci& m, const RacuniXml& r) {

@@ -66,8 +66,14 @@ void otvori(ado::TADOQuery& q, const UpitURA& u, const QString& oznaka, const Pr
     q.Open();
 }
 
-QString datumBezNula(const QDateTime& d) {
-    return QStringLiteral("%1.%2.%3").arg(d.date().day()).arg(d.date().month()).arg(d.date().year());
+QString datumBezNula(const QDate& d) {
+    return QString::number(d.day()) + QLatin1Char('.') + QString::number(d.month()) + QLatin1Char('.') +
+           QString::number(d.year());
+}
+
+// Dates come as yyyymmdd numbers: no time zone to look up for each value.
+QDate datumIzBroja(int n) {
+    return n > 0 ? QDate(n / 10000, n / 100 % 100, n % 100) : QDate();
 }
 
 } // namespace
@@ -178,7 +184,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         UpitURA u;
         const QString strana =
             QStringLiteral("SELECT V.ID AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
-                           " coalesce(V.Iks, 0) AS Iks, Z.Datum, DK.KratkiNaziv, Z.Broj, V.Stavka1ID,"
+                           " coalesce(V.Iks, 0) AS Iks, to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, "
+                           "DK.KratkiNaziv, Z.Broj, V.Stavka1ID,"
                            " V.Stavka2ID, S.ID, U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
                            " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
                            " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
@@ -204,7 +211,7 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                         *fID = &q.FieldByName("ID");
             for (q.First(); !q.Eof(); q.Next())
                 d.placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(),
-                                                 fIks->AsInteger() == 1, fDatum->AsDateTime().date(),
+                                                 fIks->AsInteger() == 1, datumIzBroja(fDatum->AsInteger()),
                                                  fKratki->AsString(), fBroj->AsInteger(), fS1->AsString(),
                                                  fS2->AsString(), fID->AsString()});
         }
@@ -252,10 +259,11 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         oznaka = QStringLiteral("STAVKE");
         u = UpitURA{};
         u.sql = QStringLiteral(
-            "SELECT Z.Datum AS DatumKnjizenja, Z.Broj, S.RedniBroj, U.RbrKnjigeURA,"
+            "SELECT to_char(Z.Datum, 'YYYYMMDD')::int AS DatumKnjizenja, Z.Broj, S.RedniBroj, U.RbrKnjigeURA,"
             " left(coalesce(DK.KratkiNaziv, ''), 5) AS Tem,"
             " left(coalesce(U.BrojUlaznogRacuna, ''), 25) AS Br, U.BrojUlaznogRacuna AS BrojRacuna,"
-            " U.DatumDokumenta AS DatumRacuna, U.DatumValute,"
+            " to_char(U.DatumDokumenta, 'YYYYMMDD')::int AS DatumRacuna,"
+            " to_char(U.DatumValute, 'YYYYMMDD')::int AS DatumValute,"
             " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
             " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
             " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
@@ -303,24 +311,24 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             fIznosi[s] = &q.FieldByName(NazivStupca(Stupac(s)));
         for (q.First(); !q.Eof(); q.Next()) {
             RedakURA r;
-            r.datumKnjizenja = fDatumKnjizenja->AsDateTime().date();
+            r.datumKnjizenja = datumIzBroja(fDatumKnjizenja->AsInteger());
             r.broj = fBroj->AsInteger();
             r.redniBroj = fRedniBroj->AsInteger();
             r.rbrKnjigeURA = fRbr->AsInteger();
             r.tem = framework::HtmlTekst(fTem->AsString());
             r.br = framework::HtmlTekst(fBr->AsString());
+            IsporuciteljURA& i = r.isporucitelj;
+            i.datumRacuna = datumIzBroja(fDatumRacuna->AsInteger());
             const bool imaDatume = !fDatumRacuna->IsNull() && !fDatumValute->IsNull();
-            r.datumDokumenta = imaDatume ? datumBezNula(fDatumRacuna->AsDateTime()) + QStringLiteral("<br>") +
-                                               datumBezNula(fDatumValute->AsDateTime())
+            r.datumDokumenta = imaDatume ? datumBezNula(i.datumRacuna) + QStringLiteral("<br>") +
+                                               datumBezNula(datumIzBroja(fDatumValute->AsInteger()))
                                          : QString();
             r.kupacNaziv = framework::HtmlTekst(fKupacNaziv->AsString());
             r.kupac = r.kupacNaziv + QStringLiteral("<br>") + framework::HtmlTekst(fKupacPosta->AsString());
             r.kupacOIB = framework::HtmlTekst(fOIB->AsString());
             r.kupacKodDrzave = framework::HtmlTekst(fKod->AsString());
-            IsporuciteljURA& i = r.isporucitelj;
             i.rbrKnjigeURA = r.rbrKnjigeURA;
             i.brojRacuna = fBrojRacuna->AsString();
-            i.datumRacuna = fDatumRacuna->AsDateTime().date();
             i.naziv = fNaziv->AsString();
             i.mjesto = fMjesto->AsString();
             i.adresa = fAdresa->AsString();
