@@ -67,7 +67,7 @@ QString Hub3Tekst(const QString& tekst, int maxZnakova) {
 QStringList Hub3Linije(const Hub3Uplata& u, QString* greska) {
     if (greska)
         greska->clear();
-    if (u.IznosCenti <= 0)
+    if (u.IznosCenti < 0 || (u.IznosCenti == 0 && !u.BezIznosa))
         return {};
     const QString iznos = QString::number(u.IznosCenti);
     const QString valuta = u.Valuta.trimmed().toUpper();

@@ -24,6 +24,9 @@ struct Hub3Uplata {
     QString PozivNaBroj;
     QString SifraNamjene = QStringLiteral("COST");
     QString Opis;
+    // A slip whose amount the payer writes in himself (a payment order of 0): the code carries
+    // fifteen zeros instead of being left out.
+    bool BezIznosa = false;
 };
 
 // The fourteen fields of the code. Empty when there is nothing to pay (greska stays empty) or a

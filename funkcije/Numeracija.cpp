@@ -93,6 +93,14 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
     if (Knjiga == "Financijsko" || Knjiga == "Neprofitno" || Knjiga == "Obrtnici") {
         tablica = Knjiga + "Zaglavlja";
         uvjet = "DokumentKnjizenjaID = " + dok;
+    } else if (Knjiga == "Blagajna") {
+        // Cash vouchers: one counter per entity, cash desk, cash document and year.
+        const QString blagajna = KljucLiteral(BlagajnaID);
+        if (blagajna.isEmpty())
+            return 0;
+        tablica = QStringLiteral("BlagajnaZaglavlja");
+        uvjet = "DokumentID = " + dok + " AND BlagajnaID = " + blagajna;
+        kljuc = Kljuc(BlagajnaID);
     } else if (Knjiga == "Fakturiranje") {
         if (KljucLiteral(PoslovnaJedinicaID).isEmpty())
             return 0;

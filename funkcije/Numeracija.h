@@ -19,8 +19,9 @@ class TADOConnection;
 namespace funkcije {
 
 // Next `Broj` of a document of the kind in the ledger ("Financijsko", "Neprofitno",
-// "Obrtnici", "Fakturiranje", "POS"; exact case) for the entity and the calendar year of
-// the date (and the business unit for sales, also the register for the till). 0 for
+// "Obrtnici", "Fakturiranje", "POS", "Blagajna"; exact case) for the entity and the calendar
+// year of the date (and the business unit for sales, also the register for the till; the
+// cash desk, in BlagajnaID, for the main cash desk's vouchers). 0 for
 // another ledger word, a missing key and any database error.
 int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                              const QString& DokumentID, const QString& Knjiga,

@@ -453,6 +453,11 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "Poste",
                    "BlagajnaDokumenti",
                    "BlagajnaVrste",
+                   "NaloziOpisiPlacanja",
+                   "KamateMetode",
+                   "KamateTipoviStopa",
+                   "KamateStopeZaglavlja",
+                   "KamateStopeStavke",
                    "Prava",
                    "Postavke",
                    "PravaModuli"});

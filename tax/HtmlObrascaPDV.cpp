@@ -77,7 +77,7 @@ void UpisiHtmlObrascaPDV(const SadrzajObrascaPDV& s) {
              "ZASTUPNIKA</td><td style=\"font-size: 3.5mm\">PRIJAVA PDV-a<br>ZA RAZDOBLJE</td></tr>");
     RepWrite("<tr align=\"center\"><td class=\"r\">" + HtmlTekst(s.obveznikOIB) +
              "&nbsp;</td><td class=\"r\">" + HtmlTekst(s.zastupnikOIB) + "&nbsp;</td><td>OD <b>" +
-             s.od.toString("dd.MM.yyyy") + "</b> DO <b>" + s.do_.toString("dd.MM.yyyy") + "</b></td></tr>");
+             HtmlTekst(s.odTekst) + "</b> DO <b>" + HtmlTekst(s.doTekst) + "</b></td></tr>");
     RepWrite("</table>");
 
     RepWrite("<table width=\"100%\" style=\"border: 3px double black\" cellspacing=\"0\" cellpadding=\"0\">");

@@ -1,7 +1,6 @@
 #include "tax/PunjenjePDV.h"
 
-#include "framework/EAbort.h"
-#include "framework/Poruke.h"
+#include "framework/NumberText.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -20,14 +19,13 @@ QStringList raspon(int od, int do_) {
     return r;
 }
 
-// Runs one query of a fill; on a database error the message and a silent abort.
+// Runs one query of a fill; a database error ends the fill with the message to show.
 QMap<QString, SumePozicije> sume(ado::TADOConnection& conn, const UpitSuma& u) {
     try {
         return DohvatiSume(conn, u);
     } catch (const ado::EDatabaseError& e) {
-        framework::ErrorBox(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") +
-                            QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + TekstUpitaSuma(u));
-        framework::Abort();
+        throw GreskaDohvataPDV(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") +
+                               QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + TekstUpitaSuma(u));
     }
 }
 
@@ -237,7 +235,8 @@ QString ProvjeriBankovneIzvode(ado::TADOConnection& conn, const QString& prefiks
     QString redovi;
     for (q.First(); !q.Eof(); q.Next())
         redovi += q.FieldByName("DokumentNaziv").AsString() + " br. " + q.FieldByName("Broj").AsString() +
-                  " od " + q.FieldByName("Datum").AsDateTime().date().toString("dd.MM.yyyy") + "\r\n";
+                  " od " + q.FieldByName("Datum").AsDateTime().date().toString(framework::ShortDateFormat()) +
+                  "\r\n";
     if (redovi.isEmpty())
         return {};
     return QStringLiteral("Provjerite datume oko bankovnih izvoda:\r\n\r\n") + redovi;

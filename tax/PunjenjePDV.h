@@ -4,21 +4,31 @@
 // ledger), by collected fees in the general ledger and in the craftsmen's books. Each resets
 // the store first and then sets or adds the rounded sums of SumeKnjigaPDV line by line. The
 // two layouts differ in the fills by collected fees only: from 2026.01 on exports (line I.9)
-// count in full by the booking date. A database error shows "Greška u dohvatu podataka." with
-// the error and the query text and ends with a silent abort; the store keeps what the queries
-// before it gave.
+// count in full by the booking date. A database error ends the fill with GreskaDohvataPDV,
+// whose text ("Greška u dohvatu podataka.", the error and the query text) the caller shows
+// once its progress window is closed, before it aborts silently; the store keeps what the
+// queries before it gave.
 
 #include "tax/IznosiPDV.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 namespace ado {
 class TADOConnection;
 }
 
 namespace tax {
+
+// A fill's query the database refused; poruka is the message the user is shown.
+class GreskaDohvataPDV : public std::runtime_error {
+public:
+    explicit GreskaDohvataPDV(const QString& tekst)
+        : std::runtime_error(tekst.toStdString()), poruka(tekst) {}
+    QString poruka;
+};
 
 enum class IzgledPDV { v202301, v202601 };
 

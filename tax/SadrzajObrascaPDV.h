@@ -17,6 +17,7 @@ struct SadrzajObrascaPDV {
     QString zastupnikNaziv, zastupnikMjesto, zastupnikUlica, zastupnikKucniBroj, zastupnikOIB;
     QString ispostavaNaziv, ispostavaBroj;
     QDate od, do_;
+    QString odTekst, doTekst; // the period edits' texts as shown (the HTML header)
     QString kontaktIme, kontaktPrezime, kontaktTelefon, kontaktEmail;
     QMap<QString, QString> polja; // edt000osn ... edt650: the edit's text
     bool cb660 = false;

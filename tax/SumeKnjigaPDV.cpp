@@ -172,11 +172,10 @@ QString TekstUpitaSuma(const UpitSuma& u) {
         uvjeti +=
             QStringLiteral(" AND Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo");
     }
-    // The book's own flag keeps it out of the return; the craftsmen's paid shares look at the
-    // books of the payments instead.
-    if (u.nacin != NacinObracuna::NaplacenoObrtnici)
-        spojevi += QStringLiteral(
-            " JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0");
+    // The book's own flag keeps its rows out of every return, the paid shares included (the
+    // craftsmen's paid shares also leave out payments booked in such a receipts book).
+    spojevi += QStringLiteral(
+        " JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0");
     if (u.odabir == OdabirRedova::DnevniPrometDokumenti)
         spojevi += QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                                   " JOIN OpisiDokumenataKnjizenja ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID"

@@ -489,7 +489,9 @@ void TfrmObrazacPDV::DohvatiIznoseIzBaze() {
     napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
     napredak->btnOdustani->hide();
     napredak->show();
+    QString greska;
     {
+        // The progress window is closed (and so released) before any message of the fill.
         const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
         const NapredakPunjenja javi = [napredak](const QString& tekst) {
             napredak->Label1->setText(tekst);
@@ -497,12 +499,21 @@ void TfrmObrazacPDV::DohvatiIznoseIzBaze() {
             napredak->repaint();
         };
         napredak->Progress->setRange(1, 25);
-        if (prefiks == QLatin1String("Financijsko") && poNaplati)
-            DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(Veza(), Izgled(), r, iznosi_, javi);
-        else if (prefiks == QLatin1String("Obrtnici") && poNaplati)
-            DohvatiIznoseZaObrtnike(Veza(), Izgled(), r, iznosi_, javi);
-        else
-            DohvatiIznoseZa(Veza(), prefiks, r, iznosi_, javi);
+        try {
+            if (prefiks == QLatin1String("Financijsko") && poNaplati)
+                DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(Veza(), Izgled(), r, iznosi_,
+                                                                           javi);
+            else if (prefiks == QLatin1String("Obrtnici") && poNaplati)
+                DohvatiIznoseZaObrtnike(Veza(), Izgled(), r, iznosi_, javi);
+            else
+                DohvatiIznoseZa(Veza(), prefiks, r, iznosi_, javi);
+        } catch (const GreskaDohvataPDV& e) {
+            greska = e.poruka;
+        }
+    }
+    if (!greska.isEmpty()) {
+        framework::ErrorBox(greska);
+        framework::Abort();
     }
     UpisiIznoseUPolja();
     rucnoMijenjano = false;
@@ -595,6 +606,8 @@ SadrzajObrascaPDV TfrmObrazacPDV::Sadrzaj() const {
     s.ispostavaBroj = edtPorIspostavaBroj->text();
     s.od = dtpDatumOd->Date().toDate();
     s.do_ = dtpDatumDo->Date().toDate();
+    s.odTekst = dtpDatumOd->Text();
+    s.doTekst = dtpDatumDo->Text();
     s.kontaktIme = edtKontakt_Ime->text();
     s.kontaktPrezime = edtKontakt_Prezime->text();
     s.kontaktTelefon = edtKontakt_Telefon->text();

@@ -141,7 +141,14 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     const QString ro = framework::reportEntityId();
-    const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(conn, ro);
+    MaticniPodaciPDV p;
+    try {
+        p = DohvatiMaticnePodatkePDV(conn, ro);
+    } catch (const ado::EDatabaseError& e) {
+        framework::ErrorBox(QStringLiteral("Dohvat podataka za radnu organizaciju nije uspio!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
+        return;
+    }
     const UpitZP u{FPrefiksTablice, ro, leKnjigaIRA->currentData().toString(), od, do_};
     std::vector<RedakZP> redovi;
     try {

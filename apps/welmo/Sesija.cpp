@@ -28,12 +28,16 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
+#include "goods/Modul.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "ledger/Modul.h"
+#include "ledger/blagajna/Modul.h"
+#include "ledger/kamate/Modul.h"
+#include "ledger/nalozi/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "ledger/pdv/Modul.h"
@@ -117,10 +121,14 @@ const framework::Modul kModuli[] = {
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
+    {"goods", &goods::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},
     {"tax/ura", &tax::ura::registriraj},
+    {"ledger/blagajna", &ledger::blagajna::registriraj},
+    {"ledger/nalozi", &ledger::nalozi::registriraj},
+    {"ledger/kamate", &ledger::kamate::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

@@ -100,6 +100,7 @@ void TfrmFinancijskoIRA::izgradiHR() {
     b->addWidget(new QLabel("Ukupno:", blok), br, 0);
     b->addWidget(Ukupno(blok, "Oslobodjeno"), br, 1);
     g->addWidget(blok, r, 0, 1, 4);
+    g->setRowStretch(r + 1, 1);
 }
 
 void TfrmFinancijskoIRA::izgradiEU() {
@@ -135,6 +136,7 @@ void TfrmFinancijskoIRA::izgradiEU() {
     auto* kune = PoljeIznosa(valuta, "IznosUKunama");
     v->addWidget(kune, 3, 1);
     g->addWidget(valuta, r, 0, 1, 2);
+    g->setRowStretch(r + 1, 1);
 }
 
 PravilaIRA TfrmFinancijskoIRA::Pravila() const {

@@ -113,6 +113,7 @@ void TfrmFinancijskoURA::izgradiHR() {
     lblPostotak->setWordWrap(true);
     lblPostotak->hide();
     g->addWidget(lblPostotak, r, 0, 1, 6);
+    g->setRowStretch(r + 1, 1);
 }
 
 void TfrmFinancijskoURA::blokEU(QGroupBox* blok, const std::vector<StopaKnjige>& stope,
@@ -175,6 +176,7 @@ void TfrmFinancijskoURA::izgradiEU() {
     g->addWidget(new QLabel("Iznos u kunama:", valuta), 3, 0);
     g->addWidget(PoljeIznosa(valuta, "IznosUKunama"), 3, 1);
     v->addWidget(valuta);
+    v->addStretch(1);
 }
 
 PravilaURA TfrmFinancijskoURA::Pravila() const {

@@ -162,6 +162,41 @@ TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
              "February 2026");
 }
 
+TEST_F(NaplaceneNaknade, TheCraftsmensPaidInvoiceOfABookKeptOutOfTheReturnCountsNowhere) {
+    knjigovodstvo("Obrtnici");
+    const QString kpi = knjiga("KPI " + ro.mid(1, 6), "KPI");
+    const auto uKnjigu = [](const QString& stavkaID, const QString& knjigaID) {
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(stavkaID) + ", " +
+                     lit(knjigaID) + ")");
+    };
+    // Both invoices paid in January through the receipts book; the first is in the book marked
+    // "Ne ulazi u PDV obrazac".
+    const QString izvan = red("IRA", QDate(2025, 12, 10), "201", knjigaIzvan,
+                              {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
+    uKnjigu(placanje(QDate(2026, 1, 15), izvan, "1250"), kpi);
+    const QString racun =
+        ira(QDate(2025, 12, 11), "201", {{"UkupanIznos", "625"}, {"Osnovica25", "500"}, {"Porez25", "125"}});
+    uKnjigu(placanje(QDate(2026, 1, 16), racun, "250"), kpi);
+    // Only 0,4 of the second invoice: 200,00 and 50,00.
+    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
+             {{"edt203osnDisable", "200,00"},
+              {"edt203osn", "200,00"},
+              {"edt203pdv", "50,00"},
+              {"edt200osnDisable", "200,00"},
+              {"edt200osn", "200,00"},
+              {"edt200pdv", "50,00"},
+              {"edt000osn", "200,00"},
+              {"edt400pdv", "50,00"}},
+             "January 2026");
+    // Alone, the kept-out invoice leaves line II.3 at 0,00.
+    db().Execute(
+        "DELETE FROM ObrtniciKPI WHERE StavkaID IN (SELECT P.ID FROM ObrtniciStavke P JOIN ObrtniciVeze V "
+        "ON V.Stavka2ID = P.ID WHERE V.Stavka1ID = " +
+        lit(racun) + ")");
+    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
+             {}, "January 2026, the kept-out invoice alone");
+}
+
 TEST_F(NaplaceneNaknade, WithoutTheBoxTheCraftsmenAreWarnedAndFilledByInvoices) {
     db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
     knjigovodstvo("Obrtnici");
@@ -177,4 +212,21 @@ TEST_F(NaplaceneNaknade, WithoutTheBoxTheCraftsmenAreWarnedAndFilledByInvoices) 
     EXPECT_EQ(dialogs.shown().first().text,
               "UPOZORENJE - PAZITE!\r\n\r\nPDV Obrazac se generira prema izdanim / primljenim računima");
     EXPECT_EQ(f->Polje("edt203pdv")->text(), "250,00");
+}
+
+TEST_F(NaplaceneNaknade, TheNonProfitLedgerFillsByInvoicesWhateverTheBox) {
+    knjigovodstvo("Neprofitno");
+    ira(QDate(2026, 1, 10), "201",
+        {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}); // unpaid
+    provjeri(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Neprofitno knjigovodstvo", QDate(2026, 1, 1)),
+        {{"edt203osnDisable", "1.000,00"},
+         {"edt203osn", "1.000,00"},
+         {"edt203pdv", "250,00"},
+         {"edt200osnDisable", "1.000,00"},
+         {"edt200osn", "1.000,00"},
+         {"edt200pdv", "250,00"},
+         {"edt000osn", "1.000,00"},
+         {"edt400pdv", "250,00"}},
+        "January 2026, non-profit");
 }

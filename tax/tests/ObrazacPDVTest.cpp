@@ -7,12 +7,15 @@
 
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202301.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -29,18 +32,22 @@ const QDate kOd(2026, 1, 1), kDo(2026, 1, 31);
 //           I.8 400,00; I.9 800,00 export; I.11 60,00 at 0 %
 //           II.1 pos 202, 5 %: 100,00 / 100,00 / 5,00 (positions 201 to 203 are alike)
 //           II.2 pos 201, 13 % 200,00 / 26,00 and 10 % 50,00 / 5,00: 250,00 / 250,00 / 31,00
-//           II.3 pos 201 25 % 1.000,00 / 250,00 and pos 203 services 100,00 / 25,01 (from VAT 100,04):
-//                1.100,00 / 1.100,04 / 275,01
+//           II.3 pos 201 25 % 1.000,00 / 250,00, 22 % 100,00 / 22,01 and 23 % 200,00 / 46,01
+//                (from VAT 1.000 + 100,0454... + 200,0434... = 1.300,09), pos 203 services
+//                100,00 / 25,01 (from VAT 100,04): 1.400,00 / 1.400,13 / 343,03
 //           not counted: a book kept out of the return, a voucher of 1.2., one of another entity,
-//           one on an account without a position
-//  received: III.2 pos 302 13 % 100,00 / 13,00; III.3 pos 301 25 % 2.000,00 / 500,00 and a
-//           non-deductible 400,00 / 100,00 (base only): 2.400,00 / 2.000,00 / 500,00
+//           one on an account without a position, a sale on position 204 (II.4 is III.4's copy)
+//  received: III.1 pos 301 5 % goods 300,00 / 15,01 (from VAT 300,20); III.2 pos 302 13 %
+//           100,00 / 13,00; III.3 pos 301 25 % 2.000,00 / 500,00, a non-deductible 400,00 / 100,00
+//           (base only) and pos 303 22 % 50,00 / 11,00 and 23 % 100,00 / 23,00:
+//           2.550,00 / 2.150,00 / 534,00
 //           III.4 = II.4 reverse charge 1.000,00 / 250,00; III.7 = II.7 EU goods 400,00 / 100,00;
 //           III.8 = II.8 EU services 5 % 200,00 / 10,00 (pos 305); III.9 = II.9 10 % services
 //           300,00 / 30,00 (pos 308); III.13 = II.13 foreign supplier 800,00 / 200,00; III.14 import
 //           4.000,00 / 1.000,00; III.15 correction -50,00
-//  I. 11.960,00; II. 4.150,00 / 4.150,04 / 901,01; III. 9.200,00 / 8.800,00 / 2.053,00;
-//  000 16.110,04; IV. -1.151,99 (refund)
+//           not counted: 800,00 / 200,00 in a received-invoice book kept out of the return
+//  I. 11.960,00; II. 4.450,00 / 4.450,13 / 969,03; III. 9.650,00 / 9.250,20 / 2.102,01;
+//  000 16.410,13; IV. -1.132,98 (refund)
 const std::vector<std::pair<const char*, const char*>> kOcekivano = {
     {"edt101osn", "3.000,00"},
     {"edt102osn", "0,00"},
@@ -60,9 +67,9 @@ const std::vector<std::pair<const char*, const char*>> kOcekivano = {
     {"edt202osnDisable", "250,00"},
     {"edt202osn", "250,00"},
     {"edt202pdv", "31,00"},
-    {"edt203osnDisable", "1.100,00"},
-    {"edt203osn", "1.100,04"},
-    {"edt203pdv", "275,01"},
+    {"edt203osnDisable", "1.400,00"},
+    {"edt203osn", "1.400,13"},
+    {"edt203pdv", "343,03"},
     {"edt204osnDisable", "1.000,00"},
     {"edt204osn", "1.000,00"},
     {"edt204pdv", "250,00"},
@@ -85,17 +92,18 @@ const std::vector<std::pair<const char*, const char*>> kOcekivano = {
     {"edt213pdv", "200,00"},
     {"edt214pdv", "0,00"},
     {"edt215pdv", "0,00"},
-    {"edt200osnDisable", "4.150,00"},
-    {"edt200osn", "4.150,04"},
-    {"edt200pdv", "901,01"},
-    {"edt301osnDisable", "0,00"},
-    {"edt301pdv", "0,00"},
+    {"edt200osnDisable", "4.450,00"},
+    {"edt200osn", "4.450,13"},
+    {"edt200pdv", "969,03"},
+    {"edt301osnDisable", "300,00"},
+    {"edt301osn", "300,20"},
+    {"edt301pdv", "15,01"},
     {"edt302osnDisable", "100,00"},
     {"edt302osn", "100,00"},
     {"edt302pdv", "13,00"},
-    {"edt303osnDisable", "2.400,00"},
-    {"edt303osn", "2.000,00"},
-    {"edt303pdv", "500,00"},
+    {"edt303osnDisable", "2.550,00"},
+    {"edt303osn", "2.150,00"},
+    {"edt303pdv", "534,00"},
     {"edt304osnDisable", "1.000,00"},
     {"edt304osn", "1.000,00"},
     {"edt304pdv", "250,00"},
@@ -120,11 +128,11 @@ const std::vector<std::pair<const char*, const char*>> kOcekivano = {
     {"edt314osn", "4.000,00"},
     {"edt314pdv", "1.000,00"},
     {"edt315pdv", "-50,00"},
-    {"edt300osnDisable", "9.200,00"},
-    {"edt300osn", "8.800,00"},
-    {"edt300pdv", "2.053,00"},
-    {"edt000osn", "16.110,04"},
-    {"edt400pdv", "-1.151,99"},
+    {"edt300osnDisable", "9.650,00"},
+    {"edt300osn", "9.250,20"},
+    {"edt300pdv", "2.102,01"},
+    {"edt000osn", "16.410,13"},
+    {"edt400pdv", "-1.132,98"},
 };
 
 class ObrazacPDV : public KnjigePDV {
@@ -145,10 +153,16 @@ protected:
         ira(d, "111", {{"VrijednostIsporuke0", "60"}});
         ira(d, "202", {{"Osnovica5", "100"}, {"Porez5", "5"}});
         ira(d, "201", {{"Osnovica13", "200"}, {"Porez13", "26"}, {"Osnovica10", "50"}, {"Porez10", "5"}});
-        ira(d, "201", {{"Osnovica25", "1000"}, {"Porez25", "250"}});
+        ira(d, "201",
+            {{"Osnovica25", "1000"},
+             {"Porez25", "250"},
+             {"Osnovica22", "100"},
+             {"Porez22", "22.01"},
+             {"Osnovica23", "200"},
+             {"Porez23", "46.01"}});
         ira(d, "203", {{"Osnovica25_Usluge", "100"}, {"Porez25_Usluge", "25.01"}});
         // Not counted: a book kept out of the return, a day after the period, another entity,
-        // an account without a position.
+        // an account without a position, a sale on position 204.
         red("IRA", d, "201", knjigaIzvan, {{"Osnovica25", "999"}, {"Porez25", "249.75"}});
         ira(QDate(2026, 2, 1), "201", {{"Osnovica25", "80"}, {"Porez25", "20"}});
         const QString drugi = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
@@ -158,10 +172,17 @@ protected:
         const QString bezPozicije = stavka(nalog(d, temeljnica), {});
         db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, Osnovica25, Porez25) VALUES (" +
                      lit(bezPozicije) + ", " + lit(knjigaIRA) + ", 40, 10)");
+        ira(d, "204", {{"Osnovica25", "700"}, {"Porez25", "175"}});
 
         ura(d, "301", {{"Osnovica25", "2000"}, {"Pretporez25MSO", "500"}});
         ura(d, "301", {{"Osnovica25", "400"}, {"Pretporez25NMSO", "100"}});
+        ura(d, "301", {{"Osnovica5", "300"}, {"Pretporez5MSO", "15.01"}});
         ura(d, "302", {{"Osnovica13", "100"}, {"Pretporez13MSO", "13"}});
+        ura(d, "303",
+            {{"Osnovica22", "50"},
+             {"Pretporez22MSO", "11"},
+             {"Osnovica23", "100"},
+             {"Pretporez23MSO", "23"}});
         ura(d, "304", {{"Osnovica25", "1000"}, {"Pretporez25MSO", "250"}});
         ura(d, "305",
             {{"Osnovica25", "400"},
@@ -172,6 +193,10 @@ protected:
         ura(d, "311", {{"Osnovica25_Usluge", "800"}, {"Pretporez25MSO_Usluge", "200"}});
         ura(d, "314", {{"Osnovica25", "4000"}, {"Pretporez25MSO", "1000"}});
         ura(d, "315", {{"Pretporez25MSO", "-50"}});
+        // Not counted: a received-invoice book kept out of the return.
+        const QString uraIzvan = knjiga("URA interna " + ro.mid(1, 6), "URA");
+        db().Execute("UPDATE PorezneKnjige SET NeUlaziUPDVObrazac = 1 WHERE ID = " + lit(uraIzvan));
+        red("URA", d, "301", uraIzvan, {{"Osnovica25", "800"}, {"Pretporez25MSO", "200"}});
     }
 
     template <class F> F* popunjen() {
@@ -226,9 +251,9 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
     EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF<ObrazacPDV xmlns="));
     EXPECT_TRUE(b.endsWith("</ObrazacPDV>\r\n"));
     for (const char* dio : {"    <Podatak103>6500.00</Podatak103>",
-                            "      <Vrijednost>1100.04</Vrijednost>\r\n"
-                            "      <Porez>275.01</Porez>",
-                            "    <Podatak315>-50.00</Podatak315>", "    <Podatak400>-1151.99</Podatak400>",
+                            "      <Vrijednost>1400.13</Vrijednost>\r\n"
+                            "      <Porez>343.03</Porez>",
+                            "    <Podatak315>-50.00</Podatak315>", "    <Podatak400>-1132.98</Podatak400>",
                             "    <Podatak660>false</Podatak660>",
                             "<Naziv>Trgovina Lipa &amp; Hrast d.o.o.</Naziv>", "    <PodaciZaUstup/>",
                             "<Uskladjenost dc=\"http://purl.org/dc/terms/conformsTo\">"
@@ -292,8 +317,8 @@ TEST_F(ObrazacPDV, TypedAmountsAreCheckedAndCountAsHandEntry) {
         }
     }
     // 5,00 became -12,50 at the end: II. and IV. follow.
-    EXPECT_EQ(tekstPolja(f, "edt200pdv"), "883,51");
-    EXPECT_EQ(tekstPolja(f, "edt400pdv"), "-1.169,49");
+    EXPECT_EQ(tekstPolja(f, "edt200pdv"), "951,53");
+    EXPECT_EQ(tekstPolja(f, "edt400pdv"), "-1.150,48");
     EXPECT_TRUE(f->rucnoMijenjano);
     // Section VI.1 takes no negative amount; a bad amount stops "Prikaži" before any file.
     dialogs.clear();
@@ -327,8 +352,8 @@ TEST_F(ObrazacPDV, ThePrintedFormShowsTheReturnAndMarksAHandEntry) {
     const QString html = framework::fromCp1250(d.readAll());
     for (const char* dio :
          {"<title>Financijsko knjigovodstvo - Obrazac PDV (v.2026.01)</title>",
-          "Trgovina Lipa &amp; Hrast d.o.o.", "OD <b>01.01.2026</b> DO <b>31.01.2026</b>", "-1.151,99",
-          "1.100,04", "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)", "<b>NE</b>",
+          "Trgovina Lipa &amp; Hrast d.o.o.", "OD <b>01.01.2026.</b> DO <b>31.01.2026.</b>", "-1.132,98",
+          "1.400,13", "OBRAČUN SASTAVIO<br>[ručni upis]<br>(ime, prezime i potpis)", "<b>NE</b>",
           ">12,5</span>", "page-break-before: always", "Ana Horvat"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
     // Line I.8 now 0: an empty cell beside the X cells.
@@ -392,6 +417,58 @@ TEST_F(ObrazacPDV, BankStatementsDatedBeforeTheirPredecessorAreNamedBeforeTheFil
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().first().text,
-              "Provjerite datume oko bankovnih izvoda:\r\n\r\nIzvod ZaBa br. 8 od 09.03.2026\r\n");
-    EXPECT_EQ(tekstPolja(f, "edt203pdv"), "275,01"); // the fill ran all the same
+              "Provjerite datume oko bankovnih izvoda:\r\n\r\nIzvod ZaBa br. 8 od 09.03.2026.\r\n");
+    EXPECT_EQ(tekstPolja(f, "edt203pdv"), "343,03"); // the fill ran all the same
+}
+
+TEST_F(ObrazacPDV, TheWrittenFileIsCopiedWhereTheUserChooses) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    f->btnPrikazi->click();
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    const QString cilj = program.filePath("kopija-za-knjigovodju.xml");
+    dialogs.clear();
+    dialogs.onDialog([&](QDialog& d) {
+        auto* izbor = qobject_cast<QFileDialog*>(&d);
+        EXPECT_NE(izbor, nullptr);
+        EXPECT_EQ(d.windowTitle(), "Kopiranje XML datoteke");
+        izbor->selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    EXPECT_EQ(dialogs.lastText(), "Datoteka je uspješno kopirana!");
+    QFile izvor(f->DatotekaXml()), kopija(cilj);
+    ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), izvor.readAll());
+}
+
+TEST_F(ObrazacPDV, ADatabaseErrorStopsTheFillAndLeavesTheEditsAsTheyWere) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    upisi(f, "edt201pdv", "7,00");
+    // The received-invoice book can no longer be read by the program's users.
+    db().Execute("REVOKE SELECT ON FinancijskoURA FROM welmo_program");
+    struct Vrati {
+        ~Vrati() { db().Execute("GRANT SELECT ON FinancijskoURA TO welmo_program"); }
+    } vrati;
+    // Each message notes whether a progress window is still on screen when it is shown.
+    struct PorukeSNapretkom : testsupport::ScriptedDialogs {
+        QList<bool> napredakOtvoren;
+        int message(const framework::MessageRequest& r) override {
+            bool otvoren = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                otvoren |= qobject_cast<framework::TfrmProgress*>(w) && w->isVisible();
+            napredakOtvoren << otvoren;
+            return ScriptedDialogs::message(r);
+        }
+    } poruke;
+    f->btnPopuniObrazac->click();
+    ASSERT_EQ(poruke.shown().size(), 1);
+    EXPECT_TRUE(poruke.lastText().startsWith("Greška u dohvatu podataka.\r\n\r\n"))
+        << poruke.lastText().toStdString();
+    EXPECT_TRUE(poruke.lastText().contains("FROM FinancijskoURA B"));
+    EXPECT_FALSE(poruke.napredakOtvoren.first()) << "the progress window is closed before the message";
+    EXPECT_EQ(tekstPolja(f, "edt201pdv"), "7,00");
+    EXPECT_EQ(tekstPolja(f, "edt303pdv"), "534,00");
+    EXPECT_TRUE(f->rucnoMijenjano);
+    EXPECT_FALSE(f->upisIzBaze);
 }

@@ -1,0 +1,42 @@
+#include "ledger/Knjige.h"
+
+namespace ledger {
+
+const Knjiga& Financijsko() {
+    static const Knjiga k{"Financijsko",
+                          "KontniPlan",
+                          "Financijsko knjigovodstvo",
+                          "sp_Zatvori_Stavku",
+                          "sp_Otvori_Jednu_Stavku",
+                          "sp_Otvori_Stavku"};
+    return k;
+}
+
+const Knjiga& Neprofitno() {
+    static const Knjiga k{"Neprofitno",
+                          "NeprofitnoKontniPlan",
+                          "Neprofitno knjigovodstvo",
+                          "sp_Neprofitno_Zatvori_Stavku",
+                          "sp_Neprofitno_Otvori_Jednu_Stavku",
+                          "sp_Neprofitno_Otvori_Stavku"};
+    return k;
+}
+
+const Knjiga& Obrtnici() {
+    static const Knjiga k{"Obrtnici",
+                          "ObrtniciKontniPlan",
+                          "Knjigovodstvo obrtnika",
+                          "sp_Obrtnici_Zatvori_Stavku",
+                          "sp_Obrtnici_Otvori_Jednu_Stavku",
+                          "sp_Obrtnici_Otvori_Stavku"};
+    return k;
+}
+
+const Knjiga& KnjigaModula(const QString& modul) {
+    for (const Knjiga* k : {&Neprofitno(), &Obrtnici()})
+        if (modul == QString::fromUtf8(k->modul))
+            return *k;
+    return Financijsko();
+}
+
+} // namespace ledger

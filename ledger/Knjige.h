@@ -1,0 +1,29 @@
+#pragma once
+
+// The three ledgers as data: the general ledger, the non-profit ledger and the craftsmen's
+// books share their tables' pattern; each has its table prefix, its chart of accounts, its
+// module name and the names of its matching functions.
+
+#include <QString>
+
+namespace ledger {
+
+struct Knjiga {
+    const char* prefiks;    // "Financijsko": FinancijskoZaglavlja, FinancijskoStavke ...
+    const char* kontniPlan; // its chart of accounts
+    const char* modul;      // the module name the screens carry
+    const char* zatvori;    // its matching functions: close two items,
+    const char* otvoriVezu; // remove one link,
+    const char* otvoriSve;  // remove all links of an item
+
+    QString Tablica(const char* ime) const { return QString::fromLatin1(prefiks) + QString::fromLatin1(ime); }
+};
+
+const Knjiga& Financijsko();
+const Knjiga& Neprofitno();
+const Knjiga& Obrtnici();
+// The ledger of a module name: "Neprofitno knjigovodstvo" and "Knjigovodstvo obrtnika" their
+// own, any other the general ledger.
+const Knjiga& KnjigaModula(const QString& modul);
+
+} // namespace ledger

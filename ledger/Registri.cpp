@@ -1,0 +1,162 @@
+#include "ledger/Registri.h"
+
+#include "framework/FormRegistry.h"
+#include "ledger/Podaci.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/Polja.h"
+
+#include <utility>
+
+namespace ledger {
+
+namespace {
+
+constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
+constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
+constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+
+const char* const kKontaRegistra = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
+
+// The help of the description and type of a document kind, on their boxes.
+void DokumentiDodaci(sales::TfrmSifarnik& f) {
+    static const char* const opis =
+        "Opis\r\n---------------------------------------------------------\r\n"
+        "PST - dokument početnog stanja\r\n"
+        "URA - pri knjiženju za potražni konto s opisom URA automatski se otvara def. knjiga URA\r\n"
+        "IRA - pri knjiženju za dugovni konto s opisom IRA automatski se otvara def. knjiga IRA\r\n"
+        "BLA - pri knjiženju za dugovni konto s opisom IRA automatski se otvara def. knjiga IRA-Dnevnih "
+        "prometa\r\n"
+        "BLA - pri knjiženju za potražni konto s opisom BLA automatski se otvara def. knjiga IRA-Dnevnih "
+        "prometa\r\n"
+        "         ovaj slučaj koristimo kada unosimo podatke u knjigu IRA-Dnevnih prometa na osnovu porezne "
+        "osnovice\r\n"
+        "TEM - ako je temeljnica uparena ne pita \"Da li ste završili\"\r\n"
+        "BI - bankovni izvod";
+    static const char* const tip =
+        "Tipovi dokumenta\r\n---------------------------------------------------------\r\n"
+        "Dugovni - za dokumente koji zadužuju kartice, npr. sa opisom PST, URA i IRA\r\n"
+        "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI";
+    for (const auto& [kontrola, tekst] :
+         {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
+        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
+            w->setToolTip(QString::fromUtf8(tekst));
+}
+
+} // namespace
+
+const sales::Sifarnik& OpisDokumenata() {
+    static const sales::Sifarnik opis{
+        .klasa = "TfrmFinancijskoDokumenti",
+        .naslov = "Dokumenti",
+        .tablica = "FinancijskoDokumentiKnjizenja",
+        .redoslijed = "Naziv",
+        .polja = {{"Općenito|Dokument:", "Naziv", "Naziv:", TekstR},
+                  {"Općenito|Dokument:", "KratkiNaziv", "Kratki naziv:", TekstR},
+                  {"Općenito|Dokument:", "OpisDokumentaKnjizenjaID", "Opis:", PopisR,
+                   "SELECT ID, Naziv FROM OpisiDokumenataKnjizenja ORDER BY Naziv"},
+                  {"Općenito|Dokument:", "TipDokumentaKnjizenjaID", "Tip dokumenta:", PopisR,
+                   "SELECT ID, Naziv FROM TipoviDokumenataKnjizenja ORDER BY Naziv"},
+                  {"Općenito|Dokument:", "PretpostavljeniKontoID", "Pretpostavljeni konto:", PopisR,
+                   kKontaRegistra, "Konto", "Naziv"},
+                  {"Općenito|Dokument:", "PretpostavljenoMjestoTroskaID",
+                   "Pretpostavljeni profitni centar / mjesto troška:", PopisR,
+                   "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
+                  {"Općenito|Dokument:", "ZatvoriNaIstomDokumentu",
+                   "Automatsko zatvaranje na istom dokumentu", KvacicaR},
+                  {"Općenito|Tečaj:", "KoristiSrednjiTecaj",
+                   "Koristi se: Srednji tečaj (inače Prodajni tečaj)", KvacicaR},
+                  {"Općenito|Analiza deviznih kartica:", "NeUlaziUanalizuDevKartica",
+                   "Ne ulazi u analizu deviznih kartica (u valuti)", KvacicaR}},
+        .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
+        .dodaci = DokumentiDodaci,
+        .stupciGrida = {{"Naziv", "Naziv"}}};
+    return opis;
+}
+
+const sales::Sifarnik& OpisMjestaTroska() {
+    static const sales::Sifarnik opis{
+        .klasa = "TfrmFinancijskoMjestaTroska",
+        .naslov = "Profitni centri / mjesta troška",
+        .tablica = "MjestaTroska",
+        .redoslijed = "Naziv",
+        .polja =
+            {{"Općenito|Profitni centar / mjesto troška:", "Naziv", "Naziv:", TekstR},
+             {"Općenito|Profitni centar / mjesto troška:", "Oznaka", "Oznaka:", TekstR},
+             {"Općenito|Profitni centar / mjesto troška:", "eOznaka", "eOznaka:", TekstR},
+             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoDokumentiKnjizenjaID",
+              "Dokument URA:", PopisR,
+              "SELECT d.ID, d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
+              "o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'URA' ORDER BY d.Naziv"},
+             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoDokumentiIRAID",
+              "Dokument IRA:", PopisR,
+              "SELECT d.ID, d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
+              "o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'IRA' ORDER BY d.Naziv"},
+             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoKontoURAID", "Konto URA:", PopisR,
+              kKontaRegistra, "Konto", "Naziv"},
+             {"Općenito|Profitni centar / mjesto troška:", "FinancijskoKontoIRAID", "Konto IRA:", PopisR,
+              kKontaRegistra, "Konto", "Naziv"}},
+        .obavezna = {{"Naziv", "Niste upisali naziv profitnog centra / mjesta troška."}},
+        .stupciGrida = {{"Naziv", "Naziv"}}};
+    return opis;
+}
+
+const sales::Sifarnik& OpisPredlozaka() {
+    static const sales::Sifarnik opis{
+        .klasa = "TfrmFinancijskoPredlosci",
+        .naslov = "Predlošci",
+        .tablica = "FinancijskoPredlozakZaglavlja",
+        .redoslijed = "InsertTime",
+        .polja = {{"Općenito", "DokumentKnjizenjaID", "Dokument:", PopisR,
+                   "SELECT ID, Naziv FROM FinancijskoDokumentiKnjizenja ORDER BY Naziv"},
+                  {"Općenito", "KontoID", "Konto:", PopisR, kKontaRegistra, "Konto", "Naziv"},
+                  {"Općenito", "PoslovniPartnerID", "Poslovni partner:", PopisR,
+                   "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
+                  {"Općenito", "StranaID", "Strana:", PopisR, "SELECT ID, Naziv FROM Strane ORDER BY Naziv"}},
+        .tablicaStavki = "FinancijskoPredlozakStavke",
+        .redoslijedStavki = "RedniBroj",
+        .poljaStavki = {{"Stavke", "RedniBroj", "R.br.", TekstR},
+                        {"Stavke", "KontoID", "Konto", PopisR, kKontaRegistra, "Konto"},
+                        {"Stavke", "Dugovni", "Dugovni (faktor)", TekstR},
+                        {"Stavke", "Potrazni", "Potražni (faktor)", TekstR}},
+        .obavezna = {{"DokumentKnjizenjaID", "Niste odabrali dokument."},
+                     {"KontoID", "Niste odabrali konto."}},
+        .stavkeUGridu = true,
+        .redniBroj = "RedniBroj",
+        .stupacNoveStavke = "KontoID",
+        .stupciGrida = {{"DokumentKnjizenjaID", "Dokument"}, {"KontoID", "Konto"}}};
+    return opis;
+}
+
+TfrmFinancijskoMjestaTroska::TfrmFinancijskoMjestaTroska(QWidget* owner, const QString& modul,
+                                                         const QString& radnaOrganizacijaID)
+    : TfrmSifarnik(owner, modul, OpisMjestaTroska()), ro_(radnaOrganizacijaID) {
+    QString stupci = QStringLiteral("ID, RadnaOrganizacijaID");
+    for (const sales::Polje& p : OpisMjestaTroska().polja)
+        stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
+    qMain->SQL.SetText("SELECT " + stupci + " FROM MjestaTroska WHERE RadnaOrganizacijaID = " +
+                       rtl::QuotedStr(ro_) + " ORDER BY Naziv");
+}
+
+void TfrmFinancijskoMjestaTroska::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterInsert(d);
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(ro_);
+}
+
+void RegistrirajRegistre(framework::FormRegistry& registar) {
+    for (const sales::Sifarnik* opis : {&OpisDokumenata(), &OpisPredlozaka()})
+        registar.registerForm(opis->klasa,
+                              [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                                  auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+                                  f->RunCreate();
+                                  return f;
+                              });
+    registar.registerForm(
+        "TfrmFinancijskoMjestaTroska", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new TfrmFinancijskoMjestaTroska(owner, args.Modul, TrenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+}
+
+} // namespace ledger

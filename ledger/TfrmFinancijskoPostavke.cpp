@@ -1,0 +1,260 @@
+#include "ledger/TfrmFinancijskoPostavke.h"
+
+#include "framework/Guard.h"
+#include "framework/Upit.h"
+#include "ledger/Podaci.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ledger {
+
+namespace {
+
+using framework::VrstaPolja;
+constexpr VrstaPolja BrojP = VrstaPolja::Broj;
+constexpr VrstaPolja DatumP = VrstaPolja::Datum;
+constexpr VrstaPolja DaNeP = VrstaPolja::DaNe;
+constexpr VrstaPolja SifraP = VrstaPolja::Sifra;
+constexpr VrstaPolja IznosP = VrstaPolja::Iznos;
+constexpr VrstaPolja TekstP = VrstaPolja::Tekst;
+constexpr VrstaPolja PopisP = VrstaPolja::Popis;
+
+const char* const kDok = "SELECT ID, Naziv FROM FinancijskoDokumentiKnjizenja ORDER BY Naziv";
+const char* const kDokURA =
+    "SELECT d.ID, d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o "
+    "ON o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'URA' ORDER BY d.Naziv";
+const char* const kDokIRA =
+    "SELECT d.ID, d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o "
+    "ON o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'IRA' ORDER BY d.Naziv";
+const char* const kKontaPostavki =
+    "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto";
+const char* const kKonta4 =
+    "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan WHERE Konto LIKE '4%' ORDER BY Konto";
+const char* const kKonta7 =
+    "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan WHERE Konto LIKE '7%' ORDER BY Konto";
+const char* const kURA = "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                         "k.OpisPorezneKnjigeID WHERE o.Naziv = 'URA' ORDER BY k.Naziv";
+const char* const kIRA = "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                         "k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' ORDER BY k.Naziv";
+const char* const kPeriodi = "SELECT ID, Naziv FROM FinancijskoPeriodiOtplate ORDER BY BrojMjeseciPerioda";
+const char* const kProjekti =
+    "SELECT ID, COALESCE(Oznaka, '') || ' ' || COALESCE(Naziv, '') FROM FinancijskoProjekti ORDER BY Oznaka";
+
+QList<framework::GrupaPostavki> vlastitaPotrosnja() {
+    QList<framework::GrupaPostavki> g;
+    static const char* const stupci[3][7] = {
+        {"Grupa A", "VlastitaPotrosnjaAPostotak", "VlastitaPotrosnjaAOpis", "VlastitaPotrosnjaAKnjigaIRAID",
+         "VlastitaPotrosnjaADokumentID", "VlastitaPotrosnjaAKontoTroskovaID",
+         "VlastitaPotrosnjaAKontoPDVaID"},
+        {"Grupa B", "VlastitaPotrosnjaBPostotak", "VlastitaPotrosnjaBOpis", "VlastitaPotrosnjaBKnjigaIRAID",
+         "VlastitaPotrosnjaBDokumentID", "VlastitaPotrosnjaBKontoTroskovaID",
+         "VlastitaPotrosnjaBKontoPDVaID"},
+        {"Grupa C", "VlastitaPotrosnjaCPostotak", "VlastitaPotrosnjaCOpis", "VlastitaPotrosnjaCKnjigaIRAID",
+         "VlastitaPotrosnjaCDokumentID", "VlastitaPotrosnjaCKontoTroskovaID",
+         "VlastitaPotrosnjaCKontoPDVaID"}};
+    static const char* const postoci[3] = {"Postotak A:", "Postotak B:", "Postotak C:"};
+    for (int i = 0; i < 3; ++i)
+        g << framework::GrupaPostavki{stupci[i][0],
+                                      {{stupci[i][1], postoci[i], IznosP},
+                                       {stupci[i][2], "Opis:", TekstP},
+                                       {stupci[i][3], "Knjiga IRA:", SifraP, kIRA},
+                                       {stupci[i][4], "Dokument:", SifraP, kDokIRA},
+                                       {stupci[i][5], "Konto troškova (dugovni):", SifraP, kKontaPostavki},
+                                       {stupci[i][6], "Konto PDV-a (potražni):", SifraP, kKontaPostavki}}};
+    g << framework::GrupaPostavki{"",
+                                  {{"VlastitaPotrosnjaPretpostavljeno", "Pretpostavljeno:", PopisP,
+                                    "SELECT 'A', 'A' UNION ALL SELECT 'B', 'B' UNION ALL SELECT 'C', 'C'"}}};
+    return g;
+}
+
+} // namespace
+
+const QList<framework::StranicaPostavki>& StranicePostavki() {
+    static const QList<framework::StranicaPostavki> s = {
+        {"Knjiženje",
+         {{"",
+           {{"KnjizenjeGodina", "Godina:", BrojP},
+            {"KnjizenjeOdDatuma", "Period u kojem je dozvoljeno knjiženje: od", DatumP},
+            {"KnjizenjeDoDatuma", "do", DatumP},
+            {"PrikazOdDatuma", "Period iz kojeg se prikazuju podaci: od", DatumP},
+            {"PrikazDoDatuma", "do", DatumP},
+            {"InicijalizacijaStavke",
+             "Inicijalizacija stavke - na temelju prethodne stavke incijalizira se konto i poslovni partner",
+             DaNeP},
+            {"ZatvaranjeOdstupanje",
+             "Tolerancija kod zatvaranja stavaka kod prikaza stavaka s približnim iznosom: ±", IznosP},
+            {"ZatvaranjeNeGledajMjestoTroska", "Uvjet za zatvaranje nije mjesto troška/profitni centar",
+             DaNeP},
+            {"UnosProjekta", "Omogućen je unos projekta", DaNeP},
+            {"DefProjektID", "Pretpostavljeni projekt:", SifraP, kProjekti},
+            {"Predlosci", "Ne koristi predloške kod knjiženja", DaNeP}}}}},
+        {"Knjige URA/IRA",
+         {{"",
+           {{"DefKnjigaURAID", "Pretpostavljena knjiga URA:", SifraP, kURA},
+            {"DefKnjigaIRAID", "Pretpostavljena knjiga IRA:", SifraP, kIRA}}}}},
+        {"Pretpostavljeno",
+         {{"Pretpostavljeni dokumenti:",
+           {{"DefDokumentID", "Općenito:", SifraP, kDok},
+            {"DefDokBankovniIzvodiID", "Bankovni izvodi:", SifraP, kDok},
+            {"DefDokUlazniRacuniID", "Ulazni računi:", SifraP, kDok},
+            {"DefDokIzlazniRacuniID", "Izlazni računi:", SifraP, kDok},
+            {"DefDokBlagajnaID", "Glavna blagajna:", SifraP, kDok},
+            {"DefDokDnevniPrometiID", "Dnevni prometi:", SifraP, kDok},
+            {"DefDokTemeljniceID", "Temeljnice:", SifraP, kDok},
+            {"DefDokPocetnoStanjeID", "Početno stanje:", SifraP, kDok}}}}},
+        {"Zatvaranje klase 4",
+         {{"",
+           {{"Zatvaranje4DokumentID", "Dokument:", SifraP, kDok},
+            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", "Konto rasporeda troškova (klasa 4):", SifraP,
+             kKonta4},
+            {"Zatvaranje4TroskoviKlasa7KontoID", "Konto troškova (klasa 7):", SifraP, kKonta7}}}}},
+        {"Zatvaranje klase 7",
+         {{"",
+           {{"Zatvaranje7DokumentID", "Dokument:", SifraP, kDok},
+            {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID",
+             "Konto razlike prihoda i rashoda (klasa 7):", SifraP, kKonta7}}}}},
+        {"Temeljnica R2 računa",
+         {{"Neplaćeni:",
+           {{"R2R2IznosKontoID", "Konto računa:", SifraP, kKontaPostavki},
+            {"R2R2PretporezKontoID", "Konto pretporeza 25%:", SifraP, kKontaPostavki},
+            {"R2R2Pretporez13KontoID", "Konto pretporeza 13%:", SifraP, kKontaPostavki},
+            {"R2R2Pretporez5KontoID", "Konto pretporeza 5%:", SifraP, kKontaPostavki}}},
+          {"Plaćeni:",
+           {{"R2IznosKontoID", "Konto računa:", SifraP, kKontaPostavki},
+            {"R2PretporezKontoID", "Konto pretporeza 25%:", SifraP, kKontaPostavki},
+            {"R2Pretporez13KontoID", "Konto pretporeza 13%:", SifraP, kKontaPostavki},
+            {"R2Pretporez5KontoID", "Konto pretporeza 5%:", SifraP, kKontaPostavki},
+            {"R2KnjigaURAID", "Knjiga URA:", SifraP, kURA},
+            {"R2DokumentID", "Dokument:", SifraP, kDokURA}}},
+          {"", {{"AutomatskoKnjizenjeR2Racuna", "Automatsko knjiženje R2 računa", DaNeP}}}}},
+        {"Temeljnica URA uvoz",
+         {{"Neplaćeni:",
+           {{"UvozIznosKontoID", "Konto računa:", SifraP, kKontaPostavki},
+            {"UvozPretporezKontoID", "Konto pretporeza:", SifraP, kKontaPostavki}}},
+          {"Plaćeni:",
+           {{"UvozPlacenoIznosKontoID", "Konto računa:", SifraP, kKontaPostavki},
+            {"UvozPlacenoPretporezKontoID", "Konto pretporeza:", SifraP, kKontaPostavki},
+            {"UvozPlacenoKnjigaURAID", "Knjiga URA-uvoz:", SifraP, kURA},
+            {"UvozPlacenoDokumentID", "Dokument:", SifraP, kDokURA}}},
+          {"", {{"AutomatskoKnjizenjeUvozRacuna", "Automatsko knjiženje uvoznih računa", DaNeP}}}}},
+        {"Vlastita potrošnja", vlastitaPotrosnja()},
+        {"Kompenzacije", {{"", {{"KompenzacijeDokumentID", "Dokument kompenzacija:", SifraP, kDok}}}}},
+        {"Ugovori",
+         {{"",
+           {{"UgovoriDefPeriodOtplateID", "Period otplate:", SifraP, kPeriodi},
+            {"UgovoriDefPocetakOtplateDana", "Početak otplate (dana):", BrojP},
+            {"UgovoriDefPocetakOtplateMjeseci", "Početak otplate (mjeseci):", BrojP},
+            {"UgovoriDefPocetakOtplateGodina", "Početak otplate (godina):", BrojP},
+            {"UgovoriDefPocetakOtplateOdPrvogDana", "Uvijek od prvog dana u mjesecu", DaNeP},
+            {"UgovoriDefBrojDanaValute", "Broj dana valute:", BrojP}}}}},
+        {"Krediti",
+         {{"",
+           {{"KreditiMinimalniIznosMjesecneRate", "Minimalni iznos mjesečne rate:", IznosP},
+            {"KreditiMaksimalniBrojRata", "Maksimalni broj rata:", BrojP},
+            {"KreditiDefDokumentID", "Inicijalni dokument:", SifraP, kDok},
+            {"KreditiDefKontoID", "Inicijalni konto:", SifraP, kKontaPostavki},
+            {"KreditiDefPeriodOtplateID", "Period otplate:", SifraP, kPeriodi},
+            {"KreditiDefPocetakOtplateDana", "Početak otplate (dana):", BrojP},
+            {"KreditiDefPocetakOtplateMjeseci", "Početak otplate (mjeseci):", BrojP},
+            {"KreditiDefPocetakOtplateGodina", "Početak otplate (godina):", BrojP},
+            {"KreditiDefPocetakOtplateOdPrvogDana", "Uvijek od prvog dana u mjesecu", DaNeP},
+            {"KreditiDefBrojDanaValute", "Broj dana valute:", BrojP}}}}}};
+    return s;
+}
+
+TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn)
+    : QDialog(owner), conn_(conn), uid_(UidKorisnika(conn)) {
+    setObjectName(QStringLiteral("frmFinancijskoPostavke"));
+    setWindowTitle(QStringLiteral("Financijsko knjigovodstvo - Postavke"));
+    // The user's row, empty, on first opening.
+    framework::Izvrsi(
+        conn_,
+        "INSERT INTO FinancijskoPostavke (ID, UserID) SELECT gen_random_uuid(), :U WHERE NOT EXISTS "
+        "(SELECT 1 FROM FinancijskoPostavke WHERE UserID = :U)",
+        {{"U", uid_}});
+    auto* main = new QVBoxLayout(this);
+    pcPostavke = new QTabWidget(this);
+    main->addWidget(pcPostavke);
+    polja_ = framework::DodajStranice(pcPostavke, StranicePostavki(), &conn_);
+    framework::PostaviVrijednosti(this, polja_,
+                                  framework::UcitajPostavke(conn_, "FinancijskoPostavke", Uvjet(), polja_));
+    // Shown, changed elsewhere.
+    if (auto* projekt = findChild<QWidget*>(QStringLiteral("UnosProjekta")))
+        projekt->setEnabled(false);
+    for (const char* kredit : {"KreditiMinimalniIznosMjesecneRate", "KreditiMaksimalniBrojRata"})
+        if (QLineEdit* e = polje(kredit))
+            e->setToolTip(QString::fromUtf8(
+                "NAPOMENA:\r\nIste inicijalne postavke postoje i u matičnim podacima Poslovnih partnera\r\n"
+                "i ako su definirane tamo onda ove ovdje neće biti uzete u obzir pri obradi.\r\n"));
+    updGodina = new QSpinBox;
+    updGodina->setObjectName(QStringLiteral("updGodina"));
+    updGodina->setRange(1900, 2100);
+    const int godina = polje("KnjizenjeGodina") ? polje("KnjizenjeGodina")->text().toInt() : 0;
+    updGodina->setValue(godina > 0 ? godina : 2008);
+    auto* redGodine = new QHBoxLayout;
+    redGodine->addWidget(new QLabel(QStringLiteral("Godina:")));
+    redGodine->addWidget(updGodina);
+    redGodine->addStretch();
+    main->insertLayout(0, redGodine);
+    auto* gumbi = new QHBoxLayout;
+    main->addLayout(gumbi);
+    auto* btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"));
+    auto* btnOdustani = new QPushButton(QStringLiteral("&Odustani"));
+    gumbi->addStretch();
+    gumbi->addWidget(btnPotvrdi);
+    gumbi->addWidget(btnOdustani);
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+    if (QLineEdit* g = polje("KnjizenjeGodina"))
+        framework::On(g, &QLineEdit::textEdited, this, [this] { edtGodinaChange(); });
+    framework::On(updGodina, &QSpinBox::valueChanged, this, [this] { updGodinaClick(updGodina->value()); });
+}
+
+QString TfrmFinancijskoPostavke::Uvjet() const {
+    return "UserID = " + QString::number(uid_);
+}
+
+QLineEdit* TfrmFinancijskoPostavke::polje(const char* stupac) const {
+    return findChild<QLineEdit*>(QString::fromLatin1(stupac));
+}
+
+QDateEdit* TfrmFinancijskoPostavke::datum(const char* stupac) const {
+    return findChild<QDateEdit*>(QString::fromLatin1(stupac));
+}
+
+void TfrmFinancijskoPostavke::edtGodinaChange() {
+    bool ok = false;
+    const int g = polje("KnjizenjeGodina")->text().toInt(&ok);
+    if (!ok || g < 1900 || g > 2100)
+        return;
+    const QSignalBlocker b(updGodina);
+    updGodina->setValue(g);
+    datum("KnjizenjeOdDatuma")->setDate(QDate(g, 1, 1));
+    datum("KnjizenjeDoDatuma")->setDate(QDate(g, 12, 31));
+}
+
+void TfrmFinancijskoPostavke::updGodinaClick(int g) {
+    if (g <= 1900 || g >= 2100)
+        return;
+    polje("KnjizenjeGodina")->setText(QString::number(g));
+    for (const char* s : {"KnjizenjeOdDatuma", "PrikazOdDatuma"})
+        datum(s)->setDate(QDate(g, 1, 1));
+    for (const char* s : {"KnjizenjeDoDatuma", "PrikazDoDatuma"})
+        datum(s)->setDate(QDate(g, 12, 31));
+}
+
+void TfrmFinancijskoPostavke::btnPotvrdiClick() {
+    framework::SpremiPostavke(conn_, "FinancijskoPostavke", Uvjet(), polja_,
+                              framework::ProcitajVrijednosti(this, polja_));
+    accept();
+}
+
+} // namespace ledger

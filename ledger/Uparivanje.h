@@ -1,0 +1,29 @@
+#pragma once
+
+// Matching of ledger items through the database's matching functions (one transaction each,
+// the items locked in key order; see schema 1401): closing an item against a counter item,
+// removing one link, removing every link of an item. A refusal of the database (an open
+// amount that would fall below 0 or rise above its item's amount, a missing item) comes back
+// as ado::EDatabaseError with its Croatian message, and nothing is written.
+
+#include "ledger/Knjige.h"
+#include "platform/rtl/Currency.h"
+
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger {
+
+// Closes item 1 against counter item 2: iznosDug of item 2's debit side, iznosPot of its
+// credit side (negative for a storno pairing).
+void ZatvoriStavku(ado::TADOConnection& conn, const Knjiga& knjiga, const QString& stavka1ID,
+                   const QString& stavka2ID, rtl::Currency iznosDug, rtl::Currency iznosPot);
+// Removes one link; false when it was gone already.
+bool OtvoriVezu(ado::TADOConnection& conn, const Knjiga& knjiga, const QString& vezaID);
+// Removes every link of the item; the number removed.
+int OtvoriStavku(ado::TADOConnection& conn, const Knjiga& knjiga, const QString& stavkaID);
+
+} // namespace ledger

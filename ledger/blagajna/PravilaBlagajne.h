@@ -1,0 +1,64 @@
+#pragma once
+
+// The rules of cash vouchers that the voucher screen calls: the number proposed for a voucher
+// (one counter per entity, cash desk, cash document and year, handed out by the shared
+// numbering routine), the running order number, the checks of a header before it is saved,
+// the receipts, payments and balance of a cash desk in a year, and the user's settings row.
+
+#include "platform/rtl/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::blagajna {
+
+// Next Broj of the sequence of the entity, cash desk, cash document and the date's year; 0
+// while a key is missing.
+int PredloziBrojBlagajne(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                         const QString& BlagajnaID, const QString& DokumentID, const QDate& datum);
+
+// Next RedniBroj over the whole table (the order of the voucher list).
+int SljedeciRedniBrojBlagajne(ado::TADOConnection& conn);
+
+struct ZaglavljeBlagajne {
+    QString ID, RadnaOrganizacijaID, BlagajnaID, DokumentID;
+    QDate Datum;
+    int Broj = 0; // 0: no number
+};
+
+// The refusal of a header's save ("Već postoji zaglavlje s tim brojem.", "Datum je izvan
+// perioda."), empty when it may be saved. Without a number, a date or a document neither check runs.
+QString ProvjeriZaglavljeBlagajne(ado::TADOConnection& conn, const ZaglavljeBlagajne& z, int godinaKnjizenja);
+
+struct SumeBlagajne {
+    rtl::Currency primici, izdaci;
+    rtl::Currency saldo() const { return primici - izdaci; }
+};
+
+// Receipts and payments of the cash desk of the entity in the year.
+SumeBlagajne SumeBlagajneUGodini(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                 const QString& BlagajnaID, int godina);
+
+// The connected user's uid in sysusers; -1 when the login is not there.
+int UidKorisnika(ado::TADOConnection& conn);
+
+// The user's cash-desk settings row: its posting year (0: none) and default cash desk.
+struct PostavkeBlagajne {
+    bool postoji = false;
+    int Godina = 0;
+    QString DefBlagajnaID;
+};
+PostavkeBlagajne UcitajPostavkeBlagajne(ado::TADOConnection& conn, int UserID);
+
+} // namespace ledger::blagajna
+
+namespace ledger::blagajna {
+
+// The amount of an item: price times quantity to the cent (halves away from zero), exact.
+rtl::Currency IznosStavkeBlagajne(rtl::Currency cijena, rtl::Currency kolicina);
+
+} // namespace ledger::blagajna

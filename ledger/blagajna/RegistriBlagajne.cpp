@@ -1,0 +1,49 @@
+#include "ledger/blagajna/RegistriBlagajne.h"
+
+namespace ledger::blagajna {
+
+const std::vector<sales::Sifarnik>& RegistriBlagajne() {
+    using sales::Vrsta;
+    static const std::vector<sales::Sifarnik> r = {
+        {.klasa = "TfrmBlagajnaVrsteBlagajni",
+         .naslov = "Vrste blagajni",
+         .tablica = "BlagajnaVrste",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Vrsta blagajne:", "Naziv", "Naziv:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmBlagajnaDokumenti",
+         .naslov = "Dokumenti",
+         .tablica = "BlagajnaDokumenti",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Dokument:", "Naziv", "Naziv:", Vrsta::Tekst},
+                   {"Općenito|Dokument:", "Opis", "Opis:", Vrsta::Tekst},
+                   {"Općenito|Dokument:", "Dugovno", "Dugovno:", Vrsta::Zastavica},
+                   {"Općenito|Dokument:", "Potrazno", "Potražno:", Vrsta::Zastavica}},
+         .obavezna = {{"Naziv", "Niste upisali naziv."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmBlagajnaVrsteDokumenata",
+         .naslov = "Vrste dokumenata",
+         .tablica = "BlagajnaVrsteDokumenata",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Vrsta dokumenta:", "Naziv", "Naziv:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmBlagajnaUsluge",
+         .naslov = "Usluge",
+         .tablica = "BlagajnaUsluge",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Usluga:", "Naziv", "Naziv:", Vrsta::Tekst},
+                   {"Općenito|Usluga:", "PorezNaDodanuVrijednostID", "Porez:", Vrsta::Lookup,
+                    "SELECT ID, Oznaka, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Oznaka",
+                    "Oznaka", "Naziv"},
+                   {"Općenito|Usluga:", "Cijena", "Cijena:", Vrsta::Tekst},
+                   {"Općenito|Usluga:", "KontoID", "Konto:", Vrsta::Lookup,
+                    "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"}},
+         .obavezna = {{"Naziv", "Niste upisali naziv."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+    };
+    return r;
+}
+
+} // namespace ledger::blagajna

@@ -1,0 +1,512 @@
+// The main cash desk as a program user drives it (offscreen, through the dialog seam): cash
+// vouchers numbered per cash desk and document, the cash report of a day, the posting of a
+// period into the general ledger (and into the non-profit ledger for a non-profit entity) with
+// its output-VAT book row and link rows, and a second run that posts nothing.
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "ledger/blagajna/IspisBlagajne.h"
+#include "ledger/blagajna/Modul.h"
+#include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Texts in the failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using ledger::blagajna::TfrmBlagajnaKnjizenje;
+using ledger::blagajna::TfrmBlagajnaKnjizenjeBlagajne;
+
+namespace {
+
+QDateTime dan(int g, int m, int d) {
+    return QDateTime(QDate(g, m, d), QTime(0, 0));
+}
+
+// A program user as KreirajKorisnika makes one: a login in the program users' group.
+struct KorisnikBlagajne {
+    QString ime;
+    ado::TADOConnection conn;
+    int uid = 0;
+    explicit KorisnikBlagajne(const QString& naziv) {
+        ime = naziv + "_" + QString::number(QCoreApplication::applicationPid());
+        testsupport::createLoginRole(ime, "Tajna-85");
+        db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = ime;
+        p.Password = "Tajna-85";
+        conn.Open(p);
+        uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
+    }
+};
+
+class Blagajna : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        korisnik = new KorisnikBlagajne("blagajnik");
+        db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) SELECT 'Euro', '2023-01-01', "
+                     "'2099-12-31' WHERE NOT EXISTS (SELECT 1 FROM ValuteTecajevi WHERE Naziv = 'Euro')");
+        // Code lists and the two ledgers' charts, posting documents and an IRA book.
+        db().Execute(
+            "INSERT INTO OpisiKonta (Naziv) SELECT n FROM (VALUES ('BLA'), ('IRA')) v(n) WHERE NOT EXISTS "
+            "(SELECT 1 FROM OpisiKonta WHERE Naziv = v.n)");
+        db().Execute(
+            "INSERT INTO VrsteKonta (Naziv) SELECT n FROM (VALUES ('Analitički'), ('Sintetički')) v(n) "
+            "WHERE NOT EXISTS (SELECT 1 FROM VrsteKonta WHERE Naziv = v.n)");
+        db().Execute(
+            "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'BLA' WHERE NOT EXISTS (SELECT 1 FROM "
+            "OpisiDokumenataKnjizenja WHERE Naziv = 'BLA')");
+        db().Execute("INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'IRA' WHERE NOT EXISTS (SELECT 1 FROM "
+                     "OpisiPoreznihKnjiga WHERE Naziv = 'IRA')");
+        knjiga =
+            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) SELECT 'Test IRA blagajne', ID FROM "
+                 "OpisiPoreznihKnjiga WHERE Naziv = 'IRA' LIMIT 1");
+        for (const char* L : {"Financijsko", "Neprofitno"}) {
+            const QString l = QString::fromLatin1(L);
+            const QString plan = l == "Financijsko" ? QStringLiteral("KontniPlan") : l + "KontniPlan";
+            auto konto = [&](const char* broj, const char* opis) {
+                return novi("INSERT INTO " + plan + " (Konto, Naziv, VrstaKontaID, OpisKontaID) SELECT '" +
+                            broj + "', 'Konto " + broj +
+                            "', (SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički' LIMIT 1), " +
+                            (opis
+                                 ? "(SELECT ID FROM OpisiKonta WHERE Naziv = '" + QString(opis) + "' LIMIT 1)"
+                                 : QStringLiteral("NULL")));
+            };
+            Knjiga& k = l == "Financijsko" ? fin : nep;
+            k.blagajna = konto("1020", nullptr);
+            k.prihod = konto("7500", "BLA");
+            k.trosak = konto("4100", nullptr);
+            k.pdv13 = konto("2400", nullptr);
+            k.pdv25 = konto("2401", nullptr);
+            k.pdv5 = konto("2402", nullptr);
+            k.dokument = novi("INSERT INTO " + l +
+                              "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) SELECT "
+                              "'Blagajna', ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'BLA' LIMIT 1");
+        }
+        // The non-profit chart has the general chart's keys (the services name those).
+        db().Execute(
+            "UPDATE NeprofitnoKontniPlan n SET ID = k.ID FROM KontniPlan k WHERE k.Konto = n.Konto AND "
+            "k.Naziv = n.Naziv AND k.ID IN (" +
+            lit(fin.prihod) + ", " + lit(fin.trosak) + ")");
+        nep.prihod = fin.prihod;
+        nep.trosak = fin.trosak;
+        pdv25 =
+            novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T25', 'Test 25')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv25) + ", '2013-01-01', 25)");
+        pdv0 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T0', 'Test 0')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv0) + ", '2013-01-01', 0)");
+        usluga25 =
+            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
+                 "('Najam dvorane', " +
+                 lit(pdv25) + ", 12.3456, " + lit(fin.prihod) + ")");
+        usluga0 =
+            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
+                 "('Članarina', " +
+                 lit(pdv0) + ", 100, " + lit(fin.prihod) + ")");
+        uslugaTrosak =
+            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
+                 "('Uredski materijal', " +
+                 lit(pdv25) + ", 0, " + lit(fin.trosak) + ")");
+        uplatnica =
+            novi("INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Uplatnica', 1, 0)");
+        isplatnica =
+            novi("INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Isplatnica', 0, 1)");
+        glavna = novi("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Glavna')");
+        druga = novi("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Druga')");
+        const QString strana = tekst("INSERT INTO Strane (Naziv) VALUES ('Potražna') RETURNING ID");
+        db().Execute(
+            "INSERT INTO BlagajnaPostavke (UserID, Godina, DefBlagajnaID, PravilaKnjizenjaDokumentID, "
+            "PravilaKnjizenjaKontoUkupnoID, PravilaKnjizenjaUkupnoDugovna, PravilaKnjizenjaKontoPDV10ID, "
+            "PravilaKnjizenjaKontoPDV10StranaID, PravilaKnjizenjaKontoPDV22ID, "
+            "PravilaKnjizenjaKontoPDV22StranaID, PravilaKnjizenjaKontoPDV23ID, "
+            "PravilaKnjizenjaKontoPDV23StranaID, PravilaKnjizenjaOpis, PravilaKnjizenjaKnjigaID, "
+            "NeprofitnoPravilaKnjizenjaDokumentID, NeprofitnoPravilaKnjizenjaUkupnoKontoID, "
+            "NeprofitnoPravilaKnjizenjaUkupnoPotrazna, NeprofitnoPravilaKnjizenjaPDV10KontoID, "
+            "NeprofitnoPravilaKnjizenjaPDV10StranaID, NeprofitnoPravilaKnjizenjaPDV22KontoID, "
+            "NeprofitnoPravilaKnjizenjaPDV22StranaID, NeprofitnoPravilaKnjizenjaPDV23KontoID, "
+            "NeprofitnoPravilaKnjizenjaPDV23StranaID, NeprofitnoPravilaKnjizenjaOpis, "
+            "NeprofitnoPravilaKnjizenjaKnjigaIRAID) VALUES (" +
+            QString::number(korisnik->uid) + ", 2026, " + lit(glavna) + ", " + lit(fin.dokument) + ", " +
+            lit(fin.blagajna) + ", 1, " + lit(fin.pdv13) + ", " + lit(strana) + ", " + lit(fin.pdv25) + ", " +
+            lit(strana) + ", " + lit(fin.pdv5) + ", " + lit(strana) + ", 'Blagajna', " + lit(knjiga) + ", " +
+            lit(nep.dokument) + ", " + lit(nep.blagajna) + ", 0, " + lit(nep.pdv13) + ", " + lit(strana) +
+            ", " + lit(nep.pdv25) + ", " + lit(strana) + ", " + lit(nep.pdv5) + ", " + lit(strana) +
+            ", 'Blagajna udruge', " + lit(knjiga) + ")");
+    }
+    static void TearDownTestSuite() {
+        delete korisnik;
+        korisnik = nullptr;
+    }
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &korisnik->conn;
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) {
+            return kolona == "ID" ? ro : QString();
+        };
+        ASSERT_TRUE(program.isValid());
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.userName = korisnik->ime;
+        env.connection = &korisnik->conn;
+        env.currentEntityId = [this] { return ro; };
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+        seam.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        prozori.clear();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &db();
+    }
+
+    // A business entity of the form (a legal person unless it is a non-profit organisation).
+    static QString subjekt(const QString& naziv, const QString& oblik) {
+        db().Execute("INSERT INTO ObliciRadnihOrganizacija (Naziv) SELECT " + lit(oblik) +
+                     " WHERE NOT EXISTS (SELECT 1 FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) +
+                     ")");
+        return novi("INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba, OblikRadneOrganizacijeID) SELECT " +
+                    lit(naziv) + ", 1, ID FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) +
+                    " LIMIT 1");
+    }
+
+    std::unique_ptr<TfrmBlagajnaKnjizenje> otvoriKnjizenje(const QString& blagajna) {
+        auto f =
+            std::make_unique<TfrmBlagajnaKnjizenje>(nullptr, QStringLiteral("Glavna blagajna"), blagajna);
+        f->RunCreate();
+        f->show();
+        return f;
+    }
+
+    // A voucher entered on the form: the header, then its items (service, quantity; a price
+    // other than the service's when given).
+    struct Stavka {
+        QString usluga;
+        double kolicina;
+        const char* cijena = nullptr;
+    };
+    int unesi(TfrmBlagajnaKnjizenje& f, const QString& dokument, const QDateTime& datum,
+              std::vector<Stavka> stavke, const QString& napomena = {}) {
+        f.qZaglavlja->Append();
+        f.qZaglavlja->FieldByName("DokumentID").SetAsString(dokument);
+        f.qZaglavlja->FieldByName("Datum").SetAsDateTime(datum);
+        if (!napomena.isEmpty())
+            f.qZaglavlja->FieldByName("Napomena").SetAsString(napomena);
+        const int broj = f.qZaglavlja->FieldByName("Broj").AsInteger();
+        f.qZaglavlja->Post();
+        for (const Stavka& s : stavke) {
+            // After a new header the form already stands on its first new item.
+            if (f.qStavke->State() != ado::dsInsert)
+                f.qStavke->Append();
+            f.qStavke->FieldByName("UslugaID").SetAsString(s.usluga);
+            if (s.cijena)
+                f.qStavke->FieldByName("Cijena").SetAsCurrency(*rtl::Currency::parse(s.cijena));
+            f.qStavke->FieldByName("Kolicina").SetAsCurrency(rtl::Currency::fromDouble(s.kolicina));
+            f.qStavke->Post();
+        }
+        if (ado::InEditModes(f.qStavke->State()))
+            f.qStavke->Cancel();
+        return broj;
+    }
+
+    QString stranica() {
+        QFile file(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return framework::fromCp1250(file.readAll());
+    }
+
+    struct Knjiga {
+        QString blagajna, prihod, trosak, pdv13, pdv25, pdv5, dokument;
+    };
+    static inline KorisnikBlagajne* korisnik = nullptr;
+    static inline Knjiga fin, nep;
+    static inline QString knjiga, pdv25, pdv0, usluga25, usluga0, uslugaTrosak, uplatnica, isplatnica, glavna,
+        druga;
+    QString ro;
+    QTemporaryDir program;
+    testsupport::ScriptedDialogs seam;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+};
+
+// Hand-worked: receipts 125,00 at 25 % and 100,00 at 0 % on the "BLA" account, a payment of
+// 40,00 on the expense account, posted on 1.6.2026 by the rule without "ND".
+const struct {
+    const char* konto;
+    const char* dugovni;
+    const char* potrazni;
+} kTemeljnica[] = {
+    {"1020", "225", "40"}, // cash: receipts debit, payments credit
+    {"4100", "40", "0"},   // the payment's service account at the gross amount
+    {"7500", "0", "200"},  // receipts' account at the net amount (125 / 1,25 + 100)
+    {"2401", "0", "25"},   // VAT of the 25 % receipts on the second VAT account
+};
+
+} // namespace
+
+TEST_F(Blagajna, VouchersAreNumberedPerCashDeskAndDocumentAndRefuseATakenNumber) {
+    ro = subjekt("Test blagajna brojevi", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    ASSERT_TRUE(f->qZaglavlja->Active()) << seam.lastText().toStdString();
+    EXPECT_EQ(f->cmbFilter->currentText(), "Glavna");
+    // Receipts and payments have their own sequences; the item amount is price times quantity.
+    EXPECT_EQ(unesi(*f, uplatnica, dan(2026, 3, 2), {{usluga25, 3}}), 1);
+    EXPECT_EQ(tekst("SELECT Iznos FROM BlagajnaStavke WHERE ZaglavljeID = " +
+                    lit(f->qZaglavlja->FieldByName("ID").AsString())),
+              "37.0400"); // 12,3456 x 3
+    EXPECT_EQ(tekst("SELECT PorezNaDodanuVrijednostPosto FROM BlagajnaStavke WHERE ZaglavljeID = " +
+                    lit(f->qZaglavlja->FieldByName("ID").AsString())),
+              "25.000000");
+    EXPECT_EQ(unesi(*f, isplatnica, dan(2026, 3, 2), {{uslugaTrosak, 1, "10.005"}}), 1);
+    EXPECT_EQ(unesi(*f, uplatnica, dan(2026, 3, 3), {}), 2);
+    EXPECT_EQ(tekst("SELECT string_agg(Iznos::text, ' ' ORDER BY Iznos) FROM BlagajnaStavke s JOIN "
+                    "BlagajnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                    lit(ro)),
+              "10.0100 37.0400");
+    f->btnZaglavljaClick();
+    EXPECT_EQ(f->lblSaldo->text(), "Saldo: 27,03");
+
+    // Another cash desk starts its own sequence.
+    auto druga2 = otvoriKnjizenje("Druga");
+    EXPECT_EQ(unesi(*druga2, uplatnica, dan(2026, 3, 2), {}), 1);
+
+    // A number taken in the sequence is refused, and so is a date outside the posting year.
+    f->qZaglavlja->Append();
+    f->qZaglavlja->FieldByName("DokumentID").SetAsString(uplatnica);
+    f->qZaglavlja->FieldByName("Broj").SetAsInteger(2);
+    seam.clear();
+    f->dbnZaglavljaPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(seam.lastText(), "Već postoji zaglavlje s tim brojem.");
+    EXPECT_EQ(f->qZaglavlja->State(), ado::dsInsert);
+    f->qZaglavlja->FieldByName("Datum").SetAsDateTime(dan(2025, 12, 31));
+    f->qZaglavlja->FieldByName("Broj").SetAsInteger(7);
+    f->dbnZaglavljaPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+    f->qZaglavlja->Cancel();
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro)), "4");
+}
+
+TEST_F(Blagajna, CashReportOfADayCarriesTheStateFromTheStartOfTheYear) {
+    ro = subjekt("Test blagajna izvještaj", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 1, 10), {{usluga0, 1}});                     // 100,00 before the day
+    unesi(*f, isplatnica, dan(2026, 2, 1), {{uslugaTrosak, 1, "30"}});          // 30,00 before the day
+    unesi(*f, uplatnica, dan(2026, 2, 5), {{usluga25, 1, "50"}, {usluga0, 1}}); // the day: 50 + 100
+    unesi(*f, isplatnica, dan(2026, 2, 5), {{uslugaTrosak, 1, "20"}});
+    unesi(*f, uplatnica, dan(2026, 2, 6), {{usluga25, 1, "999"}}); // after the day
+
+    ledger::blagajna::TfrmBlagajnaIspisBlagajnickiIzvjestaj d(nullptr, false);
+    d.RunCreate();
+    d.show();
+    EXPECT_EQ(d.leBlagajna->currentText(), "Glavna"); // the user's default cash desk
+    d.dtpOdDatuma->SetDate(dan(2026, 2, 5));
+    d.dtpDoDatuma->SetDate(dan(2026, 2, 5));
+    d.btnPrikazi->click();
+    ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+    const QString html = stranica();
+    // One row per item of the day, receipts before payments; a payment shows 0,00 as receipt.
+    QStringList redovi;
+    const QRegularExpression red(
+        "<tr><td>05\\.02\\.2026</td><td>([^<]*)</td><td align=\"right\">(\\d+)</td><td>"
+        "([^<]*)</td><td>([^<]*)</td><td>[^<]*</td><td align=\"right\">([^<]*)</td><td "
+        "align=\"right\">([^<]*)</td></tr>");
+    for (auto it = red.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        redovi << QStringList{m.captured(1), m.captured(2), m.captured(3),
+                              m.captured(4), m.captured(5), m.captured(6)}
+                      .join('|');
+    }
+    EXPECT_EQ(redovi, (QStringList{"Uplatnica|2|7500|Najam dvorane|50,00|0,00",
+                                   "Uplatnica|2|7500|Članarina|100,00|0,00",
+                                   "Isplatnica|2|4100|Uredski materijal|0,00|20,00"}));
+    auto zbroj = [&html](const QString& natpis) {
+        const QRegularExpression r("<b>" + QRegularExpression::escape(natpis) +
+                                   "</b></td>((?:<td[^>]*>[^<]*</td>)+)</tr>");
+        const auto m = r.match(html);
+        return QString(m.captured(1)).remove(QRegularExpression("<[^>]*>"));
+    };
+    // Hand-worked: turnover 150 / 20, before the day 100 / 30.
+    EXPECT_EQ(zbroj("Promet blagajne:"), "150,0020,00");
+    EXPECT_EQ(zbroj("Prethodno stanje:"), "100,0030,00");
+    EXPECT_EQ(zbroj("STANJE:"), "250,0050,00");
+    EXPECT_EQ(zbroj("PRETHODNI SALDO:"), "70,00");
+    EXPECT_EQ(zbroj("SALDO:"), "200,00");
+}
+
+TEST_F(Blagajna, PeriodIsPostedIntoTheGeneralLedgerOnceWithItsVatBookRowAndLinks) {
+    ro = subjekt("Test blagajna knjiženje", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 5, 4), {{usluga25, 1, "125"}});
+    unesi(*f, uplatnica, dan(2026, 5, 20), {{usluga0, 1}});
+    auto druga2 = otvoriKnjizenje("Druga");
+    unesi(*druga2, isplatnica, dan(2026, 5, 25), {{uslugaTrosak, 1, "40"}});
+    unesi(*druga2, isplatnica, dan(2026, 6, 2), {{uslugaTrosak, 1, "999"}}); // after the period
+
+    auto knjizi = [this](bool ocekujeTemeljnicu) {
+        TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+        d.RunCreate();
+        d.show();
+        EXPECT_EQ(d.windowTitle(), "Blagajna - Knjiženje u Financijsko knjigovodstvo");
+        d.dtpOdDatuma->SetDate(dan(2026, 5, 1));
+        d.dtpDoDatuma->SetDate(dan(2026, 5, 31));
+        d.dtpNaDatum->SetDate(dan(2026, 6, 1));
+        seam.clear();
+        d.btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText(),
+                  ocekujeTemeljnicu ? "Knjiženje je završeno!" : "Nema podataka za knjiženje!");
+        return d.zadnjeKnjizenje;
+    };
+    const auto r = knjizi(true);
+    ASSERT_FALSE(r.ZaglavljeID.isEmpty());
+    EXPECT_EQ(r.Broj, 1);
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', Broj, Datum::date, Dugovni, Potrazni) FROM FinancijskoZaglavlja WHERE "
+              "ID = " +
+              lit(r.ZaglavljeID)),
+        "1|2026-06-01|265.0000|265.0000");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("SELECT k.Konto, s.Dugovni, s.Potrazni, s.Opis, s.RedniBroj FROM FinancijskoStavke s JOIN "
+                  "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                  lit(r.ZaglavljeID) + " ORDER BY s.RedniBroj");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 4);
+    // The cash item first, the VAT item last; the account items between them.
+    QStringList nadjeno;
+    for (; !q.Eof(); q.Next()) {
+        EXPECT_EQ(q.FieldByName("Opis").AsString(), "Blagajna");
+        nadjeno << q.FieldByName("Konto").AsString() + " " + q.FieldByName("Dugovni").AsString() + " " +
+                       q.FieldByName("Potrazni").AsString();
+    }
+    EXPECT_TRUE(nadjeno.first().startsWith("1020 "));
+    EXPECT_TRUE(nadjeno.last().startsWith("2401 "));
+    nadjeno.sort();
+    QStringList ocekivano;
+    for (const auto& s : kTemeljnica)
+        ocekivano << QString("%1 %2 %3").arg(s.konto, s.dugovni, s.potrazni);
+    ocekivano.sort();
+    EXPECT_EQ(nadjeno, ocekivano);
+    // The IRA row of the receipts' account: without ND the 0 % receipts count as bases at 25 %.
+    EXPECT_EQ(
+        tekst(
+            "SELECT concat_ws('|', i.KnjigaID = " + lit(knjiga) +
+            ", i.DatumDokumenta::date, i.DatumValute::date, i.VrijednostIsporuke0, i.Osnovica25, i.Porez25, "
+            "i.UkupanIznos) FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID WHERE "
+            "s.ZaglavljeID = " +
+            lit(r.ZaglavljeID)),
+        "t|2026-06-01|2026-06-16|0.0000|200.0000|50.0000|250.0000");
+    // Every voucher of the period, of both cash desks, is linked; the later one is not.
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaFinancijsko v JOIN BlagajnaZaglavlja z ON z.ID = "
+                    "v.BlagajnaZaglavljeID WHERE v.FinancijskoZaglavljeID = " +
+                    lit(r.ZaglavljeID) + " AND z.RadnaOrganizacijaID = " + lit(ro) +
+                    " AND v.Datum = current_date"),
+              "3");
+    EXPECT_EQ(r.Vezanih, 3);
+    EXPECT_EQ(prozori.size(), 1u); // the print of the posted voucher
+
+    // A second run over the period finds nothing and writes nothing.
+    const QString prije = tekst("SELECT COUNT(*) FROM FinancijskoZaglavlja") + "/" +
+                          tekst("SELECT COUNT(*) FROM FinancijskoStavke") + "/" +
+                          tekst("SELECT COUNT(*) FROM BlagajnaFinancijsko");
+    EXPECT_TRUE(knjizi(false).ZaglavljeID.isEmpty());
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM FinancijskoZaglavlja") + "/" +
+                  tekst("SELECT COUNT(*) FROM FinancijskoStavke") + "/" +
+                  tekst("SELECT COUNT(*) FROM BlagajnaFinancijsko"),
+              prije);
+    // The non-profit ledger's links are apart: none was written.
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaNeprofitno v JOIN BlagajnaZaglavlja z ON z.ID = "
+                    "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                    lit(ro)),
+              "0");
+}
+
+TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
+    ro = subjekt("Test udruga", "Neprofitna organizacija");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 7, 1), {{usluga25, 1, "125"}});
+    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+    d.RunCreate();
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Blagajna - Knjiženje u Neprofitno knjigovodstvo");
+    d.dtpOdDatuma->SetDate(dan(2026, 7, 1));
+    d.dtpDoDatuma->SetDate(dan(2026, 7, 31));
+    d.dtpNaDatum->SetDate(dan(2026, 7, 31));
+    d.btnPotvrdi->click();
+    const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+    ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT concat_ws('|', Broj, Dugovni, Potrazni, RadnaOrganizacijaID = " + lit(ro) +
+                    ") FROM NeprofitnoZaglavlja WHERE ID = " + lit(z)),
+              "1|125.0000|125.0000|t");
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY s.RedniBroj) "
+            "FROM NeprofitnoStavke s JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+            lit(z)),
+        "1020 125.0000 0.0000, 7500 0.0000 100.0000, 2401 0.0000 25.0000");
+    EXPECT_EQ(tekst("SELECT concat_ws('|', Osnovica25, Porez25, UkupanIznos) FROM NeprofitnoIRA i JOIN "
+                    "NeprofitnoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = " +
+                    lit(z)),
+              "100.0000|25.0000|125.0000");
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaNeprofitno WHERE NeprofitnoZaglavljeID = " + lit(z)), "1");
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro)), "0");
+}
+
+TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
+    ro = novi("INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba) VALUES ('Test obrt', 0)");
+    {
+        TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+        d.RunCreate();
+        seam.clear();
+        d.show();
+        EXPECT_EQ(seam.lastText(),
+                  "Nije moguće utvrditi vrstu knjigovodstva.\r\nProvjerite postavke u poslovnim subjektima.");
+    }
+    ro = subjekt("Test bez pravila", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 8, 1), {{usluga25, 1, "10"}});
+    db().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = NULL WHERE UserID = " +
+                 QString::number(korisnik->uid));
+    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+    d.RunCreate();
+    d.show();
+    d.dtpOdDatuma->SetDate(dan(2026, 8, 1));
+    d.dtpDoDatuma->SetDate(dan(2026, 8, 31));
+    d.dtpNaDatum->SetDate(dan(2026, 8, 31));
+    seam.clear();
+    d.btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(),
+              "Nisu definirana pravila knjiženja za financijsko knjigovodstvo!\r\nMatični podaci > Postavke");
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaFinancijsko v JOIN BlagajnaZaglavlja z ON z.ID = "
+                    "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                    lit(ro)),
+              "0");
+    db().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = 1 WHERE UserID = " +
+                 QString::number(korisnik->uid));
+}

@@ -1,0 +1,250 @@
+// Interest on late payment: the statutory rate tables as the initial data ship them (the ECB
+// main refinancing rate of the last day of the previous half-year + 8 or + 3 points), the
+// interest of a partner's invoices over a rate change against a hand-worked table (days, rate,
+// amount), and the calculation entered and printed by a program user through its form.
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/kamate/ObracunKamata.h"
+#include "ledger/kamate/TfrmKamateKnjizenje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
+#include "shell/ConstantValues.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using ledger::kamate::IzracunajKamatu;
+using ledger::kamate::StopaKamate;
+
+namespace {
+
+const char* const kPoduzetnici = "Zatezna kamata - poduzetnici i javno pravo";
+const char* const kOstali = "Zatezna kamata - ostali odnosi";
+
+rtl::Currency iznos(const char* t) {
+    return *rtl::Currency::parse(t);
+}
+
+class Kamate : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The program's initial data, as a new database gets it.
+        ASSERT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                   "/shell/constantvalues.ini"));
+        for (const char* t :
+             {"KamateMetode", "KamateTipoviStopa", "KamateStopeZaglavlja", "KamateStopeStavke"})
+            shell::UveziTablicuIzIni(db(), t, shell::ProcitajTekstIzIni(t, 0, false), false);
+        poduzetnici =
+            tekst(QString("SELECT ID FROM KamateStopeZaglavlja WHERE Naziv = '") + kPoduzetnici + "'");
+    }
+    std::vector<StopaKamate> stope() { return ledger::kamate::UcitajStopeKamata(db(), poduzetnici); }
+    static inline QString poduzetnici;
+};
+
+} // namespace
+
+TEST_F(Kamate, StatutoryRatesAreShippedHalfYearByHalfYear) {
+    // ECB main refinancing rate on the last day of the previous half-year: 2,50 (31.12.2022),
+    // 4,00 (30.6.2023), 4,50 (31.12.2023), 4,25 (30.6.2024), 3,15 (31.12.2024), 2,15 (30.6.2025).
+    const char* const ocekivano[][3] = {
+        {"2023-01-01", "10.500000", "5.500000"}, {"2023-07-01", "12.000000", "7.000000"},
+        {"2024-01-01", "12.500000", "7.500000"}, {"2024-07-01", "12.250000", "7.250000"},
+        {"2025-01-01", "11.150000", "6.150000"}, {"2025-07-01", "10.150000", "5.150000"},
+    };
+    for (const auto& r : ocekivano)
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(
+                tekst(
+                    QString("SELECT s.Stopa || '|' || m.Naziv || '|' || (s.Napomena LIKE '%Zakona o obveznim "
+                            "odnosima%') FROM KamateStopeStavke s JOIN KamateStopeZaglavlja z ON z.ID = "
+                            "s.ZaglavljeID JOIN KamateMetode m ON m.ID = s.MetodaID WHERE z.Naziv = '") +
+                    (i == 0 ? kPoduzetnici : kOstali) + "' AND s.OdDatuma = '" + r[0] + "'"),
+                QString(r[1 + i]) + "|Proporcionalna|true")
+                << r[0] << " " << i;
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM KamateStopeStavke"), "12");
+}
+
+TEST_F(Kamate, InterestOverARateChangeMatchesTheHandWorkedTable) {
+    // Hand-worked (decimal arithmetic, 365-day year): every day after the due date up to and
+    // including the end date at the rate in force that day.
+    const struct {
+        const char* iznos;
+        QDate od, do_;
+        QStringList razdoblja; // first day, last day, days, rate, interest
+        const char* kamata;
+    } slucajevi[] = {
+        // 1000 x 10,5 % x 15 / 365 = 4,3151; 1000 x 12 % x 20 / 365 = 6,5753; together 10,8904
+        {"1000",
+         QDate(2023, 6, 15),
+         QDate(2023, 7, 20),
+         {"16.06.2023-30.06.2023 15 10.500000 4,32", "01.07.2023-20.07.2023 20 12.000000 6,58"},
+         "10,89"},
+        // 600 x 12 % x 42 / 365 = 8,2849
+        {"600", QDate(2023, 7, 20), QDate(2023, 8, 31), {"21.07.2023-31.08.2023 42 12.000000 8,28"}, "8,28"},
+        // Days before the table's first rate earn nothing: 1000 x 10,5 % x 10 / 365 = 2,8767
+        {"1000", QDate(2022, 12, 1), QDate(2023, 1, 10), {"01.01.2023-10.01.2023 10 10.500000 2,88"}, "2,88"},
+        {"1000", QDate(2022, 12, 1), QDate(2022, 12, 31), {}, "0,00"},
+        // A payment on or before the due date ends no interval.
+        {"1000", QDate(2023, 6, 15), QDate(2023, 6, 15), {}, "0,00"},
+        {"1000", QDate(2023, 6, 15), QDate(2023, 6, 1), {}, "0,00"},
+    };
+    const std::vector<StopaKamate> s = stope();
+    for (const auto& c : slucajevi) {
+        const auto k = IzracunajKamatu(s, iznos(c.iznos), c.od, c.do_);
+        QStringList r;
+        for (const auto& d : k.razdoblja)
+            r << d.od.toString("dd.MM.yyyy") + "-" + d.do_.toString("dd.MM.yyyy") + " " +
+                     QString::number(d.dana) + " " + d.stopa + " " + shell::FormatirajIznos(d.kamata, 2);
+        EXPECT_EQ(r, c.razdoblja) << c.od.toString().toStdString();
+        EXPECT_EQ(shell::FormatirajIznos(k.kamata, 2), c.kamata) << c.od.toString().toStdString();
+    }
+    // Compound interest: 1000 x (1,12 ^ (31 / 365) - 1) = 9,6716; a whole year at 12 % = 120,00.
+    const std::vector<StopaKamate> slozena = {{QDate(2023, 1, 1), "12.000000", "Eksponencijalna"}};
+    EXPECT_EQ(shell::FormatirajIznos(
+                  IzracunajKamatu(slozena, iznos("1000"), QDate(2023, 3, 1), QDate(2023, 4, 1)).kamata, 2),
+              "9,67");
+    EXPECT_EQ(shell::FormatirajIznos(
+                  IzracunajKamatu(slozena, iznos("1000"), QDate(2023, 1, 1), QDate(2024, 1, 1)).kamata, 2),
+              "120,00");
+}
+
+TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
+    const QString ime = "kamate_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::createLoginRole(ime, "Tajna-85");
+    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-85";
+    ado::TADOConnection korisnik;
+    korisnik.Open(p);
+    const int uid = korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
+    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
+                 "PrikazDoDatuma) VALUES (" +
+                 QString::number(uid) +
+                 ", '2023-01-01', '2023-12-31', '2023-01-01', "
+                 "'2023-12-31')");
+    db().Execute(
+        "INSERT INTO Valute (TroslovnaOznaka, Naziv) SELECT 'EUR', 'Euro' WHERE NOT EXISTS (SELECT 1 FROM "
+        "Valute WHERE TroslovnaOznaka = 'EUR')");
+    db().Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) SELECT ID, 'Euro', '2023-01-01', "
+        "'2099-12-31' FROM Valute WHERE TroslovnaOznaka = 'EUR'");
+    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test vjerovnik')");
+    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test dužnik d.o.o.')");
+
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    framework::shellHooks().connMain = &korisnik;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("izvjestaji");
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.userName = ime;
+    env.connection = &korisnik;
+    env.currentEntityId = [ro] { return ro; };
+    env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    struct Vrati {
+        ~Vrati() {
+            testsupport::postaviNeutralneKuke();
+            framework::shellHooks().connMain = &db();
+        }
+    } vrati;
+    {
+        ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ado::TADOQuery& z = *f.qMain;
+        // The date of 2023 gives the year's period and the year's next number.
+        z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 9, 1), QTime(0, 0)));
+        EXPECT_EQ(z.FieldByName("OdDatuma").AsDateTime().date(), QDate(2023, 1, 1));
+        EXPECT_EQ(z.FieldByName("DoDatuma").AsDateTime().date(), QDate(2023, 12, 31));
+        EXPECT_EQ(z.FieldByName("Broj").AsInteger(), 1);
+        z.FieldByName("DoDatuma").SetAsDateTime(QDateTime(QDate(2023, 8, 31), QTime(0, 0)));
+        z.FieldByName("PoslovniPartnerID").SetAsString(partner);
+        z.FieldByName("StopaID").SetAsString(poduzetnici);
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(z.State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(z.FieldByName("PoslovniPartnerNaziv").AsString(), "Test dužnik d.o.o.");
+
+        // An invoice due outside the calculation's period stays in editing.
+        f.qRacuni->Append();
+        f.qRacuni->FieldByName("Valuta").SetAsDateTime(QDateTime(QDate(2022, 12, 1), QTime(0, 0)));
+        f.qRacuni->FieldByName("Iznos").SetAsCurrency(iznos("10"));
+        seam.clear();
+        f.dbnRacuni->Button(framework::nbPost)->click();
+        EXPECT_EQ(seam.lastText(), "Datum valute je izvan perioda obračuna.");
+        f.qRacuni->Cancel();
+
+        auto racun = [&](const QDate& datum, const QDate& valuta, const char* opis, const char* i) {
+            f.qRacuni->Append();
+            f.qRacuni->FieldByName("Datum").SetAsDateTime(QDateTime(datum, QTime(0, 0)));
+            f.qRacuni->FieldByName("Valuta").SetAsDateTime(QDateTime(valuta, QTime(0, 0)));
+            f.qRacuni->FieldByName("Opis").SetAsString(opis);
+            f.qRacuni->FieldByName("Iznos").SetAsCurrency(iznos(i));
+            f.dbnRacuni->Button(framework::nbPost)->click();
+        };
+        racun(QDate(2023, 5, 16), QDate(2023, 6, 15), "Račun 1/2023", "1000");
+        f.qUplate->Append();
+        f.qUplate->FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 7, 20), QTime(0, 0)));
+        f.qUplate->FieldByName("Iznos").SetAsCurrency(iznos("400"));
+        f.dbnUplate->Button(framework::nbPost)->click();
+        racun(QDate(2023, 7, 1), QDate(2023, 8, 1), "Račun 2/2023", "250");
+        EXPECT_EQ(tekst("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM KamateRacuni r JOIN "
+                        "KamateZaglavlja z ON z.ID = r.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                        lit(ro)),
+                  "1,2");
+
+        f.btnPregled->click();
+        ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+        // Nothing along the way went wrong (the refusal above is the only message).
+        for (const auto& m : seam.shown())
+            EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+    }
+    QFile file(env.reportFile(false));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(file.readAll());
+    QStringList redovi;
+    const QRegularExpression red(
+        "<tr><td>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td><td align=\"right\">([^<]*)</td>"
+        "<td align=\"right\">([^<]*)</td><td align=\"right\">([^<]*)</td><td "
+        "align=\"right\">([^<]*)</td></tr>");
+    for (auto it = red.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QStringList c;
+        for (int i = 1; i <= 7; ++i)
+            c << m.captured(i);
+        redovi << c.join('|');
+    }
+    // Invoice 1: 4,32 + 6,58 (to the payment) and 8,28 on the rest; invoice 2: 250 x 12 % x 30 / 365 =
+    // 2,4658.
+    EXPECT_EQ(redovi, (QStringList{"16.05.2023|15.06.2023|Račun 1/2023|1.000,00|600,00|19,18|619,18",
+                                   "01.07.2023|01.08.2023|Račun 2/2023|250,00|250,00|2,47|252,47"}));
+    EXPECT_TRUE(html.contains(
+        "<td colspan=\"3\">Ukupno:</td><td align=\"right\">1.250,00</td><td "
+        "align=\"right\">850,00</td><td align=\"right\">21,65</td><td align=\"right\">871,65</td>"));
+}

@@ -1,0 +1,48 @@
+#include "ledger/nalozi/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "ledger/nalozi/PregledNaloga.h"
+#include "ledger/nalozi/TfrmNaloziKnjizenje.h"
+#include "sales/Sifarnici.h"
+
+namespace ledger::nalozi {
+
+namespace {
+
+// The purpose codes with their descriptions, which the order entry offers and copies.
+const sales::Sifarnik& opisiPlacanja() {
+    static const sales::Sifarnik s{.klasa = "TfrmNaloziOpisiPlacanja",
+                                   .naslov = "Opisi plaćanja",
+                                   .tablica = "NaloziOpisiPlacanja",
+                                   .redoslijed = "Sifra",
+                                   .polja = {{"Općenito", "Sifra", "Šifra:", sales::Vrsta::Tekst},
+                                             {"Općenito", "Opis", "Naziv:", sales::Vrsta::Tekst}},
+                                   .obavezna = {{"Sifra", "Niste upisali šifru."}},
+                                   .stupciGrida = {{"Sifra", "Šifra"}, {"Opis", "Opis"}}};
+    return s;
+}
+
+} // namespace
+
+void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm("TfrmNaloziKnjizenje",
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              auto* f = new TfrmNaloziKnjizenje(owner, args.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
+    registar.registerForm("TfrmNaloziIspisPregledNaloga",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              auto* f = new TfrmNaloziIspisPregledNaloga(owner);
+                              f->RunCreate();
+                              return f;
+                          });
+    registar.registerForm("TfrmNaloziOpisiPlacanja",
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              auto* f = new sales::TfrmSifarnik(owner, args.Modul, opisiPlacanja());
+                              f->RunCreate();
+                              return f;
+                          });
+}
+
+} // namespace ledger::nalozi

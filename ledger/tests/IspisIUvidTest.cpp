@@ -1,0 +1,179 @@
+// The chart print of each ledger and the ledger document search, as the bookkeeper runs them:
+// which accounts a range prints (numbers compared as text), which ledger's chart a module
+// name reads, and what the search refuses and finds.
+#include "KorisnikKnjigovodstva.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "ledger/IspisKontnogPlana.h"
+#include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
+#include "ledger/TfrmFinancijskoUvid.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ledgertest;
+
+namespace {
+
+class IspisIUvid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &korisnik();
+        seam.allowUnscriptedNotices(true);
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.userName = "knjigovodja";
+        env.connection = &korisnik();
+    }
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
+    testsupport::ScriptedDialogs seam;
+    QTemporaryDir program;
+};
+
+// The account numbers the print lists for the range, read from the written report's cells.
+QString redoviIspisa(ado::TADOConnection& c, const ledger::Knjiga& k, const QString& od, const QString& do_) {
+    ledger::StupciKontnogPlana s;
+    s.Naziv = s.Vrsta = s.Tip = s.PDVPozicija = s.Opis = false;
+    if (ledger::NapisiKontniPlan(c, k, s, true, od, do_) == 0)
+        return {};
+    framework::RepClose();
+    QFile f(framework::reportEnvironment().reportFile(false));
+    if (!f.open(QIODevice::ReadOnly))
+        return "(no report)";
+    static const QRegularExpression celija(
+        "<td class=\"okvirB\"  style=\"text-align: left\">([^&]*)&nbsp;</td>");
+    QStringList konta;
+    for (auto it = celija.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext();)
+        konta << it.next().captured(1);
+    return konta.join(' ');
+}
+
+} // namespace
+
+// Numbers compare as text: 12 to 13 takes 120, 1200, 129 and 13, not 130; a range whose start
+// sorts after its end prints nothing; the non-profit ledger's module reads its own chart.
+TEST_F(IspisIUvid, TheChartPrintTakesTheRangeAsTextAndTheLedgerByItsModule) {
+    ado::TADOConnection& c = korisnik();
+    c.Execute("DELETE FROM NeprofitnoKontniPlan");
+    c.Execute(
+        "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv) VALUES ('12', 'a'), ('120', 'b'), ('1200', 'c'), "
+        "('129', 'd'), ('13', 'e'), ('130', 'f'), ('2', 'g')");
+    EXPECT_EQ(redoviIspisa(c, ledger::Neprofitno(), "12", "13"), "12 120 1200 129 13");
+    EXPECT_EQ(redoviIspisa(c, ledger::Neprofitno(), "13", "12"), "");
+    // The general ledger reads its own chart.
+    EXPECT_EQ(redoviIspisa(c, ledger::Financijsko(), "1200", "1210"), "1200 121 1210");
+
+    // On the form: the "Od" account fills "Do" and chooses the range; one account heads the
+    // report with "Konto:".
+    ledger::TfrmDijeljeniMaticniIspisKontnogPlana f(nullptr, c, "Neprofitno knjigovodstvo");
+    EXPECT_EQ(f.windowTitle(), "Neprofitno knjigovodstvo - Dijeljeni matični podaci - Ispis kontnog plana");
+    f.edtOdKonta->setText("120");
+    EXPECT_EQ(f.edtDoKonta->text(), "120");
+    EXPECT_TRUE(f.rbRaspon->isChecked());
+    EXPECT_EQ(f.lblOdNaziv->text(), "b");
+    EXPECT_EQ(ledger::NapisiKontniPlan(c, f.knjiga, {}, true, "120", "120"), 1);
+    EXPECT_TRUE(framework::reportParameters().contains("<b>Konto:</b></td><td>120 b</td>"))
+        << framework::reportParameters().toStdString();
+    framework::RepClose();
+    f.rbSva->click();
+    EXPECT_TRUE(f.edtOdKonta->text().isEmpty());
+    EXPECT_TRUE(f.rbSva->isChecked());
+}
+
+// The search's refusals in the order of the screen (messages as the bookkeeper sees them).
+TEST_F(IspisIUvid, TheSearchRefusesIncompleteCriteriaInOrder) {
+    ado::TADOConnection& c = korisnik();
+    const auto k = [] {
+        ledger::KriterijUvida k;
+        k.RadnaOrganizacijaID = subjekt().ro;
+        k.PoslovniPartnerID = subjekt().partner;
+        k.OdDatuma = "01.01.2025";
+        k.DoDatuma = "31.12.2025";
+        return k;
+    };
+    struct Slucaj {
+        std::function<void(ledger::KriterijUvida&)> promjena;
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {[](ledger::KriterijUvida& x) { x.PoslovniPartnerID.clear(); }, "Niste odabrali poslovnog partnera."},
+        {[](ledger::KriterijUvida& x) { x.SviDokumenti = false; }, "Niste odabrali dokument."},
+        {[](ledger::KriterijUvida& x) { x.DoDatuma.clear(); }, "Niste upisali period."},
+        {[](ledger::KriterijUvida& x) { x.OdDatuma = "32.01.2025"; }, "Datum nije ispravno upisan."},
+        {[](ledger::KriterijUvida& x) { x.OdDatuma = "01.12.2022"; },
+         "Period mora biti unutar razdoblja jedne domaće valute."},
+        {[](ledger::KriterijUvida& x) { x.SvaMjestaTroska = false; }, "Niste odabrali mjesto troška."},
+        {[](ledger::KriterijUvida& x) { x.SvaKonta = false; }, "Niste odabrali konto."},
+        {[](ledger::KriterijUvida& x) { x.Duguje = "1.234,56"; }, "Iznos nije ispravno upisan."},
+        {[](ledger::KriterijUvida& x) { x.Potrazuje = "dvanaest"; }, "Iznos nije ispravno upisan."},
+        {[](ledger::KriterijUvida& x) { x.Duguje = "12,5"; }, ""},
+        {[](ledger::KriterijUvida& x) {
+             x.SviDatumi = true;
+             x.OdDatuma.clear();
+         },
+         ""},
+    };
+    if (c.ExecuteScalar("SELECT count(*) FROM Valute").toInt() < 2)
+        GTEST_SKIP() << "no currencies in the initial data";
+    for (const Slucaj& s : slucajevi) {
+        ledger::KriterijUvida x = k();
+        s.promjena(x);
+        EXPECT_EQ(ledger::ProvjeriUvid(c, x).poruka, QString::fromUtf8(s.poruka)) << s.poruka;
+    }
+}
+
+// On the screen: the partner's items of all years with "Svi" of the period, a debit amount
+// typed as 12,5, a cost centre that drops the items without one, and a partial date that
+// ticks "Svi" of the period by itself.
+TEST_F(IspisIUvid, TheSearchScreenFindsThePartnersItems) {
+    ado::TADOConnection& c = korisnik();
+    const Subjekt& s = subjekt();
+    const QString z1 = zaglavlje(c, "2023-04-04");
+    stavka(c, z1, 1, "1200", "12.50", "0");
+    const QString z2 = zaglavlje(c, "2025-04-04");
+    const QString s2 = stavka(c, z2, 1, "1200", "80", "0");
+    const QString mt = skalar(c, "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
+                                     kljuc(s.ro) + ", 'Trgovina') RETURNING ID");
+    c.Execute("UPDATE FinancijskoStavke SET MjestoTroskaID = " + kljuc(mt) + " WHERE ID = " + kljuc(s2));
+    ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
+    f.RunCreate();
+    EXPECT_EQ(f.Caption(), "Financijsko knjigovodstvo - Uvid");
+    f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(
+        skalar(c, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(s.partner))));
+    f.chkSviDatumi->click();
+    EXPECT_TRUE(f.edtOdDatuma->text().isEmpty());
+    f.btnPrikaziClick();
+    ASSERT_TRUE(f.qUvid->Active()) << seam.lastText().toStdString();
+    const int svih = f.qUvid->RecordCount();
+    EXPECT_GE(svih, 2);
+    f.edtDuguje->setText("12,5");
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qUvid->RecordCount(), 1);
+    EXPECT_EQ(f.qUvid->FieldByName("Datum").AsDateTime().date().year(), 2023);
+    f.edtDuguje->clear();
+    f.cmbMjestoTroska->setCurrentIndex(f.cmbMjestoTroska->findText("Trgovina"));
+    EXPECT_FALSE(f.chkSvaMjestaTroska->isChecked());
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qUvid->RecordCount(), 1);
+    EXPECT_EQ(f.qUvid->FieldByName("MjestoTroska").AsString(), "Trgovina");
+    // A date half typed ticks "Svi" of the period, both complete untick it; the dates stay.
+    f.edtOdDatuma->setText("01.01.20");
+    f.edtOdDatuma->textEdited(f.edtOdDatuma->text());
+    EXPECT_TRUE(f.chkSviDatumi->isChecked());
+    f.edtOdDatuma->setText("01.01.2025");
+    f.edtDoDatuma->setText("31.12.2025");
+    f.edtDoDatuma->textEdited(f.edtDoDatuma->text());
+    EXPECT_FALSE(f.chkSviDatumi->isChecked());
+    EXPECT_EQ(f.edtOdDatuma->text(), "01.01.2025");
+}

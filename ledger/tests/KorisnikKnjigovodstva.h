@@ -1,0 +1,112 @@
+#pragma once
+
+// The bookkeeper of the ledger tests: a program user made by KreirajKorisnika (the rights of
+// the program users' group only), its own connection, and a database filled with the
+// shipped initial data, as on the first login of a new installation. The suite's entity and
+// partner are made by the owner.
+
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOConnection.h"
+#include "shell/ConstantValues.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <memory>
+
+namespace ledgertest {
+
+inline ado::TADOConnection& vlasnik() {
+    return testsupport::connMain();
+}
+
+inline QString knjigovodja() {
+    return "knjigovodja_" + QString::number(QCoreApplication::applicationPid());
+}
+
+// The user's connection, made once for the suite (with the initial data loaded first).
+inline ado::TADOConnection& korisnik() {
+    static std::unique_ptr<ado::TADOConnection> c;
+    if (!c) {
+        if (vlasnik().ExecuteScalar("SELECT count(*) FROM KontniPlan").toInt() == 0) {
+            testsupport::ScriptedDialogs tiho;
+            tiho.allowUnscriptedNotices(true);
+            shell::InicijalizacijaPodataka(vlasnik(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                          "/shell/constantvalues.ini");
+        }
+        const QString ime = knjigovodja();
+        vlasnik().Execute("SELECT KreirajKorisnika('" + ime + "', 'Knjige-1')");
+        vlasnik().Execute("SELECT UrediPravaKorisnika()");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = ime;
+        p.Password = "Knjige-1";
+        c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+    }
+    return *c;
+}
+
+// A further connection of the same user (for the concurrency test).
+inline std::unique_ptr<ado::TADOConnection> novaVezaKorisnika() {
+    korisnik();
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = knjigovodja();
+    p.Password = "Knjige-1";
+    auto c = std::make_unique<ado::TADOConnection>();
+    c->Open(p);
+    return c;
+}
+
+inline QString skalar(ado::TADOConnection& c, const QString& sql) {
+    return c.ExecuteScalar(sql).toString();
+}
+
+inline QString kljuc(const QString& id) {
+    return "'" + QString(id).remove('{').remove('}') + "'";
+}
+
+inline QString konto(const QString& broj) {
+    return skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '" + broj + "'");
+}
+
+// An entity, a partner and a general-ledger document kind of the suite.
+struct Subjekt {
+    QString ro, partner, dokument;
+};
+
+inline const Subjekt& subjekt() {
+    static Subjekt s;
+    if (s.ro.isEmpty()) {
+        s.ro =
+            skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Knjige d.o.o.') RETURNING ID");
+        s.partner =
+            skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac Knjiga " +
+                                  QString::number(QCoreApplication::applicationPid()) + "') RETURNING ID");
+        s.dokument =
+            skalar(vlasnik(), "SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica'");
+    }
+    return s;
+}
+
+// A voucher of the entity dated in the year and one item on it, written by the user.
+inline QString zaglavlje(ado::TADOConnection& c, const QString& datum) {
+    const Subjekt& s = subjekt();
+    return skalar(
+        c,
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+            kljuc(s.ro) + ", " + kljuc(s.dokument) + ", '" + datum + "', 1) RETURNING ID");
+}
+
+inline QString stavka(ado::TADOConnection& c, const QString& zaglavljeID, int rb, const QString& brojKonta,
+                      const QString& dugovni, const QString& potrazni) {
+    return skalar(c,
+                  "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                  "Dugovni, Potrazni) VALUES (" +
+                      kljuc(zaglavljeID) + ", " + QString::number(rb) + ", " + kljuc(konto(brojKonta)) +
+                      ", " + kljuc(subjekt().partner) + ", 'Stavka " + QString::number(rb) + "', " + dugovni +
+                      ", " + potrazni + ") RETURNING ID");
+}
+
+} // namespace ledgertest
