@@ -98,16 +98,39 @@ IznosiURA Udio::Dio(const IznosiURA& iznosi) const {
     return r;
 }
 
-QString IznosKnjige(rtl::Currency iznos) {
+void DodajIznosKnjige(QString& u, rtl::Currency iznos) {
     const int64_t centi = podijeli(iznos.raw(), 100);
     const bool minus = centi < 0;
-    const uint64_t a = minus ? static_cast<uint64_t>(-centi) : static_cast<uint64_t>(centi);
-    QString cijeli = QString::number(a / 100);
-    for (int p = cijeli.size() - 3; p > 0; p -= 3)
-        cijeli.insert(p, QLatin1Char('.'));
-    const uint64_t d = a % 100;
-    return (minus ? QStringLiteral("-") : QString()) + cijeli + QLatin1Char(',') +
-           QLatin1Char(char('0' + d / 10)) + QLatin1Char(char('0' + d % 10));
+    uint64_t a = minus ? static_cast<uint64_t>(-centi) : static_cast<uint64_t>(centi);
+    // Written backwards into a small buffer: cents, ",", digits with "." between thousands.
+    char16_t b[40];
+    int n = 0;
+    b[n++] = char16_t(u'0' + a % 10);
+    a /= 10;
+    b[n++] = char16_t(u'0' + a % 10);
+    a /= 10;
+    b[n++] = u',';
+    int znamenki = 0;
+    do {
+        if (znamenki && znamenki % 3 == 0)
+            b[n++] = u'.';
+        b[n++] = char16_t(u'0' + a % 10);
+        a /= 10;
+        ++znamenki;
+    } while (a);
+    if (minus)
+        b[n++] = u'-';
+    const qsizetype pocetak = u.size();
+    u.resize(pocetak + n);
+    QChar* d = u.data() + pocetak;
+    for (int k = 0; k < n; ++k)
+        d[k] = QChar(b[n - 1 - k]);
+}
+
+QString IznosKnjige(rtl::Currency iznos) {
+    QString u;
+    DodajIznosKnjige(u, iznos);
+    return u;
 }
 
 QString IznosXml(rtl::Currency iznos) {

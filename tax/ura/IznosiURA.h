@@ -83,6 +83,8 @@ struct Udio {
 
 // An amount as the book prints it: two decimals after ",", "." between thousands.
 QString IznosKnjige(rtl::Currency iznos);
+// The same, appended to a text.
+void DodajIznosKnjige(QString& u, rtl::Currency iznos);
 // An amount as the e-filing file writes it: two decimals after ".", no grouping.
 QString IznosXml(rtl::Currency iznos);
 

@@ -146,12 +146,13 @@ public:
 
 private:
     void celije(QString& red, const IznosiURA& a, const QString& prefiks, Upozori upozori, const Udio* udio) {
+        red.reserve(red.size() + static_cast<qsizetype>(s_.redom.size()) * (prefiks.size() + 24));
         for (int c : s_.redom) {
             rtl::Currency v = c == kUkupniPretporez ? a.UkupniPretporez() : a[Stupac(c)];
             if (udio)
                 v = udio->Dio(v);
             red += prefiks;
-            red += IznosKnjige(v);
+            DodajIznosKnjige(red, v);
             red += QLatin1String("</td>");
         }
         if (upozori != Upozori::Ne)
