@@ -21,6 +21,9 @@ QString atributi(const XmlRedovi::Atributi& a) {
 } // namespace
 
 QString XmlRedovi::Escape(const QString& tekst) {
+    if (!tekst.contains(QLatin1Char('&')) && !tekst.contains(QLatin1Char('<')) &&
+        !tekst.contains(QLatin1Char('>')))
+        return tekst;
     QString t = tekst;
     t.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     t.replace(QLatin1Char('<'), QLatin1String("&lt;"));
@@ -37,7 +40,21 @@ void XmlRedovi::Zatvori(int uvlaka, const QString& naziv) {
 }
 
 void XmlRedovi::Element(int uvlaka, const QString& naziv, const QString& vrijednost, const Atributi& a) {
-    redovi_ << razmak(uvlaka) + "<" + naziv + atributi(a) + ">" + Escape(vrijednost) + "</" + naziv + ">";
+    // Built in one buffer: a book writes millions of these.
+    const QString v = Escape(vrijednost);
+    QString r;
+    r.reserve(uvlaka + 2 * naziv.size() + v.size() + 5);
+    r.resize(uvlaka, QLatin1Char(' '));
+    r += QLatin1Char('<');
+    r += naziv;
+    if (!a.empty())
+        r += atributi(a);
+    r += QLatin1Char('>');
+    r += v;
+    r += QLatin1String("</");
+    r += naziv;
+    r += QLatin1Char('>');
+    redovi_ << r;
 }
 
 void XmlRedovi::Prazan(int uvlaka, const QString& naziv) {
@@ -46,8 +63,14 @@ void XmlRedovi::Prazan(int uvlaka, const QString& naziv) {
 
 QByteArray XmlRedovi::Sadrzaj() const {
     QByteArray b("\xEF\xBB\xBF");
+    qsizetype n = 3;
     for (const QString& r : redovi_)
-        b += r.toUtf8() + "\r\n";
+        n += r.size() + 2;
+    b.reserve(n + n / 8);
+    for (const QString& r : redovi_) {
+        b += r.toUtf8();
+        b += "\r\n";
+    }
     return b;
 }
 

@@ -26,6 +26,8 @@ public:
     void Element(int uvlaka, const QString& naziv, const QString& vrijednost, const Atributi& atributi = {});
     // <naziv/>
     void Prazan(int uvlaka, const QString& naziv);
+    // A line as given, for a start tag that a form splits over two lines; the caller escapes.
+    void Redak(const QString& redak) { redovi_ << redak; }
 
     const QStringList& Redovi() const { return redovi_; }
     // The file's bytes: byte-order mark, the lines each ended by CR LF.

@@ -93,6 +93,7 @@
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
 #include "tax/Modul.h"
+#include "tax/ura/Modul.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -127,6 +128,7 @@ const framework::Modul kModuli[] = {
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},
+    {"tax/ura", &tax::ura::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},

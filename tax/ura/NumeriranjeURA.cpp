@@ -1,0 +1,107 @@
+#include "tax/ura/NumeriranjeURA.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/EDatabaseError.h"
+
+#include <QLocale>
+
+namespace tax::ura {
+
+namespace {
+
+// The participating rows of the entity: voucher, item, book row, book and document kind.
+QString izvor(const QString& p) {
+    const QString knjige =
+        p == QLatin1String("Obrtnici")
+            ? QStringLiteral("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND "
+                             "coalesce(PK.KnjigaR2, 0) = 0")
+            : QStringLiteral("PK.ObrazacURA = 1");
+    return QStringLiteral(" FROM %1Zaglavlja Z JOIN %1Stavke S ON Z.ID = S.ZaglavljeID"
+                          " JOIN %1URA U ON S.ID = U.StavkaID JOIN PorezneKnjige PK ON U.KnjigaID = PK.ID"
+                          " JOIN %1DokumentiKnjizenja DK ON Z.DokumentKnjizenjaID = DK.ID"
+                          " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND ")
+               .arg(p) +
+           knjige;
+}
+
+QString odbijanje(const QString& prefiks, const QDate& od) {
+    if (prefiks == QLatin1String("Neprofitno"))
+        return QStringLiteral("Zbog ispravnog iniciranja Rbr. Knjige URA\r\nprvo izaberite period od 1.1.") +
+               QString::number(od.year()) + QStringLiteral(". do ") + od.toString("dd.MM.yyyy.");
+    return QStringLiteral(
+               "Postoje ulazni računi iz prethodnog perioda\r\nza koje nije inicijaliziran broj za "
+               "Obrazac URA.\r\nStoga je potrebno inicijalizirati Obrazac URA\r\ntako da prvo "
+               "izaberite period od 1.1.") +
+           QString::number(od.year()) + QStringLiteral(". do ") + od.addDays(-1).toString("dd.MM.yyyy.") +
+           QStringLiteral(
+               "\r\nNakon toga obavezno provjerite koji su podaci\r\nnaknadno knjiženi u Knjigu URA");
+}
+
+} // namespace
+
+RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,
+                                         const QDate& od, const QDate& do_,
+                                         const std::function<void(const QString&, const QString&)>& prije) {
+    framework::Identifikator(prefiks);
+    RezultatNumeriranja r;
+    const QDate pocetak(od.year(), 1, 1);
+    const QString iz = izvor(prefiks);
+    // Each step with its label for a failure.
+    QString greska;
+    const auto korak = [&](const QString& sql, const QString& poruka, const QString& oznaka) {
+        if (prije)
+            prije(sql, poruka);
+        greska = oznaka;
+        return sql;
+    };
+    try {
+        framework::UTransakciji(conn, [&] {
+            // One numbering of an entity's ledger and year at a time: the second waits and then
+            // continues from the numbers the first wrote.
+            framework::Zakljucaj(conn,
+                                 QStringLiteral("RbrKnjigeURA:%1:%2:%3").arg(prefiks, ro).arg(od.year()));
+            if (od > pocetak) {
+                const QString sql = korak(
+                    "SELECT count(*) AS uk" + iz +
+                        " AND Z.Datum >= :Pocetak AND Z.Datum < :Od AND U.RbrKnjigeURA IS NULL",
+                    QStringLiteral("SQL.Text je u Clipboardu (provjera od 1.1.gggg do dtpOdDatuma)..."),
+                    QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - provjera od 1.1.gggg do "
+                                   "dtpOdDatuma): \r\n"));
+                if (framework::Skalar(conn, sql, {{"RO", ro}, {"Pocetak", pocetak}, {"Od", od}}).toInt() >
+                    0) {
+                    r.poruka = odbijanje(prefiks, od);
+                    return;
+                }
+            }
+            const QString zadnjiSql = korak(
+                "SELECT coalesce(max(U.RbrKnjigeURA), 0) AS ZadnjiRbrKnjigeURA" + iz +
+                    " AND Z.Datum >= :Pocetak AND Z.Datum < :SljedecaGodina AND U.RbrKnjigeURA IS NOT NULL",
+                QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeURA)..."),
+                QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeURA): \r\n"));
+            const int zadnji =
+                framework::Skalar(conn, zadnjiSql,
+                                  {{"RO", ro}, {"Pocetak", pocetak}, {"SljedecaGodina", pocetak.addYears(1)}})
+                    .toInt();
+            // The unnumbered rows of the period get the next numbers in one statement.
+            const QString sql = korak(
+                "WITH novi AS (SELECT U.ID, row_number() OVER (ORDER BY date_trunc('day', Z.Datum), "
+                "U.InsertTime,"
+                " U.ID) AS n" +
+                    iz + " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U.RbrKnjigeURA IS NULL) UPDATE " +
+                    prefiks + "URA SET RbrKnjigeURA = :Zadnji + novi.n FROM novi WHERE " + prefiks +
+                    "URA.ID = novi.ID",
+                QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)..."),
+                QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n"));
+            r.numerirano = framework::Izvrsi(
+                conn, sql, {{"RO", ro}, {"Od", od}, {"DoSljedeci", do_.addDays(1)}, {"Zadnji", zadnji}});
+            r.uspjeh = true;
+        });
+    } catch (const ado::EDatabaseError& e) {
+        r.uspjeh = false;
+        r.numerirano = 0;
+        r.poruka = greska + e.message();
+    }
+    return r;
+}
+
+} // namespace tax::ura

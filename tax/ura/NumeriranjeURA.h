@@ -1,0 +1,32 @@
+#pragma once
+
+// The row numbers of a ledger's received-invoice book (RbrKnjigeURA) that the ObrazacURA file
+// reports: the unnumbered rows of a period get the next numbers of their year, in the order
+// of their posting date and entry time; numbers once given are never changed. A period is
+// refused while rows of the same year dated before it are still unnumbered.
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace tax::ura {
+
+struct RezultatNumeriranja {
+    bool uspjeh = false;
+    QString poruka; // the refusal or the database's error, for the user
+    int numerirano = 0;
+};
+
+// prefiks: "Financijsko", "Neprofitno" or "Obrtnici". The rows of the books that belong to
+// the ObrazacURA form take part (in the craftsmen's books: the regular books).
+// prije: called with each statement's text and the SQL-text switch's message before it runs.
+RezultatNumeriranja
+AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& radnaOrganizacijaID,
+                     const QDate& od, const QDate& do_,
+                     const std::function<void(const QString& sql, const QString& poruka)>& prije = {});
+
+} // namespace tax::ura

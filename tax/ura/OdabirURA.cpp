@@ -1,0 +1,349 @@
+#include "tax/ura/OdabirURA.h"
+
+#include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QSet>
+#include <utility>
+
+namespace tax::ura {
+
+namespace {
+
+// A statement being assembled with its parameters.
+struct UpitURA {
+    QString sql;
+    std::vector<std::pair<QString, QVariant>> v;
+    void Uvjet(const QString& uvjet, const QString& ime = {}, const QVariant& vrijednost = {}) {
+        sql += QStringLiteral(" AND ") + uvjet;
+        if (!ime.isEmpty())
+            v.emplace_back(ime, vrijednost);
+    }
+};
+
+QString veza(const QString& p) {
+    return QStringLiteral(" FROM %1Zaglavlja Z JOIN %1Stavke S ON Z.ID = S.ZaglavljeID"
+                          " JOIN %1URA U ON S.ID = U.StavkaID JOIN PorezneKnjige PK ON U.KnjigaID = PK.ID")
+        .arg(p);
+}
+
+// The due-date, book and document blocks.
+void blokovi(UpitURA& u, const OpcijeURA& o) {
+    if (o.kriterij == Kriterij::Neplaceni && o.rok == RokPlacanja::DoDatuma)
+        u.Uvjet("U.DatumValute < :DoValute1", "DoValute1", o.doDatumaValute1.addDays(1));
+    if (o.kriterij == Kriterij::Neplaceni && o.rok == RokPlacanja::OdDoDatuma) {
+        u.Uvjet("U.DatumValute >= :OdValute", "OdValute", o.odDatumaValute);
+        u.Uvjet("U.DatumValute < :DoValute", "DoValute", o.doDatumaValute.addDays(1));
+    }
+    if (!o.knjigaID.isEmpty())
+        u.Uvjet("U.KnjigaID = CAST(:Knjiga AS uuid)", "Knjiga", o.knjigaID);
+    else
+        u.Uvjet("PK.ObrazacURA = 1");
+    if (!o.dokumentID.isEmpty())
+        u.Uvjet("Z.DokumentKnjizenjaID = CAST(:Dokument AS uuid)", "Dokument", o.dokumentID);
+}
+
+// The period of the column check and the rows: with "Plaćeni" the whole year of the from-date.
+void period(UpitURA& u, const OpcijeURA& o) {
+    if (o.kriterij == Kriterij::Placeni) {
+        u.Uvjet("Z.Datum >= :Od", "Od", QDate(o.od.year(), 1, 1));
+        u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", QDate(o.od.year() + 1, 1, 1));
+    } else {
+        u.Uvjet("Z.Datum >= :Od", "Od", o.od);
+        u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", o.do_.addDays(1));
+    }
+}
+
+void otvori(ado::TADOQuery& q, const UpitURA& u, const QString& oznaka, const PrijeUpita& prije) {
+    if (prije)
+        prije(u.sql, oznaka);
+    q.SQL.SetText(u.sql);
+    for (const auto& [ime, vrijednost] : u.v)
+        q.Parameters.ParamByName(ime).SetValue(vrijednost);
+    q.Open();
+}
+
+QString datumBezNula(const QDate& d) {
+    return QString::number(d.day()) + QLatin1Char('.') + QString::number(d.month()) + QLatin1Char('.') +
+           QString::number(d.year());
+}
+
+// Dates come as yyyymmdd numbers: no time zone to look up for each value.
+QDate datumIzBroja(int n) {
+    return n > 0 ? QDate(n / 10000, n / 100 % 100, n % 100) : QDate();
+}
+
+} // namespace
+
+const std::vector<KorakDohvata>& KoraciDohvata() {
+    static const std::vector<KorakDohvata> k = {
+        {QStringLiteral("qPlaceno"), 1, QStringLiteral("Dohvat podataka [plaćeno]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (qPlaceno)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (qPlaceno): \r\n\r\n")},
+        {QStringLiteral("Donos"), 3, QStringLiteral("Dohvat podataka [donos]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (Donos): \r\n\r\n")},
+        {QStringLiteral("provjera prometa"), 9, QStringLiteral("Dohvat podataka [broj kolona]..."), QString(),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (provjera prometa): \r\n\r\n")},
+        {QStringLiteral("STAVKE"), 11, QStringLiteral("Dohvat podataka [stavke]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (DOHVAT STAVKI)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (STAVKE): \r\n\r\n")},
+    };
+    return k;
+}
+
+const KorakDohvata& KorakDohvataURA(const QString& oznaka) {
+    for (const KorakDohvata& k : KoraciDohvata())
+        if (k.oznaka == oznaka)
+            return k;
+    throw std::invalid_argument("no such step: " + oznaka.toStdString());
+}
+
+GreskaDohvata::GreskaDohvata(const QString& o, const QString& t)
+    : std::runtime_error(t.toStdString()), oznaka(o), tekst(t) {}
+
+QString GreskaDohvata::Poruka() const {
+    return KorakDohvataURA(oznaka).greska + tekst;
+}
+
+QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene) {
+    QString r;
+    if (naplacene && !o.placeni)
+        r += QStringLiteral("- u sekciji Kriterij mora biti označeno Plaćeni\r\n");
+    if (!naplacene && !o.svi)
+        r += QStringLiteral("- u sekciji Kriterij mora biti označeno Svi\r\n");
+    if (!o.sveKnjige)
+        r += QStringLiteral("- u sekciji Osnovno mora biti označeno Sve redovne knjige URA\r\n");
+    if (!o.sviDokumenti)
+        r += QStringLiteral("- u sekciji Osnovno mora biti označeno Svi dokumenti\r\n");
+    if (!o.poRbrKnjigeURA)
+        r += QStringLiteral("- u sekciji Osnovno mora biti označeno Po rednom broju iz Knjige URA\r\n");
+    if (!o.rbrIzKnjizenja)
+        r += QStringLiteral("- u sekciji Osnovno mora biti označeno Redni broj uzeti iz knjiženja\r\n");
+    if (r.isEmpty())
+        return r;
+    return (naplacene
+                ? QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na označen je obračun PDV-a "
+                                 "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")
+                : QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na nije označen obračun PDV-a "
+                                 "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")) +
+           r;
+}
+
+QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& prezime) {
+    if (!naziv.isEmpty() && (!ime.isEmpty() || !prezime.isEmpty()))
+        return QStringLiteral(
+            "- Ako knjigovodstvo vodi servis koji je pravna osoba,\r\n   upisujete Naziv servisa a "
+            "Ime i Prezime su prazni.\r\n- Ako knjigovodstvo vodi fizička osoba,\r\n   "
+            "upisujete Ime i Prezime te osobe a Naziv je prazan.");
+    if (naziv.isEmpty() && (ime.isEmpty() || prezime.isEmpty()))
+        return QStringLiteral("Kada knjigovodstvo vodi servis morate upisati ili Naziv servisa ili Ime i "
+                              "prezime fizičke osobe.");
+    return {};
+}
+
+const std::vector<int>& PlacenoURA::Za(const QString& stavkaID) const {
+    static const std::vector<int> nista;
+    const auto i = poStavci_.constFind(stavkaID);
+    return i == poStavci_.cend() ? nista : *i;
+}
+
+rtl::Currency PlacenoURA::Placeno(const QString& stavkaID) const {
+    rtl::Currency z;
+    QSet<QString> vidjene;
+    for (int k : Za(stavkaID))
+        if (!vidjene.contains(veze[k].vezaID)) {
+            vidjene.insert(veze[k].vezaID);
+            z += veze[k].dugovni;
+        }
+    return z;
+}
+
+void PlacenoURA::Indeksiraj() {
+    poStavci_.clear();
+    for (int k = 0; k < static_cast<int>(veze.size()); ++k) {
+        poStavci_[veze[k].stavka1].push_back(k);
+        if (veze[k].stavka2 != veze[k].stavka1)
+            poStavci_[veze[k].stavka2].push_back(k);
+    }
+}
+
+PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const PrijeUpita& prije) {
+    const QString& p = framework::Identifikator(o.prefiks);
+    PodaciURA d;
+    ado::TADOQuery q(nullptr, "qKnjigaURA");
+    q.SetConnection(&conn);
+    // A year's links and a quarter's rows of a large ledger take a while.
+    q.CommandTimeout = 250;
+    QString oznaka = QStringLiteral("qPlaceno");
+    try {
+        // The period's links, once from each item of theirs posted in the period.
+        UpitURA u;
+        const QString strana =
+            QStringLiteral("SELECT V.ID AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
+                           " coalesce(V.Iks, 0) AS Iks, to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, "
+                           "DK.KratkiNaziv, Z.Broj, V.Stavka1ID,"
+                           " V.Stavka2ID, S.ID, U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
+                           " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                           " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+                           " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
+                           " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
+                           " Z.Datum < :DoSljedeci")
+                .arg(p);
+        u.sql = strana.arg(QStringLiteral("Stavka1ID")) + QStringLiteral(" UNION ALL ") +
+                strana.arg(QStringLiteral("Stavka2ID"))
+                    .replace(":RO", ":RO2")
+                    .replace(":Od", ":Od2")
+                    .replace(":DoSljedeci", ":DoSljedeci2") +
+                QStringLiteral(" ORDER BY UkupniIznos DESC NULLS LAST, Datum");
+        u.v = {{"RO", o.radnaOrganizacijaID},  {"Od", o.od},  {"DoSljedeci", o.do_.addDays(1)},
+               {"RO2", o.radnaOrganizacijaID}, {"Od2", o.od}, {"DoSljedeci2", o.do_.addDays(1)}};
+        otvori(q, u, oznaka, prije);
+        d.placeno.veze.reserve(q.RecordCount());
+        {
+            ado::TField *fVeza = &q.FieldByName("VezaID"), *fDugovni = &q.FieldByName("Dugovni"),
+                        *fIks = &q.FieldByName("Iks"), *fDatum = &q.FieldByName("Datum"),
+                        *fKratki = &q.FieldByName("KratkiNaziv"), *fBroj = &q.FieldByName("Broj"),
+                        *fS1 = &q.FieldByName("Stavka1ID"), *fS2 = &q.FieldByName("Stavka2ID"),
+                        *fID = &q.FieldByName("ID");
+            for (q.First(); !q.Eof(); q.Next())
+                d.placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(),
+                                                 fIks->AsInteger() == 1, datumIzBroja(fDatum->AsInteger()),
+                                                 fKratki->AsString(), fBroj->AsInteger(), fS1->AsString(),
+                                                 fS2->AsString(), fID->AsString()});
+        }
+        q.Close();
+        d.placeno.Indeksiraj();
+
+        // The carry-forward: the year's rows before the from-date, not after the to-date.
+        oznaka = QStringLiteral("Donos");
+        u = UpitURA{};
+        u.sql = QStringLiteral("SELECT ");
+        for (int s = 0; s < kStupciKnjige; ++s)
+            u.sql += (s ? QStringLiteral(", ") : QString()) +
+                     QStringLiteral("coalesce(sum(U.%1), 0) AS %1").arg(NazivStupca(Stupac(s)));
+        u.sql += veza(p) + QStringLiteral(" WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)");
+        u.v = {{"RO", o.radnaOrganizacijaID}};
+        u.Uvjet("Z.Datum >= :Pocetak", "Pocetak", QDate(o.od.year(), 1, 1));
+        u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", o.do_.addDays(1));
+        u.Uvjet("Z.Datum < :Od", "Od", o.od);
+        blokovi(u, o);
+        otvori(q, u, oznaka, prije);
+        for (int s = 0; s < kStupciKnjige; ++s)
+            d.donos[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
+        q.Close();
+
+        // Which rate columns have turnover.
+        oznaka = QStringLiteral("provjera prometa");
+        u = UpitURA{};
+        u.sql = QStringLiteral("SELECT ");
+        for (int s = Osnovica0; s <= Osnovica5_Usluge; ++s)
+            u.sql += (s > Osnovica0 ? QStringLiteral(", ") : QString()) +
+                     QStringLiteral("coalesce(sum(U.%1), 0) AS %1").arg(NazivStupca(Stupac(s)));
+        u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+                                          " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
+                               .arg(p);
+        u.v = {{"RO", o.radnaOrganizacijaID}};
+        period(u, o);
+        blokovi(u, o);
+        otvori(q, u, oznaka, prije);
+        for (int s = Osnovica0; s <= Osnovica5_Usluge; ++s)
+            d.zastavice[s - Osnovica0] =
+                !o.samoKolonePrometa || q.FieldByName(NazivStupca(Stupac(s))).AsCurrency() != rtl::Currency();
+        q.Close();
+
+        // The rows.
+        oznaka = QStringLiteral("STAVKE");
+        u = UpitURA{};
+        u.sql = QStringLiteral(
+            "SELECT to_char(Z.Datum, 'YYYYMMDD')::int AS DatumKnjizenja, Z.Broj, S.RedniBroj, U.RbrKnjigeURA,"
+            " left(coalesce(DK.KratkiNaziv, ''), 5) AS Tem,"
+            " left(coalesce(U.BrojUlaznogRacuna, ''), 25) AS Br, U.BrojUlaznogRacuna AS BrojRacuna,"
+            " to_char(U.DatumDokumenta, 'YYYYMMDD')::int AS DatumRacuna,"
+            " to_char(U.DatumValute, 'YYYYMMDD')::int AS DatumValute,"
+            " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
+            " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
+            " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
+            " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
+            " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
+            " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
+            " S.ID");
+        for (int s = 0; s < BrojStupaca; ++s)
+            u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
+        u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+                                          " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
+                                          " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID"
+                                          " LEFT JOIN Poste P ON P.ID = PP.PostaID"
+                                          " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
+                               .arg(p);
+        u.v = {{"RO", o.radnaOrganizacijaID}};
+        period(u, o);
+        if (o.datumiKnjizenja) {
+            u.Uvjet("Z.Datum >= :OdKnjizenja", "OdKnjizenja", o.odDatumaKnjizenja);
+            u.Uvjet("Z.Datum < :DoKnjizenja", "DoKnjizenja", o.doDatumaKnjizenja.addDays(1));
+        }
+        blokovi(u, o);
+        if (o.poredak == Poredak::PoPartneru || o.dodatnoBrojNeplacenih || o.dodatnoUkupanIznos)
+            u.sql += QStringLiteral(" ORDER BY PP.Naziv1, Z.Datum, DK.Naziv, Z.Broj");
+        else if (o.poredak == Poredak::PoRbrKnjizenja)
+            u.sql += QStringLiteral(" ORDER BY DK.Naziv, Z.Broj");
+        else if (o.poredak == Poredak::PoRbrKnjigeURA)
+            u.sql += QStringLiteral(" ORDER BY U.RbrKnjigeURA, DK.Naziv, Z.Broj");
+        else
+            u.sql += QStringLiteral(" ORDER BY Z.Datum, DK.Naziv, U.DatumDokumenta, Z.Broj, S.RedniBroj");
+        otvori(q, u, oznaka, prije);
+        d.redovi.reserve(q.RecordCount());
+        // The fields once, not by name for every row.
+        const auto polje = [&q](const char* ime) { return &q.FieldByName(QLatin1String(ime)); };
+        ado::TField *fDatumKnjizenja = polje("DatumKnjizenja"), *fBroj = polje("Broj"),
+                    *fRedniBroj = polje("RedniBroj"), *fRbr = polje("RbrKnjigeURA"), *fTem = polje("Tem"),
+                    *fBr = polje("Br"), *fBrojRacuna = polje("BrojRacuna"),
+                    *fDatumRacuna = polje("DatumRacuna"), *fDatumValute = polje("DatumValute"),
+                    *fNaziv = polje("ppNaziv"), *fAdresa = polje("ppAdresa"), *fMjesto = polje("ppMjesto"),
+                    *fKupacNaziv = polje("KupacNaziv"), *fKupacPosta = polje("KupacPosta"),
+                    *fVrsta = polje("ppVrstaPoreznogBroja"), *fOIB = polje("ppOIB"),
+                    *fKod = polje("KupacKodDrzave"), *fID = polje("ID");
+        std::array<ado::TField*, BrojStupaca> fIznosi{};
+        for (int s = 0; s < BrojStupaca; ++s)
+            fIznosi[s] = &q.FieldByName(NazivStupca(Stupac(s)));
+        for (q.First(); !q.Eof(); q.Next()) {
+            RedakURA r;
+            r.datumKnjizenja = datumIzBroja(fDatumKnjizenja->AsInteger());
+            r.broj = fBroj->AsInteger();
+            r.redniBroj = fRedniBroj->AsInteger();
+            r.rbrKnjigeURA = fRbr->AsInteger();
+            r.tem = framework::HtmlTekst(fTem->AsString());
+            r.br = framework::HtmlTekst(fBr->AsString());
+            IsporuciteljURA& i = r.isporucitelj;
+            i.datumRacuna = datumIzBroja(fDatumRacuna->AsInteger());
+            const bool imaDatume = !fDatumRacuna->IsNull() && !fDatumValute->IsNull();
+            r.datumDokumenta = imaDatume ? datumBezNula(i.datumRacuna) + QStringLiteral("<br>") +
+                                               datumBezNula(datumIzBroja(fDatumValute->AsInteger()))
+                                         : QString();
+            r.kupacNaziv = framework::HtmlTekst(fKupacNaziv->AsString());
+            r.kupac = r.kupacNaziv + QStringLiteral("<br>") + framework::HtmlTekst(fKupacPosta->AsString());
+            r.kupacOIB = framework::HtmlTekst(fOIB->AsString());
+            r.kupacKodDrzave = framework::HtmlTekst(fKod->AsString());
+            i.rbrKnjigeURA = r.rbrKnjigeURA;
+            i.brojRacuna = fBrojRacuna->AsString();
+            i.naziv = fNaziv->AsString();
+            i.mjesto = fMjesto->AsString();
+            i.adresa = fAdresa->AsString();
+            i.vrstaPoreznogBroja = fVrsta->AsInteger();
+            i.oib = fOIB->AsString();
+            for (int s = 0; s < BrojStupaca; ++s)
+                r.iznosi[Stupac(s)] = fIznosi[s]->AsCurrency();
+            r.id = fID->AsString();
+            d.redovi.push_back(std::move(r));
+        }
+        q.Close();
+    } catch (const ado::EDatabaseError& e) {
+        throw GreskaDohvata(oznaka, e.message());
+    }
+    return d;
+}
+
+} // namespace tax::ura

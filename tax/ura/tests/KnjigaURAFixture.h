@@ -1,0 +1,242 @@
+#pragma once
+
+// What the received-invoice book's tests stand on: a bookkeeper made as the program makes
+// users (KreirajKorisnika through the users' administration) works on the program's
+// connection; the input books (domestic, EU, import, reverse charge, and one outside the
+// ObrazacURA form), a posting document kind, partners at home and abroad, and per test its
+// own business entity with its vouchers and book rows, posted as the ledger posts them (as
+// the database owner: earlier steps of the bookkeeping).
+
+#include "admin/AdministracijaKorisnika.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "tax/ura/FinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace uratest {
+
+using Forma = tax::ura::TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301;
+// Amounts of a book row by column, as decimal text.
+using Iznosi = QMap<QString, QString>;
+
+inline QString imeKnjigovodje() {
+    return "welmo_test_ura_" + QString::number(QCoreApplication::applicationPid());
+}
+
+struct PodaciSuite {
+    int uid = 0;
+    QString uraHR, uraEU, uraUvoz, uraPrijenos, uraInterna, dokURA, hr, de;
+};
+
+inline PodaciSuite& suite() {
+    static PodaciSuite p;
+    return p;
+}
+
+class KnjigaURA : public ::testing::Test {
+protected:
+    static QString knjiga(const QString& naziv, int obrazacURA, int eu) {
+        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, KnjigaEU) VALUES ('" +
+                    naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), " +
+                    QString::number(obrazacURA) + ", " + QString::number(eu) + ")");
+    }
+
+    static QString drzava(const QString& naziv, const QString& oznaka) {
+        const QString id = tekst("SELECT ID FROM Drzave WHERE Naziv = '" + naziv + "'");
+        return id.isEmpty()
+                   ? novi("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('" + naziv + "', '" + oznaka + "')")
+                   : id;
+    }
+
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        PodaciSuite& p = suite();
+        db().Execute(
+            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
+            "(Naziv) DO NOTHING");
+        if (tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'").isEmpty())
+            db().Execute("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+        if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
+            db().Execute(
+                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
+                "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
+        odbaciKnjigovodju();
+        admin::AdministracijaKorisnika a(db());
+        p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
+        db().Execute("UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " +
+                     QString::number(p.uid));
+        p.uraHR = knjiga("U-RA domaća", 1, 0);
+        p.uraEU = knjiga("U-RA EU", 1, 1);
+        p.uraUvoz = knjiga("U-RA uvoz", 1, 0);
+        p.uraPrijenos = knjiga("U-RA prijenos porezne obveze", 1, 0);
+        p.uraInterna = knjiga("U-RA interna", 0, 0);
+        p.dokURA =
+            novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Ulazni računi', "
+                 "'URA')");
+        p.hr = drzava("HRVATSKA", "HR");
+        p.de = drzava("NJEMAČKA", "DE");
+    }
+
+    static void TearDownTestSuite() {
+        if (testsupport::haveTestCluster())
+            odbaciKnjigovodju();
+    }
+
+    static void odbaciKnjigovodju() {
+        ado::TADOConnection su;
+        su.Open(testsupport::clusterParams());
+        su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
+                   imeKnjigovodje() + "'");
+        su.Execute("DROP ROLE IF EXISTS \"" + imeKnjigovodje() + "\"");
+    }
+
+    QTemporaryDir program;
+    testsupport::ScriptedDialogs dialogs;
+    ado::TADOConnection korisnik;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    QString ro;
+    int broj = 0;
+
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        testsupport::postaviNeutralneKuke();
+        dialogs.allowUnscriptedNotices(true);
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, Adresa_KucniBroj, PorezniBroj, "
+            "ImeKontaktOsobeKnjigovodstvo, PrezimeKontaktOsobeKnjigovodstvo, "
+            "ObracunPremaNaplacenimNaknadama) "
+            "VALUES ('Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', '12', '12345678903', 'Ana', 'Horvat', 0)");
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.userName = "ana";
+        env.currentEntityId = [this] { return ro; };
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = imeKnjigovodje();
+        p.Password = "Lozinka.1";
+        korisnik.Open(p);
+        framework::shellHooks().connMain = &korisnik;
+        env.connection = &korisnik;
+    }
+
+    void TearDown() override {
+        prozori.clear();
+        framework::shellHooks().connMain = &db();
+        framework::reportEnvironment().connection = &db();
+    }
+
+    QString partner(const QString& naziv, const QString& drzavaID, const QString& oib,
+                    const QString& mjesto = "Split", const QString& adresa = "Riva 1") {
+        return novi(
+            "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj, Mjesto, Adresa) "
+            "VALUES ('" +
+            naziv + " " + ro.mid(1, 8) + "', 0, " + lit(drzavaID) + ", '" + oib + "', '" + mjesto + "', '" +
+            adresa + "')");
+    }
+
+    // A received invoice posted on the date in the book: voucher, item and book row; the item.
+    QString racun(const QDate& datum, const QString& knjigaID, const QString& partnerID,
+                  const QString& brojRacuna, const Iznosi& iznosi, const QString& organizacija = {}) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                 "Godina, Broj) VALUES (" +
+                 lit(organizacija.isEmpty() ? ro : organizacija) + ", " + lit(suite().dokURA) + ", '" +
+                 datum.toString(Qt::ISODate) + "', " + QString::number(datum.year()) + ", " +
+                 QString::number(++broj) + ")");
+        const QString s =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID) VALUES (" +
+                 lit(z) + ", 1, " + lit(partnerID) + ")");
+        QStringList imena{"StavkaID", "KnjigaID", "BrojUlaznogRacuna", "DatumDokumenta", "DatumValute"};
+        QStringList vrijednosti{lit(s), lit(knjigaID), "'" + brojRacuna + "'",
+                                "'" + datum.toString(Qt::ISODate) + "'",
+                                "'" + datum.addDays(15).toString(Qt::ISODate) + "'"};
+        for (auto i = iznosi.cbegin(); i != iznosi.cend(); ++i) {
+            imena << i.key();
+            vrijednosti << i.value();
+        }
+        db().Execute("INSERT INTO FinancijskoURA (" + imena.join(", ") + ") VALUES (" +
+                     vrijednosti.join(", ") + ")");
+        return s;
+    }
+
+    // A payment (or storno, iks 0) posted on the date that matches the amount of an invoice.
+    void placanje(const QDate& datum, const QString& racunStavka, const QString& iznos, int iks = 1) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                 "Godina, Broj) VALUES (" +
+                 lit(ro) + ", " + lit(suite().dokURA) + ", '" + datum.toString(Qt::ISODate) + "', " +
+                 QString::number(datum.year()) + ", " + QString::number(++broj) + ")");
+        const QString s =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj) VALUES (" + lit(z) + ", 1)");
+        db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
+                     lit(racunStavka) + ", " + lit(s) + ", " + iznos + ", 0, " + QString::number(iks) + ")");
+    }
+
+    QString rbr(const QString& stavka) {
+        return tekst("SELECT coalesce(RbrKnjigeURA::text, 'NULL') FROM FinancijskoURA WHERE StavkaID = " +
+                     lit(stavka));
+    }
+
+    Forma* forma(const QDate& od, const QDate& do_) {
+        auto* f = new Forma(nullptr);
+        prozori.emplace_back(f);
+        f->RunCreate();
+        f->show();
+        f->dtpOdDatuma->SetDate(od);
+        f->dtpDoDatuma->SetDate(do_);
+        return f;
+    }
+
+    static QString stranica() {
+        QFile html(framework::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+    }
+
+    // The amount cells of the book row whose label is the text (the line after it).
+    static QStringList iznosiRetka(const QString& html, const QString& labela, int koji = 0) {
+        const QStringList redovi = html.split("\r\n");
+        int nadjen = 0;
+        for (int k = 0; k < redovi.size(); ++k)
+            if (redovi[k].contains(">" + labela + "</td>") && nadjen++ == koji) {
+                static const QRegularExpression celija(">(-?[0-9.]+,[0-9]{2})</td>");
+                for (int n = k + 1; n < redovi.size(); ++n) {
+                    QStringList r;
+                    for (auto m = celija.globalMatch(redovi[n]); m.hasNext();)
+                        r << m.next().captured(1);
+                    if (!r.isEmpty())
+                        return r;
+                }
+                return {};
+            }
+        return {};
+    }
+
+    static QByteArray procitaj(const QString& datoteka) {
+        QFile f(datoteka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace uratest

@@ -1,0 +1,119 @@
+// The ObrazacURA file of a small book against a hand-written expected file (element names,
+// order, indentation, escapes, amounts, byte-order mark and CR LF), and what the file's own
+// checks report of the filer and of the invoices while it is still written.
+#include "KnjigaURAFixture.h"
+
+#include <QXmlStreamReader>
+
+using namespace uratest;
+
+namespace {
+
+class ObrazacURA : public KnjigaURA {
+protected:
+    // A partner of a fixed name, for a file written out in full.
+    QString partnerTocno(const QString& naziv, const QString& drzavaID, const QString& oib,
+                         const QString& mjesto, const QString& adresa) {
+        db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = " +
+                     QString(naziv).replace("'", "''").prepend("'").append("'"));
+        return novi(
+            "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj, Mjesto, Adresa) "
+            "VALUES ('" +
+            naziv + "', 0, " + lit(drzavaID) + ", '" + oib + "', '" + mjesto + "', '" + adresa + "')");
+    }
+
+    // The file with its time of writing and identifier set to the expected file's.
+    static QByteArray bezVremena(QByteArray xml) {
+        static const QRegularExpression datum(">\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d</meta:Datum>");
+        static const QRegularExpression id(
+            ">[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}</meta:Identifikator>");
+        QString t = QString::fromUtf8(xml);
+        EXPECT_TRUE(t.contains(datum));
+        EXPECT_TRUE(t.contains(id));
+        t.replace(datum, ">2026-02-01T10:00:00</meta:Datum>");
+        t.replace(id, ">00000000-0000-0000-0000-000000000000</meta:Identifikator>");
+        return t.toUtf8();
+    }
+};
+
+} // namespace
+
+TEST_F(ObrazacURA, TheFileOfASmallBookIsTheExpectedFileByteForByte) {
+    const PodaciSuite& s = suite();
+    const QString hr = partnerTocno("Dobavljač <Sjever>", s.hr, "69435151530", "Split", "Riva 1");
+    const QString de = partnerTocno("Lieferant GmbH", s.de, "123456789", "München", "Hauptstr. 5");
+    racun({2026, 1, 5}, s.uraHR, hr, "A&B-1",
+          {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    // The old 10 % rate is counted with 13 %.
+    racun({2026, 1, 20}, s.uraEU, de, "EU-1",
+          {{"Osnovica10", "50"}, {"Pretporez10NMSO", "6.50"}, {"UkupniIznos", "56.50"}});
+    auto* f = forma({2026, 1, 1}, {2026, 1, 31});
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.lastText().toStdString();
+    EXPECT_EQ(f->XmlDatoteka,
+              framework::reportEnvironment().programFolder + "izvjestaji/ObrazacURAFinancijsko.xml");
+    const QByteArray xml = procitaj(f->XmlDatoteka);
+    QXmlStreamReader citac(xml);
+    while (!citac.atEnd())
+        citac.readNext();
+    EXPECT_FALSE(citac.hasError()) << citac.errorString().toStdString();
+    const QByteArray ocekivano =
+        procitaj(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/tax/ura/tests/data/ObrazacURA-mali.xml");
+    ASSERT_TRUE(ocekivano.startsWith("\xEF\xBB\xBF"));
+    ASSERT_TRUE(xml.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(bezVremena(xml.mid(3)).toStdString(), ocekivano.mid(3).toStdString());
+}
+
+TEST_F(ObrazacURA, MissingFilerAndInvoiceDataAreReportedAndTheFileIsStillWritten) {
+    db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = NULL, VatNumber = NULL, Adresa_KucniBroj = NULL "
+                 "WHERE ID = " +
+                 lit(ro));
+    const PodaciSuite& s = suite();
+    const QString los = partner("Krivi OIB", s.hr, "12345678900");
+    const QString bez = partner("Bez OIB-a", s.hr, "");
+    const QString strani = partner("Foreign Ltd", s.de, "12345678900");
+    racun({2026, 2, 2}, s.uraHR, los, "K-1",
+          {{"Osnovica25", "10"}, {"Pretporez25MSO", "2.50"}, {"UkupniIznos", "12.50"}});
+    racun({2026, 2, 3}, s.uraHR, bez, " ",
+          {{"Osnovica5", "10"}, {"Pretporez5MSO", "0.50"}, {"UkupniIznos", "10.50"}});
+    racun({2026, 2, 4}, s.uraEU, strani, "F-1",
+          {{"Osnovica25", "10"}, {"Pretporez25MSO", "2.50"}, {"UkupniIznos", "10"}});
+    auto* f = forma({2026, 2, 1}, {2026, 2, 28});
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "Za XML datoteku nedostaju osnovni podaci:\r\n\r\n- PDVID (VatNumber) podnositelja "
+              "obrasca\r\n\r\n\r\nPodatke možete koristiti samo informativno!");
+    const QString krivi = "Krivi OIB " + ro.mid(1, 8), bezOIB = "Bez OIB-a " + ro.mid(1, 8);
+    // A foreign supplier's number is only looked for; a domestic one is checked as an OIB.
+    EXPECT_EQ(dialogs.shown()[1].text,
+              "Za XML datoteku nedostaju podaci o računima:\r\n\r\n- za " + krivi +
+                  " račun br. 1 neispravan OIB isporučitelja\r\n- za " + bezOIB +
+                  " račun br. 2 nema broja računa\r\n- za " + bezOIB +
+                  " račun br. 2 nema OIB/PDVID isporučitelja\r\n\r\n\r\nPodatke možete "
+                  "koristiti samo informativno!");
+    EXPECT_EQ(dialogs.shown()[2].text, "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    const QByteArray xml = procitaj(f->XmlDatoteka);
+    EXPECT_TRUE(xml.contains("    <Obveznik>\r\n      <PDVID></PDVID>\r\n"));
+    EXPECT_TRUE(xml.contains("        <Broj>bb</Broj>\r\n"));
+}
+
+TEST_F(ObrazacURA, AMonthWithoutVatGivesAnEmptyListAndTheHint) {
+    const QString hr = partner("Samo neoporezivo", suite().hr, "69435151530");
+    racun({2026, 3, 2}, suite().uraHR, hr, "N-1", {{"Neoporezivo", "40"}, {"UkupniIznos", "40"}});
+    auto* f = forma({2026, 3, 1}, {2026, 3, 31});
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(),
+              "XML datoteka je formirana ali ne postoje podaci o računima.\r\nProvjerite da li je "
+              "uključen Obračun PDV-a prema naplaćenim naknadama.\r\n[Poslovni subjekti -> Pravnost "
+              "i PDV]\r\nLokacija: " +
+                  f->XmlDatoteka);
+    const QByteArray xml = procitaj(f->XmlDatoteka);
+    EXPECT_TRUE(xml.contains("    <Racuni>\r\n    </Racuni>\r\n    <Ukupno>\r\n      <U19>0.00</U19>\r\n"));
+}
