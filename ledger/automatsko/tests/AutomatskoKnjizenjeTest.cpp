@@ -68,6 +68,9 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
+        // Posted vouchers are held by the database; their status is cleared first, as the journal
+        // does before a voucher may go.
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         db().Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
             "DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "

@@ -102,12 +102,17 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
         testsupport::postaviNeutralneKuke();
+        // Posted vouchers are held by the database; their status is cleared first, as the journal
+        // does before a voucher may go.
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         db().Execute(
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
             "DELETE FROM FinancijskoZaglavlja");
         if (tekst("SELECT count(*) FROM VrsteKonta WHERE Naziv = 'Analitički'") == "0")
             db().Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')");
+        // Account numbers are unique: the account of an earlier test of the run goes first.
+        db().Execute("DELETE FROM KontniPlan WHERE Konto = " + lit("1200-" + suf));
         konto = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("1200-" + suf) +
                      ", 'Kupci', ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1");
         ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + lit("Kartica d.o.o. " + suf) + ")");

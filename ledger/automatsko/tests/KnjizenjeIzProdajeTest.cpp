@@ -63,15 +63,25 @@ protected:
     testsupport::ScriptedDialogs seam;
     QPointer<QWidget> form;
 
+    // The run's own account of the number (account numbers are unique: a later test of the run
+    // takes the one made before).
     QString konto(const QString& broj, const QString& vrsta) {
-        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
-                    lit(broj + "-" + QString::number(QCoreApplication::applicationPid())) + ", " +
+        const QString oznaka = broj + "-" + QString::number(QCoreApplication::applicationPid());
+        db().Execute("DELETE FROM KontniPlan k WHERE Konto = " + lit(oznaka) +
+                     " AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke s WHERE s.KontoID = k.ID)");
+        const QString postoji = tekst("SELECT ID FROM KontniPlan WHERE Konto = " + lit(oznaka));
+        if (!postoji.isEmpty())
+            return postoji;
+        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit(oznaka) + ", " +
                     lit("Konto " + broj) + ", ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
     }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
         testsupport::postaviNeutralneKuke();
+        // Posted vouchers are held by the database; their status is cleared first, as the journal
+        // does before a voucher may go.
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         db().Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
