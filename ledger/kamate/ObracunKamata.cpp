@@ -121,9 +121,11 @@ RedakObracuna ObracunajRacun(const std::vector<StopaKamate>& stope, const QDate&
         r.razdoblja += k.razdoblja;
     };
     for (const UplataKamate& u : uplate) {
-        dodaj(IzracunajKamatu(stope, otvoreno, pocetak, u.datum));
-        if (u.datum > pocetak)
-            pocetak = u.datum;
+        // A payment after the calculation's end date earns no interest beyond that date.
+        const QDate kraj = std::min(u.datum, doDatuma);
+        dodaj(IzracunajKamatu(stope, otvoreno, pocetak, kraj));
+        if (kraj > pocetak)
+            pocetak = kraj;
         otvoreno -= u.iznos;
     }
     dodaj(IzracunajKamatu(stope, otvoreno, pocetak, doDatuma));
