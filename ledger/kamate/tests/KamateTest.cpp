@@ -268,4 +268,17 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     EXPECT_TRUE(html.contains(
         "<td colspan=\"3\">Ukupno:</td><td align=\"right\">1.250,00</td><td "
         "align=\"right\">850,00</td><td align=\"right\">21,65</td><td align=\"right\">871,65</td>"));
+
+    // Invoice 2 due before the table's first rate: those days earn nothing and the user is told.
+    db().Execute("UPDATE KamateZaglavlja SET OdDatuma = '2022-12-01' WHERE RadnaOrganizacijaID = " + lit(ro));
+    db().Execute("UPDATE KamateRacuni SET Valuta = '2022-12-20' WHERE Opis = 'Račun 2/2023'");
+    ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active() && !f.qMain->IsEmpty()) << seam.lastText().toStdString();
+    seam.clear();
+    f.btnPregled->click();
+    EXPECT_EQ(seam.lastText(),
+              "Za razdoblje prije 01.01.2023 nema kamatne stope u tablici; kamata za te dane "
+              "nije obračunata.");
 }
