@@ -63,11 +63,13 @@ protected:
 
 TEST_F(Kamate, StatutoryRatesAreShippedHalfYearByHalfYear) {
     // ECB main refinancing rate on the last day of the previous half-year: 2,50 (31.12.2022),
-    // 4,00 (30.6.2023), 4,50 (31.12.2023), 4,25 (30.6.2024), 3,15 (31.12.2024), 2,15 (30.6.2025).
+    // 4,00 (30.6.2023), 4,50 (31.12.2023), 4,25 (30.6.2024), 3,15 (31.12.2024), 2,15 (30.6.2025),
+    // 2,15 (31.12.2025).
     const char* const ocekivano[][3] = {
         {"2023-01-01", "10.500000", "5.500000"}, {"2023-07-01", "12.000000", "7.000000"},
         {"2024-01-01", "12.500000", "7.500000"}, {"2024-07-01", "12.250000", "7.250000"},
         {"2025-01-01", "11.150000", "6.150000"}, {"2025-07-01", "10.150000", "5.150000"},
+        {"2026-01-01", "10.150000", "5.150000"},
     };
     for (const auto& r : ocekivano)
         for (int i = 0; i < 2; ++i)
@@ -79,7 +81,7 @@ TEST_F(Kamate, StatutoryRatesAreShippedHalfYearByHalfYear) {
                     (i == 0 ? kPoduzetnici : kOstali) + "' AND s.OdDatuma = '" + r[0] + "'"),
                 QString(r[1 + i]) + "|Proporcionalna|true")
                 << r[0] << " " << i;
-    EXPECT_EQ(tekst("SELECT COUNT(*) FROM KamateStopeStavke"), "12");
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM KamateStopeStavke"), "14");
 }
 
 TEST_F(Kamate, InterestOverARateChangeMatchesTheHandWorkedTable) {
