@@ -42,6 +42,18 @@ QString greskaPolja(const QString& valuta, const QString& iban, const QString& m
     if (!pozivIspravan)
         return "Poziv na broj \"" + u.PozivNaBroj +
                "\" smije imati najviše 22 znaka, samo znamenke i crtice.";
+    // The reference is up to three parts of digits, each pair divided by a single hyphen.
+    if (!poziv.isEmpty()) {
+        const QStringList dijelovi = poziv.split('-');
+        bool dijeloviIspravni = dijelovi.size() <= 3;
+        for (const QString& d : dijelovi)
+            dijeloviIspravni = dijeloviIspravni && !d.isEmpty();
+        if (!dijeloviIspravni)
+            return "Poziv na broj \"" + u.PozivNaBroj +
+                   "\" mora imati najviše tri dijela od znamenki, odvojena jednom crticom.";
+    }
+    if (model == QStringLiteral("HR99") && !poziv.isEmpty())
+        return "Uz model HR99 poziv na broj mora biti prazan, a upisan je \"" + u.PozivNaBroj + "\".";
     if (!velikaSlova(namjena, 4))
         return "Šifra namjene \"" + u.SifraNamjene + "\" nije ispravna (četiri velika slova).";
     return {};

@@ -171,6 +171,20 @@ TEST(Hub3, NothingToPayOrABrokenFieldGivesNoCode) {
          "Poziv na broj \"7336-68949637625-000012\" smije imati najviše 22 znaka, samo znamenke i crtice."},
         {"a reference with letters", [](Hub3Uplata& u) { u.PozivNaBroj = "7-POS1-1"; },
          "Poziv na broj \"7-POS1-1\" smije imati najviše 22 znaka, samo znamenke i crtice."},
+        {"a reference ending in a hyphen", [](Hub3Uplata& u) { u.PozivNaBroj = "01-7-"; },
+         "Poziv na broj \"01-7-\" mora imati najviše tri dijela od znamenki, odvojena jednom crticom."},
+        {"a reference starting with a hyphen", [](Hub3Uplata& u) { u.PozivNaBroj = "-7-26"; },
+         "Poziv na broj \"-7-26\" mora imati najviše tri dijela od znamenki, odvojena jednom crticom."},
+        {"a reference with a double hyphen", [](Hub3Uplata& u) { u.PozivNaBroj = "01--26"; },
+         "Poziv na broj \"01--26\" mora imati najviše tri dijela od znamenki, odvojena jednom crticom."},
+        {"a reference of four parts", [](Hub3Uplata& u) { u.PozivNaBroj = "1-2-3-4"; },
+         "Poziv na broj \"1-2-3-4\" mora imati najviše tri dijela od znamenki, odvojena jednom crticom."},
+        {"model HR99 with a reference",
+         [](Hub3Uplata& u) {
+             u.Model = "HR99";
+             u.PozivNaBroj = "01-7-26";
+         },
+         "Uz model HR99 poziv na broj mora biti prazan, a upisan je \"01-7-26\"."},
         {"a purpose code in small letters", [](Hub3Uplata& u) { u.SifraNamjene = "cost"; },
          "Šifra namjene \"cost\" nije ispravna (četiri velika slova)."},
         {"a currency of two letters", [](Hub3Uplata& u) { u.Valuta = "EU"; },
