@@ -27,6 +27,15 @@ bool velikaSlova(const QString& t, int duljina) {
     return true;
 }
 
+// The mod-97 check of a Croatian IBAN already known to be "HR" and 19 digits.
+bool kontrolniBrojIBAN(const QString& iban) {
+    const QString preslozen = iban.mid(4) + QStringLiteral("1727") + iban.mid(2, 2); // H = 17, R = 27
+    int ostatak = 0;
+    for (const QChar c : preslozen)
+        ostatak = (ostatak * 10 + (c.unicode() - u'0')) % 97;
+    return ostatak == 1;
+}
+
 // Why a field cannot be coded; empty when every field keeps the rules.
 QString greskaPolja(const QString& valuta, const QString& iban, const QString& model, const QString& poziv,
                     const QString& namjena, const Hub3Uplata& u) {
@@ -34,6 +43,8 @@ QString greskaPolja(const QString& valuta, const QString& iban, const QString& m
         return "Oznaka valute \"" + u.Valuta + "\" nije ispravna.";
     if (iban.size() != 21 || !iban.startsWith(QStringLiteral("HR")) || !sveZnamenke(iban.mid(2)))
         return "Račun primatelja \"" + u.IBAN + "\" nije hrvatski IBAN (HR i 19 znamenaka).";
+    if (!kontrolniBrojIBAN(iban))
+        return "Račun primatelja \"" + u.IBAN + "\" nije ispravan IBAN (kontrolni broj ne odgovara).";
     if (model.size() != 4 || !model.startsWith(QStringLiteral("HR")) || !sveZnamenke(model.mid(2)))
         return "Model plaćanja \"" + u.Model + "\" nije ispravan (HR i dvije znamenke).";
     bool pozivIspravan = poziv.size() <= 22;
