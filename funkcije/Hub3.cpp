@@ -27,6 +27,15 @@ bool velikaSlova(const QString& t, int duljina) {
     return true;
 }
 
+// The mod-97 check of a Croatian IBAN already known to be "HR" and 19 digits.
+bool kontrolniBrojIBAN(const QString& iban) {
+    const QString preslozen = iban.mid(4) + QStringLiteral("1727") + iban.mid(2, 2); // H = 17, R = 27
+    int ostatak = 0;
+    for (const QChar c : preslozen)
+        ostatak = (ostatak * 10 + (c.unicode() - u'0')) % 97;
+    return ostatak == 1;
+}
+
 // Why a field cannot be coded; empty when every field keeps the rules.
 QString greskaPolja(const QString& valuta, const QString& iban, const QString& model, const QString& poziv,
                     const QString& namjena, const Hub3Uplata& u) {
@@ -34,6 +43,8 @@ QString greskaPolja(const QString& valuta, const QString& iban, const QString& m
         return "Oznaka valute \"" + u.Valuta + "\" nije ispravna.";
     if (iban.size() != 21 || !iban.startsWith(QStringLiteral("HR")) || !sveZnamenke(iban.mid(2)))
         return "Račun primatelja \"" + u.IBAN + "\" nije hrvatski IBAN (HR i 19 znamenaka).";
+    if (!kontrolniBrojIBAN(iban))
+        return "Račun primatelja \"" + u.IBAN + "\" nije ispravan IBAN (kontrolni broj ne odgovara).";
     if (model.size() != 4 || !model.startsWith(QStringLiteral("HR")) || !sveZnamenke(model.mid(2)))
         return "Model plaćanja \"" + u.Model + "\" nije ispravan (HR i dvije znamenke).";
     bool pozivIspravan = poziv.size() <= 22;
@@ -42,6 +53,18 @@ QString greskaPolja(const QString& valuta, const QString& iban, const QString& m
     if (!pozivIspravan)
         return "Poziv na broj \"" + u.PozivNaBroj +
                "\" smije imati najviše 22 znaka, samo znamenke i crtice.";
+    // The reference is up to three parts of digits, each pair divided by a single hyphen.
+    if (!poziv.isEmpty()) {
+        const QStringList dijelovi = poziv.split('-');
+        bool dijeloviIspravni = dijelovi.size() <= 3;
+        for (const QString& d : dijelovi)
+            dijeloviIspravni = dijeloviIspravni && !d.isEmpty();
+        if (!dijeloviIspravni)
+            return "Poziv na broj \"" + u.PozivNaBroj +
+                   "\" mora imati najviše tri dijela od znamenki, odvojena jednom crticom.";
+    }
+    if (model == QStringLiteral("HR99") && !poziv.isEmpty())
+        return "Uz model HR99 poziv na broj mora biti prazan, a upisan je \"" + u.PozivNaBroj + "\".";
     if (!velikaSlova(namjena, 4))
         return "Šifra namjene \"" + u.SifraNamjene + "\" nije ispravna (četiri velika slova).";
     return {};

@@ -68,6 +68,7 @@ KamataIntervala IzracunajKamatu(const std::vector<StopaKamate>& stope, rtl::Curr
     if (!od.isValid() || !do_.isValid() || do_ <= od || iznos == rtl::Currency())
         return r;
     const QDate prvi = od.addDays(1);
+    r.bezStope = stope.empty() || prvi < stope.front().odDatuma;
     rtl::Int128 brojnik = 0; // simple interest, over kNazivnikKamate cents
     long double slozena = 0; // compound interest, in cents
     for (size_t i = 0; i < stope.size(); ++i) {
@@ -119,11 +120,14 @@ RedakObracuna ObracunajRacun(const std::vector<StopaKamate>& stope, const QDate&
         brojnik += k.brojnikProporcionalne;
         slozena += k.centiSlozene;
         r.razdoblja += k.razdoblja;
+        r.bezStope = r.bezStope || k.bezStope;
     };
     for (const UplataKamate& u : uplate) {
-        dodaj(IzracunajKamatu(stope, otvoreno, pocetak, u.datum));
-        if (u.datum > pocetak)
-            pocetak = u.datum;
+        // A payment after the calculation's end date earns no interest beyond that date.
+        const QDate kraj = std::min(u.datum, doDatuma);
+        dodaj(IzracunajKamatu(stope, otvoreno, pocetak, kraj));
+        if (kraj > pocetak)
+            pocetak = kraj;
         otvoreno -= u.iznos;
     }
     dodaj(IzracunajKamatu(stope, otvoreno, pocetak, doDatuma));
@@ -174,7 +178,14 @@ QList<RedakObracuna> ObracunajKamate(ado::TADOConnection& conn, const QString& Z
     return r;
 }
 
-bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID) {
+QString UpozorenjeBezStope(const std::vector<StopaKamate>& stope) {
+    if (stope.empty())
+        return QStringLiteral("Tablica nema nijedne kamatne stope; kamata nije obračunata.");
+    return "Za razdoblje prije " + stope.front().odDatuma.toString(QStringLiteral("dd.MM.yyyy")) +
+           " nema kamatne stope u tablici; kamata za te dane nije obračunata.";
+}
+
+bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID, QString* upozorenje) {
     using framework::HtmlTekst;
     using framework::RepWrite;
     ado::TADOQuery z;
@@ -214,7 +225,9 @@ bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID) 
         "align=\"center\">Opis</th><th align=\"center\">Iznos</th><th align=\"center\">Otvoreni "
         "iznos</th><th align=\"center\">Kamata</th><th align=\"center\">Dug</th></tr>"));
     rtl::Currency iznos, otvoreno, kamata, dug;
+    bool bezStope = false;
     for (const RedakObracuna& r : ObracunajKamate(conn, ZaglavljeID)) {
+        bezStope = bezStope || r.bezStope;
         if (!framework::RepStep())
             return false;
         iznos += r.iznos;
@@ -233,6 +246,15 @@ bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID) 
              shell::FormatirajIznos(otvoreno, 2) + "</td><td align=\"right\">" +
              shell::FormatirajIznos(kamata, 2) + "</td><td align=\"right\">" +
              shell::FormatirajIznos(dug, 2) + "</td></tr></table></body></html>");
+    if (upozorenje)
+        *upozorenje = bezStope
+                          ? UpozorenjeBezStope(UcitajStopeKamata(
+                                conn, framework::Skalar(conn,
+                                                        QStringLiteral("SELECT StopaID FROM KamateZaglavlja "
+                                                                       "WHERE ID = CAST(:id AS uuid)"),
+                                                        {{QStringLiteral("id"), ZaglavljeID}})
+                                          .toString()))
+                          : QString();
     return true;
 }
 

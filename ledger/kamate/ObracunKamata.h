@@ -46,6 +46,7 @@ struct KamataIntervala {
     // cents, so that an invoice's intervals are added before its interest is rounded.
     rtl::Int128 brojnikProporcionalne = 0;
     long double centiSlozene = 0;
+    bool bezStope = false; // some of its days come before the table's first rate and earn nothing
 };
 
 // IzracunajKamatu: the interest of the amount for the days after `od` up to and including `do_`.
@@ -63,6 +64,7 @@ struct RedakObracuna {
     rtl::Currency iznos, otvoreno, kamata;
     rtl::Currency dug() const { return otvoreno + kamata; }
     QList<RazdobljeKamate> razdoblja;
+    bool bezStope = false; // some of its days come before the table's first rate and earn nothing
 };
 
 // One invoice of a calculation: its due date, amount and payments (by date) up to the end date;
@@ -74,9 +76,13 @@ RedakObracuna ObracunajRacun(const std::vector<StopaKamate>& stope, const QDate&
 // Every invoice of the calculation (KamateZaglavlja) in order, with its interest.
 QList<RedakObracuna> ObracunajKamate(ado::TADOConnection& conn, const QString& ZaglavljeID);
 
+// The warning the user gets when days of the calculation come before the table's first rate.
+QString UpozorenjeBezStope(const std::vector<StopaKamate>& stope);
+
 // "Kamate - Obračun": the calculation's parameters and its table with the totals, written into
 // the report the caller opened; false when the user stopped it.
-bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID);
+bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID,
+                         QString* upozorenje = nullptr);
 
 // Number of a new calculation: the highest of the entity's calculations in the year + 1.
 int SljedeciBrojObracuna(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, int godina);

@@ -335,9 +335,13 @@ void TfrmKamateKnjizenje::btnPregledClick() {
     if (!qMain->Active() || qMain->IsEmpty())
         return;
     framework::RepBegin(qRacuni->Active() ? qRacuni->RecordCount() : 0, false);
-    if (IspisiObracunKamata(*qMain->Connection(), qMain->FieldByName(QStringLiteral("ID")).AsString()))
+    QString upozorenje;
+    if (IspisiObracunKamata(*qMain->Connection(), qMain->FieldByName(QStringLiteral("ID")).AsString(),
+                            &upozorenje)) {
         framework::RepEnd(this, false);
-    else
+        if (!upozorenje.isEmpty())
+            ShowMessage(upozorenje);
+    } else
         framework::RepClose(this, false);
 }
 

@@ -711,6 +711,16 @@ void TfrmNaloziKnjizenje::btnPregledClick() {
                                pdf ? QStringLiteral("NaloziZaPlacanje") : QString(), maska, barkod);
     zadnjiPDF = r.pdf;
     zadnjiKodovi = r.kodovi;
+    // Orders whose 2D code could not be made are printed without it; the user learns why.
+    QStringList bezKoda;
+    for (int i = 0; i < r.greske.size() && i < nalozi.size(); ++i)
+        if (!r.greske.at(i).isEmpty())
+            bezKoda << QStringLiteral("- ") + nalozi.at(i).Primatelj1 + QStringLiteral(", ") +
+                           shell::FormatirajIznos(nalozi.at(i).Iznos, 2) + QStringLiteral(": ") +
+                           r.greske.at(i);
+    if (!bezKoda.isEmpty())
+        ShowMessage(QStringLiteral("2D kod za plaćanje nije izrađen za ove naloge:") + "\r\n" +
+                    bezKoda.join("\r\n"));
 }
 
 void TfrmNaloziKnjizenje::btnPlacenoClick() {

@@ -63,11 +63,13 @@ protected:
 
 TEST_F(Kamate, StatutoryRatesAreShippedHalfYearByHalfYear) {
     // ECB main refinancing rate on the last day of the previous half-year: 2,50 (31.12.2022),
-    // 4,00 (30.6.2023), 4,50 (31.12.2023), 4,25 (30.6.2024), 3,15 (31.12.2024), 2,15 (30.6.2025).
+    // 4,00 (30.6.2023), 4,50 (31.12.2023), 4,25 (30.6.2024), 3,15 (31.12.2024), 2,15 (30.6.2025),
+    // 2,15 (31.12.2025).
     const char* const ocekivano[][3] = {
         {"2023-01-01", "10.500000", "5.500000"}, {"2023-07-01", "12.000000", "7.000000"},
         {"2024-01-01", "12.500000", "7.500000"}, {"2024-07-01", "12.250000", "7.250000"},
         {"2025-01-01", "11.150000", "6.150000"}, {"2025-07-01", "10.150000", "5.150000"},
+        {"2026-01-01", "10.150000", "5.150000"},
     };
     for (const auto& r : ocekivano)
         for (int i = 0; i < 2; ++i)
@@ -79,7 +81,7 @@ TEST_F(Kamate, StatutoryRatesAreShippedHalfYearByHalfYear) {
                     (i == 0 ? kPoduzetnici : kOstali) + "' AND s.OdDatuma = '" + r[0] + "'"),
                 QString(r[1 + i]) + "|Proporcionalna|true")
                 << r[0] << " " << i;
-    EXPECT_EQ(tekst("SELECT COUNT(*) FROM KamateStopeStavke"), "12");
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM KamateStopeStavke"), "14");
 }
 
 TEST_F(Kamate, InterestOverARateChangeMatchesTheHandWorkedTable) {
@@ -124,6 +126,27 @@ TEST_F(Kamate, InterestOverARateChangeMatchesTheHandWorkedTable) {
     EXPECT_EQ(shell::FormatirajIznos(
                   IzracunajKamatu(slozena, iznos("1000"), QDate(2023, 1, 1), QDate(2024, 1, 1)).kamata, 2),
               "120,00");
+}
+
+TEST_F(Kamate, PaymentAfterTheEndDateEarnsNoInterestBeyondIt) {
+    // Hand-worked, invoice of 1000 due 15.6.2023, calculation to 31.8.2023:
+    // 16.6.-30.6. 15 days at 10,5 % = 4,3151; 1.7.-31.8. 62 days at 12 % = 20,3836; 24,6987.
+    // With 400 paid on 20.7.: 4,3151 + 6,5753 (20 days) + 600 x 12 % x 42 / 365 = 8,2849; 19,1753.
+    const struct {
+        QList<ledger::kamate::UplataKamate> uplate;
+        const char* kamata;
+    } slucajevi[] = {
+        {{{QDate(2023, 9, 30), iznos("600")}}, "24,70"},
+        {{{QDate(2023, 7, 20), iznos("400")}, {QDate(2023, 9, 15), iznos("600")}}, "19,18"},
+        {{{QDate(2023, 8, 31), iznos("1000")}}, "24,70"},
+    };
+    for (const auto& c : slucajevi) {
+        const auto r = ledger::kamate::ObracunajRacun(stope(), QDate(2023, 5, 16), QDate(2023, 6, 15), "R",
+                                                      iznos("1000"), c.uplate, QDate(2023, 8, 31));
+        EXPECT_EQ(shell::FormatirajIznos(r.kamata, 2), c.kamata);
+        ASSERT_FALSE(r.razdoblja.isEmpty());
+        EXPECT_EQ(r.razdoblja.last().do_, QDate(2023, 8, 31));
+    }
 }
 
 TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
@@ -247,4 +270,17 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     EXPECT_TRUE(html.contains(
         "<td colspan=\"3\">Ukupno:</td><td align=\"right\">1.250,00</td><td "
         "align=\"right\">850,00</td><td align=\"right\">21,65</td><td align=\"right\">871,65</td>"));
+
+    // Invoice 2 due before the table's first rate: those days earn nothing and the user is told.
+    db().Execute("UPDATE KamateZaglavlja SET OdDatuma = '2022-12-01' WHERE RadnaOrganizacijaID = " + lit(ro));
+    db().Execute("UPDATE KamateRacuni SET Valuta = '2022-12-20' WHERE Opis = 'Račun 2/2023'");
+    ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active() && !f.qMain->IsEmpty()) << seam.lastText().toStdString();
+    seam.clear();
+    f.btnPregled->click();
+    EXPECT_EQ(seam.lastText(),
+              "Za razdoblje prije 01.01.2023 nema kamatne stope u tablici; kamata za te dane "
+              "nije obračunata.");
 }

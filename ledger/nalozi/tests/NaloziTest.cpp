@@ -288,6 +288,31 @@ TEST_F(Nalozi, HUB3ASlipsCarryEachOrderInTheirPdf417Code) {
         EXPECT_EQ(procitano.value(i).split('\n').size(), 15) << i; // 14 fields and the last line end
 }
 
+TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
+    // Orders saved before the code's rules (old data) print without a code and say why.
+    unesi({"12.30", "HR6623400091110651272", "HR00", "", "SUPP", "Račun"});
+    unesi({"40", "HR7524840081101234567", "HR00", "", "RENT", "Najam"});
+    ASSERT_EQ(brojNaloga(), "2") << seam.lastText().toStdString();
+    db().Execute("UPDATE Nalozi SET ModelOdobrenja = 'HRX5' WHERE Iznos = 40 AND RadnaOrganizacijaID = " +
+                 lit(ro));
+    forma->qMain->Close();
+    forma->qMain->Open();
+    forma->grdMain->selectAll();
+    forma->rbHUB3A->setChecked(true);
+    forma->chkPDF->setChecked(true);
+    forma->chkBarkod->setChecked(true);
+    forma->chkMaska->setChecked(false);
+    seam.clear();
+    forma->btnPregled->click();
+    EXPECT_EQ(prozori.size(), 1u);
+    EXPECT_EQ(seam.lastText(), "2D kod za plaćanje nije izrađen za ove naloge:\r\n- Test Čistoća d.o.o., "
+                               "40,00: Model plaćanja \"HRX5\" nije ispravan (HR i dvije znamenke).");
+    ASSERT_EQ(forma->zadnjiKodovi.size(), 2);
+    EXPECT_FALSE(forma->zadnjiKodovi.at(0).isEmpty());
+    EXPECT_TRUE(forma->zadnjiKodovi.at(1).isEmpty());
+    db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+}
+
 TEST_F(Nalozi, PrintOptionsThatOnlyHUB3AHasAreRefusedTogether) {
     unesi({"10", "HR6623400091110651272", "HR01", "1", "SUPP", "Račun"});
     forma->rbHUB3->setChecked(true);
