@@ -83,6 +83,14 @@ void createLoginRole(const QString& name, const QString& password) {
     suiteRoles.append(name);
 }
 
+void kreirajKorisnikaPrograma(const QString& name, const QString& password) {
+    ado::TADOConnection admin;
+    admin.Open(clusterParams());
+    admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
+    suiteRoles.append(name);
+    connMain().Execute(QString("SELECT KreirajKorisnika(%1, %2)").arg(sqlText(name), sqlText(password)));
+}
+
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
     conn.Execute(
         "UPDATE PoslovniPartneri SET Naziv1 = Naziv1 || ' ' || ID::text WHERE Naziv1 IS NOT NULL;"

@@ -24,6 +24,10 @@ std::unique_ptr<ado::TADOConnection> newConnection();
 // Creates a login role with a password on the test cluster (for login tests); the role
 // is dropped again when the suite ends.
 void createLoginRole(const QString& name, const QString& password);
+// A program user as the administrator makes one: KreirajKorisnika over the owner's connection
+// (a login of the program users' group); a role of that name left by an earlier run goes first,
+// and the role is dropped with the suite's database.
+void kreirajKorisnikaPrograma(const QString& name, const QString& password);
 
 // For a fixture that makes its partners and goods anew for every test: the rows earlier tests
 // of the suite left behind keep their keys and references but give up the names and codes

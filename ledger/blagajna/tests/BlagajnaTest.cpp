@@ -56,8 +56,7 @@ struct KorisnikBlagajne {
     int uid = 0;
     explicit KorisnikBlagajne(const QString& naziv) {
         ime = naziv + "_" + QString::number(QCoreApplication::applicationPid());
-        testsupport::createLoginRole(ime, "Tajna-85");
-        db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+        testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;
         p.Password = "Tajna-85";

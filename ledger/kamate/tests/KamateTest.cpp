@@ -151,8 +151,7 @@ TEST_F(Kamate, PaymentAfterTheEndDateEarnsNoInterestBeyondIt) {
 
 TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     const QString ime = "kamate_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-85");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-85";

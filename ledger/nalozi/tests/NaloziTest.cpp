@@ -45,8 +45,7 @@ struct KorisnikNaloga {
     int uid = 0;
     KorisnikNaloga() {
         ime = "nalozi_" + QString::number(QCoreApplication::applicationPid());
-        testsupport::createLoginRole(ime, "Tajna-85");
-        db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+        testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;
         p.Password = "Tajna-85";
