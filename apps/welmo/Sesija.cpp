@@ -28,6 +28,7 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
+#include "goods/Modul.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
@@ -116,6 +117,7 @@ const framework::Modul kModuli[] = {
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
+    {"goods", &goods::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},

@@ -1,0 +1,281 @@
+// The road of a receipt and an issue note through the "Skladišno" tab of the running program,
+// as a program user made by KreirajKorisnika: the stock settings, the receipt of three goods at
+// purchase prices with discounts, closed and printed, the issue note of two of them, the stock
+// the database keeps, and the search. With WELMO_SCREENSHOT_DIR set, pictures for docs/.
+#include "apps/welmo/Sesija.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/stock/TfrmSkladisnoPostavke.h"
+#include "goods/stock/TfrmSkladisnoUvid.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
+#include "shell/frmMain.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/tests/ShellTestDb.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace shelltest;
+using framework::Guard;
+
+namespace {
+
+const QString kLozinkaSkladistara = "Skladiste-7";
+
+QString skladistar() {
+    static const QString ime = uloga("skladistar");
+    return ime;
+}
+
+QString idSkladista(const QString& sql) {
+    return db()
+        .ExecuteScalar("WITH n AS (" + sql + " RETURNING ID) SELECT '{' || upper(ID::text) || '}' FROM n")
+        .toString();
+}
+
+} // namespace
+
+class SkladisnoNovogKorisnika : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        db().Execute("SELECT KreirajKorisnika(" + sql(skladistar()) + ", " + sql(kLozinkaSkladistara) + ")");
+        db().Execute("GRANT welmo_program TO \"" + skladistar() + "\"");
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+    static void TearDownTestSuite() {
+        db().Execute("DROP OWNED BY \"" + skladistar() + "\"; DROP ROLE IF EXISTS \"" + skladistar() + "\"");
+    }
+    void SetUp() override {
+        rtl::resetHooks();
+        dialogs.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    template <class T> T* otvoreni() {
+        T* nadjen = nullptr;
+        for (QWidget* w : framework::shellHooks().OtvoreneForme())
+            if (auto* f = dynamic_cast<T*>(w))
+                nadjen = f;
+        return nadjen;
+    }
+    void tipka(framework::TfrmInheritZaglavljaStavke& f, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Guard([&] {
+            int dolje = k;
+            f.FormKeyDown(dolje, m);
+            f.FormKeyUp(k, m);
+        });
+    }
+    void postavi(ado::TField& f, const QVariant& v) {
+        Guard([&] { f.SetValue(v); });
+    }
+    std::string poruke() const {
+        QStringList t;
+        for (const auto& p : dialogs.shown())
+            t << p.text;
+        return t.join(" | ").toStdString();
+    }
+    double stanje(const QString& roba) {
+        return db()
+            .ExecuteScalar("SELECT CAST(ISNULL(sum(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
+                           "WHERE RobaID = " +
+                           sql(roba))
+            .toDouble();
+    }
+
+    testsupport::ScriptedDialogs dialogs;
+    Postavke ini;
+    std::unique_ptr<welmo::Sesija> sesija;
+};
+
+TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
+    // The entity, its warehouse, the stock kinds, a supplier and three goods at 25 % VAT.
+    const QString ro = subjekt("Skladište");
+    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1, PorezniBroj = '94577403194' WHERE ID = " +
+                 sql(ro));
+    const QString pj =
+        idSkladista("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno) VALUES (" +
+                    sql(ro) + ", 'Veleprodajno skladište', 'VS', 1)");
+    db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + sql(pj) +
+                 " WHERE ID = " + sql(ro));
+    QString klase[2];
+    const char* naziviKlasa[2] = {"Primke", "Izdatnice"};
+    for (int i = 0; i < 2; ++i) {
+        const QString postoji = db().ExecuteScalar(QString("SELECT '{' || upper(ID::text) || '}' FROM "
+                                                           "FakturiranjeKlaseDokumenata WHERE Naziv = '%1'")
+                                                       .arg(naziviKlasa[i]))
+                                    .toString();
+        klase[i] = !postoji.isEmpty() ? postoji
+                                      : idSkladista(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, "
+                                                            "Skladisno) VALUES ('%1', 1)")
+                                                        .arg(naziviKlasa[i]));
+    }
+    db().Execute(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', 'PRI', " +
+        sql(klase[0]) + ", 1), ('Izdatnice', 'I', " + sql(klase[1]) + ", NULL)");
+    db().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE Naziv = 'Izdatnice'");
+    const QString racun =
+        idSkladista(QString::fromUtf8("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) "
+                                      "VALUES ('Račun dobavljača', 'RD')"));
+    const QString pdv =
+        idSkladista("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', "
+                    "'PDV 25%')");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                 sql(pdv) + ", '2013-01-01', 25)");
+    const QString dobavljac =
+        idSkladista(QString::fromUtf8("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) "
+                                      "VALUES ('Željezarija Horvat d.o.o.', 0)"));
+    QString roba[3];
+    const char* robe[3] = {"Vijak M8x40", "Matica M8", "Podloška 8 mm"};
+    for (int i = 0; i < 3; ++i)
+        roba[i] = idSkladista(QString::fromUtf8("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, "
+                                                "PorezNaDodanuVrijednostID) VALUES ('%1', '%2', 1, %3)")
+                                  .arg(QString::fromUtf8(robe[i]))
+                                  .arg(1001 + i)
+                                  .arg(sql(pdv)));
+    // The user: its entity, the stock module with every right, and adding to the general ledger.
+    const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(skladistar())).toInt();
+    postavke(uid, ro, "Skladisno");
+    for (const auto& [naziv, kratki] :
+         {std::pair{"Skladišno poslovanje", "SKL"}, {"Financijsko knjigovodstvo", "FIN"}}) {
+        QString m =
+            db().ExecuteScalar(QString::fromUtf8("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE "
+                                                 "Naziv = '%1'")
+                                   .arg(QString::fromUtf8(naziv)))
+                .toString();
+        if (m.isEmpty())
+            m = modul(QString::fromUtf8(naziv), kratki, 20);
+        db().Execute(
+            QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
+                    "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
+                .arg(uid)
+                .arg(sql(m)));
+    }
+
+    sesija = std::make_unique<welmo::Sesija>(
+        QStringList{ini.sw(), "/login", skladistar(), kLozinkaSkladistara, "/nobg"}, false);
+    shell::TfrmMain& glavni = sesija->glavniProzor();
+    glavni.FormShow();
+    glavni.show();
+    ASSERT_TRUE(glavni.prijavljen()) << poruke();
+    glavni.resize(1500, 950);
+    if (QWidget* kartica = glavni.pcRibbon->findChild<QWidget*>("tsSkladisno"))
+        glavni.pcRibbon->setCurrentWidget(kartica);
+    testsupport::SlikaProzora(glavni, "skladisno-1-kartica.png", QSize(1500, 950));
+
+    // The stock settings: this year's period, the receipt and issue kinds of the ribbon.
+    ASSERT_TRUE(vrpca().omogucena("actSkladisnoPostavke"));
+    dialogs.onShownDialog([&](QDialog&) {});
+    ASSERT_TRUE(vrpca().izvrsi("actSkladisnoPostavke"));
+    auto* postavke = otvoreni<goods::TfrmSkladisnoPostavke>();
+    if (!postavke)
+        postavke = glavni.findChild<goods::TfrmSkladisnoPostavke*>();
+    ASSERT_TRUE(postavke) << poruke();
+    const int godina = QDate::currentDate().year();
+    postavke->findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(godina, 1, 1));
+    postavke->findChild<QDateEdit*>("KnjizenjeDoDatuma")->setDate(QDate(godina, 12, 31));
+    testsupport::SlikaProzora(*postavke, "skladisno-2-postavke.png", QSize(700, 420));
+    postavke->btnPotvrdi->click();
+    ASSERT_EQ(db().ExecuteScalar("SELECT KnjizenjeDoDatuma FROM SkladisnoPostavke WHERE UserID = " +
+                                 QString::number(uid))
+                  .toDate(),
+              QDate(godina, 12, 31));
+
+    // "Primke": the header with its supplier and invoice, three lines.
+    ASSERT_TRUE(vrpca().izvrsi("actSkladisnoUlaz")) << poruke();
+    auto* f = otvoreni<goods::TfrmSkladisnoKnjizenje>();
+    ASSERT_TRUE(f) << poruke();
+    EXPECT_EQ(f->qFilter->FieldByName("Naziv").AsString(), "Primke");
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), dobavljac);
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentID"), racun);
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentBroj"), "R-2041/1");
+    postavi(f->qZaglavlja->FieldByName("URUkupniIznos"), 491.08);
+    testsupport::SlikaProzora(*f, "skladisno-3-primka-zaglavlje.png", QSize(1400, 860));
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    const struct {
+        int roba;
+        const char* cijena;
+        double rabat, kolicina;
+    } stavke[] = {{0, "12,50", 10, 10}, {1, "7,99", 5, 4}, {2, "100,00", 0, 2.5}};
+    for (const auto& s : stavke) {
+        if (!ado::InEditModes(f->qStavke->State()))
+            tipka(*f, Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+        postavi(f->qStavke->FieldByName("RobaID"), roba[s.roba]);
+        f->edtCijena->setText(QString::fromUtf8(s.cijena));
+        postavi(f->qStavke->FieldByName("UlazniRabatPosto"), s.rabat);
+        postavi(f->qStavke->FieldByName("UlaznaKolicina"), s.kolicina);
+        if (s.roba == 2)
+            testsupport::SlikaProzora(*f, "skladisno-4-primka-stavka.png", QSize(1400, 860));
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    }
+    testsupport::SlikaProzora(*f, "skladisno-5-primka-stavke.png", QSize(1400, 860));
+    // Purchase values 112,50 + 30,36 + 250,00.
+    EXPECT_EQ(db().ExecuteScalar("SELECT round(sum(UlaznaNabavnaCijenaIznos), 2) FROM FakturiranjeStavke")
+                  .toString(),
+              "392.86");
+    f->btnZaglavljaClick();
+    f->btnKnjizi->click(); // "Zaključi"
+    EXPECT_EQ(f->qZaglavlja->FieldByName("StatusKnjizenja").AsString(), "Z") << poruke();
+    testsupport::SlikaProzora(*f, "skladisno-6-primka-zakljucena.png", QSize(1400, 860));
+    // Printed into the report viewer.
+    f->btnPregled->click();
+    auto* izvjestaj = otvoreni<framework::TfrmIzvjestaj>();
+    ASSERT_TRUE(izvjestaj) << poruke();
+    QFile ispis(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(ispis.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(ispis.readAll());
+    EXPECT_TRUE(html.contains("Primke br. 1"));
+    EXPECT_TRUE(html.contains("392,86"));
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 10);
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
+    EXPECT_DOUBLE_EQ(stanje(roba[2]), 2.5);
+
+    // "Izdatnice": four screws and one washer out.
+    ASSERT_TRUE(vrpca().izvrsi("actSkladisnoIzlaz")) << poruke();
+    auto* i = otvoreni<goods::TfrmSkladisnoKnjizenje>();
+    ASSERT_TRUE(i);
+    ASSERT_EQ(i->qFilter->FieldByName("Naziv").AsString(), "Izdatnice");
+    tipka(*i, Qt::Key_Plus);
+    postavi(i->qZaglavlja->FieldByName("PoslovniPartnerID"), dobavljac);
+    tipka(*i, Qt::Key_F12);
+    ASSERT_EQ(i->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    for (const auto& [r, q] : {std::pair{roba[0], 4.0}, {roba[2], 1.0}}) {
+        if (!ado::InEditModes(i->qStavke->State()))
+            tipka(*i, Qt::Key_Plus);
+        postavi(i->qStavke->FieldByName("RobaID"), r);
+        postavi(i->qStavke->FieldByName("IzlaznaKolicina"), q);
+        tipka(*i, Qt::Key_F12);
+        ASSERT_EQ(i->qStavke->State(), ado::dsBrowse) << poruke();
+    }
+    testsupport::SlikaProzora(*i, "skladisno-7-izdatnica.png", QSize(1400, 860));
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
+    EXPECT_DOUBLE_EQ(stanje(roba[2]), 1.5);
+
+    // "Uvid": the receipt found by its accompanying invoice.
+    ASSERT_TRUE(vrpca().izvrsi("actSkladisnoUvid")) << poruke();
+    auto* uvid = otvoreni<goods::TfrmSkladisnoUvid>();
+    ASSERT_TRUE(uvid) << poruke();
+    uvid->btnPrikazi->click();
+    EXPECT_EQ(uvid->qMain->RecordCount(), 1) << poruke();
+    testsupport::SlikaProzora(*uvid, "skladisno-8-uvid.png", QSize(1400, 700));
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// The rules of stock documents over one connection, on the goods-document tables that sales
+// shares: the stock classes, the header's and the line's save checks, the numbering (the sales
+// counter's), the whole-document write, the posting of one closed document by its class, and
+// the printed document. The entry form, the posting dialogs and the generators call them.
+
+#include "goods/stock/ObracunPrimke.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace goods {
+
+using sales::KljucBroja;
+using sales::Odbijanje;
+
+// The four classes whose kinds are stock documents.
+QStringList KlaseSkladisnihDokumenata();
+// "Inventurne primke" and "Inventurne izdatnice": no partner, no accompanying document.
+bool InventurnaKlasa(const QString& klasa);
+
+// What the header save check reads.
+struct ZaglavljeSkladisno {
+    QDate datum;
+    QString poslovnaJedinicaID;
+    QString poslovniPartnerID;
+    QString klasa;
+    // The user's stock posting period (SkladisnoPostavke), inclusive; an empty end is no period.
+    QDate knjizenjeOd, knjizenjeDo;
+};
+
+// What the line save check reads: the goods item, the quantity, and the price as typed.
+struct StavkaSkladisna {
+    QString robaID;
+    long double kolicina = 0;
+    QString cijenaTekst;
+};
+
+// A stock document written without the screen: its header and lines (typed values; the input
+// figures follow by ObracunPrimke for an input kind).
+struct NoviSkladisniDokument {
+    KljucBroja kljuc;
+    QString poslovniPartnerID;
+    QString ulazniDokumentID;
+    QString ulazniDokumentBroj;
+    bool ulazni = true;
+    bool partnerIzvanPDVa = false;
+    bool subjektUPDVu = true;
+    QString korisnik;
+};
+struct NovaStavkaSkladisna {
+    QString robaID;
+    QString robaNaziv;
+    long double kolicina = 0;
+    long double cijena = 0;
+    long double rabatPosto = 0;
+    long double pdvPosto = 0;
+};
+struct SpremljeniSkladisniDokument {
+    QString id;
+    int broj = 0;
+    long double nabavnaVrijednost = 0;
+};
+
+// The posting run of a stock class for one closed document ("Primke" the receipts' run, the
+// rest the issue notes' older run); empty for the classes that are not posted.
+QString RutinaKnjizenjaKlase(const QString& klasa);
+
+class PravilaSkladisnogDokumenta {
+public:
+    explicit PravilaSkladisnogDokumenta(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The header checks before a save, in their order; the first failure (with its field).
+    static Odbijanje ProvjeriZaglavlje(const ZaglavljeSkladisno& z);
+    // The line checks before a save; the first failure (with its field).
+    static Odbijanje ProvjeriStavku(const StavkaSkladisna& s);
+    // The typed price (edtCijena): "." between thousands, "," before decimals; false when the
+    // text is no number.
+    static bool CijenaIzTeksta(const QString& tekst, long double& cijena);
+    // The price as the edit shows it: six decimals, "." between thousands, "," before them.
+    static QString TekstCijene(long double cijena);
+
+    // The next number of the counter (shown on a new header) and the number a new header is
+    // saved with (the sales counter's rules).
+    int IduciBroj(const KljucBroja& k) const;
+    int BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const;
+    int Prenumeriraj(const KljucBroja& k) const;
+
+    // Writes a whole document in one transaction (the connection's, else its own): the number
+    // under the counter's lock, the header, the lines numbered from 1 with their input figures,
+    // the open purchase quantity of an input kind. All or nothing.
+    SpremljeniSkladisniDokument Spremi(const NoviSkladisniDokument& d,
+                                       const QList<NovaStavkaSkladisna>& stavke);
+
+    // The HTML body of the printed document: the header data, the lines with their
+    // quantities, prices, discount and purchase value, and the total.
+    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta, bool izlazni,
+                      bool ulazni) const;
+    // The same for a matrix printer: framed columns, the page, the signatures.
+    QString IspisTekst(const QString& zaglavljeID, const QString& nazivDokumenta, bool izlazni,
+                       bool ulazni) const;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace goods

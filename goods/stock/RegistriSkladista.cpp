@@ -1,0 +1,43 @@
+#include "goods/stock/RegistriSkladista.h"
+
+#include "framework/FormRegistry.h"
+#include "sales/Sifarnici.h"
+
+namespace goods {
+
+namespace {
+
+const std::vector<sales::Sifarnik>& registriSkladista() {
+    using sales::Vrsta;
+    static const std::vector<sales::Sifarnik> r = {
+        {.klasa = "TfrmSkladisnoNaciniDopreme",
+         .naslov = "Načini dopreme / otpreme",
+         .tablica = "FakturiranjeNaciniDopreme",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Način dopreme:", "Naziv", "Naziv:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv načina dopreme."}}},
+        {.klasa = "TfrmSkladisnoUlazniDokumenti",
+         .naslov = "Ulazni dokumenti",
+         .tablica = "FakturiranjeUlazniDokumenti",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Ulazni dokument:", "Naziv", "Naziv:", Vrsta::Tekst},
+                   {"Općenito|Ulazni dokument:", "Oznaka", "Oznaka:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv ulaznog dokumenta."}}},
+    };
+    return r;
+}
+
+} // namespace
+
+void RegistrirajRegistreSkladista(framework::FormRegistry& registar) {
+    for (const sales::Sifarnik& s : registriSkladista()) {
+        const sales::Sifarnik* opis = &s;
+        registar.registerForm(s.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+            f->RunCreate();
+            return f;
+        });
+    }
+}
+
+} // namespace goods

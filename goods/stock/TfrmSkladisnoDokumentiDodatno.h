@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/TfrmInheritAzuriranje.h"
+#include "sales/Polja.h"
+
+namespace goods {
+
+// "Dokumenti - dodatno": the posting rules of the module's document kinds. Every rule row is
+// an account chosen from the chart of accounts and its side; the rules are data
+// (PravilaKnjizenja) and so are the save checks (ProvjeriPravilaKnjizenja). A kind's class
+// chooses the page the rules open on.
+class TfrmSkladisnoDokumentiDodatno : public framework::TfrmInheritAzuriranje {
+    Q_OBJECT
+public:
+    TfrmSkladisnoDokumentiDodatno(QWidget* owner, const QString& modul);
+
+    void FormShow() override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainBeforePost(ado::TDataSet& dataSet) override;
+
+    // The name of an account's kind (VrsteKonta.Naziv), from the chart of accounts.
+    QString VrstaKonta(const QString& kontoID) const;
+
+private:
+    sales::Stranice stranice_;
+    QStringList stupci_;
+};
+
+} // namespace goods

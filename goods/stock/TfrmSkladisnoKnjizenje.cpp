@@ -1,0 +1,1283 @@
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "funkcije/NabavnaCijena.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/stock/TfrmSkladisnoUnosRabata.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonSql.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QUuid>
+
+namespace goods {
+
+using framework::Guard;
+using framework::ShowMessage;
+
+namespace {
+
+QVariant guidKnjizenja(const QString& id) {
+    return sales::GuidParametar(id);
+}
+
+const char* const kPoljaBrojki[] = {"UlaznaKolicina",       "UlaznaCijena",
+                                    "UlazniRabatPosto",     "UlazniRabatCijena",
+                                    "UlazniRabatIznos",     "UlazniIznos",
+                                    "UlaznaCijenaBezPDVa",  "UlazniIznosBezPDVa",
+                                    "UlaznaPDVCijena",      "UlazniPDVIznos",
+                                    "UlaznaCijenaSPDVom",   "UlazniIznosSPDVom",
+                                    "UlaznaNabavnaCijena",  "UlaznaNabavnaCijenaIznos",
+                                    "IzlaznaKolicina",      "IzlaznaCijena",
+                                    "IzlazniRabatPosto",    "IzlazniRabatCijena",
+                                    "IzlazniRabatIznos",    "IzlazniIznos",
+                                    "IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos"};
+
+} // namespace
+
+TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& modul,
+                                               const QString& vrijednostFiltera)
+    : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera) {
+    setObjectName(QStringLiteral("frmSkladisnoKnjizenje"));
+    SetCaption(modul + QStringLiteral(" - Knjiženje"));
+    qFilter->SQL.SetText(QStringLiteral(
+        "SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS Izlazni, d.KlasaID, "
+        "k.Naziv AS Klasa, d.PoslovnaJedinicaID, d.PoslovnaJedinicaRepromaterijalaID, "
+        "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID, d.GeneriranjeNovogDokumentaDefDokumentID, "
+        "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID, d.GeneriranjeDokumentaProdajeDefDokumentID, "
+        "d.NeInicijalizirajOpis, d.NeInicijalizirajNapomenu, d.InitStatusPoslovnogPartnera, "
+        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, "
+        "ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) AS NabavaNeInicijalizirajDobavljacaURobi "
+        "FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+        "WHERE k.Naziv IN ('Primke', 'Izdatnice', 'Inventurne primke', 'Inventurne izdatnice') "
+        "ORDER BY d.Naziv"));
+    sqlVrsta_ = qFilter->SQL.Text();
+    qZaglavlja->SQL.SetText(QStringLiteral(
+        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.DokumentFakturiranjaID, z.Datum, "
+        "z.Broj, "
+        "z.Godina, z.StatusKnjizenjaID, s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, "
+        "z.PreuzeoPravoVlasnistvaKorisnik, z.PoslovniPartnerID, z.PoslovniPartner, z.UlazniDokumentID, "
+        "z.UlazniDokumentBroj, z.UlazniDokumentDatum, z.URUkupniIznos, z.DatumDopreme, z.NacinDopremeID, "
+        "z.MjestoTroskaID, z.NosiocTroskaID, z.FakturiraID, z.PoNaloguID, z.NaTemelju, z.NacinPlacanjaID, "
+        "z.Valuta, z.Opis, z.Napomena, z.Provizija, z.Popust1, z.Popust2, z.IznosUkupnoPotrazuje, "
+        "z.DatumIzdavanja, z.FiskalniBroj, z.Zakljucen, z.InsertServer, z.InsertUser, z.InsertTime, "
+        "z.UpdateUser, z.UpdateTime, (SELECT ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) FROM "
+        "FakturiranjeDokumenti d WHERE d.ID = z.DokumentFakturiranjaID) AS NeInicijalizirajDobavljacaURobi "
+        "FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
+        "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
+        "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
+        "ORDER BY year(z.Datum), z.Broj"));
+    qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
+        auto& p = qZaglavlja->Parameters;
+        p.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("dok").SetValue(
+            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
+            ado::ftGuid);
+        p.ParamByName("pj").SetValue(guidKnjizenja(cmbPoslovnaJedinica->currentData().toString()),
+                                     ado::ftGuid);
+        p.ParamByName("od").SetValue(QDateTime(OdDatuma, QTime(0, 0)));
+        p.ParamByName("do").SetValue(QDateTime(DoDatuma, QTime(23, 59, 59)));
+    };
+    qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
+        TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
+        Columns(&d, {{"ID", ""},
+                     {"RadnaOrganizacijaID", ""},
+                     {"PoslovnaJedinicaID", ""},
+                     {"DokumentFakturiranjaID", ""},
+                     {"Datum", "Datum"},
+                     {"Broj", "Broj"},
+                     {"Godina", ""},
+                     {"StatusKnjizenjaID", ""},
+                     {"StatusKnjizenja", "Status"},
+                     {"RezerviraoKorisnik", ""},
+                     {"PreuzeoPravoVlasnistvaKorisnik", ""},
+                     {"PoslovniPartnerID", ""},
+                     {"PoslovniPartner", "Poslovni partner"},
+                     {"UlazniDokumentID", ""},
+                     {"UlazniDokumentBroj", "Ul. dok. broj"},
+                     {"UlazniDokumentDatum", "Ul. dok. datum"},
+                     {"URUkupniIznos", "Ul. dok. iznos"},
+                     {"DatumDopreme", ""},
+                     {"NacinDopremeID", ""},
+                     {"MjestoTroskaID", ""},
+                     {"NosiocTroskaID", ""},
+                     {"FakturiraID", ""},
+                     {"PoNaloguID", ""},
+                     {"NaTemelju", ""},
+                     {"NacinPlacanjaID", ""},
+                     {"Valuta", ""},
+                     {"Opis", ""},
+                     {"Napomena", ""},
+                     {"Provizija", ""},
+                     {"Popust1", ""},
+                     {"Popust2", ""},
+                     {"IznosUkupnoPotrazuje", ""},
+                     {"DatumIzdavanja", ""},
+                     {"FiskalniBroj", ""},
+                     {"Zakljucen", ""},
+                     {"InsertServer", ""},
+                     {"InsertUser", "Unio"},
+                     {"InsertTime", "Vrijeme unosa"},
+                     {"UpdateUser", "Ažurirao"},
+                     {"UpdateTime", "Vrijeme ažuriranja"},
+                     {"NeInicijalizirajDobavljacaURobi", ""}});
+        vratiHandlereZaglavlja();
+    };
+    qStavke->SQL.SetText(QStringLiteral(
+        "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Oznaka AS RobaOznaka, r.Naziv AS Roba, "
+        "r.Naziv AS RobaNaziv1, r.Naziv2 AS RobaNaziv2, r.Naziv3 AS RobaNaziv3, r.KataloskaOznaka AS "
+        "RobaKataloskaOznaka, r.BarCode AS RobaBarCode, r.InicijalnaPozicijaID AS RobaInicijalnaPozicijaID, "
+        "ISNULL(poz.Oznaka, '') AS RobaInicijalnaPozicija, r.UnosPozicije AS RobaUnosPozicije, r.DobavljacID "
+        "AS "
+        "RobaDobavljacID, dob.Naziv1 AS RobaDobavljacNaziv, "
+        "s.RobaNaziv, s.UlaznaKolicina, s.IzlaznaKolicina, s.UlaznaCijena, s.UlazniRabatPosto, "
+        "s.UlazniRabatCijena, s.UlazniRabatIznos, s.UlazniIznos, s.UlaznaCijenaBezPDVa, "
+        "s.UlazniIznosBezPDVa, "
+        "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.UlaznaPDVCijena, s.UlazniPDVIznos, "
+        "s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijena, s.UlaznaNabavnaCijenaIznos, "
+        "s.StanjeNabavno, s.UlazKomada, s.IzlazKomada, s.IzlaznaCijena, s.IzlazniRabatPosto, "
+        "s.IzlazniRabatCijena, s.IzlazniRabatIznos, s.IzlazniIznos, s.IzlaznaNabavnaCijena, "
+        "s.IzlaznaNabavnaCijenaIznos, s.LOTBroj, s.Napomena, s.DatumUsluge, s.Opis, s.NamjenaID, "
+        "s.InsertServer, s.InsertUser, s.InsertTime, s.UpdateUser, s.UpdateTime "
+        "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+        "LEFT JOIN FakturiranjePozicije poz ON poz.ID = r.InicijalnaPozicijaID "
+        "LEFT JOIN PoslovniPartneri dob ON dob.ID = r.DobavljacID "
+        "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
+    qStavke->AfterOpen = [this](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"RedniBroj", "Rbr"},
+                     {"RobaID", ""},
+                     {"RobaOznaka", "Oznaka"},
+                     {"Roba", "Roba"},
+                     {"RobaNaziv", ""},
+                     {"RobaNaziv1", ""},
+                     {"RobaNaziv2", ""},
+                     {"RobaNaziv3", ""},
+                     {"RobaKataloskaOznaka", ""},
+                     {"RobaBarCode", ""},
+                     {"RobaInicijalnaPozicijaID", ""},
+                     {"RobaInicijalnaPozicija", ""},
+                     {"RobaUnosPozicije", ""},
+                     {"RobaDobavljacID", ""},
+                     {"RobaDobavljacNaziv", ""}});
+        for (const char* f : kPoljaBrojki)
+            d.FieldByName(QLatin1String(f)).SetVisible(false);
+        for (const char* f :
+             {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada", "LOTBroj",
+              "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer", "PorezNaDodanuVrijednostPosto"})
+            d.FieldByName(QLatin1String(f)).SetVisible(false);
+        for (const char* f : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
+            d.FieldByName(QLatin1String(f)).SetDisplayLabel(QLatin1String(f));
+        PrilagodiFormuVrstiDokumenta();
+        vratiHandlereStavki();
+    };
+
+    cmbPoslovnaJedinica = new QComboBox(pnlZaglavljaFilter);
+    cmbPoslovnaJedinica->setObjectName(QStringLiteral("cmbPoslovnaJedinica"));
+    pnlZaglavljaFilter->layout()->addWidget(
+        new QLabel(QStringLiteral("Poslovna jedinica:"), pnlZaglavljaFilter));
+    pnlZaglavljaFilter->layout()->addWidget(cmbPoslovnaJedinica);
+    On(cmbPoslovnaJedinica, &QComboBox::activated, this, [this] { cmbPoslovnaJedinicaChange(); });
+    qFilterPoslovneJedinice =
+        Query(QStringLiteral("qFilterPoslovneJedinice"),
+              QStringLiteral(
+                  "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                  ":ro AND Skladisno = 1 ORDER BY Naziv"));
+
+    // The header.
+    dbeBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:");
+    meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
+    lePoslovnaJedinica = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovnaJedinicaID", "Poslovna jedinica:",
+                                {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                                 "RadnaOrganizacijaID = :ro AND Skladisno = 1 ORDER BY Naziv",
+                                 "Naziv", "Oznaka"});
+    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID", "Poslovni partner:",
+                               {"SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
+                                "PoslovniPartneri ORDER BY Naziv1",
+                                "Naziv1"});
+    lblPoslovniPartner = qobject_cast<QLabel*>(
+        qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())->labelForField(lePoslovniPartner));
+    btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos);
+    btnNoviPoslovniPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
+    btnNoviPoslovniPartner->setAutoDefault(false);
+    Row(pnlZaglavljaUnos, btnNoviPoslovniPartner);
+    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] {
+        if (!framework::FormRegistry::instance().hasDocumentDialog(QStringLiteral("NoviPoslovniPartner")))
+            ShowMessage(
+                QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+                QStringLiteral("NoviPoslovniPartner"));
+        else
+            framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("NoviPoslovniPartner"),
+                                                                  *this, 0);
+    });
+    pnlUlazniDokument = Row(pnlZaglavljaUnos, new QWidget(pnlZaglavljaUnos));
+    pnlUlazniDokument->setObjectName(QStringLiteral("pnlUlazniDokument"));
+    leUlazniDokument = Lookup(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentID", "Ulazni dokument:",
+                              {"SELECT ID, Naziv, Oznaka FROM FakturiranjeUlazniDokumenti ORDER BY Naziv"});
+    lblUlazniDokument = qobject_cast<QLabel*>(
+        qobject_cast<QFormLayout*>(pnlUlazniDokument->layout())->labelForField(leUlazniDokument));
+    dbeUDBroj = Edit(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentBroj", "Broj:");
+    meUDDatum = DateEdit(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentDatum", "Datum:");
+    dbeURUkupniIznos = Edit(pnlUlazniDokument, dsZaglavlja, "URUkupniIznos", "Iznos računa:");
+    pnlDoprema = Row(pnlZaglavljaUnos, new QWidget(pnlZaglavljaUnos));
+    pnlDoprema->setObjectName(QStringLiteral("pnlDoprema"));
+    meDatumDopreme = DateEdit(pnlDoprema, dsZaglavlja, "DatumDopreme", "Doprema:");
+    lblDoprema = qobject_cast<QLabel*>(
+        qobject_cast<QFormLayout*>(pnlDoprema->layout())->labelForField(meDatumDopreme));
+    leNacinDopreme = Lookup(pnlDoprema, dsZaglavlja, "NacinDopremeID",
+                            "Način:", {"SELECT ID, Naziv FROM FakturiranjeNaciniDopreme ORDER BY Naziv"});
+    leMjestoTroska =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID", "Mjesto troška:",
+               {"SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = :ro ORDER BY Naziv"});
+    leNosiocTroska =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "NosiocTroskaID", "Nosioc troška:",
+               {"SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = :ro ORDER BY "
+                "Naziv"});
+    leFakturira = Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, "FakturiraID", "Djelatnik:",
+        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
+    qUlazniDokumenti = leUlazniDokument->LookupDataSet;
+    qNaciniDopreme = leNacinDopreme->LookupDataSet;
+    qMjestaTroska = leMjestoTroska->LookupDataSet;
+    qNosiociTroska = leNosiocTroska->LookupDataSet;
+    qDjelatnici = leFakturira->LookupDataSet;
+    qPoslovniPartneri = lePoslovniPartner->LookupDataSet;
+    Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
+    Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
+    for (framework::TKWLookupEdit* e : {lePoslovnaJedinica, leMjestoTroska, leNosiocTroska})
+        e->LookupDataSet->BeforeOpen = [this](ado::TDataSet& d) {
+            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(
+                guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
+        };
+    qFilterPoslovneJedinice->BeforeOpen = lePoslovnaJedinica->LookupDataSet->BeforeOpen;
+
+    btnPregled = new QPushButton(QStringLiteral("Pregled"), pnlZaglavljaCommand);
+    btnPregled->setObjectName(QStringLiteral("btnPregled"));
+    btnPregled->setAutoDefault(false);
+    pnlZaglavljaCommand->layout()->addWidget(btnPregled);
+    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    auto* btnPregledStavke = new QPushButton(QStringLiteral("Pregled"), pnlStavkeCommand);
+    btnPregledStavke->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnPregledStavke);
+    On(btnPregledStavke, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    btnKnjizi->show();
+    btnKnjiziMenu->show();
+    mnuKnjizi->addSeparator();
+    auto stavka = [this](const QString& naslov, const QString& ime, void (TfrmSkladisnoKnjizenje::*h)()) {
+        QAction* a = mnuKnjizi->addAction(naslov);
+        a->setObjectName(ime);
+        On(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
+        return a;
+    };
+    mnuOsvjeziZaglavljeDokumenta =
+        stavka(QStringLiteral("Osvježi zaglavlje dokumenta"), QStringLiteral("mnuOsvjeziZaglavljeDokumenta"),
+               &TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick);
+    mnuGenerirajInternuPrimku =
+        stavka(QStringLiteral("Generiraj internu primku"), QStringLiteral("mnuGenerirajInternuPrimku"),
+               &TfrmSkladisnoKnjizenje::mnuGenerirajInternuPrimkuClick);
+    mnuGenerirajDokumentProdaje =
+        stavka(QStringLiteral("Generiraj dokument prodaje"), QStringLiteral("mnuGenerirajDokumentProdaje"),
+               &TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick);
+
+    // The line.
+    auto* red = new QWidget(pnlStavkeUnos);
+    auto* rl = new QHBoxLayout(red);
+    rl->setContentsMargins(0, 0, 0, 0);
+    edtRoba = new QLineEdit(red);
+    edtRoba->setObjectName(QStringLiteral("edtRoba"));
+    rl->addWidget(edtRoba);
+    new QFormLayout(pnlStavkeUnos);
+    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QStringLiteral("Traži:"), red);
+    leRobaNaziv =
+        Lookup(pnlStavkeUnos, dsStavke, "RobaID", "Roba/usluga:",
+               {"SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM FakturiranjeRoba r "
+                "WHERE ISNULL(r.Repromaterijal, 0) = 1 OR (SELECT count(*) FROM FakturiranjePoslovneJedinice "
+                "pj WHERE pj.RadnaOrganizacijaID = :ro) <= 1 ORDER BY r.Naziv",
+                "Naziv", "Oznaka"});
+    leRobaNaziv->setObjectName(QStringLiteral("leRobaNaziv"));
+    leRobaNaziv->LookupDataSet->BeforeOpen = lePoslovnaJedinica->LookupDataSet->BeforeOpen;
+    leRobaOznaka = new framework::TKWLookupEdit(pnlStavkeUnos);
+    leRobaOznaka->setObjectName(QStringLiteral("leRobaOznaka"));
+    leRobaOznaka->LookupDataSet = leRobaNaziv->LookupDataSet;
+    leRobaOznaka->LookupResultField = QStringLiteral("Oznaka");
+    leRobaOznaka->LookupResultField2 = QStringLiteral("Naziv");
+    leRobaOznaka->SetDataSet(qStavke);
+    leRobaOznaka->SetFieldName(QStringLiteral("RobaID"));
+    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QStringLiteral("&Oznaka:"), leRobaOznaka);
+    dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "UlaznaKolicina", "Količina:");
+    dbeUlazKomada = Edit(pnlStavkeUnos, dsStavke, "UlazKomada", "Komada:");
+    dbeIzlazKomada = Edit(pnlStavkeUnos, dsStavke, "IzlazKomada", "Komada:");
+    dbeLOTBroj = Edit(pnlStavkeUnos, dsStavke, "LOTBroj", "LOT broj / Serija:");
+    pnlUlazniBrojke = Row(pnlStavkeUnos, new QWidget(pnlStavkeUnos));
+    pnlUlazniBrojke->setObjectName(QStringLiteral("pnlUlazniBrojke"));
+    edtCijena = new QLineEdit(pnlUlazniBrojke);
+    edtCijena->setObjectName(QStringLiteral("edtCijena"));
+    edtCijena->setAlignment(Qt::AlignRight);
+    (new QFormLayout(pnlUlazniBrojke))->addRow(QStringLiteral("Cijena:"), edtCijena);
+    dbeRabatPosto = Edit(pnlUlazniBrojke, dsStavke, "UlazniRabatPosto", "Rabat [F3]:");
+    dbeRabatPosto->setToolTip(QStringLiteral("%"));
+    btnUnosRabata = Row(pnlUlazniBrojke, new QPushButton(QStringLiteral(">"), pnlUlazniBrojke));
+    btnUnosRabata->setToolTip(QStringLiteral("Unos rabata 1 i 2 uz stavke"));
+    btnUnosRabata->setAutoDefault(false);
+    On(btnUnosRabata, &QPushButton::clicked, this, [this] { btnUnosRabataClick(); });
+    dbeRabatCijena = Edit(pnlUlazniBrojke, dsStavke, "UlazniRabatCijena", "Rabat po jedinici:");
+    dbeRabatIznos = Edit(pnlUlazniBrojke, dsStavke, "UlazniRabatIznos", "Rabat iznos:");
+    dbeCijenaBezPDVa = Edit(pnlUlazniBrojke, dsStavke, "UlaznaCijenaBezPDVa", "Cijena bez PDV-a:");
+    dbeIznosBezPDVa = Edit(pnlUlazniBrojke, dsStavke, "UlazniIznosBezPDVa", "Iznos bez PDV-a:");
+    dbePDVPosto = Edit(pnlUlazniBrojke, dsStavke, "PorezNaDodanuVrijednostPosto", "PDV %:");
+    dbePDVCijena = Edit(pnlUlazniBrojke, dsStavke, "UlaznaPDVCijena", "PDV po jedinici:");
+    dbePDVIznos = Edit(pnlUlazniBrojke, dsStavke, "UlazniPDVIznos", "PDV iznos:");
+    dbeCijenaSPDVom = Edit(pnlUlazniBrojke, dsStavke, "UlaznaCijenaSPDVom", "Cijena s PDV-om:");
+    dbeIznosSPDVom = Edit(pnlUlazniBrojke, dsStavke, "UlazniIznosSPDVom", "Iznos s PDV-om:");
+    dbeNabavnaCijena = Edit(pnlUlazniBrojke, dsStavke, "UlaznaNabavnaCijena", "Nabavna cijena:");
+    dbeNabavnaCijenaIznos =
+        Edit(pnlUlazniBrojke, dsStavke, "UlaznaNabavnaCijenaIznos", "Nabavna vrijednost:");
+    for (framework::TDBEdit* e : {dbePDVCijena, dbePDVIznos, dbeNabavnaCijena, dbeNabavnaCijenaIznos})
+        e->setReadOnly(true);
+    Edit(pnlStavkeUnos, dsStavke, "Napomena", "Napomena:");
+    btnPregledStanja = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled stanja"), pnlStavkeUnos));
+    btnPregledStanja->setAutoDefault(false);
+    On(btnPregledStanja, &QPushButton::clicked, this, [this] { btnPregledStanjaClick(); });
+    lblStanje = Row(pnlStavkeUnos, new QLabel(pnlStavkeUnos));
+    lblStanje->setObjectName(QStringLiteral("lblStanje"));
+    lblVeleprodaja = Row(pnlStavkeUnos, new QLabel(pnlStavkeUnos));
+    lblVeleprodaja->setObjectName(QStringLiteral("lblVeleprodaja"));
+    On(edtCijena, &QLineEdit::editingFinished, this, [this] {
+        Guard([this] {
+            if (Go && ado::InEditModes(qStavke->State()))
+                IzracunajZaKolicinu();
+        });
+    });
+}
+
+void TfrmSkladisnoKnjizenje::FormCreate() {
+    TfrmInheritZaglavljaStavke::FormCreate();
+    RedniBrojeviStavaka = true;
+    Filter = true;
+    RobnoKnjizenjeFakturiranjeZaglavljaStavke = true;
+}
+
+QString TfrmSkladisnoKnjizenje::radnaOrganizacija() const {
+    return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+}
+
+QString TfrmSkladisnoKnjizenje::korisnik() const {
+    return framework::dokumentServisi().Korisnik();
+}
+
+QString TfrmSkladisnoKnjizenje::klasa() const {
+    return qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Klasa").AsString() : QString();
+}
+
+bool TfrmSkladisnoKnjizenje::ulazni() const {
+    return qFilter->Active() && !qFilter->IsEmpty() && qFilter->FieldByName("Ulazni").AsInteger() == 1;
+}
+
+bool TfrmSkladisnoKnjizenje::izlazni() const {
+    return qFilter->Active() && !qFilter->IsEmpty() && qFilter->FieldByName("Izlazni").AsInteger() == 1;
+}
+
+void TfrmSkladisnoKnjizenje::ucitajPeriod() {
+    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
+    p.SetConnection(qZaglavlja->Connection());
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p "
+                       "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
+    p.Parameters.ParamByName("k").SetValue(korisnik());
+    p.Open();
+    OdDatuma = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+    DoDatuma = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+}
+
+void TfrmSkladisnoKnjizenje::FormShow() {
+    if (prikazana_)
+        return;
+    prikazana_ = true;
+    framework::HourglassCursor();
+    ucitajPeriod();
+    auto& conn = *qZaglavlja->Connection();
+    const QString zadana =
+        framework::Skalar(conn,
+                          "SELECT SkladisnoDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro",
+                          {{"ro", guidKnjizenja(radnaOrganizacija())}})
+            .toString();
+    qFilterPoslovneJedinice->Close();
+    qFilterPoslovneJedinice->Open();
+    cmbPoslovnaJedinica->clear();
+    cmbPoslovnaJedinica->addItem(QString(), QString());
+    for (qFilterPoslovneJedinice->First(); !qFilterPoslovneJedinice->Eof(); qFilterPoslovneJedinice->Next())
+        cmbPoslovnaJedinica->addItem(qFilterPoslovneJedinice->FieldByName("Naziv").AsString(),
+                                     qFilterPoslovneJedinice->FieldByName("ID").AsString());
+    const int z = zadana.isEmpty()
+                      ? -1
+                      : cmbPoslovnaJedinica->findData(QUuid(zadana).toString(QUuid::WithBraces).toUpper());
+    cmbPoslovnaJedinica->setCurrentIndex(z > 0 ? z : 0);
+    TfrmInheritZaglavljaStavke::FormShow();
+    Go = true;
+    ZaglavljaRequery = false;
+    if (qFilter->IsEmpty()) {
+        ShowMessage(QStringLiteral("Prvo morate definirati dokumente za klase dokumenata \"Primke\", "
+                                   "\"Izdatnice\", \"Inventurne primke\" i \"Inventurne izdatnice\"."));
+        return;
+    }
+    // The kind located by name (or the first) decides the class the list is kept to.
+    const QString kl = klasa();
+    postaviVrstuDokumenta(QStringLiteral("Klasa = ") + rtl::QuotedStr(kl),
+                          qFilter->FieldByName("Naziv").AsString(), {});
+}
+
+void TfrmSkladisnoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                                                   const QString& zadanaPostavka) {
+    QString trazeni = naziv;
+    if (!zadanaPostavka.isEmpty()) {
+        // "SkladisnoPostavke.DefaultUlazniDokument": the user's kind for the action.
+        const QString kolona = zadanaPostavka.section('.', 1, 1) + QStringLiteral("ID");
+        const QString ime =
+            framework::Skalar(
+                *qFilter->Connection(),
+                QStringLiteral("SELECT d.Naziv FROM SkladisnoPostavke p JOIN sysusers u ON u.uid = "
+                               "p.UserID JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
+                               "WHERE :k IN (u.name, u.login) LIMIT 1")
+                    .arg(framework::Identifikator(kolona)),
+                {{"k", korisnik()}})
+                .toString();
+        if (!ime.isEmpty())
+            trazeni = ime;
+    }
+    // The condition comes from the program's own action table or from the class of a kind.
+    const int poredak = sqlVrsta_.lastIndexOf(QStringLiteral(" ORDER BY"));
+    qFilter->SQL.SetText(uvjet.isEmpty() ? sqlVrsta_
+                                         : QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
+                                               .arg(sqlVrsta_.left(poredak), uvjet));
+    qFilter->Close();
+    qFilter->Open();
+    cmbFilter->clear();
+    QString odabrani;
+    for (qFilter->First(); !qFilter->Eof(); qFilter->Next()) {
+        cmbFilter->addItem(qFilter->FieldByName("Naziv").AsString(), qFilter->FieldByName("ID").AsString());
+        if (qFilter->FieldByName("Naziv").AsString() == trazeni)
+            odabrani = qFilter->FieldByName("ID").AsString();
+    }
+    cmbFilter->setCurrentIndex(odabrani.isEmpty() ? (cmbFilter->count() ? 0 : -1)
+                                                  : cmbFilter->findData(odabrani));
+    cmbFilterChange();
+}
+
+void TfrmSkladisnoKnjizenje::cmbFilterChange() {
+    if (cmbFilter->currentIndex() >= 0)
+        qFilter->Locate(QStringLiteral("ID"), cmbFilter->currentData().toString());
+    const QString vezana = qFilter->Active() && !qFilter->IsEmpty()
+                               ? qFilter->FieldByName("PoslovnaJedinicaID").AsString()
+                               : QString();
+    if (!vezana.isEmpty()) {
+        const int i = cmbPoslovnaJedinica->findData(QUuid(vezana).toString(QUuid::WithBraces).toUpper());
+        if (i >= 0)
+            cmbPoslovnaJedinica->setCurrentIndex(i);
+    }
+    cmbPoslovnaJedinica->setEnabled(vezana.isEmpty());
+    lePoslovnaJedinica->setEnabled(vezana.isEmpty());
+    TfrmInheritZaglavljaStavke::cmbFilterChange();
+    PrilagodiFormuVrstiDokumenta();
+}
+
+void TfrmSkladisnoKnjizenje::cmbPoslovnaJedinicaChange() {
+    qFilterPoslovneJedinice->Locate(QStringLiteral("ID"), cmbPoslovnaJedinica->currentData().toString());
+    SrediCaptione();
+    qStavke->Close();
+    qZaglavlja->Close();
+    qParametri->Close();
+    qParametri->Open();
+    qZaglavlja->Open();
+    qStavke->Open();
+    qZaglavlja->Last();
+}
+
+void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
+    const bool ul = ulazni();
+    const QString kl = klasa();
+    const bool inventurna = InventurnaKlasa(kl);
+    const bool komadi =
+        qFilter->Active() && !qFilter->IsEmpty() && qFilter->FieldByName("UnoseSeKomadi").AsInteger() == 1;
+    const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
+                         QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
+    dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
+    pnlUlazniBrojke->setVisible(ul && kl != QLatin1String("Inventurne primke"));
+    auto* redovi = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
+    redovi->setRowVisible(dbeUlazKomada, ul && komadi);
+    redovi->setRowVisible(dbeIzlazKomada, !ul && komadi);
+    redovi->setRowVisible(dbeLOTBroj, komadi && lot);
+    for (QWidget* w : std::initializer_list<QWidget*>{pnlUlazniDokument, lePoslovniPartner,
+                                                      btnNoviPoslovniPartner, pnlDoprema})
+        w->setVisible(!inventurna && (w != pnlUlazniDokument || ul || kl == QLatin1String("Izdatnice")));
+    if (lblPoslovniPartner)
+        lblPoslovniPartner->setVisible(!inventurna);
+    const bool izlaz = kl == QLatin1String("Izdatnice") || kl == QLatin1String("Inventurne izdatnice");
+    if (lblUlazniDokument)
+        lblUlazniDokument->setText(izlaz ? QStringLiteral("Izlazni dokument:")
+                                         : QStringLiteral("Ulazni dokument:"));
+    if (lblDoprema)
+        lblDoprema->setText(izlaz ? QStringLiteral("Otprema:") : QStringLiteral("Doprema:"));
+    if (qZaglavlja->Active()) {
+        for (const char* f :
+             {"PoslovniPartner", "UlazniDokumentBroj", "UlazniDokumentDatum", "URUkupniIznos"})
+            qZaglavlja->FieldByName(QLatin1String(f)).SetVisible(!inventurna);
+        qZaglavlja->FieldByName("PoslovniPartner")
+            .SetDisplayLabel(inventurna ? QString() : QStringLiteral("Poslovni partner"));
+        qZaglavlja->FieldByName("UlazniDokumentBroj")
+            .SetDisplayLabel(inventurna ? QString()
+                             : izlaz    ? QStringLiteral("Izl. dok. broj")
+                                        : QStringLiteral("Ul. dok. broj"));
+        qZaglavlja->FieldByName("UlazniDokumentDatum")
+            .SetDisplayLabel(inventurna ? QString()
+                             : izlaz    ? QStringLiteral("Izl. dok. datum")
+                                        : QStringLiteral("Ul. dok. datum"));
+        qZaglavlja->FieldByName("URUkupniIznos")
+            .SetDisplayLabel(inventurna ? QString()
+                             : izlaz    ? QStringLiteral("Izl. dok. iznos")
+                                        : QStringLiteral("Ul. dok. iznos"));
+    }
+    if (qStavke->Active()) {
+        auto naslov = [&](const char* f, const char* n) {
+            qStavke->FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(n));
+            qStavke->FieldByName(QLatin1String(f)).SetVisible(true);
+        };
+        for (const char* f :
+             {"UlaznaKolicina", "UlaznaCijena", "UlazniRabatPosto", "UlaznaNabavnaCijenaIznos",
+              "IzlaznaKolicina", "IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos"})
+            qStavke->FieldByName(QLatin1String(f)).SetVisible(false);
+        if (ul) {
+            naslov("UlaznaKolicina", "Količina");
+            naslov("UlaznaCijena", "Cijena");
+            naslov("UlazniRabatPosto", "Rabat %");
+            naslov("UlaznaNabavnaCijenaIznos", "Iznos");
+        } else {
+            naslov("IzlaznaKolicina", "Količina");
+            naslov("IzlaznaNabavnaCijena", "Cijena");
+            naslov("IzlaznaNabavnaCijenaIznos", "Iznos");
+        }
+    }
+}
+
+void TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja() {
+    if (!qZaglavlja->Active())
+        return;
+    qZaglavlja->FieldByName("PoslovnaJedinicaID").OnChange = [this](ado::TField&) {
+        if (ado::InEditModes(qZaglavlja->State()))
+            PostaviBrojDokumenta();
+    };
+}
+
+void TfrmSkladisnoKnjizenje::vratiHandlereStavki() {
+    if (!qStavke->Active())
+        return;
+    const auto preracun = [this](Promjena p) {
+        return [this, p](ado::TField&) {
+            if (Go && ado::InEditModes(qStavke->State()))
+                Preracunaj(p);
+        };
+    };
+    for (const char* f : {"UlaznaKolicina", "UlaznaCijena", "UlazniRabatPosto"})
+        qStavke->FieldByName(QLatin1String(f)).OnChange = preracun(Promjena::Cijena);
+    qStavke->FieldByName("UlaznaCijenaBezPDVa").OnChange = preracun(Promjena::CijenaBezPDVa);
+    qStavke->FieldByName("UlaznaCijenaSPDVom").OnChange = preracun(Promjena::CijenaSPDVom);
+    qStavke->FieldByName("UlazniIznosBezPDVa").OnChange = preracun(Promjena::IznosBezPDVa);
+    qStavke->FieldByName("UlazniIznosSPDVom").OnChange = preracun(Promjena::IznosSPDVom);
+    qStavke->FieldByName("UlazniRabatCijena").OnChange = preracun(Promjena::RabatCijena);
+    qStavke->FieldByName("UlazniRabatIznos").OnChange = preracun(Promjena::RabatIznos);
+    // The typed VAT rate runs whatever the guard.
+    qStavke->FieldByName("PorezNaDodanuVrijednostPosto").OnChange = [this](ado::TField&) {
+        if (ado::InEditModes(qStavke->State()))
+            Preracunaj(Promjena::StopaPDVa);
+    };
+    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
+}
+
+long double TfrmSkladisnoKnjizenje::cijena() const {
+    long double c = 0;
+    if (!PravilaSkladisnogDokumenta::CijenaIzTeksta(edtCijena->text(), c))
+        return 0;
+    return c;
+}
+
+void TfrmSkladisnoKnjizenje::Preracunaj(Promjena p) {
+    // A typed price that is no number is refused where it stands, rather than read as 0.
+    long double provjera = 0;
+    if (!PravilaSkladisnogDokumenta::CijenaIzTeksta(edtCijena->text(), provjera))
+        odbij(QStringLiteral("Upisana cijena nije ispravan broj."), edtCijena);
+    auto f = [this](const char* n) -> ado::TField& { return qStavke->FieldByName(QLatin1String(n)); };
+    const bool staroGo = Go;
+    Go = false;
+    try {
+        VrijednostiPrimke v;
+        v.P = cijena();
+        v.Q = f("UlaznaKolicina").AsFloat();
+        v.r = f("UlazniRabatPosto").AsFloat();
+        v.v = f("PorezNaDodanuVrijednostPosto").AsFloat();
+        v.UlaznaCijena = f("UlaznaCijena").AsFloat();
+        v.UlazniRabatCijena = f("UlazniRabatCijena").AsFloat();
+        v.UlazniRabatIznos = f("UlazniRabatIznos").AsFloat();
+        v.UlaznaCijenaBezPDVa = f("UlaznaCijenaBezPDVa").AsFloat();
+        v.UlazniIznosBezPDVa = f("UlazniIznosBezPDVa").AsFloat();
+        v.UlaznaPDVCijena = f("UlaznaPDVCijena").AsFloat();
+        v.UlazniPDVIznos = f("UlazniPDVIznos").AsFloat();
+        v.UlaznaCijenaSPDVom = f("UlaznaCijenaSPDVom").AsFloat();
+        v.UlazniIznosSPDVom = f("UlazniIznosSPDVom").AsFloat();
+        roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(),
+                                                    qZaglavlja->FieldByName("Datum").AsDateTime());
+        ObracunPrimke o(v, ppNijeUSustavuPDVa, roUSustavuPDV);
+        switch (p) {
+        case Promjena::Cijena:
+            o.IzCijene();
+            break;
+        case Promjena::CijenaBezPDVa:
+            o.IzCijeneBezPDVa();
+            break;
+        case Promjena::CijenaSPDVom:
+            o.IzCijeneSPDVom();
+            break;
+        case Promjena::IznosBezPDVa:
+            o.IzIznosaBezPDVa();
+            break;
+        case Promjena::IznosSPDVom:
+            o.IzIznosaSPDVom();
+            break;
+        case Promjena::RabatCijena:
+            o.IzRabataPoJedinici();
+            break;
+        case Promjena::RabatIznos:
+            o.IzIznosaRabata();
+            break;
+        case Promjena::StopaPDVa:
+            o.IzStopePDVa();
+            break;
+        }
+        auto pisi = [&](const char* n, long double x) { f(n).SetAsFloat(static_cast<double>(x)); };
+        edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(v.P));
+        pisi("UlaznaCijena", v.UlaznaCijena);
+        pisi("UlazniRabatPosto", ObracunPrimke::Zaokruzi(v.r, 6));
+        pisi("UlazniRabatCijena", v.UlazniRabatCijena);
+        pisi("UlazniRabatIznos", v.UlazniRabatIznos);
+        pisi("UlaznaCijenaBezPDVa", v.UlaznaCijenaBezPDVa);
+        pisi("UlazniIznosBezPDVa", v.UlazniIznosBezPDVa);
+        pisi("UlaznaPDVCijena", v.UlaznaPDVCijena);
+        pisi("UlazniPDVIznos", v.UlazniPDVIznos);
+        pisi("UlaznaCijenaSPDVom", v.UlaznaCijenaSPDVom);
+        pisi("UlazniIznosSPDVom", v.UlazniIznosSPDVom);
+        pisi("UlaznaNabavnaCijena", v.UlaznaNabavnaCijena);
+        pisi("UlaznaNabavnaCijenaIznos", v.UlaznaNabavnaCijenaIznos);
+    } catch (...) {
+        Go = staroGo;
+        throw;
+    }
+    Go = staroGo;
+}
+
+void TfrmSkladisnoKnjizenje::LocirajPoslovnogPartnera() {
+    ppNijeUSustavuPDVa = true;
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    if (!partner.isEmpty())
+        ppNijeUSustavuPDVa =
+            framework::Skalar(*qZaglavlja->Connection(),
+                              "SELECT ISNULL(NijeUSustavuPDVa, 0) FROM PoslovniPartneri WHERE ID = :id",
+                              {{"id", guidKnjizenja(partner)}})
+                .toInt() == 1;
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeRobaIDChange() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    const bool staroGo = Go;
+    if (roba.isEmpty()) {
+        Go = false;
+        qStavke->FieldByName("UlaznaCijenaBezPDVa").SetAsFloat(0);
+        Go = staroGo;
+        lblStanje->clear();
+        lblVeleprodaja->clear();
+        return;
+    }
+    auto& conn = *qStavke->Connection();
+    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
+    ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(
+        QStringLiteral("SELECT r.PorezNaDodanuVrijednostID, r.UlazniPorezNaDodanuVrijednostID, "
+                       "CAST(CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE r.CijenaEuro END AS double "
+                       "precision) AS Cijena, "
+                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+                       "r.PorezNaDodanuVrijednostID "
+                       " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
+                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+                       " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
+                       "LIMIT 1) AS UlazniPorez "
+                       "FROM FakturiranjeRoba r WHERE r.ID = :id"));
+    r.Parameters.ParamByName("datum").SetValue(datum);
+    r.Parameters.ParamByName("id").SetValue(guidKnjizenja(roba));
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    Go = false;
+    try {
+        if (!r.FieldByName("UlazniPorez").IsNull()) {
+            qStavke->FieldByName("PorezNaDodanuVrijednostID")
+                .SetValue(r.FieldByName("UlazniPorezNaDodanuVrijednostID").Value());
+            qStavke->FieldByName("PorezNaDodanuVrijednostPosto")
+                .SetAsFloat(r.FieldByName("UlazniPorez").AsFloat());
+        } else {
+            qStavke->FieldByName("PorezNaDodanuVrijednostID")
+                .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
+            qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r.FieldByName("Porez").AsFloat());
+        }
+        const double c = r.FieldByName("Cijena").AsFloat();
+        if (!ulazni()) {
+            qStavke->FieldByName("IzlaznaKolicina").SetAsFloat(1);
+            qStavke->FieldByName("IzlaznaCijena").SetAsFloat(c);
+        } else {
+            qStavke->FieldByName("UlaznaKolicina").SetAsFloat(1);
+            qStavke->FieldByName("UlaznaCijena").SetAsFloat(c);
+            edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(c));
+            Go = staroGo;
+            Preracunaj(Promjena::Cijena);
+            const QString kl = klasa();
+            if (kl == QLatin1String("Primke") || kl == QLatin1String("Inventurne primke")) {
+                // The latest non-zero price and discount of the goods on documents of the kind and unit.
+                ado::TADOQuery z(nullptr, QStringLiteral("qZadnjeCijene"));
+                z.SetConnection(&conn);
+                z.SQL.SetText(QStringLiteral(
+                    "SELECT CAST(s.UlaznaCijena AS double precision) AS UlaznaCijena, s.UlazniRabatPosto "
+                    "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                    "WHERE s.RobaID = :roba AND z.PoslovnaJedinicaID = :pj AND z.DokumentFakturiranjaID = "
+                    ":dok "
+                    "AND ISNULL(s.UlaznaCijena, 0) <> 0 AND s.ID <> :stavka ORDER BY z.Datum DESC, z.Broj "
+                    "DESC LIMIT 1"));
+                z.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba));
+                z.Parameters.ParamByName("pj").SetValue(
+                    guidKnjizenja(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), ado::ftGuid);
+                z.Parameters.ParamByName("dok").SetValue(guidKnjizenja(qFilter->FieldByName("ID").AsString()),
+                                                         ado::ftGuid);
+                z.Parameters.ParamByName("stavka").SetValue(
+                    guidKnjizenja(qStavke->FieldByName("ID").AsString()), ado::ftGuid);
+                z.Open();
+                if (!z.IsEmpty()) {
+                    Go = false;
+                    qStavke->FieldByName("UlaznaCijena").SetAsFloat(z.FieldByName("UlaznaCijena").AsFloat());
+                    qStavke->FieldByName("UlazniRabatPosto")
+                        .SetAsFloat(z.FieldByName("UlazniRabatPosto").AsFloat());
+                    edtCijena->setText(
+                        PravilaSkladisnogDokumenta::TekstCijene(z.FieldByName("UlaznaCijena").AsFloat()));
+                    Go = staroGo;
+                    Preracunaj(Promjena::Cijena);
+                }
+            }
+        }
+    } catch (...) {
+        Go = staroGo;
+        throw;
+    }
+    Go = staroGo;
+    prikaziStanje();
+}
+
+void TfrmSkladisnoKnjizenje::prikaziStanje() {
+    const QString roba =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    if (roba.isEmpty() || !qZaglavlja->Active() || qZaglavlja->IsEmpty()) {
+        lblStanje->clear();
+        lblVeleprodaja->clear();
+        return;
+    }
+    const int godina = qZaglavlja->FieldByName("Datum").AsDateTime().date().year();
+    const bool prethodna = framework::dokumentServisi().PodatakRadneOrganizacije(
+                               QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True");
+    ado::TADOQuery s(nullptr, QStringLiteral("qStanje"));
+    s.SetConnection(qStavke->Connection());
+    s.SQL.SetText(QStringLiteral(
+        "SELECT CAST(round(ISNULL(sum(Stanje), 0), 4) AS double precision) AS Stanje, "
+        "CAST(round(ISNULL(sum(CASE WHEN PoslovnaJedinicaID = :pj THEN Stanje END), 0), 4) AS double "
+        "precision) "
+        "AS Veleprodaja FROM FakturiranjeStanje WHERE RadnaOrganizacijaID = :ro AND RobaID = :roba "
+        "AND (Godina = :godina OR (:prethodna = 1 AND Godina = :godina - 1))"));
+    s.Parameters.ParamByName("pj").SetValue(
+        guidKnjizenja(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), ado::ftGuid);
+    s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
+    s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba), ado::ftGuid);
+    s.Parameters.ParamByName("godina").SetValue(godina);
+    s.Parameters.ParamByName("prethodna").SetValue(prethodna ? 1 : 0);
+    s.Open();
+    lblStanje->setText(QStringLiteral("Stanje ukupno: ") +
+                       shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4));
+    lblVeleprodaja->setText(QStringLiteral("Stanje jedinice: ") +
+                            shell::FormatirajIznos(s.FieldByName("Veleprodaja").AsFloat(), 4));
+}
+
+void TfrmSkladisnoKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
+    ShowMessage(poruka);
+    if (fokus)
+        fokus->setFocus();
+    ado::Abort();
+}
+
+void TfrmSkladisnoKnjizenje::PostaviBrojDokumenta() {
+    const KljucBroja k{qFilter->FieldByName("ID").AsString(), radnaOrganizacija(),
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                       qZaglavlja->FieldByName("Datum").AsDate()};
+    if (!k.datum.isValid() || k.dokumentID.isEmpty())
+        return;
+    predlozeniBroj_ = PravilaSkladisnogDokumenta(*qZaglavlja->Connection()).IduciBroj(k);
+    qZaglavlja->FieldByName("Broj").SetAsInteger(predlozeniBroj_);
+}
+
+void TfrmSkladisnoKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(d);
+    if (!framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ(
+            cmbPoslovnaJedinica->currentData().toString()))
+        ado::Abort();
+}
+
+void TfrmSkladisnoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(d);
+    if (!StatusKnjizenjaOK())
+        ado::Abort();
+}
+
+void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterInsert(d);
+    PrilagodiFormuVrstiDokumenta();
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(radnaOrganizacija());
+    d.FieldByName("DokumentFakturiranjaID").SetValue(qFilter->FieldByName("ID").Value());
+    const QDate danas = QDate::currentDate();
+    const QDate datum = OdDatuma.isValid() && DoDatuma.isValid() && OdDatuma <= danas && danas <= DoDatuma
+                            ? danas
+                            : (DoDatuma.isValid() ? DoDatuma : danas);
+    d.FieldByName("Datum").SetAsDateTime(QDateTime(datum, QTime(0, 0)));
+    meDatum->PrikaziPolje();
+    d.FieldByName("DatumDopreme").SetAsDateTime(QDateTime(danas, QTime(0, 0)));
+    d.FieldByName("UlazniDokumentDatum").SetAsDateTime(QDateTime(danas, QTime(0, 0)));
+    meDatumDopreme->PrikaziPolje();
+    meUDDatum->PrikaziPolje();
+    const QVariant djelatnik = framework::Skalar(
+        *qZaglavlja->Connection(),
+        "SELECT p.DefaultDjelatnikID FROM SkladisnoPostavke p JOIN sysusers u ON u.uid = p.UserID "
+        "WHERE :k IN (u.name, u.login) AND EXISTS (SELECT 1 FROM FakturiranjeDjelatnici d WHERE d.ID = "
+        "p.DefaultDjelatnikID) LIMIT 1",
+        {{"k", korisnik()}});
+    if (!djelatnik.isNull())
+        d.FieldByName("FakturiraID").SetValue(djelatnik);
+    if (!cmbPoslovnaJedinica->currentData().toString().isEmpty())
+        d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
+    for (const char* f : {"Popust1", "Popust2", "Provizija"})
+        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    PostaviBrojDokumenta();
+}
+
+void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(d);
+    ZaglavljeSkladisno z;
+    z.datum = d.FieldByName("Datum").AsDate();
+    z.poslovnaJedinicaID = d.FieldByName("PoslovnaJedinicaID").AsString();
+    z.poslovniPartnerID = d.FieldByName("PoslovniPartnerID").AsString();
+    z.klasa = klasa();
+    z.knjizenjeOd = OdDatuma;
+    z.knjizenjeDo = DoDatuma;
+    const Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriZaglavlje(z);
+    if (o)
+        odbij(o.poruka, o.polje == QLatin1String("Datum") ? static_cast<QWidget*>(meDatum)
+                        : o.polje == QLatin1String("PoslovnaJedinicaID")
+                            ? static_cast<QWidget*>(lePoslovnaJedinica)
+                            : static_cast<QWidget*>(lePoslovniPartner));
+    auto& conn = *qZaglavlja->Connection();
+    if (d.State() == ado::dsInsert) {
+        const KljucBroja k{d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                           z.poslovnaJedinicaID, z.datum};
+        const int upisani = d.FieldByName("Broj").AsInteger();
+        const int broj = PravilaSkladisnogDokumenta(conn).BrojNovogZaglavlja(k, upisani, predlozeniBroj_);
+        if (broj != upisani)
+            d.FieldByName("Broj").SetAsInteger(broj);
+    }
+    if (!z.poslovniPartnerID.isEmpty())
+        d.FieldByName("PoslovniPartner")
+            .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
+                                        {{"id", guidKnjizenja(z.poslovniPartnerID)}}));
+    // The fiscal-number fields of a goods document, the closed flag off.
+    const QDate danas = QDate::currentDate();
+    if (danas < QDate(2026, 1, 1)) {
+        d.FieldByName("DatumIzdavanja").SetValue(d.FieldByName("Datum").Value());
+        d.FieldByName("FiskalniBroj").SetValue(d.FieldByName("Broj").Value());
+        d.FieldByName("Zakljucen").SetAsBoolean(false);
+    } else if (!d.FieldByName("Zakljucen").AsBoolean()) {
+        d.FieldByName("DatumIzdavanja").SetAsDateTime(QDateTime::currentDateTime());
+        const int zadnji =
+            framework::Skalar(
+                conn,
+                "SELECT ISNULL(MAX(FiskalniBroj), 0) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID "
+                "= :ro AND DokumentFakturiranjaID = :dok AND PoslovnaJedinicaID = :pj AND "
+                "ISNULL(Zakljucen, 0) = 0 AND year(DatumIzdavanja) = :god AND ID <> :id",
+                {{"ro", guidKnjizenja(radnaOrganizacija())},
+                 {"dok", guidKnjizenja(d.FieldByName("DokumentFakturiranjaID").AsString())},
+                 {"pj", guidKnjizenja(z.poslovnaJedinicaID)},
+                 {"god", danas.year()},
+                 {"id", guidKnjizenja(d.FieldByName("ID").AsString())}})
+                .toInt();
+        d.FieldByName("FiskalniBroj").SetAsInteger(zadnji + 1);
+        d.FieldByName("Zakljucen").SetAsBoolean(false);
+    }
+}
+
+void TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterScroll(d);
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(d);
+    if (!StatusKnjizenjaOK())
+        ado::Abort();
+    LocirajPoslovnogPartnera();
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeBeforeEdit(d);
+    if (!StatusKnjizenjaOK())
+        ado::Abort();
+    LocirajPoslovnogPartnera();
+    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(d.FieldByName("UlaznaCijena").AsFloat()));
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
+    Go = false;
+    TfrmInheritZaglavljaStavke::qStavkeAfterInsert(d);
+    for (const char* f : kPoljaBrojki)
+        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(0));
+    edtRoba->clear();
+    lblStanje->clear();
+    lblVeleprodaja->clear();
+    Go = true;
+    FokusirajKontroluStavke(QStringLiteral("Dodavanje"));
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterEdit(d);
+    prikaziStanje();
+    FokusirajKontroluStavke(QStringLiteral("Izmjena"));
+}
+
+QWidget* TfrmSkladisnoKnjizenje::FokusirajKontroluStavke(const QString& akcija) {
+    const QString stupac = akcija == QLatin1String("Dodavanje")
+                               ? QStringLiteral("RobnoStavkeDodavanjeFokusiranaKontrola")
+                               : QStringLiteral("RobnoStavkeIzmjenaFokusiranaKontrola");
+    const QString postavka =
+        framework::Skalar(
+            *qStavke->Connection(),
+            QStringLiteral("SELECT p.%1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+                           "(u.name, u.login) LIMIT 1")
+                .arg(framework::Identifikator(stupac)),
+            {{"k", korisnik()}})
+            .toString();
+    // The code, catalogue-code, classifier and bar-code choices find the goods by the code edit.
+    QWidget* w = postavka == QLatin1String("Naziv")       ? static_cast<QWidget*>(leRobaNaziv)
+                 : postavka == QStringLiteral("Količina") ? static_cast<QWidget*>(dbeKolicina)
+                 : postavka.isEmpty()                     ? static_cast<QWidget*>(edtRoba)
+                                                          : static_cast<QWidget*>(leRobaOznaka);
+    w->setFocus();
+    return w;
+}
+
+void TfrmSkladisnoKnjizenje::IzracunajZaKolicinu() {
+    Preracunaj(Promjena::Cijena);
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
+    if (!StatusKnjizenjaOK())
+        ado::Abort();
+    const bool ul = ulazni();
+    StavkaSkladisna s;
+    s.robaID = d.FieldByName("RobaID").AsString();
+    s.kolicina = d.FieldByName(ul ? "UlaznaKolicina" : "IzlaznaKolicina").AsFloat();
+    s.cijenaTekst = ul ? edtCijena->text() : QString();
+    const Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriStavku(s);
+    if (o)
+        odbij(o.poruka, o.polje == QLatin1String("RobaID")     ? static_cast<QWidget*>(leRobaNaziv)
+                        : o.polje == QLatin1String("Kolicina") ? static_cast<QWidget*>(dbeKolicina)
+                                                               : static_cast<QWidget*>(edtCijena));
+    d.FieldByName("RobaNaziv")
+        .SetValue(framework::Skalar(*qStavke->Connection(),
+                                    "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
+                                    {{"id", guidKnjizenja(s.robaID)}}));
+    d.FieldByName("IzlaznaNabavnaCijena").SetAsFloat(0);
+    d.FieldByName("IzlaznaNabavnaCijenaIznos").SetAsFloat(0);
+    if (ul) {
+        d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());
+        d.FieldByName("UlazniIznos").SetAsFloat(0);
+        // The stored line is the result of the typed price, discount and quantity.
+        const bool staroGo = Go;
+        Go = true;
+        d.FieldByName("UlaznaCijena").SetAsFloat(static_cast<double>(cijena()));
+        Preracunaj(Promjena::Cijena);
+        Go = staroGo;
+    }
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    const QString id = d.FieldByName("ID").AsString();
+    const QString roba = d.FieldByName("RobaID").AsString();
+    const double kolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
+    auto& conn = *qStavke->Connection();
+    if (!ulazni() && framework::dokumentServisi().PodatakRadneOrganizacije(
+                         QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True")) {
+        // A line saved again is costed afresh: its earlier slices go first.
+        funkcije::RobnoObrisiNabavnuCijenu(conn, radnaOrganizacija(), id);
+        funkcije::RobnoObradiNabavnuCijenu(conn, radnaOrganizacija(), id, roba,
+                                           qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                           kolicina);
+    }
+    TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
+    edtRoba->clear();
+    framework::HourglassCursor();
+    qStavke->Requery();
+    qStavke->Locate(QStringLiteral("ID"), id);
+    framework::NormalCursor();
+    ZaglavljaRequery = true;
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
+    if (framework::dokumentServisi().PodatakRadneOrganizacije(
+            QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True"))
+        funkcije::RobnoObrisiNabavnuCijenu(*qStavke->Connection(), radnaOrganizacija(),
+                                           d.FieldByName("ID").AsString());
+}
+
+void TfrmSkladisnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterDelete(d);
+    ZaglavljaRequery = true;
+}
+
+void TfrmSkladisnoKnjizenje::osvjeziZaglavlja() {
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    qZaglavlja->DisableControls();
+    framework::HourglassCursor();
+    try {
+        qZaglavlja->Requery();
+        qZaglavlja->Locate(QStringLiteral("ID"), id);
+    } catch (...) {
+        qZaglavlja->EnableControls();
+        framework::NormalCursor();
+        throw;
+    }
+    qZaglavlja->EnableControls();
+    framework::NormalCursor();
+}
+
+void TfrmSkladisnoKnjizenje::btnZaglavljaClick() {
+    TfrmInheritZaglavljaStavke::btnZaglavljaClick();
+    if (ZaglavljaRequery && qZaglavlja->State() == ado::dsBrowse && !qZaglavlja->IsEmpty()) {
+        osvjeziZaglavlja();
+        ZaglavljaRequery = false;
+    }
+}
+
+void TfrmSkladisnoKnjizenje::btnKnjiziClick() {
+    if (btnKnjizi->text() == QStringLiteral("Knjiži"))
+        mnuKnjiziUFinancijskoClick();
+    TfrmInheritZaglavljaStavke::btnKnjiziClick();
+}
+
+void TfrmSkladisnoKnjizenje::mnuKnjiziUFinancijskoClick() {
+    TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    if (qZaglavlja->FieldByName("StatusKnjizenja").AsString() != QLatin1String("Z")) {
+        ShowMessage(QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+        return;
+    }
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true))
+        return;
+    const QString rutina = RutinaKnjizenjaKlase(klasa());
+    if (rutina.isEmpty())
+        return;
+    funkcije::ZahtjevKnjizenja z;
+    z.ZaglavljeID = qZaglavlja->FieldByName("ID").AsString();
+    z.DokumentID = qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();
+    z.PrikaziPoruke = true;
+    z.OdDatuma = z.DoDatuma = qZaglavlja->FieldByName("Datum").AsDate();
+    const int proknjizeno = funkcije::RutineKnjizenja::instance().Pokreni(rutina, z);
+    if (proknjizeno > 0) {
+        ShowMessage(QStringLiteral("Dokument je proknjižen."));
+        osvjeziZaglavlja();
+    } else {
+        ShowMessage(QStringLiteral("Dokument nije proknjižen."));
+    }
+}
+
+void TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    try {
+        sales::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+            .OsvjeziZaglavlje(qZaglavlja->FieldByName("ID").AsString(), radnaOrganizacija());
+    } catch (const ado::EDatabaseError& e) {
+        ShowMessage(QStringLiteral("Ažuriranje nije uspjelo!\r\n") + e.message());
+        return;
+    }
+    osvjeziZaglavlja();
+    ShowMessage(QStringLiteral("Ažuriranje je obavljeno."));
+}
+
+void TfrmSkladisnoKnjizenje::mnuGenerirajInternuPrimkuClick() {
+    if (ulazni() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("GeneriranjeInternePrimke"), *this,
+                                                          0);
+}
+
+void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    if (qZaglavlja->FieldByName("StatusKnjizenja").AsString() != QLatin1String("Z")) {
+        ShowMessage(QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+        return;
+    }
+    if (ulazni())
+        return;
+    framework::FormRegistry::instance().runDocumentDialog(
+        QStringLiteral("GeneriranjeDokumentaProdajeIzSkladisnog"), *this, 0);
+}
+
+void TfrmSkladisnoKnjizenje::btnPregledClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Skladišno poslovanje"), QStringLiteral("Pregled"),
+                                        true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    const bool txt =
+        framework::Skalar(
+            conn,
+            "SELECT ISNULL(p.SkladisnoKnjizenjeIspisTXTformat, 0) FROM Postavke p JOIN sysusers u ON "
+            "u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1",
+            {{"k", korisnik()}})
+            .toInt() == 1;
+    const QString naziv = qFilter->FieldByName("Naziv").AsString();
+    const PravilaSkladisnogDokumenta p(conn);
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    framework::RepBegin(1, txt);
+    if (txt) {
+        framework::RepWrite(p.IspisTekst(id, naziv, izlazni(), ulazni()), false);
+        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, true)) {
+            v->FFooter = QStringLiteral(" ");
+            v->FMarginTop = v->FMarginBottom = QStringLiteral("0.39370");
+        }
+        return;
+    }
+    framework::RepPocetakHTML(QStringLiteral("Skladišno poslovanje - ") + naziv);
+    framework::RepWrite(p.IspisHTML(id, naziv, izlazni(), ulazni()));
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    framework::RepEnd(this, false);
+}
+
+void TfrmSkladisnoKnjizenje::btnUnosRabataClick() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    TfrmSkladisnoUnosRabata dlg(this);
+    dlg.PostaviRabat1(ObracunPrimke::Zaokruzi(qStavke->FieldByName("UlazniRabatPosto").AsFloat(), 4));
+    if (framework::ShowModal(dlg) == framework::mrOk)
+        qStavke->FieldByName("UlazniRabatPosto").SetAsFloat(static_cast<double>(dlg.UkupniRabat()));
+    dbeRabatPosto->setFocus();
+}
+
+void TfrmSkladisnoKnjizenje::btnPregledStanjaClick() {
+    const QString roba =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    if (roba.isEmpty())
+        return;
+    ado::TADOQuery s(nullptr, QStringLiteral("qStanjePoJedinicama"));
+    s.SetConnection(qStavke->Connection());
+    s.SQL.SetText(QStringLiteral(
+        "SELECT pj.Naziv AS PoslovnaJedinica, CAST(round(sum(st.Stanje), 4) AS double precision) AS Stanje "
+        "FROM FakturiranjeStanje st JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID "
+        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND st.Godina = :godina "
+        "GROUP BY pj.Naziv ORDER BY pj.Naziv"));
+    s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
+    s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba), ado::ftGuid);
+    s.Parameters.ParamByName("godina").SetValue(qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+    s.Open();
+    QString t = QStringLiteral("Pregled stanja\r\n\r\n");
+    double ukupno = 0;
+    for (s.First(); !s.Eof(); s.Next()) {
+        t += s.FieldByName("PoslovnaJedinica").AsString() + QStringLiteral(": ") +
+             shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4) + QStringLiteral("\r\n");
+        ukupno += s.FieldByName("Stanje").AsFloat();
+    }
+    t += QStringLiteral("\r\nUkupno: ") + shell::FormatirajIznos(ukupno, 4);
+    ShowMessage(t);
+}
+
+void TfrmSkladisnoKnjizenje::Prenumeriraj() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    if (!framework::AskedYes(QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za ") +
+                             QString::number(datum.year()) + QStringLiteral(". godinu?")))
+        return;
+    framework::HourglassCursor();
+    PravilaSkladisnogDokumenta(*qZaglavlja->Connection())
+        .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
+    osvjeziZaglavlja();
+}
+
+void TfrmSkladisnoKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool zaglavlja = pcZaglavljaStavke->currentWidget() == tsZaglavlja;
+    if (mods == (Qt::ShiftModifier | Qt::ControlModifier) && key == Qt::Key_B) {
+        Prenumeriraj();
+        return;
+    }
+    if (zaglavlja && mods == (Qt::ShiftModifier | Qt::ControlModifier) && key == Qt::Key_Z) {
+        PostaviStatusKnjizenja(QStringLiteral("Z"));
+        return;
+    }
+    if (zaglavlja && mods == (Qt::ShiftModifier | Qt::ControlModifier) && key == Qt::Key_O) {
+        PostaviStatusKnjizenja(QStringLiteral("O"));
+        return;
+    }
+    if (zaglavlja && mods == Qt::ControlModifier && key == Qt::Key_K) {
+        mnuKnjiziUFinancijskoClick();
+        return;
+    }
+    if (!zaglavlja && pnlStavkeUnos->isVisible() &&
+        ((mods == Qt::NoModifier && key == Qt::Key_F3) || (mods == Qt::AltModifier && key == Qt::Key_R))) {
+        btnUnosRabataClick();
+        return;
+    }
+    TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
+}
+
+} // namespace goods

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "goods/stock/ObracunPrimke.h"
+
+#include <QDate>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace framework {
+class TDBEdit;
+class TKWDateEdit;
+class TKWLookupEdit;
+} // namespace framework
+
+namespace goods {
+
+// "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses
+// and shortages, loss and write-off, one stock class at a time, on the goods-document tables
+// that sales shares. The header/items base does the lifecycle (numbering of lines, rights,
+// status, change checks, closing); this form adds the stock header and the input-side line, and
+// its rules live in plain classes: PravilaSkladisnogDokumenta (checks, numbering, print) and
+// ObracunPrimke (the line's figures).
+class TfrmSkladisnoKnjizenje : public framework::TfrmInheritZaglavljaStavke,
+                               public framework::DocumentKindPreset {
+    Q_OBJECT
+public:
+    TfrmSkladisnoKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+
+    QComboBox* cmbPoslovnaJedinica;
+    ado::TADOQuery* qFilterPoslovneJedinice;
+    // The header's lists (the lookups' rows).
+    ado::TDataSet* qUlazniDokumenti;
+    ado::TDataSet* qNaciniDopreme;
+    ado::TDataSet* qMjestaTroska;
+    ado::TDataSet* qNosiociTroska;
+    ado::TDataSet* qDjelatnici;
+    ado::TDataSet* qPoslovniPartneri;
+    framework::TDBEdit* dbeBroj;
+    framework::TKWDateEdit* meDatum;
+    framework::TKWLookupEdit* lePoslovnaJedinica;
+    framework::TKWLookupEdit* lePoslovniPartner;
+    QLabel* lblPoslovniPartner;
+    QPushButton* btnNoviPoslovniPartner;
+    QWidget* pnlUlazniDokument;
+    QLabel* lblUlazniDokument;
+    framework::TKWLookupEdit* leUlazniDokument;
+    framework::TDBEdit* dbeUDBroj;
+    framework::TKWDateEdit* meUDDatum;
+    framework::TDBEdit* dbeURUkupniIznos;
+    QWidget* pnlDoprema;
+    QLabel* lblDoprema;
+    framework::TKWDateEdit* meDatumDopreme;
+    framework::TKWLookupEdit* leNacinDopreme;
+    framework::TKWLookupEdit* leMjestoTroska;
+    framework::TKWLookupEdit* leNosiocTroska;
+    framework::TKWLookupEdit* leFakturira;
+    QPushButton* btnPregled;
+    QAction* mnuOsvjeziZaglavljeDokumenta;
+    QAction* mnuGenerirajInternuPrimku;
+    QAction* mnuGenerirajDokumentProdaje;
+
+    // The line entry.
+    QLineEdit* edtRoba;
+    framework::TKWLookupEdit* leRobaOznaka;
+    framework::TKWLookupEdit* leRobaNaziv;
+    framework::TDBEdit* dbeKolicina;
+    QLineEdit* edtCijena;
+    QWidget* pnlUlazniBrojke;
+    framework::TDBEdit* dbeRabatPosto;
+    framework::TDBEdit* dbeRabatCijena;
+    framework::TDBEdit* dbeRabatIznos;
+    framework::TDBEdit* dbeCijenaBezPDVa;
+    framework::TDBEdit* dbeIznosBezPDVa;
+    framework::TDBEdit* dbePDVPosto;
+    framework::TDBEdit* dbePDVCijena;
+    framework::TDBEdit* dbePDVIznos;
+    framework::TDBEdit* dbeCijenaSPDVom;
+    framework::TDBEdit* dbeIznosSPDVom;
+    framework::TDBEdit* dbeNabavnaCijena;
+    framework::TDBEdit* dbeNabavnaCijenaIznos;
+    framework::TDBEdit* dbeUlazKomada;
+    framework::TDBEdit* dbeIzlazKomada;
+    framework::TDBEdit* dbeLOTBroj;
+    QPushButton* btnUnosRabata;
+    QPushButton* btnPregledStanja;
+    QLabel* lblStanje;
+    QLabel* lblVeleprodaja;
+
+    // The user's stock posting period.
+    QDate OdDatuma, DoDatuma;
+    bool ppNijeUSustavuPDVa = true;
+    bool roUSustavuPDV = true;
+    bool Go = false;
+    bool ZaglavljaRequery = false;
+
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                               const QString& zadanaPostavka) override;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void cmbFilterChange() override;
+    void cmbPoslovnaJedinicaChange();
+    void PrilagodiFormuVrstiDokumenta();
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeAfterEdit(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
+    void btnZaglavljaClick() override;
+    void btnKnjiziClick() override;
+    void mnuKnjiziUFinancijskoClick() override;
+    void mnuOsvjeziZaglavljeDokumentaClick();
+    void mnuGenerirajInternuPrimkuClick();
+    void mnuGenerirajDokumentProdajeClick();
+    void btnPregledClick();
+    void btnUnosRabataClick();
+    void btnPregledStanjaClick();
+    // Ctrl+Shift+B: the year's documents of the kind and unit numbered anew.
+    void Prenumeriraj();
+    void PostaviBrojDokumenta();
+    void LocirajPoslovnogPartnera();
+
+    // The recalculation of the line from what the user changed.
+    enum class Promjena {
+        Cijena,
+        CijenaBezPDVa,
+        CijenaSPDVom,
+        IznosBezPDVa,
+        IznosSPDVom,
+        RabatCijena,
+        RabatIznos,
+        StopaPDVa
+    };
+    void Preracunaj(Promjena p);
+    void qStavkeRobaIDChange();
+    // The recalculation from the price (quantity, supplier price or discount changed).
+    void IzracunajZaKolicinu();
+    // The line control the user's setting names for a new ("Dodavanje") or edited ("Izmjena") line.
+    QWidget* FokusirajKontroluStavke(const QString& akcija);
+
+    QString klasa() const;
+    bool ulazni() const;
+    bool izlazni() const;
+
+private:
+    QString radnaOrganizacija() const;
+    QString korisnik() const;
+    void ucitajPeriod();
+    void vratiHandlereStavki();
+    void vratiHandlereZaglavlja();
+    void odbij(const QString& poruka, QWidget* fokus);
+    void prikaziStanje();
+    void osvjeziZaglavlja();
+    long double cijena() const;
+    QString sqlVrsta_;
+    bool prikazana_ = false;
+    int predlozeniBroj_ = 0;
+};
+
+} // namespace goods

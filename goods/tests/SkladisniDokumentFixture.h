@@ -1,0 +1,199 @@
+#pragma once
+
+// The stock tests' database: one entity in the VAT system with one stock unit, the four stock
+// classes with a receipt, an issue note and a stock-taking kind, three goods at 25 % VAT, a
+// supplier in the VAT system, and a program user (made by KreirajKorisnika) whose stock period
+// is this year. The form runs on that user's own connection.
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/ReportEnvironment.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/Modul.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline QString skladisniId(const QString& sql) {
+    return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+}
+
+class SkladisniDokumentFixture : public ::testing::Test {
+protected:
+    static QString korisnikSkladista() {
+        return "skladistar_" + QString::number(QCoreApplication::applicationPid());
+    }
+    static void SetUpTestSuite() {
+        db().Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(korisnikSkladista()) + ", 'Skladiste-1')");
+        db().Execute("GRANT welmo_program TO \"" + korisnikSkladista() + "\"");
+    }
+    static void TearDownTestSuite() { db().Execute("DROP ROLE IF EXISTS \"" + korisnikSkladista() + "\""); }
+
+    QString ro, pj, primke, izdatnice, visak, partner, roba[3], pdv;
+    std::unique_ptr<ado::TADOConnection> veza;
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(db());
+        testsupport::postaviNeutralneKuke();
+        db().Execute("DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
+                     "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM StatusiKnjizenja; "
+                     "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
+                     "DELETE FROM SkladisnoPostavke");
+        ro =
+            skladisniId("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Skladište d.o.o.', 1)");
+        pj = skladisniId(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Skladisno) "
+            "VALUES (" +
+            lit(ro) + ", 'Veleprodaja', 'VP', 1)");
+        db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + lit(pj) +
+                     " WHERE ID = " + lit(ro));
+        QString klase[4];
+        const char* nazivi[4] = {"Primke", "Izdatnice", "Inventurne primke", "Inventurne izdatnice"};
+        for (int i = 0; i < 4; ++i)
+            klase[i] = skladisniId(
+                QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) VALUES ('%1', 1)")
+                    .arg(QString::fromUtf8(nazivi[i])));
+        primke = skladisniId(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', "
+            "'PRI', " +
+            lit(klase[0]) + ", 1)");
+        izdatnice = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES "
+                                "('Izdatnice', 'I', " +
+                                lit(klase[1]) + ", 1)");
+        visak = skladisniId(
+            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
+                              "VALUES ('Inventurni višak', 'IV', ") +
+            lit(klase[2]) + ", 1)");
+        pdv = skladisniId(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv) + ", '2013-01-01', 25)");
+        const char* robe[3] = {"Vijak M8", "Matica M8", "Brtva"};
+        for (int i = 0; i < 3; ++i)
+            roba[i] = skladisniId(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, "
+                                          "PorezNaDodanuVrijednostID) VALUES ('%1', '%2', 1, %3)")
+                                      .arg(QString::fromUtf8(robe[i]))
+                                      .arg(100 + i)
+                                      .arg(lit(pdv)));
+        partner = skladisniId(
+            "INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Dobavljač d.d.', 0)");
+        const int godina = QDate::currentDate().year();
+        db().Execute(QString("INSERT INTO SkladisnoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+                         .arg(godina)
+                         .arg(rtl::QuotedStr(korisnikSkladista())));
+
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnikSkladista();
+        p.Password = "Skladiste-1";
+        veza = std::make_unique<ado::TADOConnection>();
+        veza->Open(p);
+        auto& h = framework::shellHooks();
+        h.connMain = veza.get();
+        h.ProvjeriPravoModula = [this](const QString& modul, const QString& pravo, bool poruka) {
+            const bool ima = !odbijeno.contains(modul + "/" + pravo);
+            if (!ima && poruka)
+                framework::ShowMessage(QStringLiteral("Niste ovlašteni."));
+            return ima;
+        };
+        h.OtvoreneForme = [this] { return forma ? QList<QWidget*>{forma.data()} : QList<QWidget*>{}; };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            return kolona == "ID" ? ro : QString();
+        };
+        framework::dokumentServisi().Korisnik = [] { return korisnikSkladista(); };
+        framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ = [](const QString&) { return true; };
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        QDir(program.path()).mkdir("izvjestaji");
+        env.programFolder = program.path() + "/";
+        env.userName = korisnikSkladista();
+        env.connection = veza.get();
+        env.currentEntityId = [this] { return ro; };
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+    }
+    void TearDown() override {
+        if (forma) {
+            for (ado::TADOQuery* q : {forma->qStavke, forma->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    framework::Guard([&] { q->Cancel(); });
+            delete forma.data();
+        }
+        prozori.clear();
+        framework::FormRegistry::instance().clear();
+        funkcije::RutineKnjizenja::instance().Ukloni(funkcije::kKnjiziPrimkeUFinancijsko);
+        funkcije::RutineKnjizenja::instance().Ukloni(funkcije::kKnjiziIzdatnice);
+        testsupport::postaviNeutralneKuke();
+        veza.reset();
+    }
+
+    // The entry form of the stock module over the kinds of one class, as the ribbon opens it.
+    void otvori(const QString& klasa, const QString& vrsta) {
+        goods::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = QString::fromUtf8("Skladišno poslovanje");
+        args.VrijednostFiltera = vrsta;
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenje", nullptr, args));
+        ASSERT_TRUE(forma);
+        forma->show();
+        QApplication::setActiveWindow(forma);
+        forma->postaviVrstuDokumenta("Klasa = " + rtl::QuotedStr(klasa), vrsta, {});
+    }
+    void tipka(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        framework::Guard([&] {
+            int dolje = k;
+            forma->FormKeyDown(dolje, m);
+            forma->FormKeyUp(k, m);
+        });
+    }
+    ado::TField& z(const char* f) { return forma->qZaglavlja->FieldByName(f); }
+    ado::TField& s(const char* f) { return forma->qStavke->FieldByName(f); }
+    void postavi(ado::TField& f, const QVariant& v) {
+        framework::Guard([&] { f.SetValue(v); });
+    }
+    // A new header with the supplier, saved; the lines page opens with a new line.
+    void novoZaglavlje(bool sPartnerom = true) {
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        if (sPartnerom)
+            postavi(z("PoslovniPartnerID"), partner);
+        tipka(Qt::Key_F12);
+    }
+    // The current new line: goods, price as typed, discount and quantity, then saved.
+    void stavkaPrimke(const QString& robaID, const QString& cijena, double rabat, double kolicina) {
+        ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+        postavi(s("RobaID"), robaID);
+        forma->edtCijena->setText(cijena);
+        postavi(s("UlazniRabatPosto"), rabat);
+        postavi(s("UlaznaKolicina"), kolicina);
+        tipka(Qt::Key_F12);
+    }
+    double stanje(const QString& robaID) {
+        return db()
+            .ExecuteScalar("SELECT CAST(ISNULL(sum(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
+                           "WHERE RobaID = " +
+                           lit(robaID) + " AND PoslovnaJedinicaID = " + lit(pj))
+            .toDouble();
+    }
+    int brojStavki() { return db().ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(); }
+
+    QSet<QString> odbijeno;
+    testsupport::ScriptedDialogs seam;
+    QPointer<goods::TfrmSkladisnoKnjizenje> forma;
+    QTemporaryDir program;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+};

@@ -1,0 +1,310 @@
+// Around the stock documents, as a program user: the posting rules registry's save checks, the
+// period postings of receipts, the search, the user's stock settings, numbers under load and
+// the stock levels the database keeps.
+#include "SkladisniDokumentFixture.h"
+
+#include "framework/TKWDateEdit.h"
+#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/stock/TfrmSkladisnoDokumentiDodatno.h"
+#include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
+#include "goods/stock/TfrmSkladisnoPostavke.h"
+#include "goods/stock/TfrmSkladisnoUvid.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+class SkladisnoOkruzenje : public SkladisniDokumentFixture {
+protected:
+    // A receipt written by the stock rules on the user's connection.
+    goods::SpremljeniSkladisniDokument primka(ado::TADOConnection& c, const QString& vrsta,
+                                              const QDate& datum, const QString& ulazniDokument,
+                                              double kolicina) {
+        goods::NoviSkladisniDokument d;
+        d.kljuc = {vrsta, ro, pj, datum};
+        d.poslovniPartnerID = partner;
+        d.ulazniDokumentID = ulazniDokument;
+        d.korisnik = korisnikSkladista();
+        return goods::PravilaSkladisnogDokumenta(c).Spremi(d, {{roba[0], "Vijak M8", kolicina, 2, 0, 25}});
+    }
+    std::unique_ptr<ado::TADOConnection> novaVezaKorisnika() {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnikSkladista();
+        p.Password = "Skladiste-1";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    }
+};
+
+// Twenty workstations saving receipts of one kind and unit at once get twenty numbers.
+TEST_F(SkladisnoOkruzenje, TwentyConnectionsSavingReceiptsAtOnceGetDistinctNumbers) {
+    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
+    for (int i = 0; i < 20; ++i)
+        veze.push_back(novaVezaKorisnika());
+    std::mutex m;
+    QList<int> brojevi;
+    std::vector<std::thread> niti;
+    const QDate datum = QDate::currentDate();
+    for (int i = 0; i < 20; ++i)
+        niti.emplace_back([&, i] {
+            const int broj = primka(*veze[i], primke, datum, {}, 1).broj;
+            std::lock_guard l(m);
+            brojevi << broj;
+        });
+    for (auto& t : niti)
+        t.join();
+    std::sort(brojevi.begin(), brojevi.end());
+    QList<int> ocekivano;
+    for (int i = 1; i <= 20; ++i)
+        ocekivano << i;
+    EXPECT_EQ(brojevi, ocekivano);
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(DISTINCT Broj) FROM FakturiranjeZaglavlja").toInt(), 20);
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 20);
+}
+
+// The stock follows a header moved to another unit or year, and a header deleted.
+TEST_F(SkladisnoOkruzenje, StockFollowsAHeaderMovedOrDeleted) {
+    const int godina = QDate::currentDate().year();
+    const QString id = primka(*veza, primke, QDate(godina, 3, 1), {}, 5).id;
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 5);
+    const QString druga =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno) VALUES (" +
+                    lit(ro) + ", 'Maloprodaja', 'MP', 1)");
+    veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " + lit(druga) +
+                  " WHERE ID = " + lit(id));
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 0);
+    const QString uJedinici =
+        "SELECT CAST(Stanje AS double precision) FROM FakturiranjeStanje WHERE RobaID = " + lit(roba[0]) +
+        " AND PoslovnaJedinicaID = " + lit(druga) + " AND Godina = ";
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina)).toDouble(), 5);
+    veza->Execute(QString("UPDATE FakturiranjeZaglavlja SET Datum = '%1-12-31' WHERE ID = ").arg(godina - 1) +
+                  lit(id));
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina)).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina - 1)).toDouble(), 5);
+    veza->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(id));
+    EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina - 1)).toDouble(), 0);
+}
+
+// The period posting of receipts runs the ledger's receipt posting for every kind of the class
+// and adds what they posted; a period across the changeover to the euro is refused first.
+TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithinOneCurrency) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(primke));
+    const QString pocetno =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                      "Ulazni) VALUES ('Početno stanje', 'PS', ") +
+                    lit(klasa) + ", 1)");
+    QStringList pozvano;
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        funkcije::kKnjiziPrimkeUFinancijsko, [&](const funkcije::ZahtjevKnjizenja& z) {
+            pozvano << z.DokumentID + "|" + z.OdDatuma.toString(Qt::ISODate) + "|" +
+                           z.DoDatuma.toString(Qt::ISODate) + "|" + z.ZaglavljeID;
+            return z.DokumentID == primke ? 3 : 2;
+        });
+    goods::registriraj(framework::FormRegistry::instance());
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenjePrimki", nullptr, {}));
+    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    ASSERT_TRUE(d);
+    d->FormShow();
+    EXPECT_EQ(d->Caption(), QString::fromUtf8("Skladišno poslovanje - Knjiženje primki"));
+    EXPECT_TRUE(d->rbNacini.isEmpty());
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(d->meOdDatuma->Date().toDate(), QDate(danas.year(), danas.month(), 1));
+    // Across the changeover: nothing posted.
+    d->meOdDatuma->setText("01.12.2022");
+    d->meDoDatuma->setText("31.01.2023");
+    d->btnPotvrdi->click();
+    EXPECT_TRUE(pozvano.isEmpty());
+    EXPECT_TRUE(seam.lastText().contains("jedne domaće valute")) << seam.lastText().toStdString();
+    // Every kind of the class in name order, for the period.
+    d->meOdDatuma->setText("01.02.2024");
+    d->meDoDatuma->setText("29.02.2024");
+    d->btnPotvrdi->click();
+    EXPECT_EQ(pozvano,
+              (QStringList{pocetno + "|2024-02-01|2024-02-29|", primke + "|2024-02-01|2024-02-29|"}));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih primki: 5."));
+    // Without the right to add to the general ledger, the rights message and nothing else.
+    odbijeno << QString::fromUtf8("Financijsko knjigovodstvo/Dodavanje");
+    pozvano.clear();
+    d->btnPotvrdi->click();
+    EXPECT_TRUE(pozvano.isEmpty());
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
+}
+
+// The issue notes' period posting offers the two methods; an unregistered run fails by its name.
+TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSaysWhich) {
+    seam.allowUnscriptedNotices(true);
+    goods::registriraj(framework::FormRegistry::instance());
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenjeIzdatnica", nullptr, {}));
+    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    ASSERT_TRUE(d);
+    d->FormShow();
+    ASSERT_EQ(d->rbNacini.size(), 2);
+    EXPECT_TRUE(d->rbNacini[0]->isChecked());
+    d->rbNacini[1]->setChecked(true);
+    QString rutina;
+    funkcije::RutineKnjizenja::instance().Registriraj(funkcije::kKnjiziIzdatnice, [&](const auto&) {
+        rutina = "stari";
+        return 1;
+    });
+    framework::Guard([&] { d->btnPotvrdiClick(); });
+    EXPECT_TRUE(rutina.isEmpty());
+    EXPECT_TRUE(seam.lastText().contains("KnjiziIzdatnicuUFinancijsko")) << seam.lastText().toStdString();
+    d->rbNacini[0]->setChecked(true);
+    framework::Guard([&] { d->btnPotvrdiClick(); });
+    EXPECT_EQ(rutina, "stari");
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih izdatnica: 1."));
+}
+
+// The search lists stock documents with an accompanying-document kind, by the chosen filters.
+TEST_F(SkladisnoOkruzenje, TheSearchFindsDocumentsWithTheirAccompanyingDocumentAndOpensOne) {
+    seam.allowUnscriptedNotices(true);
+    const QString racun =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) "
+                                      "VALUES ('Račun dobavljača', 'RD')"));
+    const int godina = QDate::currentDate().year();
+    const QString s = primka(*veza, primke, QDate(godina, 2, 3), racun, 1).id;
+    primka(*veza, primke, QDate(godina, 2, 4), {}, 1); // no accompanying document: not listed
+    goods::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = QString::fromUtf8("Skladišno poslovanje");
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUvid", nullptr, args));
+    auto* u = qobject_cast<goods::TfrmSkladisnoUvid*>(w.get());
+    ASSERT_TRUE(u);
+    u->FormShow();
+    EXPECT_EQ(u->Caption(), QString::fromUtf8("Skladišno poslovanje - Uvid"));
+    EXPECT_EQ(u->meOdDatuma->Date().toDate(), QDate(godina, 1, 1));
+    u->btnPrikazi->click();
+    ASSERT_EQ(u->qMain->RecordCount(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(u->qMain->FieldByName("ID").AsString().toUpper(), s.toUpper());
+    // Output kinds only: none.
+    u->rbDokumentiIzlazni->setChecked(true);
+    u->btnPrikazi->click();
+    EXPECT_EQ(u->qMain->RecordCount(), 0);
+    // A single partner chosen with an empty lookup keeps the list as it was.
+    u->rbDokumentiUlazni->setChecked(true);
+    u->btnPrikazi->click();
+    u->rbPartnerJedan->setChecked(true);
+    u->btnPrikazi->click();
+    EXPECT_EQ(u->qMain->RecordCount(), 1);
+    // Opened: a new entry form on the receipts, on that header.
+    u->rbPartnerSvi->setChecked(true);
+    u->btnOtvoriDokumentClick();
+    goods::TfrmSkladisnoKnjizenje* forma2 = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(top))
+            forma2 = k;
+    ASSERT_TRUE(forma2);
+    forma = forma2;
+    EXPECT_EQ(forma->qFilter->FieldByName("Naziv").AsString(), "Primke");
+    EXPECT_EQ(forma->qZaglavlja->FieldByName("ID").AsString().toUpper(), s.toUpper());
+}
+
+// The first opening of the settings makes the user's row; the close box keeps the stored period.
+TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvrdi) {
+    db().Execute("DELETE FROM SkladisnoPostavke");
+    {
+        goods::TfrmSkladisnoPostavke p(nullptr, *veza);
+        p.RunCreate();
+        p.FormShow();
+        EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke WHERE KnjizenjeOdDatuma IS NULL")
+                      .toInt(),
+                  1);
+        auto* od = p.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+        auto* doD = p.findChild<QDateEdit*>("KnjizenjeDoDatuma");
+        ASSERT_TRUE(od && doD);
+        od->setDate(QDate(2025, 1, 1));
+        doD->setDate(QDate(2025, 12, 31));
+        p.close();
+    }
+    EXPECT_TRUE(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").isNull());
+    goods::TfrmSkladisnoPostavke p(nullptr, *veza);
+    p.RunCreate();
+    p.FormShow();
+    p.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2025, 1, 1));
+    p.findChild<QDateEdit*>("KnjizenjeDoDatuma")->setDate(QDate(2025, 12, 31));
+    p.btnPotvrdi->click();
+    EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeDoDatuma FROM SkladisnoPostavke").toDate(),
+              QDate(2025, 12, 31));
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke").toInt(), 1);
+}
+
+// The posting rules registry refuses rules the ledger could not post by, nothing written.
+TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccountsAndTransitWithoutAnalytic) {
+    seam.allowUnscriptedNotices(true);
+    const QString analiticki =
+        skladisniId(QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')"));
+    const QString sintet =
+        skladisniId(QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')"));
+    const QString roba660 = skladisniId(
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES ('6600', 'Roba', " + lit(sintet) + ")");
+    const QString dobavljac =
+        skladisniId(QString::fromUtf8("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) "
+                                      "VALUES ('2200', 'Dobavljači', ") +
+                    lit(analiticki) + ")");
+    const QString dug = skladisniId("INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
+    goods::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = QString::fromUtf8("Skladišno poslovanje");
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoDokumentiDodatno", nullptr, args));
+    auto* r = qobject_cast<goods::TfrmSkladisnoDokumentiDodatno*>(w.get());
+    ASSERT_TRUE(r);
+    r->FormShow();
+    ASSERT_TRUE(r->qMain->Locate("ID", primke));
+    const struct {
+        const char* slucaj;
+        const char* nabavni; // account of the purchase value
+        bool prijelazniAnaliticki, dobavljacNaPrijelazni;
+        const char* poruka; // empty: saved
+    } slucajevi[] = {
+        {"analytic purchase account", "2200", true, false, "Konto za nabavni iznos ne može biti analitički."},
+        {"transit not analytic", "6600", false, true,
+         "Ako je uključeno knjiženje dobavljača na prijelazni konto onda prijelazni konto mora biti "
+         "analitički."},
+        {"sound rules", "6600", true, true, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        if (r->qMain->State() == ado::dsBrowse)
+            framework::Guard([&] { r->qMain->Edit(); });
+        ASSERT_EQ(r->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+        postavi(r->qMain->FieldByName("KnjizenjePrimkeNabavniIznosKontoID"),
+                QString(c.nabavni) == "2200" ? dobavljac : roba660);
+        postavi(r->qMain->FieldByName("KnjizenjePrimkeNabavniIznosStranaID"), dug);
+        postavi(r->qMain->FieldByName("KnjizenjePrimkePrijelazniKontoID"),
+                c.prijelazniAnaliticki ? dobavljac : roba660);
+        postavi(r->qMain->FieldByName("KnjizenjePrimkeDobavljacNaPrijelazni"),
+                c.dobavljacNaPrijelazni ? 1 : 0);
+        // A side ticked for an account left empty does not stay.
+        postavi(r->qMain->FieldByName("KnjizenjeIzdatniceNabavniIznosStranaID"), dug);
+        seam.answer(QMessageBox::Yes);
+        framework::Guard([&] { r->qMain->Post(); });
+        const QString spremljeno = tekst(
+            "SELECT KnjizenjePrimkeNabavniIznosKontoID FROM FakturiranjeDokumenti WHERE ID = " + lit(primke));
+        if (*c.poruka) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+            EXPECT_TRUE(spremljeno.isEmpty());
+            EXPECT_EQ(r->qMain->State(), ado::dsEdit); // the values stay for the user to correct
+        } else {
+            EXPECT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            EXPECT_EQ("{" + spremljeno.toUpper() + "}", roba660);
+            EXPECT_TRUE(
+                tekst("SELECT KnjizenjeIzdatniceNabavniIznosStranaID FROM FakturiranjeDokumenti WHERE ID = " +
+                      lit(primke))
+                    .isEmpty());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// The stock document form offscreen as a program user: the road of a receipt of three goods
+// at purchase prices with discounts, closed, posted and printed, then an issue note of two of
+// them, the stock levels following; the lines and documents it refuses; the header checks.
+#include "SkladisniDokumentFixture.h"
+
+#include "framework/StatusKnjizenja.h"
+#include "framework/TDBEdit.h"
+#include "framework/report/Cp1250.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using goods::TfrmSkladisnoKnjizenje;
+
+class SkladisnoKnjizenje : public SkladisniDokumentFixture {
+protected:
+    QString izvjestaj() {
+        QFile f(framework::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+    }
+    // The stored input figures of a line of the goods, joined by "/".
+    QString ulaz(const QString& robaID) {
+        return tekst(
+            "SELECT UlaznaKolicina || '/' || UlaznaCijena || '/' || UlazniRabatCijena || '/' || "
+            "UlaznaCijenaBezPDVa || '/' || UlazniIznosBezPDVa || '/' || UlaznaPDVCijena || '/' || "
+            "UlazniPDVIznos || '/' || UlaznaCijenaSPDVom || '/' || UlazniIznosSPDVom || '/' || "
+            "UlaznaNabavnaCijena || '/' || UlaznaNabavnaCijenaIznos || '/' || StanjeNabavno || '/' || "
+            "IzlaznaKolicina FROM FakturiranjeStavke WHERE RobaID = " +
+            lit(robaID) + " AND UlaznaKolicina <> 0");
+    }
+    // A stand-in for the general ledger's receipt posting: records what it was asked and
+    // marks the header posted, as the ledger's run does.
+    funkcije::ZahtjevKnjizenja zatrazeno;
+    void registrirajKnjizenjePrimki() {
+        funkcije::RutineKnjizenja::instance().Registriraj(
+            funkcije::kKnjiziPrimkeUFinancijsko, [this](const funkcije::ZahtjevKnjizenja& z) {
+                zatrazeno = z;
+                framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", z.ZaglavljeID, "K");
+                return 1;
+            });
+    }
+};
+
+TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNoteFollows) {
+    seam.allowUnscriptedNotices(true);
+    otvori("Primke", "Primke");
+    EXPECT_EQ(forma->Caption(), QString::fromUtf8("Skladišno poslovanje - Knjiženje: Primke"));
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString primka = z("ID").AsString();
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    EXPECT_EQ(tekst("SELECT PoslovniPartner FROM FakturiranjeZaglavlja"),
+              QString::fromUtf8("Dobavljač d.d."));
+
+    // 12,50 less 10 % = 11,25 net; 7,99 less 5 % = 7,5905; 100,00 without discount. 25 % VAT.
+    stavkaPrimke(roba[0], "12,50", 10, 10);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    tipka(Qt::Key_Plus);
+    stavkaPrimke(roba[1], "7,99", 5, 4);
+    tipka(Qt::Key_Plus);
+    stavkaPrimke(roba[2], "100", 0, 2.5);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(ulaz(roba[0]),
+              "10.0000/12.5000/1.2500/11.2500/112.5000/2.8125/28.1250/14.0625/140.6300/11.2500/"
+              "112.5000/10.0000/0.0000");
+    EXPECT_EQ(ulaz(roba[1]),
+              "4.0000/7.9900/0.3995/7.5905/30.3620/1.8976/7.5904/9.4881/37.9500/7.5905/30.3620/"
+              "4.0000/0.0000");
+    EXPECT_EQ(ulaz(roba[2]), "2.5000/100.0000/0.0000/100.0000/250.0000/25.0000/62.5000/125.0000/312.5000/"
+                             "100.0000/250.0000/2.5000/0.0000");
+    EXPECT_EQ(tekst("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM FakturiranjeStavke"),
+              "1,2,3");
+    // The database keeps the stock of the unit.
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 10);
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
+    EXPECT_DOUBLE_EQ(stanje(roba[2]), 2.5);
+
+    // Closed with Ctrl+Z on the headers: the button now posts.
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID"),
+              "Z");
+    EXPECT_EQ(forma->btnKnjizi->text(), QString::fromUtf8("Knjiži"));
+
+    // Without the general ledger's posting in the program the command says which run is missing.
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(seam.lastText().contains("KnjiziPrimkeUFinancijsko")) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID"),
+              "Z");
+    // With it, the one document on its date and kind.
+    registrirajKnjizenjePrimki();
+    forma->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Dokument je proknjižen."));
+    EXPECT_EQ(zatrazeno.ZaglavljeID, primka);
+    EXPECT_EQ(zatrazeno.DokumentID, primke);
+    EXPECT_EQ(zatrazeno.OdDatuma, z("Datum").AsDate());
+    EXPECT_EQ(zatrazeno.DoDatuma, z("Datum").AsDate());
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
+
+    // Printed: the lines with their purchase values and the total 112,50 + 30,36 + 250,00.
+    forma->btnPregled->click();
+    ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<title>\r\nSkladišno poslovanje - Primke\r\n</title>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("Primke br. 1"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Dobavljač d.d.")));
+    for (const char* dio : {"Vijak M8", "10,000", "12,50", "10,00", "11,25", "112,50", "Matica M8", "30,36",
+                            "Brtva", "2,500", "250,00", "392,86"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+    delete forma.data();
+
+    // The issue note of two of them: quantities only, the purchase values from the receipt.
+    otvori("Izdatnice", "Izdatnice");
+    EXPECT_FALSE(forma->pnlUlazniBrojke->isVisibleTo(forma));
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    for (const auto& [r, q] : {std::pair{roba[0], 4.0}, {roba[2], 1.0}}) {
+        if (!ado::InEditModes(forma->qStavke->State()))
+            tipka(Qt::Key_Plus);
+        postavi(s("RobaID"), r);
+        EXPECT_DOUBLE_EQ(s("IzlaznaKolicina").AsFloat(), 1);
+        postavi(s("IzlaznaKolicina"), q);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(tekst("SELECT string_agg(IzlaznaKolicina || '/' || IzlaznaNabavnaCijena || '/' || "
+                    "IzlaznaNabavnaCijenaIznos || '/' || UlaznaKolicina, ';' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeStavke WHERE IzlaznaKolicina <> 0"),
+              "4.0000/11.2500/45.0000/0.0000;1.0000/100.0000/100.0000/0.0000");
+    // 10 - 4, 4, 2,5 - 1.
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
+    EXPECT_DOUBLE_EQ(stanje(roba[2]), 1.5);
+    // A changed quantity moves the stock by the difference.
+    tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    postavi(s("IzlaznaKolicina"), 0.5);
+    tipka(Qt::Key_F12);
+    EXPECT_DOUBLE_EQ(stanje(roba[2]), 2);
+}
+
+// What a line may not carry, refused with its message and nothing written.
+TEST_F(SkladisnoKnjizenje, ALineWithoutGoodsOrWithABadQuantityOrPriceIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(roba[0], "5", 0, 1);
+    ASSERT_EQ(brojStavki(), 1) << seam.lastText().toStdString();
+    const struct {
+        const char* slucaj;
+        int roba; // -1: none
+        const char* cijena;
+        double kolicina;
+        const char* poruka;
+    } slucajevi[] = {
+        {"no goods", -1, "5", 1, "Niste upisali: Roba/usluga"},
+        {"negative quantity", 1, "5", -2, "Količina ne može biti negativna."},
+        {"negative price", 1, "-5,00", 1, "Cijena ne može biti negativna."},
+        {"price no number", 1, "pet", 1, "Upisana cijena nije ispravan broj."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        if (c.roba >= 0)
+            postavi(s("RobaID"), roba[c.roba]);
+        postavi(s("UlaznaKolicina"), c.kolicina);
+        forma->edtCijena->setText(QString::fromUtf8(c.cijena));
+        tipka(Qt::Key_F12);
+        EXPECT_EQ(forma->qStavke->State(), ado::dsInsert);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_EQ(brojStavki(), 1);
+        framework::Guard([&] { forma->qStavke->Cancel(); });
+    }
+    // A quantity typed that is no number: the edit says so and the line keeps its quantity.
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[1]);
+    forma->dbeKolicina->selectAll();
+    QTest::keyClicks(forma->dbeKolicina, "tri");
+    EXPECT_TRUE(seam.lastText().contains("nije ispravan broj")) << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    EXPECT_EQ(brojStavki(), 1);
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 0);
+}
+
+// A closed and a posted document keep their lines and their header.
+TEST_F(SkladisnoKnjizenje, AClosedOrPostedDocumentIsNotChanged) {
+    seam.allowUnscriptedNotices(true);
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(roba[0], "5", 0, 3);
+    ASSERT_EQ(brojStavki(), 1);
+    const QString prije = ulaz(roba[0]);
+    forma->btnZaglavljaClick();
+    forma->btnKnjizi->click(); // "Zaključi"
+    ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    registrirajKnjizenjePrimki();
+    const struct {
+        const char* status;
+        const char* poruka;
+    } slucajevi[] = {{"Z", "Dokument se ne može mijenjati jer je zaključen."},
+                     {"K", "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.status);
+        if (QString(c.status) == "K") {
+            forma->btnKnjizi->click(); // "Knjiži"
+            ASSERT_EQ(z("StatusKnjizenja").AsString(), "K") << seam.lastText().toStdString();
+        }
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        // A new line: the base's word for a header locked since the lines were shown.
+        forma->btnStavkeClick();
+        tipka(Qt::Key_Plus);
+        EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(),
+                  QString::fromUtf8(
+                      "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke."));
+        tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_EQ(brojStavki(), 1);
+        EXPECT_EQ(ulaz(roba[0]), prije);
+    }
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 3);
+}
+
+// The header checks of a stock document, in their order; stock-taking kinds need no partner.
+TEST_F(SkladisnoKnjizenje, AHeaderOutsideThePeriodOrWithoutUnitOrPartnerIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    const int godina = QDate::currentDate().year();
+    const struct {
+        const char* slucaj;
+        const char* klasa;
+        const char* vrsta;
+        QDate datum;
+        bool jedinica, partner;
+        const char* poruka; // empty: saved
+    } slucajevi[] = {
+        {"last year", "Primke", "Primke", QDate(godina - 1, 12, 31), true, true, "Datum je izvan perioda."},
+        {"no unit", "Primke", "Primke", QDate(godina, 1, 2), false, true,
+         "Niste izabrali poslovnu jedinicu."},
+        {"no partner", "Izdatnice", "Izdatnice", QDate(godina, 1, 2), true, false,
+         "Niste izabrali poslovnog partnera."},
+        {"stock-taking", "Inventurne primke", "Inventurni višak", QDate(godina, 1, 2), true, false, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        otvori(QString::fromUtf8(c.klasa), QString::fromUtf8(c.vrsta));
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(z("Datum"), QDateTime(c.datum, QTime(0, 0)));
+        if (!c.jedinica)
+            postavi(z("PoslovnaJedinicaID"), QVariant());
+        if (c.partner)
+            postavi(z("PoslovniPartnerID"), partner);
+        seam.clear();
+        tipka(Qt::Key_F12);
+        const int zaglavlja = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+        if (*c.poruka) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+            EXPECT_EQ(forma->qZaglavlja->State(), ado::dsInsert);
+            EXPECT_EQ(zaglavlja, 0);
+            framework::Guard([&] { forma->qZaglavlja->Cancel(); });
+        } else {
+            EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            EXPECT_EQ(zaglavlja, 1);
+        }
+        if (ado::InEditModes(forma->qStavke->State()))
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        delete forma.data();
+    }
+}
+
+} // namespace
