@@ -319,15 +319,7 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
              {"korisnik", d.korisnik},
              {"sada", sada},
              {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
-        ado::TADOQuery s(nullptr, QStringLiteral("qSpremljeneStavke"));
-        s.SetConnection(&conn_);
-        s.SQL.SetText(
-            QStringLiteral("SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = :z ORDER BY RedniBroj"));
-        s.Parameters.ParamByName("z").SetValue(guid(r.id), ado::ftGuid);
-        s.Open();
-        for (s.First(); !s.Eof(); s.Next())
-            ZapisiCijenuUCjenik(d.kljuc.radnaOrganizacijaID, d.kljuc.poslovnaJedinicaID,
-                                s.FieldByName("ID").AsString());
+        ZapisiCijeneDokumenta(d.kljuc.radnaOrganizacijaID, d.kljuc.poslovnaJedinicaID, r.id);
     });
     return r;
 }
@@ -343,25 +335,28 @@ Currency PravilaNabavnogDokumenta::CijenaIzCjenika(const QString& pj, const QStr
     return v.isNull() ? Currency() : Currency::parse(v.toString()).value_or(Currency());
 }
 
+QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString& pj) const {
+    QString cjenik =
+        framework::Skalar(conn_,
+                          "SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja WHERE PoslovnaJedinicaID = :pj "
+                          "AND ISNULL(Vazeci, 0) = 1 ORDER BY Datum DESC LIMIT 1",
+                          {{"pj", guid(pj)}})
+            .toString();
+    if (cjenik.isEmpty())
+        cjenik = framework::Skalar(conn_,
+                                   "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                   "PoslovnaJedinicaID, Datum, Vazeci) VALUES (:ro, :pj, current_date, 1) "
+                                   "RETURNING ID",
+                                   {{"ro", guid(ro)}, {"pj", guid(pj)}})
+                     .toString();
+    return cjenik;
+}
+
 bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QString& pj,
                                                    const QString& stavkaID) const {
     bool zapisano = false;
     framework::UTransakciji(conn_, [&] {
-        QString cjenik =
-            framework::Skalar(
-                conn_,
-                "SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja WHERE PoslovnaJedinicaID = :pj "
-                "AND ISNULL(Vazeci, 0) = 1 ORDER BY Datum DESC LIMIT 1",
-                {{"pj", guid(pj)}})
-                .toString();
-        if (cjenik.isEmpty())
-            cjenik =
-                framework::Skalar(conn_,
-                                  "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, Datum, Vazeci) VALUES (:ro, :pj, current_date, 1) "
-                                  "RETURNING ID",
-                                  {{"ro", guid(ro)}, {"pj", guid(pj)}})
-                    .toString();
+        const QString cjenik = vazeciCjenik(ro, pj);
         framework::Izvrsi(
             conn_, "DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = :c AND PrimkaID = :s",
             {{"c", guid(cjenik)}, {"s", guid(stavkaID)}});
@@ -377,6 +372,32 @@ bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QStr
                 "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
                 "WHERE s.ID = :s AND ISNULL(s.ProdajnaCijenaSPDVom, 0) <> 0",
                 {{"c", guid(cjenik)}, {"s", guid(stavkaID)}}) > 0;
+    });
+    return zapisano;
+}
+
+int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QString& pj,
+                                                    const QString& zaglavljeID) const {
+    int zapisano = 0;
+    framework::UTransakciji(conn_, [&] {
+        const QString cjenik = vazeciCjenik(ro, pj);
+        framework::Zakljucaj(conn_, QStringLiteral("FakturiranjeProdajniCjenikStavke:") + cjenik);
+        framework::Izvrsi(conn_,
+                          "DELETE FROM FakturiranjeProdajniCjenikStavke c USING FakturiranjeStavke s "
+                          "WHERE c.ZaglavljeID = :c AND c.PrimkaID = s.ID AND s.ZaglavljeID = :z",
+                          {{"c", guid(cjenik)}, {"z", guid(zaglavljeID)}});
+        zapisano = framework::Izvrsi(
+            conn_,
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+            "RUC, "
+            "Cijena, CijenaSPDV, PrimkaID, DatumPrimke) "
+            "SELECT :c, (SELECT ISNULL(MAX(RedniBroj), 0) FROM FakturiranjeProdajniCjenikStavke WHERE "
+            "ZaglavljeID = "
+            ":c) + row_number() OVER (ORDER BY s.RedniBroj), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
+            "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID, z.Datum "
+            "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+            "WHERE s.ZaglavljeID = :z AND ISNULL(s.ProdajnaCijenaSPDVom, 0) <> 0",
+            {{"c", guid(cjenik)}, {"z", guid(zaglavljeID)}});
     });
     return zapisano;
 }

@@ -125,6 +125,10 @@ public:
     bool ZapisiCijenuUCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                              const QString& stavkaID) const;
 
+    // The same for every item of a document at once; the number of rows written.
+    int ZapisiCijeneDokumenta(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                              const QString& zaglavljeID) const;
+
     ZadnjaCijena ZadnjaCijenaIzStavki(const QString& poslovnaJedinicaID, const QString& dokumentID,
                                       const QString& robaID, const QDate& datum,
                                       const QString& bezStavke = {}) const;
@@ -134,6 +138,8 @@ public:
     QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta) const;
 
 private:
+    // The unit's valid price list, made (dated today) when there is none.
+    QString vazeciCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) const;
     ado::TADOConnection& conn_;
 };
 
