@@ -52,3 +52,20 @@ ALTER TABLE RadneOrganizacije
 
 ALTER TABLE FakturiranjePoslovneJedinice
     ADD COLUMN IF NOT EXISTS Nabava kwbit;
+
+-- Grain received by weight and dried: the line's weighed quantity, inbound loss, moisture and
+-- impurities, and the goods' drying parameters.
+ALTER TABLE FakturiranjeStavke
+    ADD COLUMN IF NOT EXISTS UlazniKaloPostotak double precision,
+    ADD COLUMN IF NOT EXISTS UlaznaVlagaZitaPosto double precision,
+    ADD COLUMN IF NOT EXISTS PostotakPrimjeseZita double precision,
+    ADD COLUMN IF NOT EXISTS IzlaznaKolicinaZita numeric(19, 4);
+
+ALTER TABLE FakturiranjeRoba
+    ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision,
+    ADD COLUMN IF NOT EXISTS UlazniKaloSusenjaZitaPosto double precision,
+    ADD COLUMN IF NOT EXISTS IzlazniKaloSusenjaZitaPosto double precision,
+    ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision;
+
+ALTER TABLE RadneOrganizacije
+    ADD COLUMN IF NOT EXISTS SusenjeZita kwbit;

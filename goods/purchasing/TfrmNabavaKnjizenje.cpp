@@ -2,6 +2,7 @@
 
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -12,6 +13,7 @@
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -60,7 +62,8 @@ const char* const kStupciZaglavlja =
 const char* const kStupciStavke =
     "s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaValutaID, s.UlaznaCijenaTecaj, s.PovratnaNaknadaCijena, "
     "s.PovratnaNaknadaIznos, s.RUCPosto, s.RUCCijena, s.RUCIznos, s.ProdajnaCijenaBezPDVa, "
-    "s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom";
+    "s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, s.UlazniKaloPostotak, "
+    "s.UlaznaVlagaZitaPosto, s.PostotakPrimjeseZita, s.IzlaznaKolicinaZita";
 
 // The item fields the user types, with the link each one is.
 struct PoljeLanca {
@@ -165,6 +168,32 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
         Edit(pnlUlazniBrojke, dsStavke, "ProdajnaCijenaBezPDVa", "Prodajna cijena bez PDV-a:");
     dbeProdajnaCijenaSPDVom =
         Edit(pnlUlazniBrojke, dsStavke, "ProdajnaCijenaSPDVom", "Prodajna cijena s PDV-om:");
+    btnUnosProdajniRabat = Row(pnlUlazniBrojke, new QPushButton(QStringLiteral(">"), pnlUlazniBrojke));
+    btnUnosProdajniRabat->setObjectName(QStringLiteral("btnUnosProdajniRabat"));
+    btnUnosProdajniRabat->setToolTip(QStringLiteral("Unos prodajnog rabata"));
+    btnUnosProdajniRabat->setAutoDefault(false);
+    On(btnUnosProdajniRabat, &QPushButton::clicked, this, [this] { btnUnosProdajniRabatClick(); });
+    btnKaloZita = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("<"), pnlStavkeUnos));
+    btnKaloZita->setObjectName(QStringLiteral("btnKaloZita"));
+    btnKaloZita->setToolTip(QStringLiteral("SUŠENJE ŽITA - unos količine i kala"));
+    btnKaloZita->setAutoDefault(false);
+    btnKaloZita->setVisible(framework::dokumentServisi().PodatakRadneOrganizacije(
+                                QStringLiteral("SusenjeZita")) == QLatin1String("True"));
+    On(btnKaloZita, &QPushButton::clicked, this, [this] { btnKaloZitaClick(); });
+    auto* dodatnoStavke = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Dodatno"), pnlStavkeUnos));
+    dodatnoStavke->setObjectName(QStringLiteral("btnDodatnoStavke"));
+    dodatnoStavke->setAutoDefault(false);
+    On(dodatnoStavke, &QPushButton::clicked, this, [this] {
+        TfrmNabavaKnjizenjeDodatno dlg(this, dsStavke, true);
+        framework::ShowModal(dlg);
+    });
+    auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
+    dodatno->setObjectName(QStringLiteral("btnDodatno"));
+    dodatno->setAutoDefault(false);
+    On(dodatno, &QPushButton::clicked, this, [this] {
+        TfrmNabavaKnjizenjeDodatno dlg(this, dsZaglavlja, false);
+        framework::ShowModal(dlg);
+    });
     pnlZadnjaCijena = Row(pnlStavkeUnos, new QGroupBox(QStringLiteral("Zadnja cijena"), pnlStavkeUnos));
     pnlZadnjaCijena->setObjectName(QStringLiteral("pnlZadnjaCijena"));
     lblZadnjaCijena = new QLabel(pnlZadnjaCijena);
@@ -508,7 +537,50 @@ void TfrmNabavaKnjizenje::btnPregledClick() {
 
 void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {
     TfrmNabavaKnjizenjeTroskovi dlg(this, zaglavlje ? dsZaglavlja : dsStavke, !zaglavlje);
-    dlg.exec();
+    framework::ShowModal(dlg);
+}
+
+void TfrmNabavaKnjizenje::btnUnosProdajniRabatClick() {
+    if (!qStavke->Active())
+        return;
+    const double rabat =
+        framework::Skalar(
+            *qStavke->Connection(),
+            "SELECT ISNULL(k.KlasifikatorRabat, 0) FROM FakturiranjeRoba r JOIN FakturiranjeKlasifikatori k "
+            "ON k.ID = r.KlasifikatorID WHERE r.ID = :id",
+            {{"id", guidNabave(qStavke->FieldByName("RobaID").AsString())}})
+            .toDouble();
+    TfrmNabavaKnjizenjeUnosProdajniRabat dlg(this, qStavke->FieldByName("ProdajnaCijenaSPDVom").AsFloat(),
+                                             rabat);
+    if (framework::ShowModal(dlg) == framework::mrOk && ado::InEditModes(qStavke->State()))
+        qStavke->FieldByName("ProdajnaCijenaSPDVom")
+            .SetAsCurrency(LanacNabavneCijene::ZaokruziNa(2, dlg.CijenaSPDVom()));
+    dbeRabatPosto->setFocus();
+}
+
+void TfrmNabavaKnjizenje::btnKaloZitaClick() {
+    if (!qStavke->Active() || !ado::InEditModes(qStavke->State()))
+        return;
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaZito"));
+    r.SetConnection(qStavke->Connection());
+    r.SQL.SetText(QStringLiteral("SELECT ISNULL(r.PostotakOsusenogZita, 0) AS PostotakOsusenogZita, "
+                                 "ISNULL(r.UlazniKaloSusenjaZitaPosto, 0) "
+                                 "AS UlazniKalo, ISNULL(r.IzlazniKaloSusenjaZitaPosto, 0) AS IzlazniKalo, "
+                                 "ISNULL(r.KaloKodPovrata, 0) AS "
+                                 "KaloKodPovrata, jm.Oznaka AS JedinicaMjere FROM FakturiranjeRoba r LEFT "
+                                 "JOIN FakturiranjeJediniceMjere jm "
+                                 "ON jm.ID = r.JedinicaMjereID WHERE r.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(guidNabave(qStavke->FieldByName("RobaID").AsString()),
+                                            ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    const SusenjeRobe roba{r.FieldByName("PostotakOsusenogZita").AsFloat(),
+                           r.FieldByName("UlazniKalo").AsFloat(), r.FieldByName("IzlazniKalo").AsFloat()};
+    TfrmNabavaKnjizenjeUnosUlazneKolicineZita dlg(this, dsStavke, roba,
+                                                  r.FieldByName("KaloKodPovrata").AsFloat(),
+                                                  r.FieldByName("JedinicaMjere").AsString());
+    framework::ShowModal(dlg);
 }
 
 } // namespace purchasing

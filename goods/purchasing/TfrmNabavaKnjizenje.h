@@ -32,6 +32,8 @@ public:
     framework::TDBEdit* dbeProdajnaCijenaBezPDVa;
     framework::TDBEdit* dbeProdajnaCijenaSPDVom;
     QPushButton* btnZavisniTroskovi;
+    QPushButton* btnUnosProdajniRabat;
+    QPushButton* btnKaloZita;
     QGroupBox* pnlZadnjaCijena;
     QLabel* lblZadnjaCijena;
 
@@ -47,6 +49,8 @@ public:
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
     void btZavisniTroskoviClick(bool zaglavlje);
+    void btnUnosProdajniRabatClick();
+    void btnKaloZitaClick();
 
 protected:
     void vratiHandlereStavki() override;

@@ -4,13 +4,16 @@
 // header and items it refuses with nothing written. Figures are worked by hand.
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/report/Cp1250.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -199,6 +202,52 @@ TEST_F(NabavaKnjizenje, AHeaderWithoutSupplierOrAnItemWithoutQuantityIsRefused) 
         EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke").toInt(), 0);
         framework::Guard([&] { forma->qStavke->Cancel(); });
     }
+}
+
+// The item's small dialogs: the sales discount sets the selling price it comes back from; the
+// grain quantity cancelled leaves the item as it was, confirmed books the weighed quantity.
+TEST_F(NabavaKnjizenje, TheSalesDiscountAndGrainDialogsWorkOnTheCurrentItem) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET PostotakOsusenogZita = 14, KaloKodPovrata = 2 WHERE ID = " +
+                 lit(roba[0]));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(s("RobaID"), roba[0]);
+    postavi(s("UlaznaKolicina"), 1);
+    postavi(s("UlaznaCijena"), 80);
+    postavi(s("ProdajnaCijenaSPDVom"), 100);
+    seam.onShownDialog([](QDialog& d) {
+        auto& r = dynamic_cast<purchasing::TfrmNabavaKnjizenjeUnosProdajniRabat&>(d);
+        EXPECT_EQ(r.edtCijenaSPDVom->text(), "100,00");
+        r.edtRabat->setText("10");
+        r.edtCijenaSRabatom->setText("81");
+        emit r.edtCijenaSRabatom->editingFinished();
+        EXPECT_EQ(r.edtCijenaSPDVom->text(), "90,00");
+        r.findChildren<QPushButton*>().first()->click();
+    });
+    nabava()->btnUnosProdajniRabat->click();
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 90);
+    // 90 with VAT is 72 without: at a cost of 80 the margin is -8.
+    EXPECT_DOUBLE_EQ(s("RUCCijena").AsFloat(), -8);
+
+    postavi(s("IzlaznaKolicina"), 10000);
+    seam.onShownDialog([](QDialog& d) { d.reject(); });
+    nabava()->btnKaloZitaClick();
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(s("UlazniKaloPostotak").AsFloat(), 0);
+    seam.onShownDialog([](QDialog& d) {
+        auto* vlaga = d.findChild<QLineEdit*>("dbeUlaznaVlagaZitaPosto");
+        vlaga->selectAll();
+        QTest::keyClicks(vlaga, "18");
+        emit vlaga->editingFinished();
+        d.findChildren<QPushButton*>().first()->click();
+    });
+    nabava()->btnKaloZitaClick();
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 9800);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9344.186);
 }
 
 } // namespace
