@@ -402,9 +402,9 @@ int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QSt
     return zapisano;
 }
 
-ZadnjaCijena PravilaNabavnogDokumenta::ZadnjaCijenaIzStavki(const QString& pj, const QString& dok,
-                                                            const QString& roba, const QDate& datum,
-                                                            const QString& bezStavke) const {
+ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QString& pj, const QString& dok,
+                                                                     const QString& roba, const QDate& datum,
+                                                                     const QString& bezStavke) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qZadnjeCijeneIzStavki"));
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral(

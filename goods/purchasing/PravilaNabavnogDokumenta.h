@@ -129,9 +129,9 @@ public:
     int ZapisiCijeneDokumenta(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                               const QString& zaglavljeID) const;
 
-    ZadnjaCijena ZadnjaCijenaIzStavki(const QString& poslovnaJedinicaID, const QString& dokumentID,
-                                      const QString& robaID, const QDate& datum,
-                                      const QString& bezStavke = {}) const;
+    ZadnjaCijena Dohvati_qZadnjeCijeneIzStavki(const QString& poslovnaJedinicaID, const QString& dokumentID,
+                                               const QString& robaID, const QDate& datum,
+                                               const QString& bezStavke = {}) const;
 
     // The printed document: supplier, invoice data, items with purchase and selling figures,
     // totals and the recapitulation.

@@ -412,8 +412,15 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         c.UlaznaKolicina = Currency::fromInt(1);
     // The last receipt of the goods in this unit and kind gives the supplier price and discount; the
     // price list's current price stays the selling price.
-    const ZadnjaCijena z = pravila.ZadnjaCijenaIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
-                                                        datum.date(), qStavke->FieldByName("ID").AsString());
+    ZadnjaCijena z;
+    try {
+        z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
+                                                  datum.date(), qStavke->FieldByName("ID").AsString());
+    } catch (const std::exception& e) {
+        // The item is filled on without the last receipt.
+        ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
+                    QString::fromUtf8(e.what()));
+    }
     const Currency cjenik = pravila.CijenaIzCjenika(pj, roba);
     if (z.nadjena) {
         c.UlaznaCijena = z.UlaznaCijena;
@@ -499,9 +506,30 @@ void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
     const QString status = qZaglavlja->FieldByName("StatusKnjizenja").AsString();
-    if (status != QLatin1String("Z") && status != QLatin1String("R")) {
-        ShowMessage(QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+    if (!status.isEmpty() && status != QLatin1String("Z") && status != QLatin1String("R"))
         return;
+    auto& conn = *qZaglavlja->Connection();
+    const bool racun =
+        framework::Skalar(
+            conn,
+            "SELECT ISNULL(KnjizenjePrijemniListoviUlazniRacun, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
+            {{"id", guidNabave(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
+            .toInt() == 1;
+    if (racun) {
+        // Every missing piece of the invoice is named before the command ends.
+        const std::pair<const char*, const char*> potrebno[] = {
+            {"URKnjigaID", "Knjiženje nije omogućeno: nije definirana knjiga ulaznih računa!"},
+            {"URDatum", "Knjiženje nije omogućeno - nije upisan datum knjiženja u knjigu ulaznog računa!"},
+            {"URDatumDokumenta", "Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog računa!"},
+            {"URUkupniIznos", "Knjiženje nije omogućeno - nije upisan ukupan iznos računa u knjigu URA!"}};
+        bool nedostaje = false;
+        for (const auto& [polje, poruka] : potrebno)
+            if (qZaglavlja->FieldByName(QLatin1String(polje)).IsNull()) {
+                ShowMessage(QString::fromUtf8(poruka));
+                nedostaje = true;
+            }
+        if (nedostaje)
+            return;
     }
     if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
                                         QStringLiteral("Dodavanje"), true))
@@ -514,10 +542,12 @@ void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
     // The receipt notes' run of the general ledger; unset, it names itself and nothing is posted.
     const int proknjizeno =
         funkcije::RutineKnjizenja::instance().Pokreni(QStringLiteral("KnjiziPrijemneListove"), z);
-    ShowMessage(proknjizeno > 0 ? QStringLiteral("Dokument je proknjižen.")
-                                : QStringLiteral("Dokument nije proknjižen."));
-    if (proknjizeno > 0)
-        osvjeziZaglavlja();
+    if (proknjizeno < 1) {
+        ShowMessage(QStringLiteral("Prijemni list nije proknjižen."));
+        return;
+    }
+    ShowMessage(QStringLiteral("Prijemni list je proknjižen."));
+    osvjeziZaglavlja();
 }
 
 void TfrmNabavaKnjizenje::btnPregledClick() {

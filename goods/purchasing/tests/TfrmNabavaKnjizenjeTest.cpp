@@ -142,7 +142,7 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
             return 1;
         });
     forma->btnKnjizi->click();
-    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Dokument je proknjižen."));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prijemni list je proknjižen."));
     EXPECT_EQ(zatrazeno.ZaglavljeID, z("ID").AsString());
     EXPECT_EQ(zatrazeno.DokumentID, prijemniListovi);
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
@@ -156,6 +156,37 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
           "49,80", "Brtva", "385,88", "REKAPITULACIJA:", "Nabavna vrijednost:", "407,26",
           "Ukupno zaduženje:", "627,68", "Zavisni troškovi:", "19,39"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+}
+
+// A kind that posts the invoice refuses a receipt whose invoice data is not complete, naming
+// every piece missing, and asks nothing of the ledger.
+TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrijemniListoviUlazniRacun = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    int pozvano = 0;
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        "KnjiziPrijemneListove", [&](const funkcije::ZahtjevKnjizenja&) { return ++pozvano; });
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URUkupniIznos"), 125);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    const int prije = seam.shown().size();
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    QStringList poruke;
+    for (int i = prije; i < seam.shown().size(); ++i)
+        poruke << seam.shown()[i].text;
+    EXPECT_EQ(
+        poruke,
+        QStringList({QString::fromUtf8("Knjiženje nije omogućeno: nije definirana knjiga ulaznih računa!"),
+                     QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum knjiženja u knjigu "
+                                       "ulaznog računa!"),
+                     QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog "
+                                       "računa!")}));
+    EXPECT_EQ(pozvano, 0);
 }
 
 // What a purchase document may not carry, refused with its message and nothing written.
