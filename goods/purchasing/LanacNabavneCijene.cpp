@@ -20,6 +20,12 @@ QString PrefiksTroska(Trosak t) {
     return QString::fromLatin1(prefiksi[static_cast<int>(t)]);
 }
 
+QString NazivTroska(Trosak t) {
+    static const char* const nazivi[kBrojTroskova] = {"transport", "carina", "osiguranje", "špedicija",
+                                                      "trošarina", "usluge", "interni",    "ostali"};
+    return QString::fromUtf8(nazivi[static_cast<int>(t)]);
+}
+
 long double CijeneStavke::TUkupnoPosto() const {
     long double s = 0;
     for (const auto& t : troskovi)

@@ -23,6 +23,8 @@ enum class Trosak { Transport, Carina, Osiguranje, Spedicija, Trosarina, Usluge,
 constexpr int kBrojTroskova = 8;
 // The column prefix of a kind: "TTransport", "TCarina", ...
 QString PrefiksTroska(Trosak t);
+// The kind's word in the item's captions: "transport", "carina", ...
+QString NazivTroska(Trosak t);
 
 struct ZavisniTrosak {
     long double posto = 0;

@@ -129,6 +129,15 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
         for (const QString& f : QString::fromLatin1(kStupciStavke).split(QStringLiteral(", ")) +
                                     stupciTroskova(QString()).split(QStringLiteral(", ")))
             d.FieldByName(f.startsWith(QLatin1String("s.")) ? f.mid(2) : f).SetVisible(false);
+        for (int i = 0; i < kBrojTroskova; ++i) {
+            const Trosak t = static_cast<Trosak>(i);
+            const QString naslov = QStringLiteral("T. ") + NazivTroska(t);
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Posto"))
+                .SetDisplayLabel(naslov + QStringLiteral(" %"));
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Cijena")).SetDisplayLabel(naslov);
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Iznos"))
+                .SetDisplayLabel(naslov + QStringLiteral(" - iznos"));
+        }
         for (auto [f, n] : {std::pair{"RUCPosto", "RUC %"}, std::pair{"ProdajnaCijenaSPDVom", "MPC"},
                             std::pair{"ProdajniIznosSPDVom", "Prodajni iznos s PDV-om"}}) {
             d.FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(n));
