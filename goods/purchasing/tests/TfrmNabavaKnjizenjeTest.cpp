@@ -19,6 +19,16 @@ namespace {
 
 using purchasing::TfrmNabavaKnjizenje;
 
+// With WELMO_SCREENSHOT_DIR set, the form as it stands is saved there.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1400, 900);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
+}
+
 class NabavaKnjizenje : public SkladisniDokumentFixture {
 protected:
     QString prijemniListovi;
@@ -109,8 +119,15 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
     tipka(Qt::Key_Plus);
     stavka(roba[1], 4, 7.99, 5, 25);
     tipka(Qt::Key_Plus);
-    stavka(roba[2], 2.5, 100, 2, 20);
+    postavi(s("RobaID"), roba[2]);
+    postavi(s("UlaznaKolicina"), 2.5);
+    postavi(s("UlaznaCijena"), 100);
+    postavi(s("UlazniRabatPosto"), 2);
+    postavi(s("RUCPosto"), 20);
+    slika(*forma, "nabava-knjizenje-stavka.png");
+    tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    slika(*forma, "nabava-knjizenje-stavke.png");
     EXPECT_EQ(
         lanac(roba[0]).toStdString(),
         "10.0000/1.2500/11.2500/5/0.5625/5.6250/11.8125/118.1250/3.5475/30.0317/15.3600/19.2000/192.0000");
@@ -131,6 +148,7 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
     forma->btnZaglavljaClick();
     tipka(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    slika(*forma, "nabava-knjizenje-zaglavlja.png");
     tipka(Qt::Key_K, Qt::ControlModifier);
     EXPECT_TRUE(seam.lastText().contains("KnjiziPrijemneListove")) << seam.lastText().toStdString();
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
