@@ -103,6 +103,18 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
                                          const QString& vrijednostFiltera)
     : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {
     setObjectName(QStringLiteral("frmNabavaKnjizenje"));
+    // The kind list carries the marks the ribbon's conditions and the print read.
+    QString vrste = qFilter->SQL.Text();
+    vrste.replace(
+        QStringLiteral(" FROM FakturiranjeDokumenti d "),
+        QStringLiteral(", ISNULL(d.InterniPrijemniList, 0) AS InterniPrijemniList, "
+                       "ISNULL(d.DokumentJeKomisioniPrijemniList, 0) AS KomisioniPrijemniList, "
+                       "ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS NeAzurirajCijenuUProdajnomCjeniku, "
+                       "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
+                       "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, "
+                       "ISNULL(d.ZaRepromaterijalNeIzracunavajProdajnuCijenu, 0) AS "
+                       "ZaRepromaterijalNeIzracunavajProdajnuCijenu FROM FakturiranjeDokumenti d "));
+    PostaviUpitVrsta(vrste);
     QString zaglavlja = qZaglavlja->SQL.Text();
     zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
                       QStringLiteral(", %1, %2 FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja")

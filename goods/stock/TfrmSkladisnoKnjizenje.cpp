@@ -385,6 +385,11 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     });
 }
 
+void TfrmSkladisnoKnjizenje::PostaviUpitVrsta(const QString& sql) {
+    qFilter->SQL.SetText(sql);
+    sqlVrsta_ = sql;
+}
+
 void TfrmSkladisnoKnjizenje::FormCreate() {
     TfrmInheritZaglavljaStavke::FormCreate();
     RedniBrojeviStavaka = true;

@@ -176,6 +176,8 @@ protected:
     virtual void vratiHandlereZaglavlja();
     void odbij(const QString& poruka, QWidget* fokus);
     void osvjeziZaglavlja();
+    // A descendant's kind list: the statement the kind conditions of the ribbon filter.
+    void PostaviUpitVrsta(const QString& sql);
     const ProfilKnjizenja profil_;
 
 private:

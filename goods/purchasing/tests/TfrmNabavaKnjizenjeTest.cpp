@@ -65,7 +65,10 @@ protected:
         ASSERT_TRUE(nabava());
         forma->show();
         QApplication::setActiveWindow(forma);
-        forma->postaviVrstuDokumenta("Klasa = 'Prijemni list'", "Prijemni listovi", {});
+        // As the ribbon's "Prijemni list" action keeps the list to the plain receipt notes.
+        forma->postaviVrstuDokumenta(
+            "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
+            "Prijemni listovi", {});
     }
     void stavka(const QString& robaID, double kolicina, double cijena, double rabat, double ruc) {
         ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
