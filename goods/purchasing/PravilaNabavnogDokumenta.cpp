@@ -376,6 +376,40 @@ bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QStr
     return zapisano;
 }
 
+PravilaNabavnogDokumenta::SukobCijene
+PravilaNabavnogDokumenta::ProvjeriCijenuUCjeniku(const QString& pj, const QString& stavkaID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qTrenutnaCijena"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT CAST(c.Cijena AS numeric(19, 4)) AS Cijena, CAST(c.CijenaSPDV AS numeric(19, 4)) AS "
+        "CijenaSPDV, "
+        "pz.Datum AS DatumPrimke, z.Datum AS Datum, s.ProdajnaCijenaBezPDVa "
+        "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+        "JOIN FakturiranjeProdajniCjenikZaglavlja cz ON cz.PoslovnaJedinicaID = :pj AND ISNULL(cz.Vazeci, 0) "
+        "= 1 "
+        "JOIN FakturiranjeProdajniCjenikStavke c ON c.ZaglavljeID = cz.ID AND c.RobaID = s.RobaID "
+        "AND (c.PrimkaID IS NULL OR c.PrimkaID <> s.ID) "
+        "JOIN FakturiranjeStavke ps ON ps.ID = c.PrimkaID JOIN FakturiranjeZaglavlja pz ON pz.ID = "
+        "ps.ZaglavljeID "
+        "WHERE s.ID = :s ORDER BY c.RedniBroj DESC LIMIT 1"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("s").SetValue(guid(stavkaID), ado::ftGuid);
+    q.Open();
+    SukobCijene r;
+    if (q.IsEmpty())
+        return r;
+    r.cijena = q.FieldByName("Cijena").AsCurrency();
+    r.cijenaSPDV = q.FieldByName("CijenaSPDV").AsCurrency();
+    if (r.cijena.roundedTo(2) == q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency().roundedTo(2))
+        return r;
+    const QDate njena = q.FieldByName("DatumPrimke").AsDateTime().date();
+    const QDate ova = q.FieldByName("Datum").AsDateTime().date();
+    r.vrsta = njena > ova    ? SukobCijene::Kasnija
+              : njena == ova ? SukobCijene::IstiDatum
+                             : SukobCijene::Ranija;
+    return r;
+}
+
 int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QString& pj,
                                                     const QString& zaglavljeID) const {
     int zapisano = 0;

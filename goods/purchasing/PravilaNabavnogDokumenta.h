@@ -125,6 +125,15 @@ public:
     bool ZapisiCijenuUCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                              const QString& stavkaID) const;
 
+    // What a saved item meets in the valid list before its price is written: the goods' current
+    // row (with the date of the receipt that wrote it) when its price without VAT differs, to the
+    // cent, from the item's.
+    struct SukobCijene {
+        enum Vrsta { Nema, Kasnija, IstiDatum, Ranija } vrsta = Nema;
+        Currency cijena, cijenaSPDV;
+    };
+    SukobCijene ProvjeriCijenuUCjeniku(const QString& poslovnaJedinicaID, const QString& stavkaID) const;
+
     // The same for every item of a document at once; the number of rows written.
     int ZapisiCijeneDokumenta(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                               const QString& zaglavljeID) const;

@@ -514,9 +514,44 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
             "SELECT ISNULL(NeAzurirajCijenuUProdajnomCjeniku, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
             {{"id", guidNabave(qFilter->FieldByName("ID").AsString())}})
             .toInt() == 1;
-    if (!neAzuriraj)
-        PravilaNabavnogDokumenta(conn).ZapisiCijenuUCjenik(
-            radnaOrganizacija(), qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), id);
+    if (neAzuriraj)
+        return;
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    PravilaNabavnogDokumenta pravila(conn);
+    const auto sukob = pravila.ProvjeriCijenuUCjeniku(pj, id);
+    const QString stara = shell::FormatirajIznos(sukob.cijenaSPDV, 2) + QStringLiteral(" (") +
+                          shell::FormatirajIznos(sukob.cijena, 2) + QStringLiteral(")");
+    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    const bool razlikaSPDV = sukob.cijenaSPDV.roundedTo(2) != nova.roundedTo(2);
+    switch (sukob.vrsta) {
+    case PravilaNabavnogDokumenta::SukobCijene::Kasnija:
+        // A later receipt set the current price: this one does not replace it.
+        if (razlikaSPDV)
+            ShowMessage(
+                QStringLiteral("INFO:\r\n\r\nOvom promjenom niste promijenili trenutnu prodajnu cijenu koja "
+                               "iznosi: ") +
+                stara);
+        return;
+    case PravilaNabavnogDokumenta::SukobCijene::IstiDatum:
+        if (!framework::AskedYes(
+                QStringLiteral(
+                    "Pozor!\r\nPostoji cijena sa istim datumom u cjeniku.\r\nTrenutna prodajna cijena je: ") +
+                stara + QStringLiteral("\r\nŽelite da cijena s ove primke: ") +
+                shell::FormatirajIznos(nova, 2) + QStringLiteral(" (") +
+                shell::FormatirajIznos(d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 2) +
+                QStringLiteral(")\r\npostane nova prodajna cijena u cjeniku?")))
+            return;
+        break;
+    case PravilaNabavnogDokumenta::SukobCijene::Ranija:
+        if (razlikaSPDV)
+            ShowMessage(QStringLiteral("Promijenili ste dosadašnju prodajnu cijenu!\r\nStara cijena: ") +
+                        shell::FormatirajIznos(sukob.cijenaSPDV, 2) +
+                        QStringLiteral("     -     NOVA cijena: ") + shell::FormatirajIznos(nova, 2));
+        break;
+    case PravilaNabavnogDokumenta::SukobCijene::Nema:
+        break;
+    }
+    pravila.ZapisiCijenuUCjenik(radnaOrganizacija(), pj, id);
 }
 
 void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -208,6 +209,35 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
                      QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog "
                                        "računa!")}));
     EXPECT_EQ(pozvano, 0);
+}
+
+// A second receipt of the same goods on the same day with another selling price asks before it
+// becomes the current price: No keeps the list as it was, Yes adds the new current row.
+TEST_F(NabavaKnjizenje, ASameDayPriceAsksBeforeItReplacesTheCurrentOne) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto primka = [&](double ruc) {
+        if (forma->qZaglavlja->State() != ado::dsBrowse)
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Plus);
+        postavi(z("PoslovniPartnerID"), partner);
+        tipka(Qt::Key_F12);
+        stavka(roba[0], 1, 80, 0, ruc);
+    };
+    auto cjenik = [&] {
+        return tekst("SELECT string_agg(round(CijenaSPDV::numeric, 2)::text, ',' ORDER BY RedniBroj) FROM "
+                     "FakturiranjeProdajniCjenikStavke");
+    };
+    primka(25);
+    ASSERT_EQ(cjenik(), "125.00") << seam.lastText().toStdString();
+    seam.answer(QMessageBox::No, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    primka(50);
+    EXPECT_EQ(cjenik(), "125.00");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Trenutna prodajna cijena je: 125,00 (100,00)"));
+    primka(40);
+    EXPECT_EQ(cjenik(), "125.00,140.00");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
 }
 
 // What a purchase document may not carry, refused with its message and nothing written.
