@@ -10,7 +10,7 @@ ALTER TABLE FakturiranjeZaglavlja
     ADD COLUMN IF NOT EXISTS URKnjigaID uuid,
     ADD COLUMN IF NOT EXISTS URUkupniIznosUStranojValuti numeric(19, 4),
     ADD COLUMN IF NOT EXISTS URUkupniIznosValutaID uuid,
-    ADD COLUMN IF NOT EXISTS URUkupniIznosTecaj double precision,
+    ADD COLUMN IF NOT EXISTS URUkupniIznosTecaj numeric(19, 6),
     ADD COLUMN IF NOT EXISTS URAmbalaza numeric(19, 4),
     ADD COLUMN IF NOT EXISTS UROstalo numeric(19, 4),
     ADD COLUMN IF NOT EXISTS NabavniIznos numeric(19, 4);
@@ -18,10 +18,10 @@ ALTER TABLE FakturiranjeZaglavlja
 ALTER TABLE FakturiranjeStavke
     ADD COLUMN IF NOT EXISTS UlaznaCijenaUStranojValuti numeric(19, 4),
     ADD COLUMN IF NOT EXISTS UlaznaCijenaValutaID uuid,
-    ADD COLUMN IF NOT EXISTS UlaznaCijenaTecaj double precision,
+    ADD COLUMN IF NOT EXISTS UlaznaCijenaTecaj numeric(19, 6),
     ADD COLUMN IF NOT EXISTS PovratnaNaknadaCijena numeric(19, 4),
     ADD COLUMN IF NOT EXISTS PovratnaNaknadaIznos numeric(19, 4),
-    ADD COLUMN IF NOT EXISTS PorezNaPotrosnjuPosto double precision,
+    ADD COLUMN IF NOT EXISTS PorezNaPotrosnjuPosto numeric(19, 6),
     ADD COLUMN IF NOT EXISTS StanjeNabavno numeric(19, 4);
 
 -- The eight dependent-cost kinds, as percent, per unit and amount, on the header and the item.
@@ -35,7 +35,7 @@ BEGIN
         FOREACH k IN ARRAY ARRAY['TTransport', 'TCarina', 'TOsiguranje', 'TSpedicija', 'TTrosarina',
                                  'TUsluge', 'TInterni', 'TOstali']
         LOOP
-            EXECUTE format('ALTER TABLE %s ADD COLUMN IF NOT EXISTS %s double precision,'
+            EXECUTE format('ALTER TABLE %s ADD COLUMN IF NOT EXISTS %s numeric(19, 6),'
                            ' ADD COLUMN IF NOT EXISTS %s numeric(19, 4),'
                            ' ADD COLUMN IF NOT EXISTS %s numeric(19, 4)',
                            t, k || 'Posto', k || 'Cijena', k || 'Iznos');
@@ -56,16 +56,16 @@ ALTER TABLE FakturiranjePoslovneJedinice
 -- Grain received by weight and dried: the line's weighed quantity, inbound loss, moisture and
 -- impurities, and the goods' drying parameters.
 ALTER TABLE FakturiranjeStavke
-    ADD COLUMN IF NOT EXISTS UlazniKaloPostotak double precision,
-    ADD COLUMN IF NOT EXISTS UlaznaVlagaZitaPosto double precision,
-    ADD COLUMN IF NOT EXISTS PostotakPrimjeseZita double precision,
+    ADD COLUMN IF NOT EXISTS UlazniKaloPostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS UlaznaVlagaZitaPosto numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS PostotakPrimjeseZita numeric(19, 6),
     ADD COLUMN IF NOT EXISTS IzlaznaKolicinaZita numeric(19, 4);
 
 ALTER TABLE FakturiranjeRoba
-    ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision,
-    ADD COLUMN IF NOT EXISTS UlazniKaloSusenjaZitaPosto double precision,
-    ADD COLUMN IF NOT EXISTS IzlazniKaloSusenjaZitaPosto double precision,
-    ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision;
+    ADD COLUMN IF NOT EXISTS PostotakOsusenogZita numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS UlazniKaloSusenjaZitaPosto numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS IzlazniKaloSusenjaZitaPosto numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS KaloKodPovrata numeric(19, 6);
 
 ALTER TABLE RadneOrganizacije
     ADD COLUMN IF NOT EXISTS SusenjeZita kwbit;

@@ -4,6 +4,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
+#include "platform/rtl/Rounding.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 

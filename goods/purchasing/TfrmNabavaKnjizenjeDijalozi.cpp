@@ -4,6 +4,7 @@
 #include "framework/TKWDateEdit.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/rtl/Rounding.h"
 #include "shell/CommonSql.h"
 
 #include <QFormLayout>
