@@ -28,21 +28,22 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
-#include "goods/Modul.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
+#include "goods/Modul.h"
+#include "goods/purchasing/Modul.h"
 #include "ledger/Modul.h"
-#include "ledger/knjizenje/Modul.h"
+#include "ledger/automatsko/Modul.h"
 #include "ledger/blagajna/Modul.h"
 #include "ledger/kamate/Modul.h"
+#include "ledger/knjizenje/Modul.h"
 #include "ledger/nalozi/Modul.h"
-#include "ledger/automatsko/Modul.h"
+#include "ledger/pdv/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
-#include "ledger/pdv/Modul.h"
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
@@ -124,6 +125,7 @@ const framework::Modul kModuli[] = {
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
     {"goods", &goods::registriraj},
+    {"goods/purchasing", &purchasing::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},

@@ -60,21 +60,29 @@ const char* const kPoljaBrojki[] = {"UlaznaKolicina",       "UlaznaCijena",
 } // namespace
 
 TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& modul,
-                                               const QString& vrijednostFiltera)
-    : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera) {
+                                               const QString& vrijednostFiltera,
+                                               const ProfilKnjizenja& profil)
+    : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera), profil_(profil) {
+    QStringList klase;
+    for (const QString& k : profil_.klase)
+        klase << rtl::QuotedStr(k);
+    const QString jedinica = framework::Identifikator(profil_.zastavicaJedinice);
     setObjectName(QStringLiteral("frmSkladisnoKnjizenje"));
     SetCaption(modul + QStringLiteral(" - Knjiženje"));
-    qFilter->SQL.SetText(QStringLiteral(
-        "SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS Izlazni, d.KlasaID, "
-        "k.Naziv AS Klasa, d.PoslovnaJedinicaID, d.PoslovnaJedinicaRepromaterijalaID, "
-        "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID, d.GeneriranjeNovogDokumentaDefDokumentID, "
-        "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID, d.GeneriranjeDokumentaProdajeDefDokumentID, "
-        "d.NeInicijalizirajOpis, d.NeInicijalizirajNapomenu, d.InitStatusPoslovnogPartnera, "
-        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, "
-        "ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) AS NabavaNeInicijalizirajDobavljacaURobi "
-        "FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
-        "WHERE k.Naziv IN ('Primke', 'Izdatnice', 'Inventurne primke', 'Inventurne izdatnice') "
-        "ORDER BY d.Naziv"));
+    qFilter->SQL.SetText(
+        QStringLiteral(
+            "SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS Izlazni, "
+            "d.KlasaID, "
+            "k.Naziv AS Klasa, d.PoslovnaJedinicaID, d.PoslovnaJedinicaRepromaterijalaID, "
+            "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID, d.GeneriranjeNovogDokumentaDefDokumentID, "
+            "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID, d.GeneriranjeDokumentaProdajeDefDokumentID, "
+            "d.NeInicijalizirajOpis, d.NeInicijalizirajNapomenu, d.InitStatusPoslovnogPartnera, "
+            "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, "
+            "ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) AS NabavaNeInicijalizirajDobavljacaURobi "
+            "FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+            "WHERE k.Naziv IN (%1) "
+            "ORDER BY d.Naziv")
+            .arg(klase.join(QStringLiteral(", "))));
     sqlVrsta_ = qFilter->SQL.Text();
     qZaglavlja->SQL.SetText(QStringLiteral(
         "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.DokumentFakturiranjaID, z.Datum, "
@@ -210,15 +218,18 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         Query(QStringLiteral("qFilterPoslovneJedinice"),
               QStringLiteral(
                   "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                  ":ro AND Skladisno = 1 ORDER BY Naziv"));
+                  ":ro AND %1 = 1 ORDER BY Naziv")
+                  .arg(jedinica));
 
     // The header.
     dbeBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:");
     meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
-    lePoslovnaJedinica = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovnaJedinicaID", "Poslovna jedinica:",
-                                {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                 "RadnaOrganizacijaID = :ro AND Skladisno = 1 ORDER BY Naziv",
-                                 "Naziv", "Oznaka"});
+    lePoslovnaJedinica =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovnaJedinicaID", "Poslovna jedinica:",
+               {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                               "RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
+                    .arg(jedinica),
+                "Naziv", "Oznaka"});
     lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID", "Poslovni partner:",
                                {"SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
                                 "PoslovniPartneri ORDER BY Naziv1",
@@ -371,6 +382,11 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     });
 }
 
+void TfrmSkladisnoKnjizenje::PostaviUpitVrsta(const QString& sql) {
+    qFilter->SQL.SetText(sql);
+    sqlVrsta_ = sql;
+}
+
 void TfrmSkladisnoKnjizenje::FormCreate() {
     TfrmInheritZaglavljaStavke::FormCreate();
     RedniBrojeviStavaka = true;
@@ -401,9 +417,9 @@ bool TfrmSkladisnoKnjizenje::izlazni() const {
 void TfrmSkladisnoKnjizenje::ucitajPeriod() {
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(qZaglavlja->Connection());
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p "
-                       "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
+    p.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM %1 p "
+                                 "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1")
+                      .arg(framework::Identifikator(profil_.postavke)));
     p.Parameters.ParamByName("k").SetValue(korisnik());
     p.Open();
     OdDatuma = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
@@ -417,11 +433,11 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     framework::HourglassCursor();
     ucitajPeriod();
     auto& conn = *qZaglavlja->Connection();
-    const QString zadana =
-        framework::Skalar(conn,
-                          "SELECT SkladisnoDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro",
-                          {{"ro", guidKnjizenja(radnaOrganizacija())}})
-            .toString();
+    const QString zadana = framework::Skalar(conn,
+                                             QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = :ro")
+                                                 .arg(framework::Identifikator(profil_.zadanaJedinica)),
+                                             {{"ro", guidKnjizenja(radnaOrganizacija())}})
+                               .toString();
     qFilterPoslovneJedinice->Close();
     qFilterPoslovneJedinice->Open();
     cmbPoslovnaJedinica->clear();
@@ -437,8 +453,14 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     Go = true;
     ZaglavljaRequery = false;
     if (qFilter->IsEmpty()) {
-        ShowMessage(QStringLiteral("Prvo morate definirati dokumente za klase dokumenata \"Primke\", "
-                                   "\"Izdatnice\", \"Inventurne primke\" i \"Inventurne izdatnice\"."));
+        QStringList klase;
+        for (const QString& k : profil_.klase)
+            klase << QLatin1Char('"') + k + QLatin1Char('"');
+        const QString zadnja = klase.takeLast();
+        ShowMessage(
+            QStringLiteral("Prvo morate definirati dokumente za klase dokumenata ") +
+            (klase.isEmpty() ? zadnja : klase.join(QStringLiteral(", ")) + QStringLiteral(" i ") + zadnja) +
+            QLatin1Char('.'));
         return;
     }
     // The kind located by name (or the first) decides the class the list is kept to.
@@ -456,10 +478,10 @@ void TfrmSkladisnoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const Q
         const QString ime =
             framework::Skalar(
                 *qFilter->Connection(),
-                QStringLiteral("SELECT d.Naziv FROM SkladisnoPostavke p JOIN sysusers u ON u.uid = "
+                QStringLiteral("SELECT d.Naziv FROM %2 p JOIN sysusers u ON u.uid = "
                                "p.UserID JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
                                "WHERE :k IN (u.name, u.login) LIMIT 1")
-                    .arg(framework::Identifikator(kolona)),
+                    .arg(framework::Identifikator(kolona), framework::Identifikator(profil_.postavke)),
                 {{"k", korisnik()}})
                 .toString();
         if (!ime.isEmpty())
@@ -878,9 +900,11 @@ void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     meUDDatum->PrikaziPolje();
     const QVariant djelatnik = framework::Skalar(
         *qZaglavlja->Connection(),
-        "SELECT p.DefaultDjelatnikID FROM SkladisnoPostavke p JOIN sysusers u ON u.uid = p.UserID "
-        "WHERE :k IN (u.name, u.login) AND EXISTS (SELECT 1 FROM FakturiranjeDjelatnici d WHERE d.ID = "
-        "p.DefaultDjelatnikID) LIMIT 1",
+        QStringLiteral(
+            "SELECT p.DefaultDjelatnikID FROM %1 p JOIN sysusers u ON u.uid = p.UserID "
+            "WHERE :k IN (u.name, u.login) AND EXISTS (SELECT 1 FROM FakturiranjeDjelatnici d WHERE "
+            "d.ID = p.DefaultDjelatnikID) LIMIT 1")
+            .arg(framework::Identifikator(profil_.postavke)),
         {{"k", korisnik()}});
     if (!djelatnik.isNull())
         d.FieldByName("FakturiraID").SetValue(djelatnik);

@@ -5,6 +5,7 @@
 #include "goods/stock/ObracunPrimke.h"
 
 #include <QDate>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -19,6 +20,17 @@ class TKWLookupEdit;
 
 namespace goods {
 
+// What a module's document form of the same kind keeps apart: the document classes it offers,
+// the user's settings table, the entity's default unit column and the unit flag of the module.
+// The program's own constants, never typed input.
+struct ProfilKnjizenja {
+    QStringList klase{QStringLiteral("Primke"), QStringLiteral("Izdatnice"),
+                      QStringLiteral("Inventurne primke"), QStringLiteral("Inventurne izdatnice")};
+    QString postavke = QStringLiteral("SkladisnoPostavke");
+    QString zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
+    QString zastavicaJedinice = QStringLiteral("Skladisno");
+};
+
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses
 // and shortages, loss and write-off, one stock class at a time, on the goods-document tables
 // that sales shares. The header/items base does the lifecycle (numbering of lines, rights,
@@ -29,7 +41,8 @@ class TfrmSkladisnoKnjizenje : public framework::TfrmInheritZaglavljaStavke,
                                public framework::DocumentKindPreset {
     Q_OBJECT
 public:
-    TfrmSkladisnoKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+    TfrmSkladisnoKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {},
+                           const ProfilKnjizenja& profil = ProfilKnjizenja());
 
     QComboBox* cmbPoslovnaJedinica;
     ado::TADOQuery* qFilterPoslovneJedinice;
@@ -127,7 +140,7 @@ public:
     void btnNoviPoslovniPartnerClick();
     void mnuGenerirajInternuPrimkuClick();
     void mnuGenerirajDokumentProdajeClick();
-    void btnPregledClick();
+    virtual void btnPregledClick();
     void btnUnosRabataClick();
     void btnPregledStanjaClick();
     // Ctrl+Shift+B: the year's documents of the kind and unit numbered anew.
@@ -157,15 +170,20 @@ public:
     bool ulazni() const;
     bool izlazni() const;
 
-private:
+protected:
     QString radnaOrganizacija() const;
     QString korisnik() const;
-    void ucitajPeriod();
-    void vratiHandlereStavki();
-    void vratiHandlereZaglavlja();
+    virtual void vratiHandlereStavki();
+    virtual void vratiHandlereZaglavlja();
     void odbij(const QString& poruka, QWidget* fokus);
-    void prikaziStanje();
     void osvjeziZaglavlja();
+    // A descendant's kind list: the statement the kind conditions of the ribbon filter.
+    void PostaviUpitVrsta(const QString& sql);
+    const ProfilKnjizenja profil_;
+
+private:
+    void ucitajPeriod();
+    void prikaziStanje();
     long double cijena() const;
     QString sqlVrsta_;
     bool prikazana_ = false;

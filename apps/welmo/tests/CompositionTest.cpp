@@ -184,14 +184,16 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler: each bar
     // item says why it is disabled.
-    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaPrijemniList"}) {
+    for (const char* akcija :
+         {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaPrimkePoProdajnojCijeni"}) {
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
         const QString razlog = vrpca().razlogNedostupnosti(akcija);
         EXPECT_FALSE(razlog.isEmpty()) << akcija;
         for (QAction* a : vrpca().stavke(akcija))
             EXPECT_EQ(a->statusTip(), "Nedostupno. " + razlog) << akcija;
     }
-    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaPrijemniList"), "Modul „Nabava“ još nije instaliran.");
+    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaPrimkePoProdajnojCijeni"),
+              "Modul „Nabava“ još nije instaliran.");
 }
 
 // Every window shows the program's own icon, and Qt's own controls write dates in Croatian.

@@ -1,0 +1,566 @@
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSet.h"
+#include "platform/rtl/Rounding.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "shell/CommonSql.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace purchasing {
+
+namespace {
+
+QVariant guid(const QString& id) {
+    return sales::GuidParametar(id);
+}
+
+long double N(Currency c) {
+    return LanacNabavneCijene::Broj(c);
+}
+
+// The money columns of the chain and the members that hold them.
+struct StupacNovca {
+    const char* stupac;
+    Currency CijeneStavke::*clan;
+};
+const StupacNovca kNovac[] = {
+    {"UlaznaKolicina", &CijeneStavke::UlaznaKolicina},
+    {"UlaznaCijenaUStranojValuti", &CijeneStavke::UlaznaCijenaUStranojValuti},
+    {"UlaznaCijena", &CijeneStavke::UlaznaCijena},
+    {"UlazniRabatCijena", &CijeneStavke::UlazniRabatCijena},
+    {"UlazniRabatIznos", &CijeneStavke::UlazniRabatIznos},
+    {"UlaznaCijenaBezPDVa", &CijeneStavke::UlaznaCijenaBezPDVa},
+    {"UlazniIznosBezPDVa", &CijeneStavke::UlazniIznosBezPDVa},
+    {"UlaznaPDVCijena", &CijeneStavke::UlaznaPDVCijena},
+    {"UlazniPDVIznos", &CijeneStavke::UlazniPDVIznos},
+    {"UlaznaCijenaSPDVom", &CijeneStavke::UlaznaCijenaSPDVom},
+    {"UlazniIznosSPDVom", &CijeneStavke::UlazniIznosSPDVom},
+    {"PovratnaNaknadaCijena", &CijeneStavke::PovratnaNaknadaCijena},
+    {"PovratnaNaknadaIznos", &CijeneStavke::PovratnaNaknadaIznos},
+    {"UlaznaNabavnaCijena", &CijeneStavke::UlaznaNabavnaCijena},
+    {"UlaznaNabavnaCijenaIznos", &CijeneStavke::UlaznaNabavnaCijenaIznos},
+    {"RUCCijena", &CijeneStavke::RUCCijena},
+    {"RUCIznos", &CijeneStavke::RUCIznos},
+    {"ProdajnaCijenaBezPDVa", &CijeneStavke::ProdajnaCijenaBezPDVa},
+    {"ProdajniIznosBezPDVa", &CijeneStavke::ProdajniIznosBezPDVa},
+    {"ProdajnaCijenaSPDVom", &CijeneStavke::ProdajnaCijenaSPDVom},
+    {"ProdajniIznosSPDVom", &CijeneStavke::ProdajniIznosSPDVom},
+};
+struct StupacBroja {
+    const char* stupac;
+    long double CijeneStavke::*clan;
+};
+const StupacBroja kBrojevi[] = {
+    {"UlaznaCijenaTecaj", &CijeneStavke::UlaznaCijenaTecaj},
+    {"UlazniRabatPosto", &CijeneStavke::UlazniRabatPosto},
+    {"RUCPosto", &CijeneStavke::RUCPosto},
+    {"PorezNaDodanuVrijednostPosto", &CijeneStavke::PorezNaDodanuVrijednostPosto},
+};
+
+QString html(const QString& s) {
+    return s.toHtmlEscaped();
+}
+
+QString iznos(long double x, int decimale = 2) {
+    return html(shell::FormatirajIznos(x, decimale));
+}
+
+} // namespace
+
+QStringList KlaseNabavnihDokumenata() {
+    return {QStringLiteral("Prijemni list"), QStringLiteral("Inventura"),
+            QStringLiteral("Inventurne izdatnice"), QStringLiteral("Inventurne primke"),
+            QStringLiteral("Prijemni listovi proizvodnje")};
+}
+
+CijeneStavke CijeneIzSloga(const ado::TDataSet& d) {
+    CijeneStavke c;
+    for (const StupacNovca& s : kNovac)
+        c.*(s.clan) = d.FieldByName(QLatin1String(s.stupac)).AsCurrency();
+    for (const StupacBroja& s : kBrojevi)
+        c.*(s.clan) = d.FieldByName(QLatin1String(s.stupac)).AsFloat();
+    for (int i = 0; i < kBrojTroskova; ++i) {
+        const QString p = PrefiksTroska(static_cast<Trosak>(i));
+        c.troskovi[i].posto = d.FieldByName(p + QStringLiteral("Posto")).AsFloat();
+        c.troskovi[i].cijena = d.FieldByName(p + QStringLiteral("Cijena")).AsCurrency();
+        c.troskovi[i].iznos = d.FieldByName(p + QStringLiteral("Iznos")).AsCurrency();
+    }
+    // The input VAT rate is not stored: it follows from the prices (25 when there are none).
+    c.NoviUlazniPDVPosto = c.UlaznaCijenaBezPDVa != Currency()
+                               ? static_cast<long double>(rtl::RoundTo(
+                                     4, (N(c.UlaznaCijenaSPDVom) / N(c.UlaznaCijenaBezPDVa) - 1) * 100))
+                               : 25;
+    return c;
+}
+
+void UpisiCijeneUSlog(ado::TDataSet& d, const CijeneStavke& c) {
+    for (const StupacNovca& s : kNovac) {
+        ado::TField& f = d.FieldByName(QLatin1String(s.stupac));
+        if (f.AsCurrency() != c.*(s.clan) || f.IsNull())
+            f.SetAsCurrency(c.*(s.clan));
+    }
+    for (const StupacBroja& s : kBrojevi) {
+        ado::TField& f = d.FieldByName(QLatin1String(s.stupac));
+        if (f.IsNull() || f.AsFloat() != static_cast<double>(c.*(s.clan)))
+            f.SetAsFloat(static_cast<double>(c.*(s.clan)));
+    }
+    for (int i = 0; i < kBrojTroskova; ++i) {
+        const QString p = PrefiksTroska(static_cast<Trosak>(i));
+        d.FieldByName(p + QStringLiteral("Posto")).SetAsFloat(static_cast<double>(c.troskovi[i].posto));
+        d.FieldByName(p + QStringLiteral("Cijena")).SetAsCurrency(c.troskovi[i].cijena);
+        d.FieldByName(p + QStringLiteral("Iznos")).SetAsCurrency(c.troskovi[i].iznos);
+    }
+}
+
+Currency UlazniRacun::URPretporez() const {
+    return URPretporez22MSO + URPretporez22NMSO + URPretporez10MSO + URPretporez10NMSO + URPretporez23MSO +
+           URPretporez23NMSO;
+}
+
+Currency UlazniRacun::UROsnovica() const {
+    return URNeoporezivo + UROsnovica0 + UROsnovica10 + UROsnovica22 + UROsnovica23;
+}
+
+void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu) {
+    if (!uPDVu)
+        return;
+    const bool stopa25 = datum >= QDate(2012, 3, 1);
+    const long double djelitelj = stopa25 ? 1.25L : 1.05L;
+    const Currency osnovica =
+        LanacNabavneCijene::ZaokruziNa(4, N(r.URUkupniIznos - r.URNeoporezivo - r.UROsnovica0) / djelitelj);
+    const Currency porez = LanacNabavneCijene::ZaokruziNa(4, N(osnovica) * (djelitelj - 1));
+    if (stopa25) {
+        r.UROsnovica22 = osnovica;
+        r.URPretporez22MSO = porez;
+        r.URPretporez22NMSO = Currency();
+    } else {
+        r.UROsnovica23 = osnovica;
+        r.URPretporez23MSO = porez;
+        r.URPretporez23NMSO = Currency();
+    }
+}
+
+void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long double v,
+                          Currency nabavniIznos) {
+    const bool usluge = t == Trosak::Usluge;
+    auto zn4 = [](long double x) { return LanacNabavneCijene::ZaokruziNa(4, x); };
+    switch (polje) {
+    case PoljeTroska::Posto:
+        z.posto = v;
+        z.cijena = zn4(v / 100 * N(nabavniIznos));
+        break;
+    case PoljeTroska::Cijena:
+    case PoljeTroska::Iznos:
+        z.cijena = zn4(v);
+        if (!usluge && nabavniIznos != Currency())
+            z.posto = N(zn4(N(z.cijena) / N(nabavniIznos) * 100));
+        break;
+    }
+    z.iznos = z.cijena;
+    // The services billed on the invoice itself are a share of the invoice without them.
+    if (usluge && nabavniIznos - z.cijena != Currency())
+        z.posto = N(zn4(N(z.cijena) / N(nabavniIznos - z.cijena) * 100));
+}
+
+sales::Odbijanje PravilaNabavnogDokumenta::ProvjeriZaglavlje(const ZaglavljeNabave& z) {
+    if (!z.datum.isValid() || !z.knjizenjeOd.isValid() || !z.knjizenjeDo.isValid() ||
+        z.datum < z.knjizenjeOd || z.datum > z.knjizenjeDo)
+        return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
+    if (z.poslovnaJedinicaID.isEmpty())
+        return {QStringLiteral("Niste izabrali poslovnu jedinicu."), QStringLiteral("PoslovnaJedinicaID")};
+    if (z.poslovniPartnerID.isEmpty())
+        return {QStringLiteral("Niste izabrali poslovnog partnera."), QStringLiteral("PoslovniPartnerID")};
+    return {};
+}
+
+sales::Odbijanje PravilaNabavnogDokumenta::ProvjeriStavku(const QString& robaID, const CijeneStavke& c) {
+    if (robaID.isEmpty())
+        return {QStringLiteral("Niste upisali: Roba/usluga"), QStringLiteral("RobaID")};
+    const QString p = LanacNabavneCijene::Provjeri(c);
+    if (!p.isEmpty())
+        return {p, QStringLiteral("UlaznaKolicina")};
+    return {};
+}
+
+SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDokument& d,
+                                                           const QList<NovaStavkaNabave>& stavke) {
+    const sales::Odbijanje oz = ProvjeriZaglavlje(
+        {d.kljuc.datum, d.kljuc.poslovnaJedinicaID, d.poslovniPartnerID, d.kljuc.datum, d.kljuc.datum});
+    if (oz)
+        throw std::invalid_argument(oz.poruka.toStdString());
+    // Every item is checked and computed before anything is written.
+    QJsonArray redovi;
+    SpremljeniNabavniDokument r;
+    for (int i = 0; i < stavke.size(); ++i) {
+        const NovaStavkaNabave& st = stavke[i];
+        CijeneStavke c;
+        c.PorezNaDodanuVrijednostPosto = st.prodajniPDVPosto;
+        c.troskovi = d.troskovi;
+        for (auto& t : c.troskovi)
+            t.cijena = t.iznos = Currency();
+        LanacNabavneCijene lanac(c, d.uvjeti);
+        c.UlaznaKolicina = st.kolicina;
+        c.UlaznaCijena = st.cijena;
+        lanac.UpisiPosto(Karika::UlazniPDVPosto, st.ulazniPDVPosto);
+        if (st.rabatPosto != 0)
+            lanac.UpisiPosto(Karika::RabatPosto, st.rabatPosto);
+        if (st.rucPosto)
+            lanac.UpisiPosto(Karika::RUCPosto, *st.rucPosto);
+        const sales::Odbijanje o = ProvjeriStavku(st.robaID, c);
+        if (o)
+            throw std::invalid_argument(
+                QStringLiteral("Stavka %1: %2").arg(i + 1).arg(o.poruka).toStdString());
+        r.nabavnaVrijednost += c.UlaznaNabavnaCijenaIznos;
+        r.prodajnaVrijednost += c.ProdajniIznosSPDVom;
+        QJsonObject red{{"RedniBroj", i + 1}, {"RobaID", st.robaID}, {"RobaNaziv", st.robaNaziv}};
+        for (const StupacNovca& s : kNovac)
+            red.insert(QLatin1String(s.stupac), (c.*(s.clan)).toSqlString());
+        for (const StupacBroja& s : kBrojevi)
+            red.insert(QLatin1String(s.stupac), static_cast<double>(c.*(s.clan)));
+        for (int k = 0; k < kBrojTroskova; ++k) {
+            const QString p = PrefiksTroska(static_cast<Trosak>(k));
+            red.insert(p + QStringLiteral("Posto"), static_cast<double>(c.troskovi[k].posto));
+            red.insert(p + QStringLiteral("Cijena"), c.troskovi[k].cijena.toSqlString());
+            red.insert(p + QStringLiteral("Iznos"), c.troskovi[k].iznos.toSqlString());
+        }
+        redovi.append(red);
+    }
+    // The column list and the record type of the item rows, from the same tables.
+    QStringList stupci{QStringLiteral("RedniBroj"), QStringLiteral("RobaID"), QStringLiteral("RobaNaziv")};
+    QStringList tipovi{QStringLiteral("RedniBroj integer"), QStringLiteral("RobaID uuid"),
+                       QStringLiteral("RobaNaziv text")};
+    for (const StupacNovca& s : kNovac) {
+        stupci << QLatin1String(s.stupac);
+        tipovi << QLatin1String(s.stupac) + QStringLiteral(" numeric");
+    }
+    for (const StupacBroja& s : kBrojevi) {
+        stupci << QLatin1String(s.stupac);
+        tipovi << QLatin1String(s.stupac) + QStringLiteral(" double precision");
+    }
+    for (int k = 0; k < kBrojTroskova; ++k) {
+        const QString p = PrefiksTroska(static_cast<Trosak>(k));
+        stupci << p + QStringLiteral("Posto") << p + QStringLiteral("Cijena") << p + QStringLiteral("Iznos");
+        tipovi << p + QStringLiteral("Posto double precision") << p + QStringLiteral("Cijena numeric")
+               << p + QStringLiteral("Iznos numeric");
+    }
+    framework::UTransakciji(conn_, [&] {
+        r.broj = sales::PravilaZaglavljaProdaje(conn_).IduciBrojZakljucano(d.kljuc);
+        const QDateTime sada = QDateTime::currentDateTime();
+        const UlazniRacun& u = d.racun;
+        r.id =
+            framework::Skalar(
+                conn_,
+                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, URBroj, URDatum, "
+                "URDatumDokumenta, URUkupniIznos, URNeoporezivo, UROsnovica0, UROsnovica22, UROsnovica10, "
+                "UROsnovica23, URPretporez22MSO, URPretporez22NMSO, URPretporez10MSO, URPretporez10NMSO, "
+                "URPretporez23MSO, URPretporez23NMSO, NabavniIznos, DatumIzdavanja, FiskalniBroj, Zakljucen, "
+                "InsertUser, UpdateUser, InsertTime, UpdateTime) "
+                "VALUES (:ro, :pj, :dok, :datum, :broj, :partner, (SELECT Naziv1 FROM PoslovniPartneri WHERE "
+                "ID = :partner), :urbroj, :urdatum, :urdatum, :uk, :neo, :o0, :o22, :o10, :o23, :p22, :n22, "
+                ":p10, :n10, :p23, :n23, :ni, :datum, :broj, 0, :korisnik, :korisnik, :sada, :sada) "
+                "RETURNING ID",
+                {{"ro", guid(d.kljuc.radnaOrganizacijaID)},
+                 {"pj", guid(d.kljuc.poslovnaJedinicaID)},
+                 {"dok", guid(d.kljuc.dokumentID)},
+                 {"datum", QDateTime(d.kljuc.datum, QTime(0, 0))},
+                 {"broj", r.broj},
+                 {"partner", guid(d.poslovniPartnerID)},
+                 {"urbroj", d.URBroj},
+                 {"urdatum", d.URDatum.isValid() ? QVariant(QDateTime(d.URDatum, QTime(0, 0))) : QVariant()},
+                 {"uk", QVariant::fromValue(u.URUkupniIznos)},
+                 {"neo", QVariant::fromValue(u.URNeoporezivo)},
+                 {"o0", QVariant::fromValue(u.UROsnovica0)},
+                 {"o22", QVariant::fromValue(u.UROsnovica22)},
+                 {"o10", QVariant::fromValue(u.UROsnovica10)},
+                 {"o23", QVariant::fromValue(u.UROsnovica23)},
+                 {"p22", QVariant::fromValue(u.URPretporez22MSO)},
+                 {"n22", QVariant::fromValue(u.URPretporez22NMSO)},
+                 {"p10", QVariant::fromValue(u.URPretporez10MSO)},
+                 {"n10", QVariant::fromValue(u.URPretporez10NMSO)},
+                 {"p23", QVariant::fromValue(u.URPretporez23MSO)},
+                 {"n23", QVariant::fromValue(u.URPretporez23NMSO)},
+                 {"ni", QVariant::fromValue(u.NabavniIznos())},
+                 {"korisnik", d.korisnik},
+                 {"sada", sada}})
+                .toString();
+        for (int k = 0; k < kBrojTroskova; ++k) {
+            const QString p = PrefiksTroska(static_cast<Trosak>(k));
+            framework::Izvrsi(
+                conn_,
+                QStringLiteral("UPDATE FakturiranjeZaglavlja SET %1 = :p, %2 = :c, %3 = :i WHERE ID = :id")
+                    .arg(p + QStringLiteral("Posto"), p + QStringLiteral("Cijena"),
+                         p + QStringLiteral("Iznos")),
+                {{"p", static_cast<double>(d.troskovi[k].posto)},
+                 {"c", QVariant::fromValue(d.troskovi[k].cijena)},
+                 {"i", QVariant::fromValue(d.troskovi[k].iznos)},
+                 {"id", r.id}});
+        }
+        if (redovi.isEmpty())
+            return;
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, %1, StanjeNabavno, UlazniIznos, "
+                "IzlaznaKolicina, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, InsertUser, "
+                "UpdateUser, InsertTime, UpdateTime) "
+                "SELECT :z, x.%2, x.UlaznaKolicina, 0, 0, 0, 0, :korisnik, :korisnik, :sada, :sada "
+                "FROM jsonb_to_recordset(CAST(:stavke AS jsonb)) AS x(%3)")
+                .arg(stupci.join(QStringLiteral(", ")), stupci.join(QStringLiteral(", x.")),
+                     tipovi.join(QStringLiteral(", "))),
+            {{"z", r.id},
+             {"korisnik", d.korisnik},
+             {"sada", sada},
+             {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
+        ZapisiCijeneDokumenta(d.kljuc.radnaOrganizacijaID, d.kljuc.poslovnaJedinicaID, r.id);
+    });
+    return r;
+}
+
+Currency PravilaNabavnogDokumenta::CijenaIzCjenika(const QString& pj, const QString& roba) const {
+    const QVariant v = framework::Skalar(
+        conn_,
+        "SELECT CAST(s.CijenaSPDV AS numeric(19, 4)) FROM FakturiranjeProdajniCjenikStavke s "
+        "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
+        "WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba "
+        "ORDER BY s.RedniBroj DESC LIMIT 1",
+        {{"pj", guid(pj)}, {"roba", guid(roba)}});
+    return v.isNull() ? Currency() : Currency::parse(v.toString()).value_or(Currency());
+}
+
+QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString& pj) const {
+    QString cjenik =
+        framework::Skalar(conn_,
+                          "SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja WHERE PoslovnaJedinicaID = :pj "
+                          "AND ISNULL(Vazeci, 0) = 1 ORDER BY Datum DESC LIMIT 1",
+                          {{"pj", guid(pj)}})
+            .toString();
+    if (cjenik.isEmpty())
+        cjenik = framework::Skalar(conn_,
+                                   "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                   "PoslovnaJedinicaID, Datum, Vazeci) VALUES (:ro, :pj, current_date, 1) "
+                                   "RETURNING ID",
+                                   {{"ro", guid(ro)}, {"pj", guid(pj)}})
+                     .toString();
+    return cjenik;
+}
+
+bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QString& pj,
+                                                   const QString& stavkaID) const {
+    bool zapisano = false;
+    framework::UTransakciji(conn_, [&] {
+        const QString cjenik = vazeciCjenik(ro, pj);
+        framework::Izvrsi(
+            conn_, "DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = :c AND PrimkaID = :s",
+            {{"c", guid(cjenik)}, {"s", guid(stavkaID)}});
+        framework::Zakljucaj(conn_, QStringLiteral("FakturiranjeProdajniCjenikStavke:") + cjenik);
+        zapisano =
+            framework::Izvrsi(
+                conn_,
+                "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                "NabavnaCijena, RUC, Cijena, CijenaSPDV, PrimkaID, DatumPrimke) "
+                "SELECT :c, (SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke "
+                "WHERE ZaglavljeID = :c), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
+                "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID, z.Datum "
+                "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                "WHERE s.ID = :s AND ISNULL(s.ProdajnaCijenaSPDVom, 0) <> 0",
+                {{"c", guid(cjenik)}, {"s", guid(stavkaID)}}) > 0;
+    });
+    return zapisano;
+}
+
+PravilaNabavnogDokumenta::SukobCijene
+PravilaNabavnogDokumenta::ProvjeriCijenuUCjeniku(const QString& pj, const QString& stavkaID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qTrenutnaCijena"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT CAST(c.Cijena AS numeric(19, 4)) AS Cijena, CAST(c.CijenaSPDV AS numeric(19, 4)) AS "
+        "CijenaSPDV, "
+        "pz.Datum AS DatumPrimke, z.Datum AS Datum, s.ProdajnaCijenaBezPDVa "
+        "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+        "JOIN FakturiranjeProdajniCjenikZaglavlja cz ON cz.PoslovnaJedinicaID = :pj AND ISNULL(cz.Vazeci, 0) "
+        "= 1 "
+        "JOIN FakturiranjeProdajniCjenikStavke c ON c.ZaglavljeID = cz.ID AND c.RobaID = s.RobaID "
+        "AND (c.PrimkaID IS NULL OR c.PrimkaID <> s.ID) "
+        "JOIN FakturiranjeStavke ps ON ps.ID = c.PrimkaID JOIN FakturiranjeZaglavlja pz ON pz.ID = "
+        "ps.ZaglavljeID "
+        "WHERE s.ID = :s ORDER BY c.RedniBroj DESC LIMIT 1"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("s").SetValue(guid(stavkaID), ado::ftGuid);
+    q.Open();
+    SukobCijene r;
+    if (q.IsEmpty())
+        return r;
+    r.cijena = q.FieldByName("Cijena").AsCurrency();
+    r.cijenaSPDV = q.FieldByName("CijenaSPDV").AsCurrency();
+    if (r.cijena.roundedTo(2) == q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency().roundedTo(2))
+        return r;
+    const QDate njena = q.FieldByName("DatumPrimke").AsDateTime().date();
+    const QDate ova = q.FieldByName("Datum").AsDateTime().date();
+    r.vrsta = njena > ova    ? SukobCijene::Kasnija
+              : njena == ova ? SukobCijene::IstiDatum
+                             : SukobCijene::Ranija;
+    return r;
+}
+
+int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QString& pj,
+                                                    const QString& zaglavljeID) const {
+    int zapisano = 0;
+    framework::UTransakciji(conn_, [&] {
+        const QString cjenik = vazeciCjenik(ro, pj);
+        framework::Zakljucaj(conn_, QStringLiteral("FakturiranjeProdajniCjenikStavke:") + cjenik);
+        framework::Izvrsi(conn_,
+                          "DELETE FROM FakturiranjeProdajniCjenikStavke c USING FakturiranjeStavke s "
+                          "WHERE c.ZaglavljeID = :c AND c.PrimkaID = s.ID AND s.ZaglavljeID = :z",
+                          {{"c", guid(cjenik)}, {"z", guid(zaglavljeID)}});
+        zapisano = framework::Izvrsi(
+            conn_,
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+            "RUC, "
+            "Cijena, CijenaSPDV, PrimkaID, DatumPrimke) "
+            "SELECT :c, (SELECT ISNULL(MAX(RedniBroj), 0) FROM FakturiranjeProdajniCjenikStavke WHERE "
+            "ZaglavljeID = "
+            ":c) + row_number() OVER (ORDER BY s.RedniBroj), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
+            "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID, z.Datum "
+            "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+            "WHERE s.ZaglavljeID = :z AND ISNULL(s.ProdajnaCijenaSPDVom, 0) <> 0",
+            {{"c", guid(cjenik)}, {"z", guid(zaglavljeID)}});
+    });
+    return zapisano;
+}
+
+ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QString& pj, const QString& dok,
+                                                                     const QString& roba, const QDate& datum,
+                                                                     const QString& bezStavke) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qZadnjeCijeneIzStavki"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.Datum, CAST(s.UlaznaCijena AS numeric(19, 4)) AS UlaznaCijena, "
+        "ISNULL(s.UlazniRabatPosto, 0) AS UlazniRabatPosto, s.UlaznaCijenaBezPDVa, s.UlaznaNabavnaCijena, "
+        "ISNULL(s.RUCPosto, 0) AS RUCPosto, s.ProdajnaCijenaSPDVom "
+        "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+        "WHERE z.PoslovnaJedinicaID = :pj AND z.DokumentFakturiranjaID = :dok AND s.RobaID = :roba "
+        "AND z.Datum < CAST(:datum AS date) + 1 AND z.Datum >= '2023-01-01' "
+        "AND (CAST(:bez AS uuid) IS NULL OR s.ID <> :bez) "
+        "ORDER BY z.Datum DESC, z.Broj DESC, s.RedniBroj DESC LIMIT 1"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("dok").SetValue(guid(dok), ado::ftGuid);
+    q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
+    q.Parameters.ParamByName("datum").SetValue(QDateTime(datum, QTime(0, 0)));
+    q.Parameters.ParamByName("bez").SetValue(guid(bezStavke), ado::ftGuid);
+    q.Open();
+    ZadnjaCijena z;
+    if (q.IsEmpty())
+        return z;
+    z.nadjena = true;
+    z.datum = q.FieldByName("Datum").AsDateTime().date();
+    z.UlaznaCijena = q.FieldByName("UlaznaCijena").AsCurrency();
+    z.UlazniRabatPosto = q.FieldByName("UlazniRabatPosto").AsFloat();
+    z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
+    z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
+    z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
+    z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    return z;
+}
+
+QString PravilaNabavnogDokumenta::IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta) const {
+    ado::TADOQuery z(nullptr, QStringLiteral("qIspisZaglavlja"));
+    z.SetConnection(&conn_);
+    z.SQL.SetText(QStringLiteral(
+        "SELECT z.Broj, z.Datum, pp.Naziv1 AS Partner, pj.Naziv AS Jedinica, z.URBroj, z.URDatum, "
+        "z.URUkupniIznos, z.UlazniDokumentBroj, z.Napomena FROM FakturiranjeZaglavlja z "
+        "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.ID = :id"));
+    z.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
+    z.Open();
+    if (z.IsEmpty())
+        return {};
+    QString h;
+    h += "<h2>" + html(nazivDokumenta) + " br. " + html(z.FieldByName("Broj").AsString()) + "</h2>\n";
+    h += "<table class=\"zaglavlje\">\n";
+    auto red = [&](const QString& natpis, const QString& v) {
+        h += "<tr><td>" + html(natpis) + "</td><td>" + html(v) + "</td></tr>\n";
+    };
+    red(QStringLiteral("Poslovna jedinica:"), z.FieldByName("Jedinica").AsString());
+    red(QStringLiteral("Datum:"), z.FieldByName("Datum").AsDateTime().toString(QStringLiteral("d.M.yyyy.")));
+    red(QStringLiteral("Dobavljač:"), z.FieldByName("Partner").AsString());
+    red(QStringLiteral("Račun broj:"), z.FieldByName("URBroj").AsString());
+    red(QStringLiteral("Datum računa:"),
+        z.FieldByName("URDatum").AsDateTime().toString(QStringLiteral("d.M.yyyy.")));
+    red(QStringLiteral("Iznos računa:"),
+        shell::FormatirajIznos(z.FieldByName("URUkupniIznos").AsCurrency(), 2));
+    h += "</table>\n<table class=\"stavke\">\n<tr><th>R.br.</th><th>Naziv</th><th>Količina</th>"
+         "<th>Cijena</th><th>Rabat</th><th>Zavisni troškovi</th><th>Nabavna vrijednost</th><th>RUC</th>"
+         "<th>Iznos bez PDV-a</th><th>PDV</th><th>Iznos s PDV-om</th></tr>\n";
+    ado::TADOQuery s(nullptr, QStringLiteral("qIspisStavki"));
+    s.SetConnection(&conn_);
+    QStringList troskovi;
+    for (int k = 0; k < kBrojTroskova; ++k)
+        troskovi << QStringLiteral("ISNULL(s.%1Iznos, 0)").arg(PrefiksTroska(static_cast<Trosak>(k)));
+    s.SQL.SetText(
+        QStringLiteral(
+            "SELECT s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina, s.UlaznaCijena, s.UlazniRabatPosto, "
+            "ISNULL(s.UlazniRabatIznos, 0) AS Rabat, (%1) AS Troskovi, s.UlaznaNabavnaCijenaIznos, "
+            "s.RUCIznos, s.RUCPosto, s.ProdajniIznosBezPDVa, s.ProdajniIznosSPDVom "
+            "FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :id ORDER BY s.RedniBroj")
+            .arg(troskovi.join(QStringLiteral(" + "))));
+    s.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
+    s.Open();
+    long double rabat = 0, tr = 0, nabavna = 0, ruc = 0, bez = 0, sa = 0;
+    for (s.First(); !s.Eof(); s.Next()) {
+        auto f = [&](const char* n) {
+            return static_cast<long double>(s.FieldByName(QLatin1String(n)).AsFloat());
+        };
+        const long double pdv = f("ProdajniIznosSPDVom") - f("ProdajniIznosBezPDVa");
+        h += "<tr><td>" + html(s.FieldByName("RedniBroj").AsString()) + ".</td><td>" +
+             html(s.FieldByName("RobaNaziv").AsString()) + "</td><td class=\"broj\">" +
+             iznos(f("UlaznaKolicina"), 3) + "</td><td class=\"broj\">" + iznos(f("UlaznaCijena")) +
+             "</td><td class=\"broj\">" + iznos(f("UlazniRabatPosto")) + "% " + iznos(f("Rabat")) +
+             "</td><td class=\"broj\">" + iznos(f("Troskovi")) + "</td><td class=\"broj\">" +
+             iznos(f("UlaznaNabavnaCijenaIznos")) + "</td><td class=\"broj\">" + iznos(f("RUCPosto")) + "% " +
+             iznos(f("RUCIznos")) + "</td><td class=\"broj\">" + iznos(f("ProdajniIznosBezPDVa")) +
+             "</td><td class=\"broj\">" + iznos(pdv) + "</td><td class=\"broj\">" +
+             iznos(f("ProdajniIznosSPDVom")) + "</td></tr>\n";
+        rabat += f("Rabat");
+        tr += f("Troskovi");
+        nabavna += f("UlaznaNabavnaCijenaIznos");
+        ruc += f("RUCIznos");
+        bez += f("ProdajniIznosBezPDVa");
+        sa += f("ProdajniIznosSPDVom");
+    }
+    h += "<tr class=\"sum\"><td colspan=\"4\"><b>UKUPNO:</b></td><td class=\"broj\">" + iznos(rabat) +
+         "</td><td class=\"broj\">" + iznos(tr) + "</td><td class=\"broj\">" + iznos(nabavna) +
+         "</td><td class=\"broj\">" + iznos(ruc) + "</td><td class=\"broj\">" + iznos(bez) +
+         "</td><td class=\"broj\">" + iznos(sa - bez) + "</td><td class=\"broj\">" + iznos(sa) +
+         "</td></tr>\n</table>\n";
+    h += "<table class=\"rekapitulacija\">\n<tr><td colspan=\"2\"><b>REKAPITULACIJA:</b></td></tr>\n";
+    auto rek = [&](const QString& natpis, long double v) {
+        h += "<tr><td>" + html(natpis) + "</td><td class=\"broj\">" + iznos(v) + "</td></tr>\n";
+    };
+    rek(QStringLiteral("Razlika u cijeni:"), ruc);
+    rek(QStringLiteral("Rabat dobavljača:"), rabat);
+    rek(QStringLiteral("Prodajna vrijednost bez poreza:"), bez);
+    rek(QStringLiteral("Porez na dodanu vrijednost:"), sa - bez);
+    rek(QStringLiteral("Zavisni troškovi:"), tr);
+    rek(QStringLiteral("Nabavna vrijednost:"), nabavna);
+    rek(QStringLiteral("Ukupno zaduženje:"), sa);
+    h += "</table>\n";
+    if (!z.FieldByName("Napomena").AsString().isEmpty())
+        h += "<div class=\"okvirT\"><b>Napomena:</b> " +
+             html(z.FieldByName("Napomena").AsString())
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("<br>")) +
+             "</div>\n";
+    h += "<table class=\"potpisi\"><tr><td>Robu zadužio:</td><td>M.P.</td><td>Odgovorna "
+         "osoba:</td></tr></table>\n";
+    return h;
+}
+
+} // namespace purchasing

@@ -1,0 +1,155 @@
+#pragma once
+
+// The rules of purchase documents over one connection, beside the stock rules they extend: the
+// item's price chain read from and written into a row, the header's dependent costs and the split
+// of the incoming invoice's total, the header and item save checks, the whole-document write, the
+// selling price written into the valid sales price list, the last prices of a goods item and the
+// printed document. The purchase form, the benchmark and the goods receipt from an e-invoice call
+// them.
+
+#include "goods/purchasing/LanacNabavneCijene.h"
+#include "goods/stock/PravilaSkladisnogDokumenta.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace ado {
+class TADOConnection;
+class TDataSet;
+} // namespace ado
+
+namespace purchasing {
+
+// The classes whose kinds the purchase form offers.
+QStringList KlaseNabavnihDokumenata();
+
+// The item's chain columns read from and written into a row of FakturiranjeStavke.
+CijeneStavke CijeneIzSloga(const ado::TDataSet& d);
+void UpisiCijeneUSlog(ado::TDataSet& d, const CijeneStavke& c);
+
+// The incoming-invoice data of a header (its UR columns) and the split of its total.
+struct UlazniRacun {
+    Currency URUkupniIznos;
+    Currency URNeoporezivo;
+    Currency UROsnovica0;
+    Currency UROsnovica22; // the 25 % base
+    Currency UROsnovica10; // the 13 % base
+    Currency UROsnovica23; // the 5 % base
+    Currency URPretporez22MSO, URPretporez22NMSO;
+    Currency URPretporez10MSO, URPretporez10NMSO;
+    Currency URPretporez23MSO, URPretporez23NMSO;
+    Currency URPretporez() const;
+    Currency UROsnovica() const;
+    // The invoice total as the split gives it.
+    Currency URUkupno() const { return UROsnovica() + URPretporez(); }
+    // The purchase value: the total less all input tax.
+    Currency NabavniIznos() const { return URUkupniIznos - URPretporez(); }
+};
+// The total (less the non-taxable amount and the 0 % base) split at the standard rate of the
+// date (25 % from 1 March 2012, else 5 %), the deductible tax at that rate; only in the VAT
+// system with a book that enters the VAT return.
+void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu);
+
+// A header cost typed as a percent, price or amount of the invoice's purchase value.
+enum class PoljeTroska { Posto, Cijena, Iznos };
+void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long double vrijednost,
+                          Currency nabavniIznos);
+
+struct ZaglavljeNabave {
+    QDate datum;
+    QString poslovnaJedinicaID;
+    QString poslovniPartnerID;
+    QDate knjizenjeOd, knjizenjeDo;
+};
+
+// A purchase document written without the screen.
+struct NoviNabavniDokument {
+    sales::KljucBroja kljuc;
+    QString poslovniPartnerID;
+    QString URBroj;
+    QDate URDatum;
+    UlazniRacun racun;
+    std::array<ZavisniTrosak, kBrojTroskova> troskovi{}; // the header's dependent costs
+    UvjetiLanca uvjeti;
+    QString korisnik;
+};
+struct NovaStavkaNabave {
+    QString robaID;
+    QString robaNaziv;
+    Currency kolicina;
+    Currency cijena;
+    long double rabatPosto = 0;
+    long double ulazniPDVPosto = 25;
+    long double prodajniPDVPosto = 25;
+    std::optional<long double> rucPosto; // the margin typed, else the price list's price stays
+};
+struct SpremljeniNabavniDokument {
+    QString id;
+    int broj = 0;
+    Currency nabavnaVrijednost;
+    Currency prodajnaVrijednost;
+};
+
+// The last receipt line of a goods item in a unit and kind up to a date (newest date, number and
+// line first); with the home currency EUR none before 2023.
+struct ZadnjaCijena {
+    bool nadjena = false;
+    QDate datum;
+    Currency UlaznaCijena;
+    long double UlazniRabatPosto = 0;
+    Currency UlaznaCijenaBezPDVa;
+    Currency UlaznaNabavnaCijena;
+    long double RUCPosto = 0;
+    Currency ProdajnaCijenaSPDVom;
+};
+
+class PravilaNabavnogDokumenta {
+public:
+    explicit PravilaNabavnogDokumenta(ado::TADOConnection& conn) : conn_(conn) {}
+
+    static sales::Odbijanje ProvjeriZaglavlje(const ZaglavljeNabave& z);
+    static sales::Odbijanje ProvjeriStavku(const QString& robaID, const CijeneStavke& c);
+
+    // Writes the whole document in one transaction: the number under the counter's lock, the
+    // header with its invoice data and costs, the items with the header's cost percentages and
+    // their chains, and each item's selling price into the valid price list. All or nothing.
+    SpremljeniNabavniDokument Spremi(const NoviNabavniDokument& d, const QList<NovaStavkaNabave>& stavke);
+
+    // The current selling price with VAT of a goods item in the valid price list of a unit (0 when none).
+    Currency CijenaIzCjenika(const QString& poslovnaJedinicaID, const QString& robaID) const;
+    // Writes a saved item's prices as the goods item's new current row of the unit's valid price
+    // list (made, dated today, when the unit has none), replacing the row the item wrote before.
+    // False when the item has no selling price.
+    bool ZapisiCijenuUCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                             const QString& stavkaID) const;
+
+    // What a saved item meets in the valid list before its price is written: the goods' current
+    // row (with the date of the receipt that wrote it) when its price without VAT differs, to the
+    // cent, from the item's.
+    struct SukobCijene {
+        enum Vrsta { Nema, Kasnija, IstiDatum, Ranija } vrsta = Nema;
+        Currency cijena, cijenaSPDV;
+    };
+    SukobCijene ProvjeriCijenuUCjeniku(const QString& poslovnaJedinicaID, const QString& stavkaID) const;
+
+    // The same for every item of a document at once; the number of rows written.
+    int ZapisiCijeneDokumenta(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                              const QString& zaglavljeID) const;
+
+    ZadnjaCijena Dohvati_qZadnjeCijeneIzStavki(const QString& poslovnaJedinicaID, const QString& dokumentID,
+                                               const QString& robaID, const QDate& datum,
+                                               const QString& bezStavke = {}) const;
+
+    // The printed document: supplier, invoice data, items with purchase and selling figures,
+    // totals and the recapitulation.
+    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta) const;
+
+private:
+    // The unit's valid price list, made (dated today) when there is none.
+    QString vazeciCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) const;
+    ado::TADOConnection& conn_;
+};
+
+} // namespace purchasing

@@ -1,0 +1,672 @@
+#include "goods/purchasing/TfrmNabavaKnjizenje.h"
+
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonSql.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace purchasing {
+
+using framework::ShowMessage;
+
+namespace {
+
+QVariant guidNabave(const QString& id) {
+    return sales::GuidParametar(id);
+}
+
+goods::ProfilKnjizenja profilNabave() {
+    goods::ProfilKnjizenja p;
+    p.klase = KlaseNabavnihDokumenata();
+    p.postavke = QStringLiteral("NabavaPostavke");
+    p.zadanaJedinica = QStringLiteral("NabavaDefaultPoslovnaJedinicaID");
+    p.zastavicaJedinice = QStringLiteral("Nabava");
+    return p;
+}
+
+// The columns the purchase form reads beyond the stock form's.
+QString stupciTroskova(const QString& alias) {
+    QStringList s;
+    for (int i = 0; i < kBrojTroskova; ++i) {
+        const QString p = PrefiksTroska(static_cast<Trosak>(i));
+        s << alias + p + QStringLiteral("Posto") << alias + p + QStringLiteral("Cijena")
+          << alias + p + QStringLiteral("Iznos");
+    }
+    return s.join(QStringLiteral(", "));
+}
+
+const char* const kStupciZaglavlja =
+    "z.URBroj, z.URDatum, z.URDatumDokumenta, z.URKnjigaID, z.URNeoporezivo, z.UROsnovica0, z.UROsnovica22, "
+    "z.UROsnovica10, z.UROsnovica23, z.URPretporez22MSO, z.URPretporez22NMSO, z.URPretporez10MSO, "
+    "z.URPretporez10NMSO, z.URPretporez23MSO, z.URPretporez23NMSO, z.NabavniIznos";
+const char* const kStupciStavke =
+    "s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaValutaID, s.UlaznaCijenaTecaj, s.PovratnaNaknadaCijena, "
+    "s.PovratnaNaknadaIznos, s.RUCPosto, s.RUCCijena, s.RUCIznos, s.ProdajnaCijenaBezPDVa, "
+    "s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, s.UlazniKaloPostotak, "
+    "s.UlaznaVlagaZitaPosto, s.PostotakPrimjeseZita, s.IzlaznaKolicinaZita";
+
+// The item fields the user types, with the link each one is.
+struct PoljeLanca {
+    const char* polje;
+    Karika karika;
+};
+const PoljeLanca kPoljaLanca[] = {
+    {"UlaznaKolicina", Karika::Kolicina},
+    {"UlaznaCijenaUStranojValuti", Karika::CijenaUStranojValuti},
+    {"UlaznaCijenaTecaj", Karika::Tecaj},
+    {"UlaznaCijena", Karika::Cijena},
+    {"UlazniRabatPosto", Karika::RabatPosto},
+    {"UlazniRabatCijena", Karika::RabatCijena},
+    {"UlazniRabatIznos", Karika::RabatIznos},
+    {"UlaznaCijenaBezPDVa", Karika::CijenaBezPDVa},
+    {"UlazniIznosBezPDVa", Karika::IznosBezPDVa},
+    {"UlaznaCijenaSPDVom", Karika::CijenaSPDVom},
+    {"UlazniIznosSPDVom", Karika::IznosSPDVom},
+    {"PovratnaNaknadaCijena", Karika::PovratnaNaknadaCijena},
+    {"PovratnaNaknadaIznos", Karika::PovratnaNaknadaIznos},
+    {"RUCPosto", Karika::RUCPosto},
+    {"RUCCijena", Karika::RUCCijena},
+    {"RUCIznos", Karika::RUCIznos},
+    {"ProdajnaCijenaBezPDVa", Karika::ProdajnaCijenaBezPDVa},
+    {"ProdajniIznosBezPDVa", Karika::ProdajniIznosBezPDVa},
+    {"ProdajnaCijenaSPDVom", Karika::ProdajnaCijenaSPDVom},
+    {"ProdajniIznosSPDVom", Karika::ProdajniIznosSPDVom},
+};
+
+bool postotnaKarika(Karika k) {
+    return k == Karika::RabatPosto || k == Karika::TrosakPosto || k == Karika::RUCPosto || k == Karika::Tecaj;
+}
+
+} // namespace
+
+TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
+                                         const QString& vrijednostFiltera)
+    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {
+    setObjectName(QStringLiteral("frmNabavaKnjizenje"));
+    // The kind list carries the marks the ribbon's conditions and the print read.
+    QString vrste = qFilter->SQL.Text();
+    vrste.replace(
+        QStringLiteral(" FROM FakturiranjeDokumenti d "),
+        QStringLiteral(", ISNULL(d.InterniPrijemniList, 0) AS InterniPrijemniList, "
+                       "ISNULL(d.DokumentJeKomisioniPrijemniList, 0) AS KomisioniPrijemniList, "
+                       "ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS NeAzurirajCijenuUProdajnomCjeniku, "
+                       "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
+                       "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, "
+                       "ISNULL(d.ZaRepromaterijalNeIzracunavajProdajnuCijenu, 0) AS "
+                       "ZaRepromaterijalNeIzracunavajProdajnuCijenu FROM FakturiranjeDokumenti d "));
+    PostaviUpitVrsta(vrste);
+    QString zaglavlja = qZaglavlja->SQL.Text();
+    zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
+                      QStringLiteral(", %1, %2 FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja")
+                          .arg(QLatin1String(kStupciZaglavlja), stupciTroskova(QStringLiteral("z."))));
+    qZaglavlja->SQL.SetText(zaglavlja);
+    QString stavke = qStavke->SQL.Text();
+    stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
+                   QStringLiteral(", %1, %2 FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r")
+                       .arg(QLatin1String(kStupciStavke), stupciTroskova(QStringLiteral("s."))));
+    qStavke->SQL.SetText(stavke);
+    // The columns added here stay out of the grids except the selling figures.
+    const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
+    qZaglavlja->AfterOpen = [this, zaglavljaOtvorena](ado::TDataSet& d) {
+        zaglavljaOtvorena(d);
+        for (const QString& f : QString::fromLatin1(kStupciZaglavlja).split(QStringLiteral(", ")) +
+                                    stupciTroskova(QString()).split(QStringLiteral(", ")))
+            d.FieldByName(f.startsWith(QLatin1String("z.")) ? f.mid(2) : f).SetVisible(false);
+        d.FieldByName("URBroj").SetDisplayLabel(QStringLiteral("UR - Broj"));
+        d.FieldByName("URBroj").SetVisible(true);
+    };
+    const auto stavkeOtvorene = qStavke->AfterOpen;
+    qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
+        stavkeOtvorene(d);
+        for (const QString& f : QString::fromLatin1(kStupciStavke).split(QStringLiteral(", ")) +
+                                    stupciTroskova(QString()).split(QStringLiteral(", ")))
+            d.FieldByName(f.startsWith(QLatin1String("s.")) ? f.mid(2) : f).SetVisible(false);
+        for (int i = 0; i < kBrojTroskova; ++i) {
+            const Trosak t = static_cast<Trosak>(i);
+            const QString naslov = QStringLiteral("T. ") + NazivTroska(t);
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Posto"))
+                .SetDisplayLabel(naslov + QStringLiteral(" %"));
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Cijena")).SetDisplayLabel(naslov);
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Iznos"))
+                .SetDisplayLabel(naslov + QStringLiteral(" - iznos"));
+        }
+        for (auto [f, n] : {std::pair{"RUCPosto", "RUC %"}, std::pair{"ProdajnaCijenaSPDVom", "MPC"},
+                            std::pair{"ProdajniIznosSPDVom", "Prodajni iznos s PDV-om"}}) {
+            d.FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(n));
+            d.FieldByName(QLatin1String(f)).SetVisible(true);
+        }
+    };
+
+    // The incoming invoice and the header's dependent costs.
+    dbeURBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "URBroj", "Račun broj:");
+    meURDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "URDatum", "Datum računa:");
+    dbeUROsnovica22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica22", "Osnovica 25%:");
+    dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");
+    dbeNabavniIznos = Edit(pnlZaglavljaUnos, dsZaglavlja, "NabavniIznos", "Nabavni iznos:");
+    dbeNabavniIznos->setReadOnly(true);
+    btZavisniTroskovi =
+        Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Zavisni troškovi: ..."), pnlZaglavljaUnos));
+    btZavisniTroskovi->setObjectName(QStringLiteral("btZavisniTroskovi"));
+    btZavisniTroskovi->setAutoDefault(false);
+    On(btZavisniTroskovi, &QPushButton::clicked, this, [this] { btZavisniTroskoviClick(true); });
+
+    // The item: the supplier price as a field of the chain, the selling side and the costs.
+    auto* brojke = qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout());
+    brojke->setRowVisible(edtCijena, false);
+    dbeUlaznaCijena = new framework::TDBEdit(pnlUlazniBrojke);
+    dbeUlaznaCijena->setObjectName(QStringLiteral("dbeUlaznaCijena"));
+    dbeUlaznaCijena->SetDataSource(dsStavke);
+    dbeUlaznaCijena->SetDataField(QStringLiteral("UlaznaCijena"));
+    brojke->insertRow(0, QStringLiteral("Cijena:"), dbeUlaznaCijena);
+    btnZavisniTroskovi =
+        Row(pnlUlazniBrojke, new QPushButton(QStringLiteral("Zavisni troškovi: ..."), pnlUlazniBrojke));
+    btnZavisniTroskovi->setObjectName(QStringLiteral("btnZavisniTroskovi"));
+    btnZavisniTroskovi->setAutoDefault(false);
+    On(btnZavisniTroskovi, &QPushButton::clicked, this, [this] { btZavisniTroskoviClick(false); });
+    dbeRUCPosto = Edit(pnlUlazniBrojke, dsStavke, "RUCPosto", "RUC %:");
+    dbeRUCCijena = Edit(pnlUlazniBrojke, dsStavke, "RUCCijena", "RUC po jedinici:");
+    dbeProdajnaCijenaBezPDVa =
+        Edit(pnlUlazniBrojke, dsStavke, "ProdajnaCijenaBezPDVa", "Prodajna cijena bez PDV-a:");
+    dbeProdajnaCijenaSPDVom =
+        Edit(pnlUlazniBrojke, dsStavke, "ProdajnaCijenaSPDVom", "Prodajna cijena s PDV-om:");
+    btnUnosProdajniRabat = Row(pnlUlazniBrojke, new QPushButton(QStringLiteral(">"), pnlUlazniBrojke));
+    btnUnosProdajniRabat->setObjectName(QStringLiteral("btnUnosProdajniRabat"));
+    btnUnosProdajniRabat->setToolTip(QStringLiteral("Unos prodajnog rabata"));
+    btnUnosProdajniRabat->setAutoDefault(false);
+    On(btnUnosProdajniRabat, &QPushButton::clicked, this, [this] { btnUnosProdajniRabatClick(); });
+    btnKaloZita = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("<"), pnlStavkeUnos));
+    btnKaloZita->setObjectName(QStringLiteral("btnKaloZita"));
+    btnKaloZita->setToolTip(QStringLiteral("SUŠENJE ŽITA - unos količine i kala"));
+    btnKaloZita->setAutoDefault(false);
+    btnKaloZita->setVisible(framework::dokumentServisi().PodatakRadneOrganizacije(
+                                QStringLiteral("SusenjeZita")) == QLatin1String("True"));
+    On(btnKaloZita, &QPushButton::clicked, this, [this] { btnKaloZitaClick(); });
+    auto* dodatnoStavke = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Dodatno"), pnlStavkeUnos));
+    dodatnoStavke->setObjectName(QStringLiteral("btnDodatnoStavke"));
+    dodatnoStavke->setAutoDefault(false);
+    On(dodatnoStavke, &QPushButton::clicked, this, [this] {
+        TfrmNabavaKnjizenjeDodatno dlg(this, dsStavke, true);
+        framework::ShowModal(dlg);
+    });
+    auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
+    dodatno->setObjectName(QStringLiteral("btnDodatno"));
+    dodatno->setAutoDefault(false);
+    On(dodatno, &QPushButton::clicked, this, [this] {
+        TfrmNabavaKnjizenjeDodatno dlg(this, dsZaglavlja, false);
+        framework::ShowModal(dlg);
+    });
+    pnlZadnjaCijena = Row(pnlStavkeUnos, new QGroupBox(QStringLiteral("Zadnja cijena"), pnlStavkeUnos));
+    pnlZadnjaCijena->setObjectName(QStringLiteral("pnlZadnjaCijena"));
+    lblZadnjaCijena = new QLabel(pnlZadnjaCijena);
+    lblZadnjaCijena->setObjectName(QStringLiteral("lblZadnjaCijena"));
+    (new QFormLayout(pnlZadnjaCijena))->addRow(lblZadnjaCijena);
+}
+
+UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
+    UvjetiLanca u;
+    u.partnerIzvanPDVa = ppNijeUSustavuPDVa;
+    u.subjektUPDVu = roUSustavuPDV;
+    u.decimaleProdajne = 2;
+    return u;
+}
+
+void TfrmNabavaKnjizenje::upisiStavku(const CijeneStavke& c) {
+    const bool staroGo = Go;
+    Go = false;
+    try {
+        UpisiCijeneUSlog(*qStavke, c);
+    } catch (...) {
+        Go = staroGo;
+        throw;
+    }
+    Go = staroGo;
+}
+
+void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
+    if (!Go || uPromjeni_ || !ado::InEditModes(qStavke->State()))
+        return;
+    uPromjeni_ = true;
+    try {
+        roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(),
+                                                    qZaglavlja->FieldByName("Datum").AsDateTime());
+        CijeneStavke c = CijeneIzSloga(*qStavke);
+        LanacNabavneCijene lanac(c, uvjeti());
+        QString polje;
+        for (const PoljeLanca& p : kPoljaLanca)
+            if (p.karika == k)
+                polje = QLatin1String(p.polje);
+        if (k == Karika::TrosakPosto || k == Karika::TrosakCijena || k == Karika::TrosakIznos)
+            polje = PrefiksTroska(t) + (k == Karika::TrosakPosto    ? QStringLiteral("Posto")
+                                        : k == Karika::TrosakCijena ? QStringLiteral("Cijena")
+                                                                    : QStringLiteral("Iznos"));
+        const ado::TField& f = qStavke->FieldByName(polje);
+        if (postotnaKarika(k))
+            lanac.UpisiPosto(k, f.AsFloat(), t);
+        else
+            lanac.Upisi(k, f.AsCurrency(), t);
+        upisiStavku(c);
+    } catch (...) {
+        uPromjeni_ = false;
+        throw;
+    }
+    uPromjeni_ = false;
+}
+
+void TfrmNabavaKnjizenje::vratiHandlereStavki() {
+    if (!qStavke->Active())
+        return;
+    for (const PoljeLanca& p : kPoljaLanca) {
+        const Karika k = p.karika;
+        qStavke->FieldByName(QLatin1String(p.polje)).OnChange = [this, k](ado::TField&) {
+            PromjenaStavke(k);
+        };
+    }
+    for (int i = 0; i < kBrojTroskova; ++i) {
+        const Trosak t = static_cast<Trosak>(i);
+        const QString p = PrefiksTroska(t);
+        qStavke->FieldByName(p + QStringLiteral("Posto")).OnChange = [this, t](ado::TField&) {
+            PromjenaStavke(Karika::TrosakPosto, t);
+        };
+        qStavke->FieldByName(p + QStringLiteral("Cijena")).OnChange = [this, t](ado::TField&) {
+            PromjenaStavke(Karika::TrosakCijena, t);
+        };
+        qStavke->FieldByName(p + QStringLiteral("Iznos")).OnChange = [this, t](ado::TField&) {
+            PromjenaStavke(Karika::TrosakIznos, t);
+        };
+    }
+    // The typed input VAT rate: a rate that is none of the Croatian ones is questioned, not refused.
+    qStavke->FieldByName("PorezNaDodanuVrijednostPosto").OnChange = nullptr;
+    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { promjenaRobe(); };
+}
+
+void TfrmNabavaKnjizenje::vratiHandlereZaglavlja() {
+    TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
+    if (!qZaglavlja->Active())
+        return;
+    for (int i = 0; i < kBrojTroskova; ++i) {
+        const Trosak t = static_cast<Trosak>(i);
+        const QString p = PrefiksTroska(t);
+        const char* const polja[3] = {"Posto", "Cijena", "Iznos"};
+        for (int k = 0; k < 3; ++k)
+            qZaglavlja->FieldByName(p + QLatin1String(polja[k])).OnChange = [this, t, k](ado::TField&) {
+                PromjenaTroskaZaglavlja(t, k);
+            };
+    }
+    qZaglavlja->FieldByName("URUkupniIznos").OnChange = [this](ado::TField&) { PromjenaUkupnogIznosa(); };
+}
+
+void TfrmNabavaKnjizenje::PromjenaTroskaZaglavlja(Trosak t, int polje) {
+    if (uPromjeni_ || !ado::InEditModes(qZaglavlja->State()))
+        return;
+    uPromjeni_ = true;
+    try {
+        const QString p = PrefiksTroska(t);
+        ZavisniTrosak z{qZaglavlja->FieldByName(p + QStringLiteral("Posto")).AsFloat(),
+                        qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).AsCurrency(),
+                        qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).AsCurrency()};
+        const PoljeTroska pt = static_cast<PoljeTroska>(polje);
+        const long double v = pt == PoljeTroska::Posto    ? static_cast<long double>(z.posto)
+                              : pt == PoljeTroska::Cijena ? LanacNabavneCijene::Broj(z.cijena)
+                                                          : LanacNabavneCijene::Broj(z.iznos);
+        UpisiTrosakZaglavlja(z, t, pt, v, qZaglavlja->FieldByName("NabavniIznos").AsCurrency());
+        qZaglavlja->FieldByName(p + QStringLiteral("Posto")).SetAsFloat(static_cast<double>(z.posto));
+        qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).SetAsCurrency(z.cijena);
+        qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).SetAsCurrency(z.iznos);
+    } catch (...) {
+        uPromjeni_ = false;
+        throw;
+    }
+    uPromjeni_ = false;
+}
+
+void TfrmNabavaKnjizenje::PromjenaUkupnogIznosa() {
+    if (uPromjeni_ || !ado::InEditModes(qZaglavlja->State()))
+        return;
+    uPromjeni_ = true;
+    try {
+        auto f = [this](const char* n) -> ado::TField& { return qZaglavlja->FieldByName(QLatin1String(n)); };
+        UlazniRacun r;
+        r.URUkupniIznos = f("URUkupniIznos").AsCurrency();
+        r.URNeoporezivo = f("URNeoporezivo").AsCurrency();
+        r.UROsnovica0 = f("UROsnovica0").AsCurrency();
+        r.UROsnovica10 = f("UROsnovica10").AsCurrency();
+        r.URPretporez10MSO = f("URPretporez10MSO").AsCurrency();
+        r.URPretporez10NMSO = f("URPretporez10NMSO").AsCurrency();
+        const bool uPDVu = funkcije::USustavuPDVaNaDan(*qZaglavlja->Connection(), radnaOrganizacija(),
+                                                       f("Datum").AsDateTime());
+        RazdijeliUkupniIznos(r, f("Datum").AsDate(), uPDVu);
+        f("UROsnovica22").SetAsCurrency(r.UROsnovica22);
+        f("URPretporez22MSO").SetAsCurrency(r.URPretporez22MSO);
+        f("URPretporez22NMSO").SetAsCurrency(r.URPretporez22NMSO);
+        f("UROsnovica23").SetAsCurrency(r.UROsnovica23);
+        f("URPretporez23MSO").SetAsCurrency(r.URPretporez23MSO);
+        f("URPretporez23NMSO").SetAsCurrency(r.URPretporez23NMSO);
+        f("NabavniIznos").SetAsCurrency(r.NabavniIznos());
+        // Costs given as a percentage follow the new invoice value.
+        for (int i = 0; i < kBrojTroskova; ++i) {
+            const QString p = PrefiksTroska(static_cast<Trosak>(i));
+            const double posto = qZaglavlja->FieldByName(p + QStringLiteral("Posto")).AsFloat();
+            if (posto == 0)
+                continue;
+            const Currency c =
+                LanacNabavneCijene::ZaokruziNa(4, posto / 100 * LanacNabavneCijene::Broj(r.NabavniIznos()));
+            qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).SetAsCurrency(c);
+            qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).SetAsCurrency(c);
+        }
+    } catch (...) {
+        uPromjeni_ = false;
+        throw;
+    }
+    uPromjeni_ = false;
+}
+
+void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
+    const bool staroGo = Go;
+    Go = false;
+    CijeneStavke c;
+    // A new item takes the header's cost percentages: the invoice's costs spread by item value.
+    for (int i = 0; i < kBrojTroskova; ++i)
+        c.troskovi[i].posto =
+            qZaglavlja->FieldByName(PrefiksTroska(static_cast<Trosak>(i)) + QStringLiteral("Posto"))
+                .AsFloat();
+    UpisiCijeneUSlog(d, c);
+    Go = staroGo;
+    pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
+    lblZadnjaCijena->clear();
+}
+
+void TfrmNabavaKnjizenje::promjenaRobe() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    if (roba.isEmpty()) {
+        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
+        lblZadnjaCijena->clear();
+        return;
+    }
+    auto& conn = *qStavke->Connection();
+    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
+    ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(
+        QStringLiteral("SELECT r.PorezNaDodanuVrijednostID, "
+                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+                       "r.PorezNaDodanuVrijednostID "
+                       " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
+                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+                       " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
+                       "LIMIT 1) AS UlazniPorez "
+                       "FROM FakturiranjeRoba r WHERE r.ID = :id"));
+    r.Parameters.ParamByName("datum").SetValue(datum);
+    r.Parameters.ParamByName("id").SetValue(guidNabave(roba));
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    const PravilaNabavnogDokumenta pravila(conn);
+    CijeneStavke c = CijeneIzSloga(*qStavke);
+    c.PorezNaDodanuVrijednostPosto = r.FieldByName("Porez").AsFloat();
+    c.NoviUlazniPDVPosto = r.FieldByName("UlazniPorez").IsNull() ? r.FieldByName("Porez").AsFloat()
+                                                                 : r.FieldByName("UlazniPorez").AsFloat();
+    if (c.UlaznaKolicina == Currency())
+        c.UlaznaKolicina = Currency::fromInt(1);
+    // The last receipt of the goods in this unit and kind gives the supplier price and discount; the
+    // price list's current price stays the selling price.
+    ZadnjaCijena z;
+    try {
+        z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
+                                                  datum.date(), qStavke->FieldByName("ID").AsString());
+    } catch (const std::exception& e) {
+        // The item is filled on without the last receipt.
+        ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
+                    QString::fromUtf8(e.what()));
+    }
+    const Currency cjenik = pravila.CijenaIzCjenika(pj, roba);
+    if (z.nadjena) {
+        c.UlaznaCijena = z.UlaznaCijena;
+        c.UlazniRabatPosto = z.UlazniRabatPosto;
+        c.UlaznaCijenaBezPDVa = z.UlaznaCijenaBezPDVa;
+        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena (stavke)"));
+        lblZadnjaCijena->setText(
+            QStringLiteral("%1: cijena %2, rabat %3%, nabavna %4, RUC %5%, MPC %6")
+                .arg(z.datum.toString(QStringLiteral("d.M.yyyy.")), shell::FormatirajIznos(z.UlaznaCijena, 4),
+                     shell::FormatirajIznos(static_cast<long double>(z.UlazniRabatPosto), 2),
+                     shell::FormatirajIznos(z.UlaznaNabavnaCijena, 4),
+                     shell::FormatirajIznos(static_cast<long double>(z.RUCPosto), 2),
+                     shell::FormatirajIznos(z.ProdajnaCijenaSPDVom, 2)));
+    } else if (cjenik != Currency()) {
+        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena (cjenik)"));
+        lblZadnjaCijena->setText(QStringLiteral("MPC ") + shell::FormatirajIznos(cjenik, 2));
+    } else {
+        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
+        lblZadnjaCijena->clear();
+    }
+    if (cjenik != Currency())
+        c.ProdajnaCijenaSPDVom = cjenik;
+    const bool staroGo = Go;
+    Go = false;
+    qStavke->FieldByName("PorezNaDodanuVrijednostID")
+        .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
+    Go = staroGo;
+    roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum);
+    LanacNabavneCijene lanac(c, uvjeti());
+    lanac.Preracunaj();
+    if (cjenik != Currency())
+        lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
+    upisiStavku(c);
+}
+
+void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    // The stock line's own price edit is not the purchase item's: the chain is already in the row.
+    framework::TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
+    if (!StatusKnjizenjaOK())
+        ado::Abort();
+    const CijeneStavke c = CijeneIzSloga(d);
+    const sales::Odbijanje o =
+        PravilaNabavnogDokumenta::ProvjeriStavku(d.FieldByName("RobaID").AsString(), c);
+    if (o)
+        odbij(o.poruka, o.polje == QLatin1String("RobaID") ? static_cast<QWidget*>(leRobaNaziv)
+                                                           : static_cast<QWidget*>(dbeKolicina));
+    const bool staroGo = Go;
+    Go = false;
+    d.FieldByName("RobaNaziv")
+        .SetValue(framework::Skalar(*qStavke->Connection(),
+                                    "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
+                                    {{"id", guidNabave(d.FieldByName("RobaID").AsString())}}));
+    for (const char* f :
+         {"IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "UlazniIznos", "IzlaznaKolicina"})
+        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    if (ulazni())
+        d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());
+    Go = staroGo;
+}
+
+void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    const QString id = d.FieldByName("ID").AsString();
+    TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
+    if (klasa() == QLatin1String("Inventura"))
+        return;
+    auto& conn = *qStavke->Connection();
+    const bool neAzuriraj =
+        framework::Skalar(
+            conn,
+            "SELECT ISNULL(NeAzurirajCijenuUProdajnomCjeniku, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
+            {{"id", guidNabave(qFilter->FieldByName("ID").AsString())}})
+            .toInt() == 1;
+    if (neAzuriraj)
+        return;
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    PravilaNabavnogDokumenta pravila(conn);
+    const auto sukob = pravila.ProvjeriCijenuUCjeniku(pj, id);
+    const QString stara = shell::FormatirajIznos(sukob.cijenaSPDV, 2) + QStringLiteral(" (") +
+                          shell::FormatirajIznos(sukob.cijena, 2) + QStringLiteral(")");
+    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    const bool razlikaSPDV = sukob.cijenaSPDV.roundedTo(2) != nova.roundedTo(2);
+    switch (sukob.vrsta) {
+    case PravilaNabavnogDokumenta::SukobCijene::Kasnija:
+        // A later receipt set the current price: this one does not replace it.
+        if (razlikaSPDV)
+            ShowMessage(
+                QStringLiteral("INFO:\r\n\r\nOvom promjenom niste promijenili trenutnu prodajnu cijenu koja "
+                               "iznosi: ") +
+                stara);
+        return;
+    case PravilaNabavnogDokumenta::SukobCijene::IstiDatum:
+        if (!framework::AskedYes(
+                QStringLiteral(
+                    "Pozor!\r\nPostoji cijena sa istim datumom u cjeniku.\r\nTrenutna prodajna cijena je: ") +
+                stara + QStringLiteral("\r\nŽelite da cijena s ove primke: ") +
+                shell::FormatirajIznos(nova, 2) + QStringLiteral(" (") +
+                shell::FormatirajIznos(d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 2) +
+                QStringLiteral(")\r\npostane nova prodajna cijena u cjeniku?")))
+            return;
+        break;
+    case PravilaNabavnogDokumenta::SukobCijene::Ranija:
+        if (razlikaSPDV)
+            ShowMessage(QStringLiteral("Promijenili ste dosadašnju prodajnu cijenu!\r\nStara cijena: ") +
+                        shell::FormatirajIznos(sukob.cijenaSPDV, 2) +
+                        QStringLiteral("     -     NOVA cijena: ") + shell::FormatirajIznos(nova, 2));
+        break;
+    case PravilaNabavnogDokumenta::SukobCijene::Nema:
+        break;
+    }
+    pravila.ZapisiCijenuUCjenik(radnaOrganizacija(), pj, id);
+}
+
+void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
+    if (klasa() != QLatin1String("Prijemni list")) {
+        TfrmSkladisnoKnjizenje::mnuKnjiziUFinancijskoClick();
+        return;
+    }
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    const QString status = qZaglavlja->FieldByName("StatusKnjizenja").AsString();
+    if (!status.isEmpty() && status != QLatin1String("Z") && status != QLatin1String("R"))
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    const bool racun =
+        framework::Skalar(
+            conn,
+            "SELECT ISNULL(KnjizenjePrijemniListoviUlazniRacun, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
+            {{"id", guidNabave(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
+            .toInt() == 1;
+    if (racun) {
+        // Every missing piece of the invoice is named before the command ends.
+        const std::pair<const char*, const char*> potrebno[] = {
+            {"URKnjigaID", "Knjiženje nije omogućeno: nije definirana knjiga ulaznih računa!"},
+            {"URDatum", "Knjiženje nije omogućeno - nije upisan datum knjiženja u knjigu ulaznog računa!"},
+            {"URDatumDokumenta", "Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog računa!"},
+            {"URUkupniIznos", "Knjiženje nije omogućeno - nije upisan ukupan iznos računa u knjigu URA!"}};
+        bool nedostaje = false;
+        for (const auto& [polje, poruka] : potrebno)
+            if (qZaglavlja->FieldByName(QLatin1String(polje)).IsNull()) {
+                ShowMessage(QString::fromUtf8(poruka));
+                nedostaje = true;
+            }
+        if (nedostaje)
+            return;
+    }
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true))
+        return;
+    funkcije::ZahtjevKnjizenja z;
+    z.ZaglavljeID = qZaglavlja->FieldByName("ID").AsString();
+    z.DokumentID = qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();
+    z.PrikaziPoruke = true;
+    z.OdDatuma = z.DoDatuma = qZaglavlja->FieldByName("Datum").AsDate();
+    // The receipt notes' run of the general ledger; unset, it names itself and nothing is posted.
+    const int proknjizeno =
+        funkcije::RutineKnjizenja::instance().Pokreni(QStringLiteral("KnjiziPrijemneListove"), z);
+    if (proknjizeno < 1) {
+        ShowMessage(QStringLiteral("Prijemni list nije proknjižen."));
+        return;
+    }
+    ShowMessage(QStringLiteral("Prijemni list je proknjižen."));
+    osvjeziZaglavlja();
+}
+
+void TfrmNabavaKnjizenje::btnPregledClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Nabava"), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    const QString naziv = qFilter->FieldByName("Naziv").AsString();
+    const PravilaNabavnogDokumenta p(*qZaglavlja->Connection());
+    framework::RepBegin(1, false);
+    framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
+    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv));
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    framework::RepEnd(this, false);
+}
+
+void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {
+    TfrmNabavaKnjizenjeTroskovi dlg(this, zaglavlje ? dsZaglavlja : dsStavke, !zaglavlje);
+    framework::ShowModal(dlg);
+}
+
+void TfrmNabavaKnjizenje::btnUnosProdajniRabatClick() {
+    if (!qStavke->Active())
+        return;
+    const double rabat =
+        framework::Skalar(
+            *qStavke->Connection(),
+            "SELECT ISNULL(k.KlasifikatorRabat, 0) FROM FakturiranjeRoba r JOIN FakturiranjeKlasifikatori k "
+            "ON k.ID = r.KlasifikatorID WHERE r.ID = :id",
+            {{"id", guidNabave(qStavke->FieldByName("RobaID").AsString())}})
+            .toDouble();
+    TfrmNabavaKnjizenjeUnosProdajniRabat dlg(this, qStavke->FieldByName("ProdajnaCijenaSPDVom").AsFloat(),
+                                             rabat);
+    if (framework::ShowModal(dlg) == framework::mrOk && ado::InEditModes(qStavke->State()))
+        qStavke->FieldByName("ProdajnaCijenaSPDVom")
+            .SetAsCurrency(LanacNabavneCijene::ZaokruziNa(2, dlg.CijenaSPDVom()));
+    dbeRabatPosto->setFocus();
+}
+
+void TfrmNabavaKnjizenje::btnKaloZitaClick() {
+    if (!qStavke->Active() || !ado::InEditModes(qStavke->State()))
+        return;
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaZito"));
+    r.SetConnection(qStavke->Connection());
+    r.SQL.SetText(QStringLiteral("SELECT ISNULL(r.PostotakOsusenogZita, 0) AS PostotakOsusenogZita, "
+                                 "ISNULL(r.UlazniKaloSusenjaZitaPosto, 0) "
+                                 "AS UlazniKalo, ISNULL(r.IzlazniKaloSusenjaZitaPosto, 0) AS IzlazniKalo, "
+                                 "ISNULL(r.KaloKodPovrata, 0) AS "
+                                 "KaloKodPovrata, jm.Oznaka AS JedinicaMjere FROM FakturiranjeRoba r LEFT "
+                                 "JOIN FakturiranjeJediniceMjere jm "
+                                 "ON jm.ID = r.JedinicaMjereID WHERE r.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(guidNabave(qStavke->FieldByName("RobaID").AsString()),
+                                            ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    const SusenjeRobe roba{r.FieldByName("PostotakOsusenogZita").AsFloat(),
+                           r.FieldByName("UlazniKalo").AsFloat(), r.FieldByName("IzlazniKalo").AsFloat()};
+    TfrmNabavaKnjizenjeUnosUlazneKolicineZita dlg(this, dsStavke, roba,
+                                                  r.FieldByName("KaloKodPovrata").AsFloat(),
+                                                  r.FieldByName("JedinicaMjere").AsString());
+    framework::ShowModal(dlg);
+}
+
+} // namespace purchasing

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "goods/purchasing/LanacNabavneCijene.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+
+class QGroupBox;
+
+namespace purchasing {
+
+// "Knjiženje" of purchase documents: receipt notes from suppliers with their incoming-invoice
+// data, internal and commission receipts, returns, inventory entry and the production receipts,
+// on the stock form with the purchasing profile. It adds the invoice data and the dependent costs
+// of the header, and on the item the whole price chain, the dependent costs, the margin and the
+// selling price, the last prices and the price list written after a saved item. The figures
+// come from LanacNabavneCijene, the checks and writes from PravilaNabavnogDokumenta.
+class TfrmNabavaKnjizenje : public goods::TfrmSkladisnoKnjizenje {
+    Q_OBJECT
+public:
+    TfrmNabavaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+
+    // The header's invoice data.
+    framework::TDBEdit* dbeURBroj;
+    framework::TKWDateEdit* meURDatum;
+    framework::TDBEdit* dbeUROsnovica22;
+    framework::TDBEdit* dbeURPretporez22;
+    framework::TDBEdit* dbeNabavniIznos;
+    QPushButton* btZavisniTroskovi;
+    // The item's chain beyond the stock line.
+    framework::TDBEdit* dbeUlaznaCijena;
+    framework::TDBEdit* dbeRUCPosto;
+    framework::TDBEdit* dbeRUCCijena;
+    framework::TDBEdit* dbeProdajnaCijenaBezPDVa;
+    framework::TDBEdit* dbeProdajnaCijenaSPDVom;
+    QPushButton* btnZavisniTroskovi;
+    QPushButton* btnUnosProdajniRabat;
+    QPushButton* btnKaloZita;
+    QGroupBox* pnlZadnjaCijena;
+    QLabel* lblZadnjaCijena;
+
+    // The chain run for the link the user typed into the current item.
+    void PromjenaStavke(Karika k, Trosak t = Trosak::Transport);
+    // A header cost or the invoice total typed.
+    void PromjenaTroskaZaglavlja(Trosak t, int polje);
+    void PromjenaUkupnogIznosa();
+
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void mnuKnjiziUFinancijskoClick() override;
+    void btnPregledClick() override;
+    void btZavisniTroskoviClick(bool zaglavlje);
+    void btnUnosProdajniRabatClick();
+    void btnKaloZitaClick();
+
+protected:
+    void vratiHandlereStavki() override;
+    void vratiHandlereZaglavlja() override;
+
+private:
+    UvjetiLanca uvjeti() const;
+    void promjenaRobe();
+    void upisiStavku(const CijeneStavke& c);
+    bool uPromjeni_ = false;
+};
+
+} // namespace purchasing

@@ -1,0 +1,68 @@
+#pragma once
+
+// The purchase form's small modal dialogs: the extra texts of the header or of the item (one
+// dialog described twice), the sales-discount calculator of the item's selling price, and the
+// grain quantity of an item received by weight.
+
+#include "framework/ModalResult.h"
+#include "goods/purchasing/ProdajniRabat.h"
+#include "goods/purchasing/SusenjeZita.h"
+
+#include <QStringList>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace ado {
+class TDataSet;
+class TDataSource;
+} // namespace ado
+
+namespace purchasing {
+
+// "Nabava - Knjiženje - Dodatno" (the header's "Opis:" and "Napomena:") and "Nabava - Knjiženje
+// - Stavke - Dodatno" (the item's "Datum usluge:", "Opis:", "Napomena:"), bound to the opener's data.
+class TfrmNabavaKnjizenjeDodatno : public framework::TModalDialog {
+    Q_OBJECT
+public:
+    TfrmNabavaKnjizenjeDodatno(QWidget* owner, ado::TDataSource* ds, bool stavke);
+};
+
+// "Unos prodajnog rabata": the selling price with VAT, the discount and the price after it.
+class TfrmNabavaKnjizenjeUnosProdajniRabat : public framework::TModalDialog {
+    Q_OBJECT
+public:
+    TfrmNabavaKnjizenjeUnosProdajniRabat(QWidget* owner, long double cijenaSPDVom, long double rabat);
+    QLineEdit* edtCijenaSPDVom;
+    QLineEdit* edtRabat;
+    QLineEdit* edtCijenaSRabatom;
+    // The selling price the dialog comes to.
+    long double CijenaSPDVom() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ProdajniRabat procitaj() const;
+    void prikazi(const ProdajniRabat& r);
+};
+
+// "SUŠENJE ŽITA - unos količine i kala" over the current item; cancelled, the item's six values
+// return to what they were.
+class TfrmNabavaKnjizenjeUnosUlazneKolicineZita : public framework::TModalDialog {
+    Q_OBJECT
+public:
+    TfrmNabavaKnjizenjeUnosUlazneKolicineZita(QWidget* owner, ado::TDataSource* stavke,
+                                              const SusenjeRobe& roba, long double kaloKodPovrata,
+                                              const QString& jedinicaMjere);
+    void IzracunajKolicinuZita();
+    void done(int r) override;
+
+private:
+    ado::TDataSet& d_;
+    SusenjeRobe roba_;
+    KolicinaZita staro_;
+    bool zatvoren_ = false;
+};
+
+} // namespace purchasing

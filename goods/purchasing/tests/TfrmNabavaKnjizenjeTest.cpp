@@ -1,0 +1,335 @@
+// The purchase document form offscreen as a program user: a receipt note from a supplier with
+// its incoming invoice, a transport cost spread over three discounted items, selling prices by
+// margin, closed, posted through the ledger's run and printed, the price list following; the
+// header and items it refuses with nothing written. Figures are worked by hand.
+#include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include "framework/StatusKnjizenja.h"
+#include "framework/report/Cp1250.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using purchasing::TfrmNabavaKnjizenje;
+
+// With WELMO_SCREENSHOT_DIR set, the form as it stands is saved there.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1400, 900);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
+}
+
+class NabavaKnjizenje : public SkladisniDokumentFixture {
+protected:
+    QString prijemniListovi;
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        db().Execute(
+            "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja; "
+            "DELETE FROM NabavaPostavke");
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
+        db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
+                     " WHERE ID = " + lit(ro));
+        const QString klasa =
+            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
+        prijemniListovi = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
+                                      "VALUES ('Prijemni listovi', 'PL', " +
+                                      lit(klasa) + ", 1)");
+        db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+                         .arg(QDate::currentDate().year())
+                         .arg(rtl::QuotedStr(korisnikSkladista())));
+    }
+    void TearDown() override {
+        funkcije::RutineKnjizenja::instance().Ukloni("KnjiziPrijemneListove");
+        SkladisniDokumentFixture::TearDown();
+    }
+    TfrmNabavaKnjizenje* nabava() { return qobject_cast<TfrmNabavaKnjizenje*>(forma.data()); }
+    void otvoriNabavu() {
+        purchasing::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Nabava";
+        args.VrijednostFiltera = "Prijemni listovi";
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+        ASSERT_TRUE(nabava());
+        forma->show();
+        QApplication::setActiveWindow(forma);
+        // As the ribbon's "Prijemni list" action keeps the list to the plain receipt notes.
+        forma->postaviVrstuDokumenta(
+            "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
+            "Prijemni listovi", {});
+    }
+    void stavka(const QString& robaID, double kolicina, double cijena, double rabat, double ruc) {
+        ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+        postavi(s("RobaID"), robaID);
+        postavi(s("UlaznaKolicina"), kolicina);
+        postavi(s("UlaznaCijena"), cijena);
+        postavi(s("UlazniRabatPosto"), rabat);
+        postavi(s("RUCPosto"), ruc);
+        tipka(Qt::Key_F12);
+    }
+    // The stored chain of the goods' item, joined by "/".
+    QString lanac(const QString& robaID) {
+        return tekst(
+            "SELECT UlaznaKolicina || '/' || UlazniRabatCijena || '/' || UlaznaCijenaBezPDVa || '/' || "
+            "TTransportPosto || '/' || TTransportCijena || '/' || TTransportIznos || '/' || "
+            "UlaznaNabavnaCijena || '/' || UlaznaNabavnaCijenaIznos || '/' || RUCCijena || '/' || RUCPosto "
+            "|| '/' || ProdajnaCijenaBezPDVa || '/' || ProdajnaCijenaSPDVom || '/' || ProdajniIznosSPDVom "
+            "FROM FakturiranjeStavke WHERE RobaID = " +
+            lit(robaID));
+    }
+    QString izvjestaj() {
+        QFile f(framework::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+    }
+};
+
+TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedAndPrinted) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    EXPECT_EQ(forma->Caption(), QString::fromUtf8("Nabava - Knjiženje: Prijemni listovi"));
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URBroj"), "R-77/1");
+    // The invoice of 484,83: the 25 % base 387,864, its tax 96,966, the purchase value the base.
+    postavi(z("URUkupniIznos"), 484.83);
+    EXPECT_DOUBLE_EQ(z("UROsnovica22").AsFloat(), 387.864);
+    EXPECT_DOUBLE_EQ(z("URPretporez22MSO").AsFloat(), 96.966);
+    EXPECT_DOUBLE_EQ(z("NabavniIznos").AsFloat(), 387.864);
+    // Transport of 5 % of the purchase value.
+    postavi(z("TTransportPosto"), 5);
+    EXPECT_DOUBLE_EQ(z("TTransportCijena").AsFloat(), 19.3932);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // Each item takes the 5 %: 12,50 less 10 % = 11,25 + 0,5625 transport; 7,99 less 5 % = 7,5905 +
+    // 0,3795; 100 less 2 % = 98 + 4,90. The margins: 30 %, 25 %, 20 % of the cost, the selling price
+    // with VAT to the cent and the margin after it.
+    stavka(roba[0], 10, 12.5, 10, 30);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    tipka(Qt::Key_Plus);
+    stavka(roba[1], 4, 7.99, 5, 25);
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[2]);
+    postavi(s("UlaznaKolicina"), 2.5);
+    postavi(s("UlaznaCijena"), 100);
+    postavi(s("UlazniRabatPosto"), 2);
+    postavi(s("RUCPosto"), 20);
+    slika(*forma, "nabava-knjizenje-stavka.png");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    slika(*forma, "nabava-knjizenje-stavke.png");
+    EXPECT_EQ(
+        lanac(roba[0]).toStdString(),
+        "10.0000/1.2500/11.2500/5.000000/0.5625/5.6250/11.8125/118.1250/3.5475/30.0317/15.3600/19.2000/192.0000");
+    EXPECT_EQ(lanac(roba[1]).toStdString(),
+              "4.0000/0.3995/7.5905/5.000000/0.3795/1.5180/7.9700/31.8800/1.9900/24.9686/9.9600/12.4500/49.8000");
+    EXPECT_EQ(lanac(roba[2]).toStdString(), "2.5000/2.0000/98.0000/5.000000/4.9000/12.2500/102.9000/257.2500/"
+                                            "20.5800/20.0000/123.4800/154.3500/385.8750");
+    // The transport spread: 5,625 + 1,518 + 12,25 = 19,393 of the invoice's 19,3932.
+    EXPECT_EQ(tekst("SELECT sum(TTransportIznos) FROM FakturiranjeStavke"), "19.3930");
+    // Every saved item is the goods' current price in the unit's valid list, made for it.
+    EXPECT_EQ(tekst("SELECT string_agg(round(s.CijenaSPDV::numeric, 2)::text, ',' ORDER BY s.RedniBroj) FROM "
+                    "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.Vazeci = 1 AND z.PoslovnaJedinicaID = " +
+                    lit(pj) + " AND s.PrimkaID IS NOT NULL"),
+              "19.20,12.45,154.35");
+
+    // Closed, then posted: without the ledger's run the command names it and nothing changes.
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    slika(*forma, "nabava-knjizenje-zaglavlja.png");
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(seam.lastText().contains("KnjiziPrijemneListove")) << seam.lastText().toStdString();
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    funkcije::ZahtjevKnjizenja zatrazeno;
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        "KnjiziPrijemneListove", [&](const funkcije::ZahtjevKnjizenja& zk) {
+            zatrazeno = zk;
+            framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", zk.ZaglavljeID, "K");
+            return 1;
+        });
+    forma->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prijemni list je proknjižen."));
+    EXPECT_EQ(zatrazeno.ZaglavljeID, z("ID").AsString());
+    EXPECT_EQ(zatrazeno.DokumentID, prijemniListovi);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
+
+    // Printed with the invoice, the items' figures and the recapitulation.
+    forma->btnPregled->click();
+    ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+    const QString html = izvjestaj();
+    for (const char* dio :
+         {"Prijemni listovi br. 1", "Dobavljač d.d.", "R-77/1", "484,83", "Vijak M8", "192,00", "Matica M8",
+          "49,80", "Brtva", "385,88", "REKAPITULACIJA:", "Nabavna vrijednost:", "407,26",
+          "Ukupno zaduženje:", "627,68", "Zavisni troškovi:", "19,39"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+}
+
+// A kind that posts the invoice refuses a receipt whose invoice data is not complete, naming
+// every piece missing, and asks nothing of the ledger.
+TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrijemniListoviUlazniRacun = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    int pozvano = 0;
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        "KnjiziPrijemneListove", [&](const funkcije::ZahtjevKnjizenja&) { return ++pozvano; });
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URUkupniIznos"), 125);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    const int prije = seam.shown().size();
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    QStringList poruke;
+    for (int i = prije; i < seam.shown().size(); ++i)
+        poruke << seam.shown()[i].text;
+    EXPECT_EQ(
+        poruke,
+        QStringList({QString::fromUtf8("Knjiženje nije omogućeno: nije definirana knjiga ulaznih računa!"),
+                     QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum knjiženja u knjigu "
+                                       "ulaznog računa!"),
+                     QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog "
+                                       "računa!")}));
+    EXPECT_EQ(pozvano, 0);
+}
+
+// A second receipt of the same goods on the same day with another selling price asks before it
+// becomes the current price: No keeps the list as it was, Yes adds the new current row.
+TEST_F(NabavaKnjizenje, ASameDayPriceAsksBeforeItReplacesTheCurrentOne) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto primka = [&](double ruc) {
+        if (forma->qZaglavlja->State() != ado::dsBrowse)
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Plus);
+        postavi(z("PoslovniPartnerID"), partner);
+        tipka(Qt::Key_F12);
+        stavka(roba[0], 1, 80, 0, ruc);
+    };
+    auto cjenik = [&] {
+        return tekst("SELECT string_agg(round(CijenaSPDV::numeric, 2)::text, ',' ORDER BY RedniBroj) FROM "
+                     "FakturiranjeProdajniCjenikStavke");
+    };
+    primka(25);
+    ASSERT_EQ(cjenik(), "125.00") << seam.lastText().toStdString();
+    seam.answer(QMessageBox::No, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    primka(50);
+    EXPECT_EQ(cjenik(), "125.00");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Trenutna prodajna cijena je: 125,00 (100,00)"));
+    primka(40);
+    EXPECT_EQ(cjenik(), "125.00,140.00");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+}
+
+// What a purchase document may not carry, refused with its message and nothing written.
+TEST_F(NabavaKnjizenje, AHeaderWithoutSupplierOrAnItemWithoutQuantityIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste izabrali poslovnog partnera."));
+    EXPECT_EQ(forma->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), 0);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("Datum"), QDateTime(QDate(QDate::currentDate().year() - 1, 12, 31), QTime(0, 0)));
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Datum je izvan perioda."));
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), 0);
+    postavi(z("Datum"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    const struct {
+        const char* slucaj;
+        int roba;
+        double kolicina;
+        const char* poruka;
+    } slucajevi[] = {
+        {"no goods", -1, 1, "Niste upisali: Roba/usluga"},
+        {"zero quantity", 0, 0, "Količina ne može biti 0."},
+        {"negative quantity", 0, -3, "Količina ne može biti negativna."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        if (forma->qStavke->State() != ado::dsInsert)
+            tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        if (c.roba >= 0)
+            postavi(s("RobaID"), roba[c.roba]);
+        postavi(s("UlaznaCijena"), 10);
+        postavi(s("UlaznaKolicina"), c.kolicina);
+        tipka(Qt::Key_F12);
+        EXPECT_EQ(forma->qStavke->State(), ado::dsInsert);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_EQ(brojStavki(), 0);
+        EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke").toInt(), 0);
+        framework::Guard([&] { forma->qStavke->Cancel(); });
+    }
+}
+
+// The item's small dialogs: the sales discount sets the selling price it comes back from; the
+// grain quantity cancelled leaves the item as it was, confirmed books the weighed quantity.
+TEST_F(NabavaKnjizenje, TheSalesDiscountAndGrainDialogsWorkOnTheCurrentItem) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET PostotakOsusenogZita = 14, KaloKodPovrata = 2 WHERE ID = " +
+                 lit(roba[0]));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(s("RobaID"), roba[0]);
+    postavi(s("UlaznaKolicina"), 1);
+    postavi(s("UlaznaCijena"), 80);
+    postavi(s("ProdajnaCijenaSPDVom"), 100);
+    seam.onShownDialog([](QDialog& d) {
+        auto& r = dynamic_cast<purchasing::TfrmNabavaKnjizenjeUnosProdajniRabat&>(d);
+        EXPECT_EQ(r.edtCijenaSPDVom->text(), "100,00");
+        r.edtRabat->setText("10");
+        r.edtCijenaSRabatom->setText("81");
+        emit r.edtCijenaSRabatom->editingFinished();
+        EXPECT_EQ(r.edtCijenaSPDVom->text(), "90,00");
+        r.findChildren<QPushButton*>().first()->click();
+    });
+    nabava()->btnUnosProdajniRabat->click();
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 90);
+    // 90 with VAT is 72 without: at a cost of 80 the margin is -8.
+    EXPECT_DOUBLE_EQ(s("RUCCijena").AsFloat(), -8);
+
+    postavi(s("IzlaznaKolicina"), 10000);
+    seam.onShownDialog([](QDialog& d) { d.reject(); });
+    nabava()->btnKaloZitaClick();
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(s("UlazniKaloPostotak").AsFloat(), 0);
+    seam.onShownDialog([](QDialog& d) {
+        auto* vlaga = d.findChild<QLineEdit*>("dbeUlaznaVlagaZitaPosto");
+        vlaga->selectAll();
+        QTest::keyClicks(vlaga, "18");
+        emit vlaga->editingFinished();
+        d.findChildren<QPushButton*>().first()->click();
+    });
+    nabava()->btnKaloZitaClick();
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 9800);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9344.186);
+}
+
+} // namespace
