@@ -52,8 +52,13 @@ BEGIN
                           ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END;
     IF TG_OP = 'INSERT' THEN
         -- The writer of the header may add its items in the same transaction.
-        IF EXISTS (SELECT 1 FROM FinancijskoZaglavlja z WHERE z.ID = zaglavlje
-                                                          AND z.xmin::text = (pg_current_xact_id()::text::bigint % 4294967296)::text) THEN
+        -- Every statement of the program runs under a savepoint, so the header's row version
+        -- carries a subtransaction's id: it is the writer's own when pg_xact_status reports
+        -- that id in progress (a row this session can see).
+        IF EXISTS (SELECT 1 FROM FinancijskoZaglavlja z
+                    WHERE z.ID = zaglavlje
+                      AND pg_xact_status((((pg_current_xact_id()::text::bigint >> 32) << 32)
+                                          + z.xmin::text::bigint)::text::xid8) = 'in progress') THEN
             RETURN NEW;
         END IF;
         RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';

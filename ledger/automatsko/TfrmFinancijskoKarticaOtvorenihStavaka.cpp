@@ -7,6 +7,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/SqlPomocne.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/automatsko/ZatvaranjeOtvorenihStavaka.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -357,8 +358,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
         return;
     }
     auto& c = *framework::shellHooks().connMain;
-    c.ExecuteScalar("SELECT sp_Zatvori_Stavku(" + KljucKartice(stavkaID_) + ", " + KljucKartice(protu) +
-                    ", " + i.A.toSqlString() + ", " + i.B.toSqlString() + ")");
+    ledger::ZatvoriStavku(c, ledger::Financijsko(), stavkaID_, protu, i.A, i.B);
     qZatvaranjeStavka->Close();
     qZatvaranjeStavka->Open();
     StupciStavaka(qZatvaranjeStavka);

@@ -1,6 +1,7 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 
 #include "framework/Upit.h"
+#include "ledger/Uparivanje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
@@ -173,24 +174,15 @@ void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u) {
 
 void ZatvoriStavke(ado::TADOConnection& conn, const QString& s1, const QString& s2, Currency dug,
                    Currency pot) {
-    framework::Skalar(
-        conn,
-        QStringLiteral("SELECT sp_Zatvori_Stavku(CAST(:s1 AS uuid), CAST(:s2 AS uuid), CAST(:d AS "
-                       "numeric(19, 4)), CAST(:p AS numeric(19, 4)))"),
-        {{QStringLiteral("s1"), s1},
-         {QStringLiteral("s2"), s2},
-         {QStringLiteral("d"), dug.toSqlString()},
-         {QStringLiteral("p"), pot.toSqlString()}});
+    ledger::ZatvoriStavku(conn, ledger::Financijsko(), s1, s2, dug, pot);
 }
 
 void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& vezaID) {
-    framework::Skalar(conn, QStringLiteral("SELECT sp_Otvori_Jednu_Stavku(CAST(:v AS uuid))"),
-                      {{QStringLiteral("v"), vezaID}});
+    ledger::OtvoriVezu(conn, ledger::Financijsko(), vezaID);
 }
 
 void OtvoriSveVeze(ado::TADOConnection& conn, const QString& stavkaID) {
-    framework::Skalar(conn, QStringLiteral("SELECT sp_Otvori_Stavku(CAST(:s AS uuid))"),
-                      {{QStringLiteral("s"), stavkaID}});
+    ledger::OtvoriStavku(conn, ledger::Financijsko(), stavkaID);
 }
 
 bool ProvjeraTemeljnicePlacenogR2Racuna(ado::TADOConnection& conn, const QString& stavkaID) {
