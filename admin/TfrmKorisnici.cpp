@@ -305,10 +305,6 @@ void TfrmKorisnici::btnSpremiClick() {
             a.PostaviPravoModula(uid, grdModuli->item(r, 0)->data(Qt::UserRole).toString(),
                                  OperacijeModula()[c - 1],
                                  grdModuli->item(r, c)->checkState() == Qt::Checked);
-    // The day facsimile printing was switched on; cleared when it is off.
-    conn_.Execute("UPDATE Prava SET Faksimil_DatumUkljucenja = CASE WHEN Faksimil_Ukljuci = 1 THEN "
-                  "coalesce(Faksimil_DatumUkljucenja, localtimestamp) END WHERE UserID = " +
-                  QString::number(uid));
     novi_ = false;
     auto* tekuci = new QListWidgetItem(ime);
     lstKorisnici->addItem(tekuci);
