@@ -179,20 +179,6 @@ LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
      WHERE (stari -> s) IS DISTINCT FROM (novi -> s) ORDER BY n LIMIT 1
 $$;
 
--- Whether the row version of the document with that key was written by this transaction
--- (every statement of the program runs under a savepoint, so the version carries a
--- subtransaction's id: it is this writer's own when that id is in progress and visible).
-CREATE OR REPLACE FUNCTION DokumentIzOveTransakcije(tablica regclass, kljuc uuid) RETURNS boolean
-LANGUAGE plpgsql STABLE SET search_path = pg_catalog, public, pg_temp AS $$
-DECLARE
-    verzija bigint;
-BEGIN
-    EXECUTE format('SELECT xmin::text::bigint FROM %s WHERE ID = $1', tablica) INTO verzija USING kljuc;
-    RETURN verzija IS NOT NULL
-       AND pg_xact_status((((pg_current_xact_id()::text::bigint >> 32) << 32) + verzija)::text::xid8) = 'in progress';
-END
-$$;
-
 -- Whether the caller is the table's owner (the database owner's maintenance).
 CREATE OR REPLACE FUNCTION VlasnikTablice(tablica oid) RETURNS boolean
 LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
@@ -206,7 +192,7 @@ DECLARE
     stupac text;
 BEGIN
     IF nullif(btrim(OLD.FisZastitniKodIzdavatelja::text), '') IS NULL AND nullif(btrim(OLD.FisJIR::text), '') IS NULL
-       OR VlasnikTablice(TG_RELID) OR DokumentIzOveTransakcije(TG_RELID::regclass, OLD.ID) THEN
+       OR VlasnikTablice(TG_RELID) THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_OP = 'DELETE' THEN
@@ -214,11 +200,11 @@ BEGIN
     END IF;
     stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW),
         ARRAY['broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'posblagajnablagajnaid',
-              'fisdatumvrijemeizdavanja', 'fiszastitnikodizdavatelja', 'fisiznosukupno', 'popust1', 'popust2',
-              'storniranozaglavljeid']);
-    -- The fiscal service's identifier arrives later; once there it stays.
-    IF stupac IS NULL AND nullif(btrim(OLD.FisJIR::text), '') IS NOT NULL AND NEW.FisJIR IS DISTINCT FROM OLD.FisJIR THEN
-        stupac := 'fisjir';
+              'fisdatumvrijemeizdavanja', 'fisiznosukupno', 'popust1', 'popust2', 'storniranozaglavljeid']);
+    -- The fiscal service's identifier arrives later (until then the protective code may be made
+    -- again for the subsequent delivery); once there, both stay.
+    IF stupac IS NULL AND nullif(btrim(OLD.FisJIR::text), '') IS NOT NULL THEN
+        stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW), ARRAY['fiszastitnikodizdavatelja', 'fisjir']);
     END IF;
     IF stupac IS NOT NULL THEN
         RAISE EXCEPTION 'Izdani račun se ne može mijenjati (%).', stupac USING ERRCODE = 'P0001';
@@ -227,8 +213,8 @@ BEGIN
 END
 $$;
 
--- The lines of an issued receipt: none added, removed or changed in goods, quantity, price,
--- discount, tax or amount, except in the transaction that issued it.
+-- The lines of an issued receipt: none added, removed or changed in quantity, price, discount,
+-- tax or amount.
 CREATE OR REPLACE FUNCTION trgPOSStavkeIzdanogRacuna() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -244,8 +230,7 @@ BEGIN
         IF EXISTS (SELECT 1 FROM POSBlagajnaZaglavlja z
                     WHERE z.ID = zaglavlje
                       AND (nullif(btrim(z.FisZastitniKodIzdavatelja::text), '') IS NOT NULL
-                           OR nullif(btrim(z.FisJIR::text), '') IS NOT NULL))
-           AND NOT DokumentIzOveTransakcije('posblagajnazaglavlja'::regclass, zaglavlje) THEN
+                           OR nullif(btrim(z.FisJIR::text), '') IS NOT NULL)) THEN
             RAISE EXCEPTION 'Stavke izdanog računa se ne mogu mijenjati (dopušteno je storniranje računa).'
                 USING ERRCODE = 'P0001';
         END IF;
@@ -264,7 +249,7 @@ DECLARE
     oznaka text := (SELECT s.Oznaka::text FROM StatusiKnjizenja s WHERE s.ID = OLD.StatusKnjizenjaID);
     stupac text;
 BEGIN
-    IF VlasnikTablice(TG_RELID) OR DokumentIzOveTransakcije(TG_RELID::regclass, OLD.ID) THEN
+    IF VlasnikTablice(TG_RELID) THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_OP = 'DELETE' THEN
@@ -280,7 +265,11 @@ BEGIN
     IF fiskaliziran THEN
         stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW),
             ARRAY['broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'dokumentfakturiranjaid',
-                  'fisdatumvrijemeizdavanja', 'fiszastitnikodizdavatelja', 'fisiznosukupno']);
+                  'fisdatumvrijemeizdavanja', 'fisiznosukupno']);
+        IF stupac IS NULL AND nullif(btrim(OLD.FisJIR::text), '') IS NOT NULL THEN
+            stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW),
+                                             ARRAY['fiszastitnikodizdavatelja', 'fisjir']);
+        END IF;
         IF stupac IS NOT NULL THEN
             RAISE EXCEPTION 'Fiskalizirani dokument se ne može mijenjati (%).', stupac USING ERRCODE = 'P0001';
         END IF;

@@ -83,6 +83,16 @@ protected:
                      QString::number(broj) + ", " + (automatski ? "1" : "0") + ")");
     }
     static QStringList kopije(const QString& put) { return QDir(put).entryList(QDir::Files, QDir::Name); }
+    // A copy holds the database's secrets: nobody but its owner reads it (0600).
+    static void samoVlasnikCita(const QString& datoteka) {
+        const QFileDevice::Permissions ostali = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions p = QFile::permissions(datoteka);
+        EXPECT_TRUE(p.testFlag(QFileDevice::ReadOwner) && p.testFlag(QFileDevice::WriteOwner))
+            << datoteka.toStdString();
+        EXPECT_EQ(int(p & ostali), 0) << datoteka.toStdString();
+    }
 
     QString baza;
     QWidget glavni;
@@ -139,10 +149,9 @@ TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
     dijalozi.clear();
     dijalozi.allowUnscriptedNotices(true);
     const QString neuspjelo = "Kopiranje u mapu " + a.path() + " nije uspjelo.";
+    // (The zip is made in a private folder first, so what fails is its copy into the folder.)
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
-    dijalozi.answer(QMessageBox::Ok, "Komprimiranje datoteke nije uspjelo!");
     dijalozi.answer(QMessageBox::Yes, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
-    dijalozi.answer(QMessageBox::Ok, "Komprimiranje datoteke nije uspjelo!");
     dijalozi.answer(QMessageBox::No, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
     const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false, t);
     EXPECT_FALSE(r.uspjelo);
@@ -195,6 +204,7 @@ TEST_F(BackupTijek, RunOnRequestWorksInTheThreadAndAsksOnTheMainThread) {
     const QStringList k = kopije(a.path());
     ASSERT_EQ(k.size(), 1);
     EXPECT_TRUE(k[0].endsWith(".bak.zip") && !k[0].contains("_auto")) << k[0].toStdString();
+    samoVlasnikCita(QDir(a.path()).filePath(k[0]));
 }
 
 TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
@@ -221,6 +231,7 @@ TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
         const QStringList k = kopije(d->path());
         ASSERT_EQ(k.size(), 1) << d->path().toStdString();
         EXPECT_TRUE(k[0].startsWith(baza + "_") && k[0].endsWith(".zip") && !k[0].endsWith(".bak.zip"));
+        samoVlasnikCita(QDir(d->path()).filePath(k[0]));
     }
 }
 
