@@ -128,8 +128,8 @@ void AdministracijaKorisnika::PostaviPravo(int uid, const QString& stupac, bool 
         poznato = poznato || stupac.compare(QLatin1String(p.stupac), Qt::CaseInsensitive) == 0;
     if (!poznato)
         throw std::invalid_argument("unknown right " + stupac.toStdString());
-    conn_.Execute("SELECT PostaviPravoKorisnika(" + QString::number(uid) + ", " + rtl::QuotedStr(stupac) + ", " +
-                  (ukljuceno ? "true" : "false") + ")");
+    conn_.Execute("SELECT PostaviPravoKorisnika(" + QString::number(uid) + ", " + rtl::QuotedStr(stupac) +
+                  ", " + (ukljuceno ? "true" : "false") + ")");
 }
 
 void AdministracijaKorisnika::PostaviPravoModula(int uid, const QString& modul, const QString& operacija,
@@ -137,8 +137,9 @@ void AdministracijaKorisnika::PostaviPravoModula(int uid, const QString& modul, 
     if (!OperacijeModula().contains(operacija))
         throw std::invalid_argument("unknown operation " + operacija.toStdString());
     // A module added after the user was made gets its row there.
-    conn_.Execute("SELECT PostaviPravoModulaKorisnika(" + QString::number(uid) + ", " + rtl::QuotedStr(modul) +
-                  ", " + rtl::QuotedStr(operacija) + ", " + (ukljuceno ? "true" : "false") + ")");
+    conn_.Execute("SELECT PostaviPravoModulaKorisnika(" + QString::number(uid) + ", " +
+                  rtl::QuotedStr(modul) + ", " + rtl::QuotedStr(operacija) + ", " +
+                  (ukljuceno ? "true" : "false") + ")");
 }
 
 void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {

@@ -104,7 +104,8 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
         for (;;) {
             ui.napredak("Sažimanje i kopiranje backupa...");
             const QString zip = QDir(privremena.path()).filePath(QFileInfo(ime).fileName() + ".zip");
-            const bool spremljeno = shell::KomprimirajDatoteke(bak, zip, false) && spremiPrivatno(zip, ime + ".zip");
+            const bool spremljeno =
+                shell::KomprimirajDatoteke(bak, zip, false) && spremiPrivatno(zip, ime + ".zip");
             QFile::remove(zip);
             if (spremljeno) {
                 tekst += "- uspjelo premještanje datoteke na " + ime + "\r\n";

@@ -74,8 +74,9 @@ public:
         lozinka_ = QString::fromLatin1(tajna.toHex());
         ado::TADOQuery n;
         n.SetConnection(&conn_);
-        n.SQL.SetText("SELECT format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
-                      ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, :Vlasnik::text) AS Naredba");
+        n.SQL.SetText(
+            "SELECT format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
+            ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, :Vlasnik::text) AS Naredba");
         n.Parameters.ParamByName("Ime").SetValue(prijava_, ado::ftString);
         n.Parameters.ParamByName("Lozinka").SetValue(lozinka_, ado::ftString);
         n.Parameters.ParamByName("Vlasnik").SetValue(vlasnik_, ado::ftString);
@@ -105,9 +106,7 @@ public:
         return p;
     }
     // Arguments that make the tool act as the owner.
-    QStringList argumenti() const {
-        return kaoVlasnik() ? QStringList{"--role=" + vlasnik_} : QStringList{};
-    }
+    QStringList argumenti() const { return kaoVlasnik() ? QStringList{"--role=" + vlasnik_} : QStringList{}; }
 
 private:
     ado::ConnectionParams p_;
@@ -238,8 +237,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         if (conn.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(ostatak))
                 .toInt() == 0)
             continue;
-        const QString novoIme = ostatak.left(40) + (ostatak == nova ? QStringLiteral("_obnova_")
-                                                                    : QStringLiteral("_staro_")) +
+        const QString novoIme = ostatak.left(40) +
+                                (ostatak == nova ? QStringLiteral("_obnova_") : QStringLiteral("_staro_")) +
                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
         try {
             conn.Execute("ALTER DATABASE " + ident(ostatak) + " RENAME TO " + ident(novoIme));
@@ -249,8 +248,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                                         "kopije nije pokrenuto.\r\n") +
                          e.message());
         }
-        poruke << QStringLiteral("Postojeća baza ") + ostatak + QStringLiteral(" preimenovana je u ") + novoIme +
-                      QStringLiteral(" (ostatak ranijeg vraćanja: pregledajte je i uklonite).");
+        poruke << QStringLiteral("Postojeća baza ") + ostatak + QStringLiteral(" preimenovana je u ") +
+                      novoIme + QStringLiteral(" (ostatak ranijeg vraćanja: pregledajte je i uklonite).");
     }
 
     // The new database like the old one: owner, encoding and locale, its rights and settings.

@@ -59,8 +59,8 @@ protected:
                                                  "datname LIKE '" +
                                                  baza.left(40) + "\\_obnova\\_%' OR datname LIKE '" +
                                                  baza.left(40) + "\\_staro\\_%'")
-                                      .toString()
-                                      .split(',', Qt::SkipEmptyParts))
+                                    .toString()
+                                    .split(',', Qt::SkipEmptyParts))
             su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
         su.Execute("DROP ROLE IF EXISTS kopija_citatelj");
     }
@@ -304,7 +304,8 @@ protected:
         ukloni();
         ado::TADOConnection su;
         su.Open(testsupport::clusterParams());
-        su.Execute("CREATE ROLE " + ident(vlasnik) + " LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD "
+        su.Execute("CREATE ROLE " + ident(vlasnik) +
+                   " LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD "
                    "'Vlasnik-1'");
         su.Execute("CREATE DATABASE " + ident(baza) + " OWNER " + ident(vlasnik) + " TEMPLATE template0");
         ASSERT_TRUE(mapa.isValid());
@@ -331,7 +332,8 @@ protected:
     QString super() const {
         ado::TADOConnection su;
         su.Open(testsupport::clusterParams());
-        return su.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + vlasnik + "'").toString();
+        return su.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + vlasnik + "'")
+            .toString();
     }
     QString vlasnik;
     QString baza;
@@ -375,10 +377,13 @@ END $$)")
 
     EXPECT_EQ(super(), "false");
     auto c = kaoVlasnik();
-    EXPECT_EQ(c->ExecuteScalar("SELECT string_agg(ID || ':' || Iznos, ' ' ORDER BY ID) FROM Knjiga").toString(),
-              "1:2.5000 2:5.0000 3:7.5000");
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT string_agg(ID || ':' || Iznos, ' ' ORDER BY ID) FROM Knjiga").toString(),
+        "1:2.5000 2:5.0000 3:7.5000");
     // What was restored is the owner's, and nothing of the restore's own login is left.
-    EXPECT_EQ(c->ExecuteScalar("SELECT pg_get_userbyid(relowner) FROM pg_class WHERE relname = 'knjiga'").toString(),
+    EXPECT_EQ(c->ExecuteScalar("SELECT pg_get_userbyid(relowner) FROM pg_class WHERE relname = 'knjiga'")
+                  .toString(),
               vlasnik);
-    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'welmo\\_kopija\\_%'").toInt(), 0);
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'welmo\\_kopija\\_%'").toInt(), 0);
 }

@@ -100,30 +100,35 @@ protected:
     // set-up wrote (the bodies of the user-making function and of the call that passes it on).
     void expectNothingGainedAndSetUpSound() {
         callAsOwner();
-        EXPECT_EQ(super.ExecuteScalar("SELECT rolcreaterole::text FROM pg_roles WHERE rolname = '" +
-                                      kAdminAdministrator + "'")
+        EXPECT_EQ(super
+                      .ExecuteScalar("SELECT rolcreaterole::text FROM pg_roles WHERE rolname = '" +
+                                     kAdminAdministrator + "'")
                       .toString()
                       .toStdString(),
                   "false");
-        EXPECT_EQ(super
-                      .ExecuteScalar("SELECT count(*) FROM pg_proc WHERE proowner = 'welmo_korisnici'::regrole "
-                                     "AND prosrc LIKE '%ALTER ROLE%'")
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            super
+                .ExecuteScalar("SELECT count(*) FROM pg_proc WHERE proowner = 'welmo_korisnici'::regrole "
+                               "AND prosrc LIKE '%ALTER ROLE%'")
+                .toInt(),
+            0);
         // A run with nobody in the way makes everything as it should be, and users are made.
         schema::secureUserAdministration(super);
-        EXPECT_EQ(super
-                      .ExecuteScalar("SELECT pg_get_userbyid(proowner) || ' ' || prosecdef::text FROM pg_proc "
-                                     "WHERE oid = 'public.kreirajkorisnika(text, text)'::regprocedure")
-                      .toString()
-                      .toStdString(),
-                  "welmo_korisnici false");
+        EXPECT_EQ(
+            super
+                .ExecuteScalar("SELECT pg_get_userbyid(proowner) || ' ' || prosecdef::text FROM pg_proc "
+                               "WHERE oid = 'public.kreirajkorisnika(text, text)'::regprocedure")
+                .toString()
+                .toStdString(),
+            "welmo_korisnici false");
         createUser(admin, "welmo_test_nakon", "Lozinka-1");
-        EXPECT_EQ(super.ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
-                                      "WHERE r.rolname = 'welmo_test_nakon' "
-                                      "AND m.roleid = 'welmo_program'::regrole")
-                      .toInt(),
-                  1);
+        EXPECT_EQ(
+            super
+                .ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
+                               "WHERE r.rolname = 'welmo_test_nakon' "
+                               "AND m.roleid = 'welmo_program'::regrole")
+                .toInt(),
+            1);
     }
     ado::TADOConnection super;
     ado::TADOConnection admin;

@@ -45,11 +45,12 @@ protected:
             int korisnici;
         } prava[] = {{kZVoditelj, 1, 0}, {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}};
         for (const auto& p : prava)
-            su->Execute(QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
-                                "SELECT gen_random_uuid(), uid, name, %1, %2 FROM sysusers WHERE login = '%3'")
-                            .arg(p.postavke)
-                            .arg(p.korisnici)
-                            .arg(p.ime));
+            su->Execute(
+                QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
+                        "SELECT gen_random_uuid(), uid, name, %1, %2 FROM sysusers WHERE login = '%3'")
+                    .arg(p.postavke)
+                    .arg(p.korisnici)
+                    .arg(p.ime));
     }
 
     void SetUp() override {
@@ -67,10 +68,11 @@ protected:
                     "FisDatumVrijemeIzdavanja, FisIznosUkupno, Gotovina) VALUES (" +
                     kIzdan + ", 7, '2026-12-19', 'a1b2c3', '2026-12-19 10:15', 100, 100), (" + kNeizdan +
                     ", NULL, '2026-12-19', NULL, NULL, 50, 50)");
-        su->Execute("INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) "
-                    "VALUES (" +
-                    kStavkaIzdanog + ", " + kIzdan + ", 1, 100, 100), (gen_random_uuid(), " + kNeizdan +
-                    ", 1, 50, 50)");
+        su->Execute(
+            "INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) "
+            "VALUES (" +
+            kStavkaIzdanog + ", " + kIzdan + ", 1, 100, 100), (gen_random_uuid(), " + kNeizdan +
+            ", 1, 50, 50)");
         su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, FisZastitniKodIzdavatelja, FisJIR, "
                     "FisIznosUkupno) VALUES (" +
                     kFiskaliziran + ", 5, 'c3d4', 'jir-9', 80)");
@@ -96,10 +98,12 @@ protected:
     static QString stanje() {
         return vlasnik()
             ->ExecuteScalar(
-                "SELECT (SELECT string_agg(format('%s %s %s', UserNAME, Postavke, Korisnici), ',' ORDER BY UserNAME) "
+                "SELECT (SELECT string_agg(format('%s %s %s', UserNAME, Postavke, Korisnici), ',' ORDER BY "
+                "UserNAME) "
                 "FROM Prava) || ' | ' || (SELECT count(*) FROM PravaModuli) || ' | ' || "
                 "(SELECT string_agg(Mapa, ',') FROM PostavkeBackup) || ' | ' || "
-                "(SELECT coalesce(PutanjaZaBackupPoZakljuckuBlagajne, '-') FROM PostavkeOpce LIMIT 1) || ' | ' || "
+                "(SELECT coalesce(PutanjaZaBackupPoZakljuckuBlagajne, '-') FROM PostavkeOpce LIMIT 1) || ' | "
+                "' || "
                 "(SELECT string_agg(format('%s %s %s %s', Broj, FisZastitniKodIzdavatelja, FisIznosUkupno, "
                 "coalesce(FisJIR, '-')), ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja) || ' | ' || "
                 "(SELECT string_agg(format('%s %s', IzlaznaCijena, IzlazniIznos), ',' ORDER BY IzlazniIznos) "
@@ -124,7 +128,8 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
         {"UPDATE Prava SET Korisnici = 1, Postavke = 1", "42501"},
         {"INSERT INTO Prava (UserID, Korisnici) VALUES (99, 1)", "42501"},
         {"DELETE FROM PravaModuli", "42501"},
-        {"SELECT PostaviPravoKorisnika(" + QString::number(uid(kZBlagajnik)) + ", 'Korisnici', true)", "42501"},
+        {"SELECT PostaviPravoKorisnika(" + QString::number(uid(kZBlagajnik)) + ", 'Korisnici', true)",
+         "42501"},
         {"SELECT PostaviPravoModulaKorisnika(" + drugi + ", 'Fakturiranje', 'Pristup', true)", "42501"},
         {"SELECT UpisiPravaNovogKorisnika(" + drugi + ", 'x')", "42501"},
         {"SELECT ObrisiPravaKorisnika(" + drugi + ")", "42501"},
@@ -139,7 +144,8 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
         {"UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 1 WHERE ID = " + kIzdan, "P0001"},
         {"UPDATE POSBlagajnaZaglavlja SET Broj = 8 WHERE ID = " + kIzdan, "P0001"},
         {"UPDATE POSBlagajnaZaglavlja SET Datum = '2026-12-01' WHERE ID = " + kIzdan, "P0001"},
-        {"UPDATE POSBlagajnaStavke SET IzlaznaCijena = 1, IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog, "P0001"},
+        {"UPDATE POSBlagajnaStavke SET IzlaznaCijena = 1, IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog,
+         "P0001"},
         {"UPDATE POSBlagajnaStavke SET IzlaznaKolicina = 0.01 WHERE ZaglavljeID = " + kIzdan, "P0001"},
         {"INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlazniIznos) VALUES (" + kIzdan +
              ", -1, -99)",
@@ -157,7 +163,8 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
     // In one transaction a statement that is allowed does not open the others.
     blagajnik->BeginTrans();
     blagajnik->Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiObradu = 1 WHERE ID = " + kIzdan);
-    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaStavke SET IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog)
+    EXPECT_EQ(stanjeNaredbe(*blagajnik,
+                            "UPDATE POSBlagajnaStavke SET IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog)
                   .toStdString(),
               "P0001");
     blagajnik->RollbackTrans();
@@ -169,10 +176,12 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
 TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
     auto blagajnik = kao(kZBlagajnik);
     const QString dopusteno[] = {
-        "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1', FisDatumVrijemeSlanja = localtimestamp WHERE ID = " +
+        "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1', FisDatumVrijemeSlanja = localtimestamp WHERE ID "
+        "= " +
             kIzdan,
         "UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 100 WHERE ID = " + kIzdan,
-        "UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = NULL, PotvrdiObradu = 1, PotvrdiZapis = 1 WHERE ID = " +
+        "UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = NULL, PotvrdiObradu = 1, PotvrdiZapis = 1 WHERE "
+        "ID = " +
             kIzdan,
         "UPDATE POSBlagajnaStavke SET Napomena = 'isporučeno' WHERE ID = " + kStavkaIzdanog,
         "UPDATE POSBlagajnaStavke SET IzlaznaCijena = 40, IzlazniIznos = 40 WHERE ZaglavljeID = " + kNeizdan,
@@ -186,11 +195,13 @@ TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
     for (const QString& sql : dopusteno)
         EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(), "") << sql.toStdString();
     // Once the identifier is there, it stays, and so does the protective code.
-    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-2' WHERE ID = " + kIzdan)
-                  .toStdString(),
-              "P0001");
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-2' WHERE ID = " + kIzdan)
+            .toStdString(),
+        "P0001");
     EXPECT_EQ(stanjeNaredbe(*blagajnik,
-                      "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'ffff' WHERE ID = " + kIzdan)
+                            "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'ffff' WHERE ID = " +
+                                kIzdan)
                   .toStdString(),
               "P0001");
     EXPECT_EQ(vlasnik()
@@ -206,51 +217,60 @@ TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
 // right writes other users' rights through the functions (and never the table directly).
 TEST_F(ZastiteBaze, RightsAndBackupFoldersChangeWithTheAdministratorsRightOnly) {
     auto voditelj = kao(kZVoditelj);
-    EXPECT_EQ(stanjeNaredbe(*voditelj, "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/mnt/nas/'")
-                  .toStdString(),
-              "");
-    EXPECT_EQ(stanjeNaredbe(*voditelj, "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/mnt/nas/', 2, 0)")
+    EXPECT_EQ(
+        stanjeNaredbe(*voditelj, "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/mnt/nas/'")
+            .toStdString(),
+        "");
+    EXPECT_EQ(stanjeNaredbe(*voditelj,
+                            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/mnt/nas/', 2, 0)")
                   .toStdString(),
               "");
     EXPECT_EQ(stanjeNaredbe(*voditelj, "UPDATE Prava SET Korisnici = 1").toStdString(), "42501");
     EXPECT_EQ(stanjeNaredbe(*voditelj, "SELECT PostaviPravoKorisnika(" + QString::number(uid(kZVoditelj)) +
-                                     ", 'Korisnici', true)")
+                                           ", 'Korisnici', true)")
                   .toStdString(),
               "42501");
 
     auto administrator = kao(kZAdministrator);
     const QString blagajnik = QString::number(uid(kZBlagajnik));
-    EXPECT_EQ(stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'Postavke', true)")
-                  .toStdString(),
-              "");
+    EXPECT_EQ(
+        stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'Postavke', true)")
+            .toStdString(),
+        "");
     EXPECT_EQ(stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'UserID', true)")
                   .toStdString(),
               "22023");
     EXPECT_EQ(stanjeNaredbe(*administrator, "UPDATE Prava SET Postavke = 0").toStdString(), "42501");
-    EXPECT_EQ(stanjeNaredbe(*administrator, "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/tmp/'")
-                  .toStdString(),
-              "42501");
+    EXPECT_EQ(
+        stanjeNaredbe(*administrator, "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/tmp/'")
+            .toStdString(),
+        "42501");
     // The right given now holds at once.
     auto blagajnikSPravom = kao(kZBlagajnik);
     EXPECT_EQ(stanjeNaredbe(*blagajnikSPravom, "UPDATE PostavkeBackup SET Broj = 5").toStdString(), "");
-    EXPECT_EQ(vlasnik()->ExecuteScalar("SELECT string_agg(Mapa || ' ' || Broj, ',' ORDER BY Mapa) FROM PostavkeBackup")
-                  .toString()
-                  .toStdString(),
-              "/mnt/nas/ 5,/mnt/usb/ 5");
-    EXPECT_EQ(stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'Postavke', false)")
-                  .toStdString(),
-              "");
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT string_agg(Mapa || ' ' || Broj, ',' ORDER BY Mapa) FROM PostavkeBackup")
+            .toString()
+            .toStdString(),
+        "/mnt/nas/ 5,/mnt/usb/ 5");
+    EXPECT_EQ(
+        stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'Postavke', false)")
+            .toStdString(),
+        "");
 }
 
 // NaN and the infinities in money, price and quantity columns, for a program user, and in a
 // table the owner adds later once the users' rights are granted anew.
 TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
-    vlasnik()->Execute("DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), DodatniBroj numeric); "
+    vlasnik()->Execute("DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), "
+                       "DodatniBroj numeric); "
                        "SELECT UrediPravaKorisnika()");
     auto blagajnik = kao(kZBlagajnik);
     const char* upisi[] = {
         "INSERT INTO POSBlagajnaZaglavlja (Gotovina) VALUES (%1)",
-        "UPDATE POSBlagajnaZaglavlja SET Kartice = %1 WHERE ID = " "'00000000-0000-0000-0000-0000000000a2'",
+        "UPDATE POSBlagajnaZaglavlja SET Kartice = %1 WHERE ID = "
+        "'00000000-0000-0000-0000-0000000000a2'",
         "UPDATE POSBlagajnaStavke SET IzlaznaCijena = %1 WHERE ZaglavljeID = "
         "'00000000-0000-0000-0000-0000000000a2'",
         "INSERT INTO POSBlagajnaZaglavlja (RNCijena) VALUES (%1)",
@@ -264,18 +284,24 @@ TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
         const char* state;
         const char* stateBezPreciznosti;
     } vrijednosti[] = {
-        {"'NaN'", "23514", "23514"},      {"'Infinity'", "22003", "23514"}, {"'-Infinity'", "22003", "23514"},
-        {"'-infinity'", "22003", "23514"}, {"12.5", "", ""},                  {"NULL", "", ""},
+        {"'NaN'", "23514", "23514"},
+        {"'Infinity'", "22003", "23514"},
+        {"'-Infinity'", "22003", "23514"},
+        {"'-infinity'", "22003", "23514"},
+        {"12.5", "", ""},
+        {"NULL", "", ""},
     };
     for (const char* u : upisi)
         for (const auto& v : vrijednosti) {
             const QString sql = QString(u).arg(v.vrijednost);
             const bool bezPreciznosti = sql.contains("DodatniBroj");
-            EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(), bezPreciznosti ? v.stateBezPreciznosti : v.state)
+            EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(),
+                      bezPreciznosti ? v.stateBezPreciznosti : v.state)
                 << sql.toStdString();
         }
-    EXPECT_EQ(vlasnik()->ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE Gotovina = 'NaN' "
-                                       "OR Kartice = 'NaN' OR RNCijena = 'NaN'")
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE Gotovina = 'NaN' "
+                                  "OR Kartice = 'NaN' OR RNCijena = 'NaN'")
                   .toInt(),
               0);
     vlasnik()->Execute("DROP TABLE DodatniIznosi");
