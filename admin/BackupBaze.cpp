@@ -182,6 +182,15 @@ bool dostupna(const QString& lokacija, const QString& uvod, DijaloziBackupa& ui)
 
 } // namespace
 
+bool SmijeMijenjatiPostavke(ado::TADOConnection& conn) {
+    try {
+        return conn.ExecuteScalar("SELECT ImaPravoAdministracije('postavke')").toString() ==
+               QLatin1String("t");
+    } catch (const ado::EDatabaseError&) {
+        return false;
+    }
+}
+
 LokacijeZakljucka ProcitajLokacijeZakljucka(ado::TADOConnection& conn) {
     ado::TADOQuery q;
     q.SetConnection(&conn);

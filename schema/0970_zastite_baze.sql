@@ -258,7 +258,14 @@ BEGIN
                 USING ERRCODE = 'P0001';
         END IF;
         IF oznaka IN ('Z', 'K', 'O', 'F', 'A') THEN
-            RAISE EXCEPTION 'Dokument se ne može obrisati jer je zaključen, proknjižen ili obrađen.' USING ERRCODE = 'P0001';
+            -- As its lines say it (trgFakturiranjeStavkeZakljucanDokument).
+            RAISE EXCEPTION '%', CASE oznaka
+                WHEN 'Z' THEN 'Dokument se ne može mijenjati jer je zaključen.'
+                WHEN 'K' THEN 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
+                WHEN 'O' THEN 'Dokument se ne može mijenjati jer je obrađen.'
+                WHEN 'F' THEN 'Dokument se ne može mijenjati jer je fakturiran.'
+                ELSE 'Dokument se ne može mijenjati jer je automatski generirana temeljnica.' END
+                USING ERRCODE = 'P0001';
         END IF;
         RETURN OLD;
     END IF;

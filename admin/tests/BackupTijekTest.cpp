@@ -11,9 +11,11 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -232,6 +234,56 @@ TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
         ASSERT_EQ(k.size(), 1) << d->path().toStdString();
         EXPECT_TRUE(k[0].startsWith(baza + "_") && k[0].endsWith(".zip") && !k[0].endsWith(".bak.zip"));
         samoVlasnikCita(QDir(d->path()).filePath(k[0]));
+    }
+}
+
+// The till-closing folders are the administrator's: at the till, a cashier whose folder is not
+// reachable is told so and cannot pick another one; a user who may change the settings is
+// offered the choice. The copy goes to the folders that are there.
+TEST_F(BackupTijek, OnlyAUserWhoMayChangeTheSettingsPicksAnotherFolder) {
+    QTemporaryDir zadnja;
+    const QString nema = zadnja.filePath("usb_nije_prikljucen");
+    db().Execute(
+        "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '" + nema +
+        "', PutanjaZaZadnjiBackupPoZakljuckuBlagajne = '" + zadnja.path() +
+        "', BrojKopijaZaBackupPoZakljuckuBlagajne = 0, BrojDanaZaZadnjiBackupPoZakljuckuBlagajne = 0");
+    const QString blagajnik = "backup_blagajnik_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(blagajnik, "Blagajna-1");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = blagajnik;
+    p.Password = "Blagajna-1";
+    ado::TADOConnection kasa;
+    kasa.Open(p);
+
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        // No choice of folder is offered (an unexpected dialog fails the test).
+        dijalozi.answer(QMessageBox::Ok,
+                        "Drugu lokaciju može odabrati samo korisnik s pravom ažuriranja postavki.");
+        TObaviBackupDBThread* t = PokreniBackupPoZakljuckuBlagajne(&glavni, kasa, true, true);
+        ASSERT_NE(t, nullptr);
+        pricekajKraj(t);
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+        ASSERT_FALSE(dijalozi.shown().isEmpty());
+        EXPECT_TRUE(
+            dijalozi.shown().first().text.contains("Lokacija za backup [" + nema + "/] nije dostupna."))
+            << dijalozi.shown().first().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nema));
+        EXPECT_EQ(kopije(zadnja.path()).size(), 1);
+    }
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        QString ponudeno;
+        dijalozi.onDialog([&](QDialog& d) {
+            ponudeno = d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        TObaviBackupDBThread* t = PokreniBackupPoZakljuckuBlagajne(&glavni, db(), true, true);
+        ASSERT_NE(t, nullptr);
+        pricekajKraj(t);
+        EXPECT_EQ(ponudeno, "Izbor lokacije za backup");
     }
 }
 
