@@ -185,26 +185,54 @@ LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
     SELECT pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = tablica), 'MEMBER')
 $$;
 
--- A till receipt is issued once it has its protective code or its unique identifier.
+-- Whether a till receipt or a sales document (as jsonb) is issued: it has its protective code
+-- or the fiscal service's identifier.
+CREATE OR REPLACE FUNCTION DokumentIzdan(red jsonb) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
+    SELECT coalesce(btrim(red ->> 'fiszastitnikodizdavatelja'), '') <> '' OR coalesce(btrim(red ->> 'fisjir'), '') <> ''
+$$;
+
+-- The issue of a receipt or document is one transaction of the program (the header, its lines,
+-- its protective code): the header keeps the id of the transaction that issued it
+-- (IzdanUTransakciji, written by the trigger only), and that transaction may finish its work.
+CREATE OR REPLACE FUNCTION OvaTransakcija() RETURNS bigint
+LANGUAGE sql VOLATILE SET search_path = pg_catalog, pg_temp AS $$
+    SELECT pg_current_xact_id()::text::bigint
+$$;
+
+-- An issued till receipt keeps its number, date, place, total, discounts and storno link and is
+-- not deleted (it is cancelled by a storno receipt); its protective code may be made again
+-- until the fiscal service's identifier arrives, but not cleared; once the identifier is there,
+-- both stay.
 CREATE OR REPLACE FUNCTION trgPOSRacunIzdan() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
+    stari jsonb := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
+    novi jsonb := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
     stupac text;
 BEGIN
-    IF nullif(btrim(OLD.FisZastitniKodIzdavatelja::text), '') IS NULL AND nullif(btrim(OLD.FisJIR::text), '') IS NULL
-       OR VlasnikTablice(TG_RELID) THEN
+    IF TG_OP = 'INSERT' THEN
+        NEW.IzdanUTransakciji := CASE WHEN DokumentIzdan(novi) THEN OvaTransakcija() END;
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'UPDATE' THEN
+        NEW.IzdanUTransakciji := CASE WHEN NOT DokumentIzdan(stari) AND DokumentIzdan(novi) THEN OvaTransakcija()
+                                      ELSE OLD.IzdanUTransakciji END;
+    END IF;
+    IF NOT DokumentIzdan(stari) OR VlasnikTablice(TG_RELID) OR OLD.IzdanUTransakciji = OvaTransakcija() THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_OP = 'DELETE' THEN
         RAISE EXCEPTION 'Izdani račun se ne može obrisati (dopušteno je njegovo storniranje).' USING ERRCODE = 'P0001';
     END IF;
-    stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW),
+    stupac := PrviPromijenjeniStupac(stari, novi,
         ARRAY['broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'posblagajnablagajnaid',
               'fisdatumvrijemeizdavanja', 'fisiznosukupno', 'popust1', 'popust2', 'storniranozaglavljeid']);
-    -- The fiscal service's identifier arrives later (until then the protective code may be made
-    -- again for the subsequent delivery); once there, both stay.
-    IF stupac IS NULL AND nullif(btrim(OLD.FisJIR::text), '') IS NOT NULL THEN
-        stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW), ARRAY['fiszastitnikodizdavatelja', 'fisjir']);
+    IF stupac IS NULL AND NOT DokumentIzdan(novi) THEN
+        stupac := 'fiszastitnikodizdavatelja';
+    END IF;
+    IF stupac IS NULL AND coalesce(btrim(OLD.FisJIR::text), '') <> '' THEN
+        stupac := PrviPromijenjeniStupac(stari, novi, ARRAY['fiszastitnikodizdavatelja', 'fisjir']);
     END IF;
     IF stupac IS NOT NULL THEN
         RAISE EXCEPTION 'Izdani račun se ne može mijenjati (%).', stupac USING ERRCODE = 'P0001';
@@ -214,7 +242,7 @@ END
 $$;
 
 -- The lines of an issued receipt: none added, removed or changed in quantity, price, discount,
--- tax or amount.
+-- tax or amount, but by the transaction that issued it.
 CREATE OR REPLACE FUNCTION trgPOSStavkeIzdanogRacuna() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -228,9 +256,8 @@ BEGIN
                                           ELSE ARRAY[OLD.ZaglavljeID, NEW.ZaglavljeID] END
     LOOP
         IF EXISTS (SELECT 1 FROM POSBlagajnaZaglavlja z
-                    WHERE z.ID = zaglavlje
-                      AND (nullif(btrim(z.FisZastitniKodIzdavatelja::text), '') IS NOT NULL
-                           OR nullif(btrim(z.FisJIR::text), '') IS NOT NULL)) THEN
+                    WHERE z.ID = zaglavlje AND DokumentIzdan(to_jsonb(z))
+                      AND z.IzdanUTransakciji IS DISTINCT FROM OvaTransakcija()) THEN
             RAISE EXCEPTION 'Stavke izdanog računa se ne mogu mijenjati (dopušteno je storniranje računa).'
                 USING ERRCODE = 'P0001';
         END IF;
@@ -239,24 +266,34 @@ BEGIN
 END
 $$;
 
--- A fiscalized sales document keeps what was fiscalized; one that is closed, posted,
--- processed, invoiced or generated is not deleted (its status is cleared first).
+-- A fiscalized sales document keeps its number, date, place and fiscal total and is not deleted
+-- (it is cancelled by a storno); one that is closed, posted, processed, invoiced or generated
+-- is not deleted either (its status is cleared first).
 CREATE OR REPLACE FUNCTION trgFakturiranjeDokumentIzdan() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
-    fiskaliziran boolean := nullif(btrim(OLD.FisZastitniKodIzdavatelja::text), '') IS NOT NULL
-                            OR nullif(btrim(OLD.FisJIR::text), '') IS NOT NULL;
-    oznaka text := (SELECT s.Oznaka::text FROM StatusiKnjizenja s WHERE s.ID = OLD.StatusKnjizenjaID);
+    stari jsonb := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
+    novi jsonb := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
+    oznaka text;
     stupac text;
 BEGIN
-    IF VlasnikTablice(TG_RELID) THEN
+    IF TG_OP = 'INSERT' THEN
+        NEW.IzdanUTransakciji := CASE WHEN DokumentIzdan(novi) THEN OvaTransakcija() END;
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'UPDATE' THEN
+        NEW.IzdanUTransakciji := CASE WHEN NOT DokumentIzdan(stari) AND DokumentIzdan(novi) THEN OvaTransakcija()
+                                      ELSE OLD.IzdanUTransakciji END;
+    END IF;
+    IF VlasnikTablice(TG_RELID) OR OLD.IzdanUTransakciji = OvaTransakcija() THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_OP = 'DELETE' THEN
-        IF fiskaliziran THEN
+        IF DokumentIzdan(stari) THEN
             RAISE EXCEPTION 'Fiskalizirani dokument se ne može obrisati (dopušteno je njegovo storniranje).'
                 USING ERRCODE = 'P0001';
         END IF;
+        SELECT s.Oznaka::text INTO oznaka FROM StatusiKnjizenja s WHERE s.ID = OLD.StatusKnjizenjaID;
         IF oznaka IN ('Z', 'K', 'O', 'F', 'A') THEN
             -- As its lines say it (trgFakturiranjeStavkeZakljucanDokument).
             RAISE EXCEPTION '%', CASE oznaka
@@ -269,14 +306,12 @@ BEGIN
         END IF;
         RETURN OLD;
     END IF;
-    IF fiskaliziran THEN
-        stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW),
+    -- (The fiscal data of a document booked from till receipts are the receipt's, copied onto
+    -- it; the receipt keeps them.)
+    IF DokumentIzdan(stari) THEN
+        stupac := PrviPromijenjeniStupac(stari, novi,
             ARRAY['broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'dokumentfakturiranjaid',
-                  'fisdatumvrijemeizdavanja', 'fisiznosukupno']);
-        IF stupac IS NULL AND nullif(btrim(OLD.FisJIR::text), '') IS NOT NULL THEN
-            stupac := PrviPromijenjeniStupac(to_jsonb(OLD), to_jsonb(NEW),
-                                             ARRAY['fiszastitnikodizdavatelja', 'fisjir']);
-        END IF;
+                  'fisiznosukupno']);
         IF stupac IS NOT NULL THEN
             RAISE EXCEPTION 'Fiskalizirani dokument se ne može mijenjati (%).', stupac USING ERRCODE = 'P0001';
         END IF;
@@ -325,11 +360,21 @@ BEGIN
                        'FOR EACH ROW EXECUTE FUNCTION trgPostavkeAdministratora()', t.Tablica);
     END LOOP;
 
-    IF to_regclass('posblagajnazaglavlja') IS NOT NULL AND NOT EXISTS (
-           SELECT 1 FROM pg_trigger WHERE tgrelid = 'posblagajnazaglavlja'::regclass AND tgname = 'trgposracunizdan') THEN
-        CREATE TRIGGER trgPOSRacunIzdan BEFORE UPDATE OR DELETE ON POSBlagajnaZaglavlja
-            FOR EACH ROW EXECUTE FUNCTION trgPOSRacunIzdan();
-    END IF;
+    -- The documents' rules, with the column that keeps the transaction of the issue.
+    FOR t IN SELECT c.oid, c.relname, v.okidac, v.funkcija
+               FROM (VALUES ('posblagajnazaglavlja', 'trgposracunizdan', 'trgposracunizdan'),
+                            ('fakturiranjezaglavlja', 'trgfakturiranjedokumentizdan', 'trgfakturiranjedokumentizdan'))
+                    v(tablica, okidac, funkcija)
+               JOIN pg_class c ON c.oid = to_regclass(v.tablica) LOOP
+        IF NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = t.oid AND a.attname = 'izdanutransakciji'
+                          AND NOT a.attisdropped) THEN
+            EXECUTE format('ALTER TABLE %I ADD COLUMN IzdanUTransakciji bigint', t.relname);
+        END IF;
+        IF NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = t.oid AND g.tgname = t.okidac) THEN
+            EXECUTE format('CREATE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON %I FOR EACH ROW '
+                           'EXECUTE FUNCTION %I()', t.okidac, t.relname, t.funkcija);
+        END IF;
+    END LOOP;
     IF to_regclass('posblagajnastavke') IS NOT NULL AND NOT EXISTS (
            SELECT 1 FROM pg_trigger WHERE tgrelid = 'posblagajnastavke'::regclass AND tgname = 'trgposstavkeizdanogracuna') THEN
         CREATE TRIGGER trgPOSStavkeIzdanogRacuna
@@ -338,12 +383,6 @@ BEGIN
                 PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, PopustPostoNaStavku,
                 Popust1PostoNaRacun, Popust2PostoNaRacun, PovratnaNaknadaIznos
             ON POSBlagajnaStavke FOR EACH ROW EXECUTE FUNCTION trgPOSStavkeIzdanogRacuna();
-    END IF;
-    IF to_regclass('fakturiranjezaglavlja') IS NOT NULL AND NOT EXISTS (
-           SELECT 1 FROM pg_trigger WHERE tgrelid = 'fakturiranjezaglavlja'::regclass
-              AND tgname = 'trgfakturiranjedokumentizdan') THEN
-        CREATE TRIGGER trgFakturiranjeDokumentIzdan BEFORE UPDATE OR DELETE ON FakturiranjeZaglavlja
-            FOR EACH ROW EXECUTE FUNCTION trgFakturiranjeDokumentIzdan();
     END IF;
 END
 $$;

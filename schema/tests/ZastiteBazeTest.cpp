@@ -155,7 +155,14 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
         {"DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + kIzdan, "P0001"},
         {"DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kFiskaliziran, "P0001"},
         {"UPDATE FakturiranjeZaglavlja SET FisIznosUkupno = 1 WHERE ID = " + kFiskaliziran, "P0001"},
-        {"UPDATE FakturiranjeZaglavlja SET FisJIR = 'drugi' WHERE ID = " + kFiskaliziran, "P0001"},
+        {"UPDATE FakturiranjeZaglavlja SET Broj = 6 WHERE ID = " + kFiskaliziran, "P0001"},
+        // The column that keeps the transaction of the issue is the database's own.
+        {"UPDATE POSBlagajnaZaglavlja SET IzdanUTransakciji = pg_current_xact_id()::text::bigint WHERE ID "
+         "= " +
+             kIzdan + "; UPDATE POSBlagajnaStavke SET IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog,
+         "P0001"},
+        // A receipt waiting for its identifier keeps a protective code.
+        {"UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = " + kIzdan, "P0001"},
     };
     for (const auto& n : napadi)
         EXPECT_EQ(stanjeNaredbe(*blagajnik, n.sql).toStdString(), n.state) << n.sql.toStdString();
@@ -305,4 +312,38 @@ TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
                   .toInt(),
               0);
     vlasnik()->Execute("DROP TABLE DodatniIznosi");
+}
+
+// The till issues a receipt in one transaction: the header with its protective code, then its
+// lines, then what the issue completes. That transaction may; the next one may not.
+TEST_F(ZastiteBaze, TheIssuingTransactionWritesTheLinesAndNoLaterOne) {
+    auto blagajnik = kao(kZBlagajnik);
+    const QString novi = "'00000000-0000-0000-0000-0000000000a3'";
+    blagajnik->BeginTrans();
+    blagajnik->Execute("INSERT INTO POSBlagajnaZaglavlja (ID, Broj, Datum, FisZastitniKodIzdavatelja, "
+                       "FisDatumVrijemeIzdavanja, IzdanUTransakciji) VALUES (" +
+                       novi + ", 8, '2026-12-19', 'd4e5f6', '2026-12-19 11:00', 1)");
+    blagajnik->Execute(
+        "INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) "
+        "VALUES (" +
+        novi + ", 2, 12.5, 25)");
+    blagajnik->Execute("UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 25, Gotovina = 25 WHERE ID = " +
+                       novi);
+    blagajnik->CommitTrans();
+    EXPECT_EQ(stanjeNaredbe(*blagajnik,
+                            "UPDATE POSBlagajnaStavke SET IzlazniIznos = 2.5 WHERE ZaglavljeID = " + novi)
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 2.5 WHERE ID = " + novi)
+            .toStdString(),
+        "P0001");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT z.FisIznosUkupno || ' ' || s.IzlazniIznos || ' ' || "
+                                  "(z.IzdanUTransakciji <> 1)::text FROM POSBlagajnaZaglavlja z "
+                                  "JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID WHERE z.ID = " +
+                                  novi)
+                  .toString()
+                  .toStdString(),
+              "25.0000 25.0000 true");
 }
