@@ -49,14 +49,19 @@ bool jeSuperkorisnik(ado::TADOConnection& conn) {
 // The tools read and write a database as its owner, never as the cluster's superuser: pg_restore
 // evaluates the owner's CHECK constraints, index expressions and defaults for every row it
 // restores, and those would otherwise run with a superuser's rights. When the maintenance login
-// is a superuser and the owner is not, a temporary login that is a member of the owner (and
-// has no rights of its own) runs the tool under the owner's role; it is dropped afterwards.
+// is a superuser and the owner is not, a temporary login that is a member of the owner (with
+// the owner's rights and no others) runs the tool under the owner's role. Code that leaves the
+// role (RESET ROLE) is still the owner's in rights, and what it makes is handed to the owner
+// before the login is dropped.
 class SigurnosnaKopija::PrijavaVlasnika {
 public:
     PrijavaVlasnika(const ado::ConnectionParams& posluzitelj, const QString& baza) : p_(posluzitelj) {
-        ado::ConnectionParams postgres = posluzitelj;
-        postgres.Database = QStringLiteral("postgres");
-        conn_.Open(postgres);
+        ado::ConnectionParams uBazu = posluzitelj;
+        uBazu.Database = baza;
+        conn_.Open(uBazu);
+        // The owner may have put functions in public that match a call better than the server's
+        // own: this (possibly superuser's) session resolves names in the catalogue only.
+        conn_.Execute("SET search_path = pg_catalog, pg_temp");
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText("SELECT pg_get_userbyid(d.datdba) AS Vlasnik, r.rolsuper AS Super FROM pg_database d "
@@ -75,7 +80,7 @@ public:
         ado::TADOQuery n;
         n.SetConnection(&conn_);
         n.SQL.SetText(
-            "SELECT format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
+            "SELECT format('CREATE ROLE %I LOGIN INHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
             ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, :Vlasnik::text) AS Naredba");
         n.Parameters.ParamByName("Ime").SetValue(prijava_, ado::ftString);
         n.Parameters.ParamByName("Lozinka").SetValue(lozinka_, ado::ftString);
@@ -87,6 +92,8 @@ public:
         if (prijava_.isEmpty())
             return;
         try {
+            conn_.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
+            conn_.Execute("DROP OWNED BY " + ident(prijava_));
             conn_.Execute("DROP ROLE IF EXISTS " + ident(prijava_));
         } catch (const ado::EDatabaseError&) {
             // It expires within a day and has no rights of its own.

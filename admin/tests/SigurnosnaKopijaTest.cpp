@@ -2,6 +2,7 @@
 // the rows of the backup, with owners, rights and database settings as they were; a restore
 // that dies half-way leaves the database as it was.
 #include "admin/SigurnosnaKopija.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -307,7 +308,12 @@ protected:
         su.Execute("CREATE ROLE " + ident(vlasnik) +
                    " LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD "
                    "'Vlasnik-1'");
-        su.Execute("CREATE DATABASE " + ident(baza) + " OWNER " + ident(vlasnik) + " TEMPLATE template0");
+        su.Execute("CREATE DATABASE " + ident(baza) + " OWNER " + ident(vlasnik) +
+                   " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8'");
+        // The whole schema, applied by the owner as the set-up does it.
+        ado::TADOConnection nova;
+        nova.Open(testsupport::clusterParams(baza));
+        schema::applyAsOwner(nova);
         ASSERT_TRUE(mapa.isValid());
     }
     void TearDown() override {
@@ -369,6 +375,30 @@ END $$)")
         c->Execute("INSERT INTO Knjiga SELECT g, g * 2.5 FROM generate_series(1, 3) g");
     }
     ASSERT_EQ(super(), "false");
+    // The installation's own state: its tables' rows, rights and owners, and the user
+    // administration of the set-up.
+    const auto stanje = [this] {
+        auto c = kaoVlasnik();
+        return c->ExecuteScalar(
+                    "SELECT md5(string_agg(format('%s %s %s %s', c.relname, pg_get_userbyid(c.relowner), "
+                    "(SELECT array_agg(a::text ORDER BY a::text) FROM unnest(c.relacl) a), CASE WHEN "
+                    "c.relkind = 'r' THEN (xpath('/row/n/text()', query_to_xml("
+                    "format('SELECT count(*) AS n FROM %I', c.relname), false, true, '')))[1]::text END), "
+                    "'|' ORDER BY c.relname)) FROM pg_class c "
+                    "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'v', 'S')")
+                   .toString() +
+               ' ' +
+               c->ExecuteScalar("SELECT string_agg(Naziv, ',' ORDER BY Broj) FROM ShemaSkripte")
+                   .toString()
+                   .right(40) +
+               ' ' +
+               c->ExecuteScalar(
+                    "SELECT string_agg(n.nspname || '.' || p.proname || ':' || pg_get_userbyid(p.proowner), "
+                    "',' ORDER BY n.nspname) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                    "WHERE p.proname = 'kreirajkorisnika'")
+                   .toString();
+    };
+    const QString prije = stanje();
     const QString datoteka = mapa.filePath("KWBaza_2026-12-16_00-05-42.bak");
     SigurnosnaKopija kopija(testsupport::clusterParams());
     kopija.IzradiKopiju(baza, datoteka);
@@ -376,6 +406,10 @@ END $$)")
     kopija.VratiKopiju(baza, datoteka);
 
     EXPECT_EQ(super(), "false");
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    EXPECT_TRUE(prije.endsWith(
+        "public.kreirajkorisnika:welmo_korisnici,welmo_uprava.kreirajkorisnika:welmo_korisnici"))
+        << prije.toStdString();
     auto c = kaoVlasnik();
     EXPECT_EQ(
         c->ExecuteScalar("SELECT string_agg(ID || ':' || Iznos, ' ' ORDER BY ID) FROM Knjiga").toString(),
