@@ -22,6 +22,8 @@ const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
 const QString kNeizdan = "'00000000-0000-0000-0000-0000000000a2'";
 const QString kStavkaIzdanog = "'00000000-0000-0000-0000-0000000000b1'";
 const QString kFiskaliziran = "'00000000-0000-0000-0000-0000000000c1'";
+const QString kZakljucena = "'00000000-0000-0000-0000-0000000000d1'";
+const QString kStatusZ = "(SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'Z')";
 
 QString stanjeNaredbe(ado::TADOConnection& c, const QString& sql) {
     try {
@@ -76,6 +78,13 @@ protected:
         su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, FisZastitniKodIzdavatelja, FisJIR, "
                     "FisIznosUkupno) VALUES (" +
                     kFiskaliziran + ", 5, 'c3d4', 'jir-9', 80)");
+        // A closed voucher of the journal with one item.
+        su->Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID = " + kZakljucena +
+                    "; DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + kZakljucena +
+                    "; DELETE FROM FinancijskoZaglavlja WHERE ID = " + kZakljucena);
+        su->Execute("INSERT INTO FinancijskoZaglavlja (ID, Broj, StatusID) VALUES (" + kZakljucena +
+                    ", 41, " + kStatusZ + "); INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" +
+                    kZakljucena + ")");
     }
 
     // The test's owner: the superuser fixture connection (only the owner writes these rows).
@@ -109,7 +118,8 @@ protected:
                 "(SELECT string_agg(format('%s %s', IzlaznaCijena, IzlazniIznos), ',' ORDER BY IzlazniIznos) "
                 "FROM POSBlagajnaStavke) || ' | ' || "
                 "(SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " +
-                kFiskaliziran + ")")
+                kFiskaliziran + ") || ' | ' || (SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " +
+                kZakljucena + ")")
             .toString();
     }
 };
@@ -160,6 +170,15 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
         {"UPDATE POSBlagajnaZaglavlja SET IzdanUTransakciji = pg_current_xact_id()::text::bigint WHERE ID "
          "= " +
              kIzdan + "; UPDATE POSBlagajnaStavke SET IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog,
+         "P0001"},
+        // Touching a closed voucher's header does not make its items this transaction's to add.
+        {"INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")", "P0001"},
+        {"UPDATE FinancijskoZaglavlja SET Opis = Opis WHERE ID = " + kZakljucena +
+             "; INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")",
+         "P0001"},
+        {"UPDATE FinancijskoZaglavlja SET StatusUTransakciji = pg_current_xact_id()::text::bigint WHERE ID "
+         "= " +
+             kZakljucena + "; INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")",
          "P0001"},
         // A receipt waiting for its identifier keeps a protective code.
         {"UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = " + kIzdan, "P0001"},
@@ -346,4 +365,23 @@ TEST_F(ZastiteBaze, TheIssuingTransactionWritesTheLinesAndNoLaterOne) {
                   .toString()
                   .toStdString(),
               "25.0000 25.0000 true");
+}
+
+// The journal's own path: a posting writes the voucher with its status and then its items, in
+// one transaction.
+TEST_F(ZastiteBaze, APostingWritesItsClosedVoucherAndItsItemsInOneTransaction) {
+    auto blagajnik = kao(kZBlagajnik);
+    const QString nova = "'00000000-0000-0000-0000-0000000000d2'";
+    blagajnik->BeginTrans();
+    blagajnik->Execute("INSERT INTO FinancijskoZaglavlja (ID, Broj, StatusID) VALUES (" + nova + ", 42, " +
+                       kStatusZ + ")");
+    blagajnik->Execute("INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + nova + "), (" + nova + ")");
+    blagajnik->CommitTrans();
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + nova + ")")
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + nova)
+                  .toInt(),
+              2);
 }
