@@ -55,10 +55,11 @@ bool jeSuperkorisnik(ado::TADOConnection& conn) {
 // before the login is dropped.
 class SigurnosnaKopija::PrijavaVlasnika {
 public:
-    PrijavaVlasnika(const ado::ConnectionParams& posluzitelj, const QString& baza) : p_(posluzitelj) {
-        ado::ConnectionParams uBazu = posluzitelj;
-        uBazu.Database = baza;
-        conn_.Open(uBazu);
+    PrijavaVlasnika(const ado::ConnectionParams& posluzitelj, const QString& baza)
+        : p_(posluzitelj), baza_(baza) {
+        ado::ConnectionParams postgres = posluzitelj;
+        postgres.Database = QStringLiteral("postgres");
+        conn_.Open(postgres);
         // The owner may have put functions in public that match a call better than the server's
         // own: this (possibly superuser's) session resolves names in the catalogue only.
         conn_.Execute("SET search_path = pg_catalog, pg_temp");
@@ -92,8 +93,14 @@ public:
         if (prijava_.isEmpty())
             return;
         try {
-            conn_.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
-            conn_.Execute("DROP OWNED BY " + ident(prijava_));
+            ado::ConnectionParams uBazu = p_;
+            uBazu.Database = baza_;
+            ado::TADOConnection baza;
+            baza.Open(uBazu);
+            baza.Execute("SET search_path = pg_catalog, pg_temp");
+            baza.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
+            baza.Execute("DROP OWNED BY " + ident(prijava_));
+            baza.Close();
             conn_.Execute("DROP ROLE IF EXISTS " + ident(prijava_));
         } catch (const ado::EDatabaseError&) {
             // It expires within a day and has no rights of its own.
@@ -117,6 +124,7 @@ public:
 
 private:
     ado::ConnectionParams p_;
+    QString baza_;
     ado::TADOConnection conn_;
     QString vlasnik_;
     QString prijava_;
