@@ -1,5 +1,7 @@
 #include "funkcije/Tablice.h"
 
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/RadneTablice.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -289,7 +291,13 @@ bool ObrisiTablicu(ado::TADOConnection& conn, const QString& Tablica) {
         return false;
     if (JeNaziv(Tablica)) {
         try {
-            conn.Execute("DROP TABLE " + Tablica);
+            // The shared work tables are the owner's: its routine drops them for every user.
+            if (JeNazivTempTablice(Tablica) ||
+                Tablica.compare("_tempERacunPretinacZaglavlja", Qt::CaseInsensitive) == 0 ||
+                Tablica.compare("_tempWelmoNotifs", Qt::CaseInsensitive) == 0)
+                ObrisiRadnuTablicu(conn, Tablica);
+            else
+                conn.Execute("DROP TABLE " + Tablica);
         } catch (const std::exception&) {
         }
     }

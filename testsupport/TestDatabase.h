@@ -2,24 +2,48 @@
 
 #include "platform/ado/TADOConnection.h"
 
+#include <QString>
+#include <memory>
+
 namespace testsupport {
 
 // True when the suite runs with the test cluster (a DATABASE suite under CTest).
 bool haveTestCluster();
 
-// Connection parameters of the test cluster's superuser for the given database.
-ado::ConnectionParams clusterParams(const QString& database = "postgres");
+// The people of a test cluster, made once with its template database (testcluster.sh): the
+// database owner, who is the program's first administrator (a plain login, no CREATEROLE), and
+// the program user of the tests, made by the owner with KreirajKorisnika (a member of
+// welmo_program and nothing more), who holds every module right.
+extern const char* const kOwnerName;
+extern const char* const kOwnerPassword;
+extern const char* const kProgramUserName;
+extern const char* const kProgramUserPassword;
 
-// The suite's own database, created from the template on first use and dropped when the
-// suite ends. Every suite gets a fresh one, so suites never see each other's rows.
+// Connection parameters of the test cluster's superuser for the given database (cluster
+// set-up, backup and restore, login roles, the hostile tests).
+ado::ConnectionParams superuserParams(const QString& database = "postgres");
+
+// The suite's own database, created from the template on first use (owned by the owner) and
+// dropped when the suite ends. Every suite gets a fresh one, so suites never see each other's
+// rows. suiteParams() connects as the tests' program user; ownerParams() as the owner.
 QString suiteDatabaseName();
 ado::ConnectionParams suiteParams();
+ado::ConnectionParams ownerParams();
 
-// A connection to the suite's database, opened on first use and kept for the suite.
+// The connection of the tests' program user to the suite's database, opened on first use and
+// kept for the suite: what a clerk or a cashier does in the program.
 ado::TADOConnection& connMain();
 
-// Opens a further connection to the suite's database (for concurrency tests).
+// Opens a further connection of the program user (for concurrency tests).
 std::unique_ptr<ado::TADOConnection> newConnection();
+
+// The owner's connection to the suite's database, kept for the suite: the administrator's work
+// (users, their rights, the schema) and fixtures only the owner may write.
+ado::TADOConnection& connOwner();
+
+// The superuser's connection to the suite's database, kept for the suite: only for tests that
+// play the server's superuser.
+ado::TADOConnection& connSuperuser();
 
 // Creates a login role with a password on the test cluster (for login tests); the role
 // is dropped again when the suite ends.

@@ -95,7 +95,7 @@ TEST(AdministracijaForme, BackupRunPacksACopyIntoEachFolderKeepingItsCount) {
     testsupport::ScriptedDialogs dijalozi;
     const QString baza = db().Params().Database;
     db().Execute("DELETE FROM PostavkeBackup");
-    RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false);
+    RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::superuserParams(), baza, false);
     EXPECT_FALSE(bez.uspjelo);
     EXPECT_TRUE(dijalozi.lastText().startsWith("Nije definiran niti jedan način izrade sigurnosne kopije."));
 
@@ -108,7 +108,7 @@ TEST(AdministracijaForme, BackupRunPacksACopyIntoEachFolderKeepingItsCount) {
                  b.path() + "', 5, 0)");
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
     const QDateTime t(QDate(2026, 12, 16), QTime(0, 5, 42));
-    const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false, t);
+    const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::superuserParams(), baza, false, t);
     EXPECT_TRUE(r.uspjelo);
     EXPECT_TRUE(r.poruka.startsWith("Izrada sigurnosne kopije je obavljena.")) << r.poruka.toStdString();
     EXPECT_EQ(QDir(a.path()).entryList(QDir::Files, QDir::Name),
@@ -117,7 +117,7 @@ TEST(AdministracijaForme, BackupRunPacksACopyIntoEachFolderKeepingItsCount) {
 
     // On exit only the automatic folder, and no question.
     const RezultatBackupa izlaz =
-        NapraviBackupBaze(db(), testsupport::clusterParams(), baza, true, t.addSecs(60));
+        NapraviBackupBaze(db(), testsupport::superuserParams(), baza, true, t.addSecs(60));
     EXPECT_TRUE(izlaz.uspjelo);
     EXPECT_TRUE(QFile::exists(a.filePath(baza + "_2026-12-16_00-06-42_auto.bak.zip")));
     EXPECT_EQ(QDir(b.path()).entryList(QDir::Files).size(), 1);
@@ -151,7 +151,7 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
         GTEST_SKIP();
     const QString ime = "welmo_test_forma_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("DROP ROLE IF EXISTS " + ime);
     db().Execute(
         "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");
@@ -195,7 +195,7 @@ TEST(AdministracijaForme, UsersScreenGuardsFacsimileTermsAndUnsavedNewUser) {
         GTEST_SKIP();
     const QString ime = "welmo_test_faksimil_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("DROP ROLE IF EXISTS " + ime);
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
@@ -317,7 +317,7 @@ TEST(AdministracijaForme, UsersScreenShowsTheUidAndRefusesDoubledModuleRights) {
         GTEST_SKIP();
     const QString ime = "welmo_test_dupli_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("DROP ROLE IF EXISTS " + ime);
     db().Execute(
         "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");

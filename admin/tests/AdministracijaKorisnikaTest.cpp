@@ -36,7 +36,7 @@ protected:
     }
     static void odbaci(const QString& uloga) {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
                    QString(uloga).replace('\'', "''") + "'");
         su.Execute("DROP ROLE IF EXISTS " + identAdministracijaKorisnika(uloga));

@@ -140,7 +140,7 @@ TEST(PostavkeOpce, ColumnsThatTravelWithASecretAreOffForAUserWithoutTheRight) {
                  "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
     const QString ime = "postavke_" + QString::number(QCoreApplication::applicationPid());
     testsupport::createLoginRole(ime, "Tajna-9");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-9";

@@ -82,7 +82,7 @@ TEST_F(Korisnici, UsersAndLogins) {
 
     // Users in other databases: an owner or a grantee by name; PUBLIC's access does not count.
     ado::TADOConnection admin;
-    admin.Open(testsupport::clusterParams());
+    admin.Open(testsupport::superuserParams());
     const QString druga = ime("funk_kor_db");
     admin.Execute("DROP DATABASE IF EXISTS " + druga);
     admin.Execute("CREATE DATABASE " + druga + " TEMPLATE template0");

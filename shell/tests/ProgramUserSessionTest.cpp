@@ -9,7 +9,7 @@ using namespace shelltest;
 TEST(ProgramUserSession, LoadsTheSettingsWithoutTheCredentials) {
     const QString ime = uloga("blagajnik");
     testsupport::createLoginRole(ime, "Tajna-2");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
     const QString ro = subjekt("Blagajna");
     db().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = 'tajna-1', "

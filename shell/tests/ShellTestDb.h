@@ -32,7 +32,7 @@ inline QString sql(const QString& t) {
 
 // Server text of the test cluster as the settings file names it: socket folder and port.
 inline QString server() {
-    const ado::ConnectionParams p = testsupport::clusterParams();
+    const ado::ConnectionParams p = testsupport::superuserParams();
     return p.Server + "," + QString::number(p.Port);
 }
 

@@ -16,7 +16,7 @@ TEST(SuiteIsolation, RowsOfOneSuiteAreNotSeenByAnother) {
 
     // A second, independent database made from the same template starts empty.
     ado::TADOConnection other;
-    other.Open(testsupport::clusterParams("kwbaza_template"));
+    other.Open(testsupport::superuserParams("kwbaza_template"));
     EXPECT_EQ(other.ExecuteScalar("SELECT to_regclass('izolacijatest') IS NULL").toString(), "t");
     EXPECT_EQ(other.ExecuteScalar("SELECT count(*) FROM RadneOrganizacije").toInt(), 0);
 }

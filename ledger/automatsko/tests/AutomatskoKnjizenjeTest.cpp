@@ -38,7 +38,7 @@ std::unique_ptr<ado::TADOConnection> kaoKnjigovoda() {
     static bool napravljen = false;
     if (!napravljen) {
         testsupport::createLoginRole(korisnikIme(), kLozinka);
-        db().Execute("GRANT welmo_program TO \"" + korisnikIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + korisnikIme() + "\"");
         napravljen = true;
     }
     ado::ConnectionParams p = testsupport::suiteParams();

@@ -45,7 +45,7 @@ QString prodavacIme() {
 ado::TADOConnection& kaoRacunovoda() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::createLoginRole(prodavacIme(), QStringLiteral("Racun-5"));
-        db().Execute("GRANT welmo_program TO \"" + prodavacIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + prodavacIme() + "\"");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = prodavacIme();
         p.Password = QStringLiteral("Racun-5");

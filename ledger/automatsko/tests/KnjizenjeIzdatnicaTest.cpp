@@ -25,7 +25,7 @@ QString skladistarIme() {
 ado::TADOConnection& kaoSkladistar() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::createLoginRole(skladistarIme(), QStringLiteral("Sklad-8"));
-        db().Execute("GRANT welmo_program TO \"" + skladistarIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + skladistarIme() + "\"");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = skladistarIme();
         p.Password = QStringLiteral("Sklad-8");

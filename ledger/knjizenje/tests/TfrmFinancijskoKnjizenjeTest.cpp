@@ -56,7 +56,7 @@ QString ident(const QString& s) {
 
 void odbaciUlogu(const QString& uloga) {
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = " + lit(uloga));
     su.Execute("DROP ROLE IF EXISTS " + ident(uloga));
 }

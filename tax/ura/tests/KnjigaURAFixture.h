@@ -104,7 +104,7 @@ protected:
 
     static void odbaciKnjigovodju() {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
                    imeKnjigovodje() + "'");
         su.Execute("DROP ROLE IF EXISTS \"" + imeKnjigovodje() + "\"");
