@@ -51,7 +51,7 @@ INSERT INTO welmo_radne.Izgledi (Izgled, OblikNaziva, OblikPovezane, Naredbe) VA
 -- related table); program users may read and change its rows. An unknown layout, a name not of
 -- the layout's form or a table that exists already is refused with the reason.
 CREATE OR REPLACE FUNCTION welmo_radne.KreirajRadnuTablicu(izgled text, naziv text, povezana text DEFAULT NULL)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
     i welmo_radne.Izgledi;
     n text := lower(naziv);

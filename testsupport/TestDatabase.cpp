@@ -8,9 +8,9 @@
 namespace testsupport {
 
 // The same names and passwords stand in testcluster.sh, which makes these roles.
-const char* const kOwnerName = "welmo_test_vlasnik";
+const char* const kOwnerName = "welmo_vlasnik_testova";
 const char* const kOwnerPassword = "Vlasnik-Testova-1";
-const char* const kProgramUserName = "welmo_test_korisnik";
+const char* const kProgramUserName = "welmo_korisnik_testova";
 const char* const kProgramUserPassword = "Korisnik-Testova-1";
 
 namespace {
@@ -104,6 +104,13 @@ std::unique_ptr<ado::TADOConnection> newConnection() {
 
 ado::TADOConnection& connOwner() {
     return kept(ownerConn, ownerParams());
+}
+
+ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn) {
+    const ado::ConnectionParams& p = conn.Params();
+    if (suiteCreated && p.User == kProgramUserName && p.Database == suiteDatabaseName())
+        return connOwner();
+    return conn;
 }
 
 ado::TADOConnection& connSuperuser() {

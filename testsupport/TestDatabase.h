@@ -41,6 +41,11 @@ std::unique_ptr<ado::TADOConnection> newConnection();
 // (users, their rights, the schema) and fixtures only the owner may write.
 ado::TADOConnection& connOwner();
 
+// For a test's own fixture objects (tables, functions, views, triggers a test makes for itself,
+// which the program never makes): the owner's connection when `conn` is the tests' program
+// user on the suite's database, else `conn` itself.
+ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn);
+
 // The superuser's connection to the suite's database, kept for the suite: only for tests that
 // play the server's superuser.
 ado::TADOConnection& connSuperuser();

@@ -24,9 +24,9 @@ full_page_writes = off"
     # the scripts run as the owner; then the owner makes the program user the tests act as
     # (KreirajKorisnika). Every suite's database is a copy of this template, owned by the same
     # owner. The names and passwords stand in TestDatabase.cpp too.
-    owner=welmo_test_vlasnik
+    owner=welmo_vlasnik_testova
     owner_password=Vlasnik-Testova-1
-    user=welmo_test_korisnik
+    user=welmo_korisnik_testova
     user_password=Korisnik-Testova-1
     WELMO_ADMIN_PASSWORD="$owner_password" "$tool" --host "$dir/socket" --port "$port" --user postgres \
       --create-admin "$owner" >"$dir/schema.log" || { cat "$dir/schema.log" >&2; exit 1; }

@@ -37,7 +37,8 @@ protected:
         su.Execute("ALTER DATABASE " + ident(baza) + " SET search_path = public, pg_catalog");
         su.Execute("ALTER DATABASE " + ident(baza) + " SET statement_timeout = '5min'");
         baza_ = conn();
-        baza_->Execute("CREATE TABLE Skladiste (ID serial PRIMARY KEY, Naziv citext, Iznos numeric(19,4))");
+        testsupport::vlasnikVeze(*baza_).Execute(
+            "CREATE TABLE Skladiste (ID serial PRIMARY KEY, Naziv citext, Iznos numeric(19,4))");
         baza_->Execute("INSERT INTO Skladiste (Naziv, Iznos) SELECT 'Artikl ' || g, g * 1.25 "
                        "FROM generate_series(1, 2000) g");
         baza_->Execute("GRANT SELECT ON Skladiste TO kopija_citatelj");
@@ -126,7 +127,7 @@ protected:
         c->Execute("DELETE FROM Skladiste WHERE ID > 1900");
         c->Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/srv/kopije/', 5, 0)");
         c->Execute("REVOKE SELECT ON Skladiste FROM kopija_citatelj");
-        c->Execute("CREATE TABLE NovaNakonKopije (ID integer)");
+        testsupport::vlasnikVeze(*c).Execute("CREATE TABLE NovaNakonKopije (ID integer)");
     }
 
     QString baza;

@@ -211,13 +211,13 @@ QString OdrediVrstuDokumenta(const QString& xml, bool fina) {
 
 // The reader's work tables belong to its connection (temporary tables): two workstations reading
 // at once never see each other's rows, and the connection's end takes them away.
-const QString kMapiranje = QStringLiteral("pg_temp._tempERacunMapping");
-const QString kStavke = QStringLiteral("pg_temp._tempERacuniKnjizenjeStavke");
+const QString kTablicaMapiranja = QStringLiteral("pg_temp._tempERacunMapping");
+const QString kTablicaStavki = QStringLiteral("pg_temp._tempERacuniKnjizenjeStavke");
 
 // The mapping table made anew; empty on success, else the reason.
 QString KreirajTablicuMapiranja(ado::TADOConnection& veza) {
     try {
-        veza.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + kMapiranje);
+        veza.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + kTablicaMapiranja);
         veza.Execute(
             QStringLiteral("CREATE TEMP TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT "
                            "gen_random_uuid(), ObaveznoPolje kwbit NULL, NasaBazaTablica varchar(50) NULL,"
@@ -265,7 +265,7 @@ bool upisiRetke(ado::TADOConnection& veza, const QList<RedakTablice>& retci) {
     }
     try {
         veza.Execute(
-            QStringLiteral("INSERT INTO ") + kMapiranje +
+            QStringLiteral("INSERT INTO ") + kTablicaMapiranja +
             QStringLiteral(" (ObaveznoPolje, NasaBazaTablica, NasaBazaPolje, eRacunVrijednost) VALUES ") +
             vrijednosti.join(QStringLiteral(", ")));
         return true;
@@ -373,7 +373,7 @@ QString NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool od
                            "PRIMARY KEY, RedniBroj varchar(10) NULL, ") +
             stupciTablice.join(QStringLiteral(", ")) +
             QStringLiteral(", PovezanaFakturiranjeRobaID uuid NULL)"));
-        veza.Execute(QStringLiteral("DELETE FROM ") + kStavke);
+        veza.Execute(QStringLiteral("DELETE FROM ") + kTablicaStavki);
         QStringList stupci{QStringLiteral("ID"), QStringLiteral("RedniBroj")};
         for (const auto& p : putanjeStavke)
             stupci << p.first;
@@ -389,7 +389,7 @@ QString NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool od
             redovi << QStringLiteral("(") + v.join(QStringLiteral(", ")) + QStringLiteral(")");
         }
         if (!redovi.isEmpty())
-            veza.Execute(QStringLiteral("INSERT INTO ") + kStavke + QStringLiteral(" (") +
+            veza.Execute(QStringLiteral("INSERT INTO ") + kTablicaStavki + QStringLiteral(" (") +
                          stupci.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
                          redovi.join(QStringLiteral(", ")));
         return {};
@@ -492,7 +492,7 @@ bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QStr
         if (noviUkupniIznos)
             veza.Execute(QStringLiteral("UPDATE %1 SET eRacunVrijednost = %2 WHERE NasaBazaTablica = "
                                         "'FinancijskoURA' AND NasaBazaPolje = 'UkupniIznos'")
-                             .arg(kMapiranje, rtl::QuotedStr(*noviUkupniIznos)));
+                             .arg(kTablicaMapiranja, rtl::QuotedStr(*noviUkupniIznos)));
         if (!upisiRetke(veza, porezi)) {
             veza.RollbackTrans();
             return false;
@@ -562,7 +562,7 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
     const QString tablicaKategorije = FtablicaKategorije.trimmed();
     qTempERacun = std::make_unique<ado::TADOQuery>(nullptr, QStringLiteral("qTempERacun"));
     qTempERacun->SetConnection(&veza);
-    qTempERacun->SQL.SetText(QStringLiteral("SELECT * FROM ") + kMapiranje +
+    qTempERacun->SQL.SetText(QStringLiteral("SELECT * FROM ") + kTablicaMapiranja +
                              QStringLiteral(" WHERE NasaBazaPolje is not null "));
 
     XmlDoc xml;
@@ -686,10 +686,12 @@ TeRacunFis2::~TeRacunFis2() {
     qTempERacun.reset();
     // What the reader laid out goes with it: the next document starts from empty tables.
     try {
-        veza_.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + kMapiranje);
-        if (!veza_.ExecuteScalar(QStringLiteral("SELECT to_regclass('") + kStavke + QStringLiteral("')"))
+        veza_.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + kTablicaMapiranja);
+        if (!veza_
+                 .ExecuteScalar(QStringLiteral("SELECT to_regclass('") + kTablicaStavki +
+                                QStringLiteral("')"))
                  .isNull())
-            veza_.Execute(QStringLiteral("DELETE FROM ") + kStavke);
+            veza_.Execute(QStringLiteral("DELETE FROM ") + kTablicaStavki);
     } catch (const std::exception&) {
         // The connection's end takes its temporary tables with it.
     }

@@ -129,14 +129,15 @@ TEST_F(Dokumenti, AFailedStatusWriteShowsItsMessageAndAborts) {
     testsupport::ScriptedDialogs dialogs;
     const QString fakt =
         id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID) VALUES ('" + ro + "') RETURNING ID");
-    conn.Execute("CREATE OR REPLACE FUNCTION odbij_status() RETURNS trigger LANGUAGE plpgsql AS"
-                 " $$BEGIN RAISE EXCEPTION 'zabranjeno'; END$$;"
-                 " CREATE TRIGGER odbij BEFORE UPDATE ON FakturiranjeZaglavlja FOR EACH ROW EXECUTE FUNCTION "
-                 "odbij_status()");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE OR REPLACE FUNCTION odbij_status() RETURNS trigger LANGUAGE plpgsql AS"
+        " $$BEGIN RAISE EXCEPTION 'zabranjeno'; END$$;"
+        " CREATE TRIGGER odbij BEFORE UPDATE ON FakturiranjeZaglavlja FOR EACH ROW EXECUTE FUNCTION "
+        "odbij_status()");
     EXPECT_THROW(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, "S"), ado::EAbort);
     EXPECT_TRUE(dialogs.lastText().startsWith(
         "Greška u ažuriranju statusa knjiženja u FakturiranjeZaglavlja.\r\n\r\n"));
     EXPECT_TRUE(dialogs.lastText().contains("zabranjeno"));
-    conn.Execute("DROP TRIGGER odbij ON FakturiranjeZaglavlja");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER odbij ON FakturiranjeZaglavlja");
     EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "null");
 }

@@ -185,7 +185,8 @@ TEST_F(PonovniIspisRacuna, MissingOrUnreadableReceiptPrintsNothing) {
     // The register table cannot be read: the message with the database's error text.
     const QString r = racun(blagajnaTekst, "2024-01-01");
     conn.BeginTrans();
-    conn.Execute("ALTER TABLE POSBlagajnaBlagajne RENAME TO POSBlagajnaBlagajneNema");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE POSBlagajnaBlagajne RENAME TO POSBlagajnaBlagajneNema");
     PonovoIspisiPOSRacun(conn, r, true);
     conn.RollbackTrans();
     EXPECT_TRUE(dialogs.lastText().startsWith("Neuspjelo otvaranje tablice POSBlagajnaZaglavlja.\r\n"));

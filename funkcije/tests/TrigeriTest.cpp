@@ -18,7 +18,7 @@ protected:
     testsupport::ScriptedDialogs dialogs;
 
     void SetUp() override {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DROP TABLE IF EXISTS TestDijete; DROP TABLE IF EXISTS TestRoditelj;"
             " CREATE TABLE TestRoditelj (ID integer PRIMARY KEY, Brojac integer DEFAULT 0);"
             " CREATE TABLE TestDijete (ID integer, RoditeljID integer REFERENCES TestRoditelj (ID));"

@@ -203,11 +203,12 @@ TEST_F(ZapisniciCijena, TheRecordKindFromTheSettingsOrByNameOrNone) {
 }
 
 TEST_F(ZapisniciCijena, AFailingLineInsideAndOutsideTheCallersTransaction) {
-    db().Execute("CREATE OR REPLACE FUNCTION test_zabrana_zapisnika() RETURNS trigger LANGUAGE plpgsql AS "
-                 "$$ BEGIN RAISE EXCEPTION 'zabranjeno'; END $$; "
-                 "DROP TRIGGER IF EXISTS test_zabrana ON FakturiranjeStavke; "
-                 "CREATE TRIGGER test_zabrana BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW WHEN "
-                 "(NEW.IzlazniDokumentID IS NOT NULL) EXECUTE FUNCTION test_zabrana_zapisnika()");
+    testsupport::vlasnikVeze(db()).Execute(
+        "CREATE OR REPLACE FUNCTION test_zabrana_zapisnika() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'zabranjeno'; END $$; "
+        "DROP TRIGGER IF EXISTS test_zabrana ON FakturiranjeStavke; "
+        "CREATE TRIGGER test_zabrana BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW WHEN "
+        "(NEW.IzlazniDokumentID IS NOT NULL) EXECUTE FUNCTION test_zabrana_zapisnika()");
     const QString z = zaglavlje(izlazni, "2026-05-02", 10);
     const QString a = stavka(z, roba, 2, 25, 10, 12.5);
     auto zaglavljaZapisnika = [&] {
@@ -228,7 +229,7 @@ TEST_F(ZapisniciCijena, AFailingLineInsideAndOutsideTheCallersTransaction) {
     EXPECT_THROW(GenerirajZapisnikOOdobrenomPopustu(db(), a), ado::EDatabaseError);
     db().RollbackTrans();
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    db().Execute("DROP TRIGGER test_zabrana ON FakturiranjeStavke");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER test_zabrana ON FakturiranjeStavke");
     EXPECT_EQ(zaglavljaZapisnika(), 0);
 }
 

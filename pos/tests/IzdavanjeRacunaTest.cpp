@@ -573,7 +573,8 @@ TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     racun(c, 1, {5.70, 0, 5.70});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = " + g(b.dok) +
               " WHERE Pozicija = 1");
-    c.Execute("ALTER TABLE " + b.t.Zaglavlja + " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
+    testsupport::vlasnikVeze(c).Execute("ALTER TABLE " + b.t.Zaglavlja +
+                                        " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = NULL WHERE Pozicija = 1");
     pos::IzdavanjeRacuna izdavanje(c);
     const pos::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(1));

@@ -107,12 +107,14 @@ protected:
                          "Identifikator) VALUES (" +
                          lit(ro) + ", 'Ana', 'Ana', 'AN', '12345678903', '7')");
         nacin = novi("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('T', 'Transakcijski')");
-        db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
-                     "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
+            "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
     }
     void TearDown() override {
-        db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
-                     "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
+            "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
         testsupport::postaviNeutralneKuke();
     }
 
@@ -186,11 +188,11 @@ protected:
     }
     // Every insert into the table is refused from now on.
     static void odbijUnos(const QString& tablica) {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "CREATE OR REPLACE FUNCTION odbij_unos() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
             "EXCEPTION 'unos odbijen'; END $$");
-        db().Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + tablica +
-                     " FOR EACH ROW EXECUTE FUNCTION odbij_unos()");
+        testsupport::vlasnikVeze(db()).Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + tablica +
+                                               " FOR EACH ROW EXECUTE FUNCTION odbij_unos()");
     }
 };
 
@@ -642,7 +644,7 @@ TEST_F(Operacije, AStatementRefusedHalfWayLeavesEveryTableAsItWas) {
         } catch (const std::exception& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(s.pocetak)) << e.what();
         }
-        db().Execute("DROP TRIGGER odbij ON " + s.tablica);
+        testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER odbij ON " + s.tablica);
         EXPECT_EQ(snimka(), prije);
     }
 }

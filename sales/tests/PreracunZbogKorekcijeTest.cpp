@@ -250,13 +250,13 @@ TEST_F(Preracun, AFailureOnTheLastOfAThousandDocumentsLeavesThemAllAsBefore) {
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
         "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
         lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE FUNCTION pg_temp.odbij_zadnji() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT Broj "
         "FROM FakturiranjeZaglavlja WHERE ID = NEW.ZaglavljeID) = 1000 THEN RAISE EXCEPTION 'zadnja stavka "
         "odbijena'; END IF; RETURN NEW; END $$; CREATE TRIGGER odbij_zadnji BEFORE UPDATE ON "
         "FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij_zadnji()");
     EXPECT_THROW(PreracunZbogKorekcije(db()).Preracunaj(filter()), std::exception);
-    db().Execute("DROP TRIGGER odbij_zadnji ON FakturiranjeStavke");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER odbij_zadnji ON FakturiranjeStavke");
     EXPECT_EQ(tekst("SELECT COUNT(*) || ' ' || SUM(IzlazniIznos) || ' ' || MIN(IzlaznaCijena) || ' ' || "
                     "MAX(IzlaznaCijena) FROM FakturiranjeStavke"),
               "1000 20000.0000 8.000000 8.000000");

@@ -81,10 +81,11 @@ protected:
 
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
-        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision, "
-                     "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
+        testsupport::vlasnikVeze(db()).Execute(
+            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision, "
+            "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
     }
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());

@@ -75,10 +75,11 @@ class InsertTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& c = testsupport::connMain();
-        c.Execute("DROP TABLE IF EXISTS TestStavke; CREATE TABLE TestStavke (ID uuid PRIMARY KEY, Naziv "
-                  "citext UNIQUE, "
-                  "Iznos numeric(19,4), Aktivan kwbit, Godina citext, ZupanijaID uuid, NadredjenaID uuid, "
-                  "Izracunato integer GENERATED ALWAYS AS (1) STORED)");
+        testsupport::vlasnikVeze(c).Execute(
+            "DROP TABLE IF EXISTS TestStavke; CREATE TABLE TestStavke (ID uuid PRIMARY KEY, Naziv "
+            "citext UNIQUE, "
+            "Iznos numeric(19,4), Aktivan kwbit, Godina citext, ZupanijaID uuid, NadredjenaID uuid, "
+            "Izracunato integer GENERATED ALWAYS AS (1) STORED)");
         c.Execute("DELETE FROM Zupanije; INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Istarska', '18')");
     }
 };

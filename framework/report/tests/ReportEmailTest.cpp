@@ -437,7 +437,7 @@ TEST_F(ReportEmailTest, UnreachableServerAndPlainTextBody) {
 
 TEST_F(ReportEmailTest, SettingsAreReadFromTheDatabase) {
     ado::TADOConnection& conn = testsupport::connMain();
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS EMailServer citext,"
         " ADD COLUMN IF NOT EXISTS EMail_SMTP_Port integer, ADD COLUMN IF NOT EXISTS EMail_SMTP_Secure kwbit,"
         " ADD COLUMN IF NOT EXISTS EMail_User citext, ADD COLUMN IF NOT EXISTS EMail_Pass citext,"

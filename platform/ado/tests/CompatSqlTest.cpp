@@ -2,6 +2,7 @@
 // the screens write with it.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,12 @@ QString scalar(const QString& sql) {
 }
 
 TEST(CompatSql, FunctionsGiveWhatTheirOriginalsGave) {
-    adotest::conn().Execute(
-        "DROP TABLE IF EXISTS CompatStavke;"
-        "CREATE TABLE CompatStavke (ZaglavljeID integer, RedniBroj integer, Naziv citext, "
-        "Placeno kwbit, Datum timestamp);"
-        "INSERT INTO CompatStavke VALUES (1, 1, 'Prva  ', NULL, '2024-01-31 10:20:30'), "
-        "(1, 2, 'druga', 1, '2024-02-29 00:00:00')");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS CompatStavke;"
+                 "CREATE TABLE CompatStavke (ZaglavljeID integer, RedniBroj integer, Naziv citext, "
+                 "Placeno kwbit, Datum timestamp);"
+                 "INSERT INTO CompatStavke VALUES (1, 1, 'Prva  ', NULL, '2024-01-31 10:20:30'), "
+                 "(1, 2, 'druga', 1, '2024-02-29 00:00:00')");
     const struct {
         const char* usage;
         const char* sql;
@@ -87,7 +88,8 @@ TEST(CompatSql, SysusersListsLoginsOfTheDatabase) {
 }
 
 TEST(CompatSql, ForeachTableRunsTheCommandForEveryTable) {
-    adotest::conn().Execute("DROP TABLE IF EXISTS CompatBrojac; CREATE TABLE CompatBrojac (Naziv text)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS CompatBrojac; CREATE TABLE CompatBrojac (Naziv text)");
     const int tables = scalar("SELECT foreach_table('INSERT INTO CompatBrojac SELECT ''?''')").toInt();
     EXPECT_GT(tables, 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM CompatBrojac"), QString::number(tables));
@@ -98,15 +100,16 @@ TEST(CompatSql, ForeachTableRunsTheCommandForEveryTable) {
 }
 
 TEST(CompatSql, ContextInfoIsSeenByTriggersOfTheSameSessionOnly) {
-    adotest::conn().Execute(
-        "DROP TABLE IF EXISTS CompatLog; DROP TABLE IF EXISTS CompatRoba;"
-        "CREATE TABLE CompatRoba (Naziv text, UpdateServer text);"
-        "CREATE TABLE CompatLog (Info bytea);"
-        "CREATE OR REPLACE FUNCTION compat_log() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "  INSERT INTO CompatLog VALUES (context_info()); RETURN NEW; END $$;"
-        "CREATE TRIGGER trgCompatRoba AFTER INSERT OR UPDATE ON CompatRoba FOR EACH ROW EXECUTE FUNCTION "
-        "compat_log();"
-        "INSERT INTO CompatRoba VALUES ('a', NULL)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute(
+            "DROP TABLE IF EXISTS CompatLog; DROP TABLE IF EXISTS CompatRoba;"
+            "CREATE TABLE CompatRoba (Naziv text, UpdateServer text);"
+            "CREATE TABLE CompatLog (Info bytea);"
+            "CREATE OR REPLACE FUNCTION compat_log() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "  INSERT INTO CompatLog VALUES (context_info()); RETURN NEW; END $$;"
+            "CREATE TRIGGER trgCompatRoba AFTER INSERT OR UPDATE ON CompatRoba FOR EACH ROW EXECUTE FUNCTION "
+            "compat_log();"
+            "INSERT INTO CompatRoba VALUES ('a', NULL)");
     auto other = testsupport::newConnection();
     // SET CONTEXT_INFO 0x11111 UPDATE ... as one batch.
     adotest::conn().Execute(

@@ -285,7 +285,7 @@ TEST_F(AzuriranjeCjenika, AFailureHalfWayLeavesNothing) {
     // into both. The write into the valid list fails: the list created and the entry already
     // written into the prepared list go too.
     const QString pripremljeni = cjenik(euro, "2026-04-01", false);
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "CREATE FUNCTION test_odbij_vazeci() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "IF (SELECT Vazeci FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = NEW.ZaglavljeID) = 1 THEN "
         "RAISE EXCEPTION 'odbijeno'; END IF; RETURN NEW; END $$;"
@@ -295,7 +295,7 @@ TEST_F(AzuriranjeCjenika, AFailureHalfWayLeavesNothing) {
     Razgovor r;
     r.odgovori = {true, true};
     EXPECT_ANY_THROW(AzurirajCjenikIzZapisnika(conn, spremljena(st, {2026, 2, 10}), r.r(), danas));
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "DROP TRIGGER test_odbij ON FakturiranjeProdajniCjenikStavke; DROP FUNCTION test_odbij_vazeci()");
     EXPECT_FALSE(conn.InTransaction());
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeProdajniCjenikZaglavlja").toInt(), 1);

@@ -305,13 +305,13 @@ TEST_F(Generatori, SalesDocumentWithItsChargeDocumentIsWrittenWhole) {
     EXPECT_TRUE(ProvjeriProdaju(conn, p, pitaj()).isEmpty());
 
     // A failure at the last link leaves neither document.
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "CREATE OR REPLACE FUNCTION kvar_veze() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
         "'disk full'; END $$; CREATE TRIGGER kvar BEFORE INSERT ON FakturiranjeRacuniOtpremnice FOR EACH ROW "
         "EXECUTE FUNCTION kvar_veze()");
     const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
     EXPECT_ANY_THROW(GenerirajProdaju(conn, p));
-    conn.Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"), zaglavlja);
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeVeze"), 0);
     EXPECT_TRUE(vrijednost("SELECT StatusKnjizenjaID FROM FakturiranjeZaglavlja WHERE ID = '" + izvor + "'")

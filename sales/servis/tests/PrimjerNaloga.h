@@ -28,9 +28,9 @@ protected:
 
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
-        testsupport::connMain().Execute(
-            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
     }
 
     void SetUp() override {
