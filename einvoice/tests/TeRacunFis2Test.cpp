@@ -89,7 +89,7 @@ protected:
                                    "VALUES ('Citac %1 d.o.o.', 'Citac', '98765432106', 1) RETURNING ID")
                         .arg(++n))
                 .toString();
-        testsupport::vlasnikVeze(vezaCitaca()).Execute("DROP TABLE IF EXISTS _tempERacuniKnjizenjeStavke");
+        vezaCitaca().Execute("DROP TABLE IF EXISTS _tempERacuniKnjizenjeStavke");
     }
 
     struct Procitano {
@@ -237,8 +237,8 @@ TEST_F(TeRacunFis2Test, HostileOrForeignXmlIsRefusedAndNothingWritten) {
          "Nije moguće uvesti XML dokument.\r\n[Kreiranje e_računa] XML dokument je neispravan: "},
     };
     for (const auto& s : slucajevi) {
-        testsupport::vlasnikVeze(vezaCitaca()).Execute("DROP TABLE IF EXISTS _tempERacuniKnjizenjeStavke");
-        testsupport::vlasnikVeze(vezaCitaca()).Execute("DROP TABLE IF EXISTS _tempERacunMapping");
+        vezaCitaca().Execute("DROP TABLE IF EXISTS _tempERacuniKnjizenjeStavke");
+        vezaCitaca().Execute("DROP TABLE IF EXISTS _tempERacunMapping");
         QString xml, odgovor, vrsta;
         {
             TeRacunFis2 citac(vezaCitaca(), ro, "", "FinancijskoURA", "", "", "", s.xml, QDateTime(), xml,
