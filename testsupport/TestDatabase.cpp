@@ -12,11 +12,14 @@ const char* const kOwnerName = "welmo_vlasnik_testova";
 const char* const kOwnerPassword = "Vlasnik-Testova-1";
 const char* const kProgramUserName = "welmo_korisnik_testova";
 const char* const kProgramUserPassword = "Korisnik-Testova-1";
+const char* const kSecretsUserName = "welmo_tajnik_testova";
+const char* const kSecretsUserPassword = "Tajnik-Testova-1";
 
 namespace {
 
 std::unique_ptr<ado::TADOConnection> suiteConn;
 std::unique_ptr<ado::TADOConnection> ownerConn;
+std::unique_ptr<ado::TADOConnection> secretsConn;
 std::unique_ptr<ado::TADOConnection> superConn;
 bool suiteCreated = false;
 QStringList suiteRoles;
@@ -83,6 +86,9 @@ QString suiteDatabaseName() {
 }
 
 ado::ConnectionParams suiteParams() {
+    // A suite that plays the user whose work needs the credentials says so (welmo_test_role).
+    if (qEnvironmentVariable("WELMO_TEST_ULOGA") == QLatin1String("tajne"))
+        return secretsParams();
     createSuiteDatabase();
     return clusterLogin(kProgramUserName, kProgramUserPassword, suiteDatabaseName());
 }
@@ -102,13 +108,23 @@ std::unique_ptr<ado::TADOConnection> newConnection() {
     return c;
 }
 
+ado::ConnectionParams secretsParams() {
+    createSuiteDatabase();
+    return clusterLogin(kSecretsUserName, kSecretsUserPassword, suiteDatabaseName());
+}
+
+ado::TADOConnection& connTajne() {
+    return kept(secretsConn, secretsParams());
+}
+
 ado::TADOConnection& connOwner() {
     return kept(ownerConn, ownerParams());
 }
 
 ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn) {
     const ado::ConnectionParams& p = conn.Params();
-    if (suiteCreated && p.User == kProgramUserName && p.Database == suiteDatabaseName())
+    if (suiteCreated && (p.User == kProgramUserName || p.User == kSecretsUserName) &&
+        p.Database == suiteDatabaseName())
         return connOwner();
     return conn;
 }
@@ -144,6 +160,7 @@ void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
 void dropSuiteObjects() {
     suiteConn.reset();
     ownerConn.reset();
+    secretsConn.reset();
     superConn.reset();
     if (!suiteCreated && suiteRoles.isEmpty())
         return;

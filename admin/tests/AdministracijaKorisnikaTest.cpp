@@ -41,7 +41,7 @@ protected:
                    QString(uloga).replace('\'', "''") + "'");
         su.Execute("DROP ROLE IF EXISTS " + identAdministracijaKorisnika(uloga));
     }
-    static ado::TADOConnection& conn() { return testsupport::connMain(); }
+    static ado::TADOConnection& conn() { return testsupport::connOwner(); }
 
     // The user's own connection, as the program logs in.
     ado::TADOConnection& korisnik() {

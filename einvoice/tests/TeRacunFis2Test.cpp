@@ -253,4 +253,51 @@ TEST_F(TeRacunFis2Test, HostileOrForeignXmlIsRefusedAndNothingWritten) {
     }
 }
 
+// Two workstations read at the same time: each reader's mapping and lines belong to its own
+// connection, a reading holds only its own document's lines, and a reader that ends leaves
+// its tables empty for the next document.
+TEST_F(TeRacunFis2Test, TwoWorkstationsReadingAtOnceKeepTheirOwnValuesAndLines) {
+    auto druga = testsupport::newConnection();
+    const auto vrijednost = [](TeRacunFis2& c, const QString& polje) {
+        ado::TADOQuery& q = *c.qTempERacun;
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName("NasaBazaPolje").AsString() == polje)
+                return q.FieldByName("eRacunVrijednost").AsString();
+        return QStringLiteral("<none>");
+    };
+    const auto stavke = [](ado::TADOConnection& c) {
+        return c
+            .ExecuteScalar("SELECT string_agg(eRacunNazivStavke, ',' ORDER BY RedniBroj::int) FROM "
+                           "_tempERacuniKnjizenjeStavke")
+            .toString();
+    };
+    const auto brojStavaka = [](ado::TADOConnection& c) {
+        return c.ExecuteScalar("SELECT count(*) FROM _tempERacuniKnjizenjeStavke").toInt();
+    };
+    QString xml1, odgovor1, vrsta1, xml2, odgovor2, vrsta2;
+    {
+        TeRacunFis2 prvi(vezaCitaca(), ro, "", "FinancijskoURA", "", "", "", izGoldena("konacni-racun.xml"),
+                         QDateTime(), xml1, odgovor1, vrsta1);
+        TeRacunFis2 drugi(*druga, ro, "", "FinancijskoIzlazniERacuni", "", "", "", izGoldena("odobrenje.xml"),
+                          QDateTime(), xml2, odgovor2, vrsta2);
+        ASSERT_EQ(odgovor1, "");
+        ASSERT_EQ(odgovor2, "");
+        EXPECT_EQ(vrijednost(prvi, "#VrstaDokumenta"), "380");
+        EXPECT_EQ(vrijednost(drugi, "#VrstaDokumenta"), "381");
+        EXPECT_EQ(vrijednost(prvi, "UkupniIznos"), "3750.00");
+        EXPECT_EQ(vrijednost(drugi, "UkupanIznos"), "31.25");
+        EXPECT_EQ(stavke(vezaCitaca()), "Građevinski radovi");
+        EXPECT_EQ(stavke(*druga), "Daska hrastova");
+    }
+    EXPECT_EQ(brojStavaka(vezaCitaca()), 0);
+    EXPECT_EQ(brojStavaka(*druga), 0);
+    // The same workstation reads again: one document's lines, not the sum of every reading.
+    for (int i = 0; i < 2; ++i) {
+        TeRacunFis2 opet(vezaCitaca(), ro, "", "FinancijskoURA", "", "", "", izGoldena("konacni-racun.xml"),
+                         QDateTime(), xml1, odgovor1, vrsta1);
+        EXPECT_EQ(brojStavaka(vezaCitaca()), 1);
+    }
+    EXPECT_FALSE(tablicaPostoji("_tempERacunMapping"));
+}
+
 } // namespace

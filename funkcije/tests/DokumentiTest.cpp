@@ -27,9 +27,10 @@ protected:
     }
 
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "POSBlagajnaZaglavlja;"
-                     " DELETE FROM StatusiKnjizenja;");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "POSBlagajnaZaglavlja;"
+            " DELETE FROM StatusiKnjizenja;");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
         dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
@@ -80,8 +81,9 @@ TEST_F(Dokumenti, CountsAndNumberChecks) {
                  "DokumentFakturiranjaID, Datum,"
                  " Godina, Broj) VALUES ('" +
                  ro + "', '" + pj + "', '" + dok + "', '2024-03-04', 2024, 40)");
-    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniRabatPosto) VALUES ('" + a +
-                 "', 0), ('" + a + "', NULL), ('" + a + "', 10), ('" + a + "', -2.5)");
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniRabatPosto) VALUES ('" + a + "', 0), ('" + a +
+        "', NULL), ('" + a + "', 10), ('" + a + "', -2.5)");
     EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Fakturiranje"), 4);
     EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Nepostojece"), -1);
     EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Fakturiranje; DROP TABLE Valute; --"), -1);

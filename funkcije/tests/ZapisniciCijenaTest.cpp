@@ -31,7 +31,8 @@ protected:
         izlazni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnica', 1)");
         ulazni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");
         db().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
-        db().Execute("DELETE FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL");
         db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (SELECT ID FROM "
                      "FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%')");
         db().Execute("DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%'");
@@ -150,7 +151,8 @@ TEST_F(ZapisniciCijena, OneLinePerItemOneHeaderPerDay) {
     const QString a = stavka(z1, roba, 2, 25, 10, 12.5);
     ASSERT_TRUE(GenerirajZapisnikOOdobrenomPopustu(db(), a));
     // The item changes and is saved again: its one line is rewritten.
-    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 20 WHERE ID = " + lit(a));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 20 WHERE ID = " +
+                                           lit(a));
     ASSERT_TRUE(GenerirajZapisnikOOdobrenomPopustu(db(), a));
     EXPECT_EQ(brojLinija(a), 1);
     EXPECT_EQ(linija(a, "ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, RedniBroj"), "9.0000|-7.0000|1");

@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
-        c.Execute("DELETE FROM FakturiranjeStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
                   "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));

@@ -138,7 +138,7 @@ protected:
                 form->qStavke->Cancel();
         });
         form->btnZaglavljaClick();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlaznaCijena, "
             "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('" +
             racun + "', 1, '" + vijak + "', 2, 10, 25, 25)");

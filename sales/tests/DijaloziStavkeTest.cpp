@@ -40,7 +40,7 @@ protected:
                                             "PoslovnaJedinicaID, Datum) VALUES ('%1', '%2', '%3-03-01')")
                                  .arg(dok, jedinica)
                                  .arg(godinaDokumenta));
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, LOTBroj, UlaznaKolicina, "
                            "IzlaznaKolicina, UlazKomada, IzlazKomada) VALUES ('%1', '%2', '%3', %4, %5, "
                            "%6, %7)")

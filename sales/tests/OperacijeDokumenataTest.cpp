@@ -273,14 +273,16 @@ TEST_F(Operacije, StornoOfAReceiptPaidWithChangeClosesWithNothingToGiveBack) {
 // are 0,66 x 25 % = 0,165 -> 0,17 and 0,83 - 0,66 (not 1,65 / 1,25 worked backwards).
 TEST_F(Operacije, PaymentNoteOfAnEarlierDocumentFollowsTheAmountsRule) {
     const SpremljeniDokument d = dokument(racun, QDate(2026, 3, 10));
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeStavke SET IzlazniIznos = 0.41, PovratnaNaknadaIznos = 0 WHERE ZaglavljeID = " +
         lit(d.id));
-    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 0.83, NamjenaID = " + lit(namjenaUCijeni) +
-                 " WHERE ZaglavljeID = " + lit(d.id) + " AND RobaNaziv = 'Matica'");
-    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, "
-                 "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES (" +
-                 lit(d.id) + ", 3, 'Podloška', " + lit(namjena) + ", 25, 0.41)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET IzlazniIznos = 0.83, NamjenaID = " + lit(namjenaUCijeni) +
+        " WHERE ZaglavljeID = " + lit(d.id) + " AND RobaNaziv = 'Matica'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, "
+        "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES (" +
+        lit(d.id) + ", 3, 'Podloška', " + lit(namjena) + ", 25, 0.41)");
     const QStringList redovi = sales::OpisiPlacanjePoDokumentima(db(), d.id, false, QDate(2026, 3, 10))
                                    .split(QStringLiteral("\r\n"));
     ASSERT_EQ(redovi.size(), 3) << redovi.join('|').toStdString();

@@ -102,7 +102,7 @@ protected:
                  lit(ro) + ", " + lit(pj) + ", " + lit(dok) + ", '2026-03-05', " + QString::number(++broj) +
                  ", " + lit(kupac) + ", (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = " +
                  (status.isEmpty() ? QString("NULL") : "'" + status + "'") + "))");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
             "IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostPosto, IzlazniIznos, UlaznaKolicina, "
             "UlaznaNabavnaCijenaIznos) VALUES (" +
@@ -218,7 +218,7 @@ TEST_F(Preracun, AThousandDocumentsInOneStatement) {
         "Datum, Broj, PoslovniPartnerID) SELECT " +
         lit(ro) + ", " + lit(pj) + ", " + lit(racun) + ", '2026-03-05', g, " + lit(drugi) +
         " FROM generate_series(1, 1000) g");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
         "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
         lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");
@@ -229,7 +229,7 @@ TEST_F(Preracun, AThousandDocumentsInOneStatement) {
                     "IzlaznaCijena) FROM FakturiranjeStavke"),
               "20000.0000 4000.0000 1");
     // The number range counts only when both ends are above 0.
-    db().Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 8");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 8");
     ParametriPreracuna p = filter();
     p.odBroja = 10;
     p.doBroja = 19;
@@ -246,7 +246,7 @@ TEST_F(Preracun, AFailureOnTheLastOfAThousandDocumentsLeavesThemAllAsBefore) {
         "Datum, Broj, PoslovniPartnerID) SELECT " +
         lit(ro) + ", " + lit(pj) + ", " + lit(racun) + ", '2026-03-05', g, " + lit(drugi) +
         " FROM generate_series(1, 1000) g");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
         "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
         lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");

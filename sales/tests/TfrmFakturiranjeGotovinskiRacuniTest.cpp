@@ -85,7 +85,7 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeStatusiBlagajne; "
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
@@ -344,8 +344,9 @@ TEST_F(CashInvoiceForm, TheFloatDialogRemembersTheAmountOnlyWhenAsked) {
     };
     const Case cases[] = {{"80,00", false, 0}, {"75,50", true, 75.5}};
     for (const Case& c : cases) {
-        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; "
-                     "DELETE FROM FakturiranjeStatusiBlagajne");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; "
+            "DELETE FROM FakturiranjeStatusiBlagajne");
         open();
         EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
         prviRacun(c.polog, c.zapamti);

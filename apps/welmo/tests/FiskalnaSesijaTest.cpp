@@ -63,8 +63,9 @@ protected:
     void SetUp() override {
         const auto& pki = testsupport::FiscalTestPki::get();
         ime = uloga("fiskalna");
-        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
         ro = subjekt("Fisk");
         db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +

@@ -200,7 +200,7 @@ protected:
                      .arg(broj)
                      .arg(datum.toString(Qt::ISODate), datum.addDays(15).toString(Qt::ISODate), placanje));
         for (const Linija& l : linije)
-            db().Execute(
+            testsupport::vlasnikVeze(db()).Execute(
                 QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlazniIznos, "
                                "PovratnaNaknadaIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
                                "NamjenaID) VALUES (%1, %2, %3, %4, %5, %6, %7)")

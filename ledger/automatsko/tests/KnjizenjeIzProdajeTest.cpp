@@ -198,7 +198,7 @@ protected:
                      .arg(lit(ro), lit(vrsta), lit(pj), lit(partner))
                      .arg(broj)
                      .arg(kartice));
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
             "PorezNaDodanuVrijednostPosto) VALUES (" +
             lit(z) + ", 1, " + lit(roba) + ", 1, " + iznos + ", 25)");

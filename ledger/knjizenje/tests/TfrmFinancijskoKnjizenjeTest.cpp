@@ -148,7 +148,7 @@ protected:
         drugi = "kolegica_" + QString::number(QCoreApplication::applicationPid());
         for (const QString& u : {ime, drugi})
             odbaciUlogu(u);
-        admin::AdministracijaKorisnika a(db());
+        admin::AdministracijaKorisnika a(testsupport::connOwner());
         uid = a.DodajKorisnika(ime, "Lozinka.1");
         for (const QString& pravo : admin::OperacijeModula())
             a.PostaviPravoModula(uid, kModul, pravo, true);

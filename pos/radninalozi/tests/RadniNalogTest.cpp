@@ -260,9 +260,10 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
     for (const bool poseban : {false, true}) {
         SCOPED_TRACE(poseban);
         c.Execute("DELETE FROM POSBlagajnaZaglavlja");
-        c.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja "
-                  "WHERE DokumentFakturiranjaID IN (" +
-                  g(razduzenje) + ", " + g(zaduzenje) + "))");
+        testsupport::vlasnikVeze(c).Execute(
+            "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja "
+            "WHERE DokumentFakturiranjaID IN (" +
+            g(razduzenje) + ", " + g(zaduzenje) + "))");
         c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (" + g(razduzenje) +
                   ", " + g(zaduzenje) + ")");
         c.Execute(

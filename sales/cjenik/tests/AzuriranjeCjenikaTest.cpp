@@ -332,7 +332,7 @@ TEST_F(AzuriranjeCjenika, DeletedItemsTakeTheirEntriesAndTheDeleteNamesCurrentPr
     conn.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o promjeni cijena' WHERE ID = '" +
                  vrsta + "'");
 
-    conn.Execute("DELETE FROM FakturiranjeStavke WHERE ID = '" + kava + "'");
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke WHERE ID = '" + kava + "'");
     EXPECT_EQ(unosi(vazeci).size(), 2);
     conn.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'");
     EXPECT_EQ(unosi(vazeci), (QList<Unos>{{3, 4, 0, ""}}));

@@ -87,10 +87,10 @@ protected:
         // The last purchase price of the screw in the source unit: 4.5 (the older 4.1 does not count).
         const QString primka1 = zaglavlje(primke, pjIzvor, "2025-01-10", 1);
         const QString primka2 = zaglavlje(primke, pjIzvor, "2025-02-10", 2);
-        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
-                     "UlaznaNabavnaCijena) VALUES ('" +
-                     primka1 + "', 1, '" + vijak + "', 10, 4.1), ('" + primka2 + "', 1, '" + vijak +
-                     "', 10, 4.5)");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+            "UlaznaNabavnaCijena) VALUES ('" +
+            primka1 + "', 1, '" + vijak + "', 10, 4.1), ('" + primka2 + "', 1, '" + vijak + "', 10, 4.5)");
     }
     QString zaglavlje(const QString& vrsta, const QString& jedinica, const char* datum, int b) {
         return id(QStringLiteral(
@@ -102,7 +102,7 @@ protected:
     }
     void stavka(const QString& z, int rb, const QString& roba, const char* q, const char* iznos,
                 const char* pdv, const char* zitoKolicina = "0") {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
                            "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlaznaKolicinaZita, "
                            "Opis) VALUES ('%1', %2, '%3', %4, 1, %5, %6, %7, 'opis %2')")

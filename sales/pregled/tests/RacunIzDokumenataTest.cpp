@@ -91,7 +91,7 @@ protected:
     }
     void stavka(const QString& zaglavlje, int rb, const QString& r, const char* kolicina, const char* iznos,
                 const char* pdv = "25", const char* naknada = "0") {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
                            "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PovratnaNaknadaIznos) "
                            "VALUES ('%1', %2, '%3', %4, 1, %5, %6, %7)")

@@ -101,7 +101,7 @@ protected:
                 .arg(dodatno, vrijednosti));
     }
     void stavka(const QString& z, int rb, const QString& roba, double q, double cijena, double rabat = 0) {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
                            "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostID, "
                            "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('%1', %2, '%3', %4, %5, %6, "

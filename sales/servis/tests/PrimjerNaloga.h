@@ -123,7 +123,7 @@ protected:
     // An item of a work order, its amounts as the item rules store them.
     void stavka(const QString& zaglavlje, int rbr, const QString& roba, const QString& namjena, double q,
                 double c, double rabat, double iznos) {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
                            "NamjenaID, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
                            "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT '%1', "
