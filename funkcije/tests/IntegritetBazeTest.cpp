@@ -12,7 +12,7 @@ namespace {
 
 class IntegritetBaze : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    ado::TADOConnection& conn = testsupport::connOwner(); // the integrity tools are the administrator's
     QString lista;
 };
 

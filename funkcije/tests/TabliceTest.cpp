@@ -141,7 +141,8 @@ TEST_F(Tablice, CountDeleteAndDrop) {
     EXPECT_FALSE(ObrisiTablicu(conn, "#TestStavke"));
     EXPECT_FALSE(ObrisiTablicu(conn, ""));
     EXPECT_TRUE(TablicaPostoji(conn, "TestStavke"));
-    EXPECT_TRUE(ObrisiTablicu(conn, "TestStavke"));
+    // The test's table is the owner's, who drops it.
+    EXPECT_TRUE(ObrisiTablicu(testsupport::connOwner(), "TestStavke"));
     EXPECT_FALSE(TablicaPostoji(conn, "TestStavke"));
     EXPECT_TRUE(ObrisiTablicu(conn, "TestStavke")); // errors are ignored
 

@@ -14,7 +14,7 @@ namespace {
 
 class Trigeri : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    ado::TADOConnection& conn = testsupport::connOwner(); // switching triggers is the administrator's work
     testsupport::ScriptedDialogs dialogs;
 
     void SetUp() override {

@@ -9,7 +9,7 @@ using testsupport::connMain;
 TEST(SuiteIsolation, RowsOfOneSuiteAreNotSeenByAnother) {
     const QString suite = qEnvironmentVariable("WELMO_TEST_SUITE");
     ASSERT_FALSE(suite.isEmpty());
-    connMain().Execute("CREATE TABLE IF NOT EXISTS IzolacijaTest (Suite text)");
+    testsupport::connOwner().Execute("CREATE TABLE IF NOT EXISTS IzolacijaTest (Suite text)");
     connMain().Execute(QString("INSERT INTO IzolacijaTest VALUES ('%1')").arg(suite));
     EXPECT_EQ(connMain().ExecuteScalar("SELECT count(*) FROM IzolacijaTest").toInt(), 1);
     EXPECT_EQ(connMain().ExecuteScalar("SELECT Suite FROM IzolacijaTest").toString(), suite);

@@ -95,8 +95,10 @@ TEST(CompatSql, ForeachTableRunsTheCommandForEveryTable) {
     EXPECT_EQ(scalar("SELECT count(*) FROM CompatBrojac"), QString::number(tables));
     EXPECT_EQ(scalar("SELECT count(*) FROM CompatBrojac WHERE Naziv = 'public.compatbrojac'"), "1");
     // The usual use: switch the triggers of every table off and on again.
-    EXPECT_NO_THROW(adotest::conn().Execute("SELECT foreach_table('ALTER TABLE ? DISABLE TRIGGER USER');"
-                                            "SELECT foreach_table('ALTER TABLE ? ENABLE TRIGGER USER')"));
+    // (The owner's maintenance: only the owner may switch a table's triggers.)
+    EXPECT_NO_THROW(
+        testsupport::connOwner().Execute("SELECT foreach_table('ALTER TABLE ? DISABLE TRIGGER USER');"
+                                         "SELECT foreach_table('ALTER TABLE ? ENABLE TRIGGER USER')"));
 }
 
 TEST(CompatSql, ContextInfoIsSeenByTriggersOfTheSameSessionOnly) {

@@ -172,10 +172,10 @@ TEST_F(Posting, DeleteRemovesTheRowByItsKey) {
 }
 
 TEST_F(Posting, ConnectionLocalTemporaryTableIsEditable) {
-    testsupport::vlasnikVeze(adotest::conn())
-        .Execute("DROP TABLE IF EXISTS xTempPopis; "
-                 "CREATE TEMP TABLE xTempPopis (ID uuid PRIMARY KEY, NazivVezneTablice citext NOT NULL, "
-                 "RedniBroj integer)");
+    adotest::conn().Execute(
+        "DROP TABLE IF EXISTS xTempPopis; "
+        "CREATE TEMP TABLE xTempPopis (ID uuid PRIMARY KEY, NazivVezneTablice citext NOT NULL, "
+        "RedniBroj integer)");
     auto q = adotest::query("SELECT * FROM xTempPopis ORDER BY RedniBroj");
     q->Open();
     q->Append();
