@@ -60,16 +60,26 @@ QString Podatak(ado::TADOConnection& conn, const QString& Tablica, const QString
     if (!KljucnaKolona.isEmpty() && DajTipKolone(conn, Tablica, KljucnaKolona) == "ftGuid" &&
         (VrijednostKljuca.trimmed().isEmpty() || !JeGuid(VrijednostKljuca)))
         return {}; // an empty text (or any other non-GUID) names no row of a GUID key
-    const QString stupci = jednaKolona ? Kolona : QStringLiteral("*");
-    QString sql = "SELECT " + stupci + " FROM " + Tablica;
-    if (KljucnaKolona.isEmpty())
-        sql += " LIMIT 1";
-    else
-        sql += " WHERE " + KljucnaKolona + " = " + rtl::QuotedStr(VrijednostKljuca) + " LIMIT 1";
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(sql);
     try {
+        QString stupci = jednaKolona ? Kolona : QStringLiteral("*");
+        // A table with stored credentials: the whole row of the columns this user may read.
+        if (!jednaKolona &&
+            conn.ExecuteScalar("SELECT has_table_privilege(" + rtl::QuotedStr(Tablica) + ", 'SELECT')::int")
+                    .toInt() == 0)
+            stupci = conn.ExecuteScalar("SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum) FROM "
+                                        "pg_attribute WHERE attrelid = " +
+                                        rtl::QuotedStr(Tablica) +
+                                        "::regclass AND attnum > 0 AND NOT attisdropped AND "
+                                        "has_column_privilege(attrelid, attnum, 'SELECT')")
+                         .toString();
+        QString sql = "SELECT " + stupci + " FROM " + Tablica;
+        if (KljucnaKolona.isEmpty())
+            sql += " LIMIT 1";
+        else
+            sql += " WHERE " + KljucnaKolona + " = " + rtl::QuotedStr(VrijednostKljuca) + " LIMIT 1";
+        q.SQL.SetText(sql);
         q.Open();
         if (q.Eof())
             return {};
