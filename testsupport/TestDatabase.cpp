@@ -87,8 +87,11 @@ QString suiteDatabaseName() {
 
 ado::ConnectionParams suiteParams() {
     // A suite that plays the user whose work needs the credentials says so (welmo_test_role).
-    if (qEnvironmentVariable("WELMO_TEST_ULOGA") == QLatin1String("tajne"))
+    const QString uloga = qEnvironmentVariable("WELMO_TEST_ULOGA");
+    if (uloga == QLatin1String("tajne"))
         return secretsParams();
+    if (uloga == QLatin1String("vlasnik"))
+        return ownerParams();
     createSuiteDatabase();
     return clusterLogin(kProgramUserName, kProgramUserPassword, suiteDatabaseName());
 }

@@ -40,19 +40,7 @@ full_page_writes = off"
       -d kwbaza_template -v ime="$user" -v lozinka="$user_password" -v tajnik="$secrets_user" \
       -v lozinka_tajnika="$secrets_password" <<<"SELECT KreirajKorisnika(:'ime', :'lozinka');
 SELECT KreirajKorisnika(:'tajnik', :'lozinka_tajnika');
-GRANT welmo_tajne TO :\"tajnik\";
--- Both hold every right of the program (its prohibitions, by their names, left unset).
-INSERT INTO Prava (UserID) SELECT uid FROM sysusers WHERE name IN (:'ime', :'tajnik');
-DO \$\$
-DECLARE s name;
-BEGIN
-    FOR s IN SELECT attname FROM pg_attribute WHERE attrelid = 'prava'::regclass AND attnum > 0
-               AND NOT attisdropped AND atttypid = 'kwbit'::regtype
-               AND attname !~ '^(neuvid|posnedozvoli|posonemoguci)' LOOP
-        EXECUTE format('UPDATE Prava SET %I = 1', s);
-    END LOOP;
-END
-\$\$;" >>"$dir/schema.log" || {
+GRANT welmo_tajne TO :\"tajnik\";" >>"$dir/schema.log" || {
       cat "$dir/schema.log" >&2; exit 1; }
     echo "test cluster ready in $dir"
     ;;

@@ -300,4 +300,25 @@ TEST_F(TeRacunFis2Test, TwoWorkstationsReadingAtOnceKeepTheirOwnValuesAndLines) 
     EXPECT_FALSE(tablicaPostoji("_tempERacunMapping"));
 }
 
+// A workstation that may not make the reader's work table is told so, and nothing is read: the
+// import then reports the reason instead of a finished import.
+TEST_F(TeRacunFis2Test, AWorkTableThatCannotBeMadeIsReportedAndNothingIsRead) {
+    const QString baza = testsupport::suiteDatabaseName();
+    testsupport::connOwner().Execute("REVOKE TEMPORARY ON DATABASE \"" + baza + "\" FROM PUBLIC");
+    struct Vrati {
+        QString baza;
+        ~Vrati() {
+            testsupport::connOwner().Execute("GRANT TEMPORARY ON DATABASE \"" + baza + "\" TO PUBLIC");
+        }
+    } vrati{baza};
+    auto veza = testsupport::newConnection();
+    QString xml, odgovor, vrsta;
+    TeRacunFis2 citac(*veza, ro, "", "FinancijskoURA", "", "", "", izGoldena("konacni-racun.xml"),
+                      QDateTime(), xml, odgovor, vrsta);
+    EXPECT_TRUE(odgovor.startsWith(
+        QString::fromUtf8("\r\n[Kreiranje e_računa] Neuspjelo formiranje tablice _tempERacunMapping.\r\n")))
+        << odgovor.toStdString();
+    EXPECT_FALSE(citac.qTempERacun->Active());
+}
+
 } // namespace

@@ -35,8 +35,9 @@ protected:
                                   const QString& akcija, const QString& podatak) {
             aktivnosti << QStringList{ro, modul, forma, akcija, podatak}.join('|');
         };
-        conn.Execute("DELETE FROM FakturiranjeStanje; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStanje; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja");
         conn.Execute(
             QString(
                 "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('%1', 'RO1'), ('%2', 'RO2') "

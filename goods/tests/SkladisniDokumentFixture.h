@@ -48,10 +48,11 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
         testsupport::postaviNeutralneKuke();
-        db().Execute("DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM StatusiKnjizenja; "
-                     "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
-                     "DELETE FROM SkladisnoPostavke");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM StatusiKnjizenja; "
+            "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
+            "DELETE FROM SkladisnoPostavke");
         ro =
             skladisniId("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Skladište d.o.o.', 1)");
         pj = skladisniId(

@@ -52,8 +52,9 @@ protected:
     }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
-        conn.Execute("DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Farma')");
         ulazni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");

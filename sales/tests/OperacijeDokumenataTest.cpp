@@ -42,9 +42,10 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute("DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
-                     "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
+            "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
         db().Execute(
             "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('K', "
             "'Proknjižen dokument'), ('R', 'Rezerviran dokument'), ('S', 'Storniran dokument'), ('F', "

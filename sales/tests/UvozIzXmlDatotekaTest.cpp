@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM ProizvodnjaZapisniciIzdatniceVeze; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja; DELETE FROM FakturiranjeUlazniDokumenti; DROP TRIGGER IF EXISTS odbij ON "
             "ProizvodnjaZapisniciIzdatniceVeze");

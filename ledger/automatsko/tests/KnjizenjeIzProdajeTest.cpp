@@ -82,7 +82,7 @@ protected:
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke; "

@@ -84,7 +84,7 @@ TEST(CompatSql, SysusersListsLoginsOfTheDatabase) {
     EXPECT_GT(q->FieldByName("uid").AsInteger(), 1);
     ASSERT_TRUE(q->Locate("uid", 1));
     EXPECT_EQ(q->FieldByName("name").AsString(), "dbo");
-    EXPECT_EQ(q->FieldByName("login").AsString(), "postgres");
+    EXPECT_EQ(q->FieldByName("login").AsString(), testsupport::kOwnerName); // the database owner
 }
 
 TEST(CompatSql, ForeachTableRunsTheCommandForEveryTable) {

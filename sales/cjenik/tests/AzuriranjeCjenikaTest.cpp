@@ -47,8 +47,9 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke;"
-                     "DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke;"
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test ZPC')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Trgovina', 'T1')");

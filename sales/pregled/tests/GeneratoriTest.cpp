@@ -39,12 +39,13 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
-                     " DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke;"
-                     " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
-                     " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE "
-                     "FROM Valute;"
-                     " DROP TRIGGER IF EXISTS kvar ON FakturiranjeRacuniOtpremnice");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
+            " DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke;"
+            " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
+            " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE "
+            "FROM Valute;"
+            " DROP TRIGGER IF EXISTS kvar ON FakturiranjeRacuniOtpremnice");
         eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
         conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
                      eur + "', '2023-01-01', '2099-12-31', 1)");
