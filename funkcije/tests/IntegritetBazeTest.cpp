@@ -12,7 +12,8 @@ namespace {
 
 class IntegritetBaze : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connOwner(); // the integrity tools are the administrator's
+    // The database's keys are system triggers: only the server's superuser may switch them.
+    ado::TADOConnection& conn = testsupport::connSuperuser();
     QString lista;
 };
 

@@ -37,7 +37,9 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ASSERT_TRUE(program.isValid());
         testsupport::postaviNeutralneKuke();
-        conn.Execute(
+        // Invoiced orders of earlier tests keep their lines against program users: the owner
+        // clears them.
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice; "
             "DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
