@@ -464,8 +464,9 @@ TEST_F(ReportEmailTest, SettingsAreReadFromTheDatabase) {
     EXPECT_EQ(d.roNaziv, "Obrt");
     EXPECT_FALSE(d.roNaziv1.isNull()); // empty, not NULL
     EXPECT_TRUE(d.emailKontaktOsobe.isNull());
-    EXPECT_EQ(d.dbUserName,
-              db().ExecuteScalar("SELECT name FROM sysusers WHERE login = current_user").toString());
+    EXPECT_EQ(d.dbUserName, testsupport::connMain()
+                                .ExecuteScalar("SELECT name FROM sysusers WHERE login = current_user")
+                                .toString());
 }
 
 } // namespace
