@@ -29,7 +29,7 @@ protected:
             GTEST_SKIP() << "no test cluster";
         baza = "kwbaza_kopija_" + testsupport::suiteDatabaseName().right(12);
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("DROP DATABASE IF EXISTS " + ident(baza) + " WITH (FORCE)");
         su.Execute("CREATE DATABASE " + ident(baza) + " TEMPLATE kwbaza_template");
         su.Execute("DROP ROLE IF EXISTS kopija_citatelj");
@@ -39,7 +39,8 @@ protected:
         su.Execute("ALTER DATABASE " + ident(baza) + " SET search_path = public, pg_catalog");
         su.Execute("ALTER DATABASE " + ident(baza) + " SET statement_timeout = '5min'");
         baza_ = conn();
-        baza_->Execute("CREATE TABLE Skladiste (ID serial PRIMARY KEY, Naziv citext, Iznos numeric(19,4))");
+        testsupport::vlasnikVeze(*baza_).Execute(
+            "CREATE TABLE Skladiste (ID serial PRIMARY KEY, Naziv citext, Iznos numeric(19,4))");
         baza_->Execute("INSERT INTO Skladiste (Naziv, Iznos) SELECT 'Artikl ' || g, g * 1.25 "
                        "FROM generate_series(1, 2000) g");
         baza_->Execute("GRANT SELECT ON Skladiste TO kopija_citatelj");
@@ -52,7 +53,7 @@ protected:
             return;
         baza_.reset();
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         for (const QString& b : {baza, SigurnosnaKopija::NazivPrivremeneBaze(baza)})
             su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
         // What a restore renamed out of its way.
@@ -68,7 +69,7 @@ protected:
 
     std::unique_ptr<ado::TADOConnection> conn() const {
         auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(testsupport::clusterParams(baza));
+        c->Open(testsupport::superuserParams(baza));
         return c;
     }
 
@@ -125,7 +126,7 @@ protected:
 
     bool bazaPostoji(const QString& ime) const {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         return su.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = '" + ime + "'").toInt() ==
                1;
     }
@@ -136,7 +137,7 @@ protected:
         c->Execute("DELETE FROM Skladiste WHERE ID > 1900");
         c->Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/srv/kopije/', 5, 0)");
         c->Execute("REVOKE SELECT ON Skladiste FROM kopija_citatelj");
-        c->Execute("CREATE TABLE NovaNakonKopije (ID integer)");
+        testsupport::vlasnikVeze(*c).Execute("CREATE TABLE NovaNakonKopije (ID integer)");
     }
 
     QString baza;
@@ -148,7 +149,7 @@ protected:
 
 TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
     const QString prije = stanje();
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     kopija.IzradiKopiju(baza, datoteka());
     ASSERT_TRUE(QFileInfo(datoteka()).size() > 0);
     EXPECT_FALSE(QFileInfo::exists(datoteka() + ".dio"));
@@ -167,7 +168,7 @@ TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
 }
 
 TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
-    SigurnosnaKopija(testsupport::clusterParams()).IzradiKopiju(baza, datoteka());
+    SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, datoteka());
     promijeni();
     baza_.reset();
     const QString promijenjeno = stanje();
@@ -175,7 +176,7 @@ TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
     // The tables are made, then the tool is killed before any row arrives.
     const QString alati = alatiSaSkriptom("case \"$1\" in --list) exec \"$real\" \"$@\";; esac\n"
                                           "\"$real\" --section=pre-data \"$@\"\nkill -9 $$\n");
-    SigurnosnaKopija ubijena(testsupport::clusterParams(), alati);
+    SigurnosnaKopija ubijena(testsupport::superuserParams(), alati);
     EXPECT_THROW(ubijena.VratiKopiju(baza, datoteka()), std::runtime_error);
     EXPECT_EQ(stanje(), promijenjeno);
     EXPECT_FALSE(bazaPostoji(SigurnosnaKopija::NazivPrivremeneBaze(baza)));
@@ -183,27 +184,27 @@ TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
 
     // A half-made database left by a killed program does not stop the next restore.
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("CREATE DATABASE " + ident(SigurnosnaKopija::NazivPrivremeneBaze(baza)));
-    SigurnosnaKopija(testsupport::clusterParams()).VratiKopiju(baza, datoteka());
+    SigurnosnaKopija(testsupport::superuserParams()).VratiKopiju(baza, datoteka());
     EXPECT_EQ(conn()->ExecuteScalar("SELECT count(*) FROM Skladiste").toInt(), 2000);
 }
 
 // A database in the way of the restore, under the name of the new one or of the old one's
 // interim name, is someone's data: it is kept under a name of its own and the user is told.
 TEST_F(KopijaBaze, DatabasesInTheWayAreKeptUnderANewNameAndNamed) {
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     kopija.IzradiKopiju(baza, datoteka());
     promijeni();
     baza_.reset();
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     const QString obnova = SigurnosnaKopija::NazivPrivremeneBaze(baza);
     const QString staro = baza.left(50) + "_staro";
     for (const QString& b : {obnova, staro}) {
         su.Execute("CREATE DATABASE " + ident(b));
         ado::TADOConnection c;
-        c.Open(testsupport::clusterParams(b));
+        c.Open(testsupport::superuserParams(b));
         c.Execute("CREATE TABLE Biljeska AS SELECT " + ident(b).replace('"', '\'') + "::text AS Odakle");
     }
 
@@ -219,7 +220,7 @@ TEST_F(KopijaBaze, DatabasesInTheWayAreKeptUnderANewNameAndNamed) {
         const QString novoIme = poruka.section(QStringLiteral(" preimenovana je u "), 1).section(' ', 0, 0);
         ASSERT_TRUE(bazaPostoji(novoIme)) << poruka.toStdString();
         ado::TADOConnection c;
-        c.Open(testsupport::clusterParams(novoIme));
+        c.Open(testsupport::superuserParams(novoIme));
         EXPECT_EQ(c.ExecuteScalar("SELECT Odakle FROM Biljeska").toString(), b);
     }
 }
@@ -230,7 +231,7 @@ TEST_F(KopijaBaze, FileThatIsNoBackupIsRefusedBeforeAnythingChanges) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("ovo nije sigurnosna kopija");
     f.close();
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     EXPECT_THROW(kopija.VratiKopiju(baza, datoteka()), std::runtime_error);
     EXPECT_THROW(kopija.VratiKopiju(baza, datoteka("KWBaza_nema.bak")), std::runtime_error);
     EXPECT_EQ(stanje(), prije);
@@ -238,7 +239,7 @@ TEST_F(KopijaBaze, FileThatIsNoBackupIsRefusedBeforeAnythingChanges) {
 }
 
 TEST_F(KopijaBaze, FailedBackupLeavesNoFile) {
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     EXPECT_THROW(kopija.IzradiKopiju(baza + "_nepostojeca", datoteka()), std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(datoteka()));
     EXPECT_FALSE(QFileInfo::exists(datoteka() + ".dio"));
@@ -304,7 +305,7 @@ protected:
         baza = "kwbaza_kopija_vlasnika_" + pid;
         ukloni();
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("CREATE ROLE " + ident(vlasnik) +
                    " LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD "
                    "'Vlasnik-1'");
@@ -312,7 +313,7 @@ protected:
                    " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8'");
         // The whole schema, applied by the owner as the set-up does it.
         ado::TADOConnection nova;
-        nova.Open(testsupport::clusterParams(baza));
+        nova.Open(testsupport::superuserParams(baza));
         schema::applyAsOwner(nova);
         ASSERT_TRUE(mapa.isValid());
     }
@@ -322,13 +323,13 @@ protected:
     }
     void ukloni() {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         for (const QString& b : {baza, SigurnosnaKopija::NazivPrivremeneBaze(baza)})
             su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
         su.Execute("DROP ROLE IF EXISTS " + ident(vlasnik));
     }
     std::unique_ptr<ado::TADOConnection> kaoVlasnik() const {
-        ado::ConnectionParams p = testsupport::clusterParams(baza);
+        ado::ConnectionParams p = testsupport::superuserParams(baza);
         p.User = vlasnik;
         p.Password = "Vlasnik-1";
         auto c = std::make_unique<ado::TADOConnection>();
@@ -337,7 +338,7 @@ protected:
     }
     QString super() const {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         return su.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + vlasnik + "'")
             .toString();
     }
@@ -400,7 +401,7 @@ END $$)")
     };
     const QString prije = stanje();
     const QString datoteka = mapa.filePath("KWBaza_2026-12-16_00-05-42.bak");
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     kopija.IzradiKopiju(baza, datoteka);
     kaoVlasnik()->Execute("DELETE FROM Knjiga");
     kopija.VratiKopiju(baza, datoteka);

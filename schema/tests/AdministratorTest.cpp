@@ -36,7 +36,7 @@ class Administrator : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::connMain(); // the suite's database exists from here on
-        super.Open(testsupport::clusterParams(testsupport::suiteDatabaseName()));
+        super.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
         dropRoles();
         schema::createAdministrator(super, kAdminAdministrator, "Tajna-123");
         super.Execute(QString("ALTER DATABASE %1 OWNER TO %2")
@@ -204,7 +204,7 @@ struct SetUpRun {
         thread = std::thread([this, times] {
             try {
                 ado::TADOConnection c;
-                c.Open(testsupport::clusterParams(testsupport::suiteDatabaseName()));
+                c.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
                 for (int i = 0; i < times; ++i)
                     schema::secureUserAdministration(c);
             } catch (...) {

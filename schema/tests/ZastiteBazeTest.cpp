@@ -87,10 +87,10 @@ protected:
                     kZakljucena + ")");
     }
 
-    // The test's owner: the superuser fixture connection (only the owner writes these rows).
+    // The database owner, the program's administrator: the fixture rows are his to write.
     static std::unique_ptr<ado::TADOConnection> vlasnik() {
         auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(testsupport::clusterParams(testsupport::suiteDatabaseName()));
+        c->Open(testsupport::ownerParams());
         return c;
     }
     static std::unique_ptr<ado::TADOConnection> kao(const QString& ime) {
