@@ -75,14 +75,16 @@ protected:
         if (!testsupport::haveTestCluster())
             GTEST_SKIP() << "no test cluster";
         baza = db().Params().Database;
-        db().Execute("DELETE FROM PostavkeBackup");
-        db().Execute("UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
-                     "PutanjaZaBackupPoZakljuckuBlagajne2 = NULL, PutanjaZaZadnjiBackupPoZakljuckuBlagajne = "
-                     "NULL, BackupTimeout = NULL");
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM PostavkeBackup");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
+            "PutanjaZaBackupPoZakljuckuBlagajne2 = NULL, PutanjaZaZadnjiBackupPoZakljuckuBlagajne = "
+            "NULL, BackupTimeout = NULL");
     }
     void mapa(const QString& put, int broj, bool automatski) {
-        db().Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" + put + "', " +
-                     QString::number(broj) + ", " + (automatski ? "1" : "0") + ")");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" + put + "', " +
+            QString::number(broj) + ", " + (automatski ? "1" : "0") + ")");
     }
     static QStringList kopije(const QString& put) { return QDir(put).entryList(QDir::Files, QDir::Name); }
     // A copy holds the database's secrets: nobody but its owner reads it (0600).
@@ -131,7 +133,8 @@ TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
     testsupport::ScriptedDialogs dijalozi;
     Prijave prijave;
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
-    const RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::superuserParams(), baza + "_nema", false);
+    const RezultatBackupa bez =
+        NapraviBackupBaze(db(), testsupport::superuserParams(), baza + "_nema", false);
     EXPECT_FALSE(bez.uspjelo);
     EXPECT_TRUE(dijalozi.lastText().startsWith("Izrada sigurnosne kopije nije uspjela.\r\n\r\n"))
         << dijalozi.lastText().toStdString();

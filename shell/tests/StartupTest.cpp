@@ -71,7 +71,7 @@ protected:
         pravoModula(s.marko, s.prodaja, true, false);
         pravoModula(s.marko, s.financijsko, true, true);
         postavke(s.petra, QString(), s.prodaja + s.skladisno);
-        db().Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) VALUES (1)");
     }
     void SetUp() override { db().Execute("DELETE FROM PregledAktivnosti"); }
     testsupport::ScriptedDialogs dialogs;

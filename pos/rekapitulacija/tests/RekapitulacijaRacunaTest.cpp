@@ -22,7 +22,7 @@ protected:
     postest::Blagajna b{c};
 
     void SetUp() override {
-        c.Execute("DELETE FROM POSBlagajnaStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         c.Execute(
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
             "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
