@@ -221,7 +221,7 @@ TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
     EXPECT_TRUE(dijalozi.shown().isEmpty());
 
     QTemporaryDir l1, zadnja;
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '" + l1.path() +
         "', PutanjaZaZadnjiBackupPoZakljuckuBlagajne = '" + zadnja.path() +
         "', BrojKopijaZaBackupPoZakljuckuBlagajne = 0, BrojDanaZaZadnjiBackupPoZakljuckuBlagajne = 7");
@@ -246,7 +246,7 @@ TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
 TEST_F(BackupTijek, OnlyAUserWhoMayChangeTheSettingsPicksAnotherFolder) {
     QTemporaryDir zadnja;
     const QString nema = zadnja.filePath("usb_nije_prikljucen");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '" + nema +
         "', PutanjaZaZadnjiBackupPoZakljuckuBlagajne = '" + zadnja.path() +
         "', BrojKopijaZaBackupPoZakljuckuBlagajne = 0, BrojDanaZaZadnjiBackupPoZakljuckuBlagajne = 0");
@@ -283,7 +283,8 @@ TEST_F(BackupTijek, OnlyAUserWhoMayChangeTheSettingsPicksAnotherFolder) {
             ponudeno = d.windowTitle();
             return int(QDialog::Rejected);
         });
-        TObaviBackupDBThread* t = PokreniBackupPoZakljuckuBlagajne(&glavni, db(), true, true);
+        TObaviBackupDBThread* t =
+            PokreniBackupPoZakljuckuBlagajne(&glavni, testsupport::connOwner(), true, true);
         ASSERT_NE(t, nullptr);
         pricekajKraj(t);
         EXPECT_EQ(ponudeno, "Izbor lokacije za backup");
@@ -314,7 +315,7 @@ TEST_F(BackupTijek, RunOnExitCopiesIntoTheAutomaticFoldersWithoutAWord) {
     EXPECT_TRUE(kopije(b.path()).isEmpty());
 
     // No folder marked for the exit: nothing happens.
-    db().Execute("UPDATE PostavkeBackup SET Automatski = 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeBackup SET Automatski = 0");
     NapraviBackupPriIzlasku(&glavni, db());
     EXPECT_EQ(kopije(a.path()).size(), 1);
     EXPECT_TRUE(dijalozi.shown().isEmpty());
