@@ -44,7 +44,8 @@ protected:
         baza_->Execute("INSERT INTO Skladiste (Naziv, Iznos) SELECT 'Artikl ' || g, g * 1.25 "
                        "FROM generate_series(1, 2000) g");
         baza_->Execute("GRANT SELECT ON Skladiste TO kopija_citatelj");
-        baza_->Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/mnt/usb/', 3, 1)");
+        testsupport::vlasnikVeze(*baza_).Execute(
+            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/mnt/usb/', 3, 1)");
         ASSERT_TRUE(mapa.isValid());
     }
 
@@ -135,7 +136,8 @@ protected:
         auto c = conn();
         c->Execute("UPDATE Skladiste SET Iznos = Iznos + 1 WHERE ID % 7 = 0");
         c->Execute("DELETE FROM Skladiste WHERE ID > 1900");
-        c->Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/srv/kopije/', 5, 0)");
+        testsupport::vlasnikVeze(*c).Execute(
+            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/srv/kopije/', 5, 0)");
         c->Execute("REVOKE SELECT ON Skladiste FROM kopija_citatelj");
         testsupport::vlasnikVeze(*c).Execute("CREATE TABLE NovaNakonKopije (ID integer)");
     }

@@ -642,10 +642,11 @@ TEST_F(FiskalniRacun, EveryRateExemptAndNonTaxableSalesAddUpToTheTotal) {
     stavka("POSBlagajnaStavke", id, 2, 11.30, 13);
     stavka("POSBlagajnaStavke", id, 3, 10.50, 5);
     stavka("POSBlagajnaStavke", id, 4, 33.30, 0);
-    db().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlazniIznos,"
-                 " PorezNaDodanuVrijednostPosto) VALUES (" +
-                 lit(id) + ", 5, " + lit(oslobodjena) + ", " + lit(p.neoporezivo) + ", 20, 0), (" + lit(id) +
-                 ", 6, " + lit(nePodlijeze) + ", " + lit(p.neoporezivo) + ", 40, 0)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlazniIznos,"
+        " PorezNaDodanuVrijednostPosto) VALUES (" +
+        lit(id) + ", 5, " + lit(oslobodjena) + ", " + lit(p.neoporezivo) + ", 20, 0), (" + lit(id) + ", 6, " +
+        lit(nePodlijeze) + ", " + lit(p.neoporezivo) + ", 40, 0)");
     ASSERT_TRUE(fiskaliziraj("POSBlagajna", id));
     const Fake::Received r = fake.received().back();
     EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();

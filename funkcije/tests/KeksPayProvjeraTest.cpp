@@ -45,8 +45,9 @@ protected:
                 .arg(gotovina, kartice, ukupno)
                 .arg(generirani.isEmpty() ? "NULL" : "'" + generirani + "'",
                      karticaID.isEmpty() ? "NULL" : "'" + karticaID + "'", broj == 5 ? "'Stol 3'" : "NULL"));
-        conn.Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlazniIznos) VALUES ('" +
-                     z + "', 2, " + gotovina + "), ('" + z + "', 1, 0.5)");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlazniIznos) VALUES ('" + z +
+            "', 2, " + gotovina + "), ('" + z + "', 1, 0.5)");
         return z;
     }
     QString racunNaziv(int broj) const { return QString("%1_PJ1_2_%2").arg(broj).arg(godina); }

@@ -48,8 +48,9 @@ protected:
             ", " + rn + ") RETURNING ID");
     }
     void stavka(const QString& z, const QString& iznos) {
-        conn.Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + g(z) + "', " +
-                     iznos + ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + g(z) + "', " + iznos +
+            ")");
     }
 };
 

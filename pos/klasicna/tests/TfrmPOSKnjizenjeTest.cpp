@@ -1261,7 +1261,7 @@ TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTa
     const QString kava =
         "{" + c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '101'").toString().toUpper() +
         "}";
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
         "IzlazniIznos) VALUES (" +
         g(racun) + ", '" + kava + "', 1, 2, 1.60, 3.20)");

@@ -99,7 +99,7 @@ TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
     const QString gotovinski = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     const QString karticni = racun(2, {{&kava, 1}}, {.kartice = 1.60});
     const QString jucerasnji = racun(3, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
         "day' WHERE ID = '" +
         jucerasnji + "'");

@@ -110,7 +110,7 @@ TEST_F(PromjenaKupca, TheBuyersCorrectionsAreSavedWithTheReceiptOrNotAtAll) {
 
 TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReason) {
     const QString jucerasnji = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
         "day' WHERE ID = '" +
         jucerasnji + "'");
@@ -159,7 +159,8 @@ namespace {
 
 TEST_F(PromjenaKupca, TheDialogGivesTodaysReceiptTheChosenBuyerWithTheCorrectedNote) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" + racun + "'");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" +
+                                        racun + "'");
     const qsizetype skupova = ado::registry::allDataSets().size();
     auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
     seam.onShownDialog([&](QDialog&) {
