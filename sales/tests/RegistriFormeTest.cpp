@@ -1252,7 +1252,7 @@ TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
             "DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
             rtl::QuotedStr(ime) + ")");
         if (*c.prava)
-            db().Execute(
+            testsupport::vlasnikVeze(db()).Execute(
                 QString("INSERT INTO Prava (UserID, NeUvidNabavneCijene) SELECT uid, %1 FROM sysusers WHERE "
                         "login = ")
                     .arg(c.prava) +
