@@ -68,6 +68,12 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("Cannot open file \"%1\". %2").arg(izvor, in.errorString()).toStdString());
+    // Truncating a target that is the source itself (another name, a link) would empty it.
+    struct stat si, sc;
+    if (::fstat(in.handle(), &si) == 0 && ::stat(QFile::encodeName(cilj).constData(), &sc) == 0 &&
+        si.st_dev == sc.st_dev && si.st_ino == sc.st_ino)
+        throw std::runtime_error(
+            QStringLiteral("Datoteka \"%1\" se ne može kopirati sama u sebe.").arg(cilj).toStdString());
     QFile out(cilj);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(

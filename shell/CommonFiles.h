@@ -9,7 +9,8 @@
 
 namespace shell {
 
-// Copies the whole file; the target is created or overwritten. Throws std::runtime_error.
+// Copies the whole file; the target is created or overwritten, never when it is the source
+// itself (the same file under any name). Throws std::runtime_error.
 void KopirajDatoteku(const QString& izvor, const QString& cilj);
 // Appends the names of the folder's entries that are not folders.
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis);

@@ -142,4 +142,11 @@ QString IznosXml(rtl::Currency iznos) {
            QLatin1Char(char('0' + d / 10)) + QLatin1Char(char('0' + d % 10));
 }
 
+std::optional<rtl::Currency> IznosIzUnosa(const QString& tekst) {
+    QString s = tekst.trimmed();
+    s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return rtl::Currency::parse(s);
+}
+
 } // namespace tax::ura

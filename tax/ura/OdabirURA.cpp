@@ -5,6 +5,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QSet>
 #include <utility>
@@ -48,7 +49,22 @@ void blokovi(UpitURA& u, const OpcijeURA& o) {
 
 // The period of the column check and the rows: with "Plaćeni" the whole year of the from-date.
 void period(UpitURA& u, const OpcijeURA& o) {
-    if (o.kriterij == Kriterij::Placeni) {
+    if (o.kriterij == Kriterij::Placeni && o.placenoUPerioduSvihGodina) {
+        // Or an item whose link is seen from an item posted in the period.
+        u.sql +=
+            QStringLiteral(" AND ((Z.Datum >= :Od AND Z.Datum < :DoSljedeci) OR S.ID IN (SELECT CASE WHEN"
+                           " V.Stavka1ID = S2.ID THEN V.Stavka2ID ELSE V.Stavka1ID END FROM %1Veze V"
+                           " JOIN %1Stavke S2 ON S2.ID IN (V.Stavka1ID, V.Stavka2ID)"
+                           " JOIN %1Zaglavlja Z2 ON Z2.ID = S2.ZaglavljeID"
+                           " WHERE Z2.RadnaOrganizacijaID = CAST(:ROVeze AS uuid) AND Z2.Datum >= :VezaOd"
+                           " AND Z2.Datum < :VezaDo))")
+                .arg(framework::Identifikator(o.prefiks));
+        u.v.emplace_back(QStringLiteral("Od"), QDate(o.od.year(), 1, 1));
+        u.v.emplace_back(QStringLiteral("DoSljedeci"), QDate(o.od.year() + 1, 1, 1));
+        u.v.emplace_back(QStringLiteral("ROVeze"), o.radnaOrganizacijaID);
+        u.v.emplace_back(QStringLiteral("VezaOd"), o.od);
+        u.v.emplace_back(QStringLiteral("VezaDo"), o.do_.addDays(1));
+    } else if (o.kriterij == Kriterij::Placeni) {
         u.Uvjet("Z.Datum >= :Od", "Od", QDate(o.od.year(), 1, 1));
         u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", QDate(o.od.year() + 1, 1, 1));
     } else {
@@ -59,7 +75,7 @@ void period(UpitURA& u, const OpcijeURA& o) {
 
 void otvori(ado::TADOQuery& q, const UpitURA& u, const QString& oznaka, const PrijeUpita& prije) {
     if (prije)
-        prije(u.sql, oznaka);
+        prije(SqlSVrijednostima(u.sql, u.v), oznaka);
     q.SQL.SetText(u.sql);
     for (const auto& [ime, vrijednost] : u.v)
         q.Parameters.ParamByName(ime).SetValue(vrijednost);
@@ -143,6 +159,35 @@ QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& 
         return QStringLiteral("Kada knjigovodstvo vodi servis morate upisati ili Naziv servisa ili Ime i "
                               "prezime fizičke osobe.");
     return {};
+}
+
+QString ProvjeriDodatno(bool brojNeplacenih, const QString& broj, bool ukupanIznos, const QString& iznos) {
+    if (brojNeplacenih) {
+        bool ok = false;
+        const int n = broj.trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 32000)
+            return QStringLiteral(
+                "Broj neplaćenih računa nije ispravno upisan.\r\nUpišite cijeli broj od 1 do 32000.");
+    }
+    if (ukupanIznos && !IznosIzUnosa(iznos))
+        return QStringLiteral("Ukupan iznos nije ispravno upisan.\r\nUpišite iznos, npr. 1.000,00.");
+    return {};
+}
+
+QString SqlSVrijednostima(const QString& sql, const std::vector<std::pair<QString, QVariant>>& vrijednosti) {
+    QString t = sql;
+    for (const auto& [ime, v] : vrijednosti) {
+        t += QStringLiteral("\r\n-- :") + ime + QStringLiteral(" = ");
+        if (v.isNull())
+            t += QStringLiteral("NULL");
+        else if (v.typeId() == QMetaType::QDate)
+            t += QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+        else if (v.typeId() == QMetaType::QString)
+            t += rtl::QuotedStr(v.toString());
+        else
+            t += v.toString();
+    }
+    return t;
 }
 
 const std::vector<int>& PlacenoURA::Za(const QString& stavkaID) const {
