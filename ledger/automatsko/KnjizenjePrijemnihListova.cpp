@@ -87,8 +87,10 @@ QString DatumKratko(const QString& izraz) {
         QString dio;
         if (c == 'd' && n <= 2)
             dio = n == 1 ? "FMDD" : "DD";
-        else if (c == 'M' && n <= 2)
-            dio = n == 1 ? "FMMM" : "MM";
+        else if (c == 'd')
+            dio = n == 3 ? "Dy" : "FMDay";
+        else if (c == 'M')
+            dio = n == 1 ? "FMMM" : n == 2 ? "MM" : n == 3 ? "Mon" : "FMMonth";
         else if (c == 'y')
             dio = n <= 2 ? "YY" : "YYYY";
         if (dio.isEmpty()) {
@@ -130,8 +132,10 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
         Javi(Poruke, naslov + "\r\nGreška u knjiženju:\r\nPravila vrste dokumenta nisu pročitana.");
         return 0;
     }
+    // A flag is on when it reads 1 (empty reads as 0).
     auto zastavica = [&p](const QString& s) {
-        return p.Stupac(kPrefiks + s).trimmed() == QLatin1String("1");
+        const QString v = p.Stupac(kPrefiks + s).trimmed();
+        return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     };
     const bool zalihe = zastavica("PrijemniList");
     const bool racun = zastavica("UlazniRacun");
@@ -342,8 +346,8 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
             continue;
         redovi << QStringLiteral("(%1, %2::uuid, %3::text, %4::text, (%5)::numeric, (%6)::text, %7, (%8))")
                       .arg(l.ord)
-                      .arg(KljucPrijemnog(s.Konto), rtl::QuotedStr(s.VK), rtl::QuotedStr(s.Strana), l.iznos, l.opis,
-                           l.partner ? QStringLiteral("false") : QStringLiteral("true"),
+                      .arg(KljucPrijemnog(s.Konto), rtl::QuotedStr(s.VK), rtl::QuotedStr(s.Strana), l.iznos,
+                           l.opis, l.partner ? QStringLiteral("false") : QStringLiteral("true"),
                            l.uvjet.isEmpty() ? "ROUND(" + l.iznos + ", 2) <> 0" : l.uvjet);
     }
     if (!redovi.isEmpty())

@@ -10,6 +10,11 @@
 
 #include <QLocale>
 
+// Texts as text in the failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << QString(s).replace("\r\n", " | ").toStdString();
+}
+
 namespace {
 
 // A voucher line as the tests read it: slot of its account, debit, credit, partner's name, text.
@@ -139,9 +144,10 @@ protected:
         return r;
     }
     QString temeljnicaDokumenta(const QString& zaglavlje) {
-        return tekst(
+        const QString t = tekst(
             "SELECT FinancijskoZaglavljeID FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
             lit(zaglavlje));
+        return t.isEmpty() ? t : "{" + t.toUpper() + "}";
     }
     QString status(const QString& zaglavlje) {
         return tekst(
