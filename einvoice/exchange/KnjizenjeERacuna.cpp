@@ -58,18 +58,52 @@ void UpisiRedak(ado::TADOConnection& c, const QString& tablica, const QMap<QStri
     q.ExecSQL();
 }
 
-// The settings of the postings: PostavkeOpce and PostavkeOpceERacuni, one row each.
+// The settings of the postings that PostavkeOpce and PostavkeOpceERacuni hold (one row each).
 QMap<QString, QString> Postavke(ado::TADOConnection& c) {
+    static const QStringList opce = {"DokumentURATPPOID",
+                                     "DokumentIRATPPOID",
+                                     "UlazniRacuniDokumentPredujmaID",
+                                     "IzlazniRacuniDokumentPredujmaID",
+                                     "R2R2IznosKontoID",
+                                     "R2R2PretporezKontoID",
+                                     "R2R2Pretporez13KontoID",
+                                     "R2R2Pretporez5KontoID",
+                                     "KontoUlazniRacunPretporezaTPPOID",
+                                     "KontoUlazniRacunPorezaTPPOID",
+                                     "KontoUlazniRacunTPPOID",
+                                     "KontoIzlazniRacunTPPOID",
+                                     "KnjigaURATPPOID",
+                                     "KnjigaIRATPPOID",
+                                     "ObrtniciKnjigaURAPPOID",
+                                     "ObrtniciKnjigaIRAPPOID",
+                                     "UlazniRacuniKnjigaPredujmaID",
+                                     "IzlazniRacuniKnjigaPredujmaID",
+                                     "UlazniRacuniKontoPredujmaID",
+                                     "IzlazniRacuniKontoPredujmaID",
+                                     "UlazniRacuniKontoPrviPredujmaID",
+                                     "IzlazniRacuniKontoPrviPredujmaID"};
+    static const QStringList eRacuni = {"DefKontoERacunaID_URA",
+                                        "DefKontoPretporeza25ERacunaID_URA",
+                                        "DefKontoPretporeza13ERacunaID_URA",
+                                        "DefKontoPretporeza5ERacunaID_URA",
+                                        "DefKontoERacunaID_IRA",
+                                        "DefKontoPoreza25ERacunaID_IRA",
+                                        "DefKontoPoreza13ERacunaID_IRA",
+                                        "DefKontoPoreza5ERacunaID_IRA"};
     QMap<QString, QString> p;
-    for (const QString& t : {QStringLiteral("PostavkeOpce"), QStringLiteral("PostavkeOpceERacuni")}) {
+    for (const auto& [t, stupci] : {std::pair{QStringLiteral("PostavkeOpce"), &opce},
+                                    std::pair{QStringLiteral("PostavkeOpceERacuni"), &eRacuni}}) {
+        QStringList izraz;
+        for (const QString& s : *stupci)
+            izraz << s + "::text AS " + s;
         ado::TADOQuery q;
         q.SetConnection(&c);
-        q.SQL.SetText("SELECT * FROM " + t + " LIMIT 1");
+        q.SQL.SetText("SELECT " + izraz.join(", ") + " FROM " + t + " LIMIT 1");
         q.Open();
         if (q.IsEmpty())
             continue;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            p[q.Fields(i).FieldName().toLower()] = q.Fields(i).AsString().trimmed();
+        for (const QString& s : *stupci)
+            p[s.toLower()] = q.FieldByName(s).AsString().trimmed();
     }
     return p;
 }
@@ -249,6 +283,14 @@ QString ProknjiziERacun(recObradaERacunDatoteke& o, const QStringList& tablice,
                     s[QStringLiteral("MjestoTroskaID")] = mjesto;
                 s[QStringLiteral("PoslovniPartnerID")] = IliNull(partner);
                 s[QStringLiteral("Opis")] = IliNull(o.FBrojRacuna);
+                // The side the document does not fill is 0.
+                for (const char* strana : {"Dugovni", "Potrazni"}) {
+                    bool ima = false;
+                    for (auto it = s.cbegin(); it != s.cend(); ++it)
+                        ima = ima || it.key().compare(QLatin1String(strana), Qt::CaseInsensitive) == 0;
+                    if (!ima)
+                        s[QString::fromLatin1(strana)] = 0;
+                }
                 stavka = s.value(QStringLiteral("ID")).toString();
                 if (obrtnici)
                     o.FObrtniciStavkaID = stavka;

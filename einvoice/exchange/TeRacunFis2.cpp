@@ -212,7 +212,7 @@ QString OdrediVrstuDokumenta(const QString& xml, bool fina) {
 bool KreirajTablicuMapiranja(ado::TADOConnection& veza) {
     try {
         veza.Execute(QStringLiteral(
-            "CREATE TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(),"
+            "CREATE TEMP TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(),"
             " ObaveznoPolje kwbit NULL, NasaBazaTablica varchar(50) NULL,"
             " NasaBazaPolje varchar(50) NULL, eRacunVrijednost varchar(250) NULL)"));
         return true;
@@ -361,7 +361,7 @@ bool NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool odobr
             for (const auto& p : putanjeStavke)
                 stupci << p.first + QStringLiteral(" varchar(250) NULL");
             veza.Execute(
-                QStringLiteral("CREATE TABLE _tempERacuniKnjizenjeStavke (ID uuid NOT NULL PRIMARY KEY, "
+                QStringLiteral("CREATE TEMP TABLE _tempERacuniKnjizenjeStavke (ID uuid NOT NULL PRIMARY KEY, "
                                "RedniBroj varchar(10) NULL, ") +
                 stupci.join(QStringLiteral(", ")) +
                 QStringLiteral(", PovezanaFakturiranjeRobaID uuid NULL)"));
