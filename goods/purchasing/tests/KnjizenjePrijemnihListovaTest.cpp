@@ -7,6 +7,8 @@
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 
 #include <QLocale>
 
@@ -293,6 +295,29 @@ TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoice
                     "s.ID = u.StavkaID JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
                     lit(t)),
               "R-77/1/484.830/387.864/96.966/0.000/true/URADobavljac");
+
+    // With WELMO_SCREENSHOT_DIR set: the posted note and its voucher in the journal, for docs/.
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        forma->resize(1400, 900);
+        QApplication::processEvents();
+        forma->grab().save(dir + "/fin-prijemni-list-1-proknjizen.png");
+        ledger::knjizenje::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs a;
+        a.Modul = "Financijsko knjigovodstvo";
+        a.VrijednostFiltera = "Prijemni listovi " + suf;
+        std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKnjizenje> dnevnik(
+            qobject_cast<ledger::knjizenje::TfrmFinancijskoKnjizenje*>(
+                framework::FormRegistry::instance().create("TfrmFinancijskoKnjizenje", nullptr, a)));
+        ASSERT_TRUE(dnevnik);
+        dnevnik->RunCreate();
+        dnevnik->show();
+        QApplication::processEvents();
+        dnevnik->qZaglavlja->Locate("ID", t);
+        dnevnik->btnStavkeClick();
+        dnevnik->resize(1400, 900);
+        QApplication::processEvents();
+        dnevnik->grab().save(dir + "/fin-prijemni-list-2-temeljnica.png");
+    }
 
     // Posted once: the period run finds nothing left.
     EXPECT_EQ(period(), 0);
