@@ -177,8 +177,8 @@ QString ProknjiziERacun(recObradaERacunDatoteke& o, const QStringList& tablice,
                    {{"id", registarID}})
                  .isEmpty()) {
             odgovor = kCRLF + QStringLiteral("[") + o.FBrojRacuna.trimmed() +
-                      QStringLiteral("] eRačun je već uvezen u knjigu ") +
-                      (ura ? QStringLiteral("URA") : QStringLiteral("IRA")) + QStringLiteral(". ");
+                      (ura ? QStringLiteral("] eRačun je već uvezen u knjigu URA. ")
+                           : QStringLiteral("] eRačun je već uvezen u knjigu IRA. "));
             return;
         }
         const QString porukaPartnera = PronadjiIliDodajPoslovnogPartnera(o);

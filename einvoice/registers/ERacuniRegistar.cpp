@@ -728,8 +728,9 @@ void TfrmERacuniRegistar::KnjiziUKnjige() {
         if (q.IsEmpty())
             continue;
         const QString broj = q.FieldByName(QStringLiteral("BrojRacuna")).AsString();
-        const QString uvezen = kCRLF + "[" + broj + QStringLiteral("] eRačun je već uvezen u knjigu ") +
-                               opis.knjiga + QStringLiteral(". ");
+        const QString uvezen = kCRLF + "[" + broj +
+                               (ura ? QStringLiteral("] eRačun je već uvezen u knjigu URA. ")
+                                    : QStringLiteral("] eRačun je već uvezen u knjigu IRA. "));
         if (q.FieldByName(QStringLiteral("Knjizeno")).AsInteger() == 1) {
             prvi += uvezen;
             continue;

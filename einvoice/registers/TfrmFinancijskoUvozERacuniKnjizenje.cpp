@@ -36,8 +36,8 @@ QString KljucUvoza(const QString& id) {
 
 TfrmFinancijskoUvozERacuniKnjizenje::TfrmFinancijskoUvozERacuniKnjizenje(QWidget* owner, bool ura)
     : TfrmInheritForm(owner), Ura(ura) {
-    setObjectName(ura ? QStringLiteral("frmFinancijskoUvozERacuniKnjizenje_URA")
-                      : QStringLiteral("frmFinancijskoUvozERacuniKnjizenje_IRA"));
+    setObjectName(ura ? QStringLiteral("TfrmFinancijskoUvozERacuniKnjizenje_URA")
+                      : QStringLiteral("TfrmFinancijskoUvozERacuniKnjizenje_IRA"));
     SetCaption(ura ? QStringLiteral("Uvoz eRačuna - Knjiženje URA")
                    : QStringLiteral("Uvoz eRačuna - Knjiženje IRA"));
     qTempERacuni =
@@ -172,6 +172,10 @@ void TfrmFinancijskoUvozERacuniKnjizenje::FormShow() {
     gbFinancijskoInicijalno->setVisible(!obrtnici());
     gbFinancijskoKontoPretporeza->setVisible(!obrtnici());
     gbObrtniciInicijalno->setVisible(obrtnici());
+    PopuniLookup();
+}
+
+void TfrmFinancijskoUvozERacuniKnjizenje::PopuniLookup() {
     for (framework::TKWLookupEdit* l :
          {leDokument, leKonto, leKnjiga, leKonto25, leKonto13, leKonto5, leObrtniciKnjiga})
         l->PrikaziPolje();
@@ -184,20 +188,22 @@ bool TfrmFinancijskoUvozERacuniKnjizenje::ProvjeriPodatke(QString& odgovor) {
             odgovor += kCRLF + (Ura ? QStringLiteral("- Nije pronađen niti jedan eRačun za uvoz. ")
                                     : QStringLiteral("- Nije pronađen niti jedan eRačun. "));
         if (!obrtnici()) {
-            const QString strana = Ura ? QStringLiteral("ulaznog") : QStringLiteral("izlaznog");
-            const std::pair<const char*, framework::TKWLookupEdit*> polja[] = {
-                {"DefKnjigaERacunaID", leKnjiga},
-                {"DefKontoERacunaID", leKonto},
-                {"DefDokumentKnjizenjaERacunaID", leDokument}};
-            const char* nazivi[] = {"knjigu", "konto", "dokument"};
-            for (int i = 0; i < 3; ++i)
-                if (qPostavkeOpceERacuni->FieldByName(stupac(polja[i].first))
-                        .AsString()
-                        .trimmed()
-                        .isEmpty()) {
-                    odgovor += kCRLF + QStringLiteral("- Niste upisali ") + QString::fromLatin1(nazivi[i]) +
-                               " " + strana + QStringLiteral(" računa. ");
-                    polja[i].second->setFocus();
+            const struct {
+                const char* stupac;
+                framework::TKWLookupEdit* polje;
+                QString ura, ira;
+            } polja[] = {
+                {"DefKnjigaERacunaID", leKnjiga, QStringLiteral("- Niste upisali knjigu ulaznog računa. "),
+                 QStringLiteral("- Niste upisali knjigu izlaznog računa. ")},
+                {"DefKontoERacunaID", leKonto, QStringLiteral("- Niste upisali konto ulaznog računa. "),
+                 QStringLiteral("- Niste upisali konto izlaznog računa. ")},
+                {"DefDokumentKnjizenjaERacunaID", leDokument,
+                 QStringLiteral("- Niste upisali dokument ulaznog računa. "),
+                 QStringLiteral("- Niste upisali dokument izlaznog računa. ")}};
+            for (const auto& p : polja)
+                if (qPostavkeOpceERacuni->FieldByName(stupac(p.stupac)).AsString().trimmed().isEmpty()) {
+                    odgovor += kCRLF + (Ura ? p.ura : p.ira);
+                    p.polje->setFocus();
                 }
         }
     } catch (const std::exception& e) {

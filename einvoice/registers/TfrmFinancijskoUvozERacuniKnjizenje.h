@@ -38,6 +38,8 @@ public:
     // The messages of what is missing, each on a line of its own; false when any.
     bool ProvjeriPodatke(QString& odgovor);
     void FormShow() override;
+    // Every lookup of the defaults shows its field's text.
+    void PopuniLookup();
     void btnPrikaziClick();
 
     const bool Ura;

@@ -129,7 +129,8 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
         }
     PravilaKnjizenja p;
     if (!p.Ucitaj(c, DokumentID, kPrefiks, stupci + zastavice, slotovi)) {
-        Javi(Poruke, naslov + "\r\nGreška u knjiženju:\r\nPravila vrste dokumenta nisu pročitana.");
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n") +
+                         QStringLiteral("Pravila vrste dokumenta nisu pročitana."));
         return 0;
     }
     // A flag is on when it reads 1 (empty reads as 0).
@@ -140,7 +141,7 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
     const bool zalihe = zastavica("PrijemniList");
     const bool racun = zastavica("UlazniRacun");
     if (!zalihe && !racun) {
-        Javi(Poruke, naslov + "\r\nNisu definirana pravila knjiženja!");
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!"));
         return 0;
     }
     // The columns in the order of the rules record; the first one a switched-on part needs and
@@ -167,10 +168,13 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
         const bool dioRacuna = r.naziv.contains(QLatin1String("URA"));
         if (!r.vrijednost.trimmed().isEmpty() || (dioRacuna ? !racun : !zalihe))
             continue;
-        Javi(Poruke, r.vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                                  : naslov + "\r\nNisu definirana pravila knjiženja za" +
-                                        (dioRacuna ? QStringLiteral(": ") : QStringLiteral(" ")) + r.naziv +
-                                        ".\r\nMatični podaci -> Dokumenti");
+        Javi(Poruke,
+             r.vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+             : dioRacuna
+                 ? QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: ") +
+                       r.naziv + QStringLiteral(".\r\nMatični podaci -> Dokumenti")
+                 : QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
+                       r.naziv + QStringLiteral(".\r\nMatični podaci -> Dokumenti"));
         return 0;
     }
     // Without a voucher kind no voucher number is drawn: every note is left alone.
