@@ -3,14 +3,17 @@
 // voucher), the stock part alone joining the voucher of the note's invoice posted before, every
 // VAT slot and dependent cost, notes left alone, rules that stop the run. The amounts are worked
 // by hand (the decimal sums are written out by each table).
+#include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 
 #include <QLocale>
+#include <QPushButton>
 
 // Texts as text in the failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -460,6 +463,57 @@ TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
     prije = seam.shown().size();
     EXPECT_EQ(period(false, false), 1);
     EXPECT_EQ(seam.shown().size(), prije);
+}
+
+} // namespace
+
+namespace {
+
+// The period posting of receipt notes ("Knjiženje prijemnih listova"): every kind of both classes
+// at once, without the run's own messages (a kind of the second class without rules says nothing),
+// the notes of the period posted by the real run and the total reported; a second run posts none.
+TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndReportsTheTotal) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke po prodajnoj "
+                    "cijeni')");
+    db().Execute(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke MPC', 'PMPC', " +
+        lit(klasa) + ", 1)");
+    const QString a = napomena(1, "R-1", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const QString b = napomena(2, "R-2", "URUkupniIznos;UROsnovica22;URPretporez22MSO=250;200;50",
+                               {{25, "250", "0", "200"}});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmNabavaKnjizenjePrijemnihListova", nullptr, {}));
+    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    ASSERT_TRUE(d);
+    d->FormShow();
+    EXPECT_EQ(d->Caption(), QString::fromUtf8("Nabava - Knjiženje prijemnih listova"));
+    const int godina = QDate::currentDate().year();
+    d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
+    d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
+    const int prije = seam.shown().size();
+    d->btnPotvrdi->click();
+    ASSERT_EQ(seam.shown().size(), prije + 1) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih prijemnih listova / primki: 2."));
+    EXPECT_EQ(status(a), "K");
+    EXPECT_EQ(status(b), "K");
+    // Each its own voucher, numbered in the year: 125 and 250 on the supplier.
+    EXPECT_EQ(
+        tekst("SELECT string_agg(z.Broj || ':' || s.Potrazni::numeric(19, 2), ',' ORDER BY z.Broj) FROM "
+              "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID AND s.RedniBroj = 1"),
+        "1:125.00,2:250.00");
+
+    w.reset();
+    w.reset(framework::FormRegistry::instance().create("TfrmNabavaKnjizenjePrijemnihListova", nullptr, {}));
+    d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    d->FormShow();
+    d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
+    d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
+    d->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih prijemnih listova / primki: 0."));
 }
 
 } // namespace
