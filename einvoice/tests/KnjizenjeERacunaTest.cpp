@@ -33,6 +33,7 @@ protected:
     QTemporaryDir mapa;
     QString dokument, knjiga, dobavljacKonto, pretporez25, trosak, redak, partner;
     inline static int broj = 0;
+    bool izlazni = false; // an outgoing e-invoice into IRA
 
     static void SetUpTestSuite() { testsupport::kreirajKorisnikaPrograma(kKnjigovodja, "Knjige-7"); }
 
@@ -75,9 +76,16 @@ protected:
 
     // The entity (in the VAT system or not) and the e-invoice of 125,00 in its incoming register.
     void racunURegistru(bool uSustavuPDVa) {
-        subjekt(
-            {{"ERacunPutanjaDoURA", "'" + mapa.path() + "'"}, {"USustavuPDVa", uSustavuPDVa ? "1" : "0"}});
-        QString xml = einvoice::test::xmlUvoza({});
+        subjekt({{"ERacunPutanjaDoURA", "'" + mapa.path() + "'"},
+                 {"ERacunPutanjaDoIRA", "'" + mapa.path() + "'"},
+                 {"USustavuPDVa", uSustavuPDVa ? "1" : "0"}});
+        einvoice::test::DokumentUvoza dokumentUvoza;
+        if (izlazni) {
+            dokumentUvoza.dobavljac = oib;
+            dokumentUvoza.kupac = "98765432106";
+        }
+        const QString registar = izlazni ? "FinancijskoIzlazniERacuni" : "FinancijskoUlazniERacuni";
+        QString xml = einvoice::test::xmlUvoza(dokumentUvoza);
         xml.replace(
             "<cac:LegalMonetaryTotal>",
             "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">25.00</cbc:TaxAmount><cac:TaxSubtotal>"
@@ -91,11 +99,9 @@ protected:
         f.write(xml.toUtf8());
         f.close();
         recObradaERacunDatoteke o;
-        ASSERT_EQ(UveziERacunUKnjige(o, oib, {}, {}, {"FinancijskoUlazniERacuni"}, "FinancijskoUlazniERacuni",
-                                     put, {}, false, false, false),
-                  "");
-        redak = u("SELECT ID FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" + ro + "'");
-        partner = u("SELECT PoslovniPartnerID FROM FinancijskoUlazniERacuni WHERE ID = '" + redak + "'");
+        ASSERT_EQ(UveziERacunUKnjige(o, oib, {}, {}, {registar}, registar, put, {}, false, false, false), "");
+        redak = u("SELECT ID FROM " + registar + " WHERE RadnaOrganizacijaID = '" + ro + "'");
+        partner = u("SELECT PoslovniPartnerID FROM " + registar + " WHERE ID = '" + redak + "'");
         ASSERT_FALSE(partner.isEmpty());
         // The supplier's earlier invoice of the kind: its cost went to 4000.
         const QString ranija =
@@ -105,8 +111,9 @@ protected:
         vlasnik().Execute(
             "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
             "Potrazni) VALUES ('" +
-            ranija + "', 1, '" + dobavljacKonto + "', '" + partner + "', 0, 50), ('" + ranija + "', 2, '" +
-            trosak + "', NULL, 50, 0)");
+            ranija + "', 1, '" + dobavljacKonto + "', '" + partner +
+            (izlazni ? "', 50, 0), ('" : "', 0, 50), ('") + ranija + "', 2, '" + trosak +
+            (izlazni ? "', NULL, 0, 50)" : "', NULL, 50, 0)"));
         // From here on the program runs as the bookkeeper.
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = kKnjigovodja;
@@ -125,7 +132,7 @@ protected:
 
     // The dialog over the row, confirmed: whether it closed with OK.
     bool potvrdi(const QStringList& redovi) {
-        TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, true);
+        TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, !izlazni);
         d.Inicijaliziraj(redovi, "Financijsko knjigovodstvo");
         d.show();
         d.btnPrikazi->click();
@@ -213,6 +220,31 @@ TEST_F(KnjizenjeERacuna, MissingDefaultsAndAnEmptyListAreNamedAndNothingIsPosted
     EXPECT_EQ(
         u("SELECT ISNULL(KnjizenjeURA, 0)::int FROM FinancijskoUlazniERacuni WHERE ID = '" + redak + "'"),
         "0");
+}
+
+// An outgoing e-invoice of 125,00 (net 100,00, VAT 25 % 25,00) into the issued-invoice book: the
+// customer's debit 125,00, the output VAT 25,00 and the balancing credit 100,00 on the revenue
+// account this customer's postings took last; the book row, the register row marked.
+TEST_F(KnjizenjeERacuna, AnOutgoingInvoiceIsPostedIntoTheIssuedInvoiceBook) {
+    izlazni = true;
+    vlasnik().Execute("UPDATE PostavkeOpceERacuni SET DefDokumentKnjizenjaERacunaID_IRA = '" + dokument +
+                      "', DefKontoERacunaID_IRA = '" + dobavljacKonto + "', DefKnjigaERacunaID_IRA = '" +
+                      knjiga + "', DefKontoPoreza25ERacunaID_IRA = '" + pretporez25 + "'");
+    vlasnik().Execute("DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoIzlazniERacuni");
+    racunURegistru(true);
+    dijalozi.allowUnscriptedNotices(true);
+    EXPECT_TRUE(potvrdi({redak})) << dijalozi.lastText().toStdString();
+    const QString t = temeljnica();
+    ASSERT_FALSE(t.isEmpty()) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(stavke(t), "2200 125.00/0.00, 1400 0.00/25.00, 4000 0.00/100.00");
+    EXPECT_EQ(u("SELECT i.UkupanIznos::numeric(19, 2) || '/' || i.Osnovica25::numeric(19, 2) || '/' || "
+                "i.Porez25::numeric(19, 2) || '/' || i.BrojIzlaznogRacuna FROM FinancijskoIRA i JOIN "
+                "FinancijskoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = '" +
+                t + "' AND i.KnjigaID = '" + knjiga + "'"),
+              "125.00/100.00/25.00/7-PJ1-1");
+    EXPECT_EQ(u("SELECT ISNULL(KnjizenjeIRA, 0)::int || '/' || (FinancijskoZaglavljaID = '" + t +
+                "')::text FROM FinancijskoIzlazniERacuni WHERE ID = '" + redak + "'"),
+              "1/true");
 }
 
 } // namespace
