@@ -237,6 +237,10 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID";
     if (posao.dodavanje) {
+        // A note another run posted while this one waited for the entity's lock is left alone.
+        posao.zaglavlja << QStringLiteral(
+            "DELETE FROM aut_zag z USING FakturiranjeZaglavlja f JOIN StatusiKnjizenja sk ON sk.ID = "
+            "f.StatusKnjizenjaID WHERE f.ID = z.ID AND sk.Oznaka = 'K'");
         // The voucher holding the note's invoice: exactly one input-VAT book row of the supplier
         // with the invoice's number in the invoice's year.
         posao.zaglavlja

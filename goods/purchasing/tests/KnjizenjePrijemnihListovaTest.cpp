@@ -8,12 +8,14 @@
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 
 #include <QLocale>
 #include <QPushButton>
+#include <thread>
 
 // Texts as text in the failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -514,6 +516,58 @@ TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndRepo
     d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
     d->btnPotvrdi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih prijemnih listova / primki: 0."));
+}
+
+} // namespace
+
+namespace {
+
+// Two users append the stock parts of one period to their invoice's voucher at once: each note's
+// lines are appended once (three lines a note: purchase value 100, VAT 25, total 125), the item
+// numbers do not repeat, every note is posted.
+TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNoteOnce) {
+    seam.allowUnscriptedNotices(true);
+    pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
+    const QString racun =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+    const QString stavka =
+        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                    "PoslovniPartnerID, Potrazni, Dugovni) VALUES (" +
+                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5', CURRENT_DATE)");
+    for (int i = 1; i <= 24; ++i)
+        napomena(i, "R-5", {}, {{25, "125", "0", "100"}});
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = korisnikSkladista();
+    p.Password = "Skladiste-1";
+    ado::TADOConnection drugi;
+    drugi.Open(p);
+    int n1 = 0, n2 = 0;
+    auto posao = [this](ado::TADOConnection& c, int& n) {
+        ledger::automatsko::OkruzenjeKnjizenja o{c, ro, korisnikSkladista(), QDate::currentDate(), {}, {}};
+        o.VelicinaSerije = 3;
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        n = k.KnjiziPrijemneListove({}, prijemniListovi, false, QDate(QDate::currentDate().year(), 1, 1),
+                                    QDate(QDate::currentDate().year(), 12, 31), false);
+    };
+    std::thread t1([&] { posao(*veza, n1); });
+    std::thread t2([&] { posao(drugi, n2); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(n1 + n2, 24);
+    EXPECT_EQ(
+        tekst("SELECT count(*) || ' ' || count(DISTINCT RedniBroj) || ' ' || max(RedniBroj) || ' ' || "
+              "sum(Dugovni)::numeric(19, 2) || '/' || sum(Potrazni)::numeric(19, 2) FROM FinancijskoStavke "
+              "WHERE ZaglavljeID = " +
+              lit(racun)),
+        "73 73 73 3000.00/3125.00");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE s.Oznaka = 'K'"),
+              "24");
 }
 
 } // namespace
