@@ -279,14 +279,15 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             c.Execute(posao.sume.isEmpty() ? kSume : posao.sume);
             // The per-document sums below look their rows up by document.
             c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); CREATE INDEX ON aut_zag (ID); "
-                      "ANALYZE aut_sume; ANALYZE aut_zag");
+                      "ANALYZE aut_sume (ZaglavljeID, p); ANALYZE aut_zag (ID)");
             for (const QString& s : posao.stavke)
                 c.Execute(s);
             for (const QString& s : posao.knjiga)
                 c.Execute(s);
-            c.Execute(posao.knjiga.isEmpty() || !posao.upisKnjige.isEmpty()
-                          ? QStringLiteral("ANALYZE aut_stavke")
-                          : QStringLiteral("ANALYZE aut_stavke; ANALYZE aut_ira"));
+            c.Execute(
+                posao.knjiga.isEmpty() || !posao.upisKnjige.isEmpty()
+                    ? QStringLiteral("ANALYZE aut_stavke (ZaglavljeID)")
+                    : QStringLiteral("ANALYZE aut_stavke (ZaglavljeID); ANALYZE aut_ira (ZaglavljeID)"));
             // Numbers: the voucher kind's counter of each year, locked in year order, continues
             // after the highest number in use and the numbers other workstations hold.
             const QString kljuc =
@@ -341,7 +342,8 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
                     "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
                     .arg(kAnaliticki, kSMjestom));
-            c.Execute("ANALYZE aut_zapis");
+            // The planner needs the join keys' statistics only.
+            c.Execute("ANALYZE aut_zapis (TemeljnicaID, RedniBroj)");
             if (posao.mjestoTroskaPJ &&
                 c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
                 bezMjestaTroska = true;
