@@ -172,11 +172,9 @@ protected:
     };
     QString napomena(int broj, const QString& urBroj, const QString& dodatno, const QList<Stavka>& stavke) {
         const QString z = skladisniId(
-            QStringLiteral(
-                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
-                "PoslovnaJedinicaID, PoslovniPartnerID, Broj, Datum, URBroj, URDatumDokumenta, "
-                "URKnjigaID, StatusKnjizenjaID%1) SELECT %2, %3, %4, %5, %6, '%7', %8, '%7', %9, ID%10 "
-                "FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1")
+            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                           "PoslovnaJedinicaID, PoslovniPartnerID, Broj, Datum, URBroj, URDatumDokumenta, "
+                           "URKnjigaID%1) VALUES (%2, %3, %4, %5, %6, '%7', %8, '%7', %9%10)")
                 .arg(dodatno.isEmpty() ? QString() : ", " + dodatno.section('=', 0, 0).split(';').join(", "))
                 .arg(lit(ro), lit(prijemniListovi), lit(pj), lit(partner))
                 .arg(broj)
@@ -196,6 +194,11 @@ protected:
                     .arg(s.stopa)
                     .arg(QString::fromLatin1(s.sPDVom), QString::fromLatin1(s.naknada),
                          QString::fromLatin1(s.nabavna)));
+        // Closed after its lines, as the form closes it.
+        db().Execute(
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+            "Oznaka = 'Z' LIMIT 1) WHERE ID = " +
+            lit(z));
         return z;
     }
     int period(bool poruke = true, bool biljeske = true) {
