@@ -93,6 +93,9 @@ public:
     QStringList OznaceniRedovi() const;
     void ProvjeriPretinac();
     void OznaciKnjizenoRucno(const QString& stupac, bool knjizeno);
+    // The marked rows not yet in the book posted through the posting dialog; those in it, and
+    // (incoming) reverse charges outside the VAT system, reported.
+    void KnjiziUKnjige();
     void Odobri();
     void Odbij();
     void OdaberiMjestoTroska();

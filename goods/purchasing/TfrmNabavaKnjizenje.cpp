@@ -596,8 +596,8 @@ void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
     z.PrikaziPoruke = true;
     z.OdDatuma = z.DoDatuma = qZaglavlja->FieldByName("Datum").AsDate();
     // The receipt notes' run of the general ledger; unset, it names itself and nothing is posted.
-    const int proknjizeno =
-        funkcije::RutineKnjizenja::instance().Pokreni(QStringLiteral("KnjiziPrijemneListove"), z);
+    const int proknjizeno = funkcije::RutineKnjizenja::instance().Pokreni(
+        QString::fromLatin1(funkcije::kKnjiziPrijemneListove), z);
     if (proknjizeno < 1) {
         ShowMessage(QStringLiteral("Prijemni list nije proknjižen."));
         return;
