@@ -203,7 +203,7 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
               (QStringList{pocetno + "|2024-02-01|2024-02-29|", primke + "|2024-02-01|2024-02-29|"}));
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih primki: 5."));
     // Without the right to add to the general ledger, the rights message and nothing else.
-    odbijeno << QString::fromUtf8("Financijsko knjigovodstvo/Dodavanje");
+    oduzmiPravo("Financijsko knjigovodstvo", "Dodavanje");
     pozvano.clear();
     d->btnPotvrdi->click();
     EXPECT_TRUE(pozvano.isEmpty());
