@@ -1,5 +1,7 @@
 #include "einvoice/exchange/TeRacunFis2.h"
 
+#include "framework/Upit.h"
+
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
@@ -212,7 +214,7 @@ QString OdrediVrstuDokumenta(const QString& xml, bool fina) {
 bool KreirajTablicuMapiranja(ado::TADOConnection& veza) {
     try {
         veza.Execute(QStringLiteral(
-            "CREATE TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(),"
+            "CREATE TEMP TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(),"
             " ObaveznoPolje kwbit NULL, NasaBazaTablica varchar(50) NULL,"
             " NasaBazaPolje varchar(50) NULL, eRacunVrijednost varchar(250) NULL)"));
         return true;
@@ -356,12 +358,12 @@ QList<QPair<QString, QString>> DajPutanjeStavke(bool odobrenje) {
 bool NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool odobrenje) {
     const auto putanjeStavke = DajPutanjeStavke(odobrenje);
     try {
-        if (!funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacuniKnjizenjeStavke"))) {
+        if (!RadnaTablicaPostoji(veza, QStringLiteral("_tempERacuniKnjizenjeStavke"))) {
             QStringList stupci;
             for (const auto& p : putanjeStavke)
                 stupci << p.first + QStringLiteral(" varchar(250) NULL");
             veza.Execute(
-                QStringLiteral("CREATE TABLE _tempERacuniKnjizenjeStavke (ID uuid NOT NULL PRIMARY KEY, "
+                QStringLiteral("CREATE TEMP TABLE _tempERacuniKnjizenjeStavke (ID uuid NOT NULL PRIMARY KEY, "
                                "RedniBroj varchar(10) NULL, ") +
                 stupci.join(QStringLiteral(", ")) +
                 QStringLiteral(", PovezanaFakturiranjeRobaID uuid NULL)"));
@@ -500,6 +502,17 @@ bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QStr
 }
 
 } // namespace
+
+bool RadnaTablicaPostoji(ado::TADOConnection& veza, const QString& tablica) {
+    return veza.ExecuteScalar(
+                   QStringLiteral("SELECT CASE WHEN to_regclass(%1) IS NULL THEN 0 ELSE 1 END")
+                       .arg(rtl::QuotedStr(QStringLiteral("pg_temp.") + framework::Identifikator(tablica))))
+               .toInt() == 1;
+}
+
+void DropRadnuTablicu(ado::TADOConnection& veza, const QString& tablica) {
+    veza.Execute(QStringLiteral("DROP TABLE IF EXISTS pg_temp.") + framework::Identifikator(tablica));
+}
 
 QByteArray UcitajDokumentERacuna(ado::TADOConnection& veza, const QString& Akcija,
                                  const QString& FFinancijskoERacuni_ID, const QString& xmlDocString,
@@ -641,9 +654,8 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
     vrsta_ = OdrediVrstuDokumenta(xmlDocumentString, fina);
     eRacunTypeOut = vrsta_;
 
-    funkcije::ObrisiTablicu(veza, QStringLiteral("_tempERacunMapping"));
-    if (funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacunMapping")) ||
-        !KreirajTablicuMapiranja(veza))
+    DropRadnuTablicu(veza, QStringLiteral("_tempERacunMapping"));
+    if (RadnaTablicaPostoji(veza, QStringLiteral("_tempERacunMapping")) || !KreirajTablicuMapiranja(veza))
         return;
     QList<RedakTablice> mapa;
     if (NapuniTablicuMapiranja(veza, korijen, fina, DajRedoveMapiranja(vrsta_, tablicaKategorije), mapa,
@@ -667,7 +679,7 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
 TeRacunFis2::~TeRacunFis2() {
     qTempERacun.reset();
     try {
-        funkcije::ObrisiTablicu(veza_, QStringLiteral("_tempERacunMapping"));
+        DropRadnuTablicu(veza_, QStringLiteral("_tempERacunMapping"));
     } catch (const std::exception&) {
         // A table that cannot be dropped now is dropped by the next reader.
     }

@@ -1,4 +1,5 @@
 #include "einvoice/registers/ERacuniRegistar.h"
+#include "einvoice/exchange/TeRacunFis2.h"
 
 #include "einvoice/exchange/LikvidacijaERacuna.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
@@ -333,7 +334,6 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     // Commands as data: caption, menus it stands in, handler, and why it is off (empty: on).
     const QString bezKnjiga =
         QStringLiteral("Knjiženje eRačuna u knjige čeka modul financijskog knjigovodstva.");
-    const QString bezNabave = QStringLiteral("Primke iz eRačuna čekaju modul nabave.");
     enum Izbornik { Knjizi = 1, Registar = 2, Dodatno = 4 };
     struct Naredba {
         QString natpis, natpisRegistra;
@@ -353,8 +353,8 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
             {QStringLiteral("Knjiženje eRačuna u Nabavi - Primke"),
              QStringLiteral("Knjiži eRačun u Nabavi - Primke"),
              Knjizi | Registar,
-             {},
-             bezNabave},
+             [this] { KnjiziPrimke(); },
+             {}},
             {QStringLiteral("Poništi status eRačuna URA"),
              {},
              Knjizi | Registar,
@@ -505,7 +505,7 @@ void TfrmERacuniRegistar::FormShow() {
     ado::TADOConnection& c = vezaPosrednika();
     const QString ro = radnaOrganizacijaPosrednika();
     pcFilter->setCurrentIndex(0);
-    funkcije::ObrisiTablicu(c, QStringLiteral("_tempERacunMapping"));
+    DropRadnuTablicu(c, QStringLiteral("_tempERacunMapping"));
 
     ado::TADOQuery q;
     q.SetConnection(&c);
@@ -698,6 +698,27 @@ void TfrmERacuniRegistar::ProvjeriPretinac() {
     const QString poruka = opis.primke ? PreuzmiUlazniPretinac() : PreuzmiIzlazniPretinac();
     if (!poruka.trimmed().isEmpty())
         framework::ShowMessage(poruka);
+    ponovnoCitaj();
+}
+
+void TfrmERacuniRegistar::KnjiziPrimke() {
+    QStringList bezPrimke;
+    const QStringList oznaceni = OznaceniRedovi();
+    if (!oznaceni.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&vezaPosrednika());
+        q.SQL.SetText(
+            QStringLiteral("SELECT CAST(ID AS text) AS ID FROM FinancijskoUlazniERacuni WHERE ID = ANY "
+                           "(CAST(string_to_array(:ids, ',') AS uuid[])) AND COALESCE(KnjizenjePRI, 0) = 0"));
+        QStringList ids;
+        for (const QString& id : oznaceni)
+            ids << QString(id).remove('{').remove('}');
+        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids.join(','));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            bezPrimke << q.FieldByName(QStringLiteral("ID")).AsString();
+    }
+    uslugeRegistara().KnjiziPrimkeIzERacuna(this, radnaOrganizacijaPosrednika(), bezPrimke);
     ponovnoCitaj();
 }
 

@@ -113,7 +113,7 @@ protected:
         const QString uid =
             tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
         db().Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
-        for (const char* modul : {"Skladišno poslovanje", "Financijsko knjigovodstvo"}) {
+        for (const char* modul : {"Skladišno poslovanje", "Nabava", "Financijsko knjigovodstvo"}) {
             const QString naziv = rtl::QuotedStr(QString::fromUtf8(modul));
             db().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
                          " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");

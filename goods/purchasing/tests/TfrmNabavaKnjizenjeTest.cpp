@@ -132,11 +132,11 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
     tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     slika(*forma, "nabava-knjizenje-stavke.png");
+    EXPECT_EQ(lanac(roba[0]).toStdString(), "10.0000/1.2500/11.2500/5.000000/0.5625/5.6250/11.8125/118.1250/"
+                                            "3.5475/30.0317/15.3600/19.2000/192.0000");
     EXPECT_EQ(
-        lanac(roba[0]).toStdString(),
-        "10.0000/1.2500/11.2500/5.000000/0.5625/5.6250/11.8125/118.1250/3.5475/30.0317/15.3600/19.2000/192.0000");
-    EXPECT_EQ(lanac(roba[1]).toStdString(),
-              "4.0000/0.3995/7.5905/5.000000/0.3795/1.5180/7.9700/31.8800/1.9900/24.9686/9.9600/12.4500/49.8000");
+        lanac(roba[1]).toStdString(),
+        "4.0000/0.3995/7.5905/5.000000/0.3795/1.5180/7.9700/31.8800/1.9900/24.9686/9.9600/12.4500/49.8000");
     EXPECT_EQ(lanac(roba[2]).toStdString(), "2.5000/2.0000/98.0000/5.000000/4.9000/12.2500/102.9000/257.2500/"
                                             "20.5800/20.0000/123.4800/154.3500/385.8750");
     // The transport spread: 5,625 + 1,518 + 12,25 = 19,393 of the invoice's 19,3932.
