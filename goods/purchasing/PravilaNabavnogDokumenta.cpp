@@ -148,6 +148,27 @@ void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu) {
     }
 }
 
+Currency PretporezOsnovice(Currency osnovica, const QString& stupac) {
+    const long double stopa = stupac == QLatin1String("22")   ? 0.25L
+                              : stupac == QLatin1String("10") ? 0.13L
+                                                              : 0.05L;
+    return LanacNabavneCijene::ZaokruziNa(4, N(osnovica) * stopa);
+}
+
+QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& datum) {
+    if (valutaID.isEmpty() || !datum.isValid())
+        return {};
+    return framework::Skalar(
+        conn,
+        "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = CAST(:v AS uuid) AND Datum <= "
+        "CAST(:d AS timestamp) ORDER BY Datum DESC LIMIT 1",
+        {{"v", QString(valutaID).remove('{').remove('}')}, {"d", QDateTime(datum, QTime(0, 0))}});
+}
+
+Currency IznosPoTecaju(Currency iznos, double tecaj) {
+    return LanacNabavneCijene::ZaokruziNa(4, N(iznos) * static_cast<long double>(tecaj));
+}
+
 void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long double v,
                           Currency nabavniIznos) {
     const bool usluge = t == Trosak::Usluge;

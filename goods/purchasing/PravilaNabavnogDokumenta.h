@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace ado {
@@ -51,6 +52,13 @@ struct UlazniRacun {
 // date (25 % from 1 March 2012, else 5 %), the deductible tax at that rate; only in the VAT
 // system with a book that enters the VAT return.
 void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu);
+
+// The deductible input tax of a base at the rate its column holds ("22" 25 %, "10" 13 %, "23" 5 %).
+Currency PretporezOsnovice(Currency osnovica, const QString& stupac);
+// The rate of the currency on the day (its latest rate not after it); null when there is none.
+QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& datum);
+// A foreign amount at a rate, to four decimals.
+Currency IznosPoTecaju(Currency iznos, double tecaj);
 
 // A header cost typed as a percent, price or amount of the invoice's purchase value.
 enum class PoljeTroska { Posto, Cijena, Iznos };

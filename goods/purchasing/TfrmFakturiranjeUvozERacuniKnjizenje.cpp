@@ -10,6 +10,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -25,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -41,6 +43,29 @@ namespace {
 QString nnn(int rb) {
     return QStringLiteral("%1").arg(rb, 3, 10, QLatin1Char('0'));
 }
+
+// The busy window of a pass: "eRačun", twelve steps, the step's text.
+class Zauzeto {
+public:
+    explicit Zauzeto(QWidget* owner, const QString& tekst) : w_(new framework::TfrmProgressKruzni(owner)) {
+        w_->setWindowTitle(QStringLiteral("eRačun"));
+        korak(tekst, 0);
+    }
+    ~Zauzeto() {
+        if (w_)
+            w_->close();
+    }
+    Zauzeto(const Zauzeto&) = delete;
+    Zauzeto& operator=(const Zauzeto&) = delete;
+    void korak(const QString& tekst, int pozicija) {
+        w_->labPoruka->setText(tekst);
+        w_->Indikator->setPosition(pozicija);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QPointer<framework::TfrmProgressKruzni> w_;
+};
 
 QString dvijeDecimale(const QString& broj, int predznak) {
     bool ok = false;
@@ -367,18 +392,24 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::btnSljedeciClick() {
         return;
     }
     if (!Potvrdi) {
-        framework::HourglassCursor();
-        try {
-            eracun_ = UcitajERacunZaPrimku(conn_, ro_, ids_[Tekuci], QCoreApplication::applicationDirPath());
-        } catch (const std::exception& e) {
-            eracun_.greska = ado::messageOf(e);
+        {
+            Zauzeto z(this, QStringLiteral("Učitavanje podataka eRačun-a..."));
+            z.korak(QStringLiteral("Obrada podataka eRačun-a..."), 4);
+            try {
+                eracun_ =
+                    UcitajERacunZaPrimku(conn_, ro_, ids_[Tekuci], QCoreApplication::applicationDirPath());
+            } catch (const std::exception& e) {
+                eracun_.greska = ado::messageOf(e);
+            }
+            if (eracun_.greska.isEmpty()) {
+                z.korak(QStringLiteral("Prikaz stavki eRačun-a..."), 8);
+                PrikaziERacunStavke();
+            }
         }
-        framework::NormalCursor();
         if (!eracun_.greska.isEmpty()) {
             sljedeci(eracun_.greska);
             return;
         }
-        PrikaziERacunStavke();
         Potvrdi = true;
         btnSljedeci->setText(QStringLiteral("&Potvrdi"));
         return;
@@ -419,20 +450,23 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::btnSljedeciClick() {
     p.broj = edtBrojZ->text().trimmed().toInt();
     p.korisnik = conn_.Params().User;
     QString greska;
-    framework::HourglassCursor();
-    try {
-        Primke << KnjiziPrimkuIzERacuna(conn_, eracun_, p).id;
-    } catch (const EPrimkaOdbijena& e) {
-        greska = QStringLiteral("\r\n") + e.poruka;
-    } catch (const ado::EDatabaseError& e) {
-        greska = e.message().contains(QLatin1String("UNIQUE"))
-                     ? QStringLiteral("\r\n[Violation of UNIQUE KEY] Nije moguće uvesti dokument sa unesenim "
-                                      "parametrima. Provjerite vrijednosti. ")
-                     : QStringLiteral("\r\nGreška u bazi. \r\n\r\n") + e.message();
-    } catch (const std::exception& e) {
-        greska = QStringLiteral("\r\nNije moguće uvesti XML dokument. \r\n\r\n") + ado::messageOf(e);
+    {
+        Zauzeto z(this, QStringLiteral("Ažuriranje stavki eRačun-a..."));
+        z.korak(QStringLiteral("Knjiženje primke..."), 6);
+        try {
+            Primke << KnjiziPrimkuIzERacuna(conn_, eracun_, p).id;
+        } catch (const EPrimkaOdbijena& e) {
+            greska = QStringLiteral("\r\n") + e.poruka;
+        } catch (const ado::EDatabaseError& e) {
+            greska =
+                e.message().contains(QLatin1String("UNIQUE"))
+                    ? QStringLiteral("\r\n[Violation of UNIQUE KEY] Nije moguće uvesti dokument sa unesenim "
+                                     "parametrima. Provjerite vrijednosti. ")
+                    : QStringLiteral("\r\nGreška u bazi. \r\n\r\n") + e.message();
+        } catch (const std::exception& e) {
+            greska = QStringLiteral("\r\nNije moguće uvesti XML dokument. \r\n\r\n") + ado::messageOf(e);
+        }
     }
-    framework::NormalCursor();
     sljedeci(greska);
 }
 

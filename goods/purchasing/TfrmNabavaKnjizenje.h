@@ -25,6 +25,7 @@ public:
     framework::TDBEdit* dbeURPretporez22;
     framework::TDBEdit* dbeNabavniIznos;
     QPushButton* btZavisniTroskovi;
+    QPushButton* btKnjigaURA;
     // The item's chain beyond the stock line.
     framework::TDBEdit* dbeUlaznaCijena;
     framework::TDBEdit* dbeRUCPosto;
@@ -42,6 +43,15 @@ public:
     // A header cost or the invoice total typed.
     void PromjenaTroskaZaglavlja(Trosak t, int polje);
     void PromjenaUkupnogIznosa();
+    // The invoice's non-taxable amount, a base, the invoice date, the foreign amount, currency or rate typed.
+    void PromjenaUlaznogRacuna(const QString& polje);
+    // The VAT rules apply: the entity in the VAT system on the date and a book that enters the VAT return.
+    bool UvjetPDVa() const;
+    // The invoice total as the split gives it (the total itself outside the VAT rules).
+    Currency UkupnoURA() const;
+    // A header field written without its change rule.
+    void PostaviBezHandlera(const QString& polje, const QVariant& vrijednost);
+    void btKnjigaURAClick();
 
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
