@@ -65,6 +65,11 @@ enum class PoljeTroska { Posto, Cijena, Iznos };
 void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long double vrijednost,
                           Currency nabavniIznos);
 
+// The column groups of a printed purchase document: purchase prices, margin, selling prices.
+struct VarijantaIspisa {
+    bool nabavne = true, marza = true, prodajne = true;
+};
+
 struct ZaglavljeNabave {
     QDate datum;
     QString poslovnaJedinicaID;
@@ -150,9 +155,11 @@ public:
                                                const QString& robaID, const QDate& datum,
                                                const QString& bezStavke = {}) const;
 
-    // The printed document: supplier, invoice data, items with purchase and selling figures,
-    // totals and the recapitulation.
-    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta) const;
+    // The printed document: supplier, invoice data, items with the column groups of the variant,
+    // totals and, with all three groups, the recapitulation and (in the VAT system) the tax
+    // recapitulation by rate.
+    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta,
+                      const VarijantaIspisa& v = {}) const;
 
 private:
     // The unit's valid price list, made (dated today) when there is none.

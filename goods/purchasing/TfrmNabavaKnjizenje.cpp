@@ -1,5 +1,7 @@
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 
+#include "framework/report/TfrmIzvjestaj.h"
+
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -24,7 +26,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace purchasing {
 
@@ -166,6 +170,31 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");
     dbeNabavniIznos = Edit(pnlZaglavljaUnos, dsZaglavlja, "NabavniIznos", "Nabavni iznos:");
     dbeNabavniIznos->setReadOnly(true);
+    // The print variants beside the plain "Pregled".
+    auto* varijante = new QMenu(this);
+    varijante->setObjectName(QStringLiteral("pmIspis"));
+    const struct {
+        const char* naslov;
+        VarijantaIspisa v;
+    } kVarijante[] = {{"Pregled dokumenta s iznosima", {true, true, true}},
+                      {"Pregled dokumenta s prodajnim iznosima", {false, false, true}},
+                      {"Pregled dokumenta s nabavnom cijenom", {true, false, false}},
+                      {"Pregled dokumenta samo s količinama", {false, false, false}}};
+    for (const auto& k : kVarijante) {
+        QAction* a = varijante->addAction(QString::fromUtf8(k.naslov));
+        if (k.v.nabavne && k.v.marza && k.v.prodajne)
+            a->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+        a->setShortcutContext(Qt::WidgetShortcut); // shown beside the entry only, as the key is not bound
+        const VarijantaIspisa v = k.v;
+        On(a, &QAction::triggered, this, [this, v] { Ispisi(v); });
+    }
+    // A button of its own beside "Pregled" pops the variants up.
+    btnPregledVarijante = new QToolButton(pnlZaglavljaCommand);
+    btnPregledVarijante->setObjectName(QStringLiteral("btnPregledVarijante"));
+    btnPregledVarijante->setText(QStringLiteral("..."));
+    btnPregledVarijante->setMenu(varijante);
+    btnPregledVarijante->setPopupMode(QToolButton::InstantPopup);
+    pnlZaglavljaCommand->layout()->addWidget(btnPregledVarijante);
     btKnjigaURA = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Knjiga URA"), pnlZaglavljaUnos));
     btKnjigaURA->setObjectName(QStringLiteral("btKnjigaURA"));
     btKnjigaURA->setAutoDefault(false);
@@ -720,6 +749,18 @@ void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
 }
 
 void TfrmNabavaKnjizenje::btnPregledClick() {
+    // The kind says how much the plain print shows.
+    VarijantaIspisa v;
+    if (qFilter->Active() && !qFilter->IsEmpty()) {
+        if (qFilter->FieldByName("NabavaIspisSamoKolicineBezIznosa").AsInteger() == 1)
+            v = {false, false, false};
+        else if (qFilter->FieldByName("NabavaIspisSamoNabavneCijene").AsInteger() == 1)
+            v = {true, false, false};
+    }
+    Ispisi(v);
+}
+
+void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Nabava"), QStringLiteral("Pregled"), true))
         return;
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
@@ -728,10 +769,13 @@ void TfrmNabavaKnjizenje::btnPregledClick() {
     const PravilaNabavnogDokumenta p(*qZaglavlja->Connection());
     framework::RepBegin(1, false);
     framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
-    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv));
+    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, v));
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+        w->FFooter = QStringLiteral(" ");
+        w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
+    }
 }
 
 void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {

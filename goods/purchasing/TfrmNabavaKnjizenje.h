@@ -1,9 +1,11 @@
 #pragma once
 
 #include "goods/purchasing/LanacNabavneCijene.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
 class QGroupBox;
+class QToolButton;
 
 namespace purchasing {
 
@@ -26,6 +28,7 @@ public:
     framework::TDBEdit* dbeNabavniIznos;
     QPushButton* btZavisniTroskovi;
     QPushButton* btKnjigaURA;
+    QToolButton* btnPregledVarijante; // its menu: the print variants
     // The item's chain beyond the stock line.
     framework::TDBEdit* dbeUlaznaCijena;
     framework::TDBEdit* dbeRUCPosto;
@@ -58,6 +61,8 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
+    // The print of the current document with the column groups of the variant.
+    void Ispisi(const VarijantaIspisa& v);
     void btZavisniTroskoviClick(bool zaglavlje);
     void btnUnosProdajniRabatClick();
     void btnKaloZitaClick();

@@ -4,6 +4,7 @@
 // header and items it refuses with nothing written. Figures are worked by hand.
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/Modul.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
@@ -15,9 +16,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QUuid>
 
 namespace {
@@ -448,6 +451,82 @@ TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSpli
         EXPECT_TRUE(z(p).IsNull()) << p;
     EXPECT_EQ(z("URBroj").AsString().toStdString(), "R-9");
     EXPECT_EQ(z("URDatum").AsDate(), datum);
+}
+
+// The print variants of a receipt note of one item, 10 pieces at 8,00 less 10 % (7,20, 72,00; input VAT
+// 18,00, 90,00 with it), margin 25 % (1,80 -> 9,00, 90,00), 25 % VAT (11,25, 112,50; 22,50). Hand-worked
+// recapitulation: owed to the supplier 90,00 (in the VAT system: with input VAT), margin 18,00, discount
+// 8,00, selling value 90,00, input tax 18,00, VAT 22,50, purchase value 72,00, total 112,50; by rate 90,00
+// base, 22,50 VAT, 112,50 in all.
+TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRecapitulation) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URBroj"), "R-5");
+    postavi(z("URUkupniIznos"), 90);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(roba[0], 10, 8, 10, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    forma->btnZaglavljaClick();
+    QMenu* meni = nabava()->btnPregledVarijante->menu();
+    ASSERT_TRUE(meni);
+    const auto ispis = [&](const char* naslov) {
+        prozori.clear();
+        for (QAction* a : meni->actions())
+            if (a->text() == QString::fromUtf8(naslov))
+                a->trigger();
+        EXPECT_EQ(prozori.size(), 1u) << naslov;
+        return izvjestaj();
+    };
+    const struct {
+        const char* naslov;
+        QStringList ima, nema;
+    } slucajevi[] = {
+        {"Pregled dokumenta s iznosima",
+         {"Dobavljač:", "URA broj:", "Ulaz.cijena", "Marža", "Bez PDV-a", "10%", "25%",
+          "REKAPITULACIJA:", "<td>Obaveze dobavljaču:</td><td class=\"broj\">90,00</td>",
+          "<td>Razlika u cijeni:</td><td class=\"broj\">18,00</td>",
+          "<td>Rabat dobavljača:</td><td class=\"broj\">8,00</td>",
+          "<td>Prodajna vrijednost bez poreza:</td><td class=\"broj\">90,00</td>",
+          "<td>Pretporez:</td><td class=\"broj\">18,00</td>",
+          "<td>Porez na dodanu vrijednost:</td><td class=\"broj\">22,50</td>",
+          "<td>Nabavna vrijednost:</td><td class=\"broj\">72,00</td>",
+          "<td>Ukupno zaduženje:</td><td class=\"broj\">112,50</td>",
+          "REKAPITULACIJA POREZA:", "Povratna naknada",
+          "<td>25</td><td>PDV 25%</td><td class=\"broj\">90,00</td><td class=\"broj\">25,00</td><td "
+          "class=\"broj\">22,50</td><td class=\"broj\">0,00</td><td class=\"broj\">112,50</td>"},
+         {}},
+        {"Pregled dokumenta s prodajnim iznosima",
+         {"Bez PDV-a", "112,50"},
+         {"Dobavljač:", "Ulaz.cijena", "Marža", "REKAPITULACIJA"}},
+        {"Pregled dokumenta s nabavnom cijenom",
+         {"Dobavljač:", "Nab.cijena", "72,00"},
+         {"Bez PDV-a", "Marža", "REKAPITULACIJA"}},
+        {"Pregled dokumenta samo s količinama",
+         {"Dobavljač:", "UKUPNO:", "10,000"},
+         {"Nab.cijena", "Bez PDV-a", "REKAPITULACIJA"}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naslov);
+        const QString html = ispis(c.naslov);
+        EXPECT_TRUE(html.contains(QString::fromUtf8("<title>\r\nNabava - Prijemni listovi\r\n</title>")))
+            << html.toStdString();
+        for (const QString& t : c.ima)
+            EXPECT_TRUE(html.contains(t)) << t.toStdString();
+        for (const QString& t : c.nema)
+            EXPECT_FALSE(html.contains(t)) << t.toStdString();
+    }
+    // The plain "Pregled" of a kind that prints quantities only.
+    db().Execute("UPDATE FakturiranjeDokumenti SET NabavaIspisSamoKolicineBezIznosa = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    forma->qFilter->Requery();
+    prozori.clear();
+    forma->btnPregledClick();
+    ASSERT_EQ(prozori.size(), 1u);
+    EXPECT_FALSE(izvjestaj().contains("Nab.cijena"));
 }
 
 } // namespace
