@@ -14,6 +14,7 @@
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
 #include "sales/pregled/Kontrole.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,6 +153,7 @@ TEST_F(GeneriranjeIzSkladisnog, AClosedIssueNoteBecomesAChargeAndASalesDocumentI
         db().Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                      "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
                      lit(ro) + ", " + lit(pj) + ", " + lit(racuni) + ", CURRENT_DATE, 1)");
+        testsupport::SlikaProzora(g, "skladisno-generiranje-dokumenta-prodaje.png", QSize(720, 560));
         g.btnPrikazi->click();
     });
     forma->mnuGenerirajDokumentProdaje->trigger();

@@ -13,6 +13,7 @@
 #include "framework/ModalResult.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QAction>
 #include <QLabel>
@@ -211,6 +212,7 @@ TEST_F(PrimkaIzERacuna, TheRegistersCommandMakesAReceiptWithTheLinesPairedToOurG
         // The user picks the washer and says a box of nuts holds 10 pieces.
         u<QLineEdit>(d, "leArtiklBarCode003")->setText(QString::fromUtf8("Podloška 8 mm"));
         u<QLineEdit>(d, "dbeVeznaKolicina002")->setText("10");
+        testsupport::SlikaProzora(d, "nabava-primka-iz-eracuna.png", QSize(1024, 700));
         gumb->click();
     });
 

@@ -7,6 +7,7 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "testsupport/SlikeProzora.h"
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
@@ -412,6 +413,7 @@ TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSpli
         upisi(d, "UROsnovica10", "0");
         upisi(d, "URPretporez10MSO", "0");
         EXPECT_EQ(oznaka(d, "URUkupno").toStdString(), "1.250,00");
+        testsupport::SlikaProzora(d, "nabava-knjiga-ura.png", QSize(900, 460));
         // The rate dialog: the currency's rate of the day, the total from the foreign amount.
         seam.onShownDialog([&](QDialog& t) {
             auto* valuta = t.findChild<QComboBox*>("cmbValuta");
