@@ -2,6 +2,7 @@
 
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
+#include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/StatusKnjizenja.h"
