@@ -1,7 +1,7 @@
 #pragma once
 
 // The reader of one incoming e-invoice: a UBL 2.1 Invoice or CreditNote (Croatian or plain
-// European) or FINA's OutgoingInvoicesData envelope, laid out in the connection's work tables so that the
+// European) or FINA's OutgoingInvoicesData envelope, laid out in work tables so that the
 // import into the books and the goods receipt take values by column name: the header values
 // in _tempERacunMapping (one row per value), the lines in _tempERacuniKnjizenjeStavke, the
 // embedded attachments as Base64 texts and, for an entity in the VAT system on the
@@ -32,12 +32,6 @@ inline constexpr qint64 kNajvecaVelicinaERacuna = 25LL * 1024 * 1024;
 QByteArray UcitajDokumentERacuna(ado::TADOConnection& veza, const QString& Akcija,
                                  const QString& FFinancijskoERacuni_ID, const QString& xmlDocString,
                                  const QString& LokacijaNazivXmlDatoteke, QString& greska);
-
-// The reader's work tables are temporary tables of the connection: each workstation reads its
-// own document, and a program user needs no right to create tables of the database. True when
-// the connection holds the work table; DropRadnuTablicu drops it when it does.
-bool RadnaTablicaPostoji(ado::TADOConnection& veza, const QString& tablica);
-void DropRadnuTablicu(ado::TADOConnection& veza, const QString& tablica);
 
 class TeRacunFis2 {
 public:

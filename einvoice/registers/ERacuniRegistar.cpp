@@ -1,5 +1,4 @@
 #include "einvoice/registers/ERacuniRegistar.h"
-#include "einvoice/exchange/TeRacunFis2.h"
 
 #include "einvoice/exchange/LikvidacijaERacuna.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
@@ -505,7 +504,7 @@ void TfrmERacuniRegistar::FormShow() {
     ado::TADOConnection& c = vezaPosrednika();
     const QString ro = radnaOrganizacijaPosrednika();
     pcFilter->setCurrentIndex(0);
-    DropRadnuTablicu(c, QStringLiteral("_tempERacunMapping"));
+    funkcije::ObrisiPrivremenuTablicu(c, QStringLiteral("#_tempERacunMapping"));
 
     ado::TADOQuery q;
     q.SetConnection(&c);

@@ -24,8 +24,6 @@ using sales::pregled::Vrijednosti;
 
 namespace {
 
-const QString kStavke = QStringLiteral("_tempERacuniKnjizenjeStavke");
-
 // A number of the document as SQL reads it, empty when there is none.
 QString broj(const QString& s) {
     const QString t = s.trimmed();
@@ -143,32 +141,32 @@ ERacunZaPrimku UcitajERacunZaPrimku(ado::TADOConnection& conn, const QString& ra
                                 ? QString()
                                 : QDir(mapa).filePath(QFileInfo(datoteka.trimmed()).fileName());
 
-    einvoice::DropRadnuTablicu(conn, kStavke);
     QString xml, vrsta;
-    {
-        einvoice::TeRacunFis2 citac(conn, radnaOrganizacijaID, QString(), QStringLiteral("FinancijskoURA"),
-                                    registarID, QString(), putanja, QString(), QDateTime::currentDateTime(),
-                                    xml, e.greska, vrsta);
-        e.greska = e.greska.trimmed();
-        e.odobrenje = vrsta == QLatin1String("CreditNote");
-        if (citac.qTempERacun->Active())
-            for (citac.qTempERacun->First(); !citac.qTempERacun->Eof(); citac.qTempERacun->Next())
-                e.mapiranje << VrijednostERacuna{
-                    citac.qTempERacun->FieldByName(QStringLiteral("NasaBazaTablica")).AsString(),
-                    citac.qTempERacun->FieldByName(QStringLiteral("NasaBazaPolje")).AsString(),
-                    citac.qTempERacun->FieldByName(QStringLiteral("eRacunVrijednost")).AsString()};
-    }
-    if (!e.greska.isEmpty() || !einvoice::RadnaTablicaPostoji(conn, kStavke))
+    // The reader's tables are its connection's own and empty again when it ends: the lines are
+    // taken while it lives.
+    einvoice::TeRacunFis2 citac(conn, radnaOrganizacijaID, QString(), QStringLiteral("FinancijskoURA"),
+                                registarID, QString(), putanja, QString(), QDateTime::currentDateTime(), xml,
+                                e.greska, vrsta);
+    e.greska = e.greska.trimmed();
+    e.odobrenje = vrsta == QLatin1String("CreditNote");
+    if (citac.qTempERacun->Active())
+        for (citac.qTempERacun->First(); !citac.qTempERacun->Eof(); citac.qTempERacun->Next())
+            e.mapiranje << VrijednostERacuna{
+                citac.qTempERacun->FieldByName(QStringLiteral("NasaBazaTablica")).AsString(),
+                citac.qTempERacun->FieldByName(QStringLiteral("NasaBazaPolje")).AsString(),
+                citac.qTempERacun->FieldByName(QStringLiteral("eRacunVrijednost")).AsString()};
+    if (!e.greska.isEmpty() ||
+        Skalar(conn, QStringLiteral("SELECT to_regclass('pg_temp._tempERacuniKnjizenjeStavke')"), {})
+            .isNull())
         return e;
-    // The lines are taken at once, so the work table serves this workstation only for a moment.
     ado::TADOQuery q(nullptr, QStringLiteral("qStavkeERacuna"));
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
         "SELECT RedniBroj, eRacunNazivStavke, eRacunBarCode, eRacunKolicina, eRacunNabavnaCijena, "
-        "eRacunUlaznaKolicina, "
-        "eRacunUlaznaCijena, eRacunUlaznaJedinicnaKolicina, eRacunUlazniRabatIznos, "
-        "eRacunUlazniIznosBezPDVa, "
-        "eRacunPostotakPorezaStavke FROM _tempERacuniKnjizenjeStavke ORDER BY CAST(RedniBroj AS integer)"));
+        "eRacunUlaznaKolicina, eRacunUlaznaCijena, eRacunUlaznaJedinicnaKolicina, eRacunUlazniRabatIznos, "
+        "eRacunUlazniIznosBezPDVa, eRacunPostotakPorezaStavke FROM pg_temp._tempERacuniKnjizenjeStavke ORDER "
+        "BY "
+        "CAST(RedniBroj AS integer)"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         StavkaERacuna s;
@@ -186,7 +184,6 @@ ERacunZaPrimku UcitajERacunZaPrimku(ado::TADOConnection& conn, const QString& ra
         e.stavke << s;
     }
     q.Close();
-    einvoice::DropRadnuTablicu(conn, kStavke);
     for (StavkaERacuna& s : e.stavke)
         if (!s.naziv.isEmpty()) {
             s.robaID = PredlozenaRoba(conn, s.barCode, s.naziv);
