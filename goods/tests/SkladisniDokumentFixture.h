@@ -111,11 +111,12 @@ protected:
         // with oduzmiPravo.
         const QString uid =
             tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
-        db().Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
         for (const char* modul : {"Skladišno poslovanje", "Nabava", "Financijsko knjigovodstvo"}) {
             const QString naziv = rtl::QuotedStr(QString::fromUtf8(modul));
-            db().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
-                         " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");
+            vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
+                            " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");
             db().Execute(
                 "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
                 "SELECT " +

@@ -566,7 +566,7 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
 
     // Renumbering the year is a path of its own: a closed receipt numbered 2 behind a gap becomes 1.
     framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, "Z");
-    db().Execute("UPDATE FakturiranjeZaglavlja SET Broj = 2" + gdje);
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET Broj = 2" + gdje);
     EXPECT_EQ(goods::PravilaSkladisnogDokumenta(*veza).Prenumeriraj({primke, ro, pj, QDate::currentDate()}),
               1);
     EXPECT_EQ(tekst("SELECT Broj FROM FakturiranjeZaglavlja" + gdje), "1");

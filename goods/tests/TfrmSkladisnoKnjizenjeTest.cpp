@@ -298,7 +298,8 @@ TEST_F(SkladisnoKnjizenje, WithoutAStockOrLedgerRightTheRoadStopsWithTheRightsMe
         EXPECT_TRUE(prozori.empty());
         EXPECT_TRUE(zatrazeno.ZaglavljeID.isEmpty());
         delete forma.data();
-        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
     }
 }
 
