@@ -333,7 +333,6 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     framework::On(btnOdznaciSve, &QPushButton::clicked, this, [this] { grdMain->clearSelection(); });
 
     // Commands as data: caption, menus it stands in, handler, and why it is off (empty: on).
-    const QString bezNabave = QStringLiteral("Primke iz eRačuna čekaju modul nabave.");
     enum Izbornik { Knjizi = 1, Registar = 2, Dodatno = 4 };
     struct Naredba {
         QString natpis, natpisRegistra;
@@ -353,8 +352,8 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
             {QStringLiteral("Knjiženje eRačuna u Nabavi - Primke"),
              QStringLiteral("Knjiži eRačun u Nabavi - Primke"),
              Knjizi | Registar,
-             {},
-             bezNabave},
+             [this] { KnjiziPrimke(); },
+             {}},
             {QStringLiteral("Poništi status eRačuna URA"),
              {},
              Knjizi | Registar,
@@ -698,6 +697,27 @@ void TfrmERacuniRegistar::ProvjeriPretinac() {
     const QString poruka = opis.primke ? PreuzmiUlazniPretinac() : PreuzmiIzlazniPretinac();
     if (!poruka.trimmed().isEmpty())
         framework::ShowMessage(poruka);
+    ponovnoCitaj();
+}
+
+void TfrmERacuniRegistar::KnjiziPrimke() {
+    QStringList bezPrimke;
+    const QStringList oznaceni = OznaceniRedovi();
+    if (!oznaceni.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&vezaPosrednika());
+        q.SQL.SetText(
+            QStringLiteral("SELECT CAST(ID AS text) AS ID FROM FinancijskoUlazniERacuni WHERE ID = ANY "
+                           "(CAST(string_to_array(:ids, ',') AS uuid[])) AND COALESCE(KnjizenjePRI, 0) = 0"));
+        QStringList ids;
+        for (const QString& id : oznaceni)
+            ids << QString(id).remove('{').remove('}');
+        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids.join(','));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            bezPrimke << q.FieldByName(QStringLiteral("ID")).AsString();
+    }
+    uslugeRegistara().KnjiziPrimkeIzERacuna(this, radnaOrganizacijaPosrednika(), bezPrimke);
     ponovnoCitaj();
 }
 
