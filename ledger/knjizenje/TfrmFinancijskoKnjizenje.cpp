@@ -1081,20 +1081,29 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         PrimijeniPredlozak();
     osvjeziSume();
     ZaglavljaRequery = true;
-    if (opisDokumenta() != QLatin1String("TEM") && uparena() &&
-        AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?"))) {
-        const QString id = idZaglavlja();
-        if (PamtimPredlozak) {
-            try {
-                ZapamtiPredlozak(*qStavke->Connection(), id, PamtimPredlozakPP);
-            } catch (const std::exception&) {
-                // A template that cannot be stored is simply not written.
-            }
-            PamtimPredlozak = PamtimPredlozakPP = false;
+    // An item saved by the matching page's confirmation is matched first; the question
+    // follows the match (it moves the journal away from the item).
+    if (!potvrdaZatvaranja_)
+        pitajZavrseno();
+}
+
+bool TfrmFinancijskoKnjizenje::pitajZavrseno() {
+    if (opisDokumenta() == QLatin1String("TEM") || !uparena() ||
+        !AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
+        return false;
+    const QString id = idZaglavlja();
+    if (PamtimPredlozak) {
+        try {
+            ZapamtiPredlozak(*qStavke->Connection(), id, PamtimPredlozakPP);
+        } catch (const std::exception&) {
+            // A template that cannot be stored is simply not written.
         }
-        idiNaStranicu(tsZaglavlja);
-        osvjeziZaglavlja(id);
+        PamtimPredlozak = PamtimPredlozakPP = false;
     }
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), false);
+    idiNaStranicu(tsZaglavlja);
+    osvjeziZaglavlja(id);
+    return true;
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
@@ -1382,12 +1391,20 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
         dug = *b;
         pot = *a;
     }
+    bool spremljena = false;
     if (ado::InEditModes(qStavke->State())) {
+        potvrdaZatvaranja_ = true;
         try {
             qStavke->Post();
         } catch (const framework::EAbort&) {
+            potvrdaZatvaranja_ = false;
             return;
+        } catch (...) {
+            potvrdaZatvaranja_ = false;
+            throw;
         }
+        potvrdaZatvaranja_ = false;
+        spremljena = true;
     }
     const QString stavka = idStavke();
     ZatvoriStavke(*qStavke->Connection(), stavka, protu, dug, pot);
@@ -1399,17 +1416,24 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     const bool zatvorena =
         iznos(*qStavke, "DugovniOtvoren").raw() == 0 && iznos(*qStavke, "PotrazniOtvoren").raw() == 0;
     if (unos) {
-        // The item entered by its counter item is saved and matched: on to the next one.
+        // The item entered by its counter item is saved and matched: on to the next one,
+        // unless the voucher is balanced and the bookkeeper has finished it.
         const bool naZatvaranju = pcZaglavljaStavke->currentWidget() == tsZatvaranje;
         btnOdustaniClick();
+        if (spremljena && pitajZavrseno())
+            return;
         if (naZatvaranju) {
             qStavke->Last();
             qStavke->Insert();
         }
     } else if (zatvorena || qOtvoreneStavke->IsEmpty()) {
         btnOdustaniClick();
+        if (spremljena)
+            pitajZavrseno();
     } else {
         PredloziIznoseZatvaranja();
+        if (spremljena)
+            pitajZavrseno();
     }
 }
 

@@ -644,6 +644,57 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "cancelling leaves the item in entry";
 }
 
+// A bank statement balanced by the item that the matching page saves: the balance question
+// comes after the match, so the new supplier item, not the bank's, is matched with the
+// invoice, and on Yes the journal goes to its vouchers. By hand: bank debit 1.000,00, invoice
+// debit 1.000,00, the new item a credit of 1.000,00; invoice and payment end closed, the bank
+// item (a synthetic account) with no open amounts and no link.
+TEST_F(Knjizenje, AnItemThatBalancesTheVoucherIsTheOneMatched) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString zr =
+        novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+             "Datum) VALUES (" +
+             lit(ro) + ", " + lit(ura) + ", 7, '" + g + "-02-01')");
+    const QString racun = novi(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, VeznaOznaka, "
+        "Opis, Dugovni, Potrazni) VALUES (" +
+        lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '123', 'Avans 123', 1000, 0)");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(ziro, {}, "Izvod", QString("1.000,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString banka = stavkaID(ziro, izvod);
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "123");
+    int c = 0;
+    while (
+        c < form->grdStavke->ColumnCount() &&
+        (!form->grdStavke->ColumnField(c) || form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka"))
+        ++c;
+    form->grdStavke->SetSelectedIndex(c);
+    form->grdStavke->SetSelectedIndex(c + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    Guard([&] { form->btnPotvrdi->click(); });
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    ASSERT_FALSE(placanje.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(racun), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(banka), "0.0000/0.0000");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE (Stavka1ID = " + lit(placanje) +
+                   " AND Stavka2ID = " + lit(racun) + ") OR (Stavka1ID = " + lit(racun) +
+                   " AND Stavka2ID = " + lit(placanje) + ")"),
+              1);
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE " + lit(banka) + " IN (Stavka1ID, Stavka2ID)"),
+              0);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja) << "finished: on to the vouchers";
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(izvod));
+    EXPECT_FALSE(ado::InEditModes(form->qStavke->State()));
+}
+
 // With the user's automatic closing of paid R2 and import invoices on, matching a supplier's
 // invoice by its payment asks for both vouchers, the payment first and the invoice second.
 TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
