@@ -470,6 +470,121 @@ TEST_F(Knjizenje, ReservedAndPostedVouchersAreRefused) {
                  ado::EDatabaseError);
 }
 
+// What the database holds of posted and closed vouchers for a program user writing past the
+// journal: an item joins such a voucher only in the transaction that inserted it with its
+// status (an automatic posting), whatever else that user touched first; the status is cleared
+// only with the right "Postavke", and a closed voucher still becomes cancelled by its storno.
+TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString statusZ = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'Z'"),
+                  statusS = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'S'");
+    ASSERT_FALSE(statusZ.isEmpty());
+    ASSERT_FALSE(statusS.isEmpty());
+    int rb = 0;
+    const auto temeljnica = [&](const QString& status) {
+        const QString t =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(tem) + ", " + QString::number(++rb) + ", '" + g + "-02-01')");
+        db().Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+            lit(t) + ", 1, " + lit(trosak) + ", 5, 0)");
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(status) + " WHERE ID = " + lit(t));
+        return t;
+    };
+    const auto stavke = [&](const QString& t) {
+        return broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t));
+    };
+    const auto dodaj = [&](const QString& t) {
+        return "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+               lit(t) + ", 2, " + lit(trosak) + ", 5, 0)";
+    };
+    // An open voucher whose item someone might move into a held one.
+    const QString otvorena = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 90, '" + g + "-02-01')");
+    const QString slobodna =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+             lit(otvorena) + ", 1, " + lit(trosak) + ", 1, 0)");
+    for (const QString& status : {statusA, statusZ}) {
+        const QString t = temeljnica(status);
+        const struct {
+            const char* sto;
+            QString sql;
+        } pokusaji[] = {
+            {"an item alone", dodaj(t)},
+            {"after touching the header",
+             "UPDATE FinancijskoZaglavlja SET Napomena = 'x' WHERE ID = " + lit(t) + "; " + dodaj(t)},
+            {"after setting its status again", "UPDATE FinancijskoZaglavlja SET StatusID = " + lit(status) +
+                                                   " WHERE ID = " + lit(t) + "; " + dodaj(t)},
+            {"moved in from another voucher",
+             "UPDATE FinancijskoStavke SET ZaglavljeID = " + lit(t) + " WHERE ID = " + lit(slobodna)},
+        };
+        for (const auto& p : pokusaji) {
+            EXPECT_THROW(korisnik->Execute(p.sql), ado::EDatabaseError) << p.sto;
+            EXPECT_EQ(stavke(t), 1) << p.sto;
+        }
+    }
+    EXPECT_EQ(stavke(otvorena), 1);
+
+    // The automatic posting's way: the voucher inserted with status "A" and its items, in one
+    // transaction of the program user.
+    const QString nova = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    korisnik->BeginTrans();
+    korisnik->Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                      "Datum, StatusID) VALUES (" +
+                      lit(nova) + ", " + lit(ro) + ", " + lit(tem) + ", 50, '" + g + "-02-01', " +
+                      lit(statusA) + ")");
+    EXPECT_NO_THROW(korisnik->Execute(dodaj(nova)));
+    korisnik->CommitTrans();
+    EXPECT_EQ(stavke(nova), 1);
+    EXPECT_THROW(korisnik->Execute(dodaj(nova)), ado::EDatabaseError) << "a later transaction adds nothing";
+    EXPECT_EQ(stavke(nova), 1);
+
+    // Clearing the status: a colleague without the right "Postavke" is refused, and cannot
+    // delete the voucher; a closed voucher still takes its storno mark.
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = drugi;
+    p.Password = "Lozinka.2";
+    ado::TADOConnection kolegica;
+    kolegica.Open(p);
+    const QString a = temeljnica(statusA), zakljucena = temeljnica(statusZ);
+    const auto oznaka = [&](const QString& t) {
+        return tekst(
+            "SELECT coalesce(s.Oznaka, '-') FROM FinancijskoZaglavlja z LEFT JOIN FinancijskoStatusi s "
+            "ON s.ID = z.StatusID WHERE z.ID = " +
+            lit(t));
+    };
+    for (const QString& t : {a, zakljucena}) {
+        try {
+            kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID = " + lit(t));
+            ADD_FAILURE() << "status cleared without the right";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Nemate potrebna prava.")) << e.what();
+        }
+        EXPECT_THROW(kolegica.Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(t)),
+                     ado::EDatabaseError);
+    }
+    EXPECT_THROW(kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusS) +
+                                  " WHERE ID = " + lit(a)),
+                 ado::EDatabaseError)
+        << "a posted voucher takes no storno mark";
+    EXPECT_EQ(oznaka(a), "A");
+    EXPECT_NO_THROW(kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusS) +
+                                     " WHERE ID = " + lit(zakljucena)));
+    EXPECT_EQ(oznaka(zakljucena), "S");
+    EXPECT_EQ(stavke(a), 1);
+
+    // The bookkeeper with the right clears it; then the voucher is his to delete.
+    admin::AdministracijaKorisnika(db()).PostaviPravo(uid, "Postavke", true);
+    EXPECT_NO_THROW(
+        korisnik->Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID = " + lit(a)));
+    EXPECT_EQ(oznaka(a), "-");
+    EXPECT_NO_THROW(korisnik->Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(a) +
+                                      "; DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(a)));
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja WHERE ID = " + lit(a)), 0);
+}
+
 // Deleting an item takes its VAT-book row and releases its e-invoice in one transaction; when
 // the release fails nothing at all is deleted.
 TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
