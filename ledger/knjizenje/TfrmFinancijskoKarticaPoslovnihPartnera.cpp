@@ -174,7 +174,8 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
         ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."));
         return;
     }
-    OtvoriJednuVezu(*qStavke->Connection(), bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
+    OtvoriJednuVezu(*qStavke->Connection(), ro_,
+                    bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
     qPregled->Requery();
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});
@@ -193,7 +194,7 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavkeClick() {
         ShowMessage(QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom."));
         return;
     }
-    OtvoriSveVeze(*qStavke->Connection(), odabrana_);
+    OtvoriSveVeze(*qStavke->Connection(), ro_, odabrana_);
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});
     btnPovratakClick();

@@ -1469,7 +1469,8 @@ void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
         ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
         return;
     }
-    OtvoriJednuVezu(*qStavke->Connection(), bezZagrada(qPregled->FieldByName("VezaID").AsString()));
+    OtvoriJednuVezu(*qStavke->Connection(), RadnaOrganizacijaID,
+                    bezZagrada(qPregled->FieldByName("VezaID").AsString()));
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
     qPregled->Requery();
@@ -1493,7 +1494,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriSveStavkeClick() {
         ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
         return;
     }
-    OtvoriSveVeze(*qStavke->Connection(), stavka);
+    OtvoriSveVeze(*qStavke->Connection(), RadnaOrganizacijaID, stavka);
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();

@@ -18,6 +18,7 @@
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+#include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "platform/ado/TADOQuery.h"
@@ -808,6 +809,115 @@ TEST_F(Knjizenje, AnItemThatBalancesTheVoucherIsTheOneMatched) {
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja) << "finished: on to the vouchers";
     EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(izvod));
     EXPECT_FALSE(ado::InEditModes(form->qStavke->State()));
+}
+
+// Reopening a link reported to the tax administration records its withdrawal first, from
+// the journal's review and from the partner card, for one link and for all links of the
+// item; when the record cannot be written the link stays.
+TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
+    const QString g = QString::number(QDate::currentDate().year());
+    int broj_ = 0;
+    // The supplier's invoice (credit 1.000,00, voucher 10 + n) paid by the bank (debit,
+    // voucher 20 + n), matched, the link reported under P-n.
+    const auto upareno = [&](QString& racun, QString& placanje) {
+        ++broj_;
+        const auto st = [&](const QString& dok, int b, const char* dug, const char* pot) {
+            const QString z =
+                novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                     "Datum) VALUES (" +
+                     lit(ro) + ", " + lit(dok) + ", " + QString::number(b) + ", '" + g + "-02-01')");
+            return novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                        "Opis, Dugovni, Potrazni) VALUES (" +
+                        lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R-" +
+                        QString::number(broj_) + "', " + dug + ", " + pot + ")");
+        };
+        racun = st(ura, 10 + broj_, "0", "1000");
+        placanje = st(bi, 20 + broj_, "1000", "0");
+        ledger::knjizenje::ZatvoriStavke(*korisnik, placanje, racun, {}, *rtl::Currency::parse("1000"));
+        ASSERT_EQ(otvoreno(racun), "0.0000/0.0000");
+        db().Execute("UPDATE FinancijskoVeze SET StatusPrijave = 'PRIJAVLJEN U PU', PrijavaID = 'P-" +
+                     QString::number(broj_) + "', DatumPrijave = '" + g + "-02-02' WHERE Stavka1ID IN (" +
+                     lit(racun) + ", " + lit(placanje) + ")");
+    };
+    const auto odveze = [&] {
+        return tekst("SELECT string_agg(PrijavaID || ' ' || StatusPrijave || ' ' || least(BrojDokumenta1, "
+                     "BrojDokumenta2) || '/' || greatest(BrojDokumenta1, BrojDokumenta2), ', ' ORDER BY "
+                     "PrijavaID) FROM FinancijskoOdveze");
+    };
+    db().Execute("DELETE FROM FinancijskoOdveze");
+    otvori("BI", "Test bankovni izvod");
+    const auto uDnevniku = [&](const QString& placanje, QPushButton* TfrmFinancijskoKnjizenje::*gumb) {
+        if (form->pcZaglavljaStavke->currentWidget() != form->tsZaglavlja) {
+            seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
+            form->btnZaglavljaClick();
+        }
+        form->cmbFilterChange();
+        ASSERT_TRUE(form->qZaglavlja->Locate(
+            "ID", tekst("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = " + lit(placanje)), {}));
+        form->btnStavkeClick();
+        ASSERT_TRUE(form->qStavke->Locate("ID", placanje, {}));
+        form->btnPregled->click();
+        ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
+        ASSERT_EQ(form->qPregled->RecordCount(), 1);
+        (form->*gumb)->click();
+    };
+    const auto naKartici = [&](const QString& racun,
+                               QPushButton* TfrmFinancijskoKarticaPoslovnihPartnera::*gumb) {
+        TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
+        kartica.cmbKonto->setCurrentIndex(kartica.cmbKonto->findData(dobavljaci));
+        kartica.cmbPartner->setCurrentIndex(kartica.cmbPartner->findData(partner));
+        ASSERT_TRUE(kartica.qStavke->Locate("ID", racun, {}));
+        kartica.btnPregledZatvorenosti->click();
+        ASSERT_EQ(kartica.qPregled->RecordCount(), 1);
+        (kartica.*gumb)->click();
+    };
+    const struct {
+        const char* sto;
+        std::function<void(const QString&, const QString&)> otvori;
+    } slucajevi[] = {
+        {"journal, one link",
+         [&](const QString&, const QString& p) {
+             uDnevniku(p, &TfrmFinancijskoKnjizenje::btnOtvoriJednuStavku);
+         }},
+        {"journal, all links",
+         [&](const QString&, const QString& p) {
+             uDnevniku(p, &TfrmFinancijskoKnjizenje::btnOtvoriSveStavke);
+         }},
+        {"card, one link",
+         [&](const QString& r, const QString&) {
+             naKartici(r, &TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavku);
+         }},
+        {"card, all links",
+         [&](const QString& r, const QString&) {
+             naKartici(r, &TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavke);
+         }},
+    };
+    QStringList ocekivano;
+    for (const auto& c : slucajevi) {
+        QString racun, placanje;
+        upareno(racun, placanje);
+        c.otvori(racun, placanje);
+        ocekivano << QStringLiteral("P-%1 PRIJAVLJEN U PU %2/%3").arg(broj_).arg(10 + broj_).arg(20 + broj_);
+        EXPECT_EQ(odveze(), ocekivano.join(", ")) << c.sto << ": " << seam.lastText().toStdString();
+        EXPECT_EQ(otvoreno(racun), "0.0000/1000.0000") << c.sto;
+        EXPECT_EQ(otvoreno(placanje), "1000.0000/0.0000") << c.sto;
+    }
+
+    // The withdrawal cannot be recorded: nothing is reopened.
+    QString racun, placanje;
+    upareno(racun, placanje);
+    db().Execute("CREATE OR REPLACE FUNCTION test_odveze_ne() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                 "RAISE EXCEPTION 'zadrzano'; END $$; CREATE TRIGGER test_odveze_ne BEFORE INSERT ON "
+                 "FinancijskoOdveze FOR EACH ROW EXECUTE FUNCTION test_odveze_ne()");
+    seam.clear();
+    uDnevniku(placanje, &TfrmFinancijskoKnjizenje::btnOtvoriJednuStavku);
+    db().Execute("DROP TRIGGER test_odveze_ne ON FinancijskoOdveze; DROP FUNCTION test_odveze_ne()");
+    EXPECT_TRUE(seam.lastText().contains("zadrzano")) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(racun), "0.0000/0.0000");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE Stavka1ID IN (" + lit(racun) + ", " +
+                   lit(placanje) + ")"),
+              1);
+    EXPECT_EQ(odveze(), ocekivano.join(", "));
 }
 
 // With the user's automatic closing of paid R2 and import invoices on, matching a supplier's
