@@ -742,7 +742,8 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     const QString id = idZaglavlja();
     const QString m = RazlogZabraneBrisanjaTemeljnice(*qZaglavlja->Connection(), id,
-                                                      Postavke.UPeriodu(d.FieldByName("Datum").AsDate()));
+                                                      Postavke.UPeriodu(d.FieldByName("Datum").AsDate()),
+                                                      dokumentServisi().Korisnik());
     if (!m.isEmpty()) {
         ShowMessage(m);
         framework::Abort();
@@ -750,7 +751,7 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
     try {
         ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
-    } catch (const std::exception& e) {
+    } catch (const NeuspjeloOslobadanjeERacuna& e) {
         ShowMessage(QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
                     QString::fromUtf8(e.what()));
         framework::Abort();
@@ -1109,7 +1110,8 @@ bool TfrmFinancijskoKnjizenje::pitajZavrseno() {
 void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     Q_UNUSED(d);
     const QString id = idStavke();
-    const QString m = RazlogZabraneBrisanjaStavke(*qStavke->Connection(), Postavke, id);
+    const QString m =
+        RazlogZabraneBrisanjaStavke(*qStavke->Connection(), Postavke, id, dokumentServisi().Korisnik());
     if (!m.isEmpty()) {
         ShowMessage(m);
         framework::Abort();

@@ -426,6 +426,20 @@ TEST_F(Knjizenje, ReservedAndPostedVouchersAreRefused) {
     Guard([&] { form->qStavke->Edit(); });
     EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    // Nor may this user delete an item of it, or the voucher with Shift+Ctrl held.
+    seam.clear();
+    Guard([&] { form->qStavke->Delete(); });
+    EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.clear();
+    Guard([&] {
+        int k = Qt::Key_Control;
+        form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
+        form->qZaglavlja->Delete();
+    });
+    EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 2);
 
     // Posted automatically ("A").
     db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusA) +
@@ -626,6 +640,93 @@ TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
             lit(er)),
         "--0");
     EXPECT_TRUE(form->qStavke->IsEmpty());
+}
+
+// Deleting a voucher (Shift+Ctrl, it has items) says why it cannot be done: a matched item,
+// e-invoices that cannot be released, or what the database refused; nothing is deleted.
+TEST_F(Knjizenje, DeletingAVoucherSaysWhyItIsRefused) {
+    const QString g = QString::number(QDate::currentDate().year());
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("100,00"), 0);
+    stavka(dobavljaci, partner, "Najam", 0, QString("100,00"));
+    const QString obveza = stavkaID(dobavljaci, t);
+    const QString z =
+        novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+             "Datum) VALUES (" +
+             lit(ro) + ", " + lit(bi) + ", 3, '" + g + "-02-01')");
+    const QString placanje =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+             "Potrazni) VALUES (" +
+             lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 100, 0)");
+    db().Execute("INSERT INTO FinancijskoURA (StavkaID) VALUES (" + lit(obveza) + ")");
+    db().Execute(
+        "INSERT INTO FinancijskoUlazniERacuni (FinancijskoZaglavljaID, FinancijskoStavkaID, KnjizenjeURA) "
+        "VALUES (" +
+        lit(t) + ", " + lit(obveza) + ", 1)");
+    const auto odbij = [&](const char* tablica, const char* kada, const char* poruka) {
+        db().Execute(
+            QStringLiteral("CREATE OR REPLACE FUNCTION test_odbij() RETURNS trigger LANGUAGE plpgsql "
+                           "AS $$ BEGIN RAISE EXCEPTION '%1'; END $$; CREATE TRIGGER test_odbij %2 ON "
+                           "%3 FOR EACH ROW EXECUTE FUNCTION test_odbij()")
+                .arg(poruka, kada, tablica));
+    };
+    const auto pusti = [&](const char* tablica) {
+        db().Execute(
+            QStringLiteral("DROP TRIGGER test_odbij ON %1; DROP FUNCTION test_odbij()").arg(tablica));
+    };
+    const struct {
+        const char* sto;
+        std::function<void()> pripremi, vrati;
+        QString pocetak, sadrzi;
+    } slucajevi[] = {
+        {"a matched item",
+         [&] {
+             ledger::knjizenje::ZatvoriStavke(*korisnik, placanje, obveza, {}, *rtl::Currency::parse("100"));
+         },
+         [&] { ledger::knjizenje::OtvoriSveVeze(*korisnik, ro, obveza); },
+         "Stavka je zatvorena i ne može se mijenjati.", ""},
+        {"the e-invoice held", [&] { odbij("FinancijskoUlazniERacuni", "BEFORE UPDATE", "eracun zadrzan"); },
+         [&] { pusti("FinancijskoUlazniERacuni"); }, "Nije uspjelo brisanje veze u e-računima.\r\n\r\n",
+         "eracun zadrzan"},
+        {"the book row held", [&] { odbij("FinancijskoURA", "BEFORE DELETE", "knjiga zadrzana"); },
+         [&] { pusti("FinancijskoURA"); }, "", "knjiga zadrzana"},
+    };
+    form->btnZaglavljaClick();
+    for (const auto& c : slucajevi) {
+        c.pripremi();
+        form->qZaglavlja->Requery();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+        seam.clear();
+        Guard([&] {
+            int k = Qt::Key_Control;
+            form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
+            form->qZaglavlja->Delete();
+        });
+        c.vrati();
+        const QString poruka = seam.lastText();
+        EXPECT_TRUE(poruka.startsWith(c.pocetak)) << c.sto << ": " << poruka.toStdString();
+        EXPECT_TRUE(poruka.contains(c.sadrzi)) << c.sto << ": " << poruka.toStdString();
+        if (c.pocetak.isEmpty()) {
+            EXPECT_FALSE(poruka.contains("e-računima")) << c.sto << ": " << poruka.toStdString();
+        }
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 2) << c.sto;
+        EXPECT_EQ(
+            broj("SELECT count(*) FROM FinancijskoUlazniERacuni WHERE FinancijskoZaglavljaID = " + lit(t)), 1)
+            << c.sto;
+    }
+    // With nothing in the way the voucher goes, its book row with it, its e-invoice released.
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.clear();
+    Guard([&] {
+        int k = Qt::Key_Control;
+        form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
+        form->qZaglavlja->Delete();
+    });
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja WHERE ID = " + lit(t)), 0)
+        << seam.lastText().toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA WHERE StavkaID = " + lit(obveza)), 0);
 }
 
 // Bad input is refused with the journal's Croatian message and nothing is written.
