@@ -157,7 +157,7 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnPregledZatvorenostiClick() {
     }
     odabrana_ = bezZagradeKartice(qStavke->FieldByName("ID").AsString());
     qPregled->Close();
-    PostaviPregledZatvorenosti(*qPregled, odabrana_);
+    PostaviPregledZatvorenosti(*qPregled, odabrana_, true);
     qPregled->Open();
     stupciKartice(qPregled);
     pcStranice->setCurrentWidget(tsPregled);
@@ -176,7 +176,7 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
     }
     OtvoriJednuVezu(*qStavke->Connection(), ro_,
                     bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
-    qPregled->Requery();
+    ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});
     const bool otvorena = qStavke->FieldByName("Dugovni").AsCurrency().raw() ==

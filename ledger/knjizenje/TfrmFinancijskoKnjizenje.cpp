@@ -1414,7 +1414,7 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();
-    PostaviUvjetZatvaranja();
+    ProcitajNaSljedecemRetku(*qOtvoreneStavke, QStringLiteral("ID"), [this] { PostaviUvjetZatvaranja(); });
     const bool zatvorena =
         iznos(*qStavke, "DugovniOtvoren").raw() == 0 && iznos(*qStavke, "PotrazniOtvoren").raw() == 0;
     if (unos) {
@@ -1448,7 +1448,7 @@ void TfrmFinancijskoKnjizenje::btnPregledClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
     qPregled->Close();
-    PostaviPregledZatvorenosti(*qPregled, idStavke());
+    PostaviPregledZatvorenosti(*qPregled, idStavke(), false);
     qPregled->Open();
     Columns(qPregled, {{"VezaID", ""},
                        {"ID", ""},
@@ -1475,7 +1475,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
                     bezZagrada(qPregled->FieldByName("VezaID").AsString()));
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
-    qPregled->Requery();
+    ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
     const bool otvorena = iznos(*qStavke, "Dugovni").raw() == iznos(*qStavke, "DugovniOtvoren").raw() &&
                           iznos(*qStavke, "Potrazni").raw() == iznos(*qStavke, "PotrazniOtvoren").raw();
     if (otvorena || qPregled->IsEmpty()) {

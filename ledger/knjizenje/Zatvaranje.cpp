@@ -192,6 +192,21 @@ void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& 
     });
 }
 
+void ProcitajNaSljedecemRetku(ado::TADOQuery& q, const QString& kljuc,
+                              const std::function<void()>& procitaj) {
+    QVariant sljedeci;
+    if (q.Active() && !q.IsEmpty()) {
+        q.Next();
+        if (!q.Eof())
+            sljedeci = q.FieldByName(kljuc).Value();
+    }
+    procitaj();
+    if (!q.Active() || q.IsEmpty())
+        return;
+    if (sljedeci.isNull() || !q.Locate(kljuc, sljedeci, {}))
+        q.Last();
+}
+
 bool ProvjeraTemeljnicePlacenogR2Racuna(ado::TADOConnection& conn, const QString& stavkaID) {
     try {
         return !framework::Skalar(

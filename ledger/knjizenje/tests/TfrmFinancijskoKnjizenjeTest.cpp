@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QUuid>
@@ -1019,6 +1020,115 @@ TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
                    lit(placanje) + ")"),
               1);
     EXPECT_EQ(odveze(), ocekivano.join(", "));
+}
+
+// A payment of 1.500,00 matched by hand with three invoices of 500,00 (A, B of a kind without
+// a document type, C, by date): after each match the counter list stands on the row after the
+// matched one (on its last row past the end). The journal's review lists all three links (the
+// partner card's overview leaves B out); reopening B stands on C, a paid R2 invoice's voucher
+// refuses reopening, and "&Otvori sve stavke" opens the rest and returns to the items.
+TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
+    const QString g = QString::number(QDate::currentDate().year());
+    db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test bez tipa'");
+    const QString bezTipa =
+        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) "
+             "SELECT 'Test bez tipa', OpisDokumentaKnjizenjaID FROM "
+             "FinancijskoDokumentiKnjizenja WHERE ID = " +
+             lit(ura));
+    const auto racun = [&](const QString& dok, int dan, const char* opis) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(dok) + ", " + QString::number(dan) + ", '" + g + "-02-0" +
+                 QString::number(dan) + "')");
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+            "Dugovni, Potrazni) VALUES (" +
+            lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 0, 500)");
+    };
+    const QString a = racun(ura, 1, "A"), b = racun(bezTipa, 3, "B"), c = racun(ura, 5, "C");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćanje", QString("1.500,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    const auto opis = [](ado::TADOQuery* q) { return q->FieldByName("Opis").AsString(); };
+
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+    form->rbSve->click();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 3);
+    ASSERT_TRUE(form->qOtvoreneStavke->Locate("ID", b, {}));
+    form->PredloziIznoseZatvaranja();
+    EXPECT_EQ(form->edtPotrazni->text(), "500,00");
+    const struct {
+        const char* matched;
+        const char* next; // "" when the matching page is left
+    } koraci[] = {{"B", "C"}, {"C", "A"}, {"A", ""}};
+    for (const auto& k : koraci) {
+        ASSERT_EQ(opis(form->qOtvoreneStavke), k.matched);
+        form->btnPotvrdi->click();
+        if (*k.next) {
+            ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje)
+                << seam.lastText().toStdString();
+            EXPECT_EQ(opis(form->qOtvoreneStavke), k.next) << "after matching " << k.matched;
+        } else {
+            EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke)
+                << seam.lastText().toStdString();
+        }
+    }
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    for (const QString& r : {a, b, c})
+        EXPECT_EQ(otvoreno(r), "0.0000/0.0000");
+
+    // The partner card's overview of the payment: A and C only.
+    {
+        TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
+        kartica.cmbKonto->setCurrentIndex(kartica.cmbKonto->findData(dobavljaci));
+        kartica.cmbPartner->setCurrentIndex(kartica.cmbPartner->findData(partner));
+        ASSERT_TRUE(kartica.qStavke->Locate("ID", placanje, {}));
+        kartica.btnPregledZatvorenosti->click();
+        EXPECT_EQ(kartica.qPregled->RecordCount(), 2);
+    }
+
+    // The journal's review: all three.
+    ASSERT_TRUE(form->qStavke->Locate("ID", placanje, {}));
+    ASSERT_TRUE(form->btnPregled->isEnabled());
+    form->btnPregled->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled);
+    QStringList redovi;
+    for (form->qPregled->First(); !form->qPregled->Eof(); form->qPregled->Next())
+        redovi << opis(form->qPregled);
+    EXPECT_EQ(redovi, (QStringList{"A", "B", "C"}));
+    ASSERT_TRUE(form->qPregled->Locate("ID", b, {}));
+    form->btnOtvoriJednuStavku->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qPregled->RecordCount(), 2);
+    EXPECT_EQ(opis(form->qPregled), "C");
+    EXPECT_EQ(otvoreno(b), "0.0000/500.0000");
+    EXPECT_EQ(otvoreno(placanje), "500.0000/0.0000");
+
+    // A paid R2 invoice's voucher on the item holds its links.
+    db().Execute("INSERT INTO FinancijskoR2Veze (Stavka1ID, Stavka2ID) VALUES (" + lit(placanje) + ", " +
+                 lit(a) + ")");
+    for (QPushButton* gumb : {form->btnOtvoriJednuStavku, form->btnOtvoriSveStavke}) {
+        seam.clear();
+        gumb->click();
+        EXPECT_EQ(seam.lastText(), "Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa.");
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze"), 2);
+    }
+    db().Execute("DELETE FROM FinancijskoR2Veze");
+
+    form->btnOtvoriSveStavke->click();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_FALSE(form->pcZaglavljaStavke->isTabVisible(form->pcZaglavljaStavke->indexOf(form->tsPregled)));
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze"), 0);
+    EXPECT_EQ(otvoreno(placanje), "1500.0000/0.0000");
+    EXPECT_EQ(form->qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw(),
+              rtl::Currency::parse("1500")->raw())
+        << "the journal shows it reread";
+    for (const QString& r : {a, b, c})
+        EXPECT_EQ(otvoreno(r), "0.0000/500.0000");
 }
 
 // With the user's automatic closing of paid R2 and import invoices on, matching a supplier's
