@@ -1687,8 +1687,8 @@ void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
                 {{QStringLiteral("id"), novi}})
                 .toString();
         framework::UpisiAktivnost(kModul, QStringLiteral("Kopiranje dokumenta"),
-                                  QStringLiteral("Novi dokument broj: ") + broj,
-                                  QStringLiteral("Obavljeno kopiranje dokumenta"));
+                                  QStringLiteral("Obavljeno kopiranje dokumenta"),
+                                  QStringLiteral("Novi dokument broj: ") + broj);
         osvjeziZaglavlja(novi);
         return true;
     });

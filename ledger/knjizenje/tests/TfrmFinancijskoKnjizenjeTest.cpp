@@ -1222,6 +1222,15 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("300,00"), 0);
     stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    // The cost item carries an input-VAT row, already numbered in its book.
+    db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
+                 "RbrKnjigeURA) VALUES (" +
+                 lit(stavkaID(trosak, t)) + ", " + lit(knjigaURA) + ", 300, 240, 60, 5)");
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        aktivnosti << QStringList{modul, forma, akcija, podatak}.join(" | ");
+    };
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     const int godina = QDate::currentDate().year();
@@ -1259,6 +1268,14 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
               lit(t)),
         "S");
     EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(storno)) << "the journal moves to the storno";
+    // The storno's book row: the amounts negated, on the storno's item, not yet numbered.
+    EXPECT_EQ(
+        tekst("SELECT r.StavkaID::text || ' ' || r.UkupniIznos::numeric(19, 2)::text || ' ' || "
+              "r.Osnovica25::numeric(19, 2)::text || ' ' || r.Pretporez25MSO::numeric(19, 2)::text || ' ' || "
+              "coalesce(r.RbrKnjigeURA::text, '-') FROM FinancijskoURA r JOIN FinancijskoStavke s ON s.ID = "
+              "r.StavkaID WHERE s.ZaglavljeID = " +
+              lit(storno)),
+        stavkaID(trosak, storno) + " -300.00 -240.00 -60.00 -");
 
     // A copy of the cancelled voucher, today: the next number of this year, amounts kept.
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
@@ -1272,6 +1289,9 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     ASSERT_NE(kopija, t);
     EXPECT_EQ(z("Broj").AsInteger(), 2);
     EXPECT_TRUE(z("StatusID").IsNull());
+    EXPECT_EQ(aktivnosti, QStringList{"Financijsko knjigovodstvo | Kopiranje dokumenta | Obavljeno kopiranje "
+                                      "dokumenta | Novi dokument broj: 2 od " +
+                                      QDate::currentDate().toString("dd.MM.yyyy") + " - Test temeljnica"});
     EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
                     "FinancijskoStavke WHERE ZaglavljeID = " +
                     lit(kopija)),
