@@ -182,7 +182,9 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                   "WHERE PoslovniPartnerID = p.ID ORDER BY Glavni DESC NULLS LAST, Broj LIMIT 1) r ON "
                   "true WHERE COALESCE(p.StatusNeaktivno, 0) = 0 ORDER BY p.Naziv1"));
     qMjestaTroska = Query(QStringLiteral("qMjestaTroska"),
-                          QStringLiteral("SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"));
+                          QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = "
+                                         "CAST(:ro AS uuid) ORDER BY Naziv"));
+    qMjestaTroska->Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID);
     qProjekti = Query(QStringLiteral("qProjekti"),
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoProjekti ORDER BY Oznaka"));
     qStavke->SQL.SetText(QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, KontoID, ProjektID, "

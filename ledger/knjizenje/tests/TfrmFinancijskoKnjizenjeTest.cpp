@@ -1423,6 +1423,42 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
     db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2IznosKontoID = NULL");
 }
 
+// The journal offers the cost centres of the current entity only: the list holds none of
+// another entity's, and a kind's default cost centre of another entity is not put on a new
+// item, while one of this entity's is.
+TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
+    const QString drugaRO = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
+    const QString nase = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
+                              ", 'Trgovina')"),
+                  tude = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
+                              lit(drugaRO) + ", 'Tuđa trgovina')");
+    const QString vrsta = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška' LIMIT 1");
+    const QString konto = novi(
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) VALUES ('T4100', 'Troškovi "
+        "mjesta', " +
+        lit(vrsta.isEmpty() ? novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Mjesto troška')") : vrsta) +
+        ", 0)");
+    const struct { QString zadano, ocekivano; } slucajevi[] = {{tude, {}}, {nase, nase}};
+    for (const auto& c : slucajevi) {
+        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljenoMjestoTroskaID = " +
+                     lit(c.zadano) + " WHERE ID = " + lit(tem));
+        if (form)
+            delete form.data();
+        otvori("TEM", "Test temeljnica");
+        QStringList mjesta;
+        for (form->qMjestaTroska->First(); !form->qMjestaTroska->Eof(); form->qMjestaTroska->Next())
+            mjesta << form->qMjestaTroska->FieldByName("Naziv").AsString();
+        EXPECT_EQ(mjesta, QStringList{"Trgovina"});
+        novaTemeljnica();
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+        set(s("KontoID"), konto);
+        EXPECT_EQ(QUuid(s("MjestoTroskaID").AsString()), QUuid(c.ocekivano)) << c.zadano.toStdString();
+        Guard([&] { form->qStavke->Cancel(); });
+    }
+    db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljenoMjestoTroskaID = NULL WHERE ID = " +
+                 lit(tem));
+}
+
 // Tab in the item grid: from the account's name it skips to the first column that takes input;
 // on an account of the other type than the voucher's a Tab into the debit goes on to the credit.
 TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
