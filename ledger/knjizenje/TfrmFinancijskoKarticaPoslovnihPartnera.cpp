@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/knjizenje/Zatvaranje.h"
@@ -252,7 +253,9 @@ bool TfrmFinancijskoIspravakOtvorenihIznosa::period(QDate& od, QDate& do_) {
         edtOdDatuma->setFocus();
         return false;
     }
-    return true;
+    // One home currency over the whole period, else the check says which and stops.
+    return funkcije::RazdobljeUKunama(*qStavke->Connection(), QDateTime(od, QTime(0, 0)),
+                                      QDateTime(do_, QTime(0, 0)));
 }
 
 void TfrmFinancijskoIspravakOtvorenihIznosa::btnPrikaziClick() {

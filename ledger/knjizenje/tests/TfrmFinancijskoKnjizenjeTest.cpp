@@ -1459,6 +1459,67 @@ TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
                  lit(tem));
 }
 
+// The correction of open amounts: of an analytic item without a link whose open amount
+// differs (100,00 with 40,00 open), a partly matched one (100,00 with 70,00 open) and a
+// synthetic one, only the first is listed and set back to 100,00; a period that is no date or
+// crosses from kuna to euro is refused and nothing is written.
+TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
+    db().Execute("DELETE FROM ValuteTecajevi");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Kuna', '1994-05-30', "
+                 "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString z = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 1, '" + g + "-02-01')");
+    const auto st = [&](const QString& konto, const char* dug, const char* pot) {
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+            "Potrazni) VALUES (" +
+            lit(z) + ", 1, " + lit(konto) + ", " + lit(partner) + ", " + dug + ", " + pot + ")");
+    };
+    const QString bezVeze = st(dobavljaci, "100", "0"), djelomicna = st(dobavljaci, "0", "100"),
+                  protu = st(dobavljaci, "30", "0"), sinteticka = st(trosak, "100", "0");
+    db().Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 40 WHERE ID = " + lit(bezVeze));
+    ledger::knjizenje::ZatvoriStavke(*korisnik, protu, djelomicna, {}, *rtl::Currency::parse("30"));
+    ASSERT_EQ(otvoreno(djelomicna), "0.0000/70.0000");
+
+    ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa ispravak(nullptr, kModul);
+    const struct {
+        const char* od;
+        const char* do_;
+        QString poruka;
+    } krivi[] = {
+        {"", "31.12.2026", "Niste ispravno upisali period."},
+        {"01.12.2022", "31.01.2023", "POZOR!\r\n\r\nU traženom periodu datuma valuta nije ista."},
+    };
+    for (const auto& k : krivi) {
+        ispravak.edtOdDatuma->setText(k.od);
+        ispravak.edtDoDatuma->setText(k.do_);
+        seam.clear();
+        ispravak.btnPrikazi->click();
+        EXPECT_TRUE(seam.lastText().startsWith(k.poruka)) << k.od << ": " << seam.lastText().toStdString();
+        EXPECT_FALSE(ispravak.btnPotvrdi->isEnabled()) << k.od;
+    }
+    ispravak.edtOdDatuma->setText("01.01." + g);
+    ispravak.edtDoDatuma->setText("31.12." + g);
+    ispravak.btnPrikazi->click();
+    ASSERT_TRUE(ispravak.btnPotvrdi->isEnabled()) << seam.lastText().toStdString();
+    ASSERT_EQ(ispravak.qStavke->RecordCount(), 1);
+    EXPECT_EQ(QUuid(ispravak.qStavke->FieldByName("ID").AsString()), QUuid(bezVeze));
+    // The dates are read again on confirming: a period across the currencies writes nothing.
+    ispravak.edtOdDatuma->setText("01.12.2022");
+    seam.clear();
+    ispravak.btnPotvrdi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("POZOR!")) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(bezVeze), "40.0000/0.0000");
+    ispravak.edtOdDatuma->setText("01.01." + g);
+    ispravak.btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Završeno.");
+    EXPECT_EQ(otvoreno(bezVeze), "100.0000/0.0000");
+    EXPECT_EQ(otvoreno(djelomicna), "0.0000/70.0000");
+    EXPECT_EQ(otvoreno(sinteticka), "0.0000/0.0000");
+}
+
 // Tab in the item grid: from the account's name it skips to the first column that takes input;
 // on an account of the other type than the voucher's a Tab into the debit goes on to the credit.
 TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
