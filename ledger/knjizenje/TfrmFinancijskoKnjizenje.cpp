@@ -1155,11 +1155,13 @@ void TfrmFinancijskoKnjizenje::postaviGumbeZatvaranja() {
 void TfrmFinancijskoKnjizenje::grdStavkeColExit() {
     const QString napusteni = stupac_;
     TfrmInheritZaglavljaStavkeGrid::grdStavkeColExit();
-    if (!ado::InEditModes(qStavke->State()))
-        return;
+    // Automatic matching also starts on a browsed item (it is put into editing when its link
+    // mark has to go); the account check only on an item in entry.
     if (napusteni == QLatin1String("VeznaOznaka")) {
-        AutomatskoZatvori();
-    } else if ((napusteni == QLatin1String("Konto") || napusteni == QLatin1String("KontoID")) &&
+        if (qStavke->Active() && (ado::InEditModes(qStavke->State()) || !qStavke->IsEmpty()))
+            AutomatskoZatvori();
+    } else if (ado::InEditModes(qStavke->State()) &&
+               (napusteni == QLatin1String("Konto") || napusteni == QLatin1String("KontoID")) &&
                qStavke->FieldByName("KontoID").IsNull()) {
         // The item keeps the cursor in the account column until it has an account.
         for (int c = 0; c < grdStavke->ColumnCount(); ++c)
@@ -1192,8 +1194,13 @@ void TfrmFinancijskoKnjizenje::AutomatskoZatvori() {
         if (!AskedYes(QStringLiteral("Nema protustavaka s veznom oznakom ") + oznaka + QStringLiteral(".") +
                       QStringLiteral("\r\n") + QStringLiteral("Želite vidjeti ostale protustavke?")))
             return;
-        if (qStavke->State() == ado::dsBrowse)
-            qStavke->Edit();
+        if (qStavke->State() == ado::dsBrowse) {
+            try {
+                qStavke->Edit();
+            } catch (const framework::EAbort&) {
+                return; // the item may not be changed (its message is shown)
+            }
+        }
         qStavke->FieldByName("VeznaOznaka").Clear();
         PostaviUvjetZatvaranja();
         if (qOtvoreneStavke->IsEmpty()) {

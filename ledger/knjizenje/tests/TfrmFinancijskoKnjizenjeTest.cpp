@@ -1131,6 +1131,53 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
         EXPECT_EQ(otvoreno(r), "0.0000/500.0000");
 }
 
+// Automatic matching starts also on a browsed item: leaving the link mark "555" of a saved,
+// fully open payment of 1.000,00 finds no counter item with that mark, asks, and on Yes puts
+// the item into editing without its mark and lists the supplier's invoice; confirming saves
+// and matches it.
+TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString zr = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(ura) + ", 4, '" + g + "-02-01')");
+    const QString racun = novi(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
+        "Potrazni) VALUES (" +
+        lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R-4', 0, 1000)");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "555");
+    set(s("Opis"), "Plaćanje");
+    set(s("Dugovni"), QString("1.000,00"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    ASSERT_EQ(tekst("SELECT VeznaOznaka FROM FinancijskoStavke WHERE ID = " + lit(placanje)), "555");
+    int c = 0;
+    while (
+        c < form->grdStavke->ColumnCount() &&
+        (!form->grdStavke->ColumnField(c) || form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka"))
+        ++c;
+    form->grdStavke->SetSelectedIndex(c);
+    seam.answer(QMessageBox::Yes,
+                "Nema protustavaka s veznom oznakom 555.\r\nŽelite vidjeti ostale protustavke?");
+    form->grdStavke->SetSelectedIndex(c + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+    EXPECT_TRUE(s("VeznaOznaka").IsNull());
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(racun));
+    form->btnPotvrdi->click();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT coalesce(VeznaOznaka, '-') FROM FinancijskoStavke WHERE ID = " + lit(placanje)),
+              "-");
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(racun), "0.0000/0.0000");
+}
+
 // With the user's automatic closing of paid R2 and import invoices on, matching a supplier's
 // invoice by its payment asks for both vouchers, the payment first and the invoice second.
 TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
