@@ -62,6 +62,15 @@ void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool
     q.Parameters.ParamByName("id").SetValue(stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID));
 }
 
+void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID) {
+    q.SQL.SetText(QStringLiteral(
+        "SELECT s.ID, z.DokumentKnjizenjaID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
+        "s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN "
+        "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+        "z.DokumentKnjizenjaID WHERE s.ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName("id").SetValue(stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID));
+}
+
 void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& ro, const QDate& od, const QDate& do_) {
     q.SQL.SetText(
         QStringLiteral(

@@ -19,6 +19,10 @@ void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& radnaOrganizacijaI
 // document type; the journal's review shows every link.
 void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool samoSTipomDokumenta);
 
+// One item with the columns of the card's list (and its voucher's kind): the chosen item of
+// the card's overview and the reviewed item of the journal's review.
+void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID);
+
 // The correction of open amounts: the analytic items with a partner of the entity's
 // vouchers in the period whose open amounts differ from their amounts and that belong to no
 // link (shown), and the one statement that sets their open amounts back (the number of items).

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmTrazenje.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -65,6 +66,7 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
                QStringLiteral("Kartica poslovnih partnera"));
     qStavke = AddQuery(QStringLiteral("qStavke"));
+    qOdabrana = AddQuery(QStringLiteral("qOdabrana"));
     qPregled = AddQuery(QStringLiteral("qPregled"));
     ado::TADOConnection& conn = *qStavke->Connection();
     const PostavkeKnjizenja p = UcitajPostavke(conn);
@@ -98,16 +100,23 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     ls->addWidget(g, 1);
     auto* dno = new QHBoxLayout;
     ls->addLayout(dno);
+    btnTraziStavke = gumbKartice(dno, tsStavke, "btnTraziStavke", QStringLiteral("&Traži"));
     btnPregledZatvorenosti =
         gumbKartice(dno, tsStavke, "btnPregledZatvorenosti", QStringLiteral("&Pregled zatvorenosti"));
 
     auto* lp = new QVBoxLayout(tsPregled);
+    auto* go = new framework::TDBGrid(tsPregled);
+    go->setObjectName(QStringLiteral("grdOdabrana"));
+    go->SetDataSource(AddDataSource(qOdabrana));
+    go->setMaximumHeight(60);
+    lp->addWidget(go);
     auto* gp = new framework::TDBGrid(tsPregled);
     gp->setObjectName(QStringLiteral("grdPregled"));
     gp->SetDataSource(AddDataSource(qPregled));
     lp->addWidget(gp, 1);
     auto* dnoP = new QHBoxLayout;
     lp->addLayout(dnoP);
+    btnTraziPregled = gumbKartice(dnoP, tsPregled, "btnTraziPregled", QStringLiteral("&Traži"));
     btnOtvoriJednuStavku =
         gumbKartice(dnoP, tsPregled, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
     btnOtvoriSveStavke =
@@ -126,6 +135,13 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     On(btnOtvoriJednuStavku, &QPushButton::clicked, this, [this] { btnOtvoriJednuStavkuClick(); });
     On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
     On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
+    // The search dialog over the item list and over the overview.
+    for (auto [gumb, popis] : {std::pair{btnTraziStavke, qStavke}, std::pair{btnTraziPregled, qPregled}})
+        On(gumb, &QPushButton::clicked, this, [this, popis] {
+            framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
+            dlg.AQuery = popis;
+            framework::ShowModal(dlg);
+        });
     Osvjezi();
 }
 
@@ -157,6 +173,11 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnPregledZatvorenostiClick() {
         return;
     }
     odabrana_ = bezZagradeKartice(qStavke->FieldByName("ID").AsString());
+    qOdabrana->Close();
+    PostaviOdabranuStavku(*qOdabrana, odabrana_);
+    qOdabrana->Open();
+    stupciKartice(qOdabrana);
+    qOdabrana->FieldByName("DokumentKnjizenjaID").SetVisible(false);
     qPregled->Close();
     PostaviPregledZatvorenosti(*qPregled, odabrana_, true);
     qPregled->Open();
@@ -177,6 +198,7 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
     }
     OtvoriJednuVezu(*qStavke->Connection(), ro_,
                     bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
+    qOdabrana->Requery();
     ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});

@@ -251,6 +251,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
               dsZaglavlja);
     qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), QStringLiteral("SELECT 1"));
     // The item being closed as saved; an item without partner or not yet saved gives no row.
+    qPregledStavka = AddQuery(QStringLiteral("qPregledStavka"));
     qZatvaranjeStavka =
         Query(QStringLiteral("qZatvaranjeStavka"),
               QStringLiteral(
@@ -474,6 +475,11 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     tsPregled = new QWidget;
     tsPregled->setObjectName(QStringLiteral("tsPregled"));
     auto* lp = new QVBoxLayout(tsPregled);
+    auto* gps = new framework::TDBGrid(tsPregled);
+    gps->setObjectName(QStringLiteral("grdPregledStavka"));
+    gps->SetDataSource(AddDataSource(qPregledStavka));
+    gps->setMaximumHeight(60);
+    lp->addWidget(gps);
     auto* gp = new framework::TDBGrid(tsPregled);
     gp->setObjectName(QStringLiteral("grdPregled"));
     gp->SetDataSource(AddDataSource(qPregled));
@@ -1456,6 +1462,14 @@ void TfrmFinancijskoKnjizenje::btnOdustaniClick() {
 void TfrmFinancijskoKnjizenje::btnPregledClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
+    qPregledStavka->Close();
+    PostaviOdabranuStavku(*qPregledStavka, idStavke());
+    qPregledStavka->Open();
+    Columns(qPregledStavka, {{"ID", ""},
+                             {"DokumentKnjizenjaID", ""},
+                             {"Potrazni", "Potražni"},
+                             {"DugovniOtvoren", "Dug. otv."},
+                             {"PotrazniOtvoren", "Pot. otv."}});
     qPregled->Close();
     PostaviPregledZatvorenosti(*qPregled, idStavke(), false);
     qPregled->Open();
@@ -1484,6 +1498,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
                     bezZagrada(qPregled->FieldByName("VezaID").AsString()));
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
+    qPregledStavka->Requery();
     ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
     const bool otvorena = iznos(*qStavke, "Dugovni").raw() == iznos(*qStavke, "DugovniOtvoren").raw() &&
                           iznos(*qStavke, "Potrazni").raw() == iznos(*qStavke, "PotrazniOtvoren").raw();

@@ -28,7 +28,7 @@ public:
     bool BankovniIzvodi = false;
     PostavkeKnjizenja Postavke;
     ado::TADOQuery *qKonta, *qPoslovniPartneri, *qMjestaTroska, *qProjekti, *qStavkeSume, *qOtvoreneStavke,
-        *qPregled;
+        *qPregled, *qPregledStavka;
     QWidget *tsZatvaranje, *tsPregled;
     QLineEdit *edtDugovni, *edtPotrazni;
     QRadioButton *rbJednako, *rbPriblizno, *rbSve;

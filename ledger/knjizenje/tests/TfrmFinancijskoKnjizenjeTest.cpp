@@ -12,6 +12,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
@@ -1100,6 +1101,9 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
     for (form->qPregled->First(); !form->qPregled->Eof(); form->qPregled->Next())
         redovi << opis(form->qPregled);
     EXPECT_EQ(redovi, (QStringList{"A", "B", "C"}));
+    ASSERT_EQ(form->qPregledStavka->RecordCount(), 1) << "the reviewed item on top";
+    EXPECT_EQ(opis(form->qPregledStavka), "Plaćanje");
+    EXPECT_EQ(form->qPregledStavka->FieldByName("DugovniOtvoren").AsCurrency().raw(), 0);
     ASSERT_TRUE(form->qPregled->Locate("ID", b, {}));
     form->btnOtvoriJednuStavku->click();
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
@@ -1107,6 +1111,8 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
     EXPECT_EQ(opis(form->qPregled), "C");
     EXPECT_EQ(otvoreno(b), "0.0000/500.0000");
     EXPECT_EQ(otvoreno(placanje), "500.0000/0.0000");
+    EXPECT_EQ(form->qPregledStavka->FieldByName("DugovniOtvoren").AsCurrency().raw(),
+              rtl::Currency::parse("500")->raw());
 
     // A paid R2 invoice's voucher on the item holds its links.
     db().Execute("INSERT INTO FinancijskoR2Veze (Stavka1ID, Stavka2ID) VALUES (" + lit(placanje) + ", " +
@@ -1565,6 +1571,95 @@ TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
     EXPECT_EQ(otvoreno(bezVeze), "100.0000/0.0000");
     EXPECT_EQ(otvoreno(djelomicna), "0.0000/70.0000");
     EXPECT_EQ(otvoreno(sinteticka), "0.0000/0.0000");
+}
+
+// The partner card: an invoice of 1.000,00 closed by payments of 600,00 and 400,00 shows both
+// links under its own row; "&Traži" finds a row in either list; reopening one link keeps the
+// overview with the other and the chosen row open by 400,00, reopening the second returns to
+// the items; an item without links has nothing to reopen; "<" and ">" go to the nearest
+// partner with items on the account and stop at the list's end.
+TEST_F(Knjizenje, ThePartnerCardReopensLinkByLinkSearchesAndStepsPartners) {
+    const QString g = QString::number(QDate::currentDate().year());
+    int b = 0;
+    const auto st = [&](const QString& dok, const QString& pp, const char* dan, const char* opis, int dug,
+                        int pot) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(dok) + ", " + QString::number(++b) + ", '" + g + "-02-" + dan + "')");
+        return novi(
+            QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                           "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, '%4', %5, %6)")
+                .arg(lit(z), lit(dobavljaci), lit(pp), opis)
+                .arg(dug)
+                .arg(pot));
+    };
+    const QString racun = st(ura, partner, "01", "R-1", 0, 1000),
+                  prva = st(bi, partner, "05", "Uplata 1", 600, 0),
+                  druga = st(bi, partner, "10", "Uplata 2", 400, 0);
+    st(ura, drugiPartner, "03", "R-9", 0, 50);
+    novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Zzz zadnji d.o.o.', 0)");
+    for (const auto& [uplata, iznos] : {std::pair{prva, "600"}, std::pair{druga, "400"}})
+        ledger::knjizenje::ZatvoriStavke(*korisnik, uplata, racun, {}, *rtl::Currency::parse(iznos));
+    ASSERT_EQ(otvoreno(racun), "0.0000/0.0000");
+
+    TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
+    kartica.cmbKonto->setCurrentIndex(kartica.cmbKonto->findData(dobavljaci));
+    kartica.cmbPartner->setCurrentIndex(kartica.cmbPartner->findData(partner));
+    ASSERT_EQ(kartica.qStavke->RecordCount(), 3);
+    const auto opis = [](ado::TADOQuery* q) { return q->FieldByName("Opis").AsString(); };
+    const auto trazi = [&](QPushButton* gumb, const QString& tekst) {
+        seam.onShownDialog([&](QDialog& d) {
+            auto& t = dynamic_cast<framework::TfrmTrazenje&>(d);
+            t.cmbPodatak->setCurrentIndex(t.cmbPodatak->findText("Opis"));
+            t.edtVrijednost->setText(tekst);
+            t.btnPotvrdi->click();
+            t.btnZatvori->click();
+        });
+        gumb->click();
+    };
+    trazi(kartica.btnTraziStavke, "Uplata 2");
+    EXPECT_EQ(opis(kartica.qStavke), "Uplata 2");
+
+    ASSERT_TRUE(kartica.qStavke->Locate("ID", racun, {}));
+    kartica.btnPregledZatvorenosti->click();
+    ASSERT_EQ(kartica.pcStranice->currentWidget(), kartica.tsPregled);
+    ASSERT_EQ(kartica.qOdabrana->RecordCount(), 1);
+    EXPECT_EQ(opis(kartica.qOdabrana), "R-1");
+    ASSERT_EQ(kartica.qPregled->RecordCount(), 2);
+    EXPECT_EQ(opis(kartica.qPregled), "Uplata 1");
+    trazi(kartica.btnTraziPregled, "Uplata 2");
+    ASSERT_EQ(opis(kartica.qPregled), "Uplata 2");
+    kartica.btnOtvoriJednuStavku->click();
+    EXPECT_EQ(kartica.pcStranice->currentWidget(), kartica.tsPregled) << seam.lastText().toStdString();
+    ASSERT_EQ(kartica.qPregled->RecordCount(), 1);
+    EXPECT_EQ(opis(kartica.qPregled), "Uplata 1");
+    EXPECT_EQ(kartica.qOdabrana->FieldByName("PotrazniOtvoren").AsCurrency().raw(),
+              rtl::Currency::parse("400")->raw());
+    kartica.btnOtvoriJednuStavku->click();
+    EXPECT_EQ(kartica.pcStranice->currentWidget(), kartica.tsStavke);
+    EXPECT_EQ(QUuid(kartica.qStavke->FieldByName("ID").AsString()), QUuid(racun));
+    EXPECT_EQ(otvoreno(racun), "0.0000/1000.0000");
+    EXPECT_EQ(otvoreno(druga), "400.0000/0.0000");
+
+    ASSERT_TRUE(kartica.qStavke->Locate("ID", prva, {}));
+    kartica.btnPregledZatvorenosti->click();
+    seam.clear();
+    kartica.btnOtvoriSveStavke->click();
+    EXPECT_EQ(seam.lastText(), "Stavka nije zatvorena niti jednom drugom stavkom.");
+    kartica.btnPovratak->click();
+
+    const auto ime = [&] { return kartica.cmbPartner->currentText(); };
+    kartica.btnSljedeci->click();
+    EXPECT_EQ(ime(), "Drugi d.o.o.") << "partners between without items are passed";
+    EXPECT_EQ(kartica.qStavke->RecordCount(), 1);
+    kartica.btnSljedeci->click();
+    EXPECT_EQ(kartica.cmbPartner->currentIndex(), kartica.cmbPartner->count() - 1) << ime().toStdString();
+    EXPECT_TRUE(kartica.qStavke->IsEmpty());
+    kartica.btnSljedeci->click();
+    EXPECT_EQ(kartica.cmbPartner->currentIndex(), kartica.cmbPartner->count() - 1);
+    kartica.btnPrethodni->click();
+    EXPECT_EQ(ime(), "Drugi d.o.o.");
 }
 
 // Tab in the item grid: from the account's name it skips to the first column that takes input;
