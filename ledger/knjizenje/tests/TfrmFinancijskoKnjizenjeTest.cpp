@@ -12,6 +12,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
@@ -1265,6 +1266,105 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
               "FinancijskoStavke WHERE ID = " +
               lit(stavkaID(trosak, t))),
         "1234.5700/0.0000/0.0000");
+}
+
+// The status menu by its keys: an unbalanced voucher is not closed; a voucher is reserved; one
+// reserved by a colleague is taken over only with the right and a Yes, and is then this
+// user's to change; a balanced one is closed; its status is cleared only with the right
+// "Postavke"; a "K" stays under Ctrl+X and goes under Ctrl+Shift+X; the note is stored
+// trimmed; the refresh rounds the items to the cent.
+TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
+    QStringList prava;
+    framework::dokumentServisi().PravoKorisnika = [&](const QString& k) {
+        return prava.contains(k) ? QStringLiteral("1") : QString();
+    };
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("1.000,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("999,99"));
+    const QString kredit = stavkaID(ziro, t);
+    seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    const auto status = [&] {
+        return tekst("SELECT coalesce(s.Oznaka, '-') || '|' || coalesce(z.RezerviraoKorisnik, '-') || '|' || "
+                     "coalesce(z.PreuzeoPravoVlasnistvaKorisnik, '-') FROM FinancijskoZaglavlja z LEFT JOIN "
+                     "FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = " +
+                     lit(t));
+    };
+    seam.clear();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Temeljnica nije uparena.");
+    EXPECT_EQ(status(), "-|-|-");
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(status(), "R|" + ime + "|-");
+
+    // A colleague's reservation.
+    db().Execute("UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = " + lit(drugi) +
+                 " WHERE ID = " + lit(t));
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(status(), "R|" + drugi + "|-") << "without the right nothing happens";
+    prava << "KontrolaStatusaDokumenata";
+    seam.answer(QMessageBox::Yes, "Dokument je rezervirao djelatnik " + drugi +
+                                      ".\r\nŽelite preuzeti pravo vlasništva nad dokumentom?");
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(status(), "R|" + drugi + "|" + ime);
+    // Now this user's: the credit is mended to balance and the voucher closed.
+    form->btnStavkeClick();
+    ASSERT_TRUE(form->qStavke->Locate("ID", kredit, {}));
+    Guard([&] { form->qStavke->Edit(); });
+    ASSERT_EQ(form->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    set(s("Potrazni"), QString("1.000,00"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(status().left(1), "Z");
+
+    // Clearing the status.
+    seam.clear();
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Nemate potrebna prava.");
+    EXPECT_EQ(status().left(1), "Z");
+    prava << "Postavke";
+    admin::AdministracijaKorisnika(db()).PostaviPravo(uid, "Postavke", true);
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(status().left(1), "-") << seam.lastText().toStdString();
+    db().Execute(
+        "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
+        "'K') WHERE ID = " +
+        lit(t));
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(status().left(1), "K");
+    key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(status().left(1), "-");
+
+    // The note.
+    seam.onDialog([](QDialog& d) {
+        auto& n = dynamic_cast<framework::TfrmPorukaInput&>(d);
+        EXPECT_EQ(n.windowTitle(), "Unos napomene");
+        n.edtPoruka->setText("  Plaćeno 3.3.  ");
+        n.btnPrihvati->click();
+        return d.result();
+    });
+    form->Unosnapomene1Click();
+    EXPECT_EQ(tekst("SELECT Napomena FROM FinancijskoZaglavlja WHERE ID = " + lit(t)), "Plaćeno 3.3.");
+
+    // The refresh: three decimals written past the journal come back to the cent.
+    db().Execute("UPDATE FinancijskoStavke SET Dugovni = 1000.555 WHERE ID = " + lit(stavkaID(trosak, t)) +
+                 "; UPDATE FinancijskoStavke SET Potrazni = 1000.554 WHERE ID = " + lit(kredit));
+    seam.clear();
+    key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Zaglavlja i stavke temeljnice su osvježeni.");
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(t)),
+              "1000.5600/0.0000 0.0000/1000.5500");
 }
 
 // The status menu through its dialogs: a storno dated in the next year takes that year's next
