@@ -1498,13 +1498,18 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
                     lit(ro) + ", " + lit(ira) + ", " + QString::number(broj) + ", '" + g + "-03-01')");
     };
     const QString proknjizena = temeljnica(1), rucna = temeljnica(2);
-    db().Execute(
-        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES "
-        "(gen_random_uuid(), " +
-        lit(proknjizena) + ")");
+    const QString racun = novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" +
+                               lit(novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Test račun')")) + ")");
+    db().Execute("INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
+                 lit(racun) + ", " + lit(proknjizena) + ")");
     otvori("IRA", "Test izlazni računi");
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", proknjizena, {}));
     EXPECT_TRUE(form->btnOtvoriRacun->isEnabled());
+    // Without the sales journal among the program's screens the command fails with its name.
+    ASSERT_FALSE(framework::FormRegistry::instance().hasForm("TfrmFakturiranjeKnjizenje"));
+    seam.clear();
+    form->btnOtvoriRacun->click();
+    EXPECT_TRUE(seam.lastText().contains("TfrmFakturiranjeKnjizenje")) << seam.lastText().toStdString();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", rucna, {}));
     EXPECT_FALSE(form->btnOtvoriRacun->isEnabled());
     form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Vizualizacija);
