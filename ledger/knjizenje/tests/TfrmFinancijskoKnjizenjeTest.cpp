@@ -1105,6 +1105,7 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
     ASSERT_EQ(form->qPregledStavka->RecordCount(), 1) << "the reviewed item on top";
     EXPECT_EQ(opis(form->qPregledStavka), "Plaćanje");
     EXPECT_EQ(form->qPregledStavka->FieldByName("DugovniOtvoren").AsCurrency().raw(), 0);
+    testsupport::SlikaProzora(*form, "fin-knjizenje-6-pregled-zatvorenosti.png", QSize(1280, 800));
     ASSERT_TRUE(form->qPregled->Locate("ID", b, {}));
     form->btnOtvoriJednuStavku->click();
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
@@ -1498,10 +1499,12 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
                     lit(ro) + ", " + lit(ira) + ", " + QString::number(broj) + ", '" + g + "-03-01')");
     };
     const QString proknjizena = temeljnica(1), rucna = temeljnica(2);
-    const QString racun = novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" +
-                               lit(novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Test račun')")) + ")");
-    db().Execute("INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
-                 lit(racun) + ", " + lit(proknjizena) + ")");
+    const QString racun =
+        novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" +
+             lit(novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Test račun')")) + ")");
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
+        lit(racun) + ", " + lit(proknjizena) + ")");
     otvori("IRA", "Test izlazni računi");
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", proknjizena, {}));
     EXPECT_TRUE(form->btnOtvoriRacun->isEnabled());
