@@ -136,8 +136,8 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
     On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
     // The search dialog over the item list and over the overview.
-    for (auto [gumb, popis] : {std::pair{btnTraziStavke, qStavke}, std::pair{btnTraziPregled, qPregled}})
-        On(gumb, &QPushButton::clicked, this, [this, popis] {
+    for (const auto& par : {std::pair{btnTraziStavke, qStavke}, std::pair{btnTraziPregled, qPregled}})
+        On(par.first, &QPushButton::clicked, this, [this, popis = par.second] {
             framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
             dlg.AQuery = popis;
             framework::ShowModal(dlg);
