@@ -15,9 +15,12 @@ CREATE TABLE IF NOT EXISTS knjizenje_oznake.ZakljucanaZaglavljaTransakcije (
     Transakcija xid8 NOT NULL,
     PRIMARY KEY (ZaglavljeID, Transakcija)
 );
+CREATE INDEX IF NOT EXISTS ZakljucanaZaglavljaTransakcije_Transakcija
+    ON knjizenje_oznake.ZakljucanaZaglavljaTransakcije (Transakcija);
 
--- Marks a voucher inserted as posted or closed for the inserting transaction; marks of
--- transactions that have ended are cleared on the way (rows another posting holds are left).
+-- Marks a voucher inserted as posted or closed for the inserting transaction; the first mark of
+-- a transaction clears those of transactions that have ended (rows another posting holds are
+-- left), so a posting of many vouchers clears once.
 CREATE OR REPLACE FUNCTION FinancijskoZaglavlja_oznaci_zakljucanu() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 BEGIN
@@ -25,10 +28,13 @@ BEGIN
                     WHERE s.ID = NEW.StatusID AND upper(s.Oznaka::text) IN ('A', 'Z')) THEN
         RETURN NULL;
     END IF;
-    DELETE FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije
-     WHERE ctid IN (SELECT o.ctid FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije o
-                     WHERE pg_xact_status(o.Transakcija) IS DISTINCT FROM 'in progress'
-                     FOR UPDATE SKIP LOCKED);
+    IF NOT EXISTS (SELECT 1 FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije o
+                    WHERE o.Transakcija = pg_current_xact_id()) THEN
+        DELETE FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije
+         WHERE ctid IN (SELECT o.ctid FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije o
+                         WHERE pg_xact_status(o.Transakcija) IS DISTINCT FROM 'in progress'
+                         FOR UPDATE SKIP LOCKED);
+    END IF;
     INSERT INTO knjizenje_oznake.ZakljucanaZaglavljaTransakcije (ZaglavljeID, Transakcija)
     VALUES (NEW.ID, pg_current_xact_id()) ON CONFLICT DO NOTHING;
     RETURN NULL;

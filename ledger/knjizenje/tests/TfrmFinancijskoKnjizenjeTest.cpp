@@ -558,6 +558,18 @@ TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
     EXPECT_EQ(stavke(nova), 1);
     EXPECT_THROW(korisnik->Execute(dodaj(nova)), ado::EDatabaseError) << "a later transaction adds nothing";
     EXPECT_EQ(stavke(nova), 1);
+    // Nor can the user write the mark himself; the next posting clears the ended one's.
+    EXPECT_THROW(korisnik->Execute("INSERT INTO knjizenje_oznake.ZakljucanaZaglavljaTransakcije VALUES (" +
+                                   lit(nova) + ", pg_current_xact_id())"),
+                 ado::EDatabaseError);
+    korisnik->Execute(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
+        "StatusID) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 51, '" + g + "-02-01', " + lit(statusA) + ")");
+    EXPECT_EQ(
+        broj("SELECT count(*) FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije WHERE ZaglavljeID = " +
+             lit(nova)),
+        0);
 
     // Clearing the status: a colleague without the right "Postavke" is refused, and cannot
     // delete the voucher; a closed voucher still takes its storno mark.
