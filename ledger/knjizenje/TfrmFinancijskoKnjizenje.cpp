@@ -16,6 +16,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInput.h"
+#include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
@@ -37,6 +38,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -1590,6 +1592,13 @@ void TfrmFinancijskoKnjizenje::PrikaziERacun(NacinERacuna nacin) {
                                                   : QStringLiteral("Za račun ne postoji vizualizacija."));
         return;
     }
+    // The progress window while the e-invoice is read (it closes with the call's end).
+    auto napredak = std::make_unique<framework::TfrmProgressKruzni>();
+    napredak->setWindowTitle(QStringLiteral("Obrada eRačuna"));
+    napredak->labPoruka->setText(QStringLiteral("Uvoz podataka u tijeku..."));
+    napredak->Indikator->show();
+    napredak->Indikator->setPosition(1);
+    QCoreApplication::processEvents();
     const bool ulazni = !e.FieldByName("FinancijskoUlazniERacuni_ID").IsNull();
     const QString tablica =
         ulazni ? QStringLiteral("FinancijskoUlazniERacuni") : QStringLiteral("FinancijskoIzlazniERacuni");
@@ -1604,6 +1613,7 @@ void TfrmFinancijskoKnjizenje::PrikaziERacun(NacinERacuna nacin) {
         o, oib, e.FieldByName("BrojRacuna").AsString(), e.FieldByName("Datum").AsDateTime(),
         nacin == NacinERacuna::Vizualizacija ? QStringList{tablica} : QStringList{}, t, {}, {},
         nacin == NacinERacuna::Vizualizacija, nacin == NacinERacuna::Prilog, nacin == NacinERacuna::XML);
+    napredak.reset();
     if (!poruka.trimmed().isEmpty())
         ShowMessage(poruka);
 }

@@ -13,6 +13,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmPorukaInput.h"
+#include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
@@ -41,6 +42,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1531,6 +1533,28 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
     EXPECT_EQ(seam.lastText(), "Za račun ne postoji vizualizacija.");
     form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Prilog);
     EXPECT_EQ(seam.lastText(), "Za račun ne postoji prilog eRačuna.");
+
+    // A voucher with an e-invoice on its first item: the progress window stands while the
+    // e-invoice is read and goes with the reading, also when the reading fails.
+    const QString stavka =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+             lit(rucna) + ", 1, " + lit(trosak) + ", 10, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoIzlazniERacuni (FinancijskoZaglavljaID, FinancijskoStavkaID, BrojRacuna, "
+        "Datum) VALUES (" +
+        lit(rucna) + ", " + lit(stavka) + ", '7-1-1', '" + g + "-03-01')");
+    const auto napredak = [] {
+        QStringList r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<framework::TfrmProgressKruzni*>(w); p && p->isVisible())
+                r << p->windowTitle() + " | " + p->labPoruka->text();
+        return r;
+    };
+    QStringList vidjeno;
+    QTimer::singleShot(0, [&] { vidjeno = napredak(); });
+    Guard([&] { form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::XML); });
+    EXPECT_EQ(vidjeno, QStringList{"Obrada eRačuna | Uvoz podataka u tijeku..."});
+    EXPECT_TRUE(napredak().isEmpty());
 }
 
 // A finished voucher of a debit-type kind becomes the template of its first account: a first
