@@ -103,7 +103,8 @@ Podaci& podaci() {
 
 void Vrati(ado::TADOConnection& c, const Podaci& x) {
     c.Execute(
-        "DELETE FROM FinancijskoIRA; DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoStavke; "
+        "UPDATE FinancijskoZaglavlja SET StatusID = NULL; DELETE FROM FinancijskoIRA; DELETE FROM "
+        "FakturiranjeFinancijsko; DELETE FROM FinancijskoStavke; "
         "DELETE FROM FinancijskoZaglavlja; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID "
         "FROM StatusiKnjizenja WHERE Oznaka = 'Z') WHERE RadnaOrganizacijaID = '" +
         x.ro + "'");
