@@ -88,7 +88,9 @@ protected:
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(db());
-        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL; DELETE FROM "
+        // Statuses of vouchers left by earlier tests are the administrator's to clear.
+        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        db().Execute("DELETE FROM "
                      "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
                      "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
                      "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
@@ -568,10 +570,12 @@ TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
         "StatusID) VALUES (" +
         lit(ro) + ", " + lit(tem) + ", 51, '" + g + "-02-01', " + lit(statusA) + ")");
-    EXPECT_EQ(
-        broj("SELECT count(*) FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije WHERE ZaglavljeID = " +
-             lit(nova)),
-        0);
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije WHERE "
+                                 "ZaglavljeID = " +
+                                 lit(nova))
+                  .toInt(),
+              0);
 
     // Clearing the status: a colleague without the right "Postavke" is refused, and cannot
     // delete the voucher; a closed voucher still takes its storno mark.
@@ -608,7 +612,7 @@ TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
     EXPECT_EQ(stavke(a), 1);
 
     // The bookkeeper with the right clears it; then the voucher is his to delete.
-    admin::AdministracijaKorisnika(db()).PostaviPravo(uid, "Postavke", true);
+    admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
     EXPECT_NO_THROW(
         korisnik->Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID = " + lit(a)));
     EXPECT_EQ(oznaka(a), "-");
@@ -683,14 +687,14 @@ TEST_F(Knjizenje, DeletingAVoucherSaysWhyItIsRefused) {
         "VALUES (" +
         lit(t) + ", " + lit(obveza) + ", 1)");
     const auto odbij = [&](const char* tablica, const char* kada, const char* poruka) {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QStringLiteral("CREATE OR REPLACE FUNCTION test_odbij() RETURNS trigger LANGUAGE plpgsql "
                            "AS $$ BEGIN RAISE EXCEPTION '%1'; END $$; CREATE TRIGGER test_odbij %2 ON "
                            "%3 FOR EACH ROW EXECUTE FUNCTION test_odbij()")
                 .arg(poruka, kada, tablica));
     };
     const auto pusti = [&](const char* tablica) {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QStringLiteral("DROP TRIGGER test_odbij ON %1; DROP FUNCTION test_odbij()").arg(tablica));
     };
     const struct {
@@ -1025,12 +1029,14 @@ TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
     // The withdrawal cannot be recorded: nothing is reopened.
     QString racun, placanje;
     upareno(racun, placanje);
-    db().Execute("CREATE OR REPLACE FUNCTION test_odveze_ne() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                 "RAISE EXCEPTION 'zadrzano'; END $$; CREATE TRIGGER test_odveze_ne BEFORE INSERT ON "
-                 "FinancijskoOdveze FOR EACH ROW EXECUTE FUNCTION test_odveze_ne()");
+    testsupport::vlasnikVeze(db()).Execute(
+        "CREATE OR REPLACE FUNCTION test_odveze_ne() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'zadrzano'; END $$; CREATE TRIGGER test_odveze_ne BEFORE INSERT ON "
+        "FinancijskoOdveze FOR EACH ROW EXECUTE FUNCTION test_odveze_ne()");
     seam.clear();
     uDnevniku(placanje, &TfrmFinancijskoKnjizenje::btnOtvoriJednuStavku);
-    db().Execute("DROP TRIGGER test_odveze_ne ON FinancijskoOdveze; DROP FUNCTION test_odveze_ne()");
+    testsupport::vlasnikVeze(db()).Execute(
+        "DROP TRIGGER test_odveze_ne ON FinancijskoOdveze; DROP FUNCTION test_odveze_ne()");
     EXPECT_TRUE(seam.lastText().contains("zadrzano")) << seam.lastText().toStdString();
     EXPECT_EQ(otvoreno(racun), "0.0000/0.0000");
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE Stavka1ID IN (" + lit(racun) + ", " +
@@ -1346,7 +1352,7 @@ TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
     EXPECT_EQ(seam.lastText(), "Nemate potrebna prava.");
     EXPECT_EQ(status().left(1), "Z");
     prava << "Postavke";
-    admin::AdministracijaKorisnika(db()).PostaviPravo(uid, "Postavke", true);
+    admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(status().left(1), "-") << seam.lastText().toStdString();
     db().Execute(
