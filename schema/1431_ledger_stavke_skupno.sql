@@ -3,7 +3,7 @@
 -- A new item whose writer gives its open amounts needs nothing of its account row by row; whether
 -- its account is one that is posted to is checked for all the statement's items together. A new
 -- item of a voucher that is posted automatically ("A") or closed ("Z") is refused, as before,
--- unless the transaction that wrote the header adds it; the headers are looked at once each. The
+-- unless the transaction that inserted the header with that status adds it; the headers are looked at once each. The
 -- rules and their messages are those of the ledger's own scripts; this script only moves the work
 -- of an insert from the row to the statement. Changes and deletions keep their per-item checks.
 
@@ -89,15 +89,14 @@ CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane_unos() RETURNS trigger L
 DECLARE
     oznaka text;
 BEGIN
-    -- The header's row version is the writer's own when pg_xact_status reports its
-    -- (sub)transaction in progress; this runs before the summary rewrites the headers.
+    -- Only the transaction that inserted the header as posted or closed adds its items (the
+    -- header's insert left its mark, see FinancijskoZaglavljeOveTransakcije).
     SELECT upper(s.Oznaka::text) INTO oznaka
       FROM (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL) n
       JOIN FinancijskoZaglavlja z ON z.ID = n.ZaglavljeID
       JOIN FinancijskoStatusi s ON s.ID = z.StatusID
      WHERE upper(s.Oznaka::text) IN ('A', 'Z')
-       AND pg_xact_status((((pg_current_xact_id()::text::bigint >> 32) << 32)
-                           + z.xmin::text::bigint)::text::xid8) IS DISTINCT FROM 'in progress'
+       AND NOT FinancijskoZaglavljeOveTransakcije(z.ID)
      ORDER BY upper(s.Oznaka::text) LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'

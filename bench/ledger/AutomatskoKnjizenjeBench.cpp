@@ -102,9 +102,9 @@ Podaci& podaci() {
 }
 
 void Vrati(ado::TADOConnection& c, const Podaci& x) {
-    // Automatically posted vouchers are held by the database: their status goes first.
+    // The posted vouchers' statuses are the administrator's to clear.
+    testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
     c.Execute(
-        "UPDATE FinancijskoZaglavlja SET StatusID = NULL; "
         "DELETE FROM FinancijskoIRA; DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoStavke; "
         "DELETE FROM FinancijskoZaglavlja; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID "
         "FROM StatusiKnjizenja WHERE Oznaka = 'Z') WHERE RadnaOrganizacijaID = '" +
