@@ -92,7 +92,7 @@ CREATE OR REPLACE FUNCTION sp_{N}Zatvori_Stavke(Stavka1ID uuid[], Stavka2ID uuid
 DECLARE
     n integer := COALESCE(cardinality(Stavka1ID), 0);
     poruka text;
-    stavke uuid[];
+    pomaknute uuid[];
     pomakD numeric[];
     pomakP numeric[];
     iks integer[];
@@ -113,20 +113,29 @@ BEGIN
     -- function are item 1's move, then item 2's, pair after pair; each step's open amounts are
     -- the item's own plus every step of the item up to it. With them, what every item moves by
     -- and the mark of every link. Each item and voucher is found by its key.
-    WITH parovi AS MATERIALIZED (
+    WITH stavke AS MATERIALIZED (
         SELECT x.n, x.s1, x.s2, x.dug, x.pot, a.ID IS NOT NULL AS ima1, b.ID IS NOT NULL AS ima2,
-               a.Dugovni AS dugovni1, a.ro AS ro1, b.ro AS ro2,
+               a.Dugovni AS dugovni1, a.ZaglavljeID AS z1, b.ZaglavljeID AS z2,
                a.Opis AS opis1, a.Potrazni AS potrazni1, a.DugovniOtvoren AS dotv1, a.PotrazniOtvoren AS potv1,
                b.Opis AS opis2, b.Dugovni AS dugovni2, b.Potrazni AS potrazni2, b.DugovniOtvoren AS dotv2,
                b.PotrazniOtvoren AS potv2
           FROM (SELECT u.n, u.s1, u.s2, COALESCE(u.d, 0)::numeric(19, 4) AS dug, COALESCE(u.p, 0)::numeric(19, 4) AS pot
                   FROM unnest(Stavka1ID, Stavka2ID, IznosDug, IznosPot) WITH ORDINALITY u(s1, s2, d, p, n)) x
           LEFT JOIN LATERAL (SELECT s.ID, s.Opis, s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren,
-                                    (SELECT z.RadnaOrganizacijaID FROM {P}Zaglavlja z WHERE z.ID = s.ZaglavljeID) AS ro
+                                    s.ZaglavljeID
                                FROM {P}Stavke s WHERE s.ID = x.s1 OFFSET 0) a ON true
           LEFT JOIN LATERAL (SELECT s.ID, s.Opis, s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren,
-                                    (SELECT z.RadnaOrganizacijaID FROM {P}Zaglavlja z WHERE z.ID = s.ZaglavljeID) AS ro
+                                    s.ZaglavljeID
                                FROM {P}Stavke s WHERE s.ID = x.s2 OFFSET 0) b ON true),
+    -- Each voucher of the batch once.
+    zaglavlja AS MATERIALIZED (
+        SELECT z.ID, z.RadnaOrganizacijaID
+          FROM (SELECT DISTINCT v.id FROM (SELECT x.z1 AS id FROM stavke x UNION ALL SELECT x.z2 FROM stavke x) v
+                 WHERE v.id IS NOT NULL) k
+          CROSS JOIN LATERAL (SELECT z.ID, z.RadnaOrganizacijaID FROM {P}Zaglavlja z WHERE z.ID = k.id OFFSET 0) z),
+    parovi AS MATERIALIZED (
+        SELECT x.*, za.RadnaOrganizacijaID AS ro1, zb.RadnaOrganizacijaID AS ro2
+          FROM stavke x LEFT JOIN zaglavlja za ON za.ID = x.z1 LEFT JOIN zaglavlja zb ON zb.ID = x.z2),
     odbijeni AS MATERIALIZED (
         SELECT x.n, 0 AS k,
                CASE WHEN x.s1 IS NULL OR x.s2 IS NULL THEN 'Za zatvaranje trebaju dvije stavke.'
@@ -169,7 +178,7 @@ BEGIN
            (SELECT array_agg(CASE WHEN (COALESCE(x.dugovni1, 0) <> 0 AND x.dug <> 0)
                                        OR (COALESCE(x.dugovni1, 0) = 0 AND x.pot <> 0) THEN 1 ELSE 0 END ORDER BY x.n)
               FROM parovi x)
-      INTO poruka, stavke, pomakD, pomakP, iks;
+      INTO poruka, pomaknute, pomakD, pomakP, iks;
     IF poruka IS NOT NULL THEN
         RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
     END IF;
@@ -177,7 +186,7 @@ BEGIN
     -- Every pair passed: the items move by the sum of their steps, and the links are made.
     UPDATE {P}Stavke s
        SET DugovniOtvoren = COALESCE(s.DugovniOtvoren, 0) + t.d, PotrazniOtvoren = COALESCE(s.PotrazniOtvoren, 0) + t.p
-      FROM unnest(stavke, pomakD, pomakP) t(stavka, d, p)
+      FROM unnest(pomaknute, pomakD, pomakP) t(stavka, d, p)
      WHERE s.ID = t.stavka;
 
     INSERT INTO {P}Veze (ID, Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks)

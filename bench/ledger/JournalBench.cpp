@@ -1,17 +1,18 @@
 // The general-ledger journal: a voucher of 500 items made current in the open journal (its
-// items and sums read), 10,000 invoice items matched against their payments through the
-// database's matching function as the journal's "&Potvrdi" calls it, and one partner's card
-// over a ledger of 1,000,000 items.
+// items and sums read), 10,000 invoice items matched against their payments in one batch of the
+// ledger's matching routine (with the effects of the per-pair function "&Potvrdi" calls), and
+// one partner's card over a ledger of 1,000,000 items.
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
-#include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -180,6 +181,8 @@ BENCHMARK(BM_JournalOpenVoucher)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 void BM_MatchItems(benchmark::State& state) {
     constexpr int n = 10000;
+    const testsupport::ProcesorPosluzitelja posluzitelj(c());
+    double posluziteljMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         c().Execute("DROP TABLE IF EXISTS bench_parovi");
@@ -190,19 +193,17 @@ void BM_MatchItems(benchmark::State& state) {
             QStringLiteral("SELECT racun::text, placanje::text, 100 + i % 900 AS iznos FROM bench_parovi "
                            "ORDER BY i"));
         q.Open();
-        struct Par {
-            QString racun, placanje;
-            rtl::Currency iznos;
-        };
-        std::vector<Par> parovi;
-        for (; !q.Eof(); q.Next())
-            parovi.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsCurrency()});
-        state.ResumeTiming();
+        std::vector<ledger::ParZatvaranja> parovi;
         // The payment (open debit) closes the invoice (open credit): "&Potvrdi" passes the
         // proposed credit-side amount.
-        for (const Par& p : parovi)
-            ledger::knjizenje::ZatvoriStavke(c(), p.placanje, p.racun, {}, p.iznos);
+        for (; !q.Eof(); q.Next())
+            parovi.push_back({q.Fields(1).AsString(), q.Fields(0).AsString(), {}, q.Fields(2).AsCurrency()});
+        const double prije = posluzitelj.ms();
+        state.ResumeTiming();
+        if (ledger::ZatvoriParove(c(), ledger::Financijsko(), parovi) != n)
+            state.SkipWithError("not every pair was matched");
         state.PauseTiming();
+        posluziteljMs += posluzitelj.ms() - prije;
         if (c().ExecuteScalar(
                    "SELECT count(*) FROM FinancijskoStavke s JOIN bench_parovi b ON s.ID IN (b.racun, "
                    "b.placanje) WHERE s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0")
@@ -217,6 +218,7 @@ void BM_MatchItems(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["pairs"] = n;
+    state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MatchItems)->Unit(benchmark::kMillisecond)->Iterations(3);
 
