@@ -236,13 +236,18 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             d.donos[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
         q.Close();
 
-        // Which rate columns have turnover.
+        // Which rate columns have turnover; in the same pass, which amount columns hold anything
+        // but 0 (to cents) in a row of the period: the rows are a part of these, so the others
+        // are 0 in every row and are not read for each row.
         oznaka = QStringLiteral("provjera prometa");
         u = UpitURA{};
         u.sql = QStringLiteral("SELECT ");
         for (int s = Osnovica0; s <= Osnovica5_Usluge; ++s)
             u.sql += (s > Osnovica0 ? QStringLiteral(", ") : QString()) +
                      QStringLiteral("coalesce(sum(U.%1), 0) AS %1").arg(NazivStupca(Stupac(s)));
+        for (int s = 0; s < BrojStupaca; ++s)
+            u.sql += QStringLiteral(", coalesce(bool_or(round(coalesce(U.%1, 0), 2) <> 0), false) AS Ima%1")
+                         .arg(NazivStupca(Stupac(s)));
         u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                                           " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
                                .arg(p);
@@ -253,6 +258,9 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         for (int s = Osnovica0; s <= Osnovica5_Usluge; ++s)
             d.zastavice[s - Osnovica0] =
                 !o.samoKolonePrometa || q.FieldByName(NazivStupca(Stupac(s))).AsCurrency() != rtl::Currency();
+        std::array<bool, BrojStupaca> imaIznos{};
+        for (int s = 0; s < BrojStupaca; ++s)
+            imaIznos[s] = q.FieldByName(QStringLiteral("Ima") + NazivStupca(Stupac(s))).AsBoolean();
         q.Close();
 
         // The rows.
@@ -272,7 +280,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
             " S.ID");
         for (int s = 0; s < BrojStupaca; ++s)
-            u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
+            if (imaIznos[s])
+                u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
         u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                                           " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
                                           " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID"
@@ -308,7 +317,7 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                     *fKod = polje("KupacKodDrzave"), *fID = polje("ID");
         std::array<ado::TField*, BrojStupaca> fIznosi{};
         for (int s = 0; s < BrojStupaca; ++s)
-            fIznosi[s] = &q.FieldByName(NazivStupca(Stupac(s)));
+            fIznosi[s] = imaIznos[s] ? &q.FieldByName(NazivStupca(Stupac(s))) : nullptr;
         for (q.First(); !q.Eof(); q.Next()) {
             RedakURA r;
             r.datumKnjizenja = datumIzBroja(fDatumKnjizenja->AsInteger());
@@ -335,7 +344,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             i.vrstaPoreznogBroja = fVrsta->AsInteger();
             i.oib = fOIB->AsString();
             for (int s = 0; s < BrojStupaca; ++s)
-                r.iznosi[Stupac(s)] = fIznosi[s]->AsCurrency();
+                if (fIznosi[s])
+                    r.iznosi[Stupac(s)] = fIznosi[s]->AsCurrency();
             r.id = fID->AsString();
             d.redovi.push_back(std::move(r));
         }
