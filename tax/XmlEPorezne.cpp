@@ -17,8 +17,14 @@ QString atributi(const XmlRedovi::Atributi& a) {
 } // namespace
 
 QString XmlRedovi::Escape(const QString& tekst) {
-    if (!tekst.contains(QLatin1Char('&')) && !tekst.contains(QLatin1Char('<')) &&
-        !tekst.contains(QLatin1Char('>')))
+    // One pass to see whether anything needs escaping (most values need nothing).
+    bool treba = false;
+    for (const QChar c : tekst)
+        if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            treba = true;
+            break;
+        }
+    if (!treba)
         return tekst;
     QString t = tekst;
     t.replace(QLatin1Char('&'), QLatin1String("&amp;"));

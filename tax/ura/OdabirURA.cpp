@@ -180,18 +180,22 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
     q.CommandTimeout = 250;
     QString oznaka = QStringLiteral("qPlaceno");
     try {
-        // The period's links, once from each item of theirs posted in the period.
+        // The period's links, once from each item of theirs posted in the period. The keys come as
+        // the database's text (they are only compared with one another, and with the rows' keys
+        // read the same way), so no key is rewritten in the braced form for each link.
         UpitURA u;
         const QString strana =
-            QStringLiteral("SELECT V.ID AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
-                           " coalesce(V.Iks, 0) AS Iks, to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, "
-                           "DK.KratkiNaziv, Z.Broj, V.Stavka1ID,"
-                           " V.Stavka2ID, S.ID, U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
-                           " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
-                           " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
-                           " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
-                           " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
-                           " Z.Datum < :DoSljedeci")
+            QStringLiteral(
+                "SELECT V.ID::text AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
+                " coalesce(V.Iks, 0) AS Iks, to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, "
+                "DK.KratkiNaziv, Z.Broj, V.Stavka1ID::text AS Stavka1ID,"
+                " V.Stavka2ID::text AS Stavka2ID, S.ID::text AS ID, U.UkupniIznos FROM %1Veze V JOIN "
+                "%1Stavke S ON V.%2 = S.ID"
+                " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+                " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
+                " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
+                " Z.Datum < :DoSljedeci")
                 .arg(p);
         u.sql = strana.arg(QStringLiteral("Stavka1ID")) + QStringLiteral(" UNION ALL ") +
                 strana.arg(QStringLiteral("Stavka2ID"))
@@ -278,7 +282,7 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
             " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
             " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
-            " S.ID");
+            " S.ID::text AS ID");
         for (int s = 0; s < BrojStupaca; ++s)
             if (imaIznos[s])
                 u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
