@@ -7,6 +7,7 @@
 #include "platform/ado/TField.h"
 
 #include <QSet>
+#include <cstdio>
 #include <utility>
 
 namespace tax::ura {
@@ -67,8 +68,10 @@ void otvori(ado::TADOQuery& q, const UpitURA& u, const QString& oznaka, const Pr
 }
 
 QString datumBezNula(const QDate& d) {
-    return QString::number(d.day()) + QLatin1Char('.') + QString::number(d.month()) + QLatin1Char('.') +
-           QString::number(d.year());
+    // d.m.yyyy, written into one buffer (two of these for every row).
+    char b[24];
+    const int n = std::snprintf(b, sizeof b, "%d.%d.%d", d.day(), d.month(), d.year());
+    return QString::fromLatin1(b, n);
 }
 
 // Dates come as yyyymmdd numbers: no time zone to look up for each value.
