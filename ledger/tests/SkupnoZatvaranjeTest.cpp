@@ -259,3 +259,22 @@ TEST(SkupnoZatvaranje, BatchesOverTheSameItemsInOppositeOrdersDoNotDeadlock) {
             .toInt(),
         0);
 }
+
+// An amount of more decimals than the parameters' four (a client other than the program may pass
+// one) is taken at four decimals by both functions alike: 10.00005 closes 10.0001 (halves away
+// from zero), so the invoice keeps 89.9999 and the payment 109.9999.
+TEST(SkupnoZatvaranje, BothFunctionsTakeAmountsAtFourDecimals) {
+    ado::TADOConnection& c = korisnik();
+    const Nalog a = nalog(c, "2025-11-01"), b = nalog(c, "2025-11-01");
+    c.Execute("SELECT sp_Zatvori_Stavku(" + kljuc(a.stavke[0]) + ", " + kljuc(a.stavke[2]) +
+              ", 0, 10.00005)");
+    c.Execute("SELECT sp_Zatvori_Stavke(ARRAY[" + kljuc(b.stavke[0]) + "]::uuid[], ARRAY[" +
+              kljuc(b.stavke[2]) + "]::uuid[], ARRAY[0], ARRAY[10.00005])");
+    for (const Nalog* n : {&a, &b}) {
+        EXPECT_EQ(otvorenoSvih(c, *n), "89.9999/0.0000 70.0000/0.0000 0.0000/109.9999 -30.0000/0.0000 "
+                                       "0.0000/50.0000 40.0000/0.0000");
+        EXPECT_EQ(
+            skalar(c, "SELECT Iznos2::text FROM FinancijskoVeze WHERE Stavka1ID = " + kljuc(n->stavke[0])),
+            "10.0001");
+    }
+}
