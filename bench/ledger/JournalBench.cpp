@@ -127,9 +127,12 @@ struct Knjiga {
     }
 
     // Items of other partners around the card's partner, up to a ledger of n items.
+    // The bulk of other items is loaded with the item rules off, which only the server's
+    // superuser may do: a fixture of the benchmark, not work of the program's user.
     void puno(int n) {
         const QString g = QString::number(godina);
-        c().Execute(
+        testsupport::connSuperuser().CommandTimeout = 0;
+        testsupport::connSuperuser().Execute(
             QStringLiteral(
                 "SET session_replication_role = replica;"
                 "CREATE TEMP TABLE bench_zaglavlja AS SELECT gen_random_uuid() AS ID, i FROM "
@@ -141,7 +144,8 @@ struct Knjiga {
                 "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
                 "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, '%5', p.ID, 'S-' || z.i "
                 "|| '-' || r, 0, r, 0, r FROM bench_zaglavlja z CROSS JOIN generate_series(1, 50) r JOIN "
-                "bench_partneri p ON p.i = 1 + (z.i * 50 + r) % 2000;"
+                "(SELECT ID, substr(Naziv1, 15)::int AS i FROM PoslovniPartneri WHERE Naziv1 LIKE 'Bench "
+                "partner %') p ON p.i = 1 + (z.i * 50 + r) % 2000;"
                 "SET session_replication_role = origin;"
                 "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
                 .arg(n)
