@@ -120,10 +120,11 @@ struct Knjiga {
                 "'%6'::uuid, "
                 "p.ID, "
                 "'P-' || b.i, 100 + b.i % 900, 0 FROM bench_parovi b JOIN bench_parovi h ON h.i = ((b.i - "
-                "1) / 100) * 100 + 1 JOIN bench_partneri p ON p.i = 1 + b.i % 2000;"
-                "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
+                "1) / 100) * 100 + 1 JOIN bench_partneri p ON p.i = 1 + b.i % 2000;")
                 .arg(n)
                 .arg(ro, ura, bi, g, konto));
+        // The statistics of the new rows: only the tables' owner may gather them.
+        testsupport::connOwner().Execute("ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja");
     }
 
     // Items of other partners around the card's partner, up to a ledger of n items.

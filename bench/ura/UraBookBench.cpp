@@ -55,10 +55,13 @@ INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, 
 INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj) SELECT StavkaID, ID, 1 FROM bench_placanja;
 INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks)
   SELECT Racun, StavkaID, 100, 0, 1 FROM bench_placanja;
-ANALYZE FinancijskoZaglavlja; ANALYZE FinancijskoStavke; ANALYZE FinancijskoURA; ANALYZE FinancijskoVeze;
-ANALYZE PorezneKnjige; ANALYZE FinancijskoDokumentiKnjizenja; ANALYZE PoslovniPartneri;
 )SQL")
                       .replace(":RO", "'" + ro + "'"));
+        // The statistics of the new rows: only the tables' owner may gather them.
+        testsupport::connOwner().Execute(
+            "ANALYZE FinancijskoZaglavlja; ANALYZE FinancijskoStavke; ANALYZE FinancijskoURA; ANALYZE "
+            "FinancijskoVeze; ANALYZE PorezneKnjige; ANALYZE FinancijskoDokumentiKnjizenja; ANALYZE "
+            "PoslovniPartneri");
     }
 };
 
