@@ -59,7 +59,8 @@ QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene);
 // surname without it, pass. Empty when they do.
 QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& prezime);
 
-// One open-item link seen from one of its items posted in the period.
+// One open-item link seen from one of its items posted in the period. The keys (of the link and
+// its items) are the database's text of them, lower case without braces, as the rows' keys.
 struct VezaURA {
     QString vezaID;
     rtl::Currency dugovni; // the amount the link matches
@@ -93,7 +94,7 @@ struct RedakURA {
     QString kupacOIB, kupacKodDrzave;
     IsporuciteljURA isporucitelj;
     IznosiURA iznosi;
-    QString id; // the voucher item
+    QString id; // the voucher item (the database's text of its key)
 };
 
 struct PodaciURA {
