@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 namespace net {
@@ -10,6 +13,10 @@ namespace net {
 namespace {
 
 thread_local bool tlPrekoGranice = false;
+
+// The listening socket of each server set up here, as its socket options saw it.
+std::mutex gUticniceMutex;
+std::map<const httplib::Server*, socket_t> gUticnice;
 
 class OgranicenaRedovnica : public httplib::TaskQueue {
 public:
@@ -60,10 +67,40 @@ void PostaviSlusanje(httplib::Server& server, const PostavkeSlusanja& p) {
     // Only SO_REUSEADDR (a restart binds at once past the old connections' TIME_WAIT), never
     // SO_REUSEPORT: with it a second program on the same port would be let in and the kernel
     // would share the requests between the two.
-    server.set_socket_options([](socket_t sock) {
+    server.set_socket_options([&server](socket_t sock) {
         int da = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &da, sizeof(da));
+        std::lock_guard l(gUticniceMutex);
+        gUticnice[&server] = sock;
     });
+}
+
+void ProsiriRedPrihvata(httplib::Server& server, int port) {
+    socket_t sock = INVALID_SOCKET;
+    {
+        std::lock_guard l(gUticniceMutex);
+        const auto it = gUticnice.find(&server);
+        if (it == gUticnice.end())
+            return;
+        sock = it->second;
+        gUticnice.erase(it);
+    }
+    if (port <= 0 || sock == INVALID_SOCKET)
+        return;
+    // Only the socket that listens on the port bound (a failed bind's socket is closed and its
+    // number may belong to another by now).
+    sockaddr_storage a{};
+    socklen_t n = sizeof a;
+    int slusa = 0;
+    socklen_t m = sizeof slusa;
+    if (getsockname(sock, reinterpret_cast<sockaddr*>(&a), &n) != 0 ||
+        getsockopt(sock, SOL_SOCKET, SO_ACCEPTCONN, &slusa, &m) != 0 || !slusa)
+        return;
+    const int vezan = a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&a)->sin6_port)
+                                              : ntohs(reinterpret_cast<sockaddr_in*>(&a)->sin_port);
+    // listen() again on a listening socket only sets its queue's length.
+    if (vezan == port)
+        ::listen(sock, SOMAXCONN);
 }
 
 bool VezaPrekoGranice() {

@@ -21,6 +21,13 @@ struct PostavkeSlusanja {
 // Sets the task queue, socket options and limits of the server before it binds.
 void PostaviSlusanje(httplib::Server& server, const PostavkeSlusanja& p);
 
+// After the bind: the listening socket's accept queue made long enough for many clients that
+// connect at once (the library listens with a queue of five: under load the kernel drops or
+// resets the connections above it before a thread is free). A connection that finds every
+// thread busy waits in the queue instead. Call after every bind, with the port bound (0 when
+// the bind failed), before listen_after_bind.
+void ProsiriRedPrihvata(httplib::Server& server, int port);
+
 // True on the thread that serves a connection above the cap: its handler refuses it.
 bool VezaPrekoGranice();
 

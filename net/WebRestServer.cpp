@@ -294,6 +294,7 @@ bool TWebServer::StartHttpServer() {
             vezan = s->bind_to_any_port(adresa);
         else if (!s->bind_to_port(adresa, port))
             vezan = -1;
+        net::ProsiriRedPrihvata(*s, vezan);
         // A port that cannot be had (in use, or below 1024 for an ordinary user) is left out;
         // the server listens on the others.
         if (vezan <= 0) {

@@ -254,6 +254,7 @@ struct Slusac {
         errno = 0;
         port = trazeni == 0 ? server.bind_to_any_port(adresa)
                             : (server.bind_to_port(adresa, trazeni) ? trazeni : -1);
+        net::ProsiriRedPrihvata(server, port);
         if (port <= 0) {
             port = 0;
             throw std::runtime_error(errno == EADDRINUSE
