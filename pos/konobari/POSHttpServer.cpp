@@ -8,6 +8,7 @@
 #include "pos/konobari/RacuniKonobara.h"
 #include "pos/konobari/SifarnikKonobara.h"
 #include "pos/konobari/StoloviKonobara.h"
+#include "pos/konobari/UredjajiKonobara.h"
 #include "pos/konobari/ZahtjevKonobara.h"
 
 #include <QLocale>
@@ -156,11 +157,20 @@ struct Slusac {
         };
         const std::string autorizacija = req.get_header_value("Authorization");
         const std::string nositelj = "Bearer ";
-        std::string identifikator;
+        std::string tajna;
         if (autorizacija.compare(0, nositelj.size(), nositelj) == 0)
-            identifikator = autorizacija.substr(nositelj.size());
+            tajna = autorizacija.substr(nositelj.size());
+        const std::string konobar = req.get_header_value("X-Konobar");
+        const TPodaciPOSBlagajne blagajna = PodaciPOSBlagajne();
+        std::optional<UredjajKonobara> uredjaj;
         try {
-            if (!poznatDjelatnik(veza(), identifikator)) {
+            // A paired, active device of this till; and, but for the sign-in check, a waiter
+            // the till serves.
+            uredjaj = UredjajPoTajni(veza(), QString::fromStdString(tajna));
+            if (!uredjaj ||
+                !UredjajBlagajne(*uredjaj, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID,
+                                 blagajna.PosBlagajnaBlagajnaID) ||
+                (req.path != "/api/users" && !poznatDjelatnik(veza(), konobar))) {
                 prigusivac.neuspjeh(kljucevi);
                 res.status = 401;
                 return;
@@ -177,7 +187,9 @@ struct Slusac {
         // A form body has become parameters; it reaches no endpoint as a body.
         if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
             z.tijelo = req.body;
-        z.blagajna = PodaciPOSBlagajne();
+        z.blagajna = blagajna;
+        z.uredjaj = *uredjaj;
+        z.konobar = req.path == "/api/users" ? QString() : QString::fromStdString(konobar);
         z.veza = veza;
         z.zapisiGresku = ZapisiGreskuPOSHttpServera;
         res.status = 200;
@@ -250,7 +262,8 @@ struct Slusac {
         server.Delete(".*", ostale);
         server.Options(".*", ostale);
         const int trazeni = p.Port & 0xFFFF;
-        const std::string adresa = o.adresa.toStdString();
+        const std::string adresa =
+            (p.Adresa.trimmed().isEmpty() ? QStringLiteral("127.0.0.1") : p.Adresa.trimmed()).toStdString();
         errno = 0;
         port = trazeni == 0 ? server.bind_to_any_port(adresa)
                             : (server.bind_to_port(adresa, trazeni) ? trazeni : -1);

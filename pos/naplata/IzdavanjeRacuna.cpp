@@ -281,7 +281,8 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                               " AND POSBlagajnaZaglavljaID = '00000000-0000-0000-0000-000000000000'"
                               " AND StatusTransakcije = 1 AND coalesce(Status, '') NOT IN ('REVERSED', "
                               "'REVERSAL', 'NEISPRAVAN ODGOVOR') AND abs(abs(IznosTransakcije) - abs(" +
-                              shell::BrojZaSQL(QString::number(h.kartice, 'f', 4)) + ")) < 0.005") != 1)
+                              shell::BrojZaSQL(QString::number(h.kartice, 'f', 4).replace('.', ',')) +
+                              ")) < 0.005") != 1)
                 throw GreskaIzdavanjaRacuna(QString::fromUtf8(kKarticnaTransakcijaNeOdgovara));
 
             // The items in line order with their serial numbers and attributes, in one statement.
