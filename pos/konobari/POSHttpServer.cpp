@@ -96,16 +96,29 @@ void isprazniPrirucne() {
     IsprazniPrirucniSifarnik();
 }
 
+// The error log is kept to its last part.
+constexpr qsizetype kNajduziDnevnik = 64 * 1024;
+
 struct Stanje {
     std::mutex m;
     QString poruka;
     QString greske;
+    qsizetype prikazanoDo = 0; // the log up to here has been shown to the cashier
     TPodaciPOSBlagajne blagajna;
 };
 
 Stanje& stanje() {
     static Stanje s;
     return s;
+}
+
+// The entries not shown yet, from now on counted as shown.
+QString noveGreske() {
+    std::lock_guard l(stanje().m);
+    Stanje& s = stanje();
+    const QString nove = s.greske.mid(s.prikazanoDo);
+    s.prikazanoDo = s.greske.size();
+    return nove;
 }
 
 // The listener with its pool, throttle and thread; kept until the program ends.
@@ -231,7 +244,8 @@ struct Slusac {
         }
         v.reset();
         res.set_content(tijelo, "application/json; charset=UTF-8");
-        const QString greske = POSHttpServerGreske();
+        // Each entry of the log is shown once, with the request that made it (or the next).
+        const QString greske = noveGreske();
         if (!greske.isEmpty()) {
             try {
                 uslugeKonobara().PrikaziGresku(QStringLiteral("Greška: ") + greske);
@@ -318,6 +332,7 @@ TPOSHttpServer::TPOSHttpServer(std::function<void(fiskal::TPOSHttpServerParametr
         std::lock_guard l(stanje().m);
         stanje().poruka.clear();
         stanje().greske.clear();
+        stanje().prikazanoDo = 0;
     }
     isprazniPrirucne();
     std::lock_guard l(gSlusacMutex);
@@ -377,7 +392,17 @@ void ZapisiGreskuPOSHttpServera(const QString& prefiks, const QString& poruka) {
                          QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + "] " +
                          prefiks + poruka;
     std::lock_guard l(stanje().m);
-    stanje().greske += unos;
+    Stanje& s = stanje();
+    s.greske += unos;
+    if (s.greske.size() > kNajduziDnevnik) {
+        // The oldest entries go, whole.
+        qsizetype rez =
+            s.greske.indexOf(QStringLiteral("\r\n- [POS_HTTPServer "), s.greske.size() - kNajduziDnevnik);
+        if (rez < 0)
+            rez = s.greske.size() - unos.size();
+        s.greske.remove(0, rez);
+        s.prikazanoDo = qMax<qsizetype>(0, s.prikazanoDo - rez);
+    }
 }
 
 void UgasiPOSHttpServer() {
@@ -391,6 +416,7 @@ void UgasiPOSHttpServer() {
     std::lock_guard l(stanje().m);
     stanje().poruka.clear();
     stanje().greske.clear();
+    stanje().prikazanoDo = 0;
     stanje().blagajna = {};
 }
 

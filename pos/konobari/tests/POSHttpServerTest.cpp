@@ -179,7 +179,7 @@ TEST_F(PosluziteljKonobara, OversizeBodyIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja).toInt(), 0);
 }
 
-TEST_F(PosluziteljKonobara, MalformedBodyIs400AndTheLogIsShownWithEveryLaterRequest) {
+TEST_F(PosluziteljKonobara, MalformedBodyIs400AndEachLoggedErrorIsShownOnce) {
     for (const char* tijelo : {"{\"Stol\": \"1\", ", "[1, 2]", "\"tekst\""}) {
         auto r = klijent().Post("/api/sendracun", tijelo, "application/json");
         ASSERT_TRUE(r);
@@ -190,15 +190,28 @@ TEST_F(PosluziteljKonobara, MalformedBodyIs400AndTheLogIsShownWithEveryLaterRequ
     EXPECT_EQ(log.count("- [POS_HTTPServer "), 3);
     EXPECT_EQ(log.count("] Greška prilikom slanja podataka: "), 3);
     EXPECT_TRUE(log.startsWith("\r\n- [POS_HTTPServer ")) << log.toStdString();
-    // A good request after them still shows the whole log.
-    EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
-    ASSERT_EQ(prikazano.size(), 4);
-    EXPECT_EQ(prikazano.last(), "Greška: " + log);
+    // One box per error, with the request that made it; good requests after them show nothing.
+    ASSERT_EQ(prikazano.size(), 3);
+    QString spojeno;
+    for (const QString& p : prikazano) {
+        EXPECT_TRUE(p.startsWith("Greška: \r\n- [POS_HTTPServer ")) << p.toStdString();
+        EXPECT_EQ(p.count("- [POS_HTTPServer "), 1) << p.toStdString();
+        spojeno += p.mid(QString("Greška: ").size());
+    }
+    EXPECT_EQ(spojeno, log);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
+    EXPECT_EQ(prikazano.size(), 3);
+    // A log of many errors keeps its last part only.
+    for (int i = 0; i < 2000; ++i)
+        pos::konobari::ZapisiGreskuPOSHttpServera("Test: ", QString(100, QLatin1Char('x')));
+    EXPECT_LE(pos::konobari::POSHttpServerGreske().size(), 64 * 1024);
+    EXPECT_TRUE(pos::konobari::POSHttpServerGreske().startsWith("\r\n- [POS_HTTPServer "));
     // A new start clears it.
     pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri&) {});
     EXPECT_EQ(pos::konobari::POSHttpServerGreske(), "");
     get("/api/users?id=11");
-    EXPECT_EQ(prikazano.size(), 4);
+    EXPECT_EQ(prikazano.size(), 3);
 }
 
 TEST_F(PosluziteljKonobara, ConnectionsAboveTheCapAreRefusedAtOnce) {
