@@ -120,8 +120,10 @@ struct TWebServer::Impl {
         if (p.ApiImeKorisnika.isEmpty() || p.ApiLozinkaKorisnika.isEmpty() || !s)
             return nullptr;
         const QString ime = rest::Tekst(tijelo, "email");
-        const std::vector<std::string> kljucevi{"adresa:" + klijent,
-                                                "korisnik:" + ime.toLower().toStdString()};
+        // Counted by the address, and by the name only together with the address: nobody
+        // elsewhere can lock the API user out by failing under his name.
+        const std::vector<std::string> kljucevi{"adresa:" + klijent, "adresa+korisnik:" + klijent + "|" +
+                                                                         ime.toLower().toStdString()};
         if (!prigusivac.dopusteno(kljucevi, o.neuspjelihPrijava,
                                   std::chrono::seconds(o.prozorPrijavaSekundi)))
             return Json{{"code", "429"}};
