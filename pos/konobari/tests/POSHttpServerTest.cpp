@@ -8,6 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using konobaritest::Json;
@@ -231,6 +235,44 @@ TEST_F(PosluziteljKonobara, ConnectionsAboveTheCapAreRefusedAtOnce) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 503);
     EXPECT_EQ(r->body, "");
+}
+
+TEST_F(PosluziteljKonobara, ClientsThatTrickleTheirRequestsDoNotHoldTheThreads) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.dretve = 2;
+    o.rokCitanja = 1;
+    o.rokZahtjeva = 2;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    // Two clients take both threads and send their request a byte every 400 ms for 12 s: each
+    // byte comes within the read time-out, the request never ends.
+    std::atomic<bool> kraj{false};
+    std::vector<std::thread> kapanje;
+    for (int i = 0; i < 2; ++i)
+        kapanje.emplace_back([&kraj] {
+            Uticnica u(pos::konobari::POSHttpServerPort());
+            const std::string zahtjev =
+                "GET /api/users?id=11 HTTP/1.1\r\nHost: x\r\nX-Dugo: " + std::string(100, 'a');
+            for (size_t k = 0; k < 30 && !kraj && k < zahtjev.size(); ++k) {
+                if (::send(u.fd, zahtjev.data() + k, 1, MSG_NOSIGNAL) != 1)
+                    return; // shut by the server
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A device's request is answered once the deadline has shut them, long before they end.
+    auto k = klijent();
+    k.set_read_timeout(8);
+    const auto pocetak = std::chrono::steady_clock::now();
+    auto r = k.Get("/api/users?id=11");
+    const auto trajanje = std::chrono::steady_clock::now() - pocetak;
+    kraj = true;
+    for (auto& t : kapanje)
+        t.join();
+    ASSERT_TRUE(r) << "no answer while two clients trickle";
+    EXPECT_EQ(r->status, 200);
+    EXPECT_LT(trajanje, std::chrono::seconds(8));
 }
 
 TEST_F(PosluziteljKonobara, ASecondStartKeepsTheListenerAndATakenPortLeavesItInactive) {
