@@ -25,6 +25,7 @@ TStranicaUredjajaKonobara::TStranicaUredjajaKonobara(QWidget* parent) : QWidget(
     l->addWidget(labUputa);
     lbUredjaji = new QListWidget(this);
     lbUredjaji->setObjectName(QStringLiteral("lbUredjaji"));
+    lbUredjaji->setMaximumHeight(200);
     l->addWidget(lbUredjaji);
     auto* f = new QFormLayout;
     edNazivUredjaja = new QLineEdit(this);
@@ -45,6 +46,7 @@ TStranicaUredjajaKonobara::TStranicaUredjajaKonobara(QWidget* parent) : QWidget(
     g->addWidget(btnOpozoviUredjaj);
     g->addStretch();
     l->addLayout(g);
+    l->addStretch();
     connect(btnUpariUredjaj, &QPushButton::clicked, this, [this] { btnUpariUredjajClick(); });
     connect(btnOpozoviUredjaj, &QPushButton::clicked, this, [this] { btnOpozoviUredjajClick(); });
     setEnabled(false);

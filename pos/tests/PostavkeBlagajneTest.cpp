@@ -19,6 +19,7 @@
 #include "shell/frmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
@@ -285,6 +286,8 @@ TEST_F(PostavkeForme, TheTillWindowPairsAWaitersDeviceAndRevokesIt) {
     EXPECT_TRUE(seam.lastText().contains(tajna));
     ASSERT_EQ(s.lbUredjaji->count(), 1);
     EXPECT_EQ(s.lbUredjaji->item(0)->text(), "Mobitel Ana");
+    f.pcUnos->setCurrentIndex(f.pcUnos->indexOf(f.Stranica("Uređaji konobara")));
+    testsupport::SlikaProzora(f, "pos-uredjaji-konobara-uparen.png");
     // The secret names the device of this till, its unit and entity.
     const auto u = konobari::UredjajPoTajni(p.c, tajna);
     ASSERT_TRUE(u.has_value());

@@ -381,6 +381,9 @@ public:
         o_.lIdentifier = QStringLiteral("000");
         o_.lMessage.clear();
         zahtjev_ = poruka.split(QLatin1Char('|'));
+        // A card transaction is paid only by an approval of what it asked; the settings page's
+        // raw messages pay nothing and are shown as the terminal answers them.
+        provjeriOdobrenje_ = akcija == QLatin1String("Transaction");
         try {
             if (akcija == QLatin1String("Transaction") && dnevnik)
                 dnevnik->Zapocni();
@@ -456,7 +459,8 @@ private:
             o_.InvoiceNumber = r.broj("InvoiceNumber");
             o_.TransactionStatus = r.broj("TransactionStatus");
             o_.lIdentifier = vrsta;
-            const QString razlika = o_.TransactionStatus == 1 ? neslaganje(r) : QString();
+            const QString razlika =
+                provjeriOdobrenje_ && o_.TransactionStatus == 1 ? neslaganje(r) : QString();
             if (!razlika.isEmpty()) {
                 // An approval of something else than was asked pays nothing; the terminal is
                 // told to reject it.
@@ -506,6 +510,7 @@ private:
     bool trag_;
     int vrijeme_;
     QStringList zahtjev_; // the fields of the request sent
+    bool provjeriOdobrenje_ = false;
 };
 
 } // namespace
