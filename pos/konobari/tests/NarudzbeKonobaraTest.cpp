@@ -283,12 +283,17 @@ TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
 }
 
 TEST_F(NarudzbeKonobara, TheTillsPriceCountsAndABadQuantityOrDiscountRefusesTheWholeOrder) {
-    // A coffee of 1,80 sent at 0,01 is sold at 1,80.
+    // A coffee of 1,80 sent at 0,01 is sold at 1,80, and the order naming another waiter is the
+    // signed-in waiter's.
     EXPECT_EQ(
         post("/api/sendracun",
-             Json{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", Json::array({linija("101", 1, 0.01)})}}),
+             Json{{"Stol", "1"}, {"Operater", "22"}, {"Stavke", Json::array({linija("101", 1, 0.01)})}}),
         (Json{{"status", "ok"}}));
     EXPECT_EQ(linije(1), QStringList{"1|101|1.00|1.80|<null>|1|1"});
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja +
+                     " WHERE Pozicija = 1 AND FakturiraID = " + postest::g(b.djelatnik))
+                  .toInt(),
+              1);
     const auto sPopustom = [](double kolicina, double popust) {
         Json l = linija("101", kolicina, 1.8);
         l["Popust"] = popust;
