@@ -322,20 +322,23 @@ TEST_F(NarudzbeKonobara, TheTillsPriceCountsAndABadQuantityOrDiscountRefusesTheW
         EXPECT_EQ(r->status, 400);
         EXPECT_TRUE(linije(2).isEmpty());
     }
-    // A discount needs the sale screen's right of the till's user.
+    // A discount needs the sale screen's right of the till's user; the rights are set as the
+    // administrator sets them (over the cluster's own connection: a program user cannot).
     const QString korisnik = testsupport::suiteParams().User;
-    c.Execute(
-        "INSERT INTO Prava (UserID) SELECT uid FROM sysusers WHERE login = '" + korisnik +
-        "' AND NOT EXISTS (SELECT 1 FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = '" +
-        korisnik + "')");
-    c.Execute("UPDATE Prava SET POSNeDozvoliUnosPopusta = 1 WHERE UserID = (SELECT uid FROM sysusers WHERE "
-              "login = '" +
-              korisnik + "')");
+    ado::TADOConnection administrator;
+    administrator.Open(testsupport::clusterParams(testsupport::suiteDatabaseName()));
+    administrator.Execute("INSERT INTO Prava (UserID) SELECT uid FROM sysusers WHERE login = '" + korisnik +
+                          "' AND NOT EXISTS (SELECT 1 FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE "
+                          "u.login = '" +
+                          korisnik + "')");
+    administrator.Execute("UPDATE Prava SET POSNeDozvoliUnosPopusta = 1 WHERE UserID = (SELECT uid FROM "
+                          "sysusers WHERE login = '" +
+                          korisnik + "')");
     auto r = klijent().Post(
         "/api/sendracun",
         Json{{"Stol", "2"}, {"Operater", "11"}, {"Stavke", Json::array({sPopustom(1, 10)})}}.dump(),
         "application/json");
-    c.Execute("UPDATE Prava SET POSNeDozvoliUnosPopusta = 0");
+    administrator.Execute("UPDATE Prava SET POSNeDozvoliUnosPopusta = 0");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 400);
     EXPECT_TRUE(linije(2).isEmpty());
