@@ -284,3 +284,14 @@ function(welmo_tests_in_folder prefix)
     welmo_test(${prefix}_${stem} SOURCES ${file} LIBS ${ARG_LIBS} DATABASE ${slow})
   endforeach()
 endfunction()
+
+# welmo_test_role(<role> <suite> ...): the suites play a program user other than the default
+# one (testsupport's connMain and suiteParams connect as it). Roles: "tajne", a program user
+# whose work needs the stored credentials of outside services (fiscalizing, e-mail, the web
+# services, e-invoice intermediaries, card terminals), a member of welmo_tajne as well;
+# "vlasnik", the database owner, the program's administrator (what the program offers "dbo" only).
+function(welmo_test_role role)
+  foreach(suite IN LISTS ARGN)
+    set_property(TEST ${suite} APPEND PROPERTY ENVIRONMENT "WELMO_TEST_ULOGA=${role}")
+  endforeach()
+endfunction()

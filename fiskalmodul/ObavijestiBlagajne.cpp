@@ -1,6 +1,7 @@
 #include "fiskalmodul/ObavijestiBlagajne.h"
 
 #include "fiskalmodul/FiskalnePomocne.h"
+#include "funkcije/RadneTablice.h"
 #include "net/ApiWelmoWebConnectionThread.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -15,12 +16,17 @@ bool PostojiTablicaObavijesti(ado::TADOConnection& veza) {
 }
 
 void KreirajTablicuObavijesti(ado::TADOConnection& veza) {
-    Izvrsi(veza, "CREATE TABLE IF NOT EXISTS _tempWelmoNotifs (ID uuid NOT NULL DEFAULT gen_random_uuid()"
-                 " CONSTRAINT PK_tempWelmoNotifs PRIMARY KEY, Naslov citext, Datum timestamp, ROID uuid)");
+    // Two tills may make it at once: the one that comes second finds it made.
+    try {
+        funkcije::KreirajRadnuTablicu(veza, funkcije::izgled::ObavijestiBlagajne, "_tempWelmoNotifs");
+    } catch (const std::exception&) {
+        if (!PostojiTablicaObavijesti(veza))
+            throw;
+    }
 }
 
 void ObrisiTablicuObavijesti(ado::TADOConnection& veza) {
-    Izvrsi(veza, "DROP TABLE IF EXISTS _tempWelmoNotifs");
+    funkcije::ObrisiRadnuTablicu(veza, "_tempWelmoNotifs");
 }
 
 void DodajObavijest(ado::TADOConnection& veza, const QString& ro, const QString& naslov) {

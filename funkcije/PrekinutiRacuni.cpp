@@ -1,4 +1,5 @@
 #include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/RadneTablice.h"
 
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
@@ -43,8 +44,7 @@ QStringList TabliceSPrefiksom(ado::TADOConnection& conn, const QString& prefiks)
 void ObrisiSet(ado::TADOConnection& conn, const QString& zaglavlje) {
     for (const QString& dio : kDijeloviZaBrisanje) {
         try {
-            conn.Execute("DROP TABLE IF EXISTS " +
-                         QString(zaglavlje).replace(kZaglavlja, dio, Qt::CaseInsensitive));
+            ObrisiRadnuTablicu(conn, QString(zaglavlje).replace(kZaglavlja, dio, Qt::CaseInsensitive));
         } catch (const std::exception&) {
         }
     }
@@ -233,7 +233,7 @@ bool ObrisiSiroceTempTablice(ado::TADOConnection& conn, const QString& Naziv) {
             for (const QString& t :
                  TabliceSPrefiksom(conn, QString(Naziv).replace(kZaglavlja, dio, Qt::CaseInsensitive)))
                 if (JeNazivTempTablice(t))
-                    conn.Execute("DROP TABLE IF EXISTS " + t);
+                    ObrisiRadnuTablicu(conn, t);
         return true;
     } catch (const std::exception& e) {
         PorukaGreske("Greška u dohvatu POS orphan temp tablica.\r\n" + TekstGreske(e));

@@ -1,5 +1,7 @@
 #include "funkcije/Tablice.h"
 
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/RadneTablice.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -58,16 +60,26 @@ QString Podatak(ado::TADOConnection& conn, const QString& Tablica, const QString
     if (!KljucnaKolona.isEmpty() && DajTipKolone(conn, Tablica, KljucnaKolona) == "ftGuid" &&
         (VrijednostKljuca.trimmed().isEmpty() || !JeGuid(VrijednostKljuca)))
         return {}; // an empty text (or any other non-GUID) names no row of a GUID key
-    const QString stupci = jednaKolona ? Kolona : QStringLiteral("*");
-    QString sql = "SELECT " + stupci + " FROM " + Tablica;
-    if (KljucnaKolona.isEmpty())
-        sql += " LIMIT 1";
-    else
-        sql += " WHERE " + KljucnaKolona + " = " + rtl::QuotedStr(VrijednostKljuca) + " LIMIT 1";
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(sql);
     try {
+        QString stupci = jednaKolona ? Kolona : QStringLiteral("*");
+        // A table with stored credentials: the whole row of the columns this user may read.
+        if (!jednaKolona &&
+            conn.ExecuteScalar("SELECT has_table_privilege(" + rtl::QuotedStr(Tablica) + ", 'SELECT')::int")
+                    .toInt() == 0)
+            stupci = conn.ExecuteScalar("SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum) FROM "
+                                        "pg_attribute WHERE attrelid = " +
+                                        rtl::QuotedStr(Tablica) +
+                                        "::regclass AND attnum > 0 AND NOT attisdropped AND "
+                                        "has_column_privilege(attrelid, attnum, 'SELECT')")
+                         .toString();
+        QString sql = "SELECT " + stupci + " FROM " + Tablica;
+        if (KljucnaKolona.isEmpty())
+            sql += " LIMIT 1";
+        else
+            sql += " WHERE " + KljucnaKolona + " = " + rtl::QuotedStr(VrijednostKljuca) + " LIMIT 1";
+        q.SQL.SetText(sql);
         q.Open();
         if (q.Eof())
             return {};
@@ -289,7 +301,13 @@ bool ObrisiTablicu(ado::TADOConnection& conn, const QString& Tablica) {
         return false;
     if (JeNaziv(Tablica)) {
         try {
-            conn.Execute("DROP TABLE " + Tablica);
+            // The shared work tables are the owner's: its routine drops them for every user.
+            if (JeNazivTempTablice(Tablica) ||
+                Tablica.compare("_tempERacunPretinacZaglavlja", Qt::CaseInsensitive) == 0 ||
+                Tablica.compare("_tempWelmoNotifs", Qt::CaseInsensitive) == 0)
+                ObrisiRadnuTablicu(conn, Tablica);
+            else
+                conn.Execute("DROP TABLE " + Tablica);
         } catch (const std::exception&) {
         }
     }

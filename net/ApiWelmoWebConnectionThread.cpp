@@ -366,7 +366,7 @@ std::optional<JsonObjekt> izvrsiWebApi(WebApiPoziv& c) {
     if (op == "checkwelmoposlovnisubjektidatabases") {
         ado::TADOQuery q;
         q.SetConnection(&vezaWebApi());
-        q.SQL.SetText("SELECT * FROM PostavkeOpce LIMIT 1");
+        q.SQL.SetText("SELECT * FROM RetciZaKorisnika(NULL::PostavkeOpce) LIMIT 1");
         q.Open();
         if (q.Eof())
             return std::nullopt;

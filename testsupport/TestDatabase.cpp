@@ -7,9 +7,20 @@
 
 namespace testsupport {
 
+// The same names and passwords stand in testcluster.sh, which makes these roles.
+const char* const kOwnerName = "welmo_vlasnik_testova";
+const char* const kOwnerPassword = "Vlasnik-Testova-1";
+const char* const kProgramUserName = "welmo_korisnik_testova";
+const char* const kProgramUserPassword = "Korisnik-Testova-1";
+const char* const kSecretsUserName = "welmo_tajnik_testova";
+const char* const kSecretsUserPassword = "Tajnik-Testova-1";
+
 namespace {
 
 std::unique_ptr<ado::TADOConnection> suiteConn;
+std::unique_ptr<ado::TADOConnection> ownerConn;
+std::unique_ptr<ado::TADOConnection> secretsConn;
+std::unique_ptr<ado::TADOConnection> superConn;
 bool suiteCreated = false;
 QStringList suiteRoles;
 
@@ -20,13 +31,7 @@ QString sqlText(const QString& text) {
     return '\'' + QString(text).replace('\'', "''") + '\'';
 }
 
-} // namespace
-
-bool haveTestCluster() {
-    return !qEnvironmentVariableIsEmpty("WELMO_TEST_PGHOST");
-}
-
-ado::ConnectionParams clusterParams(const QString& database) {
+ado::ConnectionParams clusterLogin(const QString& user, const QString& password, const QString& database) {
     if (!haveTestCluster())
         throw std::runtime_error("WELMO_TEST_PGHOST is not set: run this suite through ctest");
     ado::ConnectionParams p;
@@ -34,10 +39,42 @@ ado::ConnectionParams clusterParams(const QString& database) {
     p.Port = qEnvironmentVariableIntValue("WELMO_TEST_PGPORT");
     if (p.Port == 0)
         p.Port = 5432;
-    p.User = "postgres";
+    p.User = user;
+    p.Password = password;
     p.Database = database;
     p.ApplicationName = "welmo-test";
     return p;
+}
+
+void createSuiteDatabase() {
+    if (suiteCreated)
+        return;
+    ado::TADOConnection admin;
+    admin.Open(superuserParams());
+    admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
+    admin.Execute(QString("CREATE DATABASE %1 TEMPLATE kwbaza_template OWNER %2")
+                      .arg(sqlIdent(suiteDatabaseName()), sqlIdent(kOwnerName)));
+    suiteCreated = true;
+}
+
+ado::TADOConnection& kept(std::unique_ptr<ado::TADOConnection>& conn, const ado::ConnectionParams& p) {
+    if (!conn) {
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        conn = std::move(c);
+    }
+    return *conn;
+}
+
+} // namespace
+
+bool haveTestCluster() {
+    return !qEnvironmentVariableIsEmpty("WELMO_TEST_PGHOST");
+}
+
+ado::ConnectionParams superuserParams(const QString& database) {
+    // The cluster's superuser logs in over the socket as the system user running the tests.
+    return clusterLogin("postgres", QString(), database);
 }
 
 QString suiteDatabaseName() {
@@ -49,24 +86,23 @@ QString suiteDatabaseName() {
 }
 
 ado::ConnectionParams suiteParams() {
-    if (!suiteCreated) {
-        ado::TADOConnection admin;
-        admin.Open(clusterParams());
-        admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
-        admin.Execute(
-            QString("CREATE DATABASE %1 TEMPLATE kwbaza_template").arg(sqlIdent(suiteDatabaseName())));
-        suiteCreated = true;
-    }
-    return clusterParams(suiteDatabaseName());
+    // A suite that plays the user whose work needs the credentials says so (welmo_test_role).
+    const QString uloga = qEnvironmentVariable("WELMO_TEST_ULOGA");
+    if (uloga == QLatin1String("tajne"))
+        return secretsParams();
+    if (uloga == QLatin1String("vlasnik"))
+        return ownerParams();
+    createSuiteDatabase();
+    return clusterLogin(kProgramUserName, kProgramUserPassword, suiteDatabaseName());
+}
+
+ado::ConnectionParams ownerParams() {
+    createSuiteDatabase();
+    return clusterLogin(kOwnerName, kOwnerPassword, suiteDatabaseName());
 }
 
 ado::TADOConnection& connMain() {
-    if (!suiteConn) {
-        auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(suiteParams());
-        suiteConn = std::move(c);
-    }
-    return *suiteConn;
+    return kept(suiteConn, suiteParams());
 }
 
 std::unique_ptr<ado::TADOConnection> newConnection() {
@@ -75,9 +111,35 @@ std::unique_ptr<ado::TADOConnection> newConnection() {
     return c;
 }
 
+ado::ConnectionParams secretsParams() {
+    createSuiteDatabase();
+    return clusterLogin(kSecretsUserName, kSecretsUserPassword, suiteDatabaseName());
+}
+
+ado::TADOConnection& connTajne() {
+    return kept(secretsConn, secretsParams());
+}
+
+ado::TADOConnection& connOwner() {
+    return kept(ownerConn, ownerParams());
+}
+
+ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn) {
+    const ado::ConnectionParams& p = conn.Params();
+    if (suiteCreated && (p.User == kProgramUserName || p.User == kSecretsUserName) &&
+        p.Database == suiteDatabaseName())
+        return connOwner();
+    return conn;
+}
+
+ado::TADOConnection& connSuperuser() {
+    createSuiteDatabase();
+    return kept(superConn, superuserParams(suiteDatabaseName()));
+}
+
 void createLoginRole(const QString& name, const QString& password) {
     ado::TADOConnection admin;
-    admin.Open(clusterParams());
+    admin.Open(superuserParams());
     admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
     admin.Execute(QString("CREATE ROLE %1 LOGIN PASSWORD %2").arg(sqlIdent(name), sqlText(password)));
     suiteRoles.append(name);
@@ -85,10 +147,10 @@ void createLoginRole(const QString& name, const QString& password) {
 
 void kreirajKorisnikaPrograma(const QString& name, const QString& password) {
     ado::TADOConnection admin;
-    admin.Open(clusterParams());
+    admin.Open(superuserParams());
     admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
     suiteRoles.append(name);
-    connMain().Execute(QString("SELECT KreirajKorisnika(%1, %2)").arg(sqlText(name), sqlText(password)));
+    connOwner().Execute(QString("SELECT KreirajKorisnika(%1, %2)").arg(sqlText(name), sqlText(password)));
 }
 
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
@@ -100,11 +162,14 @@ void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
 
 void dropSuiteObjects() {
     suiteConn.reset();
+    ownerConn.reset();
+    secretsConn.reset();
+    superConn.reset();
     if (!suiteCreated && suiteRoles.isEmpty())
         return;
     try {
         ado::TADOConnection admin;
-        admin.Open(clusterParams());
+        admin.Open(superuserParams());
         if (suiteCreated)
             admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()) + " WITH (FORCE)");
         for (const QString& role : suiteRoles)

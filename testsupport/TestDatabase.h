@@ -2,24 +2,63 @@
 
 #include "platform/ado/TADOConnection.h"
 
+#include <QString>
+#include <memory>
+
 namespace testsupport {
 
 // True when the suite runs with the test cluster (a DATABASE suite under CTest).
 bool haveTestCluster();
 
-// Connection parameters of the test cluster's superuser for the given database.
-ado::ConnectionParams clusterParams(const QString& database = "postgres");
+// The people of a test cluster, made once with its template database (testcluster.sh): the
+// database owner, who is the program's first administrator (a plain login, no CREATEROLE), and
+// the program user of the tests, made by the owner with KreirajKorisnika (a member of
+// welmo_program and nothing more); and a second program user whose work needs the stored
+// credentials of outside services (fiscalizing, e-mail, the web services): a member of
+// welmo_tajne as well, as the owner makes one.
+extern const char* const kOwnerName;
+extern const char* const kOwnerPassword;
+extern const char* const kProgramUserName;
+extern const char* const kProgramUserPassword;
+extern const char* const kSecretsUserName;
+extern const char* const kSecretsUserPassword;
 
-// The suite's own database, created from the template on first use and dropped when the
-// suite ends. Every suite gets a fresh one, so suites never see each other's rows.
+// Connection parameters of the test cluster's superuser for the given database (cluster
+// set-up, backup and restore, login roles, the hostile tests).
+ado::ConnectionParams superuserParams(const QString& database = "postgres");
+
+// The suite's own database, created from the template on first use (owned by the owner) and
+// dropped when the suite ends. Every suite gets a fresh one, so suites never see each other's
+// rows. suiteParams() connects as the tests' program user (the one who may read the
+// credentials in a suite that names that role: welmo_test_role in CMake); ownerParams() as the
+// owner.
 QString suiteDatabaseName();
 ado::ConnectionParams suiteParams();
+ado::ConnectionParams ownerParams();
 
-// A connection to the suite's database, opened on first use and kept for the suite.
+// The connection of the tests' program user to the suite's database, opened on first use and
+// kept for the suite: what a clerk or a cashier does in the program.
 ado::TADOConnection& connMain();
 
-// Opens a further connection to the suite's database (for concurrency tests).
+// Opens a further connection of the program user (for concurrency tests).
 std::unique_ptr<ado::TADOConnection> newConnection();
+
+// The connection of the program user who may read the stored credentials, kept for the suite.
+ado::ConnectionParams secretsParams();
+ado::TADOConnection& connTajne();
+
+// The owner's connection to the suite's database, kept for the suite: the administrator's work
+// (users, their rights, the schema) and fixtures only the owner may write.
+ado::TADOConnection& connOwner();
+
+// For a test's own fixture objects (tables, functions, views, triggers a test makes for itself,
+// which the program never makes): the owner's connection when `conn` is the tests' program
+// user on the suite's database, else `conn` itself.
+ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn);
+
+// The superuser's connection to the suite's database, kept for the suite: only for tests that
+// play the server's superuser.
+ado::TADOConnection& connSuperuser();
 
 // Creates a login role with a password on the test cluster (for login tests); the role
 // is dropped again when the suite ends.

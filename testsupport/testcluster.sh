@@ -20,8 +20,27 @@ case "$cmd" in
 synchronous_commit = off
 full_page_writes = off"
     pg_cluster_start "$dir"
-    pg_psql "$dir" "$port" postgres -c "$(pg_create_database_sql kwbaza_template)"
-    "$tool" --host "$dir/socket" --port "$port" --user postgres --dbname kwbaza_template >"$dir/schema.log" || {
+    # As an installation is made (scripts/run): the first administrator owns the database and
+    # the scripts run as the owner; then the owner makes the program user the tests act as
+    # (KreirajKorisnika), and a second one whose work needs the stored credentials of outside
+    # services (a member of welmo_tajne, as the owner makes one). Every suite's database is a copy of this template, owned by the same
+    # owner. The names and passwords stand in TestDatabase.cpp too.
+    owner=welmo_vlasnik_testova
+    owner_password=Vlasnik-Testova-1
+    user=welmo_korisnik_testova
+    user_password=Korisnik-Testova-1
+    secrets_user=welmo_tajnik_testova
+    secrets_password=Tajnik-Testova-1
+    WELMO_ADMIN_PASSWORD="$owner_password" "$tool" --host "$dir/socket" --port "$port" --user postgres \
+      --create-admin "$owner" >"$dir/schema.log" || { cat "$dir/schema.log" >&2; exit 1; }
+    pg_psql "$dir" "$port" postgres -c "$(pg_create_database_sql kwbaza_template "$owner")"
+    "$tool" --host "$dir/socket" --port "$port" --user postgres --dbname kwbaza_template --as-owner \
+      >>"$dir/schema.log" || { cat "$dir/schema.log" >&2; exit 1; }
+    PGPASSWORD="$owner_password" psql -X -q -v ON_ERROR_STOP=1 -h "$dir/socket" -p "$port" -U "$owner" \
+      -d kwbaza_template -v ime="$user" -v lozinka="$user_password" -v tajnik="$secrets_user" \
+      -v lozinka_tajnika="$secrets_password" <<<"SELECT KreirajKorisnika(:'ime', :'lozinka');
+SELECT KreirajKorisnika(:'tajnik', :'lozinka_tajnika');
+GRANT welmo_tajne TO :\"tajnik\";" >>"$dir/schema.log" || {
       cat "$dir/schema.log" >&2; exit 1; }
     echo "test cluster ready in $dir"
     ;;

@@ -43,9 +43,9 @@ void slika(QWidget& w, const QString& ime) {
 TEST(AdministracijaForme, BackupFolderAndSettingsAreSavedOnlyWhenValid) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
-    db().Execute("DELETE FROM PostavkeBackup");
+    testsupport::connOwner().Execute("DELETE FROM PostavkeBackup");
     testsupport::ScriptedDialogs dijalozi;
-    TfrmPostavkeOpce f(nullptr, db());
+    TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
     // "&Dodaj": a count that is no number keeps the dialog open and saves nothing.
     dijalozi.onShownDialog([](QDialog& d) {
         auto& b = dynamic_cast<TfrmPostavkeBackup&>(d);
@@ -53,7 +53,7 @@ TEST(AdministracijaForme, BackupFolderAndSettingsAreSavedOnlyWhenValid) {
         b.edtBroj->setText("x");
         b.btnPotvrdiClick();
         EXPECT_FALSE(b.isHidden());
-        EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeBackup").toInt(), 0);
+        EXPECT_EQ(testsupport::connOwner().ExecuteScalar("SELECT count(*) FROM PostavkeBackup").toInt(), 0);
         b.edtBroj->setText("4");
         b.cbAutomatski->setChecked(true);
         b.btnPotvrdiClick();
@@ -68,14 +68,15 @@ TEST(AdministracijaForme, BackupFolderAndSettingsAreSavedOnlyWhenValid) {
     dijalozi.allowUnscriptedNotices(true);
     f.btnPotvrdi->click();
     EXPECT_TRUE(dijalozi.lastText().contains("mora biti cijeli broj")) << dijalozi.lastText().toStdString();
-    EXPECT_TRUE(db().ExecuteScalar("SELECT BackupTimeout FROM PostavkeOpce").isNull());
+    EXPECT_TRUE(testsupport::connOwner().ExecuteScalar("SELECT BackupTimeout FROM PostavkeOpce").isNull());
     f.findChild<QLineEdit*>("BackupTimeout")->setText("600");
     f.findChild<QLineEdit*>("BackupRestorePutanja")->setText("/mnt/usb/kopije/");
     f.resize(760, 620);
     slika(f, "admin-opce-postavke-backup.png");
     f.btnPotvrdiClick();
     EXPECT_EQ(
-        db().ExecuteScalar("SELECT format('%s %s', BackupTimeout, BackupRestorePutanja) FROM PostavkeOpce")
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT format('%s %s', BackupTimeout, BackupRestorePutanja) FROM PostavkeOpce")
             .toString(),
         "600 /mnt/usb/kopije/");
 
@@ -93,9 +94,10 @@ TEST(AdministracijaForme, BackupRunPacksACopyIntoEachFolderKeepingItsCount) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
     testsupport::ScriptedDialogs dijalozi;
-    const QString baza = db().Params().Database;
-    db().Execute("DELETE FROM PostavkeBackup");
-    RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false);
+    const QString baza = testsupport::connOwner().Params().Database;
+    testsupport::connOwner().Execute("DELETE FROM PostavkeBackup");
+    RezultatBackupa bez =
+        NapraviBackupBaze(testsupport::connOwner(), testsupport::superuserParams(), baza, false);
     EXPECT_FALSE(bez.uspjelo);
     EXPECT_TRUE(dijalozi.lastText().startsWith("Nije definiran niti jedan način izrade sigurnosne kopije."));
 
@@ -104,11 +106,12 @@ TEST(AdministracijaForme, BackupRunPacksACopyIntoEachFolderKeepingItsCount) {
         QFile f(a.filePath(baza + staro));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    db().Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" + a.path() + "', 2, 1), ('" +
-                 b.path() + "', 5, 0)");
+    testsupport::connOwner().Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" +
+                                     a.path() + "', 2, 1), ('" + b.path() + "', 5, 0)");
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
     const QDateTime t(QDate(2026, 12, 16), QTime(0, 5, 42));
-    const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false, t);
+    const RezultatBackupa r =
+        NapraviBackupBaze(testsupport::connOwner(), testsupport::superuserParams(), baza, false, t);
     EXPECT_TRUE(r.uspjelo);
     EXPECT_TRUE(r.poruka.startsWith("Izrada sigurnosne kopije je obavljena.")) << r.poruka.toStdString();
     EXPECT_EQ(QDir(a.path()).entryList(QDir::Files, QDir::Name),
@@ -116,8 +119,8 @@ TEST(AdministracijaForme, BackupRunPacksACopyIntoEachFolderKeepingItsCount) {
     EXPECT_EQ(QDir(b.path()).entryList(QDir::Files), QStringList({baza + "_2026-12-16_00-05-42.bak.zip"}));
 
     // On exit only the automatic folder, and no question.
-    const RezultatBackupa izlaz =
-        NapraviBackupBaze(db(), testsupport::clusterParams(), baza, true, t.addSecs(60));
+    const RezultatBackupa izlaz = NapraviBackupBaze(testsupport::connOwner(), testsupport::superuserParams(),
+                                                    baza, true, t.addSecs(60));
     EXPECT_TRUE(izlaz.uspjelo);
     EXPECT_TRUE(QFile::exists(a.filePath(baza + "_2026-12-16_00-06-42_auto.bak.zip")));
     EXPECT_EQ(QDir(b.path()).entryList(QDir::Files).size(), 1);
@@ -131,9 +134,9 @@ TEST(AdministracijaForme, RestoreRefusesAFileThatIsNoBackup) {
     QFile f(d.filePath("KWBaza_2026-12-16_00-05-42.bak.zip"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    db().Execute("UPDATE PostavkeOpce SET BackupRestorePutanja = '" + d.path() + "/'");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET BackupRestorePutanja = '" + d.path() + "/'");
     testsupport::ScriptedDialogs dijalozi;
-    TfrmBackupRestore r(nullptr, db());
+    TfrmBackupRestore r(nullptr, testsupport::connOwner());
     bool ponovo = false;
     r.ponovnoPokreni = [&] { ponovo = true; };
     r.FormShow();
@@ -143,7 +146,7 @@ TEST(AdministracijaForme, RestoreRefusesAFileThatIsNoBackup) {
     r.btnPotvrdiClick();
     EXPECT_EQ(dijalozi.lastText(), "Odabrana datoteka nije sigurnosna kopija.");
     EXPECT_FALSE(ponovo);
-    EXPECT_TRUE(db().Connected());
+    EXPECT_TRUE(testsupport::connOwner().Connected());
 }
 
 TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
@@ -151,12 +154,12 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
         GTEST_SKIP();
     const QString ime = "welmo_test_forma_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("DROP ROLE IF EXISTS " + ime);
-    db().Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");
     testsupport::ScriptedDialogs dijalozi;
-    TfrmKorisnici k(nullptr, db());
+    TfrmKorisnici k(nullptr, testsupport::connOwner());
     k.btnNoviClick();
     k.edtIme->setText(ime);
     k.edtLozinka->setText("Lozinka.1");
@@ -176,11 +179,18 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
     k.grdModuli->item(red, 1)->setCheckState(Qt::Checked);
     k.btnSpremiClick();
     ASSERT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
-    const QString uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").toString();
-    EXPECT_EQ(db().ExecuteScalar("SELECT Korisnici FROM Prava WHERE UserID = " + uid).toInt(), 1);
-    EXPECT_EQ(db().ExecuteScalar("SELECT Postavke FROM Prava WHERE UserID = " + uid).toInt(), 0);
+    const QString uid = testsupport::connOwner()
+                            .ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'")
+                            .toString();
     EXPECT_EQ(
-        db().ExecuteScalar("SELECT Pristup + Dodavanje FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID "
+        testsupport::connOwner().ExecuteScalar("SELECT Korisnici FROM Prava WHERE UserID = " + uid).toInt(),
+        1);
+    EXPECT_EQ(
+        testsupport::connOwner().ExecuteScalar("SELECT Postavke FROM Prava WHERE UserID = " + uid).toInt(),
+        0);
+    EXPECT_EQ(
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT Pristup + Dodavanje FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID "
                            "WHERE Naziv = 'Prodaja' AND UserID = " +
                            uid)
             .toInt(),
@@ -195,11 +205,11 @@ TEST(AdministracijaForme, UsersScreenGuardsFacsimileTermsAndUnsavedNewUser) {
         GTEST_SKIP();
     const QString ime = "welmo_test_faksimil_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("DROP ROLE IF EXISTS " + ime);
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
-    TfrmKorisnici k(nullptr, db());
+    TfrmKorisnici k(nullptr, testsupport::connOwner());
     const int prije = k.lstKorisnici->currentRow();
     k.btnNoviClick();
     // An unsaved new user keeps the list where it is.
@@ -213,38 +223,45 @@ TEST(AdministracijaForme, UsersScreenGuardsFacsimileTermsAndUnsavedNewUser) {
     k.findChild<QCheckBox*>("Faksimil_Ukljuci")->setChecked(true);
     k.btnSpremiClick();
     EXPECT_EQ(dijalozi.lastText(), "Za uključenje ispisa faksimila morate prihvatiti navedene uvjete.");
-    EXPECT_TRUE(db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").isNull());
+    EXPECT_TRUE(testsupport::connOwner()
+                    .ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'")
+                    .isNull());
     k.cbPrihvacamFaksimil->setChecked(true);
     k.btnSpremiClick();
-    const QString uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").toString();
+    const QString uid = testsupport::connOwner()
+                            .ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'")
+                            .toString();
     ASSERT_FALSE(uid.isEmpty());
     EXPECT_TRUE(
-        db().ExecuteScalar("SELECT Faksimil_Ukljuci = 1 AND Faksimil_DatumUkljucenja::date = current_date "
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT Faksimil_Ukljuci = 1 AND Faksimil_DatumUkljucenja::date = current_date "
                            "FROM Prava WHERE UserID = " +
                            uid)
             .toBool());
     // Switched off, the day is cleared.
     k.findChild<QCheckBox*>("Faksimil_Ukljuci")->setChecked(false);
     k.btnSpremiClick();
-    EXPECT_TRUE(
-        db().ExecuteScalar("SELECT Faksimil_DatumUkljucenja FROM Prava WHERE UserID = " + uid).isNull());
+    EXPECT_TRUE(testsupport::connOwner()
+                    .ExecuteScalar("SELECT Faksimil_DatumUkljucenja FROM Prava WHERE UserID = " + uid)
+                    .isNull());
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
 
 TEST(AdministracijaForme, FiscalDefaultsAndModuleVersionButtonsFillTheBoxes) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
-    db().Execute(
+    testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET FisSOAP_Port = 1, FisSOAP_URL = 'x', FisTrenutnoArhiviranjeXMLuZIP = 0, "
         "ZadnjaVerzijaWelmoaRobno = '24.01.01.0001', ZadnjaVerzijaWelmoaKnjigovodstvo = '24.01.01.0001', "
         "EMail_SMTP_Secure = 0, EMailAdresa = NULL");
     testsupport::ScriptedDialogs dijalozi;
-    TfrmPostavkeOpce f(nullptr, db());
+    TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
     f.findChild<QPushButton*>("btnFiskalneZadano")->click();
     f.btnVerzijaClick("ZadnjaVerzijaWelmoaRobno", "24.11.30.1499");
     f.findChild<QPushButton*>("btnIsprazniZadnjaVerzijaWelmoaKnjigovodstvo")->click();
     f.btnPotvrdiClick();
-    EXPECT_EQ(db().ExecuteScalar(
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar(
                       "SELECT format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', FisSOAP_Timeout, FisSOAP_URL, "
                       "FisSOAP_Port, FisSOAP_Action, FisSOAP_Timeout_Test, FisSOAP_URL_Test, "
                       "FisSOAP_Port_Test, FisSOAP_Action_Test, FisAdresaRutera, "
@@ -254,13 +271,14 @@ TEST(AdministracijaForme, FiscalDefaultsAndModuleVersionButtonsFillTheBoxes) {
               "8500|https://cis.porezna-uprava.hr:8449/FiskalizacijaService|8449|FiskalizacijaService|6000|"
               "https://cistest.apis-it.hr:8449/FiskalizacijaServiceTest|8449|FiskalizacijaServiceTest|"
               "192.168.1.1|1|2000|10000");
-    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s|%s', ZadnjaVerzijaWelmoaRobno, "
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT format('%s|%s', ZadnjaVerzijaWelmoaRobno, "
                                  "coalesce(ZadnjaVerzijaWelmoaKnjigovodstvo, 'NULL')) FROM PostavkeOpce")
                   .toString(),
               "24.11.30.1499|NULL");
 
     // "<" takes the running program's version.
-    TfrmPostavkeOpce g(nullptr, db());
+    TfrmPostavkeOpce g(nullptr, testsupport::connOwner());
     const QString prije = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationVersion("0.1.0");
     g.findChild<QPushButton*>("btnVerzijaZadnjaVerzijaWelmoaUgostiteljstvo")->click();
@@ -285,7 +303,7 @@ TEST(AdministracijaForme, ClickedCaptionShowsItsHelp) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
     testsupport::ScriptedDialogs dijalozi;
-    TfrmPostavkeOpce f(nullptr, db());
+    TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
     const struct {
         const char* polje;
         const char* pocetak;
@@ -317,26 +335,28 @@ TEST(AdministracijaForme, UsersScreenShowsTheUidAndRefusesDoubledModuleRights) {
         GTEST_SKIP();
     const QString ime = "welmo_test_dupli_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("DROP ROLE IF EXISTS " + ime);
-    db().Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
-    TfrmKorisnici k(nullptr, db());
+    TfrmKorisnici k(nullptr, testsupport::connOwner());
     k.btnNoviClick();
     k.edtIme->setText(ime);
     k.edtLozinka->setText("Lozinka.1");
     k.btnSpremiClick();
-    const QString uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").toString();
+    const QString uid = testsupport::connOwner()
+                            .ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'")
+                            .toString();
     ASSERT_FALSE(uid.isEmpty());
     EXPECT_EQ(k.lblUserID->text(), uid);
     k.findChild<QPushButton*>("btnPomocLogPolja")->click();
     EXPECT_TRUE(dijalozi.lastText().startsWith("Pravo za aktiviranje prikaza LOG polja u gridovima."));
 
     // A second rights row of one module: the screen says so instead of showing either.
-    db().Execute("INSERT INTO PravaModuli (ModulID, UserID, Pristup) SELECT ID, " + uid +
-                 ", 1 FROM Moduli WHERE Naziv = 'Prodaja'");
+    testsupport::connOwner().Execute("INSERT INTO PravaModuli (ModulID, UserID, Pristup) SELECT ID, " + uid +
+                                     ", 1 FROM Moduli WHERE Naziv = 'Prodaja'");
     dijalozi.clear();
     k.UcitajKorisnika();
     EXPECT_TRUE(dijalozi.lastText().startsWith(

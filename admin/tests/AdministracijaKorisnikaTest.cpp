@@ -36,12 +36,12 @@ protected:
     }
     static void odbaci(const QString& uloga) {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
                    QString(uloga).replace('\'', "''") + "'");
         su.Execute("DROP ROLE IF EXISTS " + identAdministracijaKorisnika(uloga));
     }
-    static ado::TADOConnection& conn() { return testsupport::connMain(); }
+    static ado::TADOConnection& conn() { return testsupport::connOwner(); }
 
     // The user's own connection, as the program logs in.
     ado::TADOConnection& korisnik() {

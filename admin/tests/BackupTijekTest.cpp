@@ -119,7 +119,7 @@ TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
     testsupport::ScriptedDialogs dijalozi;
     Prijave prijave;
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
-    const RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::clusterParams(), baza + "_nema", false);
+    const RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::superuserParams(), baza + "_nema", false);
     EXPECT_FALSE(bez.uspjelo);
     EXPECT_TRUE(dijalozi.lastText().startsWith("Izrada sigurnosne kopije nije uspjela.\r\n\r\n"))
         << dijalozi.lastText().toStdString();
@@ -144,7 +144,7 @@ TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
     dijalozi.answer(QMessageBox::Yes, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
     dijalozi.answer(QMessageBox::Ok, "Komprimiranje datoteke nije uspjelo!");
     dijalozi.answer(QMessageBox::No, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
-    const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false, t);
+    const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::superuserParams(), baza, false, t);
     EXPECT_FALSE(r.uspjelo);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
     const QString ime = QDir(a.path()).filePath(baza + "_2026-12-16_00-05-42.bak");

@@ -116,12 +116,12 @@ TEST(PostavkeMoje, PostingDatesGoIntoTheTickedModulesRows) {
     const bool kamate = !db().ExecuteScalar("SELECT to_regclass('KamatePostavke') IS NOT NULL").toBool();
     const bool obrtnici = !db().ExecuteScalar("SELECT to_regclass('ObrtniciPostavke') IS NOT NULL").toBool();
     if (kamate)
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "CREATE TABLE KamatePostavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), UserID integer, "
             "KnjizenjeOdDatuma timestamp, KnjizenjeDoDatuma timestamp, PrikazOdDatuma timestamp, "
             "PrikazDoDatuma timestamp)");
     if (obrtnici)
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "CREATE TABLE ObrtniciPostavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), UserID integer)");
     db().Execute("DELETE FROM KamatePostavke WHERE " + kMoj);
     testsupport::ScriptedDialogs dijalozi;
@@ -153,9 +153,9 @@ TEST(PostavkeMoje, PostingDatesGoIntoTheTickedModulesRows) {
         EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM ObrtniciPostavke").toInt(), 0);
     }
     if (kamate)
-        db().Execute("DROP TABLE KamatePostavke");
+        testsupport::vlasnikVeze(db()).Execute("DROP TABLE KamatePostavke");
     if (obrtnici)
-        db().Execute("DROP TABLE ObrtniciPostavke");
+        testsupport::vlasnikVeze(db()).Execute("DROP TABLE ObrtniciPostavke");
 }
 
 TEST(PostavkeMoje, ScreenSectionIsWrittenOnlyByItsButton) {

@@ -69,21 +69,22 @@ TEST(PostavkeOpce, BackupFoldersMustDifferFromEachOther) {
 TEST(PostavkeOpce, EmailPasswordIsStoredScrambledAndChecksStopTheSave) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
-    db().Execute("DELETE FROM PostavkeBackup");
-    db().Execute("UPDATE PostavkeOpce SET EMail_Pass = NULL, EMail_User = NULL, EMail_SMTP_Secure = 0, "
-                 "EMailAdresa = NULL, EMail_SMTP_Port = NULL, PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
-                 "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
+    testsupport::connOwner().Execute("DELETE FROM PostavkeBackup");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET EMail_Pass = NULL, EMail_User = NULL, EMail_SMTP_Secure = 0, "
+        "EMailAdresa = NULL, EMail_SMTP_Port = NULL, PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
+        "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     {
-        TfrmPostavkeOpce f(nullptr, db());
+        TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
         // Duplicate backup folders: nothing is saved.
         upisi(f, "PutanjaBackupDatotekeNaSQLServeruLokalna", "/srv/kopije");
         upisi(f, "PutanjaZaBackupPoZakljuckuBlagajne", "/SRV/KOPIJE");
         upisi(f, "EMailServer", "smtp.primjer.hr");
         f.btnPotvrdiClick();
         EXPECT_TRUE(dijalozi.lastText().startsWith("Jedna ili više mapa za backup imaju iste putanje"));
-        EXPECT_TRUE(db().ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").isNull());
+        EXPECT_TRUE(testsupport::connOwner().ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").isNull());
         upisi(f, "PutanjaZaBackupPoZakljuckuBlagajne", "/mnt/usb");
 
         // A bad FROM address stops before saving.
@@ -111,20 +112,23 @@ TEST(PostavkeOpce, EmailPasswordIsStoredScrambledAndChecksStopTheSave) {
         f.btnPotvrdiClick();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
-    const QString spremljeno = db().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce").toString();
+    const QString spremljeno =
+        testsupport::connOwner().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce").toString();
     EXPECT_NE(spremljeno, "Tajna.Lozinka");
     EXPECT_EQ(QString::fromLatin1(shell::SifrirajTekst(spremljeno.toLatin1())), "Tajna.Lozinka");
-    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s %s %s', EMailServer, EMail_SMTP_Port, EMail_SMTP_Secure) "
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT format('%s %s %s', EMailServer, EMail_SMTP_Port, EMail_SMTP_Secure) "
                                  "FROM PostavkeOpce")
                   .toString(),
               "smtp.primjer.hr 25 1");
 
     // Opened again: the box is empty, and saving with it empty keeps the stored password.
-    TfrmPostavkeOpce f(nullptr, db());
+    TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
     EXPECT_TRUE(f.edtLozinka->text().isEmpty());
     dijalozi.answer(QMessageBox::Yes, "port 25?");
     f.btnPotvrdiClick();
-    EXPECT_EQ(db().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce").toString(), spremljeno);
+    EXPECT_EQ(testsupport::connOwner().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce").toString(),
+              spremljeno);
 }
 
 // A program user without the right to the stored credentials saves the general settings: the
@@ -133,14 +137,15 @@ TEST(PostavkeOpce, EmailPasswordIsStoredScrambledAndChecksStopTheSave) {
 TEST(PostavkeOpce, ColumnsThatTravelWithASecretAreOffForAUserWithoutTheRight) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
-    db().Execute("DELETE FROM PostavkeBackup");
-    db().Execute("UPDATE PostavkeOpce SET EMailServer = 'smtp.ured.hr', EMail_SMTP_Port = 587, "
-                 "EMail_SMTP_Secure = 0, FisSOAP_URL = 'cis.porezna-uprava.hr', IzvozUvozPutanja = NULL, "
-                 "EMailAdresa = NULL, PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
-                 "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
+    testsupport::connOwner().Execute("DELETE FROM PostavkeBackup");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET EMailServer = 'smtp.ured.hr', EMail_SMTP_Port = 587, "
+        "EMail_SMTP_Secure = 0, FisSOAP_URL = 'cis.porezna-uprava.hr', IzvozUvozPutanja = NULL, "
+        "EMailAdresa = NULL, PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
+        "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
     const QString ime = "postavke_" + QString::number(QCoreApplication::applicationPid());
     testsupport::createLoginRole(ime, "Tajna-9");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-9";
@@ -163,11 +168,12 @@ TEST(PostavkeOpce, ColumnsThatTravelWithASecretAreOffForAUserWithoutTheRight) {
         f.btnPotvrdiClick();
         EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
     }
-    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s %s %s', IzvozUvozPutanja, EMailServer, FisSOAP_URL) "
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT format('%s %s %s', IzvozUvozPutanja, EMailServer, FisSOAP_URL) "
                                  "FROM PostavkeOpce")
                   .toString(),
               "/srv/korisnik smtp.ured.hr cis.porezna-uprava.hr");
-    TfrmPostavkeOpce vlasnik(nullptr, db());
+    TfrmPostavkeOpce vlasnik(nullptr, testsupport::connOwner());
     for (const char* ime : uzTajnu)
         EXPECT_TRUE(vlasnik.findChild<QWidget*>(ime)->isEnabled()) << ime;
 }
@@ -175,19 +181,20 @@ TEST(PostavkeOpce, ColumnsThatTravelWithASecretAreOffForAUserWithoutTheRight) {
 TEST(PostavkeOpce, PagesSaveTheirColumnsAndTheErpRowIsMadeOnce) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
-    db().Execute("DELETE FROM PostavkeBackup");
-    db().Execute(
+    testsupport::connOwner().Execute("DELETE FROM PostavkeBackup");
+    testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET EMail_SMTP_Secure = 0, EMailAdresa = NULL, "
         "PutanjaZaBackupPoZakljuckuBlagajne = NULL, PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
-    db().Execute("DELETE FROM PostavkeOpceERP");
-    db().Execute("DELETE FROM PostavkeOpceERacuni");
+    testsupport::connOwner().Execute("DELETE FROM PostavkeOpceERP");
+    testsupport::connOwner().Execute("DELETE FROM PostavkeOpceERacuni");
     const QString dokument =
-        db().ExecuteScalar(
+        testsupport::connOwner()
+            .ExecuteScalar(
                 "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv) VALUES ('R1', 'Račun R1') RETURNING ID")
             .toString();
     testsupport::ScriptedDialogs dijalozi;
     {
-        TfrmPostavkeOpce f(nullptr, db());
+        TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
         auto* izbor = f.findChild<QComboBox*>("DefDokumentRacunaKodGenPoOtpID");
         ASSERT_NE(izbor, nullptr);
         const int i = izbor->findText("R1 - Račun R1");
@@ -201,16 +208,19 @@ TEST(PostavkeOpce, PagesSaveTheirColumnsAndTheErpRowIsMadeOnce) {
         f.btnPotvrdiClick();
         EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
     }
-    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s %s %s %s', DefDokumentRacunaKodGenPoOtpID = '" +
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT format('%s %s %s %s', DefDokumentRacunaKodGenPoOtpID = '" +
                                  dokument +
                                  "', POSZadnjiSatZaIzdavanjeRacunaSljedecegDana, IzvozUvozPutanja, "
                                  "POSBlagajnaSaldoSaljiNaEmail) FROM PostavkeOpce")
                   .toString(),
               "t 7 /srv/prijenos 1");
-    TfrmPostavkeOpce opet(nullptr, db());
-    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) || ' ' || max(KW_ERP) FROM PostavkeOpceERP").toString(),
+    TfrmPostavkeOpce opet(nullptr, testsupport::connOwner());
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) || ' ' || max(KW_ERP) FROM PostavkeOpceERP")
+                  .toString(),
               "1 1");
-    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeOpceERacuni").toInt(), 1);
+    EXPECT_EQ(testsupport::connOwner().ExecuteScalar("SELECT count(*) FROM PostavkeOpceERacuni").toInt(), 1);
     EXPECT_EQ(opet.findChild<QComboBox*>("DefDokumentRacunaKodGenPoOtpID")->currentText(), "R1 - Račun R1");
 }
 
@@ -222,7 +232,7 @@ TEST(PostavkeOpce, SectionButtonsWriteTheSettingsFile) {
     shell::PostavkeIniDatoteka = d.filePath("postavke.ini");
     {
         testsupport::ScriptedDialogs dijalozi;
-        TfrmPostavkeOpce f(nullptr, db());
+        TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
         // Defaults when the file has no section.
         EXPECT_EQ(f.findChild<QLineEdit*>("FTPPrijenos/Host")->text(), "192.168.1.100");
         EXPECT_EQ(f.findChild<QLineEdit*>("POSHttpServer/Port")->text(), "5055");
@@ -248,7 +258,7 @@ TEST(PostavkeOpce, SectionButtonsWriteTheSettingsFile) {
     // Reopened: the password box is empty, and writing with it empty keeps the stored one.
     {
         testsupport::ScriptedDialogs dijalozi;
-        TfrmPostavkeOpce f(nullptr, db());
+        TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
         EXPECT_TRUE(f.findChild<QLineEdit*>("FTPPrijenos/Password")->text().isEmpty());
         EXPECT_EQ(f.findChild<QLineEdit*>("FTPPrijenos/Host")->text(), "ftp.primjer.hr");
         f.findChild<QPushButton*>("btnUpisiFTPPrijenos")->click();
@@ -277,9 +287,10 @@ TEST(PostavkeOpce, FolderButtonsTakeTheFolderUnlessItIsOfTheWrongKind) {
 
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
-    db().Execute("UPDATE PostavkeOpce SET PutanjaBackupDatotekeNaSQLServeruLokalna = '/srv/stara'");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET PutanjaBackupDatotekeNaSQLServeruLokalna = '/srv/stara'");
     testsupport::ScriptedDialogs dijalozi;
-    TfrmPostavkeOpce f(nullptr, db());
+    TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
     QString ponudjeno;
     f.IzborMape = [&](const QString& pocetak) {
         ponudjeno = pocetak;

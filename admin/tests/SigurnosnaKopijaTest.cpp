@@ -27,7 +27,7 @@ protected:
             GTEST_SKIP() << "no test cluster";
         baza = "kwbaza_kopija_" + testsupport::suiteDatabaseName().right(12);
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("DROP DATABASE IF EXISTS " + ident(baza) + " WITH (FORCE)");
         su.Execute("CREATE DATABASE " + ident(baza) + " TEMPLATE kwbaza_template");
         su.Execute("DROP ROLE IF EXISTS kopija_citatelj");
@@ -37,7 +37,8 @@ protected:
         su.Execute("ALTER DATABASE " + ident(baza) + " SET search_path = public, pg_catalog");
         su.Execute("ALTER DATABASE " + ident(baza) + " SET statement_timeout = '5min'");
         baza_ = conn();
-        baza_->Execute("CREATE TABLE Skladiste (ID serial PRIMARY KEY, Naziv citext, Iznos numeric(19,4))");
+        testsupport::vlasnikVeze(*baza_).Execute(
+            "CREATE TABLE Skladiste (ID serial PRIMARY KEY, Naziv citext, Iznos numeric(19,4))");
         baza_->Execute("INSERT INTO Skladiste (Naziv, Iznos) SELECT 'Artikl ' || g, g * 1.25 "
                        "FROM generate_series(1, 2000) g");
         baza_->Execute("GRANT SELECT ON Skladiste TO kopija_citatelj");
@@ -50,7 +51,7 @@ protected:
             return;
         baza_.reset();
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         for (const QString& b : {baza, SigurnosnaKopija::NazivPrivremeneBaze(baza)})
             su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
         su.Execute("DROP ROLE IF EXISTS kopija_citatelj");
@@ -58,7 +59,7 @@ protected:
 
     std::unique_ptr<ado::TADOConnection> conn() const {
         auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(testsupport::clusterParams(baza));
+        c->Open(testsupport::superuserParams(baza));
         return c;
     }
 
@@ -115,7 +116,7 @@ protected:
 
     bool bazaPostoji(const QString& ime) const {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         return su.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = '" + ime + "'").toInt() ==
                1;
     }
@@ -126,7 +127,7 @@ protected:
         c->Execute("DELETE FROM Skladiste WHERE ID > 1900");
         c->Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/srv/kopije/', 5, 0)");
         c->Execute("REVOKE SELECT ON Skladiste FROM kopija_citatelj");
-        c->Execute("CREATE TABLE NovaNakonKopije (ID integer)");
+        testsupport::vlasnikVeze(*c).Execute("CREATE TABLE NovaNakonKopije (ID integer)");
     }
 
     QString baza;
@@ -138,7 +139,7 @@ protected:
 
 TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
     const QString prije = stanje();
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     kopija.IzradiKopiju(baza, datoteka());
     ASSERT_TRUE(QFileInfo(datoteka()).size() > 0);
     EXPECT_FALSE(QFileInfo::exists(datoteka() + ".dio"));
@@ -157,7 +158,7 @@ TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
 }
 
 TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
-    SigurnosnaKopija(testsupport::clusterParams()).IzradiKopiju(baza, datoteka());
+    SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, datoteka());
     promijeni();
     baza_.reset();
     const QString promijenjeno = stanje();
@@ -165,7 +166,7 @@ TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
     // The tables are made, then the tool is killed before any row arrives.
     const QString alati = alatiSaSkriptom("case \"$1\" in --list) exec \"$real\" \"$@\";; esac\n"
                                           "\"$real\" --section=pre-data \"$@\"\nkill -9 $$\n");
-    SigurnosnaKopija ubijena(testsupport::clusterParams(), alati);
+    SigurnosnaKopija ubijena(testsupport::superuserParams(), alati);
     EXPECT_THROW(ubijena.VratiKopiju(baza, datoteka()), std::runtime_error);
     EXPECT_EQ(stanje(), promijenjeno);
     EXPECT_FALSE(bazaPostoji(SigurnosnaKopija::NazivPrivremeneBaze(baza)));
@@ -173,9 +174,9 @@ TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
 
     // A half-made database left by a killed program does not stop the next restore.
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("CREATE DATABASE " + ident(SigurnosnaKopija::NazivPrivremeneBaze(baza)));
-    SigurnosnaKopija(testsupport::clusterParams()).VratiKopiju(baza, datoteka());
+    SigurnosnaKopija(testsupport::superuserParams()).VratiKopiju(baza, datoteka());
     EXPECT_EQ(conn()->ExecuteScalar("SELECT count(*) FROM Skladiste").toInt(), 2000);
 }
 
@@ -185,7 +186,7 @@ TEST_F(KopijaBaze, FileThatIsNoBackupIsRefusedBeforeAnythingChanges) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("ovo nije sigurnosna kopija");
     f.close();
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     EXPECT_THROW(kopija.VratiKopiju(baza, datoteka()), std::runtime_error);
     EXPECT_THROW(kopija.VratiKopiju(baza, datoteka("KWBaza_nema.bak")), std::runtime_error);
     EXPECT_EQ(stanje(), prije);
@@ -193,7 +194,7 @@ TEST_F(KopijaBaze, FileThatIsNoBackupIsRefusedBeforeAnythingChanges) {
 }
 
 TEST_F(KopijaBaze, FailedBackupLeavesNoFile) {
-    SigurnosnaKopija kopija(testsupport::clusterParams());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
     EXPECT_THROW(kopija.IzradiKopiju(baza + "_nepostojeca", datoteka()), std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(datoteka()));
     EXPECT_FALSE(QFileInfo::exists(datoteka() + ".dio"));

@@ -29,7 +29,7 @@ void BM_Backup(benchmark::State& state) {
     (void)napunjeno;
     QTemporaryDir mapa;
     const QString datoteka = mapa.filePath("KWBaza.bak");
-    admin::SigurnosnaKopija kopija(testsupport::clusterParams());
+    admin::SigurnosnaKopija kopija(testsupport::superuserParams());
     for (auto _ : state)
         kopija.IzradiKopiju(testsupport::suiteDatabaseName(), datoteka);
     state.counters["MB"] = QFileInfo(datoteka).size() / 1048576.0;

@@ -67,7 +67,7 @@ struct Baza {
         ini = dir.filePath("postavke.ini");
         QFile f(ini);
         f.open(QIODevice::WriteOnly | QIODevice::Text);
-        const ado::ConnectionParams p = testsupport::clusterParams();
+        const ado::ConnectionParams p = testsupport::superuserParams();
         QTextStream(&f) << "[Database]\nSQLServer=" << p.Server << "," << p.Port
                         << "\nName=" << testsupport::suiteDatabaseName() << "\n";
     }

@@ -6,6 +6,7 @@
 #include "einvoice/intermediaries/Posrednici.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "funkcije/RadneTablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 namespace einvoice {
@@ -125,7 +127,11 @@ void PonovnoDohvatiERacun(recObradaERacunDatoteke&, const QString& tablica, cons
     }
     auto kraj = [&c] {
         OslobodiPostavkePosrednika();
-        framework::Izvrsi(c, QStringLiteral("DROP TABLE IF EXISTS _tempERacunPretinacZaglavlja"));
+        try {
+            funkcije::ObrisiRadnuTablicu(c, QStringLiteral("_tempERacunPretinacZaglavlja"));
+        } catch (const std::exception&) {
+            // The next box drops it before making it anew.
+        }
     };
     const QString greska = UcitajPostavkePosrednika();
     if (!greska.trimmed().isEmpty()) {

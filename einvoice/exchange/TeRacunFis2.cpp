@@ -210,15 +210,22 @@ QString OdrediVrstuDokumenta(const QString& xml, bool fina) {
                                                       : QStringLiteral("Invoice");
 }
 
-bool KreirajTablicuMapiranja(ado::TADOConnection& veza) {
+// The reader's work tables belong to its connection (temporary tables): two workstations reading
+// at once never see each other's rows, and the connection's end takes them away.
+const QString kTablicaMapiranja = QStringLiteral("pg_temp._tempERacunMapping");
+const QString kTablicaStavki = QStringLiteral("pg_temp._tempERacuniKnjizenjeStavke");
+
+// The mapping table made anew; empty on success, else the reason.
+QString KreirajTablicuMapiranja(ado::TADOConnection& veza) {
     try {
-        veza.Execute(QStringLiteral(
-            "CREATE TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(),"
-            " ObaveznoPolje kwbit NULL, NasaBazaTablica varchar(50) NULL,"
-            " NasaBazaPolje varchar(50) NULL, eRacunVrijednost varchar(250) NULL)"));
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        veza.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + kTablicaMapiranja);
+        veza.Execute(
+            QStringLiteral("CREATE TEMP TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT "
+                           "gen_random_uuid(), ObaveznoPolje kwbit NULL, NasaBazaTablica varchar(50) NULL,"
+                           " NasaBazaPolje varchar(50) NULL, eRacunVrijednost varchar(250) NULL)"));
+        return {};
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
     }
 }
 
@@ -259,8 +266,8 @@ bool upisiRetke(ado::TADOConnection& veza, const QList<RedakTablice>& retci) {
     }
     try {
         veza.Execute(
-            QStringLiteral("INSERT INTO _tempERacunMapping (ObaveznoPolje, NasaBazaTablica, NasaBazaPolje, "
-                           "eRacunVrijednost) VALUES ") +
+            QStringLiteral("INSERT INTO ") + kTablicaMapiranja +
+            QStringLiteral(" (ObaveznoPolje, NasaBazaTablica, NasaBazaPolje, eRacunVrijednost) VALUES ") +
             vrijednosti.join(QStringLiteral(", ")));
         return true;
     } catch (const std::exception&) {
@@ -353,20 +360,21 @@ QList<QPair<QString, QString>> DajPutanjeStavke(bool odobrenje) {
     };
 }
 
-// The lines into _tempERacuniKnjizenjeStavke (made here when the goods receipt has not made it).
-bool NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool odobrenje) {
+// The lines of this document into _tempERacuniKnjizenjeStavke (made here when the goods receipt
+// has not made it on this connection), the lines of an earlier document removed first; empty on
+// success, else the reason.
+QString NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool odobrenje) {
     const auto putanjeStavke = DajPutanjeStavke(odobrenje);
     try {
-        if (!funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacuniKnjizenjeStavke"))) {
-            QStringList stupci;
-            for (const auto& p : putanjeStavke)
-                stupci << p.first + QStringLiteral(" varchar(250) NULL");
-            veza.Execute(
-                QStringLiteral("CREATE TABLE _tempERacuniKnjizenjeStavke (ID uuid NOT NULL PRIMARY KEY, "
-                               "RedniBroj varchar(10) NULL, ") +
-                stupci.join(QStringLiteral(", ")) +
-                QStringLiteral(", PovezanaFakturiranjeRobaID uuid NULL)"));
-        }
+        QStringList stupciTablice;
+        for (const auto& p : putanjeStavke)
+            stupciTablice << p.first + QStringLiteral(" varchar(250) NULL");
+        veza.Execute(
+            QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS _tempERacuniKnjizenjeStavke (ID uuid NOT NULL "
+                           "PRIMARY KEY, RedniBroj varchar(10) NULL, ") +
+            stupciTablice.join(QStringLiteral(", ")) +
+            QStringLiteral(", PovezanaFakturiranjeRobaID uuid NULL)"));
+        veza.Execute(QStringLiteral("DELETE FROM ") + kTablicaStavki);
         QStringList stupci{QStringLiteral("ID"), QStringLiteral("RedniBroj")};
         for (const auto& p : putanjeStavke)
             stupci << p.first;
@@ -382,12 +390,12 @@ bool NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool odobr
             redovi << QStringLiteral("(") + v.join(QStringLiteral(", ")) + QStringLiteral(")");
         }
         if (!redovi.isEmpty())
-            veza.Execute(QStringLiteral("INSERT INTO _tempERacuniKnjizenjeStavke (") +
+            veza.Execute(QStringLiteral("INSERT INTO ") + kTablicaStavki + QStringLiteral(" (") +
                          stupci.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
                          redovi.join(QStringLiteral(", ")));
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        return {};
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
     }
 }
 
@@ -483,10 +491,9 @@ bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QStr
     try {
         veza.BeginTrans();
         if (noviUkupniIznos)
-            veza.Execute(
-                QStringLiteral("UPDATE _tempERacunMapping SET eRacunVrijednost = %1 WHERE NasaBazaTablica = "
-                               "'FinancijskoURA' AND NasaBazaPolje = 'UkupniIznos'")
-                    .arg(rtl::QuotedStr(*noviUkupniIznos)));
+            veza.Execute(QStringLiteral("UPDATE %1 SET eRacunVrijednost = %2 WHERE NasaBazaTablica = "
+                                        "'FinancijskoURA' AND NasaBazaPolje = 'UkupniIznos'")
+                             .arg(kTablicaMapiranja, rtl::QuotedStr(*noviUkupniIznos)));
         if (!upisiRetke(veza, porezi)) {
             veza.RollbackTrans();
             return false;
@@ -610,8 +617,8 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
     const QString tablicaKategorije = FtablicaKategorije.trimmed();
     qTempERacun = std::make_unique<ado::TADOQuery>(nullptr, QStringLiteral("qTempERacun"));
     qTempERacun->SetConnection(&veza);
-    qTempERacun->SQL.SetText(
-        QStringLiteral("SELECT * FROM _tempERacunMapping WHERE NasaBazaPolje is not null "));
+    qTempERacun->SQL.SetText(QStringLiteral("SELECT * FROM ") + kTablicaMapiranja +
+                             QStringLiteral(" WHERE NasaBazaPolje is not null "));
 
     XmlDoc xml;
     xmlNodePtr korijen = nullptr;
@@ -713,20 +720,31 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
     vrsta_ = OdrediVrstuDokumenta(xmlDocumentString, fina);
     eRacunTypeOut = vrsta_;
 
-    funkcije::ObrisiTablicu(veza, QStringLiteral("_tempERacunMapping"));
-    if (funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacunMapping")) ||
-        !KreirajTablicuMapiranja(veza))
+    // A work table that cannot be made stops the reading with the reason: nothing is read then.
+    const QString greskaTablice = KreirajTablicuMapiranja(veza);
+    if (!greskaTablice.isEmpty()) {
+        TeRacunOdgovor += QStringLiteral("\r\n") + kGreska +
+                          QStringLiteral("Neuspjelo formiranje tablice _tempERacunMapping.") +
+                          QStringLiteral("\r\n") + greskaTablice;
         return;
+    }
     QList<RedakTablice> mapa;
-    if (NapuniTablicuMapiranja(veza, korijen, fina, DajRedoveMapiranja(vrsta_, tablicaKategorije), mapa,
-                               datumDokumenta_)) {
+    if (!NapuniTablicuMapiranja(veza, korijen, fina, DajRedoveMapiranja(vrsta_, tablicaKategorije), mapa,
+                                datumDokumenta_)) {
+        TeRacunOdgovor += QStringLiteral("\r\n") + kGreska +
+                          QStringLiteral("Neuspio upis podataka u tablicu _tempERacunMapping.");
+    } else {
         const bool odobrenje = vrsta_ == QLatin1String("CreditNote");
         // The invoice element: the root, or inside FINA's envelope.
         xmlNodePtr racun =
             fina ? dijete(dijete(dijete(korijen, "OutgoingInvoice", nullptr), "InvoiceEnvelope", nullptr),
                           "Invoice", nullptr)
                  : korijen;
-        NapuniStavkeERacuna(veza, racun, odobrenje);
+        const QString greskaStavki = NapuniStavkeERacuna(veza, racun, odobrenje);
+        if (!greskaStavki.isEmpty())
+            TeRacunOdgovor += QStringLiteral("\r\n") + kGreska +
+                              QStringLiteral("Neuspio upis stavaka u tablicu _tempERacuniKnjizenjeStavke.") +
+                              QStringLiteral("\r\n") + greskaStavki;
         UcitajPrilogeERacuna(racun, DodaciERacunaStr64);
         const QDate datum = QDate::fromString(datumDokumenta_.left(10), QStringLiteral("yyyy-MM-dd"));
         if (datum.isValid() && !radnaOrganizacijaID.isEmpty() &&
@@ -738,10 +756,16 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
 
 TeRacunFis2::~TeRacunFis2() {
     qTempERacun.reset();
+    // What the reader laid out goes with it: the next document starts from empty tables.
     try {
-        funkcije::ObrisiTablicu(veza_, QStringLiteral("_tempERacunMapping"));
+        veza_.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + kTablicaMapiranja);
+        if (!veza_
+                 .ExecuteScalar(QStringLiteral("SELECT to_regclass('") + kTablicaStavki +
+                                QStringLiteral("')"))
+                 .isNull())
+            veza_.Execute(QStringLiteral("DELETE FROM ") + kTablicaStavki);
     } catch (const std::exception&) {
-        // A table that cannot be dropped now is dropped by the next reader.
+        // The connection's end takes its temporary tables with it.
     }
 }
 

@@ -505,7 +505,7 @@ void TfrmERacuniRegistar::FormShow() {
     ado::TADOConnection& c = vezaPosrednika();
     const QString ro = radnaOrganizacijaPosrednika();
     pcFilter->setCurrentIndex(0);
-    funkcije::ObrisiTablicu(c, QStringLiteral("_tempERacunMapping"));
+    funkcije::ObrisiPrivremenuTablicu(c, QStringLiteral("#_tempERacunMapping"));
 
     ado::TADOQuery q;
     q.SetConnection(&c);

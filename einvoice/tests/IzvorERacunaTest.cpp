@@ -85,7 +85,7 @@ protected:
                 id(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES ('%1', %2)")
                        .arg(otp)
                        .arg(rb));
-            c.Execute(
+            testsupport::vlasnikVeze(c).Execute(
                 QStringLiteral("UPDATE FakturiranjeStavke SET IzvornaStavkaID = '%1' WHERE ZaglavljeID = "
                                "'%2' AND RedniBroj = %3")
                     .arg(izvorna, zaglavlje)
@@ -427,12 +427,13 @@ TEST_F(IzvorERacunaTest, SelfBillingMakesThePartnerTheSeller) {
 TEST_F(IzvorERacunaTest, ConsumptionTaxBecomesADocumentChargePerRate) {
     // 4 x 12.50 = 50.00 net at 25 % VAT and 3 % consumption tax: 64.00 in all, 1.50 of it the tax;
     // the postage, not taxable, 4.20 with 3 %: base round(4.326 / 1.03) = 4.20, tax 0.126.
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE FakturiranjeStavke SET PorezNaPotrosnjuPosto = 3, IzlazniIznos = 64 WHERE ZaglavljeID = '" +
         zaglavlje + "' AND RedniBroj = 1");
-    c.Execute("UPDATE FakturiranjeStavke SET PorezNaPotrosnjuPosto = 3, IzlazniIznos = 4.326 WHERE "
-              "ZaglavljeID = '" +
-              zaglavlje + "' AND RedniBroj = 3");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeStavke SET PorezNaPotrosnjuPosto = 3, IzlazniIznos = 4.326 WHERE "
+        "ZaglavljeID = '" +
+        zaglavlje + "' AND RedniBroj = 3");
     const ERacun r = UcitajERacun(c, zaglavlje).racun;
     QList<TrosakZaglavlja> pp;
     for (const TrosakZaglavlja& t : r.troskovi)

@@ -146,7 +146,7 @@ protected:
             vrsta + "', '" + nacin + "', " +
             (d.fiskalni.isEmpty() ? "0, NULL, NULL" : "1, " + d.fiskalni + ", '" + d.datum + " 10:00'") +
             ")");
-        baza().Execute(
+        testsupport::vlasnikVeze(baza()).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
             "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('" +
             id + "', 1, '" + roba + "', '" + namjena + "', 4, 12.5, 25, 62.5)");

@@ -129,10 +129,10 @@ protected:
             "NacinPlacanjaID, Zakljucen) VALUES ('" +
             ro + "', '" + jedinica + "', '" + dokument + "', 7, '2026-03-01', '2026-03-31', '" + partner +
             "', '" + djelatnik + "', '" + proces + "', '" + vrsta + "', '" + nacin + "', 0)");
-        bazaSlanja().Execute(
-            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
-            "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('" +
-            zaglavlje + "', 1, '" + roba + "', '" + namjena + "', 4, 12.5, 25, 62.5)");
+        testsupport::vlasnikVeze(bazaSlanja())
+            .Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
+                     "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('" +
+                     zaglavlje + "', 1, '" + roba + "', '" + namjena + "', 4, 12.5, 25, 62.5)");
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
@@ -340,13 +340,14 @@ TEST_F(SlanjeERacunaTest, AdvanceInvoicesAreCancelledBeforeTheInvoiceIsSent) {
             ", '2026-02-15', Valuta, PoslovniPartnerID, FakturiraID, PoslovniProcesID, "
             "eRacunVrstaDokumentaID, "
             "NacinPlacanjaID, 1 FROM FakturiranjeZaglavlja WHERE ID = '%1'");
-        bazaSlanja().Execute(
-            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
-            "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) SELECT '" +
-            predujam +
-            "', RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, IzlaznaCijena, "
-            "PorezNaDodanuVrijednostPosto, IzlazniIznos FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
-            zaglavlje + "'");
+        testsupport::vlasnikVeze(bazaSlanja())
+            .Execute(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
+                "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) SELECT '" +
+                predujam +
+                "', RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, IzlaznaCijena, "
+                "PorezNaDodanuVrijednostPosto, IzlazniIznos FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                zaglavlje + "'");
         bazaSlanja().Execute(
             "INSERT INTO FakturiranjeZaglavljaReference (RacunID, TemeljniDokumentID) VALUES ('" + predujam +
             "', '" + narudzba + "')");

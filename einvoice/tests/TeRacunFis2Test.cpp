@@ -302,4 +302,72 @@ TEST_F(TeRacunFis2Test, ADtdIsRefusedInAnyEncodingOfTheFile) {
     }
 }
 
+// Two workstations read at the same time: each reader's mapping and lines belong to its own
+// connection, a reading holds only its own document's lines, and a reader that ends leaves
+// its tables empty for the next document.
+TEST_F(TeRacunFis2Test, TwoWorkstationsReadingAtOnceKeepTheirOwnValuesAndLines) {
+    auto druga = testsupport::newConnection();
+    const auto vrijednost = [](TeRacunFis2& c, const QString& polje) {
+        ado::TADOQuery& q = *c.qTempERacun;
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName("NasaBazaPolje").AsString() == polje)
+                return q.FieldByName("eRacunVrijednost").AsString();
+        return QStringLiteral("<none>");
+    };
+    const auto stavke = [](ado::TADOConnection& c) {
+        return c
+            .ExecuteScalar("SELECT string_agg(eRacunNazivStavke, ',' ORDER BY RedniBroj::int) FROM "
+                           "_tempERacuniKnjizenjeStavke")
+            .toString();
+    };
+    const auto brojStavaka = [](ado::TADOConnection& c) {
+        return c.ExecuteScalar("SELECT count(*) FROM _tempERacuniKnjizenjeStavke").toInt();
+    };
+    QString xml1, odgovor1, vrsta1, xml2, odgovor2, vrsta2;
+    {
+        TeRacunFis2 prvi(vezaCitaca(), ro, "", "FinancijskoURA", "", "", "", izGoldena("konacni-racun.xml"),
+                         QDateTime(), xml1, odgovor1, vrsta1);
+        TeRacunFis2 drugi(*druga, ro, "", "FinancijskoIzlazniERacuni", "", "", "", izGoldena("odobrenje.xml"),
+                          QDateTime(), xml2, odgovor2, vrsta2);
+        ASSERT_EQ(odgovor1, "");
+        ASSERT_EQ(odgovor2, "");
+        EXPECT_EQ(vrijednost(prvi, "#VrstaDokumenta"), "380");
+        EXPECT_EQ(vrijednost(drugi, "#VrstaDokumenta"), "381");
+        EXPECT_EQ(vrijednost(prvi, "UkupniIznos"), "3750.00");
+        EXPECT_EQ(vrijednost(drugi, "UkupanIznos"), "31.25");
+        EXPECT_EQ(stavke(vezaCitaca()), "Građevinski radovi");
+        EXPECT_EQ(stavke(*druga), "Daska hrastova");
+    }
+    EXPECT_EQ(brojStavaka(vezaCitaca()), 0);
+    EXPECT_EQ(brojStavaka(*druga), 0);
+    // The same workstation reads again: one document's lines, not the sum of every reading.
+    for (int i = 0; i < 2; ++i) {
+        TeRacunFis2 opet(vezaCitaca(), ro, "", "FinancijskoURA", "", "", "", izGoldena("konacni-racun.xml"),
+                         QDateTime(), xml1, odgovor1, vrsta1);
+        EXPECT_EQ(brojStavaka(vezaCitaca()), 1);
+    }
+    EXPECT_FALSE(tablicaPostoji("_tempERacunMapping"));
+}
+
+// A workstation that may not make the reader's work table is told so, and nothing is read: the
+// import then reports the reason instead of a finished import.
+TEST_F(TeRacunFis2Test, AWorkTableThatCannotBeMadeIsReportedAndNothingIsRead) {
+    const QString baza = testsupport::suiteDatabaseName();
+    testsupport::connOwner().Execute("REVOKE TEMPORARY ON DATABASE \"" + baza + "\" FROM PUBLIC");
+    struct Vrati {
+        QString baza;
+        ~Vrati() {
+            testsupport::connOwner().Execute("GRANT TEMPORARY ON DATABASE \"" + baza + "\" TO PUBLIC");
+        }
+    } vrati{baza};
+    auto veza = testsupport::newConnection();
+    QString xml, odgovor, vrsta;
+    TeRacunFis2 citac(*veza, ro, "", "FinancijskoURA", "", "", "", izGoldena("konacni-racun.xml"),
+                      QDateTime(), xml, odgovor, vrsta);
+    EXPECT_TRUE(odgovor.startsWith(
+        QString::fromUtf8("\r\n[Kreiranje e_računa] Neuspjelo formiranje tablice _tempERacunMapping.\r\n")))
+        << odgovor.toStdString();
+    EXPECT_FALSE(citac.qTempERacun->Active());
+}
+
 } // namespace

@@ -73,7 +73,7 @@ protected:
                 .arg(fiskalni)
                 .arg(datum)
                 .arg(ukupno));
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlazniIznos) VALUES "
                            "('%1', 1, %2)")
                 .arg(id)
@@ -387,7 +387,8 @@ TEST_F(TfrmERacunIzmjenaPodatakaTest, TheModuleRegistersTheDialogTheSendingDialo
     });
     EXPECT_TRUE(registar.runDocumentDialog(QStringLiteral("IzmjenaPodatakaERacuna"), slanje, 0));
     EXPECT_EQ(prikazano, "01.03.2026");
-    EXPECT_EQ(vrijednost("SELECT COUNT(*) FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = '" + zaglavlje + "'"),
+    EXPECT_EQ(vrijednost("SELECT COUNT(*) FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = '" +
+                         zaglavlje + "'"),
               "1");
 }
 

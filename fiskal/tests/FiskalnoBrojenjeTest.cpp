@@ -18,7 +18,8 @@ protected:
     QString ro, pj, dok, dokF2;
 
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
         ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test') RETURNING ID")
                  .toString();
         pj = conn.ExecuteScalar(
@@ -176,8 +177,9 @@ TEST_F(FiskalnoBrojenje, NumberTexts) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '2025-06-01' WHERE ID = '" + id + "'");
     EXPECT_EQ(DohvatiOznakuFiskalnogRacuna(conn, id), "9-PJ1-2/2025");
     EXPECT_EQ(DohvatiIznosDokumenta(conn, id), 0);
-    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + id +
-                 "', 12.5), ('" + id + "', NULL), ('" + id + "', 7.25)");
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + id + "', 12.5), ('" + id +
+        "', NULL), ('" + id + "', 7.25)");
     EXPECT_DOUBLE_EQ(DohvatiIznosDokumenta(conn, id), 19.75);
 }
 

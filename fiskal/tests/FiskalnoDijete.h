@@ -34,7 +34,7 @@ struct DijeteFiskalizacije {
     const QString korak = odRoditelja("KORAK");
 
     DijeteFiskalizacije() {
-        veza.Open(testsupport::clusterParams(odRoditelja("BAZA")));
+        veza.Open(testsupport::superuserParams(odRoditelja("BAZA")));
         const QString cert = dir.path() + "/certifikati/";
         QDir().mkpath(cert);
         QFile::copy(odRoditelja("PFX"), cert + "fiskal.pfx");

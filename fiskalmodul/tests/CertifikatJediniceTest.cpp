@@ -31,9 +31,9 @@ TEST(CertifikatJedinice, OnlyUsersWhoMayReadCredentialsGetThePassword) {
     for (const auto& k : korisnici) {
         SCOPED_TRACE(k.ime.toStdString());
         testsupport::createLoginRole(k.ime, "Lozinka-1");
-        conn.Execute("GRANT welmo_program TO " + k.ime);
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO " + k.ime);
         if (k.tajne)
-            conn.Execute("GRANT welmo_tajne TO " + k.ime);
+            testsupport::connSuperuser().Execute("GRANT welmo_tajne TO " + k.ime);
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = k.ime;
         p.Password = "Lozinka-1";

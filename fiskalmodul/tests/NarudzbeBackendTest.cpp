@@ -29,12 +29,13 @@ protected:
     QString ro, pj, blagajna, dok;
 
     void SetUp() override {
-        conn.Execute("DROP TABLE IF EXISTS _POS_Pozicije_Zaglavlja_1, _POS_Pozicije_Stavke_1,"
-                     " _POS_Pozicije_StavkeSerijskiBrojevi_1, _POS_Pozicije_StavkeAtributi_1;"
-                     " DELETE FROM POSBlagajnaStavkeSerijskiBrojevi; DELETE FROM POSBlagajnaStavke;"
-                     " DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja;");
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
+            "DROP TABLE IF EXISTS _POS_Pozicije_Zaglavlja_1, _POS_Pozicije_Stavke_1,"
+            " _POS_Pozicije_StavkeSerijskiBrojevi_1, _POS_Pozicije_StavkeAtributi_1;"
+            " DELETE FROM POSBlagajnaStavkeSerijskiBrojevi; DELETE FROM POSBlagajnaStavke;"
+            " DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja;");
+        testsupport::vlasnikVeze(conn).Execute(
             "CREATE TABLE _POS_Pozicije_Zaglavlja_1 (LIKE POSBlagajnaZaglavlja INCLUDING DEFAULTS);"
             " CREATE TABLE _POS_Pozicije_Stavke_1 (LIKE POSBlagajnaStavke INCLUDING DEFAULTS);"
             " ALTER TABLE _POS_Pozicije_Stavke_1 ADD COLUMN Pozicija integer;"

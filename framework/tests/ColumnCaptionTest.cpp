@@ -72,13 +72,14 @@ class ColumnCaptions : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& c = testsupport::connMain();
-        c.Execute("CREATE TABLE IF NOT EXISTS TestCijene (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                  "ArtiklID uuid, Naziv citext, CijenaSPDV numeric(19,4), Kolicina numeric(19,4), "
-                  "Stopa numeric(19,4));"
-                  "DELETE FROM TestCijene;"
-                  "INSERT INTO TestCijene (ArtiklID, Naziv, CijenaSPDV, Kolicina, Stopa) VALUES "
-                  "(gen_random_uuid(), 'Kruh polubijeli', 1234.5, 0.125, 25),"
-                  "(gen_random_uuid(), 'Mlijeko', 0, 2, 13)");
+        testsupport::vlasnikVeze(c).Execute(
+            "CREATE TABLE IF NOT EXISTS TestCijene (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "ArtiklID uuid, Naziv citext, CijenaSPDV numeric(19,4), Kolicina numeric(19,4), "
+            "Stopa numeric(19,4));"
+            "DELETE FROM TestCijene;"
+            "INSERT INTO TestCijene (ArtiklID, Naziv, CijenaSPDV, Kolicina, Stopa) VALUES "
+            "(gen_random_uuid(), 'Kruh polubijeli', 1234.5, 0.125, 25),"
+            "(gen_random_uuid(), 'Mlijeko', 0, 2, 13)");
         q.SetConnection(&c);
         q.SQL.SetText(
             "SELECT ID, ArtiklID, Naziv, CijenaSPDV, Kolicina, Stopa FROM TestCijene ORDER BY Naziv");

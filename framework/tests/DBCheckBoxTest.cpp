@@ -16,9 +16,10 @@ namespace {
 class DBCheckBox : public ::testing::Test {
 protected:
     void SetUp() override {
-        db().Execute("CREATE TABLE IF NOT EXISTS TestZastavice (Redak integer PRIMARY KEY, Aktivan kwbit);"
-                     "DELETE FROM TestZastavice;"
-                     "INSERT INTO TestZastavice VALUES (1, 1), (2, 0), (3, NULL)");
+        testsupport::vlasnikVeze(db()).Execute(
+            "CREATE TABLE IF NOT EXISTS TestZastavice (Redak integer PRIMARY KEY, Aktivan kwbit);"
+            "DELETE FROM TestZastavice;"
+            "INSERT INTO TestZastavice VALUES (1, 1), (2, 0), (3, NULL)");
         q.SetConnection(&db());
         q.SQL.SetText("SELECT Redak, Aktivan FROM TestZastavice ORDER BY Redak");
         q.Open();

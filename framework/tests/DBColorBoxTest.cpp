@@ -40,7 +40,7 @@ TEST(BojeTeksta, NamesAndHexadecimalValuesReadBackToTheirCanonicalText) {
 class DBColorBox : public ::testing::Test {
 protected:
     void SetUp() override {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "CREATE TABLE IF NOT EXISTS TestBoje (Redak integer PRIMARY KEY, Boja citext);"
             "DELETE FROM TestBoje;"
             "INSERT INTO TestBoje VALUES (1, 'clYellow'), (2, '$00123456'), (3, NULL), (4, 'clBtnFace')");

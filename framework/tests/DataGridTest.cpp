@@ -17,10 +17,11 @@ class DataGrid : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& c = testsupport::connMain();
-        c.Execute("CREATE TABLE IF NOT EXISTS TestRedovi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                  "Naziv citext, Aktivan kwbit);"
-                  "DELETE FROM TestRedovi; INSERT INTO TestRedovi (Naziv, Aktivan) VALUES ('a', 0), ('b', "
-                  "1), ('c', 0)");
+        testsupport::vlasnikVeze(c).Execute(
+            "CREATE TABLE IF NOT EXISTS TestRedovi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "Naziv citext, Aktivan kwbit);"
+            "DELETE FROM TestRedovi; INSERT INTO TestRedovi (Naziv, Aktivan) VALUES ('a', 0), ('b', "
+            "1), ('c', 0)");
         q.SetConnection(&c);
         q.SQL.SetText("SELECT ID, Naziv, Aktivan FROM TestRedovi ORDER BY Naziv");
         q.Open();

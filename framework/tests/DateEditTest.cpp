@@ -61,9 +61,10 @@ class BoundDateEdit : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& c = testsupport::connMain();
-        c.Execute("CREATE TABLE IF NOT EXISTS TestDatumi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                  "Datum timestamp);"
-                  "DELETE FROM TestDatumi; INSERT INTO TestDatumi (Datum) VALUES ('2026-03-05')");
+        testsupport::vlasnikVeze(c).Execute(
+            "CREATE TABLE IF NOT EXISTS TestDatumi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "Datum timestamp);"
+            "DELETE FROM TestDatumi; INSERT INTO TestDatumi (Datum) VALUES ('2026-03-05')");
         q.SetConnection(&c);
         q.SQL.SetText("SELECT ID, Datum FROM TestDatumi");
         q.Open();

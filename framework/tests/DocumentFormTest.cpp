@@ -3,6 +3,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,16 +58,19 @@ public:
 class DocumentForm : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connMain().Execute(
-            "CREATE TABLE IF NOT EXISTS StatusiKnjizenja (ID uuid PRIMARY KEY, Oznaka citext, Naziv citext);"
-            "CREATE TABLE IF NOT EXISTS TestVrste2 (ID uuid PRIMARY KEY, Naziv citext NOT NULL);"
-            "CREATE TABLE IF NOT EXISTS TestRacuni (ID uuid PRIMARY KEY, VrstaID uuid, Broj integer NOT "
-            "NULL, "
-            "StatusKnjizenjaID uuid, RezerviraoKorisnik citext, UpdateTime timestamp);"
-            "CREATE TABLE IF NOT EXISTS TestRacuniStavke (ID uuid PRIMARY KEY, ZaglavljeID uuid, RedniBroj "
-            "integer, "
-            "Artikl citext NOT NULL, UpdateTime timestamp, UNIQUE (ZaglavljeID, RedniBroj));"
-            "ALTER TABLE TestRacuni ADD COLUMN IF NOT EXISTS PoslovnaJedinicaID uuid");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute(
+                "CREATE TABLE IF NOT EXISTS StatusiKnjizenja (ID uuid PRIMARY KEY, Oznaka citext, Naziv "
+                "citext);"
+                "CREATE TABLE IF NOT EXISTS TestVrste2 (ID uuid PRIMARY KEY, Naziv citext NOT NULL);"
+                "CREATE TABLE IF NOT EXISTS TestRacuni (ID uuid PRIMARY KEY, VrstaID uuid, Broj integer NOT "
+                "NULL, "
+                "StatusKnjizenjaID uuid, RezerviraoKorisnik citext, UpdateTime timestamp);"
+                "CREATE TABLE IF NOT EXISTS TestRacuniStavke (ID uuid PRIMARY KEY, ZaglavljeID uuid, "
+                "RedniBroj "
+                "integer, "
+                "Artikl citext NOT NULL, UpdateTime timestamp, UNIQUE (ZaglavljeID, RedniBroj));"
+                "ALTER TABLE TestRacuni ADD COLUMN IF NOT EXISTS PoslovnaJedinicaID uuid");
     }
     void SetUp() override {
         testsupport::connMain().Execute(

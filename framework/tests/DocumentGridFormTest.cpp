@@ -2,6 +2,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,13 +26,14 @@ const char* const kPonuda = "{22222222-2222-2222-2222-222222222222}";
 class DocumentGridForm : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connMain().Execute(
-            "CREATE TABLE IF NOT EXISTS TestVrste (ID uuid PRIMARY KEY, Naziv citext NOT NULL);"
-            "CREATE TABLE IF NOT EXISTS TestDokumenti (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "VrstaID uuid, Broj integer NOT NULL, Opis citext);"
-            "CREATE TABLE IF NOT EXISTS TestStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "ZaglavljeID uuid, RedniBroj integer, Artikl citext NOT NULL, Kolicina numeric(19,4), "
-            "UNIQUE (ZaglavljeID, Artikl))");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute(
+                "CREATE TABLE IF NOT EXISTS TestVrste (ID uuid PRIMARY KEY, Naziv citext NOT NULL);"
+                "CREATE TABLE IF NOT EXISTS TestDokumenti (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                "VrstaID uuid, Broj integer NOT NULL, Opis citext);"
+                "CREATE TABLE IF NOT EXISTS TestStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                "ZaglavljeID uuid, RedniBroj integer, Artikl citext NOT NULL, Kolicina numeric(19,4), "
+                "UNIQUE (ZaglavljeID, Artikl))");
     }
 
     void SetUp() override {

@@ -21,12 +21,13 @@ const QString kNepostojeci = "{D1000000-0000-0000-0000-0000000000FF}";
 class DocumentRules : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connMain().Execute(
-            "CREATE TABLE IF NOT EXISTS StatusiKnjizenja (ID uuid PRIMARY KEY, Oznaka citext, Naziv citext);"
-            "CREATE TABLE IF NOT EXISTS RobaZaglavlja (ID uuid PRIMARY KEY, Broj integer, "
-            "StatusKnjizenjaID uuid, UpdateTime timestamp);"
-            "CREATE TABLE IF NOT EXISTS RobaStavke (ID uuid PRIMARY KEY, ZaglavljeID uuid NOT NULL, "
-            "RedniBroj integer NOT NULL, UpdateTime timestamp, UNIQUE (ZaglavljeID, RedniBroj))");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute("CREATE TABLE IF NOT EXISTS StatusiKnjizenja (ID uuid PRIMARY KEY, Oznaka citext, Naziv "
+                     "citext);"
+                     "CREATE TABLE IF NOT EXISTS RobaZaglavlja (ID uuid PRIMARY KEY, Broj integer, "
+                     "StatusKnjizenjaID uuid, UpdateTime timestamp);"
+                     "CREATE TABLE IF NOT EXISTS RobaStavke (ID uuid PRIMARY KEY, ZaglavljeID uuid NOT NULL, "
+                     "RedniBroj integer NOT NULL, UpdateTime timestamp, UNIQUE (ZaglavljeID, RedniBroj))");
     }
     void SetUp() override {
         ovdje = testsupport::newConnection();

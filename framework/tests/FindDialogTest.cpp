@@ -17,10 +17,11 @@ class FindDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& c = testsupport::connMain();
-        c.Execute("CREATE TABLE IF NOT EXISTS TestTrazenje (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                  "Naziv citext, Iznos numeric(19,4), Kolicina integer);"
-                  "DELETE FROM TestTrazenje; INSERT INTO TestTrazenje (Naziv, Iznos, Kolicina) VALUES "
-                  "('xaby', 90, 1), ('ab', 95, 2), ('cd', 105, 3), ('abc', 106, 4), ('zz', 100, 5)");
+        testsupport::vlasnikVeze(c).Execute(
+            "CREATE TABLE IF NOT EXISTS TestTrazenje (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "Naziv citext, Iznos numeric(19,4), Kolicina integer);"
+            "DELETE FROM TestTrazenje; INSERT INTO TestTrazenje (Naziv, Iznos, Kolicina) VALUES "
+            "('xaby', 90, 1), ('ab', 95, 2), ('cd', 105, 3), ('abc', 106, 4), ('zz', 100, 5)");
         q.SetConnection(&c);
         q.SQL.SetText("SELECT ID, Naziv, Iznos, Kolicina FROM TestTrazenje ORDER BY Kolicina");
         q.Open();
@@ -74,7 +75,7 @@ TEST_F(FindDialog, TextContainsOrWholeAndFindNextWrapsToANewSearch) {
 
 TEST_F(FindDialog, ALookupColumnSearchesTheLookedUpRowsAndThenTheirReferences) {
     auto& c = testsupport::connMain();
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "CREATE TABLE IF NOT EXISTS TestMjesta (Sifra integer, Naziv citext);"
         "DELETE FROM TestMjesta; INSERT INTO TestMjesta VALUES (1, 'Zagreb'), (2, 'Zadar'), (3, 'Split')");
     ado::TADOQuery mjesta;

@@ -3,6 +3,7 @@
 #include "framework/TfrmPorukaLookup.h"
 #include "framework/TfrmUnosDodatnoStavke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -18,14 +19,15 @@ class GenericLookup : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& c = testsupport::connMain();
-        c.Execute("CREATE TABLE IF NOT EXISTS TestUvjeti (ID uuid, Naziv citext, PoslovniPartnerID uuid, "
-                  "Opis citext);"
-                  "DELETE FROM TestUvjeti; INSERT INTO TestUvjeti VALUES "
-                  "('{00000000-0000-0000-0000-000000000001}', 'Popust kupcu', "
-                  "'{00000000-0000-0000-0000-0000000000AA}', 'x'),"
-                  "('{00000000-0000-0000-0000-000000000002}', 'Rabat', "
-                  "'{00000000-0000-0000-0000-0000000000BB}', 'y'),"
-                  "(NULL, 'Bez ključa', '{00000000-0000-0000-0000-0000000000BB}', 'z')");
+        testsupport::vlasnikVeze(c).Execute(
+            "CREATE TABLE IF NOT EXISTS TestUvjeti (ID uuid, Naziv citext, PoslovniPartnerID uuid, "
+            "Opis citext);"
+            "DELETE FROM TestUvjeti; INSERT INTO TestUvjeti VALUES "
+            "('{00000000-0000-0000-0000-000000000001}', 'Popust kupcu', "
+            "'{00000000-0000-0000-0000-0000000000AA}', 'x'),"
+            "('{00000000-0000-0000-0000-000000000002}', 'Rabat', "
+            "'{00000000-0000-0000-0000-0000000000BB}', 'y'),"
+            "(NULL, 'Bez ključa', '{00000000-0000-0000-0000-0000000000BB}', 'z')");
         q.SetConnection(&c);
         q.SQL.SetText("SELECT ID, Naziv, PoslovniPartnerID, Opis FROM TestUvjeti ORDER BY Naziv");
         q.Open();
@@ -126,10 +128,10 @@ TEST_F(GenericLookup, AnswerDialogPicksARowOfTheCallersQuery) {
 }
 
 TEST_F(GenericLookup, ItemDescriptionIsPostedOnConfirm) {
-    testsupport::connMain().Execute(
-        "CREATE TABLE IF NOT EXISTS TestOpisStavke (ID uuid PRIMARY KEY, Opis citext);"
-        "DELETE FROM TestOpisStavke; INSERT INTO TestOpisStavke VALUES "
-        "('{00000000-0000-0000-0000-0000000000C1}', 'staro')");
+    testsupport::vlasnikVeze(testsupport::connMain())
+        .Execute("CREATE TABLE IF NOT EXISTS TestOpisStavke (ID uuid PRIMARY KEY, Opis citext);"
+                 "DELETE FROM TestOpisStavke; INSERT INTO TestOpisStavke VALUES "
+                 "('{00000000-0000-0000-0000-0000000000C1}', 'staro')");
     TfrmUnosDodatnoStavke dlg;
     dlg.stavkeTablica = "TestOpisStavke";
     dlg.StavkeID = "{00000000-0000-0000-0000-0000000000C1}";

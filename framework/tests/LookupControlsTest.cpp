@@ -39,14 +39,15 @@ class LookupControls : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& c = testsupport::connMain();
-        c.Execute("CREATE TABLE IF NOT EXISTS TestArtikli (ID uuid PRIMARY KEY, Naziv citext, Oznaka citext);"
-                  "CREATE TABLE IF NOT EXISTS TestIzbor (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                  "ArtiklID uuid);"
-                  "DELETE FROM TestArtikli; DELETE FROM TestIzbor;"
-                  "INSERT INTO TestArtikli VALUES ('{00000000-0000-0000-0000-00000000000A}', 'ABC', 'a1'),"
-                  "('{00000000-0000-0000-0000-00000000000B}', 'Matica', 'm1'),"
-                  "('{00000000-0000-0000-0000-00000000000C}', 'Abdomen', 'a2');"
-                  "INSERT INTO TestIzbor (ArtiklID) VALUES (NULL)");
+        testsupport::vlasnikVeze(c).Execute(
+            "CREATE TABLE IF NOT EXISTS TestArtikli (ID uuid PRIMARY KEY, Naziv citext, Oznaka citext);"
+            "CREATE TABLE IF NOT EXISTS TestIzbor (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "ArtiklID uuid);"
+            "DELETE FROM TestArtikli; DELETE FROM TestIzbor;"
+            "INSERT INTO TestArtikli VALUES ('{00000000-0000-0000-0000-00000000000A}', 'ABC', 'a1'),"
+            "('{00000000-0000-0000-0000-00000000000B}', 'Matica', 'm1'),"
+            "('{00000000-0000-0000-0000-00000000000C}', 'Abdomen', 'a2');"
+            "INSERT INTO TestIzbor (ArtiklID) VALUES (NULL)");
         artikli.SetConnection(&c);
         artikli.SQL.SetText("SELECT ID, Naziv, Oznaka FROM TestArtikli ORDER BY Naziv");
         artikli.Open();
@@ -244,11 +245,12 @@ TEST_F(LookupControls, TheArrowAltDownAndF8OpenTheListTitledWithTheEditsCaption)
 
 TEST(PartnerStatusFilter, StatusAndValueFilterTogetherAndTheButtonToggles) {
     auto& c = testsupport::connMain();
-    c.Execute("CREATE TABLE IF NOT EXISTS TestPartneriL (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-              "Naziv citext, "
-              "Mjesto citext, Kupac kwbit, Dobavljac kwbit);"
-              "DELETE FROM TestPartneriL; INSERT INTO TestPartneriL (Naziv, Mjesto, Kupac, Dobavljac) VALUES "
-              "('Alfa', 'Zagreb', 1, 0), ('Beta', 'Split', 1, 1), ('Gama', 'Zagreb', 0, 1)");
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE TABLE IF NOT EXISTS TestPartneriL (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+        "Naziv citext, "
+        "Mjesto citext, Kupac kwbit, Dobavljac kwbit);"
+        "DELETE FROM TestPartneriL; INSERT INTO TestPartneriL (Naziv, Mjesto, Kupac, Dobavljac) VALUES "
+        "('Alfa', 'Zagreb', 1, 0), ('Beta', 'Split', 1, 1), ('Gama', 'Zagreb', 0, 1)");
     ado::TADOQuery q(nullptr, "qPoslovniPartneri");
     q.SetConnection(&c);
     q.SQL.SetText("SELECT ID, Naziv, Mjesto, Kupac, Dobavljac FROM TestPartneriL ORDER BY Naziv");

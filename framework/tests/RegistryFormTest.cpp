@@ -2,6 +2,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -22,11 +23,12 @@ QVariant scalarRegistryForm(const QString& sql) {
 class RegistryForm : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connMain().Execute(
-            "CREATE TABLE IF NOT EXISTS TestPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "Sifra citext NOT NULL UNIQUE, Naziv citext NOT NULL, Mjesto citext);"
-            "CREATE TABLE IF NOT EXISTS TestKontakti (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "PartnerID uuid, Ime citext NOT NULL)");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute(
+                "CREATE TABLE IF NOT EXISTS TestPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                "Sifra citext NOT NULL UNIQUE, Naziv citext NOT NULL, Mjesto citext);"
+                "CREATE TABLE IF NOT EXISTS TestKontakti (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                "PartnerID uuid, Ime citext NOT NULL)");
     }
 
     void SetUp() override {

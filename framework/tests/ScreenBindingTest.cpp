@@ -3,6 +3,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,23 +23,26 @@ QVariant scalarScreenBinding(const QString& sql) {
 class ScreenBinding : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connMain().Execute(
-            "CREATE TABLE IF NOT EXISTS TestJedinice (ID uuid PRIMARY KEY, Naziv citext);"
-            "CREATE TABLE IF NOT EXISTS TestStopePDV (ID uuid PRIMARY KEY, Naziv citext, Stopa "
-            "numeric(19,4));"
-            "CREATE TABLE IF NOT EXISTS TestArtikli (ID uuid PRIMARY KEY, Sifra citext NOT NULL, Naziv "
-            "citext, "
-            "JedinicaMjereID uuid, Cijena numeric(19,4), StopaPDVID uuid, DatumUvodenja timestamp, Barkod "
-            "citext, "
-            "Masa numeric(19,4), Opis citext, Napomena citext);"
-            "DELETE FROM TestArtikli; DELETE FROM TestJedinice; DELETE FROM TestStopePDV;"
-            "INSERT INTO TestJedinice VALUES ('{A1000000-0000-0000-0000-000000000001}', 'kom'),"
-            "('{A1000000-0000-0000-0000-000000000002}', 'kg');"
-            "INSERT INTO TestStopePDV VALUES ('{A2000000-0000-0000-0000-000000000001}', 'Opća', 25),"
-            "('{A2000000-0000-0000-0000-000000000002}', 'Snižena', 13);"
-            "INSERT INTO TestArtikli (ID, Sifra, Naziv) VALUES ('{A3000000-0000-0000-0000-000000000001}', "
-            "'001', "
-            "'Čavao')");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute(
+                "CREATE TABLE IF NOT EXISTS TestJedinice (ID uuid PRIMARY KEY, Naziv citext);"
+                "CREATE TABLE IF NOT EXISTS TestStopePDV (ID uuid PRIMARY KEY, Naziv citext, Stopa "
+                "numeric(19,4));"
+                "CREATE TABLE IF NOT EXISTS TestArtikli (ID uuid PRIMARY KEY, Sifra citext NOT NULL, Naziv "
+                "citext, "
+                "JedinicaMjereID uuid, Cijena numeric(19,4), StopaPDVID uuid, DatumUvodenja timestamp, "
+                "Barkod "
+                "citext, "
+                "Masa numeric(19,4), Opis citext, Napomena citext);"
+                "DELETE FROM TestArtikli; DELETE FROM TestJedinice; DELETE FROM TestStopePDV;"
+                "INSERT INTO TestJedinice VALUES ('{A1000000-0000-0000-0000-000000000001}', 'kom'),"
+                "('{A1000000-0000-0000-0000-000000000002}', 'kg');"
+                "INSERT INTO TestStopePDV VALUES ('{A2000000-0000-0000-0000-000000000001}', 'Opća', 25),"
+                "('{A2000000-0000-0000-0000-000000000002}', 'Snižena', 13);"
+                "INSERT INTO TestArtikli (ID, Sifra, Naziv) VALUES "
+                "('{A3000000-0000-0000-0000-000000000001}', "
+                "'001', "
+                "'Čavao')");
     }
     void SetUp() override {
         form = CreateForm<fixtures::TfrmTestArtikli>();

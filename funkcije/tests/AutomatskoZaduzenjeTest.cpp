@@ -206,7 +206,7 @@ TEST_F(AutomatskoZaduzenje, OwnKindSemiProductsAndGoodsThatDoNotTakePart) {
 }
 
 TEST_F(AutomatskoZaduzenje, AFailureLeavesNothingBehind) {
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE OR REPLACE FUNCTION test_zabrana_izdatnice() RETURNS trigger LANGUAGE plpgsql AS "
         "$$ BEGIN IF NEW.RobaID = " +
         lit(voda) +
@@ -215,7 +215,7 @@ TEST_F(AutomatskoZaduzenje, AFailureLeavesNothingBehind) {
         "CREATE TRIGGER test_zabrana BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION "
         "test_zabrana_izdatnice()");
     EXPECT_EQ(ZaduziNaDokumentAutomatskogZaduzenja(db(), ro, pj, {prodano(kruh, 2, 4.00)}, dan, 0), -1);
-    db().Execute("DROP TRIGGER test_zabrana ON FakturiranjeStavke");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER test_zabrana ON FakturiranjeStavke");
     EXPECT_TRUE(dialogs.lastText().startsWith(
         QString::fromUtf8("Tijekom obrade došlo je do ovih grešaka:\r\n\r\nNije uspjelo formiranje stavke "
                           "izdatnice temeljem sastavnica "

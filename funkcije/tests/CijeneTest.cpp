@@ -29,7 +29,7 @@ protected:
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
 
     void SetUp() override {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;"
             " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM "
             "FakturiranjeUgovorniCjenikZaglavlja;"
@@ -68,11 +68,12 @@ protected:
                   (partner.isEmpty() ? QString("NULL") : "'" + partner + "'") + ") RETURNING ID");
     }
     void stavka(const QString& z, double nabavna, double izlazna = 0, double rabat = 0, int rb = 1) {
-        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaNabavnaCijena, "
-                     "IzlaznaCijena, IzlazniRabatPosto,"
-                     " RedniBroj) VALUES ('" +
-                     z + "', '" + roba + "', " + QString::number(nabavna) + ", " + QString::number(izlazna) +
-                     ", " + QString::number(rabat) + ", " + QString::number(rb) + ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaNabavnaCijena, "
+            "IzlaznaCijena, IzlazniRabatPosto,"
+            " RedniBroj) VALUES ('" +
+            z + "', '" + roba + "', " + QString::number(nabavna) + ", " + QString::number(izlazna) + ", " +
+            QString::number(rabat) + ", " + QString::number(rb) + ")");
     }
     QString cjenik(const QString& datum, int vazeci, const QString& valuta) {
         return id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "

@@ -62,7 +62,7 @@ TEST_F(Djelatnici, CardIdentifiers) {
 }
 
 TEST_F(Djelatnici, FacsimileOnADocument) {
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja");
     const QString a = djelatnik("NULL", "NULL", 0), b = djelatnik("NULL", "NULL", 0);
     const QString z = id("INSERT INTO FakturiranjeZaglavlja (Broj) VALUES (1) RETURNING ID");

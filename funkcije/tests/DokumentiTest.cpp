@@ -27,9 +27,10 @@ protected:
     }
 
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "POSBlagajnaZaglavlja;"
-                     " DELETE FROM StatusiKnjizenja;");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "POSBlagajnaZaglavlja;"
+            " DELETE FROM StatusiKnjizenja;");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
         dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
@@ -80,8 +81,9 @@ TEST_F(Dokumenti, CountsAndNumberChecks) {
                  "DokumentFakturiranjaID, Datum,"
                  " Godina, Broj) VALUES ('" +
                  ro + "', '" + pj + "', '" + dok + "', '2024-03-04', 2024, 40)");
-    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniRabatPosto) VALUES ('" + a +
-                 "', 0), ('" + a + "', NULL), ('" + a + "', 10), ('" + a + "', -2.5)");
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniRabatPosto) VALUES ('" + a + "', 0), ('" + a +
+        "', NULL), ('" + a + "', 10), ('" + a + "', -2.5)");
     EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Fakturiranje"), 4);
     EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Nepostojece"), -1);
     EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Fakturiranje; DROP TABLE Valute; --"), -1);
@@ -129,14 +131,15 @@ TEST_F(Dokumenti, AFailedStatusWriteShowsItsMessageAndAborts) {
     testsupport::ScriptedDialogs dialogs;
     const QString fakt =
         id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID) VALUES ('" + ro + "') RETURNING ID");
-    conn.Execute("CREATE OR REPLACE FUNCTION odbij_status() RETURNS trigger LANGUAGE plpgsql AS"
-                 " $$BEGIN RAISE EXCEPTION 'zabranjeno'; END$$;"
-                 " CREATE TRIGGER odbij BEFORE UPDATE ON FakturiranjeZaglavlja FOR EACH ROW EXECUTE FUNCTION "
-                 "odbij_status()");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE OR REPLACE FUNCTION odbij_status() RETURNS trigger LANGUAGE plpgsql AS"
+        " $$BEGIN RAISE EXCEPTION 'zabranjeno'; END$$;"
+        " CREATE TRIGGER odbij BEFORE UPDATE ON FakturiranjeZaglavlja FOR EACH ROW EXECUTE FUNCTION "
+        "odbij_status()");
     EXPECT_THROW(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, "S"), ado::EAbort);
     EXPECT_TRUE(dialogs.lastText().startsWith(
         "Greška u ažuriranju statusa knjiženja u FakturiranjeZaglavlja.\r\n\r\n"));
     EXPECT_TRUE(dialogs.lastText().contains("zabranjeno"));
-    conn.Execute("DROP TRIGGER odbij ON FakturiranjeZaglavlja");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER odbij ON FakturiranjeZaglavlja");
     EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "null");
 }

@@ -33,8 +33,9 @@ protected:
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
     void SetUp() override {
-        conn.Execute("DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; "
-                     "DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; "
+            "DELETE FROM FakturiranjeZaglavlja");
         conn.Execute(
             QString(
                 "INSERT INTO RadneOrganizacije (ID, Naziv, PorezniBroj) VALUES ('%1', 'RO', "

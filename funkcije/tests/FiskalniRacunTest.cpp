@@ -87,26 +87,31 @@ struct PodaciFiskalniRacun {
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa)"
             " VALUES ('Fisk d.o.o.', '" +
             pki.clientOib + "', '2020-01-01', 1)");
-        pj = noviFiskalniRacun("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
-                  " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
-                  " FisNoviEncodeDecodePass) VALUES (" +
-                  lit(ro) + ", 'Dućan', 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
-                  shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1)");
-        blagajna = noviFiskalniRacun("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka,"
-                        " FiskalnaOznakaBlagajne) VALUES (" +
-                        lit(ro) + ", " + lit(pj) + ", '1', '1')");
+        pj = noviFiskalniRacun(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
+            " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
+            " FisNoviEncodeDecodePass) VALUES (" +
+            lit(ro) + ", 'Dućan', 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
+            shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1)");
+        blagajna = noviFiskalniRacun(
+            "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka,"
+            " FiskalnaOznakaBlagajne) VALUES (" +
+            lit(ro) + ", " + lit(pj) + ", '1', '1')");
         dokPOS = noviFiskalniRacun("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
-        dokProdaja = noviFiskalniRacun("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES"
-                          " ('Gotovinski račun', '7')");
-        djelatnik = noviFiskalniRacun("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Naziv, OIB) VALUES (" +
-                         lit(ro) + ", 'Blagajnica', '12345678903')");
+        dokProdaja =
+            noviFiskalniRacun("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES"
+                              " ('Gotovinski račun', '7')");
+        djelatnik = noviFiskalniRacun(
+            "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Naziv, OIB) VALUES (" + lit(ro) +
+            ", 'Blagajnica', '12345678903')");
         namjena = noviFiskalniRacun(
             "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 1)");
-        neoporezivo = noviFiskalniRacun("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
+        neoporezivo =
+            noviFiskalniRacun("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
         roba = noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Kava')");
         kartica = noviFiskalniRacun("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        karticaOstalo =
-            noviFiskalniRacun("INSERT INTO FakturiranjeKartice (Naziv, FiskalizirajPodOstalo) VALUES ('Bon', 1)");
+        karticaOstalo = noviFiskalniRacun(
+            "INSERT INTO FakturiranjeKartice (Naziv, FiskalizirajPodOstalo) VALUES ('Bon', 1)");
         db().Execute("UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
     }
 };
@@ -214,13 +219,13 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
     EXPECT_EQ(element(r.body, "NakDost"), "false");
 
     // A cash sales document is reported under its fiscal number, not its own number.
-    const QString prod =
-        noviFiskalniRacun(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
-                     " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
-                     " FisDatumVrijemeIzdavanja, Kartice, KarticaID, IznosUkupnoPotrazuje)"
-                     " VALUES (%1, %2, %3, %4, 44, 9, current_date, date_trunc('second',"
-                     " localtimestamp), 12.50, %5, 12.50)")
-                 .arg(lit(p.ro), lit(p.pj), lit(p.dokProdaja), lit(p.djelatnik), lit(p.kartica)));
+    const QString prod = noviFiskalniRacun(
+        QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
+                " FisDatumVrijemeIzdavanja, Kartice, KarticaID, IznosUkupnoPotrazuje)"
+                " VALUES (%1, %2, %3, %4, 44, 9, current_date, date_trunc('second',"
+                " localtimestamp), 12.50, %5, 12.50)")
+            .arg(lit(p.ro), lit(p.pj), lit(p.dokProdaja), lit(p.djelatnik), lit(p.kartica)));
     stavka("FakturiranjeStavke", prod, 1, 12.50, 25);
     ASSERT_TRUE(fiskaliziraj("Fakturiranje", prod));
     r = fake.received().back();
@@ -239,15 +244,16 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
 }
 
 TEST_F(FiskalniRacun, PaymentCodeAndReceiverOibFollowThePaymentsAndTheBuyer) {
-    const QString domaci =
-        noviFiskalniRacun("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");
-    const QString drzavaDE = noviFiskalniRacun("INSERT INTO Drzave (Naziv, OznakaDvoslovna) VALUES ('Njemačka', 'DE')");
+    const QString domaci = noviFiskalniRacun(
+        "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");
+    const QString drzavaDE =
+        noviFiskalniRacun("INSERT INTO Drzave (Naziv, OznakaDvoslovna) VALUES ('Njemačka', 'DE')");
     const QString strani =
         noviFiskalniRacun("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES ('Kunde',"
-             " '69814523379', " +
-             lit(drzavaDE) + ")");
-    const QString krivi =
-        noviFiskalniRacun("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Krivi', '69814523378')");
+                          " '69814523379', " +
+                          lit(drzavaDE) + ")");
+    const QString krivi = noviFiskalniRacun(
+        "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Krivi', '69814523378')");
     struct Slucaj {
         const char* naziv;
         Placanje pl;
@@ -355,11 +361,12 @@ TEST_F(FiskalniRacun, ProblemsAreListedInOneBoxAndNothingIsSent) {
         const QString z =
             QString(b.tablica) == "POSBlagajnaZaglavlja"
                 ? posRacun(++broj, {.gotovina = 10})
-                : noviFiskalniRacun("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
-                       " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
-                       " FisDatumVrijemeIzdavanja, Gotovina, IznosUkupnoPotrazuje) VALUES (" +
-                       lit(p.ro) + ", " + lit(p.pj) + ", " + lit(p.dokProdaja) + ", " + lit(p.djelatnik) +
-                       ", 1, 1, current_date, localtimestamp, 10, 10)");
+                : noviFiskalniRacun(
+                      "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                      " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
+                      " FisDatumVrijemeIzdavanja, Gotovina, IznosUkupnoPotrazuje) VALUES (" +
+                      lit(p.ro) + ", " + lit(p.pj) + ", " + lit(p.dokProdaja) + ", " + lit(p.djelatnik) +
+                      ", 1, 1, current_date, localtimestamp, 10, 10)");
         db().Execute(QString("UPDATE %1 SET %2 WHERE ID = %3").arg(b.tablica, b.dodatno, lit(z)));
         EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, b.prefiks, z, true, false));
         EXPECT_EQ(seam.lastText(),
@@ -540,7 +547,8 @@ TEST_F(FiskalniRacun, TipAndChangeRequestsValidateAndAreAnswered) {
 
 TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialTaxes) {
     auto roba = [](const QString& stupci, const QString& vrijednosti) {
-        return noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv" + stupci + ") VALUES ('R'" + vrijednosti + ")");
+        return noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv" + stupci + ") VALUES ('R'" +
+                                 vrijednosti + ")");
     };
     const QString oslobodjena = roba(", FiskalizacijaOslobodenoPlacanjaPDVa", ", 1");
     const QString marza = roba(", FiskalizacijaPosebanPostupakOporezivanjaMarze", ", 1");
@@ -624,10 +632,10 @@ QString porezniDio(const QByteArray& body) {
 TEST_F(FiskalniRacun, EveryRateExemptAndNonTaxableSalesAddUpToTheTotal) {
     const QString oslobodjena =
         noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaOslobodenoPlacanjaPDVa)"
-             " VALUES ('Oslobođeno', 1)");
+                          " VALUES ('Oslobođeno', 1)");
     const QString nePodlijeze =
         noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaNePodlijezeOporezivanju)"
-             " VALUES ('Ne podliježe', 1)");
+                          " VALUES ('Ne podliježe', 1)");
     const QString id = posRacun(710, {.gotovina = 127.60});
     db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
     stavka("POSBlagajnaStavke", id, 1, 12.50, 25);

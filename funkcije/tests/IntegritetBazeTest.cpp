@@ -12,14 +12,15 @@ namespace {
 
 class IntegritetBaze : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    // The database's keys are system triggers: only the server's superuser may switch them.
+    ado::TADOConnection& conn = testsupport::connSuperuser();
     QString lista;
 };
 
 } // namespace
 
 TEST_F(IntegritetBaze, TablesWithoutPrimaryKeyAndIndexes) {
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "CREATE TABLE _tempInfoTablica (a int); CREATE TABLE _TempDva (a int); CREATE TABLE xtempy (a int); "
         "CREATE TABLE temp_x (a int); CREATE TABLE funk_bez_kljuca (a int); "
         "CREATE TABLE funk_s_kljucem (a int PRIMARY KEY, b int); "
@@ -45,13 +46,14 @@ TEST_F(IntegritetBaze, TablesWithoutPrimaryKeyAndIndexes) {
 
 TEST_F(IntegritetBaze, TriggersSwitchedOffAndOn) {
     EXPECT_EQ(DohvatiIskljuceneTrigere(conn, lista), "");
-    conn.Execute("CREATE TABLE funk_t1 (a int); CREATE TABLE funk_t2 (a int); "
-                 "CREATE FUNCTION funk_t_fn() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                 "NEW.a := NEW.a + 1; RETURN NEW; END $$; "
-                 "CREATE TRIGGER tA BEFORE INSERT ON funk_t2 FOR EACH ROW EXECUTE FUNCTION funk_t_fn(); "
-                 "CREATE TRIGGER tB BEFORE INSERT ON funk_t2 FOR EACH ROW EXECUTE FUNCTION funk_t_fn(); "
-                 "CREATE TRIGGER tC BEFORE INSERT ON funk_t1 FOR EACH ROW EXECUTE FUNCTION funk_t_fn(); "
-                 "ALTER TABLE funk_t2 DISABLE TRIGGER USER; ALTER TABLE funk_t1 DISABLE TRIGGER tC");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE TABLE funk_t1 (a int); CREATE TABLE funk_t2 (a int); "
+        "CREATE FUNCTION funk_t_fn() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "NEW.a := NEW.a + 1; RETURN NEW; END $$; "
+        "CREATE TRIGGER tA BEFORE INSERT ON funk_t2 FOR EACH ROW EXECUTE FUNCTION funk_t_fn(); "
+        "CREATE TRIGGER tB BEFORE INSERT ON funk_t2 FOR EACH ROW EXECUTE FUNCTION funk_t_fn(); "
+        "CREATE TRIGGER tC BEFORE INSERT ON funk_t1 FOR EACH ROW EXECUTE FUNCTION funk_t_fn(); "
+        "ALTER TABLE funk_t2 DISABLE TRIGGER USER; ALTER TABLE funk_t1 DISABLE TRIGGER tC");
     // A table with two triggers off is listed twice.
     EXPECT_EQ(DohvatiIskljuceneTrigere(conn, lista), "- funk_t1\r\n- funk_t2\r\n- funk_t2\r\n");
     ASSERT_TRUE(UkljuciIskljuceneTrigere(conn));
@@ -61,15 +63,17 @@ TEST_F(IntegritetBaze, TriggersSwitchedOffAndOn) {
 }
 
 TEST_F(IntegritetBaze, ForeignKeysSwitchedOffAndCheckedBeforeTheyAreOn) {
-    conn.Execute("CREATE TABLE funk_rod (id int PRIMARY KEY); "
-                 "CREATE TABLE funk_dijete (id int PRIMARY KEY, rod int, "
-                 "CONSTRAINT FK_funk_dijete_rod FOREIGN KEY (rod) REFERENCES funk_rod (id)); "
-                 "INSERT INTO funk_rod VALUES (1), (2); INSERT INTO funk_dijete VALUES (10, 1), (11, NULL)");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE TABLE funk_rod (id int PRIMARY KEY); "
+        "CREATE TABLE funk_dijete (id int PRIMARY KEY, rod int, "
+        "CONSTRAINT FK_funk_dijete_rod FOREIGN KEY (rod) REFERENCES funk_rod (id)); "
+        "INSERT INTO funk_rod VALUES (1), (2); INSERT INTO funk_dijete VALUES (10, 1), (11, NULL)");
     QString l;
     EXPECT_EQ(DohvatiIskljuceneRelacije(conn, l), "");
 
     // The holding table's key off: an orphan gets in; the key stays off until it is gone.
-    conn.Execute("ALTER TABLE funk_dijete DISABLE TRIGGER ALL; INSERT INTO funk_dijete VALUES (12, 99)");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE funk_dijete DISABLE TRIGGER ALL; INSERT INTO funk_dijete VALUES (12, 99)");
     EXPECT_EQ(DohvatiIskljuceneRelacije(conn, l), "- funk_dijete\r\n");
     EXPECT_FALSE(UkljuciIskljuceneRelacije(conn));
     EXPECT_EQ(DohvatiIskljuceneRelacije(conn, l), "- funk_dijete\r\n");
@@ -79,7 +83,8 @@ TEST_F(IntegritetBaze, ForeignKeysSwitchedOffAndCheckedBeforeTheyAreOn) {
     EXPECT_ANY_THROW(conn.Execute("INSERT INTO funk_dijete VALUES (13, 98)")); // the key works again
 
     // The referenced table's side off: a parent row goes and leaves its child behind.
-    conn.Execute("ALTER TABLE funk_rod DISABLE TRIGGER ALL; DELETE FROM funk_rod WHERE id = 1");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE funk_rod DISABLE TRIGGER ALL; DELETE FROM funk_rod WHERE id = 1");
     EXPECT_FALSE(UkljuciIskljuceneRelacije(conn));
     EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'funk_rod'::regclass AND "
                                  "tgenabled = 'D'")

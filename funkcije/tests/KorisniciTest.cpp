@@ -22,7 +22,8 @@ QString ime(const char* osnova) {
 
 class Korisnici : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    // The logins of the server and their passwords are the superuser's to see.
+    ado::TADOConnection& conn = testsupport::connSuperuser();
     testsupport::ScriptedDialogs dialogs;
     QString baza() { return conn.ExecuteScalar("SELECT current_database()").toString(); }
     std::unique_ptr<ado::TADOConnection> spojiKao(const QString& korisnik) {
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(Korisnici, OtherConnectionsAreListedButNotThisLoginFromThisComputer) {
     EXPECT_EQ(PopisPrijavljenihKorisnika(conn), "");
-    auto isti = testsupport::newConnection(); // the same login from the same computer
+    auto isti = std::make_unique<ado::TADOConnection>(); // the same login from the same computer
+    isti->Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
     EXPECT_EQ(PopisPrijavljenihKorisnika(conn), "");
 
     const QString a = ime("funk_kor_a"), b = ime("funk_kor_b");
@@ -82,7 +84,7 @@ TEST_F(Korisnici, UsersAndLogins) {
 
     // Users in other databases: an owner or a grantee by name; PUBLIC's access does not count.
     ado::TADOConnection admin;
-    admin.Open(testsupport::clusterParams());
+    admin.Open(testsupport::superuserParams());
     const QString druga = ime("funk_kor_db");
     admin.Execute("DROP DATABASE IF EXISTS " + druga);
     admin.Execute("CREATE DATABASE " + druga + " TEMPLATE template0");

@@ -23,8 +23,9 @@ protected:
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
 
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište') RETURNING ID");
         primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");

@@ -24,9 +24,10 @@ protected:
     QString ro, pj, dok, blag, kni;
 
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "POSBlagajnaZaglavlja;"
-                     " DELETE FROM FinancijskoZaglavlja; DELETE FROM FunkcijeRezervacijeBrojeva;");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "POSBlagajnaZaglavlja;"
+            " DELETE FROM FinancijskoZaglavlja; DELETE FROM FunkcijeRezervacijeBrojeva;");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj =
             id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES ('Trgovina', '" +
@@ -134,8 +135,8 @@ TEST_F(Numeracija, ItemAndAccompanyingDocumentNumbers) {
     const QString z = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum, Broj) VALUES ('" +
                          ro + "', '2025-06-01', 1) RETURNING ID");
     EXPECT_EQ(DajSljedeciRedniBrojStavke(conn, z, "Fakturiranje"), 1);
-    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES ('" + z + "', 1), ('" + z +
-                 "', 9)");
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES ('" + z + "', 1), ('" + z + "', 9)");
     EXPECT_EQ(DajSljedeciRedniBrojStavke(conn, z, "Fakturiranje"), 10);
     EXPECT_EQ(DajSljedeciRedniBrojStavke(conn, z, "POS"), 0);
 
@@ -229,7 +230,7 @@ TEST_F(Numeracija, HeaderTotalsAreRecomputedOnlyWhereTheyDiffer) {
            ro + "', '2025-05-01', 0) RETURNING ID");
     // 100 less 10 % less 5 % = 85.5; 33.3333 less 0.5 % commission = 33.1666335; together 118.6666335 ->
     // 118.6666.
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos, Popust1, Popust2, Provizija) VALUES"
         " ('" +
         a + "', 100, 10, 5, NULL), ('" + a + "', 33.3333, NULL, NULL, 0.5), ('" + b +
@@ -281,7 +282,8 @@ TEST_F(Numeracija, ItemNumbersWaitForALineNumberedByTheDocumentFormInItsTransact
     const int n =
         framework::Brojac("FakturiranjeStavke", "RedniBroj", {{"ZaglavljeID", kljuc}}).Sljedeci(*forma);
     ASSERT_EQ(n, 1);
-    forma->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES ('" + z + "', 1)");
+    testsupport::vlasnikVeze(*forma).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES ('" + z + "', 1)");
     auto druga = testsupport::newConnection();
     auto sljedeci = std::async(std::launch::async,
                                [&] { return DajSljedeciRedniBrojStavke(*druga, kljuc, "Fakturiranje"); });

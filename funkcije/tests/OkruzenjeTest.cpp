@@ -33,7 +33,8 @@ TEST(ZauzeceDiska, WarnsAbove90Percent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sistemski);
-        EXPECT_EQ(TekstZauzecaDiska("/", c.sistemski, "/home", c.program).toStdString(), c.tekst.toStdString());
+        EXPECT_EQ(TekstZauzecaDiska("/", c.sistemski, "/home", c.program).toStdString(),
+                  c.tekst.toStdString());
     }
 }
 

@@ -29,10 +29,11 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoURA;"
-                     " DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
-                     "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "PoslovniPartneriUvjetiProdaje");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoURA;"
+            " DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
+            "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "PoslovniPartneriUvjetiProdaje");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa') RETURNING ID");
         beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta') RETURNING ID");

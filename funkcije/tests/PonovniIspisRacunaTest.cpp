@@ -184,10 +184,10 @@ TEST_F(PonovniIspisRacuna, MissingOrUnreadableReceiptPrintsNothing) {
     }
     // The register table cannot be read: the message with the database's error text.
     const QString r = racun(blagajnaTekst, "2024-01-01");
-    conn.BeginTrans();
-    conn.Execute("ALTER TABLE POSBlagajnaBlagajne RENAME TO POSBlagajnaBlagajneNema");
+    // The owner takes the table away for the moment and gives it back.
+    testsupport::connOwner().Execute("ALTER TABLE POSBlagajnaBlagajne RENAME TO POSBlagajnaBlagajneNema");
     PonovoIspisiPOSRacun(conn, r, true);
-    conn.RollbackTrans();
+    testsupport::connOwner().Execute("ALTER TABLE POSBlagajnaBlagajneNema RENAME TO POSBlagajnaBlagajne");
     EXPECT_TRUE(dialogs.lastText().startsWith("Neuspjelo otvaranje tablice POSBlagajnaZaglavlja.\r\n"));
     EXPECT_TRUE(dialogs.lastText().contains("posblagajnablagajne", Qt::CaseInsensitive));
     EXPECT_TRUE(pozivi.isEmpty());

@@ -106,9 +106,11 @@ TEST_F(PostavkeSubjekta, SettersWriteTheEntityRowOrAnswerFalse) {
               "0|1");
     EXPECT_FALSE(USustavuPDVaNaDan(conn, drugi, dtPostavkeSubjekta(2021, 1, 1)));
 
-    conn.Execute("ALTER TABLE RadneOrganizacije RENAME COLUMN USustavuPDVa TO USustavuPDVaPrivremeno");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE RadneOrganizacije RENAME COLUMN USustavuPDVa TO USustavuPDVaPrivremeno");
     const bool zapisano = PostaviUSustavuPDVa(conn, drugi, true);
-    conn.Execute("ALTER TABLE RadneOrganizacije RENAME COLUMN USustavuPDVaPrivremeno TO USustavuPDVa");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE RadneOrganizacije RENAME COLUMN USustavuPDVaPrivremeno TO USustavuPDVa");
     EXPECT_FALSE(zapisano);
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT USustavuPDVa FROM RadneOrganizacije WHERE ID = '" + drugi.mid(1, 36) + "'")

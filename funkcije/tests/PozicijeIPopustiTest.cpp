@@ -80,7 +80,8 @@ TEST_F(PozicijeIPopusti, PositionsOfOpenSaleScreens) {
 }
 
 TEST_F(PozicijeIPopusti, ClockCheckOfTheLedgersHeaders) {
-    conn.Execute("DELETE FROM POSBlagajnaZaglavlja; ALTER TABLE POSBlagajnaZaglavlja DISABLE TRIGGER USER");
+    testsupport::connOwner().Execute(
+        "DELETE FROM POSBlagajnaZaglavlja; ALTER TABLE POSBlagajnaZaglavlja DISABLE TRIGGER USER");
     // Hour boundaries crossed, as the database counts them: computed here from the hour the
     // row's time falls into.
     const QDateTime sada = QDateTime::currentDateTime();
@@ -95,7 +96,8 @@ TEST_F(PozicijeIPopusti, ClockCheckOfTheLedgersHeaders) {
                              3600);
         EXPECT_EQ(RazlikaSatiSistemskoVrijeme(conn, "POSBlagajna"), ocekivano) << sati;
     }
-    conn.Execute("DELETE FROM POSBlagajnaZaglavlja; ALTER TABLE POSBlagajnaZaglavlja ENABLE TRIGGER USER");
+    testsupport::connOwner().Execute(
+        "DELETE FROM POSBlagajnaZaglavlja; ALTER TABLE POSBlagajnaZaglavlja ENABLE TRIGGER USER");
     EXPECT_LT(RazlikaSatiSistemskoVrijeme(conn, "POSBlagajna"), -1000000); // back to 30.12.1899
     EXPECT_EQ(RazlikaSatiSistemskoVrijeme(conn, "POSBlagajna; DROP TABLE x; --"), 0);
     EXPECT_TRUE(dialogs.shown().isEmpty());

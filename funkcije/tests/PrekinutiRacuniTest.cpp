@@ -24,7 +24,7 @@ protected:
     static QString g(const QString& id) { return id.mid(1, 36); }
 
     void SetUp() override {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND (starts_with(tablename, '_pos_') OR starts_with(tablename, '_rn_')) LOOP "
             "EXECUTE format('DROP TABLE %I', t); END LOOP; END $$");
@@ -39,15 +39,18 @@ protected:
     QString set(int oznaka, bool pozicije, const QString& blagajna, const QString& datum, int pozicija,
                 const QList<int>& stavke) {
         const QString z = FormirajNazivTempTablice(oznaka, false, pozicije) + NoviGUIDBezCrtica();
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "CREATE TABLE " + z +
             " (ID uuid DEFAULT gen_random_uuid(), PosBlagajnaBlagajnaID uuid, Datum timestamp, Pozicija "
             "integer, Aktivan kwbit, Broj integer)");
-        conn.Execute("CREATE TABLE " + NazivTempTabliceSeta(z, "Stavke") +
-                     " (ZaglavljeID uuid, RobaID uuid, Pozicija integer, IzlaznaKolicina numeric(19,4), "
-                     "NarudzbaKuhinji kwbit)");
-        conn.Execute("CREATE TABLE " + NazivTempTabliceSeta(z, "StavkeSerijskiBrojevi") + " (ID uuid)");
-        conn.Execute("CREATE TABLE " + NazivTempTabliceSeta(z, "StavkeAtributi") + " (ID uuid)");
+        testsupport::vlasnikVeze(conn).Execute(
+            "CREATE TABLE " + NazivTempTabliceSeta(z, "Stavke") +
+            " (ZaglavljeID uuid, RobaID uuid, Pozicija integer, IzlaznaKolicina numeric(19,4), "
+            "NarudzbaKuhinji kwbit)");
+        testsupport::vlasnikVeze(conn).Execute(
+            "CREATE TABLE " + NazivTempTabliceSeta(z, "StavkeSerijskiBrojevi") + " (ID uuid)");
+        testsupport::vlasnikVeze(conn).Execute("CREATE TABLE " + NazivTempTabliceSeta(z, "StavkeAtributi") +
+                                               " (ID uuid)");
         conn.Execute("INSERT INTO " + z + " (PosBlagajnaBlagajnaID, Datum, Pozicija) VALUES ('" +
                      g(blagajna) + "', '" + datum + "', " + QString::number(pozicija) + ")");
         for (int p : stavke)
@@ -136,7 +139,8 @@ TEST_F(PrekinutiRacuni, PositionsAreFreedAndSetsDropped) {
     // Every register of the entity, all positions: nothing of the family is left.
     set(4, true, blag4, "2025-03-04", 1, {1});
     set(3, false, blag3, "2025-03-04", 0, {0});
-    conn.Execute("CREATE TABLE _POS_Pozicije_3_Stavke_" + NoviGUIDBezCrtica() + " (a integer)"); // an orphan
+    testsupport::vlasnikVeze(conn).Execute("CREATE TABLE _POS_Pozicije_3_Stavke_" + NoviGUIDBezCrtica() +
+                                           " (a integer)"); // an orphan
     ASSERT_TRUE(OslobodiPozicije(conn, ro, "", 0, false, true));
     EXPECT_EQ(tablica("_POS_Pozicije_"), 0);
     EXPECT_EQ(tablica("_POS_3_"), 4); // another family is left alone
@@ -181,13 +185,13 @@ TEST_F(PrekinutiRacuni, NewLowestPositionInNumericOrder) {
             if (s.samoTekst && tip == "integer")
                 continue;
             const QString z = FormirajNazivTempTablice(3, false, true) + NoviGUIDBezCrtica();
-            conn.Execute("CREATE TABLE " + z + " (Pozicija " + tip + ")");
+            testsupport::vlasnikVeze(conn).Execute("CREATE TABLE " + z + " (Pozicija " + tip + ")");
             for (const QString& p : s.pozicije)
                 conn.Execute("INSERT INTO " + z + " (Pozicija) VALUES (" + (p == "NULL" ? p : "'" + p + "'") +
                              ")");
             EXPECT_EQ(DajNovuNajmanjuPoziciju(conn, z), s.ocekivano)
                 << tip.toStdString() << ": " << s.pozicije.join(',').toStdString();
-            conn.Execute("DROP TABLE " + z);
+            testsupport::vlasnikVeze(conn).Execute("DROP TABLE " + z);
         }
     }
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -197,8 +201,9 @@ TEST_F(PrekinutiRacuni, NewLowestPositionInNumericOrder) {
 TEST_F(PrekinutiRacuni, TextPositionsAreFreedByNumber) {
     const QString z = FormirajNazivTempTablice(3, false, true) + NoviGUIDBezCrtica();
     const QString st = NazivTempTabliceSeta(z, "Stavke");
-    conn.Execute("CREATE TABLE " + z + " (PosBlagajnaBlagajnaID uuid, Datum timestamp, Pozicija citext)");
-    conn.Execute("CREATE TABLE " + st + " (RobaID uuid, Pozicija citext)");
+    testsupport::vlasnikVeze(conn).Execute("CREATE TABLE " + z +
+                                           " (PosBlagajnaBlagajnaID uuid, Datum timestamp, Pozicija citext)");
+    testsupport::vlasnikVeze(conn).Execute("CREATE TABLE " + st + " (RobaID uuid, Pozicija citext)");
     conn.Execute("INSERT INTO " + z + " (Pozicija) VALUES ('10'), ('2'), ('-1'), ('-10'), ('')");
     conn.Execute("INSERT INTO " + st + " (Pozicija) VALUES ('10'), ('10'), ('2'), ('-10'), ('')");
     EXPECT_EQ(BrojStavakaNaPoziciji(conn, st, 10), 2);

@@ -89,7 +89,7 @@ protected:
         for (const char* ime : {"leRobaOznaka", "leRobaBarKod", "leRobaKataloskaOznaka", "leRobaNaziv",
                                 "leRobaNaziv2", "leRobaNaziv3", "leRobaKlasifikator"})
             (new QLineEdit(pnlStavkeUnos))->setObjectName(ime);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeRoba;"
             " INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, KataloskaOznaka) VALUES"
             " ('Mlijeko 2,8%', '101', '3850000000017', '12A'), ('Čokoladno mlijeko', '102', NULL, '12B'),"

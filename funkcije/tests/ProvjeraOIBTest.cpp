@@ -112,10 +112,12 @@ TEST_F(DuplikatiOIB, EmployeeCountsOnlyWithAPositionInTheEntity) {
 
 TEST_F(DuplikatiOIB, DatabaseErrorIsShownWithTheRoutinesSentence) {
     testsupport::ScriptedDialogs dialogs;
-    conn.Execute("ALTER TABLE PoslovniPartneri RENAME TO PoslovniPartneriPrivremeno");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE PoslovniPartneri RENAME TO PoslovniPartneriPrivremeno");
     const QString lista = DohvatiPoslovnePartnereZaOIB(conn, "00000000001", "");
     const bool postoji = PostojiPoslovniPartnerSOIB(conn, "00000000001", "");
-    conn.Execute("ALTER TABLE PoslovniPartneriPrivremeno RENAME TO PoslovniPartneri");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE PoslovniPartneriPrivremeno RENAME TO PoslovniPartneri");
     EXPECT_EQ(lista, "");
     EXPECT_FALSE(postoji);
     ASSERT_EQ(dialogs.shown().size(), 2);

@@ -22,8 +22,9 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "FakturiranjeStanje; DELETE FROM PostavkeServer");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeStanje; DELETE FROM PostavkeServer");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
         dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Primka') RETURNING ID");
@@ -50,8 +51,8 @@ TEST_F(ProvjereRobnihDokumenata, GoodsBelowZeroInTheUnitAndYearOfTheDocument) {
     const QString c = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Cimet', 'C1') RETURNING ID");
     const QString z = zaglavlje("2025-01-05", 1, "NULL");
     for (const QString& r : {a, a, b, u, c})
-        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID) VALUES (" + g(z) + ", " + g(r) +
-                     ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID) VALUES (" + g(z) + ", " + g(r) + ")");
     auto stanje = [&](const QString& r, int godina, const QString& s) {
         conn.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
                      "Godina, Stanje) "
@@ -136,8 +137,9 @@ TEST_F(ProvjereRobnihDokumenata, ChangeTimes) {
     const QString z = zaglavlje("2025-01-05", 1, "NULL");
     conn.Execute("UPDATE FakturiranjeZaglavlja SET UpdateTime = '2025-01-05 10:00:00.000400' WHERE ID = " +
                  g(z));
-    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, UpdateTime) VALUES (" + g(z) +
-                 ", '2025-01-05 09:00'), (" + g(z) + ", '2025-01-05 09:30')");
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, UpdateTime) VALUES (" + g(z) +
+        ", '2025-01-05 09:00'), (" + g(z) + ", '2025-01-05 09:30')");
     const QDateTime t = DohvatiVrijemePromjeneDokumenta(conn, true, z, false);
     const QDateTime s = DohvatiVrijemePromjeneDokumenta(conn, false, z, false);
     EXPECT_EQ(t, QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
@@ -150,8 +152,9 @@ TEST_F(ProvjereRobnihDokumenata, ChangeTimes) {
     EXPECT_TRUE(DokumentPromijenjenNakon(conn, false, z, t, s, false));
     EXPECT_FALSE(DokumentPromijenjenNakon(conn, false, z, t, s, true));
     const QDateTime t2 = DohvatiVrijemePromjeneDokumenta(conn, true, z, false);
-    conn.Execute("UPDATE FakturiranjeStavke SET UpdateTime = '2025-01-05 11:00' WHERE UpdateTime = "
-                 "'2025-01-05 09:00'");
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeStavke SET UpdateTime = '2025-01-05 11:00' WHERE UpdateTime = "
+        "'2025-01-05 09:00'");
     EXPECT_FALSE(DokumentPromijenjenNakon(conn, false, z, t2, s, false));
     EXPECT_TRUE(DokumentPromijenjenNakon(conn, true, z, t2, s, false));
     EXPECT_FALSE(DokumentPromijenjenNakon(conn, true, "", t2, s, false));

@@ -31,8 +31,9 @@ protected:
             .toString();
     }
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "POSBlagajnaZaglavlja;");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "POSBlagajnaZaglavlja;");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Gnojivo') RETURNING ID");
     }
@@ -89,8 +90,9 @@ TEST_F(Roba, ItemOnDocumentAndRawMaterialIssued) {
     const QString b = zaglavlje(izdatnica, "2025-02-01");
     const QString c = zaglavlje(povrat, "2025-01-15");
     for (const auto& [z, k] : {std::pair{a, "2.5"}, {b, "4"}, {c, "100"}})
-        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlaznaKolicina) VALUES ('" + z +
-                     "', '" + roba + "', " + k + ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlaznaKolicina) VALUES ('" + z + "', '" +
+            roba + "', " + k + ")");
     EXPECT_TRUE(RobaPostojiNaDokumentu(conn, a, roba));
     EXPECT_FALSE(RobaPostojiNaDokumentu(conn, a, "{2A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}"));
     EXPECT_FALSE(RobaPostojiNaDokumentu(conn, "", roba));

@@ -31,7 +31,7 @@ protected:
                            " DokumentFakturiranjaID, Datum, Broj) VALUES ('%1', '%2', '%3', '%4', %5)")
                        .arg(ro, pj, vrsta, datum)
                        .arg(broj));
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaNabavnaCijena) VALUES"
                     " ('%1', '%2', %3)")
                 .arg(z, r, cijena));
@@ -170,7 +170,7 @@ TEST_F(Sastavnice, ProductionLookUps) {
                ro + "', '" + pj + "', '2023-06-01')");
     int rb = 0;
     for (const QString& r : {X, W, Y})
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj) VALUES ('%1', '%2', %3)")
                 .arg(zapisnik, r)
                 .arg(++rb));

@@ -73,8 +73,8 @@ TEST(DohvatiIznosPredujmova, SumOfLinkedAdvanceInvoices) {
     const QString racun = dokument("Racun T"), p1 = dokument("Predujam T"), p2 = dokument("Predujam T"),
                   obicni = dokument("Racun T");
     auto stavka = [&conn](const QString& z, const char* iznos) {
-        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + z + "', " +
-                     iznos + ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + z + "', " + iznos + ")");
     };
     stavka(p1, "100.25");
     stavka(p1, "20");

@@ -16,7 +16,8 @@ protected:
     int broj = 0;
 
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
         pj = conn.ExecuteScalar(
                      "INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište') RETURNING ID")
                  .toString();
@@ -46,12 +47,13 @@ protected:
                 .toString();
         const QString k = QString::number(kolicina, 'f', 4);
         const QString c = QString::number(komada, 'f', 4);
-        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, LOTBroj, "
-                     "UlaznaKolicina, UlazKomada,"
-                     " UlaznaNabavnaCijena, IzlaznaKolicina, IzlazKomada) VALUES ('" +
-                     z + "', '" + roba + "', 1, '" + lot + "', " + (ulaz ? k : "NULL") + ", " +
-                     (ulaz ? c : "NULL") + ", " + (ulaz ? QString::number(cijena, 'f', 4) : "NULL") + ", " +
-                     (ulaz ? "NULL" : k) + ", " + (ulaz ? "NULL" : c) + ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, LOTBroj, "
+            "UlaznaKolicina, UlazKomada,"
+            " UlaznaNabavnaCijena, IzlaznaKolicina, IzlazKomada) VALUES ('" +
+            z + "', '" + roba + "', 1, '" + lot + "', " + (ulaz ? k : "NULL") + ", " + (ulaz ? c : "NULL") +
+            ", " + (ulaz ? QString::number(cijena, 'f', 4) : "NULL") + ", " + (ulaz ? "NULL" : k) + ", " +
+            (ulaz ? "NULL" : c) + ")");
     }
     void ulaz(const QString& d, double k, double kom, double c, const QString& lot = "L1") {
         stavka(true, d, k, kom, c, lot);

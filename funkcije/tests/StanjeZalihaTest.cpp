@@ -35,8 +35,9 @@ protected:
                                   const QString& akcija, const QString& podatak) {
             aktivnosti << QStringList{ro, modul, forma, akcija, podatak}.join('|');
         };
-        conn.Execute("DELETE FROM FakturiranjeStanje; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStanje; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja");
         conn.Execute(
             QString(
                 "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('%1', 'RO1'), ('%2', 'RO2') "
@@ -156,7 +157,7 @@ TEST_F(StanjeZaliha, RebuildOfEverything) {
 TEST_F(StanjeZaliha, AFailedRebuildChangesNothing) {
     dokumenti();
     // The row of goods b in unit 2 cannot be written: the rows before it are undone too.
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         QString("CREATE FUNCTION funk_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                 "IF NEW.RobaID = '%1' AND NEW.PoslovnaJedinicaID = '%2' THEN RAISE EXCEPTION 'odbijeno'; "
                 "END IF; RETURN NEW; END $$; CREATE TRIGGER funk_odbij BEFORE INSERT ON FakturiranjeStanje "
@@ -169,5 +170,6 @@ TEST_F(StanjeZaliha, AFailedRebuildChangesNothing) {
     EXPECT_TRUE(dialogs.lastText().contains("odbijeno"));
     EXPECT_EQ(retci(), prije);
     EXPECT_TRUE(aktivnosti.isEmpty());
-    conn.Execute("DROP TRIGGER funk_odbij ON FakturiranjeStanje; DROP FUNCTION funk_odbij()");
+    testsupport::vlasnikVeze(conn).Execute(
+        "DROP TRIGGER funk_odbij ON FakturiranjeStanje; DROP FUNCTION funk_odbij()");
 }

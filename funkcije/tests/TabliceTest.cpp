@@ -17,7 +17,7 @@ protected:
     testsupport::ScriptedDialogs dialogs;
 
     void SetUp() override {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DROP TABLE IF EXISTS TestTablica; CREATE TABLE TestTablica (ID uuid PRIMARY KEY DEFAULT "
             "gen_random_uuid(), RadnaOrganizacijaID uuid, Oznaka citext, Iznos numeric(19,4), Cijena "
             "double precision, Novac money, Aktivan kwbit, Broj integer, Datum timestamp, Opis text, "
@@ -122,7 +122,7 @@ TEST_F(Tablice, ColumnTypesAndSchemaChecks) {
 }
 
 TEST_F(Tablice, CountDeleteAndDrop) {
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "DROP TABLE IF EXISTS TestStavke; CREATE TABLE TestStavke (ZaglavljeID uuid, Pozicija integer)");
     const QString z = "{33333333-3333-4333-8333-333333333333}";
     conn.Execute("INSERT INTO TestStavke VALUES ('" + z.mid(1, 36) + "', 1), ('" + z.mid(1, 36) +
@@ -141,7 +141,8 @@ TEST_F(Tablice, CountDeleteAndDrop) {
     EXPECT_FALSE(ObrisiTablicu(conn, "#TestStavke"));
     EXPECT_FALSE(ObrisiTablicu(conn, ""));
     EXPECT_TRUE(TablicaPostoji(conn, "TestStavke"));
-    EXPECT_TRUE(ObrisiTablicu(conn, "TestStavke"));
+    // The test's table is the owner's, who drops it.
+    EXPECT_TRUE(ObrisiTablicu(testsupport::connOwner(), "TestStavke"));
     EXPECT_FALSE(TablicaPostoji(conn, "TestStavke"));
     EXPECT_TRUE(ObrisiTablicu(conn, "TestStavke")); // errors are ignored
 
@@ -154,8 +155,9 @@ TEST_F(Tablice, CountDeleteAndDrop) {
 }
 
 TEST_F(Tablice, BatchDeleteTakesEveryMatchingRow) {
-    conn.Execute("DROP TABLE IF EXISTS TestPaketi; CREATE TABLE TestPaketi (n integer);"
-                 " INSERT INTO TestPaketi SELECT g FROM generate_series(1, 3000) g");
+    testsupport::vlasnikVeze(conn).Execute(
+        "DROP TABLE IF EXISTS TestPaketi; CREATE TABLE TestPaketi (n integer);"
+        " INSERT INTO TestPaketi SELECT g FROM generate_series(1, 3000) g");
     int prolazi = 0;
     conn.OnWillExecute = [&](const QString& sql) {
         if (sql.contains("ctid"))

@@ -14,11 +14,11 @@ namespace {
 
 class Trigeri : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    ado::TADOConnection& conn = testsupport::connOwner(); // switching triggers is the administrator's work
     testsupport::ScriptedDialogs dialogs;
 
     void SetUp() override {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DROP TABLE IF EXISTS TestDijete; DROP TABLE IF EXISTS TestRoditelj;"
             " CREATE TABLE TestRoditelj (ID integer PRIMARY KEY, Brojac integer DEFAULT 0);"
             " CREATE TABLE TestDijete (ID integer, RoditeljID integer REFERENCES TestRoditelj (ID));"

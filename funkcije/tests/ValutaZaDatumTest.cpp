@@ -172,10 +172,10 @@ TEST_F(ValutaZaDatum, RegisterLookups) {
 }
 
 TEST_F(ValutaZaDatum, DatabaseErrorReadsAsNoRow) {
-    conn.Execute("ALTER TABLE ValuteTecajevi RENAME TO ValuteTecajeviPrivremeno");
+    testsupport::vlasnikVeze(conn).Execute("ALTER TABLE ValuteTecajevi RENAME TO ValuteTecajeviPrivremeno");
     const QString oznaka = OznakaDomaceValute(conn, dt(2023, 1, 1));
     const double tecaj = TecajValuteIskaza(conn, true, dt(2023, 1, 1));
-    conn.Execute("ALTER TABLE ValuteTecajeviPrivremeno RENAME TO ValuteTecajevi");
+    testsupport::vlasnikVeze(conn).Execute("ALTER TABLE ValuteTecajeviPrivremeno RENAME TO ValuteTecajevi");
     EXPECT_EQ(oznaka, "");
     EXPECT_EQ(tecaj, 0.0);
 }

@@ -31,7 +31,8 @@ protected:
         izlazni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnica', 1)");
         ulazni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");
         db().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
-        db().Execute("DELETE FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL");
         db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (SELECT ID FROM "
                      "FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%')");
         db().Execute("DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%'");
@@ -150,7 +151,8 @@ TEST_F(ZapisniciCijena, OneLinePerItemOneHeaderPerDay) {
     const QString a = stavka(z1, roba, 2, 25, 10, 12.5);
     ASSERT_TRUE(GenerirajZapisnikOOdobrenomPopustu(db(), a));
     // The item changes and is saved again: its one line is rewritten.
-    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 20 WHERE ID = " + lit(a));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 20 WHERE ID = " +
+                                           lit(a));
     ASSERT_TRUE(GenerirajZapisnikOOdobrenomPopustu(db(), a));
     EXPECT_EQ(brojLinija(a), 1);
     EXPECT_EQ(linija(a, "ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, RedniBroj"), "9.0000|-7.0000|1");
@@ -203,11 +205,12 @@ TEST_F(ZapisniciCijena, TheRecordKindFromTheSettingsOrByNameOrNone) {
 }
 
 TEST_F(ZapisniciCijena, AFailingLineInsideAndOutsideTheCallersTransaction) {
-    db().Execute("CREATE OR REPLACE FUNCTION test_zabrana_zapisnika() RETURNS trigger LANGUAGE plpgsql AS "
-                 "$$ BEGIN RAISE EXCEPTION 'zabranjeno'; END $$; "
-                 "DROP TRIGGER IF EXISTS test_zabrana ON FakturiranjeStavke; "
-                 "CREATE TRIGGER test_zabrana BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW WHEN "
-                 "(NEW.IzlazniDokumentID IS NOT NULL) EXECUTE FUNCTION test_zabrana_zapisnika()");
+    testsupport::vlasnikVeze(db()).Execute(
+        "CREATE OR REPLACE FUNCTION test_zabrana_zapisnika() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'zabranjeno'; END $$; "
+        "DROP TRIGGER IF EXISTS test_zabrana ON FakturiranjeStavke; "
+        "CREATE TRIGGER test_zabrana BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW WHEN "
+        "(NEW.IzlazniDokumentID IS NOT NULL) EXECUTE FUNCTION test_zabrana_zapisnika()");
     const QString z = zaglavlje(izlazni, "2026-05-02", 10);
     const QString a = stavka(z, roba, 2, 25, 10, 12.5);
     auto zaglavljaZapisnika = [&] {
@@ -228,7 +231,7 @@ TEST_F(ZapisniciCijena, AFailingLineInsideAndOutsideTheCallersTransaction) {
     EXPECT_THROW(GenerirajZapisnikOOdobrenomPopustu(db(), a), ado::EDatabaseError);
     db().RollbackTrans();
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    db().Execute("DROP TRIGGER test_zabrana ON FakturiranjeStavke");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER test_zabrana ON FakturiranjeStavke");
     EXPECT_EQ(zaglavljaZapisnika(), 0);
 }
 

@@ -39,10 +39,8 @@ protected:
         return "skladistar_" + QString::number(QCoreApplication::applicationPid());
     }
     static void SetUpTestSuite() {
-        db().Execute("SELECT KreirajKorisnika(" + rtl::QuotedStr(korisnikSkladista()) + ", 'Skladiste-1')");
-        db().Execute("GRANT welmo_program TO \"" + korisnikSkladista() + "\"");
+        testsupport::kreirajKorisnikaPrograma(korisnikSkladista(), "Skladiste-1");
     }
-    static void TearDownTestSuite() { db().Execute("DROP ROLE IF EXISTS \"" + korisnikSkladista() + "\""); }
 
     QString ro, pj, primke, izdatnice, visak, partner, roba[3], pdv;
     std::unique_ptr<ado::TADOConnection> veza;
@@ -50,10 +48,11 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
         testsupport::postaviNeutralneKuke();
-        db().Execute("DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM StatusiKnjizenja; "
-                     "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
-                     "DELETE FROM SkladisnoPostavke");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM StatusiKnjizenja; "
+            "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
+            "DELETE FROM SkladisnoPostavke");
         ro =
             skladisniId("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Skladište d.o.o.', 1)");
         pj = skladisniId(

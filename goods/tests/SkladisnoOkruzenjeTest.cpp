@@ -2,6 +2,7 @@
 // period postings of receipts, the search, the user's stock settings, numbers under load and
 // the stock levels the database keeps.
 #include "SkladisniDokumentFixture.h"
+#include "testsupport/TestDatabase.h"
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
@@ -148,9 +149,10 @@ TEST_F(SkladisnoOkruzenje, ALineSavedWhileTheHeaderIsMovedFollowsTheHeader) {
     veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " + lit(druga) +
                   " WHERE ID = " + lit(id));
     std::thread stavka([&] {
-        drugaVeza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
-                           "UlaznaKolicina) VALUES (" +
-                           lit(id) + ", 2, " + lit(roba[0]) + ", 'Vijak M8', 3)");
+        testsupport::vlasnikVeze(*drugaVeza)
+            .Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                     "UlaznaKolicina) VALUES (" +
+                     lit(id) + ", 2, " + lit(roba[0]) + ", 'Vijak M8', 3)");
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     veza->CommitTrans();
@@ -488,10 +490,12 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
         EXPECT_DOUBLE_EQ(stanje(roba[0]), 5);
         EXPECT_EQ(brojStavki(), 1);
     }
-    veza->Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 2 WHERE ID = " + stavka);
+    testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 2 WHERE ID = " +
+                                            stavka);
     veza->BeginTrans();
     veza->Execute("SELECT set_config('welmo.dopusteni_put', '1', true)");
-    veza->Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " + stavka);
+    testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " +
+                                            stavka);
     veza->CommitTrans();
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
 }

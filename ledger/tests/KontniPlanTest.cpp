@@ -16,6 +16,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/ribbon/Ribbon.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -589,9 +590,11 @@ TEST_F(KontniPlan, TheDatabaseKeepsOpenAmountsNumbersAndTheSummaryRepair) {
                       "SELECT Dugovni || ' ' || Potrazni FROM FinancijskoZaglavlja WHERE ID = " + kljuc(z));
     };
     EXPECT_EQ(sazetak(), "100.0000 -30.0000");
-    vlasnik().Execute("ALTER TABLE FinancijskoZaglavlja DISABLE TRIGGER FinancijskoZaglavlja_prije");
+    testsupport::vlasnikVeze(vlasnik()).Execute(
+        "ALTER TABLE FinancijskoZaglavlja DISABLE TRIGGER FinancijskoZaglavlja_prije");
     vlasnik().Execute("UPDATE FinancijskoZaglavlja SET Dugovni = 7, Potrazni = 7 WHERE ID = " + kljuc(z));
-    vlasnik().Execute("ALTER TABLE FinancijskoZaglavlja ENABLE TRIGGER FinancijskoZaglavlja_prije");
+    testsupport::vlasnikVeze(vlasnik()).Execute(
+        "ALTER TABLE FinancijskoZaglavlja ENABLE TRIGGER FinancijskoZaglavlja_prije");
     ASSERT_EQ(sazetak(), "7.0000 7.0000");
     c.Execute("UPDATE FinancijskoZaglavlja SET Dugovni = 1 WHERE ID = " + kljuc(z));
     EXPECT_EQ(sazetak(), "7.0000 7.0000");

@@ -19,7 +19,7 @@
 namespace ledgertest {
 
 inline ado::TADOConnection& vlasnik() {
-    return testsupport::connMain();
+    return testsupport::connOwner();
 }
 
 inline QString knjigovodja() {
@@ -37,7 +37,7 @@ inline ado::TADOConnection& korisnik() {
                                                           "/shell/constantvalues.ini");
         }
         const QString ime = knjigovodja();
-        vlasnik().Execute("SELECT KreirajKorisnika('" + ime + "', 'Knjige-1')");
+        testsupport::kreirajKorisnikaPrograma(ime, "Knjige-1");
         vlasnik().Execute("SELECT UrediPravaKorisnika()");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;

@@ -137,7 +137,7 @@ TEST_F(PostavkeApi, OnlyTheOwnerRevealsTheKey) {
 TEST_F(PostavkeApi, AUserWithoutTheCredentialsEditsTheRestOfTheRow) {
     const QString ime = "postavkeapi_" + QString::number(QCoreApplication::applicationPid());
     testsupport::createLoginRole(ime, "Tajna-9");
-    testsupport::connMain().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     const QString lozinka = skalar("SELECT ApiLozinka FROM PostavkeAPI").toString();
     const QString kljuc = skalar("SELECT WebApiKey FROM PostavkeAPI").toString();
     ado::ConnectionParams p = testsupport::suiteParams();

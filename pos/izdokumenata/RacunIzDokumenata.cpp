@@ -118,6 +118,9 @@ RacunIzDokumenata::RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablic
 
 QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
     return UTransakciji(conn_, [&] {
+        // The documents taken over become invoiced and their stornos copy them whole, lines
+        // included: this run's own rule, which the database's hold on such lines lets past.
+        conn_.ExecuteScalar("SELECT set_config('welmo.dopusteni_put', '1', true)");
         QStringList storna;
         UpisStavke upis(conn_, t_, uvjeti_, pozicija_ > 0 ? std::optional<int>(pozicija_) : std::nullopt);
         for (const DokumentZaRacun& d : oznaceni) {

@@ -4,6 +4,7 @@
 #include "pos/sale/Transakcija.h"
 
 #include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/RadneTablice.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/TekstBrojDatoteke.h"
@@ -15,112 +16,6 @@
 
 namespace pos {
 
-namespace {
-
-struct KolonaNaloga {
-    const char* naziv;
-    const char* tip;
-};
-
-const KolonaNaloga kZaglavljeNaloga[] = {
-    {"ID", "uuid NOT NULL PRIMARY KEY"},
-    {"RadnaOrganizacijaID", "uuid NOT NULL"},
-    {"PoslovnaJedinicaID", "uuid NOT NULL"},
-    {"DokumentFakturiranjaID", "uuid NOT NULL"},
-    {"PosBlagajnaBlagajnaID", "uuid NOT NULL"},
-    {"Datum", "timestamp NOT NULL"},
-    {"Broj", "integer NOT NULL"},
-    {"PoslovniPartnerID", "uuid NULL"},
-    {"PoslovniPartnerKontaktID", "uuid NULL"},
-    {"FakturiraID", "uuid NULL"},
-    {"FakturiraIME", "varchar(50) NULL"},
-    {"PosBlagajnaSmjenaID", "uuid NULL"},
-    {"PosBlagajnaSmjenaOZNAKA", "integer NULL"},
-    {"StatusKnjizenjaID", "uuid NULL"},
-    {"Opis", "citext NULL"},
-    {"Napomena", "citext NULL"},
-    {"Popust1", "float8 NULL"},
-    {"Popust2", "float8 NULL"},
-    {"Gotovina", "numeric(19,4) NULL"},
-    {"Cekovi", "numeric(19,4) NULL"},
-    {"IznosNaDokument", "numeric(19,4) NULL"},
-    {"Kartice", "numeric(19,4) NULL"},
-    {"Kredit", "numeric(19,4) NULL"},
-    {"Ostalo", "numeric(19,4) NULL"},
-    {"Uplata", "numeric(19,4) NULL"},
-    {"IznosUkupnoPotrazuje", "numeric(19,4) NULL"},
-    {"KarticaID", "uuid NULL"},
-    {"GeneriranFakturiranjeZaglavljaID", "uuid NULL"},
-    {"Opis1", "varchar(50) NULL"},
-    {"Opis2", "varchar(50) NULL"},
-    {"Opis3", "varchar(50) NULL"},
-    {"Opis4", "varchar(50) NULL"},
-    {"Opis5", "varchar(50) NULL"},
-    {"RNProizvodID", "uuid NULL"},
-    {"RNKolicina", "float8 NULL"},
-    {"RNCijena", "numeric(19,4) NULL"},
-    {"RNIznos", "numeric(19,4) NULL"},
-    {"RNPorezNaDodanuVrijednostID", "uuid NULL"},
-    {"RNPorezNaDodanuVrijednostPosto", "float8 NULL"},
-    {"RNPorezNaPotrosnjuID", "uuid NULL"},
-    {"RNPorezNaPotrosnjuPosto", "float8 NULL"},
-    {"PovratnaNaknadaCijena", "float8 NULL"},
-    {"PovratnaNaknadaIznos", "float8 NULL"},
-    {"DatumKnjizenja", "timestamp NULL"},
-    {"UlazniDokumentID", "uuid NULL"},
-    {"UlazniDokumentBroj", "varchar(50) NULL"},
-    {"UlazniDokumentDatum", "varchar(50) NULL"},
-    {"URUkupniIznos", "numeric(19,4) NULL"},
-};
-
-const KolonaNaloga kStavkeNaloga[] = {
-    {"ID", "uuid NOT NULL PRIMARY KEY"},
-    {"RedniBroj", "integer NOT NULL"},
-    {"NamjenaID", "uuid NULL"},
-    {"RobaID", "uuid NOT NULL"},
-    {"Opis", "citext NULL"},
-    {"Napomena", "varchar(200) NULL"},
-    {"IzlaznaKolicina", "float8 NULL"},
-    {"IzlaznaCijena", "numeric(19,4) NULL"},
-    {"IzlazniIznos", "numeric(19,4) NULL"},
-    {"IzlazniRabatPosto", "float8 NULL"},
-    {"IzlazniRabatCijena", "float8 NULL"},
-    {"IzlazniRabatIznos", "numeric(19,4) NULL"},
-    {"PorezNaDodanuVrijednostID", "uuid NULL"},
-    {"PorezNaDodanuVrijednostPosto", "float8 NULL"},
-    {"PorezNaPotrosnjuID", "uuid NULL"},
-    {"PorezNaPotrosnjuPosto", "float8 NULL"},
-    {"PovratnaNaknadaCijena", "numeric(19,4) NULL"},
-    {"PovratnaNaknadaIznos", "numeric(19,4) NULL"},
-    {"IzlaznaCijenaCjenik", "numeric(19,4) NULL"},
-    {"IzlaznaOsnovnaCijena", "numeric(19,4) NULL"},
-    {"IzlaznaCijenaCjenikSPDVom", "numeric(19,4) NULL"},
-    {"IzlaznaOsnovnaCijenaSPDVom", "numeric(19,4) NULL"},
-    {"GeneriranFakturiranjeStavkeID", "uuid NULL"},
-    {"NarudzbaKuhinji", "kwbit NULL"},
-    {"ZadnjaUlaznaNabavnaCijena", "numeric(19,4) NULL"},
-    {"UlaznaKolicina", "float8 NULL"},
-    {"UlaznaNabavnaCijena", "numeric(19,4) NULL"},
-    {"UlaznaNabavnaCijenaIznos", "numeric(19,4) NULL"},
-    {"UlazniRabatPosto", "float8 NULL"},
-    {"UlazniRabatCijena", "numeric(19,4) NULL"},
-    {"UlazniRabatIznos", "numeric(19,4) NULL"},
-    {"UlaznaCijena", "numeric(19,4) NULL"},
-    {"ProdajnaCijenaSPDVom", "numeric(19,4) NULL"},
-    {"ProdajniIznosSPDVom", "numeric(19,4) NULL"},
-    {"ProdajnaCijenaBezPDVa", "numeric(19,4) NULL"},
-    {"ProdajniIznosBezPDVa", "numeric(19,4) NULL"},
-};
-
-template <std::size_t N> QString tablicaNaloga(const QString& naziv, const KolonaNaloga (&k)[N]) {
-    QStringList s;
-    for (const KolonaNaloga& c : k)
-        s << QString::fromLatin1(c.naziv) + " " + QString::fromLatin1(c.tip);
-    return "CREATE TABLE " + naziv + " (" + s.join(", ") + ")";
-}
-
-} // namespace
-
 QString PrefiksRadnihNaloga(int oznakaBlagajne) {
     return funkcije::FormirajNazivTempTablice(oznakaBlagajne, true, false);
 }
@@ -131,11 +26,11 @@ NaziviTempTablica NoviNaziviRadnogNaloga(int oznakaBlagajne) {
 }
 
 QStringList NaredbeZaglavljaRadnogNaloga(const NaziviTempTablica& t) {
-    return {tablicaNaloga(t.Zaglavlja, kZaglavljeNaloga)};
+    return {funkcije::NaredbaRadneTablice(funkcije::izgled::RadniNalogZaglavlja, t.Zaglavlja)};
 }
 
 QStringList NaredbeStavkiRadnogNaloga(const NaziviTempTablica& t) {
-    return {tablicaNaloga(t.Stavke, kStavkeNaloga)};
+    return {funkcije::NaredbaRadneTablice(funkcije::izgled::RadniNalogStavke, t.Stavke)};
 }
 
 bool FormirajTabliceRadnogNaloga(ado::TADOConnection& conn, const NaziviTempTablica& t, bool atributi,
@@ -165,7 +60,7 @@ bool FormirajTabliceRadnogNaloga(ado::TADOConnection& conn, const NaziviTempTabl
         try {
             UTransakciji(conn, [&] {
                 for (const QString& n : k.naredbe) {
-                    kljuc = n.contains("FOREIGN KEY");
+                    kljuc = n.contains(funkcije::izgled::POSKljucStavke);
                     conn.Execute(n);
                 }
                 return 0;

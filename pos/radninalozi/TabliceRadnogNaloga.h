@@ -21,7 +21,7 @@ namespace pos {
 QString PrefiksRadnihNaloga(int oznakaBlagajne);
 NaziviTempTablica NoviNaziviRadnogNaloga(int oznakaBlagajne);
 
-// The CREATE statements of the header and the items (the serial-number and attribute tables
+// The statements that make the header and the items (the serial-number and attribute tables
 // are those of the receipts).
 QStringList NaredbeZaglavljaRadnogNaloga(const NaziviTempTablica& t);
 QStringList NaredbeStavkiRadnogNaloga(const NaziviTempTablica& t);

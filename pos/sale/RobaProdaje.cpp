@@ -26,15 +26,16 @@ QString StupacCijeneObracuna(int nacinObracuna) {
 }
 
 QStringList NaziviNacinaObracuna(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID) {
-    static const char* const stupci[] = {"PrikaziAkcijskiCjenikKao", "PrikaziEkstraCjenikKao", "PrikaziCjenik3Kao",
-                                         "PrikaziCjenik4Kao",        "PrikaziCjenik5Kao",      "PrikaziCjenik6Kao",
-                                         "PrikaziCjenik7Kao"};
+    static const char* const stupci[] = {
+        "PrikaziAkcijskiCjenikKao", "PrikaziEkstraCjenikKao", "PrikaziCjenik3Kao", "PrikaziCjenik4Kao",
+        "PrikaziCjenik5Kao",        "PrikaziCjenik6Kao",      "PrikaziCjenik7Kao"};
     static const char* const zadani[] = {"Akcijska", "Ekstra",   "Cjenik 3", "Cjenik 4",
                                          "Cjenik 5", "Cjenik 6", "Cjenik 7"};
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = ") +
-                  KljucIliNull(PoslovnaJedinicaID));
+    q.SQL.SetText(
+        QStringLiteral("SELECT * FROM RetciZaKorisnika(NULL::FakturiranjePoslovneJedinice) WHERE ID = ") +
+        KljucIliNull(PoslovnaJedinicaID));
     q.Open();
     QStringList nazivi{QStringLiteral("Prodajna")};
     for (int i = 0; i < 7; ++i) {

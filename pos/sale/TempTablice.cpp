@@ -5,6 +5,7 @@
 
 #include "funkcije/Numeracija.h"
 #include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/RadneTablice.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/TekstBrojDatoteke.h"
@@ -21,100 +22,6 @@ namespace pos {
 namespace {
 
 const QString kZaglavlja = QStringLiteral("_Zaglavlja_");
-
-struct Kolona {
-    const char* naziv;
-    const char* tip;
-};
-
-// Header columns up to `Opis6`, in the order the tables are made.
-const Kolona kZaglavljeKolone[] = {
-    {"ID", "uuid NOT NULL PRIMARY KEY"},
-    {"RadnaOrganizacijaID", "uuid NOT NULL"},
-    {"PoslovnaJedinicaID", "uuid NOT NULL"},
-    {"DokumentFakturiranjaID", "uuid NOT NULL"},
-    {"PosBlagajnaBlagajnaID", "uuid NOT NULL"},
-    {"Datum", "timestamp NOT NULL"},
-    {"FisDatumVrijemeIzdavanja", "timestamp NULL"},
-    {"Broj", "integer NOT NULL"},
-    {"PoslovniPartnerID", "uuid NULL"},
-    {"PoslovniPartnerKontaktID", "uuid NULL"},
-    {"MjestoTroskaID", "uuid NULL"},
-    {"StorniranoZaglavljeID", "uuid NULL"},
-    {"FakturiraID", "uuid NULL"},
-    {"FakturiraIME", "varchar(50) NULL"},
-    {"PosBlagajnaSmjenaID", "uuid NULL"},
-    {"PosBlagajnaSmjenaOZNAKA", "integer NULL"},
-    {"StatusKnjizenjaID", "uuid NULL"},
-    {"Opis", "citext NULL"},
-    {"Napomena", "citext NULL"},
-    {"Popust1", "float8 NULL"},
-    {"Popust2", "float8 NULL"},
-    {"Gotovina", "numeric(19,4) NULL"},
-    {"Cekovi", "numeric(19,4) NULL"},
-    {"IznosNaDokument", "numeric(19,4) NULL"},
-    {"Kartice", "numeric(19,4) NULL"},
-    {"Kredit", "numeric(19,4) NULL"},
-    {"Ostalo", "numeric(19,4) NULL"},
-    {"Odgoda", "numeric(19,4) NULL"},
-    {"Uplata", "numeric(19,4) NULL"},
-    {"IznosUkupnoPotrazuje", "numeric(19,4) NULL"},
-    {"FisIznosUkupno", "numeric(19,4) NULL"},
-    {"FisOznakaNaknadneDostave", "kwbit NULL"},
-    {"FisOznakaParagonRacuna", "varchar(100) NULL"},
-    {"KarticaID", "uuid NULL"},
-    {"GeneriranFakturiranjeZaglavljaID", "uuid NULL"},
-    {"Opis1", "varchar(50) NULL"},
-    {"Opis2", "varchar(50) NULL"},
-    {"Opis3", "varchar(50) NULL"},
-    {"Opis4", "varchar(50) NULL"},
-    {"Opis5", "varchar(50) NULL"},
-    {"Opis6", "varchar(50) NULL"},
-};
-
-// Item columns up to `Popust2PostoNaRacun`; the screens differ in what follows.
-const Kolona kStavkeKolone[] = {
-    {"ID", "uuid NOT NULL PRIMARY KEY"},
-    {"RedniBroj", "integer NOT NULL"},
-    {"NamjenaID", "uuid NULL"},
-    {"RobaID", "uuid NOT NULL"},
-    {"Opis", "citext NULL"},
-    {"Napomena", "varchar(200) NULL"},
-    {"IzlaznaKolicina", "float8 NULL"},
-    {"IzlaznaCijena", "numeric(19,4) NULL"},
-    {"IzlazniIznos", "numeric(19,4) NULL"},
-    {"IzlazniRabatPosto", "float8 NULL"},
-    {"IzlazniRabatCijena", "float8 NULL"},
-    {"IzlazniRabatIznos", "numeric(19,4) NULL"},
-    {"IzlaznaNabavnaCijena", "numeric(19,4) NULL"},
-    {"IzlaznaNabavnaCijenaIznos", "numeric(19,4) NULL"},
-    {"PorezNaDodanuVrijednostID", "uuid NULL"},
-    {"PorezNaDodanuVrijednostPosto", "float8 NULL"},
-    {"PorezNaPotrosnjuID", "uuid NULL"},
-    {"PorezNaPotrosnjuPosto", "float8 NULL"},
-    {"PovratnaNaknadaCijena", "numeric(19,4) NULL"},
-    {"PovratnaNaknadaIznos", "numeric(19,4) NULL"},
-    {"IzlaznaCijenaCjenik", "numeric(19,4) NULL"},
-    {"IzlaznaOsnovnaCijena", "numeric(19,4) NULL"},
-    {"IzlaznaCijenaCjenikSPDVom", "numeric(19,4) NULL"},
-    {"IzlaznaOsnovnaCijenaSPDVom", "numeric(19,4) NULL"},
-    {"GeneriranFakturiranjeStavkeID", "uuid NULL"},
-    {"NarudzbaKuhinji", "kwbit NULL"},
-    {"PopustPostoNaStavku", "float8 NULL"},
-    {"Popust1PostoNaRacun", "float8 NULL"},
-    {"Popust2PostoNaRacun", "float8 NULL"},
-};
-
-template <std::size_t N> QStringList stupci(const Kolona (&k)[N]) {
-    QStringList out;
-    for (const Kolona& c : k)
-        out << QString::fromLatin1(c.naziv) + " " + QString::fromLatin1(c.tip);
-    return out;
-}
-
-QString kreiraj(const QString& tablica, const QStringList& stupci) {
-    return "CREATE TABLE " + tablica + " (" + stupci.join(", ") + ")";
-}
 
 // The highest number of the till's open receipts: every header row of every set of the prefix.
 QString upitNajvecegBroja(const QStringList& tablice) {
@@ -149,62 +56,27 @@ NaziviTempTablica NaziviTempTablica::novi(int oznakaBlagajne, VrstaEkrana vrsta)
 }
 
 QStringList NaredbeZaglavlja(const NaziviTempTablica& t, VrstaEkrana vrsta) {
-    QStringList s = stupci(kZaglavljeKolone);
-    if (vrsta == VrstaEkrana::Novi)
-        s << "Aktivan kwbit NULL"
-          << "Pozicija integer NULL"
-          << "UpdateTime timestamp NULL";
-    else
-        s << "Pozicija integer NULL";
-    QStringList out{kreiraj(t.Zaglavlja, s)};
-    if (vrsta == VrstaEkrana::Novi)
-        out << "ALTER TABLE " + t.Zaglavlja + " ALTER COLUMN UpdateTime SET DEFAULT getdate()";
-    return out;
+    return {funkcije::NaredbaRadneTablice(vrsta == VrstaEkrana::Novi ? funkcije::izgled::POSZaglavljaPozicija
+                                                                     : funkcije::izgled::POSZaglavlja,
+                                          t.Zaglavlja)};
 }
 
 QStringList NaredbeStavki(const NaziviTempTablica& t, VrstaEkrana vrsta) {
-    QStringList s = stupci(kStavkeKolone);
+    // The new screen's items tell the position's header of every change (its triggers).
     if (vrsta == VrstaEkrana::Novi)
-        s << "Slijed integer NULL"
-          << "Pozicija integer NULL"
-          << "kw_order_narudzba kwbit NULL";
-    else
-        s << "Pozicija integer NULL"
-          << "Slijed integer NULL";
-    s << "InsertTime timestamp NULL DEFAULT getdate()";
-    QStringList out{kreiraj(t.Stavke, s)};
-    if (vrsta == VrstaEkrana::Novi) {
-        // The position's header learns of every change of its items.
-        out << "CREATE TRIGGER trgLogUpdate" + t.Zaglavlja + " AFTER INSERT OR UPDATE ON " + t.Stavke +
-                   " FOR EACH ROW EXECUTE FUNCTION POSTempStavkeUpdateTime(" + rtl::QuotedStr(t.Zaglavlja) +
-                   ")"
-            << "CREATE TRIGGER trgLogDelete" + t.Zaglavlja + " AFTER DELETE ON " + t.Stavke +
-                   " FOR EACH ROW EXECUTE FUNCTION POSTempStavkeUpdateTime(" + rtl::QuotedStr(t.Zaglavlja) +
-                   ")";
-    }
-    return out;
+        return {funkcije::NaredbaRadneTablice(funkcije::izgled::POSStavkePozicija, t.Stavke, t.Zaglavlja)};
+    return {funkcije::NaredbaRadneTablice(funkcije::izgled::POSStavke, t.Stavke)};
 }
-
-namespace {
-QString straniKljuc(const QString& tablica, const QString& stavke) {
-    return "ALTER TABLE " + tablica + " ADD CONSTRAINT FK_" + tablica +
-           "_TempStavke FOREIGN KEY (StavkaID) REFERENCES " + stavke +
-           " (ID) ON UPDATE CASCADE ON DELETE CASCADE";
-}
-} // namespace
 
 QStringList NaredbeSerijskihBrojeva(const NaziviTempTablica& t) {
-    return {kreiraj(t.StavkeSerijskiBrojevi, {"ID uuid NOT NULL PRIMARY KEY", "StavkaID uuid NOT NULL",
-                                              "SerijskiBroj varchar(50) NOT NULL",
-                                              "Kolicina integer NOT NULL", "Opis varchar(100) NULL"}),
-            straniKljuc(t.StavkeSerijskiBrojevi, t.Stavke)};
+    return {
+        funkcije::NaredbaRadneTablice(funkcije::izgled::POSSerijskiBrojevi, t.StavkeSerijskiBrojevi),
+        funkcije::NaredbaRadneTablice(funkcije::izgled::POSKljucStavke, t.StavkeSerijskiBrojevi, t.Stavke)};
 }
 
 QStringList NaredbeAtributa(const NaziviTempTablica& t) {
-    return {kreiraj(t.StavkeAtributi,
-                    {"ID uuid NOT NULL PRIMARY KEY", "StavkaID uuid NOT NULL", "AtributID uuid NOT NULL",
-                     "AtributStavkaID uuid NOT NULL", "Kolicina integer NULL", "Opis varchar(100) NULL"}),
-            straniKljuc(t.StavkeAtributi, t.Stavke)};
+    return {funkcije::NaredbaRadneTablice(funkcije::izgled::POSAtributi, t.StavkeAtributi),
+            funkcije::NaredbaRadneTablice(funkcije::izgled::POSKljucStavke, t.StavkeAtributi, t.Stavke)};
 }
 
 bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, VrstaEkrana vrsta,
@@ -244,7 +116,7 @@ bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, 
         try {
             UTransakciji(conn, [&] {
                 for (const QString& n : k.naredbe) {
-                    kljuc = n.contains("FOREIGN KEY");
+                    kljuc = n.contains(funkcije::izgled::POSKljucStavke);
                     conn.Execute(n);
                 }
                 return 0;

@@ -29,7 +29,8 @@ struct NaziviTempTablica {
     static NaziviTempTablica novi(int oznakaBlagajne, VrstaEkrana vrsta);
 };
 
-// The CREATE statements of each table of the set, in the order they run.
+// The statements that make each table of the set, in the order they run: calls of the owner's
+// routine that makes a work table of a fixed layout (funkcije/RadneTablice).
 QStringList NaredbeZaglavlja(const NaziviTempTablica& t, VrstaEkrana vrsta);
 QStringList NaredbeStavki(const NaziviTempTablica& t, VrstaEkrana vrsta);
 QStringList NaredbeSerijskihBrojeva(const NaziviTempTablica& t);

@@ -1053,7 +1053,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
     // Price lists: "Prodajna" and the unit's own names of the other seven.
-    q.SQL.SetText("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = " +
+    // Every till user reads the unit's row; the certificate's password stays with those who may.
+    q.SQL.SetText("SELECT * FROM RetciZaKorisnika(NULL::FakturiranjePoslovneJedinice) WHERE ID = " +
                   KljucIliNull(blagajna.PoslovnaJedinicaID));
     q.Open();
     cbNacinObracuna->clear();
@@ -1303,11 +1304,12 @@ void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {
     tekstoviNapretka << tekst;
 }
 
-bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                                      const QString& poslovnaJedinicaID, bool welmoWebServisi, bool noviZaslon) {
-    const QString oib =
-        conn.ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " + KljucIliNull(radnaOrganizacijaID))
-            .toString();
+bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn,
+                                      const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                      bool welmoWebServisi, bool noviZaslon) {
+    const QString oib = conn.ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " +
+                                           KljucIliNull(radnaOrganizacijaID))
+                            .toString();
     UslugeProdaje& u = uslugeProdaje();
     PrijavaPoslovnogProstora p;
     try {
@@ -1337,7 +1339,8 @@ bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn
 
 bool TfrmPOSKnjizenjeNovo::ProvjeraPrijavePoslovnogProstora() {
     return pos::ProvjeraPrijavePoslovnogProstora(this, conn_, blagajna.RadnaOrganizacijaID,
-                                                 blagajna.PoslovnaJedinicaID, cbWelmoWebServisi->isChecked(), true);
+                                                 blagajna.PoslovnaJedinicaID, cbWelmoWebServisi->isChecked(),
+                                                 true);
 }
 
 KontekstZaslonaProdaje TfrmPOSKnjizenjeNovo::KontekstProdaje() const {

@@ -13,6 +13,7 @@
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct Blagajna {
     pos::NaziviTempTablica t;
 
     explicit Blagajna(ado::TADOConnection& conn) : c(conn) {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");

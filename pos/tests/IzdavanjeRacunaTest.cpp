@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
-        c.Execute("DELETE FROM FakturiranjeStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
                   "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
@@ -642,7 +642,8 @@ TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     racun(c, 1, {5.70, 0, 5.70});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = " + g(b.dok) +
               " WHERE Pozicija = 1");
-    c.Execute("ALTER TABLE " + b.t.Zaglavlja + " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
+    testsupport::vlasnikVeze(c).Execute("ALTER TABLE " + b.t.Zaglavlja +
+                                        " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = NULL WHERE Pozicija = 1");
     pos::IzdavanjeRacuna izdavanje(c);
     const pos::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
@@ -712,9 +713,9 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
     EXPECT_EQ(l.InitIznosLimita, 150.5);
     EXPECT_EQ(l.odobreniBrojNeplacenih, 2);
     EXPECT_FALSE(l.razdobljeKnjizenja); // the user has no ledger period yet
-    // The logged-in user's period (the database owner is user 1).
-    c.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) VALUES (1, "
-              "'2026-01-01', '2026-12-31')");
+    // The logged-in user's period.
+    c.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
+              "'2026-01-01', '2026-12-31' FROM sysusers WHERE login = current_user");
     l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2025, 6, 1));
     EXPECT_EQ(l.limitOdgode, 9999);
     EXPECT_TRUE(l.razdobljeKnjizenja);
@@ -906,7 +907,8 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
         EXPECT_FALSE(p.html);
     }
     // The user's own number of copies of a cash receipt.
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES (1, 2)");
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
+              "sysusers WHERE login = current_user");
     const QString id = postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (Datum, IznosNaDokument) VALUES "
                                       "('2026-03-14', 5.70)");
     EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 3);
@@ -944,7 +946,8 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     shell::PostaviRawPrintere({{"POS58", pisac}});
     QStringList pozivi;
     funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES (1, 2)");
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
+              "sysusers WHERE login = current_user");
 
     const struct {
         const char* opis;

@@ -30,7 +30,7 @@ protected:
     pos::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
 
     void SetUp() override {
-        c.Execute("DELETE FROM FakturiranjeStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
         c.Execute("DELETE FROM PostavkePaymentPOS");

@@ -75,11 +75,11 @@ struct Slips : ::testing::Test {
                                    "POSPrinterNarudzbeKuhinjiID) VALUES ('Pizza', 1, " +
                                    lit(kuhinjaB) + ")");
         const QString pivo = roba("Pivo", 0, "", 0);
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "CREATE TABLE TestRacunZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Broj integer, "
             "Pozicija integer, DokumentFakturiranjaID uuid, FakturiraID uuid, PoslovnaJedinicaID uuid, "
             "PosBlagajnaBlagajnaID uuid)");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "CREATE TABLE TestRacunStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), RobaID uuid, "
             "Pozicija integer, NarudzbaKuhinji smallint, IzlaznaKolicina numeric(19,4), IzlazniIznos "
             "numeric(19,4), Napomena citext, Slijed integer, RedniBroj integer)");
@@ -109,7 +109,9 @@ struct Slips : ::testing::Test {
                     .arg(s.slijed)
                     .arg(++rbr));
     }
-    ~Slips() override { db().Execute("DROP TABLE TestRacunZaglavlja; DROP TABLE TestRacunStavke"); }
+    ~Slips() override {
+        testsupport::vlasnikVeze(db()).Execute("DROP TABLE TestRacunZaglavlja; DROP TABLE TestRacunStavke");
+    }
 
     QString ispis(const std::function<void()>& f, bool tekst = true) {
         framework::RepBegin(0, tekst);

@@ -88,7 +88,7 @@ protected:
         pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
         pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
         postest::ocistiStartZaslona();
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
@@ -138,15 +138,19 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
 // a clerk tied to another entity does not, and the identifier is only ever a value.
 TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesNot) {
     const QString drugi = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') "
-                                          "RETURNING ID").toString();
+                                          "RETURNING ID")
+                              .toString();
     c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator) VALUES ('Iz registra', '4711')");
-    c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES ('" + drugi +
-              "', 'Druga blagajna', '4712')");
+    c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES ('" +
+              drugi + "', 'Druga blagajna', '4712')");
     const struct {
         const char* identifikator;
         const char* ime; // empty: refused
     } slucajevi[] = {
-        {"4711", "Iz registra"}, {"4712", ""}, {"11", "Ana"}, {"' OR '1'='1", ""},
+        {"4711", "Iz registra"},
+        {"4712", ""},
+        {"11", "Ana"},
+        {"' OR '1'='1", ""},
     };
     for (const auto& s : slucajevi) {
         prijava(QString::fromUtf8(s.identifikator));
@@ -164,10 +168,12 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
 // The till's printer is found by its number in the printer register and its name in the
 // workstation's printer list; a printer not installed here has no index.
 TEST_F(OtvaranjeProdaje, TheTillsPrinterIsFoundInThePrinterList) {
-    shell::PostaviRawPrintere({{"Kuhinja", "socket://127.0.0.1:9101"}, {QString::fromUtf8("Šank Epson"), "socket://127.0.0.1:9100"}});
+    shell::PostaviRawPrintere({{"Kuhinja", "socket://127.0.0.1:9101"},
+                               {QString::fromUtf8("Šank Epson"), "socket://127.0.0.1:9100"}});
     c.Execute("DELETE FROM POSPrinteri WHERE Oznaka IN (7, 8)");
-    c.Execute(QString::fromUtf8("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (7, 'Šank', 'Šank Epson'), "
-                                "(8, 'Stari', 'Nema ga')"));
+    c.Execute(QString::fromUtf8(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (7, 'Šank', 'Šank Epson'), "
+        "(8, 'Stari', 'Nema ga')"));
     pos::StanjeGlavnogProzora stanje;
     pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
     const ribbon::PrinterBlagajne sank = okruzenje.printerBlagajne(7);

@@ -20,7 +20,7 @@ protected:
 
     // The goods go after each test, so the next till fixture may renew the VAT rates.
     void TearDown() override {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");

@@ -32,7 +32,7 @@ struct Dan {
     QString ro, pj, blagajna, statusZ, statusN;
     ZapisPOS z;
     Dan() {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
@@ -59,8 +59,9 @@ struct Dan {
     QString parkiraj() {
         const QString zaglavlja = "_POS_Pozicije_5_Zaglavlja_" + QString(32, 'a');
         const QString stavke = "_POS_Pozicije_5_Stavke_" + QString(32, 'a');
-        c.Execute("CREATE TABLE " + zaglavlja + " (ID uuid, PosBlagajnaBlagajnaID uuid, Datum timestamp)");
-        c.Execute("CREATE TABLE " + stavke + " (ID uuid)");
+        testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + zaglavlja +
+                                            " (ID uuid, PosBlagajnaBlagajnaID uuid, Datum timestamp)");
+        testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + stavke + " (ID uuid)");
         c.Execute("INSERT INTO " + zaglavlja + " VALUES (gen_random_uuid(), '" + blagajna +
                   "', '2026-03-14 09:30')");
         c.Execute("INSERT INTO " + stavke + " VALUES (gen_random_uuid())");
@@ -93,7 +94,8 @@ TEST(StatusiBlagajne, ClosingADayWaitsForParkedAndUnpostedReceipts) {
     EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, drugiDan)), "");
 
     // The parked receipt finished: one receipt of the day is not posted yet.
-    d.c.Execute("DROP TABLE " + parkiran + ", " + QString(parkiran).replace("_Zaglavlja_", "_Stavke_"));
+    testsupport::vlasnikVeze(d.c).Execute("DROP TABLE " + parkiran + ", " +
+                                          QString(parkiran).replace("_Zaglavlja_", "_Stavke_"));
     d.racun(d.statusZ);
     d.racun(d.statusN);
     EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, d.z)), kNeproknjizeni);

@@ -63,8 +63,8 @@ TEST_F(TempTablice, NewScreenSetIsMadeOnceAndKeptWithItsRows) {
 
 TEST_F(TempTablice, ClassicSetIsMadeAnewAndAttributesOnlyWhenAsked) {
     const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
-    c.Execute("CREATE TABLE " + t.Zaglavlja + " (Stari integer)");
-    c.Execute("CREATE TABLE " + t.StavkeAtributi + " (Stari integer)");
+    testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + t.Zaglavlja + " (Stari integer)");
+    testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + t.StavkeAtributi + " (Stari integer)");
     QStringList greske;
     ASSERT_TRUE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Klasicni, false, greske))
         << greske.join("\n").toStdString();
@@ -81,7 +81,7 @@ TEST_F(TempTablice, ClassicSetIsMadeAnewAndAttributesOnlyWhenAsked) {
 TEST_F(TempTablice, FailedTableIsReportedAndTheNewScreenGoesOn) {
     const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
     // An item table of another shape stands in the way of the serial numbers' key.
-    c.Execute("CREATE TABLE " + t.Stavke + " (Broj integer)");
+    testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + t.Stavke + " (Broj integer)");
     QStringList greske;
     EXPECT_FALSE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, true, greske));
     ASSERT_EQ(greske.size(), 2);

@@ -76,7 +76,7 @@ protected:
 
     // The goods go after each test, so the next till fixture may renew the VAT rates.
     void TearDown() override {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
@@ -723,7 +723,7 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt
 // An entity that enters no item attributes has no attributes' table: cancelling the receipt
 // empties the position all the same (it failed on the missing table and kept the items).
 TEST_F(ZaslonProdaje, CancellingTheReceiptWithoutTheAttributesTable) {
-    c.Execute("DROP TABLE " + b.t.StavkeAtributi.left(63));
+    testsupport::vlasnikVeze(c).Execute("DROP TABLE " + b.t.StavkeAtributi.left(63));
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
     const int prikazano = dijalozi.shown().size();

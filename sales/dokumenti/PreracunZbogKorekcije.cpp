@@ -264,6 +264,9 @@ RezultatPreracuna PreracunZbogKorekcije::Preracunaj(const ParametriPreracuna& p)
         "FROM c WHERE s.ID = c.StavkaID";
 
     framework::UTransakciji(conn_, [&] {
+        // The recalculation changes processed documents by its own rule: the database lets this
+        // transaction past the hold on their lines.
+        SkalarS(conn_, "SELECT set_config('welmo.dopusteni_put', '1', true)", {});
         rez.imaStavaka = SkalarS(conn_, selekcija + " SELECT COUNT(*) FROM sel", v).toInt() > 0;
         if (rez.imaStavaka)
             rez.promijenjeno = IzvrsiS(conn_, izracun, v);

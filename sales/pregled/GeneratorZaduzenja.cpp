@@ -135,6 +135,9 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
                                       const Pitanje& pitaj, const Obavijest& obavijesti) {
     RezultatGeneratora r;
     framework::UTransakciji(conn, [&] {
+        // The charge document is a generated one: this run writes its lines by its own rules,
+        // which the database's hold on generated documents lets past for this transaction.
+        Skalar(conn, QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"), {});
         // The source's unit and date value the items.
         ado::TADOQuery izvor(nullptr, QStringLiteral("qIzvor"));
         izvor.SetConnection(&conn);
@@ -283,6 +286,8 @@ bool DodajCijenu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, 
                  const QDate& danas) {
     bool zapisano = false;
     framework::UTransakciji(conn, [&] {
+        // The selling prices go into the generated document's lines by this run's rule.
+        Skalar(conn, QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"), {});
         ado::TADOQuery z(nullptr, QStringLiteral("qZaglavlje"));
         z.SetConnection(&conn);
         z.SQL.SetText(QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = "

@@ -189,8 +189,9 @@ TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
         "DELETE FROM FakturiranjeUgovorniRabatiStavke; DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; "
         "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; "
         "DELETE FROM ValuteTecajevi");
-    db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-                 "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+        "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
     const QString ro = noviCijenaRobe("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Cijene d.o.o.')");
     const QString euro =
         noviCijenaRobe("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('S', 'Storniran dokument')");
@@ -138,7 +138,7 @@ protected:
                 form->qStavke->Cancel();
         });
         form->btnZaglavljaClick();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlaznaCijena, "
             "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('" +
             racun + "', 1, '" + vijak + "', 2, 10, 25, 25)");

@@ -40,7 +40,7 @@ protected:
                                             "PoslovnaJedinicaID, Datum) VALUES ('%1', '%2', '%3-03-01')")
                                  .arg(dok, jedinica)
                                  .arg(godinaDokumenta));
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, LOTBroj, UlaznaKolicina, "
                            "IzlaznaKolicina, UlazKomada, IzlazKomada) VALUES ('%1', '%2', '%3', %4, %5, "
                            "%6, %7)")
@@ -52,8 +52,9 @@ protected:
     }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
-        conn.Execute("DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Farma')");
         ulazni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");

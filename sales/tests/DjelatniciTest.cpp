@@ -163,7 +163,7 @@ TEST_F(Djelatnici, FacsimilePasswordIsADigestThatOnlyTheServerChecks) {
     pravila.PostaviLozinkuFaksimila(zora, "Tajna");
     const QString ime = "djelatnici_" + QString::number(QCoreApplication::applicationPid());
     testsupport::createLoginRole(ime, "Tajna-9");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-9";

@@ -85,7 +85,7 @@ struct Podaci {
 
     void kreiraj(const fiskaltest::Env& env) {
         const auto& pki = fiskaltest::pki();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeStatusiBlagajne; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
@@ -117,8 +117,9 @@ struct Podaci {
                  "'PDV 25%')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
                      lit(pdv) + ", '2013-01-01', 25)");
-        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        testsupport::vlasnikVeze(db()).Execute(
+            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
         vijak =
             novi("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
                  "('Vijak', 75.345, 10, " +

@@ -113,8 +113,9 @@ protected:
     }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
-        conn.Execute("DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Dućan')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Kiosk')");

@@ -42,9 +42,10 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute("DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
-                     "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
-                     "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
+            "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
         db().Execute(
             "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('K', "
             "'Proknjižen dokument'), ('R', 'Rezerviran dokument'), ('S', 'Storniran dokument'), ('F', "
@@ -107,12 +108,14 @@ protected:
                          "Identifikator) VALUES (" +
                          lit(ro) + ", 'Ana', 'Ana', 'AN', '12345678903', '7')");
         nacin = novi("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('T', 'Transakcijski')");
-        db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
-                     "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
+            "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
     }
     void TearDown() override {
-        db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
-                     "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
+            "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
         testsupport::postaviNeutralneKuke();
     }
 
@@ -186,11 +189,11 @@ protected:
     }
     // Every insert into the table is refused from now on.
     static void odbijUnos(const QString& tablica) {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "CREATE OR REPLACE FUNCTION odbij_unos() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
             "EXCEPTION 'unos odbijen'; END $$");
-        db().Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + tablica +
-                     " FOR EACH ROW EXECUTE FUNCTION odbij_unos()");
+        testsupport::vlasnikVeze(db()).Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + tablica +
+                                               " FOR EACH ROW EXECUTE FUNCTION odbij_unos()");
     }
 };
 
@@ -271,14 +274,16 @@ TEST_F(Operacije, StornoOfAReceiptPaidWithChangeClosesWithNothingToGiveBack) {
 // are 0,66 x 25 % = 0,165 -> 0,17 and 0,83 - 0,66 (not 1,65 / 1,25 worked backwards).
 TEST_F(Operacije, PaymentNoteOfAnEarlierDocumentFollowsTheAmountsRule) {
     const SpremljeniDokument d = dokument(racun, QDate(2026, 3, 10));
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeStavke SET IzlazniIznos = 0.41, PovratnaNaknadaIznos = 0 WHERE ZaglavljeID = " +
         lit(d.id));
-    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 0.83, NamjenaID = " + lit(namjenaUCijeni) +
-                 " WHERE ZaglavljeID = " + lit(d.id) + " AND RobaNaziv = 'Matica'");
-    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, "
-                 "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES (" +
-                 lit(d.id) + ", 3, 'Podloška', " + lit(namjena) + ", 25, 0.41)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET IzlazniIznos = 0.83, NamjenaID = " + lit(namjenaUCijeni) +
+        " WHERE ZaglavljeID = " + lit(d.id) + " AND RobaNaziv = 'Matica'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, "
+        "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES (" +
+        lit(d.id) + ", 3, 'Podloška', " + lit(namjena) + ", 25, 0.41)");
     const QStringList redovi = sales::OpisiPlacanjePoDokumentima(db(), d.id, false, QDate(2026, 3, 10))
                                    .split(QStringLiteral("\r\n"));
     ASSERT_EQ(redovi.size(), 3) << redovi.join('|').toStdString();
@@ -642,7 +647,7 @@ TEST_F(Operacije, AStatementRefusedHalfWayLeavesEveryTableAsItWas) {
         } catch (const std::exception& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(s.pocetak)) << e.what();
         }
-        db().Execute("DROP TRIGGER odbij ON " + s.tablica);
+        testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER odbij ON " + s.tablica);
         EXPECT_EQ(snimka(), prije);
     }
 }

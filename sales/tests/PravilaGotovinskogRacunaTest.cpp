@@ -22,8 +22,9 @@ protected:
     QString ro, pj, pj2, krajnja, namjena;
 
     void SetUp() override {
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "FakturiranjeStatusiBlagajne; DELETE FROM StatusiKnjizenja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeStatusiBlagajne; DELETE FROM StatusiKnjizenja");
         conn.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
                      "('K', 'Proknjižen dokument'), ('R', 'Rezerviran dokument')");
         ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.') RETURNING ID")
@@ -155,7 +156,8 @@ TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing)
     }
     EXPECT_EQ(stupac("Gotovina", a.id).toString(), "10.0000");
     const SpremljeniDokument c = racun(conn, ro, pj, krajnja, namjena, 5);
-    conn.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + c.id + "'");
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + c.id +
+                                           "'");
     EXPECT_EQ(p.ProvjeriZakljucivanje(c.id), "Nemate upisanu niti jednu stavku.");
     EXPECT_THROW(p.Zakljuci(placanje(c.id, 5, 0), sada), std::runtime_error);
     EXPECT_TRUE(stupac("Gotovina", c.id).isNull());

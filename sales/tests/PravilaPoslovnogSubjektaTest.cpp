@@ -175,28 +175,33 @@ TEST(PravilaPoslovnogSubjekta, TheEntityInUseIsNeverDeleted) {
 }
 
 TEST(PravaKorisnika, AUserWithoutTheRightIsRefused) {
+    // The superuser makes a login without rights and acts as it.
     testsupport::ScriptedDialogs seam;
-    EXPECT_TRUE(ImaPravo(db(), "VazniMaticniIFiskalniPodaci")) << "the database owner holds every right";
+    EXPECT_TRUE(ImaPravo(testsupport::connOwner(), "VazniMaticniIFiskalniPodaci"))
+        << "the database owner holds every right";
     EXPECT_FALSE(ImaPravo(db(), "Vazni; DROP TABLE Prava")) << "only a plain column name";
-    db().Execute("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_bez_prava') THEN "
-                 "CREATE ROLE welmo_bez_prava LOGIN; END IF; END $$");
-    db().Execute("GRANT SELECT ON Prava, sysusers TO welmo_bez_prava");
-    db().Execute("DELETE FROM Prava WHERE UserID = (SELECT oid::integer FROM pg_roles WHERE rolname = "
-                 "'welmo_bez_prava')");
-    db().Execute("SET ROLE welmo_bez_prava");
-    const bool bezRetka = ImaPravo(db(), "VazniMaticniIFiskalniPodaci");
-    const bool odbijen =
-        ProvjeriPravo(db(), "RadneOrganizacije", "Niste ovlašteni za ažuriranje poslovnih subjekata.");
-    db().Execute("RESET ROLE");
+    testsupport::connSuperuser().Execute(
+        "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_bez_prava') THEN "
+        "CREATE ROLE welmo_bez_prava LOGIN; END IF; END $$");
+    testsupport::connSuperuser().Execute("GRANT SELECT ON Prava, sysusers TO welmo_bez_prava");
+    testsupport::connSuperuser().Execute(
+        "DELETE FROM Prava WHERE UserID = (SELECT oid::integer FROM pg_roles WHERE rolname = "
+        "'welmo_bez_prava')");
+    testsupport::connSuperuser().Execute("SET ROLE welmo_bez_prava");
+    const bool bezRetka = ImaPravo(testsupport::connSuperuser(), "VazniMaticniIFiskalniPodaci");
+    const bool odbijen = ProvjeriPravo(testsupport::connSuperuser(), "RadneOrganizacije",
+                                       "Niste ovlašteni za ažuriranje poslovnih subjekata.");
+    testsupport::connSuperuser().Execute("RESET ROLE");
     EXPECT_FALSE(bezRetka);
     EXPECT_FALSE(odbijen);
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni za ažuriranje poslovnih subjekata.");
-    db().Execute("INSERT INTO Prava (UserID, VazniMaticniIFiskalniPodaci, RadneOrganizacije) "
-                 "SELECT oid::integer, 1, 0 FROM pg_roles WHERE rolname = 'welmo_bez_prava'");
-    db().Execute("SET ROLE welmo_bez_prava");
-    const bool sPravom = ImaPravo(db(), "VazniMaticniIFiskalniPodaci");
-    const bool bezDrugog = ImaPravo(db(), "RadneOrganizacije");
-    db().Execute("RESET ROLE");
+    testsupport::connSuperuser().Execute(
+        "INSERT INTO Prava (UserID, VazniMaticniIFiskalniPodaci, RadneOrganizacije) "
+        "SELECT oid::integer, 1, 0 FROM pg_roles WHERE rolname = 'welmo_bez_prava'");
+    testsupport::connSuperuser().Execute("SET ROLE welmo_bez_prava");
+    const bool sPravom = ImaPravo(testsupport::connSuperuser(), "VazniMaticniIFiskalniPodaci");
+    const bool bezDrugog = ImaPravo(testsupport::connSuperuser(), "RadneOrganizacije");
+    testsupport::connSuperuser().Execute("RESET ROLE");
     EXPECT_TRUE(sPravom);
     EXPECT_FALSE(bezDrugog);
 }

@@ -21,7 +21,8 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
         ro =
             conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prodaja d.o.o.') RETURNING ID")
                 .toString();
@@ -261,8 +262,9 @@ TEST_F(ZaglavljaProdaje, HeaderRefreshWritesNameAndTotal) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = '" + partner +
                  "', Popust1 = 5, Popust2 = 2 WHERE ID = '" + z + "'");
     for (const char* iznos : {"37.50", "20.31", "-8.82", "30.00"})
-        conn.Execute(QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('%1', %2)")
-                         .arg(z, iznos));
+        testsupport::vlasnikVeze(conn).Execute(
+            QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('%1', %2)")
+                .arg(z, iznos));
     PravilaZaglavljaProdaje p(conn);
     EXPECT_EQ(p.OsvjeziZaglavlje(z, ro), 1);
     // 78.99 x 0.95 x 0.98 = 73.53969
@@ -320,7 +322,7 @@ TEST_F(ZaglavljaProdaje, HeaderTotalSumsTheLinesPerRate) {
         SCOPED_TRACE(sl.opis);
         const QString z = zaglavlje(racuni, pj, "2025-03-01", ++broj);
         for (const Stavka& st : sl.stavke)
-            conn.Execute(
+            testsupport::vlasnikVeze(conn).Execute(
                 QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, NamjenaID, IzlaznaKolicina, "
                         "IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostPosto, IzlazniIznos, "
                         "PovratnaNaknadaIznos) VALUES ('%1', '%2', %3, %4, %5, %6, %7, %8)")

@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM ValuteTecajevi; DELETE FROM "
             "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE "
@@ -102,7 +102,7 @@ protected:
                  lit(ro) + ", " + lit(pj) + ", " + lit(dok) + ", '2026-03-05', " + QString::number(++broj) +
                  ", " + lit(kupac) + ", (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = " +
                  (status.isEmpty() ? QString("NULL") : "'" + status + "'") + "))");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
             "IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostPosto, IzlazniIznos, UlaznaKolicina, "
             "UlaznaNabavnaCijenaIznos) VALUES (" +
@@ -218,7 +218,7 @@ TEST_F(Preracun, AThousandDocumentsInOneStatement) {
         "Datum, Broj, PoslovniPartnerID) SELECT " +
         lit(ro) + ", " + lit(pj) + ", " + lit(racun) + ", '2026-03-05', g, " + lit(drugi) +
         " FROM generate_series(1, 1000) g");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
         "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
         lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");
@@ -229,7 +229,7 @@ TEST_F(Preracun, AThousandDocumentsInOneStatement) {
                     "IzlaznaCijena) FROM FakturiranjeStavke"),
               "20000.0000 4000.0000 1");
     // The number range counts only when both ends are above 0.
-    db().Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 8");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 8");
     ParametriPreracuna p = filter();
     p.odBroja = 10;
     p.doBroja = 19;
@@ -246,17 +246,17 @@ TEST_F(Preracun, AFailureOnTheLastOfAThousandDocumentsLeavesThemAllAsBefore) {
         "Datum, Broj, PoslovniPartnerID) SELECT " +
         lit(ro) + ", " + lit(pj) + ", " + lit(racun) + ", '2026-03-05', g, " + lit(drugi) +
         " FROM generate_series(1, 1000) g");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
         "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
         lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE FUNCTION pg_temp.odbij_zadnji() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT Broj "
         "FROM FakturiranjeZaglavlja WHERE ID = NEW.ZaglavljeID) = 1000 THEN RAISE EXCEPTION 'zadnja stavka "
         "odbijena'; END IF; RETURN NEW; END $$; CREATE TRIGGER odbij_zadnji BEFORE UPDATE ON "
         "FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij_zadnji()");
     EXPECT_THROW(PreracunZbogKorekcije(db()).Preracunaj(filter()), std::exception);
-    db().Execute("DROP TRIGGER odbij_zadnji ON FakturiranjeStavke");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER odbij_zadnji ON FakturiranjeStavke");
     EXPECT_EQ(tekst("SELECT COUNT(*) || ' ' || SUM(IzlazniIznos) || ' ' || MIN(IzlaznaCijena) || ' ' || "
                     "MAX(IzlaznaCijena) FROM FakturiranjeStavke"),
               "1000 20000.0000 8.000000 8.000000");

@@ -237,7 +237,7 @@ TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
 TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
     const QString ime = "partneri_" + QString::number(QCoreApplication::applicationPid());
     testsupport::createLoginRole(ime, "Tajna-7");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     const QString tajna = sales::SakrijTajnu("ftp-stara");
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, eRacunFTP_pass) VALUES ('Test F "
                  "korisnik', 0, " +
@@ -281,7 +281,7 @@ TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
 TEST_F(Registri, EntityAndUnitRegistersOpenAndSaveForAUserWithoutTheCredentials) {
     const QString ime = "registri_" + QString::number(QCoreApplication::applicationPid());
     testsupport::createLoginRole(ime, "Tajna-8");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     const QString tajna = sales::SakrijTajnu("stara-tajna");
     db().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtl::QuotedStr(tajna) +
                  ", parametarWebApiKey_eRacun = " + rtl::QuotedStr(tajna) +
@@ -1230,7 +1230,7 @@ TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
         rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(roba) + ", 1, 10, 12.5, 8, 2)");
     const QString ime = "cjenik_" + QString::number(QCoreApplication::applicationPid());
     testsupport::createLoginRole(ime, "Tajna-9");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-9";

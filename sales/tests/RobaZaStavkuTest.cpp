@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeStanje; "
             "DELETE FROM FakturiranjeUgovorniRabatiStavke; DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; "
@@ -258,14 +258,16 @@ TEST_F(GoodsList, StockPerUnitAndTheLastSales) {
                          "PoslovniPartnerID, Datum, Broj) VALUES ('" +
                          ro + "', '" + dok + "', '" + partner + "', '2025-02-01', 1)");
     for (int i = 1; i <= 22; ++i)
-        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
-                     "IzlaznaCijena, UpdateTime) VALUES ('" +
-                     z + "', " + QString::number(i) + ", '" + cekic + "', " + (i == 22 ? "0" : "1") + ", " +
-                     QString::number(i) + ", '2025-02-01'::timestamp + " + QString::number(i) +
-                     " * interval '1 minute')");
-    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
-                 "UpdateTime) VALUES ('" +
-                 z + "', 23, '" + kljuc + "', 1, '2025-03-01')");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+            "IzlaznaCijena, UpdateTime) VALUES ('" +
+            z + "', " + QString::number(i) + ", '" + cekic + "', " + (i == 22 ? "0" : "1") + ", " +
+            QString::number(i) + ", '2025-02-01'::timestamp + " + QString::number(i) +
+            " * interval '1 minute')");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+        "UpdateTime) VALUES ('" +
+        z + "', 23, '" + kljuc + "', 1, '2025-03-01')");
     ado::TADOQuery p;
     p.SetConnection(&db());
     p.SQL.SetText(SqlZadnjihProdaja(true));

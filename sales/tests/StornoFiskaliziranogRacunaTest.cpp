@@ -46,7 +46,7 @@ protected:
         env.kwf->setTimeOutZatvaranja(0);
         env.kwf->OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
         const auto& pki = fiskaltest::pki();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('S', "

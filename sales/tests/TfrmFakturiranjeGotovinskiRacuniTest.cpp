@@ -78,13 +78,14 @@ protected:
     bool bezZadaneJedinice = false; // the entity names no default unit
 
     static void SetUpTestSuite() {
-        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        testsupport::vlasnikVeze(db()).Execute(
+            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
     }
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeStatusiBlagajne; "
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
@@ -343,8 +344,9 @@ TEST_F(CashInvoiceForm, TheFloatDialogRemembersTheAmountOnlyWhenAsked) {
     };
     const Case cases[] = {{"80,00", false, 0}, {"75,50", true, 75.5}};
     for (const Case& c : cases) {
-        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; "
-                     "DELETE FROM FakturiranjeStatusiBlagajne");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; "
+            "DELETE FROM FakturiranjeStatusiBlagajne");
         open();
         EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
         prviRacun(c.polog, c.zapamti);
@@ -622,7 +624,7 @@ TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
 // A float that cannot be written (here refused by the database, as when another workstation
 // opened the same day at that moment) is reported, and the receipt is saved all the same.
 TEST_F(CashInvoiceForm, AFloatThatCannotBeWrittenIsReportedAndTheReceiptSaved) {
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE OR REPLACE FUNCTION odbij_polog() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "RAISE EXCEPTION 'polog odbijen'; END $$; DROP TRIGGER IF EXISTS odbij ON "
         "FakturiranjeStatusiBlagajne; CREATE TRIGGER odbij BEFORE INSERT ON FakturiranjeStatusiBlagajne "
@@ -634,7 +636,7 @@ TEST_F(CashInvoiceForm, AFloatThatCannotBeWrittenIsReportedAndTheReceiptSaved) {
         return int(QDialog::Accepted);
     });
     key(Qt::Key_F12);
-    db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStatusiBlagajne");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStatusiBlagajne");
     EXPECT_TRUE(seam.lastText().startsWith("Greška pri izlasku iz frmPologBlagajneDodatno.\r\n"))
         << seam.lastText().toStdString();
     EXPECT_TRUE(seam.lastText().contains("polog odbijen")) << seam.lastText().toStdString();
@@ -1168,7 +1170,7 @@ TEST_F(CashInvoiceForm, FacsimileOnTheDocumentsOfARange) {
     const QList<QString> izvan = {
         dokument(krajnja, pj, "04-01 00:00", 5, "NULL"), dokument(krajnja, pj, "02-28 23:59", 6, "NULL"),
         dokument(krajnja, pj2, "03-10", 7, "NULL"), dokument(ostali, pj, "03-05", 8, "NULL")};
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE OR REPLACE FUNCTION test_faksimil_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ "
         "BEGIN IF NEW.Broj = 99 AND NEW.Faksimil_Ispisi = 1 THEN RAISE EXCEPTION 'odbijeno'; END IF; "
         "RETURN NEW; END $$; DROP TRIGGER IF EXISTS test_faksimil_odbij ON FakturiranjeZaglavlja; "
@@ -1213,7 +1215,7 @@ TEST_F(CashInvoiceForm, FacsimileOnTheDocumentsOfARange) {
     // Again: every document of the range prints it already, or refuses.
     EXPECT_TRUE(potvrdi(QDate(godina, 3, 1), QDate(godina, 3, 31)));
     EXPECT_EQ(seam.lastText(), "Ispis faksimila nije postavljen niti za jedan dokument.");
-    db().Execute("DROP TRIGGER test_faksimil_odbij ON FakturiranjeZaglavlja");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER test_faksimil_odbij ON FakturiranjeZaglavlja");
 }
 
 TEST(FacsimileRange, MessagesOfTheTypedRange) {

@@ -81,17 +81,19 @@ protected:
 
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
-        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision, "
-                     "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
+        testsupport::vlasnikVeze(db()).Execute(
+            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision, "
+            "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
     }
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
-                     "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
+            "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
         ro = idKnjizenje("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
                          "('Trgovina d.o.o.', "
                          "'30', 1) "
@@ -1242,11 +1244,12 @@ TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
                 "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID) VALUES "
                 "('%1', '%2', '%3', '%4') RETURNING ID")
                 .arg(QString::fromUtf8(r.naziv), r.oznaka + stamp, r.kataloska + stamp, r.klasifikator));
-        db().Execute(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
-                                    "IzlaznaKolicina) VALUES ('%1', %2, '%3', 1)")
-                         .arg(racun)
-                         .arg(++rbr)
-                         .arg(robaID));
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                           "IzlaznaKolicina) VALUES ('%1', %2, '%3', 1)")
+                .arg(racun)
+                .arg(++rbr)
+                .arg(robaID));
     }
     const struct {
         const char* postavka;

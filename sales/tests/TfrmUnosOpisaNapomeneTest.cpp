@@ -50,8 +50,9 @@ TEST(UnosOpisaNapomene, SavesOnConfirmAndDropsOnCancel) {
     // A till receipt has no dates; an unknown table name is refused before any statement.
     const QString r =
         db().ExecuteScalar("INSERT INTO POSBlagajnaZaglavlja (Broj) VALUES (1) RETURNING ID").toString();
-    db().Execute("ALTER TABLE POSBlagajnaZaglavlja ADD COLUMN IF NOT EXISTS Opis citext, "
-                 "ADD COLUMN IF NOT EXISTS Napomena citext");
+    testsupport::vlasnikVeze(db()).Execute(
+        "ALTER TABLE POSBlagajnaZaglavlja ADD COLUMN IF NOT EXISTS Opis citext, "
+        "ADD COLUMN IF NOT EXISTS Napomena citext");
     {
         sales::TfrmUnosOpisaNapomene d(nullptr, db(), "POSBlagajnaZaglavlja", r);
         d.show();

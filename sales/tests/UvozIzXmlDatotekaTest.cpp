@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM ProizvodnjaZapisniciIzdatniceVeze; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja; DELETE FROM FakturiranjeUlazniDokumenti; DROP TRIGGER IF EXISTS odbij ON "
             "ProizvodnjaZapisniciIzdatniceVeze");
@@ -83,7 +83,8 @@ protected:
                  lit(ro) + ", 'Ana', 'Ana', 'AN')");
     }
     void TearDown() override {
-        db().Execute("DROP TRIGGER IF EXISTS odbij ON ProizvodnjaZapisniciIzdatniceVeze");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DROP TRIGGER IF EXISTS odbij ON ProizvodnjaZapisniciIzdatniceVeze");
         testsupport::postaviNeutralneKuke();
     }
     ZahtjevUvozaXml zahtjev() const {
@@ -273,9 +274,10 @@ TEST_F(UvozXml, PairFetchedOverHttpFromTheFileService) {
 TEST_F(UvozXml, TheLastLinkRefusedUndoesBothDocuments) {
     pisiUvozIz(mapa.filePath("Label_Header_5.xml"), kZaglavlje);
     pisiUvozIz(mapa.filePath("Label_Details_5.xml"), kDetalji);
-    db().Execute("CREATE OR REPLACE FUNCTION odbij_unos() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
-                 "EXCEPTION 'unos odbijen'; END $$");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
+        "CREATE OR REPLACE FUNCTION odbij_unos() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+        "EXCEPTION 'unos odbijen'; END $$");
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE TRIGGER odbij BEFORE INSERT ON ProizvodnjaZapisniciIzdatniceVeze FOR EACH ROW EXECUTE "
         "FUNCTION odbij_unos()");
     const QString prije = snimka();

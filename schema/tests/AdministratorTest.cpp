@@ -17,7 +17,7 @@ class Administrator : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::connMain(); // the suite's database exists from here on
-        super.Open(testsupport::clusterParams(testsupport::suiteDatabaseName()));
+        super.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
         dropRoles();
         schema::createAdministrator(super, kAdminAdministrator, "Tajna-123");
         super.Execute(QString("ALTER DATABASE %1 OWNER TO %2")

@@ -55,7 +55,7 @@ const struct Tajna {
 const QStringList kNisuTajne = {"eracunftp_passive", "fisnoviencodedecodepass"};
 
 ado::ConnectionParams params(const QString& db, const QString& user = {}, const QString& password = {}) {
-    ado::ConnectionParams p = testsupport::clusterParams(db);
+    ado::ConnectionParams p = testsupport::superuserParams(db);
     if (!user.isEmpty()) {
         p.User = user;
         p.Password = password;

@@ -12,11 +12,11 @@ namespace {
 class EmptyDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
-        admin.Open(testsupport::clusterParams());
+        admin.Open(testsupport::superuserParams());
         name = testsupport::suiteDatabaseName() + "_empty";
         admin.Execute("DROP DATABASE IF EXISTS " + name);
         admin.Execute("CREATE DATABASE " + name + " TEMPLATE template0");
-        conn.Open(testsupport::clusterParams(name));
+        conn.Open(testsupport::superuserParams(name));
     }
     void TearDown() override {
         conn.Close();

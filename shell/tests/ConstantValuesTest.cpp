@@ -25,7 +25,7 @@ QString shippedIni() {
 }
 
 qlonglong count(const QString& sql) {
-    return testsupport::connMain().ExecuteScalar(sql).toLongLong();
+    return testsupport::connOwner().ExecuteScalar(sql).toLongLong();
 }
 
 TEST(PozicijaIzvanNavodnika, CountsQuotesUpToTheSeparator) {
@@ -74,17 +74,18 @@ TEST(ProcitajTekstIzIni, SectionsKeysYearAndCodePage) {
 class InsertTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& c = testsupport::connMain();
-        c.Execute("DROP TABLE IF EXISTS TestStavke; CREATE TABLE TestStavke (ID uuid PRIMARY KEY, Naziv "
-                  "citext UNIQUE, "
-                  "Iznos numeric(19,4), Aktivan kwbit, Godina citext, ZupanijaID uuid, NadredjenaID uuid, "
-                  "Izracunato integer GENERATED ALWAYS AS (1) STORED)");
+        auto& c = testsupport::connOwner();
+        testsupport::vlasnikVeze(c).Execute(
+            "DROP TABLE IF EXISTS TestStavke; CREATE TABLE TestStavke (ID uuid PRIMARY KEY, Naziv "
+            "citext UNIQUE, "
+            "Iznos numeric(19,4), Aktivan kwbit, Godina citext, ZupanijaID uuid, NadredjenaID uuid, "
+            "Izracunato integer GENERATED ALWAYS AS (1) STORED)");
         c.Execute("DELETE FROM Zupanije; INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Istarska', '18')");
     }
 };
 
 TEST_F(InsertTextTest, FieldsLiteralsAndReferences) {
-    auto& c = testsupport::connMain();
+    auto& c = testsupport::connOwner();
     const QString text = u8ConstantValues(
         "Naziv:\"Pula, grad\", Iznos:\"1234.5\", Aktivan:\"True\", ZupanijaID:Zupanije.Naziv:\"Istarska\", "
         "Izracunato:\"7\"; "
@@ -125,7 +126,7 @@ TEST_F(InsertTextTest, FieldsLiteralsAndReferences) {
 TEST_F(InsertTextTest, ARowMayGiveItsOwnKey) {
     // Rows that other data names by key (the modules a user's settings list) carry a fixed
     // ID; a reference into the same table then points at that key.
-    auto& c = testsupport::connMain();
+    auto& c = testsupport::connOwner();
     const QString text = u8ConstantValues("ID:\"{0F2A8C1E-5B7D-4E90-A1C3-9D8E7F6A5B4C}\", Naziv:\"Glavna\"; "
                                           "Naziv:\"Podređena\", NadredjenaID:TestStavke.Naziv:\"Glavna\"; "
                                           "ID:\"nije ključ\", Naziv:\"Kriva\"");
@@ -140,7 +141,7 @@ TEST_F(InsertTextTest, ARowMayGiveItsOwnKey) {
 }
 
 TEST_F(InsertTextTest, UpdateRowsSetOnlyEmptyReferences) {
-    auto& c = testsupport::connMain();
+    auto& c = testsupport::connOwner();
     c.Execute("INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Zadarska', '13')");
     ASSERT_TRUE(UveziTablicuIzIni(c, "TestStavke", "Naziv:\"Pula\"; Naziv:\"Zadar\"; Naziv:\"Nin\"", false));
     c.Execute("UPDATE TestStavke SET ZupanijaID = (SELECT ID FROM Zupanije WHERE Naziv = 'Istarska') WHERE "
@@ -164,7 +165,7 @@ TEST_F(InsertTextTest, UpdateRowsSetOnlyEmptyReferences) {
 }
 
 TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
-    auto& c = testsupport::connMain();
+    auto& c = testsupport::connOwner();
     c.Execute("DELETE FROM PravaModuli; DELETE FROM Moduli; DELETE FROM Zupanije; DELETE FROM Drzave;"
               "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL");
     testsupport::ScriptedDialogs dialogs;
@@ -208,7 +209,7 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
     // The run skips a refused row without a word, so a wrong column, a bad value or a broken
     // key in the shipped data would go unnoticed: on empty tables every row of every section
     // must arrive, and a reference that every row of a section gives must be found.
-    auto& c = testsupport::connMain();
+    auto& c = testsupport::connOwner();
     QFile f(shippedIni());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString tekst = QString::fromUtf8(f.readAll());
@@ -335,7 +336,7 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
 
 TEST(InicijalizacijaPodataka, MissingFileIsReported) {
     testsupport::ScriptedDialogs dialogs;
-    EXPECT_FALSE(InicijalizacijaPodataka(testsupport::connMain(), "/nema/constantvalues.ini"));
+    EXPECT_FALSE(InicijalizacijaPodataka(testsupport::connOwner(), "/nema/constantvalues.ini"));
     EXPECT_EQ(dialogs.lastText(),
               "Nedostaje inicijalizacijska datoteka constantvalues.ini\nNe mogu inicijalizirati podatke.");
 }

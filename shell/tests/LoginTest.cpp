@@ -86,8 +86,9 @@ TEST_F(Login, TheProgramLogInTheDataFolderRecordsLoginsAndALostDatabaseWithoutTh
     // log names the lost database. The time-out makes the call wait until the session ended.
     const int pid = run.dm->connMain.ExecuteScalar("SELECT pg_backend_pid()").toInt();
     run.dm->connMain.BeginTrans();
-    ASSERT_TRUE(
-        db().ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ", 10000)").toBool());
+    ASSERT_TRUE(testsupport::connSuperuser()
+                    .ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ", 10000)")
+                    .toBool());
     dialogs.clear();
     framework::Guard([&] { run.dm->connMain.ExecuteScalar("SELECT 1"); });
     run.dm->connMain.RollbackTrans();

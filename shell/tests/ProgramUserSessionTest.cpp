@@ -9,12 +9,14 @@ using namespace shelltest;
 TEST(ProgramUserSession, LoadsTheSettingsWithoutTheCredentials) {
     const QString ime = uloga("blagajnik");
     testsupport::createLoginRole(ime, "Tajna-2");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
     const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
     const QString ro = subjekt("Blagajna");
-    db().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = 'tajna-1', "
-                 "parametarWebApiKey_eRacun = 'tajna-2', parametarKorisnik_eRacun = 'racuni'");
-    db().Execute("UPDATE PostavkeOpce SET EMail_Pass = 'tajna-3', EMail_User = 'posta'");
+    // The administrator keeps the credentials.
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET parametarLozinka_eRacun = 'tajna-1', "
+        "parametarWebApiKey_eRacun = 'tajna-2', parametarKorisnik_eRacun = 'racuni'");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET EMail_Pass = 'tajna-3', EMail_User = 'posta'");
     postavke(uid, ro, "");
     pravoModula(uid, modul("Blagajna", "BLA", 1), true, false);
 

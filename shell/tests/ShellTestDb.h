@@ -32,7 +32,7 @@ inline QString sql(const QString& t) {
 
 // Server text of the test cluster as the settings file names it: socket folder and port.
 inline QString server() {
-    const ado::ConnectionParams p = testsupport::clusterParams();
+    const ado::ConnectionParams p = testsupport::superuserParams();
     return p.Server + "," + QString::number(p.Port);
 }
 
@@ -46,8 +46,8 @@ inline QString uloga(const QString& ime) {
 inline int korisnik(const QString& ime, const QString& lozinka) {
     testsupport::createLoginRole(ime, lozinka);
     const QString role = '"' + ime + '"';
-    db().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + role);
-    db().Execute("GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO " + role);
+    testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + role);
+    testsupport::connSuperuser().Execute("GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO " + role);
     return db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
 }
 

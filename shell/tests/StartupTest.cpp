@@ -538,10 +538,12 @@ TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        // The administrator sets the web service up.
+        testsupport::connOwner().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
         if (c.apiRoot)
-            db().Execute(QString("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '%1')")
-                             .arg(QString::fromLatin1(c.apiRoot)));
+            testsupport::connOwner().Execute(
+                QString("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '%1')")
+                    .arg(QString::fromLatin1(c.apiRoot)));
         Postavke ini;
         Program run({ini.sw(), "/login", seed().markoIme, "Marko-1", "/NeProvjeravajNadogradnju"});
         QStringList pozivi;

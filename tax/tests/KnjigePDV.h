@@ -110,8 +110,7 @@ protected:
         // The bookkeeper: a program user as KreirajKorisnika makes them.
         const QString ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
         if (tekst("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'") == "0") {
-            db().Execute("SELECT KreirajKorisnika('" + ime + "', 'Tajna-98')");
-            db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+            testsupport::kreirajKorisnikaPrograma(ime, "Tajna-98");
         }
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;

@@ -446,9 +446,9 @@ TEST_F(ObrazacPDV, ADatabaseErrorStopsTheFillAndLeavesTheEditsAsTheyWere) {
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     upisi(f, "edt201pdv", "7,00");
     // The received-invoice book can no longer be read by the program's users.
-    db().Execute("REVOKE SELECT ON FinancijskoURA FROM welmo_program");
+    testsupport::connOwner().Execute("REVOKE SELECT ON FinancijskoURA FROM welmo_program");
     struct Vrati {
-        ~Vrati() { db().Execute("GRANT SELECT ON FinancijskoURA TO welmo_program"); }
+        ~Vrati() { testsupport::connOwner().Execute("GRANT SELECT ON FinancijskoURA TO welmo_program"); }
     } vrati;
     // Each message notes whether a progress window is still on screen when it is shown.
     struct PorukeSNapretkom : testsupport::ScriptedDialogs {

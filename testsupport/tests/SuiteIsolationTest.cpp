@@ -9,14 +9,14 @@ using testsupport::connMain;
 TEST(SuiteIsolation, RowsOfOneSuiteAreNotSeenByAnother) {
     const QString suite = qEnvironmentVariable("WELMO_TEST_SUITE");
     ASSERT_FALSE(suite.isEmpty());
-    connMain().Execute("CREATE TABLE IF NOT EXISTS IzolacijaTest (Suite text)");
+    testsupport::connOwner().Execute("CREATE TABLE IF NOT EXISTS IzolacijaTest (Suite text)");
     connMain().Execute(QString("INSERT INTO IzolacijaTest VALUES ('%1')").arg(suite));
     EXPECT_EQ(connMain().ExecuteScalar("SELECT count(*) FROM IzolacijaTest").toInt(), 1);
     EXPECT_EQ(connMain().ExecuteScalar("SELECT Suite FROM IzolacijaTest").toString(), suite);
 
     // A second, independent database made from the same template starts empty.
     ado::TADOConnection other;
-    other.Open(testsupport::clusterParams("kwbaza_template"));
+    other.Open(testsupport::superuserParams("kwbaza_template"));
     EXPECT_EQ(other.ExecuteScalar("SELECT to_regclass('izolacijatest') IS NULL").toString(), "t");
     EXPECT_EQ(other.ExecuteScalar("SELECT count(*) FROM RadneOrganizacije").toInt(), 0);
 }

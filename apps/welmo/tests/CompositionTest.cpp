@@ -34,6 +34,7 @@
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
@@ -628,11 +629,11 @@ TEST_F(Composition, DocumentSavesRunTheTriggerTestAndTheRemoteUnitRule) {
     framework::DokumentServisi& d = framework::dokumentServisi();
     db().Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 1");
     EXPECT_NO_THROW(d.ProvjeriOkidanjeTrigera());
-    db().Execute("ALTER TABLE PostavkeOpce DISABLE TRIGGER USER");
+    testsupport::vlasnikVeze(db()).Execute("ALTER TABLE PostavkeOpce DISABLE TRIGGER USER");
     dialogs.answer(QMessageBox::Ok,
                    QString::fromUtf8("Okidanje trigera je iz nepoznatih razloga onemogućeno."));
     EXPECT_THROW(d.ProvjeriOkidanjeTrigera(), ado::EAbort);
-    db().Execute("ALTER TABLE PostavkeOpce ENABLE TRIGGER USER");
+    testsupport::vlasnikVeze(db()).Execute("ALTER TABLE PostavkeOpce ENABLE TRIGGER USER");
     db().Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0");
 
     const QString pjA =

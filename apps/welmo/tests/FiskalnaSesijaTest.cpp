@@ -19,6 +19,7 @@
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeFiscalService.h"
 
 #include <QApplication>
@@ -62,8 +63,9 @@ protected:
     void SetUp() override {
         const auto& pki = testsupport::FiscalTestPki::get();
         ime = uloga("fiskalna");
-        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-                     "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
         ro = subjekt("Fisk");
         db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +
@@ -94,8 +96,9 @@ protected:
                    "'PDV 25%') RETURNING ID");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
                      lit(pdv) + ", '2013-01-01', 25)");
-        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        testsupport::vlasnikVeze(db()).Execute(
+            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
         vijak = noviId("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) "
                        "VALUES ('Vijak', 75.345, 10, " +
                        lit(pdv) + ") RETURNING ID");

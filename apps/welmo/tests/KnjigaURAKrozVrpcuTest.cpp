@@ -33,14 +33,14 @@ class KnjigaURAKrozVrpcu : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const QString& ime : {knjigovodaURA(), bezPravaURA()}) {
-            db().Execute("SELECT KreirajKorisnika(" + sql(ime) + ", " + sql(kLozinkaURA) + ")");
-            db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+            testsupport::connOwner().Execute("SELECT KreirajKorisnika(" + sql(ime) + ", " + sql(kLozinkaURA) + ")");
+            testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
         }
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     static void TearDownTestSuite() {
         for (const QString& ime : {knjigovodaURA(), bezPravaURA()})
-            db().Execute("DROP OWNED BY \"" + ime + "\"; DROP ROLE IF EXISTS \"" + ime + "\"");
+            testsupport::connSuperuser().Execute("DROP OWNED BY \"" + ime + "\"; DROP ROLE IF EXISTS \"" + ime + "\"");
     }
     void SetUp() override {
         rtl::resetHooks();

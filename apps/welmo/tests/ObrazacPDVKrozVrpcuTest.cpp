@@ -31,14 +31,14 @@ class ObrazacPDVKrozVrpcu : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const QString& ime : {knjigovodaPDV(), bezPravaPDV()}) {
-            db().Execute("SELECT KreirajKorisnika(" + sql(ime) + ", " + sql(kLozinkaPoreza) + ")");
-            db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+            testsupport::connOwner().Execute("SELECT KreirajKorisnika(" + sql(ime) + ", " + sql(kLozinkaPoreza) + ")");
+            testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
         }
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     static void TearDownTestSuite() {
         for (const QString& ime : {knjigovodaPDV(), bezPravaPDV()})
-            db().Execute("DROP OWNED BY \"" + ime + "\"; DROP ROLE IF EXISTS \"" + ime + "\"");
+            testsupport::connSuperuser().Execute("DROP OWNED BY \"" + ime + "\"; DROP ROLE IF EXISTS \"" + ime + "\"");
     }
     void SetUp() override {
         rtl::resetHooks();

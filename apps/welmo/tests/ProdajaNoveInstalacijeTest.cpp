@@ -86,8 +86,8 @@ class ProdajaNoveInstalacije : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         korisnik(administratorProdajaNove(), kLozinka);
-        db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
-                     administratorProdajaNove() + "\"");
+        testsupport::connSuperuser().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() +
+                                             "\" OWNER TO \"" + administratorProdajaNove() + "\"");
         ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }

@@ -57,8 +57,8 @@ protected:
         // The installation's administrator owns the database (so it is "dbo", user 1, whom
         // the initial data gives its rights and settings).
         korisnik(administrator(), kLozinkaPrvoPokretanje);
-        db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
-                     administrator() + "\"");
+        testsupport::connSuperuser().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() +
+                                             "\" OWNER TO \"" + administrator() + "\"");
         ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }

@@ -49,12 +49,12 @@ QString idSkladista(const QString& sql) {
 class SkladisnoNovogKorisnika : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        db().Execute("SELECT KreirajKorisnika(" + sql(skladistar()) + ", " + sql(kLozinkaSkladistara) + ")");
-        db().Execute("GRANT welmo_program TO \"" + skladistar() + "\"");
+        testsupport::connOwner().Execute("SELECT KreirajKorisnika(" + sql(skladistar()) + ", " + sql(kLozinkaSkladistara) + ")");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + skladistar() + "\"");
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     static void TearDownTestSuite() {
-        db().Execute("DROP OWNED BY \"" + skladistar() + "\"; DROP ROLE IF EXISTS \"" + skladistar() + "\"");
+        testsupport::connSuperuser().Execute("DROP OWNED BY \"" + skladistar() + "\"; DROP ROLE IF EXISTS \"" + skladistar() + "\"");
     }
     void SetUp() override {
         rtl::resetHooks();

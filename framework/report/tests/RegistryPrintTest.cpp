@@ -30,19 +30,21 @@ QString golden(const char* name) {
 class RegistryPrintTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connMain().Execute(
-            "CREATE TABLE TestPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext,"
-            " Iznos numeric(19,4), Aktivan kwbit, Broj integer, Napomena citext);"
-            "CREATE TABLE TestKontakti (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), PartnerID uuid, Ime "
-            "citext);"
-            "INSERT INTO TestPartneri (Naziv, Iznos, Aktivan, Broj, Napomena) VALUES"
-            " ('Alfa d.o.o.', 1234.5, 1, 7, NULL), ('Beta j.d.o.o.', -0.05, 0, 8, 'bez kontakta'),"
-            " ('Gama obrt', 1000000, 0, 9, '');"
-            "INSERT INTO TestKontakti (PartnerID, Ime) SELECT ID, unnest(ARRAY['Ivo', 'Ana']) FROM "
-            "TestPartneri"
-            " WHERE Naziv = 'Alfa d.o.o.';"
-            "INSERT INTO TestKontakti (PartnerID, Ime) SELECT ID, 'Željko' FROM TestPartneri WHERE Naziv = "
-            "'Gama obrt'");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute("CREATE TABLE TestPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext,"
+                     " Iznos numeric(19,4), Aktivan kwbit, Broj integer, Napomena citext);"
+                     "CREATE TABLE TestKontakti (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), PartnerID "
+                     "uuid, Ime "
+                     "citext);"
+                     "INSERT INTO TestPartneri (Naziv, Iznos, Aktivan, Broj, Napomena) VALUES"
+                     " ('Alfa d.o.o.', 1234.5, 1, 7, NULL), ('Beta j.d.o.o.', -0.05, 0, 8, 'bez kontakta'),"
+                     " ('Gama obrt', 1000000, 0, 9, '');"
+                     "INSERT INTO TestKontakti (PartnerID, Ime) SELECT ID, unnest(ARRAY['Ivo', 'Ana']) FROM "
+                     "TestPartneri"
+                     " WHERE Naziv = 'Alfa d.o.o.';"
+                     "INSERT INTO TestKontakti (PartnerID, Ime) SELECT ID, 'Željko' FROM TestPartneri WHERE "
+                     "Naziv = "
+                     "'Gama obrt'");
     }
 
     void SetUp() override {

@@ -437,7 +437,7 @@ TEST_F(ReportEmailTest, UnreachableServerAndPlainTextBody) {
 
 TEST_F(ReportEmailTest, SettingsAreReadFromTheDatabase) {
     ado::TADOConnection& conn = testsupport::connMain();
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS EMailServer citext,"
         " ADD COLUMN IF NOT EXISTS EMail_SMTP_Port integer, ADD COLUMN IF NOT EXISTS EMail_SMTP_Secure kwbit,"
         " ADD COLUMN IF NOT EXISTS EMail_User citext, ADD COLUMN IF NOT EXISTS EMail_Pass citext,"
@@ -464,7 +464,9 @@ TEST_F(ReportEmailTest, SettingsAreReadFromTheDatabase) {
     EXPECT_EQ(d.roNaziv, "Obrt");
     EXPECT_FALSE(d.roNaziv1.isNull()); // empty, not NULL
     EXPECT_TRUE(d.emailKontaktOsobe.isNull());
-    EXPECT_EQ(d.dbUserName, "dbo"); // the database owner
+    EXPECT_EQ(d.dbUserName, testsupport::connMain()
+                                .ExecuteScalar("SELECT name FROM sysusers WHERE login = current_user")
+                                .toString());
 }
 
 } // namespace

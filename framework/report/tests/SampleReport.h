@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QDir>
 #include <QString>
@@ -15,19 +16,20 @@ namespace reporttest {
 // The columns and tables the report header reads, with one business entity and its main
 // account; answers the entity's braced ID.
 inline QString prepareReportDatabase(ado::TADOConnection& conn, const QString& headerTemplate) {
-    conn.Execute("ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS IzvjestajZaglavlje citext;"
-                 "ALTER TABLE RadneOrganizacije ADD COLUMN IF NOT EXISTS Adresa citext,"
-                 " ADD COLUMN IF NOT EXISTS Adresa_KucniBroj citext, ADD COLUMN IF NOT EXISTS "
-                 "Adresa_DodatakKucnomBroju citext,"
-                 " ADD COLUMN IF NOT EXISTS MaticniBroj citext, ADD COLUMN IF NOT EXISTS Telefon citext,"
-                 " ADD COLUMN IF NOT EXISTS Telefax citext;"
-                 "CREATE TABLE IF NOT EXISTS Banke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());"
-                 "ALTER TABLE Banke ADD COLUMN IF NOT EXISTS Naziv citext;"
-                 "CREATE TABLE IF NOT EXISTS Racuni (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());"
-                 "ALTER TABLE Racuni ADD COLUMN IF NOT EXISTS RadnaOrganizacijaID uuid,"
-                 " ADD COLUMN IF NOT EXISTS BankaID uuid, ADD COLUMN IF NOT EXISTS Broj citext,"
-                 " ADD COLUMN IF NOT EXISTS Glavni kwbit;"
-                 "DELETE FROM Racuni; DELETE FROM Banke;");
+    testsupport::vlasnikVeze(conn).Execute(
+        "ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS IzvjestajZaglavlje citext;"
+        "ALTER TABLE RadneOrganizacije ADD COLUMN IF NOT EXISTS Adresa citext,"
+        " ADD COLUMN IF NOT EXISTS Adresa_KucniBroj citext, ADD COLUMN IF NOT EXISTS "
+        "Adresa_DodatakKucnomBroju citext,"
+        " ADD COLUMN IF NOT EXISTS MaticniBroj citext, ADD COLUMN IF NOT EXISTS Telefon citext,"
+        " ADD COLUMN IF NOT EXISTS Telefax citext;"
+        "CREATE TABLE IF NOT EXISTS Banke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());"
+        "ALTER TABLE Banke ADD COLUMN IF NOT EXISTS Naziv citext;"
+        "CREATE TABLE IF NOT EXISTS Racuni (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());"
+        "ALTER TABLE Racuni ADD COLUMN IF NOT EXISTS RadnaOrganizacijaID uuid,"
+        " ADD COLUMN IF NOT EXISTS BankaID uuid, ADD COLUMN IF NOT EXISTS Broj citext,"
+        " ADD COLUMN IF NOT EXISTS Glavni kwbit;"
+        "DELETE FROM Racuni; DELETE FROM Banke;");
     QString templ = headerTemplate;
     conn.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '" + templ.replace("'", "''") + "'");
     const QString id =

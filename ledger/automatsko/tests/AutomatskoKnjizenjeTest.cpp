@@ -38,7 +38,7 @@ std::unique_ptr<ado::TADOConnection> kaoKnjigovoda() {
     static bool napravljen = false;
     if (!napravljen) {
         testsupport::createLoginRole(korisnikIme(), kLozinka);
-        db().Execute("GRANT welmo_program TO \"" + korisnikIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + korisnikIme() + "\"");
         napravljen = true;
     }
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -71,7 +71,7 @@ protected:
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
             "DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM "
@@ -200,7 +200,7 @@ protected:
                      .arg(broj)
                      .arg(datum.toString(Qt::ISODate), datum.addDays(15).toString(Qt::ISODate), placanje));
         for (const Linija& l : linije)
-            db().Execute(
+            testsupport::vlasnikVeze(db()).Execute(
                 QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlazniIznos, "
                                "PovratnaNaknadaIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
                                "NamjenaID) VALUES (%1, %2, %3, %4, %5, %6, %7)")

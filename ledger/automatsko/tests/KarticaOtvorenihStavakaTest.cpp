@@ -81,7 +81,7 @@ QString knjigovodaKarticeIme() {
 ado::TADOConnection& kaoKnjigovodaKartice() {
     static std::unique_ptr<ado::TADOConnection> k = [] {
         testsupport::createLoginRole(knjigovodaKarticeIme(), QStringLiteral("Kart-4"));
-        db().Execute("GRANT welmo_program TO \"" + knjigovodaKarticeIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + knjigovodaKarticeIme() + "\"");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = knjigovodaKarticeIme();
         p.Password = QStringLiteral("Kart-4");

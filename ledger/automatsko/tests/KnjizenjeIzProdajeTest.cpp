@@ -45,7 +45,7 @@ QString prodavacIme() {
 ado::TADOConnection& kaoRacunovoda() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::createLoginRole(prodavacIme(), QStringLiteral("Racun-5"));
-        db().Execute("GRANT welmo_program TO \"" + prodavacIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + prodavacIme() + "\"");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = prodavacIme();
         p.Password = QStringLiteral("Racun-5");
@@ -82,7 +82,7 @@ protected:
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke; "
@@ -198,7 +198,7 @@ protected:
                      .arg(lit(ro), lit(vrsta), lit(pj), lit(partner))
                      .arg(broj)
                      .arg(kartice));
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
             "PorezNaDodanuVrijednostPosto) VALUES (" +
             lit(z) + ", 1, " + lit(roba) + ", 1, " + iznos + ", 25)");

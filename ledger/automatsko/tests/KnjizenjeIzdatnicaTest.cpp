@@ -25,7 +25,7 @@ QString skladistarIme() {
 ado::TADOConnection& kaoSkladistar() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::createLoginRole(skladistarIme(), QStringLiteral("Sklad-8"));
-        db().Execute("GRANT welmo_program TO \"" + skladistarIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + skladistarIme() + "\"");
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = skladistarIme();
         p.Password = QStringLiteral("Sklad-8");
@@ -54,7 +54,7 @@ protected:
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; UPDATE FakturiranjeRoba SET "
@@ -125,7 +125,7 @@ protected:
                      .arg(datum));
         int rb = 0;
         for (const auto& l : linije)
-            db().Execute(
+            testsupport::vlasnikVeze(db()).Execute(
                 QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
                                "IzlaznaKolicina, IzlaznaNabavnaCijenaIznos) VALUES (%1, %2, %3, 1, %4)")
                     .arg(lit(z))
@@ -238,9 +238,10 @@ TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument)
     db().Execute("UPDATE FakturiranjeZaglavlja SET UlazniDokumentID = " + lit(otpremnica) +
                  ", UlazniDokumentDatum = '2026-03-11', UlazniDokumentBroj = '77/3' WHERE ID = " + lit(z));
     // 20.00 + 4.125 = 24.125, to the cent 24.13.
-    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
-                 "UlaznaNabavnaCijenaIznos) VALUES (" +
-                 lit(z) + ", 1, " + lit(roba) + ", 1, 20), (" + lit(z) + ", 2, " + lit(roba) + ", 1, 4.125)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+        "UlaznaNabavnaCijenaIznos) VALUES (" +
+        lit(z) + ", 1, " + lit(roba) + ", 1, 20), (" + lit(z) + ", 2, " + lit(roba) + ", 1, 4.125)");
     const QString bezStatusa = izdatnica(6, "2026-03-12", {{roba, "5"}});
     db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(bezStatusa));
     EXPECT_EQ(pokreni(funkcije::kKnjiziPrimkeUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);

@@ -23,7 +23,7 @@ std::unique_ptr<ado::TADOConnection> kaoZatvaratelj() {
     static bool napravljen = false;
     if (!napravljen) {
         testsupport::createLoginRole(zatvarateljIme(), QStringLiteral("Zatv-3"));
-        db().Execute("GRANT welmo_program TO \"" + zatvarateljIme() + "\"");
+        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + zatvarateljIme() + "\"");
         napravljen = true;
     }
     ado::ConnectionParams p = testsupport::suiteParams();

@@ -56,7 +56,7 @@ QString ident(const QString& s) {
 
 void odbaciUlogu(const QString& uloga) {
     ado::TADOConnection su;
-    su.Open(testsupport::clusterParams());
+    su.Open(testsupport::superuserParams());
     su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = " + lit(uloga));
     su.Execute("DROP ROLE IF EXISTS " + ident(uloga));
 }
@@ -148,7 +148,7 @@ protected:
         drugi = "kolegica_" + QString::number(QCoreApplication::applicationPid());
         for (const QString& u : {ime, drugi})
             odbaciUlogu(u);
-        admin::AdministracijaKorisnika a(db());
+        admin::AdministracijaKorisnika a(testsupport::connOwner());
         uid = a.DodajKorisnika(ime, "Lozinka.1");
         for (const QString& pravo : admin::OperacijeModula())
             a.PostaviPravoModula(uid, kModul, pravo, true);
@@ -487,12 +487,13 @@ TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
     ASSERT_TRUE(form->qStavke->Locate("ID", st, {}));
 
     // A failure half-way (the book row cannot go) leaves everything as it was.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE OR REPLACE FUNCTION test_ura_ne() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "RAISE EXCEPTION 'zadrzano'; END $$; CREATE TRIGGER test_ura_ne BEFORE DELETE ON FinancijskoURA "
         "FOR EACH ROW EXECUTE FUNCTION test_ura_ne()");
     Guard([&] { form->qStavke->Delete(); });
-    db().Execute("DROP TRIGGER test_ura_ne ON FinancijskoURA; DROP FUNCTION test_ura_ne()");
+    testsupport::vlasnikVeze(db()).Execute(
+        "DROP TRIGGER test_ura_ne ON FinancijskoURA; DROP FUNCTION test_ura_ne()");
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ID = " + lit(st)), 1);
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA WHERE StavkaID = " + lit(st)), 1);
     EXPECT_EQ(tekst("SELECT FinancijskoStavkaID::text FROM FinancijskoUlazniERacuni WHERE ID = " + lit(er)),

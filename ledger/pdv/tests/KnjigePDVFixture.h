@@ -90,7 +90,7 @@ protected:
             if (tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(o)).isEmpty())
                 db().Execute(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(o));
         odbaciKnjigovodju();
-        admin::AdministracijaKorisnika a(db());
+        admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
         db().Execute(
             "UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1 "
@@ -139,7 +139,7 @@ protected:
 
     static void odbaciKnjigovodju() {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
                    imeKnjigovodje() + "'");
         su.Execute("DROP ROLE IF EXISTS \"" + imeKnjigovodje() + "\"");

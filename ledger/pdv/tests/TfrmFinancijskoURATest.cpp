@@ -320,7 +320,7 @@ TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
     db().Execute(
         "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Nalozi za plaćanje', 2) ON CONFLICT (Naziv) DO "
         "NOTHING");
-    admin::AdministracijaKorisnika a(db());
+    admin::AdministracijaKorisnika a(testsupport::connOwner());
     for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
         a.PostaviPravoModula(p.uid, "Nalozi za plaćanje", pravo, true);
     ledger::nalozi::registriraj(framework::FormRegistry::instance());

@@ -3,6 +3,7 @@
 // was sent, and no statement but the one written ever runs.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,9 @@ QString stored(QString v) {
 class Binder : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        adotest::conn().Execute(
-            "DROP TABLE IF EXISTS BinderZrtva; CREATE TABLE BinderZrtva (ID serial PRIMARY "
-            "KEY, Naziv citext); INSERT INTO BinderZrtva (Naziv) VALUES ('kanarinac')");
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute("DROP TABLE IF EXISTS BinderZrtva; CREATE TABLE BinderZrtva (ID serial PRIMARY "
+                     "KEY, Naziv citext); INSERT INTO BinderZrtva (Naziv) VALUES ('kanarinac')");
         conn = testsupport::newConnection();
         if (!GetParam()) {
             conn->SessionSettings = {"SET standard_conforming_strings = off",
@@ -183,8 +184,9 @@ TEST_P(Binder, TypedPlacesRefuseTextThatIsNotOfTheirType) {
 // A number that is not finite never reaches a statement, whatever type the parameter says and
 // whichever way it is bound: a decimal would otherwise receive whatever the conversion made of it.
 TEST_P(Binder, NumbersThatAreNotFiniteNeverReachAStatement) {
-    conn->Execute("DROP TABLE IF EXISTS BinderBrojevi; CREATE TABLE BinderBrojevi (Iznos numeric(19,4), "
-                  "Cijena double precision, Opis text)");
+    testsupport::vlasnikVeze(*conn).Execute(
+        "DROP TABLE IF EXISTS BinderBrojevi; CREATE TABLE BinderBrojevi (Iznos numeric(19,4), "
+        "Cijena double precision, Opis text)");
     const double losi[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity()};
     const struct {

@@ -2,6 +2,7 @@
 // the screens write with it.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,12 @@ QString scalar(const QString& sql) {
 }
 
 TEST(CompatSql, FunctionsGiveWhatTheirOriginalsGave) {
-    adotest::conn().Execute(
-        "DROP TABLE IF EXISTS CompatStavke;"
-        "CREATE TABLE CompatStavke (ZaglavljeID integer, RedniBroj integer, Naziv citext, "
-        "Placeno kwbit, Datum timestamp);"
-        "INSERT INTO CompatStavke VALUES (1, 1, 'Prva  ', NULL, '2024-01-31 10:20:30'), "
-        "(1, 2, 'druga', 1, '2024-02-29 00:00:00')");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS CompatStavke;"
+                 "CREATE TABLE CompatStavke (ZaglavljeID integer, RedniBroj integer, Naziv citext, "
+                 "Placeno kwbit, Datum timestamp);"
+                 "INSERT INTO CompatStavke VALUES (1, 1, 'Prva  ', NULL, '2024-01-31 10:20:30'), "
+                 "(1, 2, 'druga', 1, '2024-02-29 00:00:00')");
     const struct {
         const char* usage;
         const char* sql;
@@ -83,30 +84,34 @@ TEST(CompatSql, SysusersListsLoginsOfTheDatabase) {
     EXPECT_GT(q->FieldByName("uid").AsInteger(), 1);
     ASSERT_TRUE(q->Locate("uid", 1));
     EXPECT_EQ(q->FieldByName("name").AsString(), "dbo");
-    EXPECT_EQ(q->FieldByName("login").AsString(), "postgres");
+    EXPECT_EQ(q->FieldByName("login").AsString(), testsupport::kOwnerName); // the database owner
 }
 
 TEST(CompatSql, ForeachTableRunsTheCommandForEveryTable) {
-    adotest::conn().Execute("DROP TABLE IF EXISTS CompatBrojac; CREATE TABLE CompatBrojac (Naziv text)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS CompatBrojac; CREATE TABLE CompatBrojac (Naziv text)");
     const int tables = scalar("SELECT foreach_table('INSERT INTO CompatBrojac SELECT ''?''')").toInt();
     EXPECT_GT(tables, 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM CompatBrojac"), QString::number(tables));
     EXPECT_EQ(scalar("SELECT count(*) FROM CompatBrojac WHERE Naziv = 'public.compatbrojac'"), "1");
     // The usual use: switch the triggers of every table off and on again.
-    EXPECT_NO_THROW(adotest::conn().Execute("SELECT foreach_table('ALTER TABLE ? DISABLE TRIGGER USER');"
-                                            "SELECT foreach_table('ALTER TABLE ? ENABLE TRIGGER USER')"));
+    // (The owner's maintenance: only the owner may switch a table's triggers.)
+    EXPECT_NO_THROW(
+        testsupport::connOwner().Execute("SELECT foreach_table('ALTER TABLE ? DISABLE TRIGGER USER');"
+                                         "SELECT foreach_table('ALTER TABLE ? ENABLE TRIGGER USER')"));
 }
 
 TEST(CompatSql, ContextInfoIsSeenByTriggersOfTheSameSessionOnly) {
-    adotest::conn().Execute(
-        "DROP TABLE IF EXISTS CompatLog; DROP TABLE IF EXISTS CompatRoba;"
-        "CREATE TABLE CompatRoba (Naziv text, UpdateServer text);"
-        "CREATE TABLE CompatLog (Info bytea);"
-        "CREATE OR REPLACE FUNCTION compat_log() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "  INSERT INTO CompatLog VALUES (context_info()); RETURN NEW; END $$;"
-        "CREATE TRIGGER trgCompatRoba AFTER INSERT OR UPDATE ON CompatRoba FOR EACH ROW EXECUTE FUNCTION "
-        "compat_log();"
-        "INSERT INTO CompatRoba VALUES ('a', NULL)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute(
+            "DROP TABLE IF EXISTS CompatLog; DROP TABLE IF EXISTS CompatRoba;"
+            "CREATE TABLE CompatRoba (Naziv text, UpdateServer text);"
+            "CREATE TABLE CompatLog (Info bytea);"
+            "CREATE OR REPLACE FUNCTION compat_log() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "  INSERT INTO CompatLog VALUES (context_info()); RETURN NEW; END $$;"
+            "CREATE TRIGGER trgCompatRoba AFTER INSERT OR UPDATE ON CompatRoba FOR EACH ROW EXECUTE FUNCTION "
+            "compat_log();"
+            "INSERT INTO CompatRoba VALUES ('a', NULL)");
     auto other = testsupport::newConnection();
     // SET CONTEXT_INFO 0x11111 UPDATE ... as one batch.
     adotest::conn().Execute(

@@ -2,6 +2,7 @@
 // cancelling, lost connections, login failures and use from several threads.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -14,14 +15,14 @@ namespace {
 class Connection : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        adotest::conn().Execute(
-            "DROP TABLE IF EXISTS ErrStavke; DROP TABLE IF EXISTS ErrZaglavlja;"
-            "CREATE TABLE ErrZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "Naziv citext NOT NULL CONSTRAINT ErrZaglavlja_Naziv UNIQUE, Oznaka varchar(3), "
-            "Kolicina integer CONSTRAINT ErrZaglavlja_Kolicina CHECK (Kolicina >= 0));"
-            "CREATE TABLE ErrStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "ZaglavljeID uuid CONSTRAINT ErrStavke_Zaglavlje REFERENCES ErrZaglavlja (ID));"
-            "INSERT INTO ErrZaglavlja (Naziv) VALUES ('postoji')");
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute("DROP TABLE IF EXISTS ErrStavke; DROP TABLE IF EXISTS ErrZaglavlja;"
+                     "CREATE TABLE ErrZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                     "Naziv citext NOT NULL CONSTRAINT ErrZaglavlja_Naziv UNIQUE, Oznaka varchar(3), "
+                     "Kolicina integer CONSTRAINT ErrZaglavlja_Kolicina CHECK (Kolicina >= 0));"
+                     "CREATE TABLE ErrStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                     "ZaglavljeID uuid CONSTRAINT ErrStavke_Zaglavlje REFERENCES ErrZaglavlja (ID));"
+                     "INSERT INTO ErrZaglavlja (Naziv) VALUES ('postoji')");
     }
     static EDatabaseError errorOf(const std::function<void()>& f) {
         try {
@@ -112,7 +113,8 @@ TEST_F(Connection, LostConnectionIsReportedOnceAndMadeAgain) {
     auto victim = testsupport::newConnection();
     victim->SessionSettings = {"SET lock_timeout = '7s'"};
     victim->Open(victim->Params());
-    victim->Execute("DROP TABLE IF EXISTS ErrIzgubljeno; CREATE TABLE ErrIzgubljeno (N integer)");
+    testsupport::vlasnikVeze(*victim).Execute(
+        "DROP TABLE IF EXISTS ErrIzgubljeno; CREATE TABLE ErrIzgubljeno (N integer)");
     const auto pidOf = [&] { return victim->ExecuteScalar("SELECT pg_backend_pid()").toString(); };
     const auto terminate = [](const QString& pid) {
         auto killer = testsupport::newConnection();

@@ -2,6 +2,7 @@
 // the row is left, vetoes and failed posts.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ namespace {
 class DataSetState : public ::testing::Test {
 protected:
     void SetUp() override {
-        adotest::conn().Execute(
-            "DROP TABLE IF EXISTS StanjeTest; "
-            "CREATE TABLE StanjeTest (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "Naziv citext NOT NULL, RedniBroj integer, Iznos numeric(19,4));"
-            "INSERT INTO StanjeTest (Naziv, RedniBroj) VALUES ('a', 1), ('b', 2), ('c', 3)");
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute("DROP TABLE IF EXISTS StanjeTest; "
+                     "CREATE TABLE StanjeTest (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                     "Naziv citext NOT NULL, RedniBroj integer, Iznos numeric(19,4));"
+                     "INSERT INTO StanjeTest (Naziv, RedniBroj) VALUES ('a', 1), ('b', 2), ('c', 3)");
         q = adotest::query("SELECT ID, Naziv, RedniBroj, Iznos FROM StanjeTest ORDER BY RedniBroj");
     }
     int rows(const QString& where = "true") {

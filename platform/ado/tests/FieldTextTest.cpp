@@ -2,6 +2,7 @@
 // with the literals it binds.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@ namespace {
 
 TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
     // The bit domain is known by the column of a table (an expression reads as a number).
-    adotest::conn().Execute("DROP TABLE IF EXISTS TextBit; CREATE TABLE TextBit (Aktivan kwbit); "
-                            "INSERT INTO TextBit VALUES (1)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS TextBit; CREATE TABLE TextBit (Aktivan kwbit); "
+                 "INSERT INTO TextBit VALUES (1)");
     auto q = adotest::query(
         "SELECT 'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11'::uuid AS ID, t.Aktivan, true AS Pravi, "
         "12.5::numeric(19,4) AS Iznos, (-0.125)::numeric(19,6) AS Tecaj, 1234.5::float8 AS Kolicina, "
@@ -127,9 +129,10 @@ TEST(FieldText, DisplayFormatsAndOnGetText) {
 }
 
 TEST(FieldText, WritesConvertTextAndRefuseWhatDoesNotFit) {
-    adotest::conn().Execute("DROP TABLE IF EXISTS TextPolja; CREATE TABLE TextPolja (ID uuid PRIMARY KEY "
-                            "DEFAULT gen_random_uuid(), Iznos numeric(19,4), Datum timestamp, Broj integer, "
-                            "Aktivan kwbit, PartnerID uuid, Oznaka varchar(3))");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS TextPolja; CREATE TABLE TextPolja (ID uuid PRIMARY KEY "
+                 "DEFAULT gen_random_uuid(), Iznos numeric(19,4), Datum timestamp, Broj integer, "
+                 "Aktivan kwbit, PartnerID uuid, Oznaka varchar(3))");
     auto q = adotest::query("SELECT * FROM TextPolja");
     q->Open();
     q->Append();
@@ -219,7 +222,8 @@ TEST(Parameters, ValuesGoInAsLiteralsNeverAsSqlText) {
     EXPECT_THROW(sqlLiteral("nije guid", ftGuid), EDatabaseError);
 
     // A hostile value stays a value.
-    adotest::conn().Execute("DROP TABLE IF EXISTS ParamZrtva; CREATE TABLE ParamZrtva (Naziv citext)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS ParamZrtva; CREATE TABLE ParamZrtva (Naziv citext)");
     auto q = adotest::query("SELECT count(*) AS N FROM ParamZrtva WHERE Naziv = :Naziv");
     q->Parameters.ParamByName("Naziv").SetValue("x'; DROP TABLE ParamZrtva; --");
     q->Open();
@@ -230,7 +234,8 @@ TEST(Parameters, ValuesGoInAsLiteralsNeverAsSqlText) {
 // A text read as one statement goes as one: when the server finds a second one in it (a value
 // pasted in with a quoting mistake), the text fails and is not run again as a batch.
 TEST(Parameters, AFailedStatementIsNeverRerunAsABatch) {
-    adotest::conn().Execute("DROP TABLE IF EXISTS BatchZrtva; CREATE TABLE BatchZrtva (Naziv text)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS BatchZrtva; CREATE TABLE BatchZrtva (Naziv text)");
     const char* tekstovi[] = {
         "SELECT 1 AS N; INSERT INTO BatchZrtva VALUES ('open')",
         "SELECT 1 AS N; INSERT INTO BatchZrtva VALUES ('open'); SELECT 2 AS N",

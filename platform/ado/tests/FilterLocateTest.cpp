@@ -3,6 +3,7 @@
 #include "AdoTestSupport.h"
 #include "platform/ado/detail/Filter.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -18,8 +19,10 @@ const char* kP2 = "{11111111-2222-3333-4444-BBBBBBBBBBBB}";
 class FilterLocate : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        adotest::conn().Execute(
-            QString("DROP TABLE IF EXISTS FiltPartneri; DROP TABLE IF EXISTS FiltStavke;"
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute(
+                QString(
+                    "DROP TABLE IF EXISTS FiltPartneri; DROP TABLE IF EXISTS FiltStavke;"
                     "CREATE TABLE FiltPartneri (ID uuid PRIMARY KEY, Naziv citext);"
                     "INSERT INTO FiltPartneri VALUES ('%1', 'Prvi partner'), ('%2', 'Drugi partner');"
                     "CREATE TABLE FiltStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext, "
@@ -31,7 +34,7 @@ protected:
                     "       ('Brod', 100, 2, '2024-02-01 10:30', 0, '%2', 'E1', 2),"
                     "       ('cabina', NULL, NULL, NULL, 1, NULL, NULL, 3),"
                     "       ('Dabar', 20, 0.25, '2023-12-31', 0, '%1', 'E2', 4)")
-                .arg(kP1, kP2));
+                    .arg(kP1, kP2));
     }
     void SetUp() override {
         q = adotest::query("SELECT * FROM FiltStavke ORDER BY RedniBroj");
@@ -268,8 +271,9 @@ TEST(FilterHostile, LikeFoldsLettersBeyondAscii) {
         {"Abc", "aBC", true},
         {"Abd", "abc", false},
     };
-    adotest::conn().Execute("DROP TABLE IF EXISTS FiltSlova; CREATE TABLE FiltSlova (RB integer, Naziv text, "
-                            "Uzorak text)");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS FiltSlova; CREATE TABLE FiltSlova (RB integer, Naziv text, "
+                 "Uzorak text)");
     QList<int> ocekivani;
     int rb = 0;
     for (const auto& s : slucajevi) {
@@ -297,9 +301,10 @@ TEST(FilterHostile, LikeFoldsLettersBeyondAscii) {
 }
 
 TEST(FilterHostile, QuotingNestingAndWildcards) {
-    adotest::conn().Execute("DROP TABLE IF EXISTS FiltZlo; CREATE TABLE FiltZlo (RB integer, Naziv citext);"
-                            "INSERT INTO FiltZlo SELECT g, repeat('a', 32) FROM generate_series(1, 2000) g;"
-                            "INSERT INTO FiltZlo VALUES (0, E'C:\\\\put\\\\O''Brien'), (-1, 'E')");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS FiltZlo; CREATE TABLE FiltZlo (RB integer, Naziv citext);"
+                 "INSERT INTO FiltZlo SELECT g, repeat('a', 32) FROM generate_series(1, 2000) g;"
+                 "INSERT INTO FiltZlo VALUES (0, E'C:\\\\put\\\\O''Brien'), (-1, 'E')");
     auto q = adotest::query("SELECT * FROM FiltZlo ORDER BY RB");
     q->Open();
     const auto rows = [&](const QString& filter) { return brojeviRedova(*q, filter); };

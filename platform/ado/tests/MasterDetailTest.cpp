@@ -4,6 +4,7 @@
 
 #include "AdoTestSupport.h"
 #include "platform/ado/DataSetRegistry.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,17 @@ public:
 class MasterDetail : public ::testing::Test {
 protected:
     void SetUp() override {
-        adotest::conn().Execute(
-            "DROP TABLE IF EXISTS MdStavke; DROP TABLE IF EXISTS MdZaglavlja;"
-            "CREATE TABLE MdZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Broj integer NOT NULL);"
-            "CREATE TABLE MdStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "ZaglavljeID uuid NOT NULL REFERENCES MdZaglavlja (ID), Opis citext, RedniBroj integer);"
-            "INSERT INTO MdZaglavlja (Broj) VALUES (1), (2), (3);"
-            "INSERT INTO MdStavke (ZaglavljeID, Opis, RedniBroj) "
-            "SELECT z.ID, 'stavka ' || z.Broj || '.' || g, g FROM MdZaglavlja z, generate_series(1, 3) g "
-            "WHERE z.Broj <= 2");
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute(
+                "DROP TABLE IF EXISTS MdStavke; DROP TABLE IF EXISTS MdZaglavlja;"
+                "CREATE TABLE MdZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Broj integer NOT "
+                "NULL);"
+                "CREATE TABLE MdStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                "ZaglavljeID uuid NOT NULL REFERENCES MdZaglavlja (ID), Opis citext, RedniBroj integer);"
+                "INSERT INTO MdZaglavlja (Broj) VALUES (1), (2), (3);"
+                "INSERT INTO MdStavke (ZaglavljeID, Opis, RedniBroj) "
+                "SELECT z.ID, 'stavka ' || z.Broj || '.' || g, g FROM MdZaglavlja z, generate_series(1, 3) g "
+                "WHERE z.Broj <= 2");
         master = adotest::query("SELECT ID, Broj FROM MdZaglavlja ORDER BY Broj");
         detail =
             adotest::query("SELECT ID, ZaglavljeID, Opis, RedniBroj FROM MdStavke WHERE ZaglavljeID = :ID "

@@ -2,6 +2,7 @@
 // the keys read on open, pages read when touched and whole columns read by scans.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include "platform/ado/TDataSource.h"
 
@@ -21,20 +22,20 @@ class OnDemandRows : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // Names repeat (every 300th row), so only the key can tell rows apart.
-        adotest::conn().Execute(
-            QString("DROP TABLE IF EXISTS OdRoba; DROP TABLE IF EXISTS OdGrupe;"
-                    "CREATE TABLE OdRoba (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                    "RedniBroj integer, Naziv citext, Aktivan kwbit, Iznos numeric(19,4), "
-                    "Oznaka citext);"
-                    "INSERT INTO OdRoba (RedniBroj, Naziv, Aktivan, Iznos, Oznaka) SELECT i, "
-                    "'Artikl ' || (i % 300), (i % 3 = 0)::int, i * 1.25, "
-                    "CASE WHEN i % 7 = 0 THEN NULL ELSE 'O' || i END "
-                    "FROM generate_series(1, %1) i;"
-                    "CREATE TABLE OdGrupe (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                    "RobaRedniBroj integer, Grupa citext);"
-                    "INSERT INTO OdGrupe (RobaRedniBroj, Grupa) VALUES (1, 'A'), (1, 'B'), "
-                    "(2, 'C')")
-                .arg(kRows));
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute(QString("DROP TABLE IF EXISTS OdRoba; DROP TABLE IF EXISTS OdGrupe;"
+                             "CREATE TABLE OdRoba (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                             "RedniBroj integer, Naziv citext, Aktivan kwbit, Iznos numeric(19,4), "
+                             "Oznaka citext);"
+                             "INSERT INTO OdRoba (RedniBroj, Naziv, Aktivan, Iznos, Oznaka) SELECT i, "
+                             "'Artikl ' || (i % 300), (i % 3 = 0)::int, i * 1.25, "
+                             "CASE WHEN i % 7 = 0 THEN NULL ELSE 'O' || i END "
+                             "FROM generate_series(1, %1) i;"
+                             "CREATE TABLE OdGrupe (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                             "RobaRedniBroj integer, Grupa citext);"
+                             "INSERT INTO OdGrupe (RobaRedniBroj, Grupa) VALUES (1, 'A'), (1, 'B'), "
+                             "(2, 'C')")
+                         .arg(kRows));
     }
     void SetUp() override {
         adotest::conn().OnWillExecute = [this](const QString& sql) { statements << sql; };

@@ -2,6 +2,7 @@
 // and loaded back read-only.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +16,20 @@ namespace {
 class PersistedRecordset : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        adotest::conn().Execute(
-            "DROP TABLE IF EXISTS PersKonta;"
-            "CREATE TABLE PersKonta (ID uuid PRIMARY KEY, Konto varchar(10) NOT NULL, Naziv citext, "
-            "Iznos numeric(19,4), Tecaj float, Datum timestamp, Dan date, Aktivan kwbit, RedniBroj integer, "
-            "Velik bigint, Slika bytea);"
-            "INSERT INTO PersKonta VALUES "
-            "('6f9619ff-8b86-d011-b42d-00c04fc964ff', '1000', 'Žiro-račun <glavni> & \"prvi\" ''a''', "
-            "1234.5, "
-            "7.5345, '2024-01-31 13:45:10', '2024-02-29', 1, 1, 9007199254740993, '\\x00ff10'),"
-            "('00000000-0000-0000-0000-000000000002', '2200', NULL, -0.0001, NULL, NULL, NULL, 0, 2, NULL, "
-            "NULL)");
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute(
+                "DROP TABLE IF EXISTS PersKonta;"
+                "CREATE TABLE PersKonta (ID uuid PRIMARY KEY, Konto varchar(10) NOT NULL, Naziv citext, "
+                "Iznos numeric(19,4), Tecaj float, Datum timestamp, Dan date, Aktivan kwbit, RedniBroj "
+                "integer, "
+                "Velik bigint, Slika bytea);"
+                "INSERT INTO PersKonta VALUES "
+                "('6f9619ff-8b86-d011-b42d-00c04fc964ff', '1000', 'Žiro-račun <glavni> & \"prvi\" ''a''', "
+                "1234.5, "
+                "7.5345, '2024-01-31 13:45:10', '2024-02-29', 1, 1, 9007199254740993, '\\x00ff10'),"
+                "('00000000-0000-0000-0000-000000000002', '2200', NULL, -0.0001, NULL, NULL, NULL, 0, 2, "
+                "NULL, "
+                "NULL)");
     }
     void roundTrip(TPersistFormat format);
 };

@@ -2,6 +2,7 @@
 // with the database's own values read back; conflicts with another connection.
 
 #include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -14,17 +15,19 @@ namespace {
 class Posting : public ::testing::Test {
 protected:
     void SetUp() override {
-        adotest::conn().Execute(
-            "DROP TABLE IF EXISTS PostStavke; DROP TABLE IF EXISTS PostPartneri;"
-            "CREATE TABLE PostPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext NOT "
-            "NULL);"
-            "CREATE TABLE PostStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-            "PartnerID uuid REFERENCES PostPartneri (ID), Opis citext, Kolicina numeric(19,4) DEFAULT 1, "
-            "Placeno kwbit NOT NULL DEFAULT 0, InsertTime timestamp DEFAULT now(), "
-            "Broj integer GENERATED ALWAYS AS IDENTITY);"
-            "INSERT INTO PostPartneri (ID, Naziv) VALUES ('6f9619ff-8b86-d011-b42d-00c04fc964ff', 'Kupac');"
-            "INSERT INTO PostStavke (PartnerID, Opis, Kolicina) "
-            "VALUES ('6f9619ff-8b86-d011-b42d-00c04fc964ff', 'prva', 2), (NULL, 'druga', 3)");
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute(
+                "DROP TABLE IF EXISTS PostStavke; DROP TABLE IF EXISTS PostPartneri;"
+                "CREATE TABLE PostPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext NOT "
+                "NULL);"
+                "CREATE TABLE PostStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                "PartnerID uuid REFERENCES PostPartneri (ID), Opis citext, Kolicina numeric(19,4) DEFAULT 1, "
+                "Placeno kwbit NOT NULL DEFAULT 0, InsertTime timestamp DEFAULT now(), "
+                "Broj integer GENERATED ALWAYS AS IDENTITY);"
+                "INSERT INTO PostPartneri (ID, Naziv) VALUES ('6f9619ff-8b86-d011-b42d-00c04fc964ff', "
+                "'Kupac');"
+                "INSERT INTO PostStavke (PartnerID, Opis, Kolicina) "
+                "VALUES ('6f9619ff-8b86-d011-b42d-00c04fc964ff', 'prva', 2), (NULL, 'druga', 3)");
     }
     static QVariant scalar(const QString& sql) { return adotest::conn().ExecuteScalar(sql); }
 };
@@ -112,7 +115,7 @@ TEST_F(Posting, ConcurrentChangeOfTheSameColumnIsAConflict) {
 TEST_F(Posting, ColumnAddedLaterIsWritten) {
     auto q = adotest::query("SELECT * FROM PostStavke ORDER BY Opis");
     q->Open();
-    adotest::conn().Execute("ALTER TABLE PostStavke ADD COLUMN Napomena citext");
+    testsupport::vlasnikVeze(adotest::conn()).Execute("ALTER TABLE PostStavke ADD COLUMN Napomena citext");
     q->Close();
     q->Open();
     ASSERT_TRUE(q->FieldByName("Napomena").CanModify());
@@ -125,7 +128,8 @@ TEST_F(Posting, ColumnAddedLaterIsWritten) {
 // A number that is not finite is refused when it is set, on a numeric and on a floating
 // column alike, and the row keeps its value.
 TEST_F(Posting, NumbersThatAreNotFiniteNeverReachARow) {
-    adotest::conn().Execute("ALTER TABLE PostStavke ADD COLUMN Cijena double precision DEFAULT 5");
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("ALTER TABLE PostStavke ADD COLUMN Cijena double precision DEFAULT 5");
     auto q = adotest::query("SELECT * FROM PostStavke WHERE Opis = 'prva'");
     q->Open();
     const double losi[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute("DROP TRIGGER IF EXISTS pad_stavke ON FakturiranjeStavke");
+        testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER IF EXISTS pad_stavke ON FakturiranjeStavke");
         f = testsupport::NapuniPOSProbneRacune(conn, 60, 20, prvi);
     }
 
@@ -122,15 +122,16 @@ TEST_F(DokumentiIzProdaje, ASecondRunWritesNothingAndNamesEachDay) {
 }
 
 TEST_F(DokumentiIzProdaje, ADayWhoseItemsFailLeavesNothingOfItsDocument) {
-    conn.Execute("CREATE OR REPLACE FUNCTION pad_stavke() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
-                 "(SELECT Datum FROM "
-                 "FakturiranjeZaglavlja WHERE ID = NEW.ZaglavljeID) = '2026-03-11' AND NEW.RedniBroj = 3 "
-                 "THEN RAISE EXCEPTION "
-                 "'stavka odbijena'; END IF; RETURN NEW; END $$; CREATE TRIGGER pad_stavke BEFORE INSERT ON "
-                 "FakturiranjeStavke "
-                 "FOR EACH ROW EXECUTE FUNCTION pad_stavke()");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE OR REPLACE FUNCTION pad_stavke() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+        "(SELECT Datum FROM "
+        "FakturiranjeZaglavlja WHERE ID = NEW.ZaglavljeID) = '2026-03-11' AND NEW.RedniBroj = 3 "
+        "THEN RAISE EXCEPTION "
+        "'stavka odbijena'; END IF; RETURN NEW; END $$; CREATE TRIGGER pad_stavke BEFORE INSERT ON "
+        "FakturiranjeStavke "
+        "FOR EACH ROW EXECUTE FUNCTION pad_stavke()");
     const QString poruka = generator(prvi, prvi.addDays(2)).GeneriranjeDokumentaProdaje();
-    conn.Execute("DROP TRIGGER pad_stavke ON FakturiranjeStavke");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER pad_stavke ON FakturiranjeStavke");
     EXPECT_TRUE(poruka.startsWith("\r\nGreška: \r\n- [UpisiStavke_GeneriranjeDokumentaProdaje] Stavke "
                                   "dokumenta prodaje nisu generirane."))
         << poruka.toStdString();

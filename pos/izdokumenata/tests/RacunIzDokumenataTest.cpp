@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         c.Execute("DELETE FROM FakturiranjeVeze");
-        c.Execute("DELETE FROM FakturiranjeStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "
                   "(SELECT 1 FROM "
@@ -52,7 +52,7 @@ protected:
                       .arg(broj));
         int redni = 0;
         for (const auto& [kolicina, iznos] : stavke)
-            c.Execute(
+            testsupport::vlasnikVeze(c).Execute(
                 QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
                         "IzlaznaKolicina, "
                         "IzlaznaCijena, IzlazniIznos, NamjenaID) VALUES (%1, %2, %3, 'x', %4, 99, %5, %6)")
@@ -131,7 +131,8 @@ TEST_F(RacunIzDokumenata, DocumentThatIsNotOutgoingGetsOnlyItsStatus) {
 TEST_F(RacunIzDokumenata, FailureHalfWayLeavesNothingWritten) {
     dokument(ponuda, 7, {{1, 2.00}});
     const QString los = dokument(ponuda, 8, {{1, 1.00}});
-    c.Execute("UPDATE FakturiranjeStavke SET RobaID = NULL WHERE ZaglavljeID = " + g(los));
+    testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeStavke SET RobaID = NULL WHERE ZaglavljeID = " +
+                                        g(los));
     pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
     EXPECT_ANY_THROW(r.Prenesi(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda))));
     EXPECT_EQ(b.stavke(4).size(), 5);

@@ -82,7 +82,7 @@ protected:
         };
     }
     void TearDown() override {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
@@ -365,7 +365,8 @@ TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOn
     }
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Stavke).toInt(), 1);
     // Accepted: the interrupted receipt goes and a new one starts with the signed-in clerk.
-    dijalozi.answer(QMessageBox::Yes, "Želite obrisati prekinute račune i nastaviti s izdavanjem novih računa?");
+    dijalozi.answer(QMessageBox::Yes,
+                    "Želite obrisati prekinute račune i nastaviti s izdavanjem novih računa?");
     auto f = otvori(3, -1, nullptr, false);
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->grdRacun->rowCount(), 0);
@@ -391,7 +392,8 @@ TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTil
     c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 50 WHERE ID = " + g(b.blagajna));
     QStringList naslovi;
     std::optional<pos::UnosPologa> unos;
-    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency, const QDate&) {
+    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
+                                                  const QDate&) {
         naslovi << naslov;
         return unos;
     };
@@ -415,16 +417,18 @@ TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTil
     }
     ASSERT_EQ(naslovi.size(), 2);
     EXPECT_EQ(naslovi[1], "POLOG BLAGAJNE 3 na dan " + QDate::currentDate().toString("dd.MM.yyyy"));
-    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(IznosPologa::text, '|') FROM POSBlagajnaStatusiBlagajne WHERE "
-                              "Datum = CURRENT_DATE")
-                  .toString(),
-              "50.0000");
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT string_agg(IznosPologa::text, '|') FROM POSBlagajnaStatusiBlagajne WHERE "
+                        "Datum = CURRENT_DATE")
+            .toString(),
+        "50.0000");
     postest::postaviStartZaslona(b);
 }
 
 TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
-    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
-              "'stol5')");
+    c.Execute(
+        "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
+        "'stol5')");
     otvorene.push_back(otvori(3, 5));
     pos::TfrmPOSKnjizenje& prvi = *otvorene.back();
     ASSERT_FALSE(prvi.formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -449,8 +453,9 @@ TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
         (void)f.release();
 
     // Another table chosen on the first screen opens a screen of its own through the opener.
-    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 6', 'soba1', 6, "
-              "'stol6')");
+    c.Execute(
+        "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 6', 'soba1', 6, "
+        "'stol6')");
     QList<int> otvoreno;
     std::unique_ptr<pos::TfrmPOSKnjizenje> sesti;
     const pos::NaziviTempTablica trece = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
@@ -560,8 +565,8 @@ TEST_F(KlasicniZaslon, NewItemsTakeTheCurrentCourseAndTheFilterShowsOneCourse) {
     f->btnRekapitulacijaSlijedaClick();
     const QString crta = "----------------------------------------------------";
     EXPECT_EQ(dijalozi.lastText(), "Rekapitulacija slijeda\r\n" + crta +
-                                       "\r\n\r\nSlijed 1: 1,60\r\nSlijed 2: 2,99\r\nSlijed 3: 2,99\r\n" + crta +
-                                       "\r\nUkupno: 7,58");
+                                       "\r\n\r\nSlijed 1: 1,60\r\nSlijed 2: 2,99\r\nSlijed 3: 2,99\r\n" +
+                                       crta + "\r\nUkupno: 7,58");
 }
 
 TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsItsOwnHeader) {
@@ -602,13 +607,15 @@ TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsIts
 }
 
 TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
-    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 2', 'soba1', 2, "
-              "'stol2')");
+    c.Execute(
+        "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 2', 'soba1', 2, "
+        "'stol2')");
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
-              "WHERE ID = " +
-              g(b.blagajna));
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
+        "WHERE ID = " +
+        g(b.blagajna));
     pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 1;
@@ -648,8 +655,8 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     QStringList pozivi;
     QString odgovor;
     QString odbijeno; // the order verification refuses this product
-    pos::uslugeProdaje().PozoviFisApi = [&](const QString& op, const net::TParametriFis& p, net::TOdgovorList& o,
-                                             QString& poruka) {
+    pos::uslugeProdaje().PozoviFisApi = [&](const QString& op, const net::TParametriFis& p,
+                                            net::TOdgovorList& o, QString& poruka) {
         pozivi << op + ":" + p.value("oib") + p.value("customerOib") + p.value("products");
         if (op == "Participant") {
             net::TOdgovor r;
@@ -681,7 +688,8 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     odgovor = "Kupac zadovoljava uvjete.";
     f->btnVerifikacijaKupca->click();
     EXPECT_EQ(dijalozi.lastText(), "Kupac zadovoljava uvjete.\r\n- razina 2: Profesionalni korisnik");
-    EXPECT_EQ(c.ExecuteScalar("SELECT Opis4 || '|' || Opis5 FROM " + t.Zaglavlja).toString(), "69435151530|2");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis4 || '|' || Opis5 FROM " + t.Zaglavlja).toString(),
+              "69435151530|2");
 
     // Level 2 buys use code 2; the goods wait for the order's verification before payment.
     trazi(*f, "301");
@@ -759,7 +767,6 @@ TEST(KlasicniZaslonBlagajna, TheRegisterRowMustNameItsUnitAndDocuments) {
             << s.naziv;
 }
 
-
 // The option boxes of the top bar: the search mode starts on goods (on classifiers where the unit
 // charges consumption tax), F3 switches it; in classifier search a letter typed in the search box
 // is a classifier's quick key and shows its goods, a digit is typed. The price-list box names the
@@ -804,8 +811,8 @@ TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
         QStringList cjenici;
         for (int i = 0; i < f->cbNacinObracuna->count(); ++i)
             cjenici << f->cbNacinObracuna->itemText(i);
-        EXPECT_EQ(cjenici, QStringList({"Prodajna", "Akcijska", "Happy hour", "Cjenik 3", "Cjenik 4", "Cjenik 5",
-                                        "Cjenik 6", "Cjenik 7"}));
+        EXPECT_EQ(cjenici, QStringList({"Prodajna", "Akcijska", "Happy hour", "Cjenik 3", "Cjenik 4",
+                                        "Cjenik 5", "Cjenik 6", "Cjenik 7"}));
         EXPECT_FALSE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika);
         f->cbNacinObracuna->setCurrentIndex(2);
         emit f->cbNacinObracuna->activated(2);
@@ -845,9 +852,10 @@ TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
 // or none; the contact is cleared each time. Only active partners and the buyer's own cost centres
 // of the entity are offered.
 TEST_F(KlasicniZaslon, TheBuyerAndCostCentreBoxesWriteTheDescriptionLines) {
-    const QString partner = id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj, "
-                                  "OpisNaPOSRacunu) VALUES ('Obrt Vesna', 'vl. Vesna Kralj', 'Ilica 5', 'Zagreb', "
-                                  "'69435151530', 'Ugovor 7/2026')");
+    const QString partner =
+        id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj, "
+              "OpisNaPOSRacunu) VALUES ('Obrt Vesna', 'vl. Vesna Kralj', 'Ilica 5', 'Zagreb', "
+              "'69435151530', 'Ugovor 7/2026')");
     c.Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Stari kupac', 1)");
     const QString mjesto = id(c, "INSERT INTO MjestaTroska (Naziv, KupacID, RadnaOrganizacijaID) VALUES "
                                  "('Skladište Sesvete', " +
@@ -863,14 +871,17 @@ TEST_F(KlasicniZaslon, TheBuyerAndCostCentreBoxesWriteTheDescriptionLines) {
     const QString zaglavlje = f->tablice().Zaglavlja;
     auto redak = [&] {
         return c
-            .ExecuteScalar("SELECT concat_ws('|', CASE WHEN PoslovniPartnerID IS NULL THEN '-' ELSE 'partner' END, "
-                           "CASE WHEN MjestoTroskaID IS NULL THEN '-' ELSE 'mjesto' END, COALESCE(Opis1, '-'), "
-                           "COALESCE(Opis2, '-'), COALESCE(Opis3, '-'), COALESCE(Opis4, '-'), COALESCE(Opis5, '-'), "
-                           "COALESCE(Opis6, '-'), COALESCE(PoslovniPartnerKontaktID::text, '-')) FROM " +
-                           zaglavlje + " WHERE Pozicija = 0")
+            .ExecuteScalar(
+                "SELECT concat_ws('|', CASE WHEN PoslovniPartnerID IS NULL THEN '-' ELSE 'partner' END, "
+                "CASE WHEN MjestoTroskaID IS NULL THEN '-' ELSE 'mjesto' END, COALESCE(Opis1, '-'), "
+                "COALESCE(Opis2, '-'), COALESCE(Opis3, '-'), COALESCE(Opis4, '-'), COALESCE(Opis5, '-'), "
+                "COALESCE(Opis6, '-'), COALESCE(PoslovniPartnerKontaktID::text, '-')) FROM " +
+                zaglavlje + " WHERE Pozicija = 0")
             .toString();
     };
-    auto kontakt = [&] { c.Execute("UPDATE " + zaglavlje + " SET PoslovniPartnerKontaktID = gen_random_uuid()"); };
+    auto kontakt = [&] {
+        c.Execute("UPDATE " + zaglavlje + " SET PoslovniPartnerKontaktID = gen_random_uuid()");
+    };
     const struct {
         const char* korak;
         const char* kredit; // the header's amount on credit set before the step
@@ -882,8 +893,7 @@ TEST_F(KlasicniZaslon, TheBuyerAndCostCentreBoxesWriteTheDescriptionLines) {
          "partner|-|Obrt Vesna|vl. Vesna Kralj|Ilica 5|69435151530|Ugovor 7/2026|Zagreb|-"},
         {"cost centre with credit: the credit lines, the sixth kept", "10", nullptr, "Skladište Sesvete",
          "partner|mjesto|Obrt Vesna|Zagreb, Ilica 5|Skladište Sesvete|-|-|Zagreb|-"},
-        {"no cost centre: no lines, the buyer stays", "10", nullptr, "",
-         "partner|-|-|-|-|-|-|-|-"},
+        {"no cost centre: no lines, the buyer stays", "10", nullptr, "", "partner|-|-|-|-|-|-|-|-"},
         {"buyer with credit: the credit lines without a centre", "10", "Obrt Vesna", nullptr,
          "partner|-|Obrt Vesna|Zagreb, Ilica 5|-|-|-|-|-"},
         {"no buyer: nothing", "10", "", nullptr, "-|-|-|-|-|-|-|-|-"},
@@ -909,8 +919,9 @@ TEST_F(KlasicniZaslon, TheBuyerAndCostCentreBoxesWriteTheDescriptionLines) {
             EXPECT_EQ(mjesta, QStringList({"", "Skladište Sesvete"})) << "the buyer's centres of this entity";
         }
     }
-    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + zaglavlje + " WHERE MjestoTroskaID = " + g(mjesto)).toInt(),
-              0);
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT COUNT(*) FROM " + zaglavlje + " WHERE MjestoTroskaID = " + g(mjesto)).toInt(),
+        0);
 }
 
 // "Dodaj" and "Obriši" write their activity rows before they act ("Dodavanje stavke" without item
@@ -937,8 +948,8 @@ TEST_F(KlasicniZaslon, TheNavigatorLogsAddingAndDroppingAnItem) {
     dijalozi.answer(QMessageBox::No, "Želite obrisati izabranu stavku?\r\n\r\n[Kava s mlijekom]");
     f->btnObrisi->click();
     // The goods have no unit: name, blank, blank, quantity, blank.
-    EXPECT_EQ(dnevnik,
-              QStringList({"POS blagajna/POS knjiženje/Odustajanje od stavke/" + racun + "\r\nKava s mlijekom  1,00 "}));
+    EXPECT_EQ(dnevnik, QStringList({"POS blagajna/POS knjiženje/Odustajanje od stavke/" + racun +
+                                    "\r\nKava s mlijekom  1,00 "}));
     EXPECT_EQ(f->grdRacun->rowCount(), 1);
     framework::shellHooks().UpisiAktivnost = stari;
 }
@@ -946,17 +957,19 @@ TEST_F(KlasicniZaslon, TheNavigatorLogsAddingAndDroppingAnItem) {
 // No receipt from premises the tax administration has no record of: the start says why and
 // the screen closes before its receipt's tables are made.
 TEST_F(KlasicniZaslon, UnregisteredPremisesStopTheStart) {
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = NULL, FisDatumVrijemeSlanja = NULL, "
-              "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
-              g(b.pj));
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = NULL, FisDatumVrijemeSlanja = NULL, "
+        "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
+        g(b.pj));
     auto f = otvori();
     EXPECT_TRUE(f->formaPrekinuta);
     QStringList poruke;
     for (const auto& p : dijalozi.shown())
         poruke << p.text;
-    EXPECT_TRUE(poruke.contains("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se "
-                                "izdavati računi dok se ne izvrši prijava: \r\n\r\n[Provjera prijave poslovnog "
-                                "prostora] \r\nNije pronađeno radno vrijeme."))
+    EXPECT_TRUE(
+        poruke.contains("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se "
+                        "izdavati računi dok se ne izvrši prijava: \r\n\r\n[Provjera prijave poslovnog "
+                        "prostora] \r\nNije pronađeno radno vrijeme."))
         << poruke.join("\n").toStdString();
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Zaglavlja));
 }
@@ -1007,9 +1020,9 @@ TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScr
     EXPECT_TRUE(f->isEnabled()) << "the screen waits only while the window is open";
 
     f->close();
-    for (const char* ime : {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
-                            "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno",
-                            "TfrmPOSIzradiRacunIzDokumenata"})
+    for (const char* ime :
+         {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
+          "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno", "TfrmPOSIzradiRacunIzDokumenata"})
         registar.unregister(ime);
     pos::uslugeProdaje().UnosPologaBlagajne = polog;
 }
@@ -1324,9 +1337,11 @@ TEST_F(KlasicniZaslon, OnlyTheScreenOfTheActivePositionCountsDown) {
         EXPECT_FALSE(f->timerPozicijeIzbor->isActive());
         f->close();
     }
-    c.Execute("UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = 20 WHERE ID = " + g(b.blagajna));
-    c.Execute("INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
-              "'stol5'), ('Stol 6', 'soba1', 6, 'stol6')");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = 20 WHERE ID = " +
+              g(b.blagajna));
+    c.Execute(
+        "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
+        "'stol5'), ('Stol 6', 'soba1', 6, 'stol6')");
     otvorene.push_back(otvori(3, 5));
     const pos::NaziviTempTablica drugi = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
     otvorene.push_back(otvori(3, 6, &drugi));

@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
-        c.Execute("DELETE FROM FakturiranjeStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM FakturiranjeKartice");
         c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +

@@ -29,7 +29,7 @@ protected:
     QString partner, bezLimita;
 
     void SetUp() override {
-        c.Execute("DELETE FROM FakturiranjeStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
         c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 IN ('Bistro Ana', 'Ivo')");

@@ -4,6 +4,7 @@
 // statement leaves both as they were.
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 #include "IzdaniRacuniOkolina.h"
+#include "testsupport/TestDatabase.h"
 
 namespace {
 
@@ -180,13 +181,15 @@ TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTh
     fake.setMode(Fake::Mode::Normal);
 
     // Approved, but the receipt's row refuses the write after the sales document was changed.
-    c.Execute("CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
-              "'racun zakljucan'; END $$");
-    c.Execute("CREATE TRIGGER odbij BEFORE UPDATE OF Ostalo ON POSBlagajnaZaglavlja FOR EACH ROW EXECUTE "
-              "FUNCTION pg_temp.odbij()");
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+        "'racun zakljucan'; END $$");
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE TRIGGER odbij BEFORE UPDATE OF Ostalo ON POSBlagajnaZaglavlja FOR EACH ROW EXECUTE "
+        "FUNCTION pg_temp.odbij()");
     dijalozi(1);
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
-    c.Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
+    testsupport::vlasnikVeze(c).Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
     EXPECT_FALSE(i.promijenjeno);
     EXPECT_TRUE(i.poruka.startsWith(
         "Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena podataka fiskaliziranom računu]\r\n\r\n"));

@@ -5,6 +5,7 @@
 #include "framework/Poruke.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
+#include "testsupport/TestDatabase.h"
 
 #include "IzdaniRacuniOkolina.h"
 #include <QComboBox>
@@ -84,12 +85,14 @@ TEST_F(PromjenaKupca, TheBuyersCorrectionsAreSavedWithTheReceiptOrNotAtAll) {
     const pos::IzmjenePartnera izmjene{"Ivo Ivić", "obrt", "Ilica 2", "Zagreb", "Dostava na adresu"};
 
     // The receipt refuses the new buyer: the buyer's data stay as they were.
-    c.Execute("CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
-              "'racun zakljucan'; END $$");
-    c.Execute("CREATE TRIGGER odbij BEFORE UPDATE OF PoslovniPartnerID ON POSBlagajnaZaglavlja FOR EACH ROW "
-              "EXECUTE FUNCTION pg_temp.odbij()");
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+        "'racun zakljucan'; END $$");
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE TRIGGER odbij BEFORE UPDATE OF PoslovniPartnerID ON POSBlagajnaZaglavlja FOR EACH ROW "
+        "EXECUTE FUNCTION pg_temp.odbij()");
     pos::IshodPromjenePartnera i = promijeni(racun, ivo, izmjene);
-    c.Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
+    testsupport::vlasnikVeze(c).Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
     EXPECT_FALSE(i.promijenjen);
     EXPECT_TRUE(
         i.poruka.startsWith("[POSBlagajnaZaglavlja] Nije uspjelo ažuriranje poslovnog partnera u bazi: "));

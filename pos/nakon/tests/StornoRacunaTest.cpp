@@ -9,6 +9,7 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QDir>
@@ -223,20 +224,21 @@ TEST_F(StornoRacuna, TwoWorkstationsBuildingAStornoOfOneReceiptOnlyOneBuildsIt) 
         EXPECT_EQ(odbijen.poruka, "Ne možete nastaviti sa storniranjem:\r\n\r\nRačun br. 1 od " + izdan +
                                       " je već u fazi storniranja na drugom računalu.");
     }
-    c.Execute("DROP TABLE " + t2.StavkeAtributi + ", " + t2.StavkeSerijskiBrojevi + ", " + t2.Stavke + ", " +
-              t2.Zaglavlja);
+    testsupport::vlasnikVeze(c).Execute("DROP TABLE " + t2.StavkeAtributi + ", " + t2.StavkeSerijskiBrojevi +
+                                        ", " + t2.Stavke + ", " + t2.Zaglavlja);
 }
 
 TEST_F(StornoRacuna, AFailureOnTheLastItemLeavesTheTablesAndTheReceiptsStatusAsTheyWere) {
     const QString racun = this->racun(1, {{&kava, 2}, {&sok, 1}, {&kava, 0.5}}, {.gotovina = 6.50});
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + racun + "'");
-    c.Execute("CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
-              "NEW.IzlaznaKolicina = -0.5 THEN RAISE EXCEPTION 'zadnja stavka odbijena'; END IF; RETURN NEW; "
-              "END $$");
-    c.Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + b.t.Stavke +
-              " FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij()");
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+        "NEW.IzlaznaKolicina = -0.5 THEN RAISE EXCEPTION 'zadnja stavka odbijena'; END IF; RETURN NEW; "
+        "END $$");
+    testsupport::vlasnikVeze(c).Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + b.t.Stavke +
+                                        " FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij()");
     const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
-    c.Execute("DROP TRIGGER odbij ON " + b.t.Stavke);
+    testsupport::vlasnikVeze(c).Execute("DROP TRIGGER odbij ON " + b.t.Stavke);
     EXPECT_FALSE(p.izgraden);
     EXPECT_TRUE(p.poruka.startsWith("Nije storniran niti jedan račun.\r\nDošlo je do problema:\r\n"));
     EXPECT_TRUE(p.poruka.contains("zadnja stavka odbijena")) << p.poruka.toStdString();

@@ -30,7 +30,7 @@ protected:
     pos::RobaZaStavku vijak, ljepilo, stol;
 
     void SetUp() override {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_rn_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
@@ -260,9 +260,10 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
     for (const bool poseban : {false, true}) {
         SCOPED_TRACE(poseban);
         c.Execute("DELETE FROM POSBlagajnaZaglavlja");
-        c.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja "
-                  "WHERE DokumentFakturiranjaID IN (" +
-                  g(razduzenje) + ", " + g(zaduzenje) + "))");
+        testsupport::vlasnikVeze(c).Execute(
+            "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja "
+            "WHERE DokumentFakturiranjaID IN (" +
+            g(razduzenje) + ", " + g(zaduzenje) + "))");
         c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (" + g(razduzenje) +
                   ", " + g(zaduzenje) + ")");
         c.Execute(
@@ -326,9 +327,10 @@ TEST_F(RadniNalog, ClosingThatFailsHalfWayLeavesNothing) {
     const int stavkePrije = broj("SELECT COUNT(*) FROM FakturiranjeStavke");
     // The charge line of the product is refused by the database, after the till document,
     // its items and the discharge were written.
-    c.Execute("CREATE OR REPLACE FUNCTION rn_test_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
-              "NEW.RobaNaziv = 'Stol hrastov' THEN RAISE EXCEPTION 'odbijeno'; END IF; RETURN NEW; END $$");
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
+        "CREATE OR REPLACE FUNCTION rn_test_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+        "NEW.RobaNaziv = 'Stol hrastov' THEN RAISE EXCEPTION 'odbijeno'; END IF; RETURN NEW; END $$");
+    testsupport::vlasnikVeze(c).Execute(
         "CREATE TRIGGER rn_test_odbij BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION "
         "rn_test_odbij()");
     QString poruka;
@@ -337,8 +339,8 @@ TEST_F(RadniNalog, ClosingThatFailsHalfWayLeavesNothing) {
     } catch (const pos::GreskaZakljucka& e) {
         poruka = e.poruka;
     }
-    c.Execute("DROP TRIGGER rn_test_odbij ON FakturiranjeStavke");
-    c.Execute("DROP FUNCTION rn_test_odbij()");
+    testsupport::vlasnikVeze(c).Execute("DROP TRIGGER rn_test_odbij ON FakturiranjeStavke");
+    testsupport::vlasnikVeze(c).Execute("DROP FUNCTION rn_test_odbij()");
     EXPECT_TRUE(poruka.startsWith(
         QString::fromUtf8("Neuspio upis iz temp tablice u FakturiranjeStavke (zaduženje).")))
         << poruka.toStdString();
@@ -367,8 +369,8 @@ TEST_F(RadniNalog, ChecksBeforeClosingInProductMode) {
 // a changed row it refuses and a row without a serial number are left silently.
 TEST_F(RadniNalog, SerialNumbersTheDatabaseRefusesAreReportedOnlyWhenNew) {
     const QStringList s = napuni(t);
-    c.Execute("ALTER TABLE " + t.StavkeSerijskiBrojevi +
-              " ADD CONSTRAINT zzBezOdbijenih CHECK (SerijskiBroj <> 'ODBIJEN')");
+    testsupport::vlasnikVeze(c).Execute("ALTER TABLE " + t.StavkeSerijskiBrojevi +
+                                        " ADD CONSTRAINT zzBezOdbijenih CHECK (SerijskiBroj <> 'ODBIJEN')");
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     pos::TfrmPOSUnosSerijskihBrojeva d(nullptr, c, true, t.StavkeSerijskiBrojevi, s[0], "Vijak M8", 3);

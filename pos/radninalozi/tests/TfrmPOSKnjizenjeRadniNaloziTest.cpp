@@ -34,7 +34,7 @@ protected:
     QString pisac;
 
     void SetUp() override {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_rn_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");

@@ -170,14 +170,14 @@ TEST_F(StavkeEvidencije, HeaderDeleteRules) {
     ASSERT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, true, true), ""); // Ctrl+Shift: with its items
 
     // A failure half-way leaves the header and its items as they were.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE OR REPLACE FUNCTION u52_odbij() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'odbijeno'; "
         "END $$ LANGUAGE plpgsql");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "CREATE TRIGGER u52_odbij BEFORE DELETE ON POSBlagajnaZaglavlja FOR EACH ROW WHEN (OLD.Broj = 1) "
         "EXECUTE FUNCTION u52_odbij()");
     EXPECT_ANY_THROW(pos::ObrisiRacunEvidencije(db(), zaglavlje));
-    db().Execute("DROP TRIGGER u52_odbij ON POSBlagajnaZaglavlja");
+    testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER u52_odbij ON POSBlagajnaZaglavlja");
     EXPECT_EQ(stavki(zaglavlje), 1);
     pos::ObrisiRacunEvidencije(db(), zaglavlje);
     EXPECT_EQ(stavki(zaglavlje), 0);

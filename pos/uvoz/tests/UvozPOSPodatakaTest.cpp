@@ -518,8 +518,8 @@ protected:
 
     static void ocisti() {
         ado::TADOConnection& c = db();
-        c.Execute("DROP TABLE IF EXISTS zzUskladivanjeProba");
-        c.Execute("DROP FUNCTION IF EXISTS zz_uskladivanje_odbij()");
+        testsupport::vlasnikVeze(c).Execute("DROP TABLE IF EXISTS zzUskladivanjeProba");
+        testsupport::vlasnikVeze(c).Execute("DROP FUNCTION IF EXISTS zz_uskladivanje_odbij()");
         const QString nase = QString("SELECT ID FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR', 'USD') "
                                      "UNION SELECT unnest(ARRAY['%1', '%2', '%3', '%4', '%5']::uuid[])")
                                  .arg(kHrk, kEur, kUsd, kNoviHrk, kNoviEur);
@@ -625,14 +625,16 @@ TEST_F(UskladivanjeValuta, AFailureHalfWayOrATakenIdentifierLeavesEverythingAsIt
         dijalozi.clear();
         if (s.kvarPriPreusmjeravanju) {
             // Sorted after the fixture's tables, so it is updated last.
-            db().Execute("CREATE TABLE zzUskladivanjeProba (ID serial PRIMARY KEY, ValutaID uuid REFERENCES "
-                         "Valute (ID))");
+            testsupport::vlasnikVeze(db()).Execute(
+                "CREATE TABLE zzUskladivanjeProba (ID serial PRIMARY KEY, ValutaID uuid REFERENCES "
+                "Valute (ID))");
             db().Execute(QString("INSERT INTO zzUskladivanjeProba (ValutaID) VALUES ('%1')").arg(kHrk));
-            db().Execute(
+            testsupport::vlasnikVeze(db()).Execute(
                 "CREATE FUNCTION zz_uskladivanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                 "RAISE EXCEPTION 'Promjena nije dopuštena'; END $$");
-            db().Execute("CREATE TRIGGER zzOdbij BEFORE UPDATE ON zzUskladivanjeProba FOR EACH ROW EXECUTE "
-                         "FUNCTION zz_uskladivanje_odbij()");
+            testsupport::vlasnikVeze(db()).Execute(
+                "CREATE TRIGGER zzOdbij BEFORE UPDATE ON zzUskladivanjeProba FOR EACH ROW EXECUTE "
+                "FUNCTION zz_uskladivanje_odbij()");
         }
         const std::map<std::string, int> prije = reference();
         const QString valutePrije = valute();
@@ -686,8 +688,8 @@ protected:
 
     static void ocisti() {
         ado::TADOConnection& c = db();
-        c.Execute("DROP TRIGGER IF EXISTS zzOdbijStanje ON FakturiranjeStanje");
-        c.Execute("DROP FUNCTION IF EXISTS zz_stanje_odbij()");
+        testsupport::vlasnikVeze(c).Execute("DROP TRIGGER IF EXISTS zzOdbijStanje ON FakturiranjeStanje");
+        testsupport::vlasnikVeze(c).Execute("DROP FUNCTION IF EXISTS zz_stanje_odbij()");
         const QString roba = QString("('%1', '%2')").arg(kKava, kSecer);
         c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID IN " + roba);
         c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + QString(kPrimka) + "', '" +
@@ -760,10 +762,12 @@ TEST_F(StanjeNakonUvoza, TheUnitsStockFollowsTheImportedDocuments) {
 }
 
 TEST_F(StanjeNakonUvoza, AFailedStockRebuildLeavesTheDatabaseAsItWas) {
-    db().Execute("CREATE FUNCTION zz_stanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
-                 "EXCEPTION 'Stanje je zaključano'; END $$");
-    db().Execute("CREATE TRIGGER zzOdbijStanje BEFORE INSERT OR UPDATE ON FakturiranjeStanje FOR EACH ROW "
-                 "EXECUTE FUNCTION zz_stanje_odbij()");
+    testsupport::vlasnikVeze(db()).Execute(
+        "CREATE FUNCTION zz_stanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+        "EXCEPTION 'Stanje je zaključano'; END $$");
+    testsupport::vlasnikVeze(db()).Execute(
+        "CREATE TRIGGER zzOdbijStanje BEFORE INSERT OR UPDATE ON FakturiranjeStanje FOR EACH ROW "
+        "EXECUTE FUNCTION zz_stanje_odbij()");
     const QString zalihePrije = zalihe();
     EXPECT_FALSE(uveziNaPOS(paketDokumenata()));
     EXPECT_TRUE(prikazano("Nije uspjelo ažuriranje stanja zaliha.")) << poruke().toStdString();

@@ -47,8 +47,9 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke;"
-                     "DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke;"
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test ZPC')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Trgovina', 'T1')");
@@ -285,7 +286,7 @@ TEST_F(AzuriranjeCjenika, AFailureHalfWayLeavesNothing) {
     // into both. The write into the valid list fails: the list created and the entry already
     // written into the prepared list go too.
     const QString pripremljeni = cjenik(euro, "2026-04-01", false);
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "CREATE FUNCTION test_odbij_vazeci() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "IF (SELECT Vazeci FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = NEW.ZaglavljeID) = 1 THEN "
         "RAISE EXCEPTION 'odbijeno'; END IF; RETURN NEW; END $$;"
@@ -295,7 +296,7 @@ TEST_F(AzuriranjeCjenika, AFailureHalfWayLeavesNothing) {
     Razgovor r;
     r.odgovori = {true, true};
     EXPECT_ANY_THROW(AzurirajCjenikIzZapisnika(conn, spremljena(st, {2026, 2, 10}), r.r(), danas));
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "DROP TRIGGER test_odbij ON FakturiranjeProdajniCjenikStavke; DROP FUNCTION test_odbij_vazeci()");
     EXPECT_FALSE(conn.InTransaction());
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeProdajniCjenikZaglavlja").toInt(), 1);
@@ -332,7 +333,7 @@ TEST_F(AzuriranjeCjenika, DeletedItemsTakeTheirEntriesAndTheDeleteNamesCurrentPr
     conn.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o promjeni cijena' WHERE ID = '" +
                  vrsta + "'");
 
-    conn.Execute("DELETE FROM FakturiranjeStavke WHERE ID = '" + kava + "'");
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke WHERE ID = '" + kava + "'");
     EXPECT_EQ(unosi(vazeci).size(), 2);
     conn.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'");
     EXPECT_EQ(unosi(vazeci), (QList<Unos>{{3, 4, 0, ""}}));

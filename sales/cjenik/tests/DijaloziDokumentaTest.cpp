@@ -153,9 +153,10 @@ TEST_F(Dijalozi, ItemDateAndShelfLife) {
     }
     {
         // A stored note keeps its date; a save the database refuses shows nothing.
-        db().Execute("CREATE FUNCTION test_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                     "RAISE EXCEPTION 'odbijeno'; END $$; CREATE TRIGGER test_odbij BEFORE UPDATE ON "
-                     "FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION test_odbij()");
+        testsupport::vlasnikVeze(db()).Execute(
+            "CREATE FUNCTION test_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "RAISE EXCEPTION 'odbijeno'; END $$; CREATE TRIGGER test_odbij BEFORE UPDATE ON "
+            "FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION test_odbij()");
         TfrmFakturiranjeKnjizenjeDodatnoStavke d(nullptr, db(), sa);
         d.RunCreate();
         d.Pripremi(QDate(2026, 3, 2));
@@ -166,7 +167,8 @@ TEST_F(Dijalozi, ItemDateAndShelfLife) {
         EXPECT_TRUE(ado::InEditModes(d.qUnos->State()));
         d.btnZatvori->click();
         EXPECT_EQ(d.result(), QDialog::Rejected);
-        db().Execute("DROP TRIGGER test_odbij ON FakturiranjeStavke; DROP FUNCTION test_odbij()");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DROP TRIGGER test_odbij ON FakturiranjeStavke; DROP FUNCTION test_odbij()");
         EXPECT_EQ(procitaj(sa), "do isteka:2026-01-15");
     }
     // The opener refuses while the item is being edited.

@@ -50,7 +50,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
             " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi;"
             " DELETE FROM Valute");
@@ -96,7 +96,7 @@ TEST_F(GeneratorIzravnanja, EachGoodsOutOfBalanceGetsItsDifferenceOnce) {
     const QString a = primka("Jabuke", 10, 120, 12.5);
     primka("Kruške", 10, 125, 12.5);
     const QString c = primka("Šljive", 2, 20, 10);
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos) "
                        "VALUES ('%1', '%2', 2, 16.60)")
             .arg(dokument(racuni, "2025-03-01"), c));

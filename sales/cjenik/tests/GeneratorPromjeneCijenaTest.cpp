@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
             " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi;"
             " DELETE FROM Valute");

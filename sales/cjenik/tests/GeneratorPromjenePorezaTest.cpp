@@ -65,7 +65,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DROP TRIGGER IF EXISTS kvar_cjenika ON FakturiranjeProdajniCjenikStavke;"
             " DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
             " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi;"
@@ -232,14 +232,15 @@ TEST_F(GeneratorPromjenePoreza, NothingMovedWritesNothingAndAFailureLeavesNothin
     EXPECT_EQ(GenerirajZapisnikOPromjeniPoreza(conn, p, razgovor(), kSada).zapisnika, 0);
     EXPECT_EQ(sales::PorukaGeneriranihZapisnika(0), "Nije generiran niti jedan zapisnik.");
     // The last price-list write fails: neither the record nor any price stays.
-    conn.Execute("CREATE OR REPLACE FUNCTION kvar_cjenika() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
-                 "NEW.RobaID = '" +
-                 sljiva +
-                 "' THEN RAISE EXCEPTION 'kvar'; END IF; RETURN NEW; END $$; CREATE TRIGGER kvar_cjenika "
-                 "BEFORE INSERT "
-                 "ON FakturiranjeProdajniCjenikStavke FOR EACH ROW EXECUTE FUNCTION kvar_cjenika()");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE OR REPLACE FUNCTION kvar_cjenika() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+        "NEW.RobaID = '" +
+        sljiva +
+        "' THEN RAISE EXCEPTION 'kvar'; END IF; RETURN NEW; END $$; CREATE TRIGGER kvar_cjenika "
+        "BEFORE INSERT "
+        "ON FakturiranjeProdajniCjenikStavke FOR EACH ROW EXECUTE FUNCTION kvar_cjenika()");
     EXPECT_ANY_THROW(GenerirajZapisnikOPromjeniPoreza(conn, podaci(true), razgovor(), kSada));
-    conn.Execute("DROP TRIGGER kvar_cjenika ON FakturiranjeProdajniCjenikStavke");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER kvar_cjenika ON FakturiranjeProdajniCjenikStavke");
     EXPECT_EQ(v("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
                 "z.DokumentFakturiranjaID WHERE d.Naziv = 'Zapisnik o promjeni PDV-a'")
                   .toInt(),

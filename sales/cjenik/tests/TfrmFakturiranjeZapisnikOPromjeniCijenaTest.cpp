@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
             "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM ValuteTecajevi; DELETE FROM Valute");

@@ -268,7 +268,8 @@ TEST_F(IspisRacuna, SerialNumbersAndAttributesStayWithTheirLine) {
 TEST_F(IspisRacuna, FinalInvoiceDeductsTheAdvanceInItsRecapitulation) {
     // 1 x 100,00 at 25 % and the advance of 40,00 + VAT deducted (an advance item, quantity -1);
     // 50,00 was paid in advance.
-    conn.Execute("DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    testsupport::vlasnikVeze(conn).Execute(
+        "DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     const QString predujam =
         id("INSERT INTO FakturiranjeRoba (Naziv, Predujam, JedinicaMjereID) VALUES ('Predujam', 1, '" + jm +
            "')");
@@ -307,7 +308,8 @@ TEST_F(IspisRacuna, FinalInvoiceDeductsTheAdvanceInItsRecapitulation) {
 
 TEST_F(IspisRacuna, NoPaymentCodeWithoutAnAmountToPayOrWithABrokenAccount) {
     // A credit note of -50,00 (1 x -40,00 at 25 %) has nothing to pay: no code and no message.
-    conn.Execute("DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    testsupport::vlasnikVeze(conn).Execute(
+        "DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     stavka(1, stolica, "Stolica", -1, 40, 25, 0, -50);
     const QString odobrenje = FormirajDokumentFakturiranja(conn, parametri());
     EXPECT_TRUE(izvori(odobrenje, "PDF417code").isEmpty());
@@ -315,7 +317,7 @@ TEST_F(IspisRacuna, NoPaymentCodeWithoutAnAmountToPayOrWithABrokenAccount) {
     EXPECT_FALSE(odobrenje.contains("Kod za plaćanje nije ispisan"));
 
     // An account that is no Croatian IBAN: the page says why the code is missing.
-    conn.Execute("DELETE FROM FakturiranjeStavke");
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke");
     stavka(1, stolica, "Stolica", 1, 100, 25, 0, 125);
     conn.Execute("UPDATE Racuni SET Broj = '2360000-1101234567'");
     const QString html = FormirajDokumentFakturiranja(conn, parametri());
@@ -375,7 +377,8 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
 // its gross 9,16); 3 x 3,3333 less 33,33 % = 6,67; base 25 % 27,34, VAT 6,835 -> 6,84; base
 // 13 % 0,333 x 19,995 = 6,66, VAT 0,87; total 41,71.
 TEST_F(IspisRacuna, AwkwardLinesAndVatRowsAgreeToTheCent) {
-    conn.Execute("DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    testsupport::vlasnikVeze(conn).Execute(
+        "DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     stavka(1, stolica, "Stolica", 11, 0.6667, 25, 0, 9.16);
     stavka(2, knjiga, "Knjiga", 3, 3.3333, 25, 33.33, 8.34);
     stavka(3, montaza, "Montaža", 3, 3.3333, 25, 33.33, 8.34);

@@ -66,7 +66,7 @@ protected:
     // Sok: 1 piece, PNP 5 %, VAT 25 % before and after, 130.00 -> 143.00 with VAT (100 -> 110
     // without). Kruh: 2.5 kg, no PNP, the old rate unknown, 13 % now, 2.26 -> 2.49.
     void stavke() {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
             "PorezNaPotrosnjuPosto, StariPDVPosto, PorezNaDodanuVrijednostPosto, StaraProdajnaCijenaBezPDVa, "
             "ProdajnaCijenaBezPDVa, StaraProdajnaCijenaSPDVom, ProdajnaCijenaSPDVom) VALUES "
@@ -84,7 +84,7 @@ protected:
             id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
                "Datum, Broj) VALUES ('" +
                ro + "', '" + racuni + "', '2026-03-15', 12)");
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlazniDokumentID) VALUES ('" +
             racun + "', 3, '" + kruh + "', '" + k + "')");
     }

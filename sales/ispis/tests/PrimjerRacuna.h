@@ -26,7 +26,7 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ASSERT_TRUE(program.isValid());
         testsupport::postaviNeutralneKuke();
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM Racuni;"
             " DELETE FROM RemoteDesktopKlijenti;"

@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
             "FakturiranjePrijavaOdjavaDjelatnika; DELETE FROM ValuteTecajevi; DELETE FROM Valute; "
@@ -108,7 +108,7 @@ protected:
         };
         const auto stavka = [&](const QString& z, const QString& roba, double iznos, double izlaz,
                                 double ulaz, const char* lot) {
-            conn.Execute(
+            testsupport::vlasnikVeze(conn).Execute(
                 "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlazniIznos, IzlaznaKolicina, "
                 "IzlazKomada, UlaznaKolicina, UlazKomada, LOTBroj) VALUES ('" +
                 z + "', '" + roba + "', " + QString::number(iznos) + ", " + QString::number(izlaz) + ", " +

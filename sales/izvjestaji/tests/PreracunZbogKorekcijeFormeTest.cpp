@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; "
             "DELETE FROM Valute; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja");
         const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");

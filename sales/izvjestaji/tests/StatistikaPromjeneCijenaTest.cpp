@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeRoba; DELETE FROM FakturiranjeKlasifikatori; "
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
@@ -57,9 +57,10 @@ protected:
                 "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                 "DokumentFakturiranjaID, Broj, Datum) VALUES ('" +
                 org + "', '" + pj + "', '" + primka + "', " + QString::number(++broj) + ", '" + datum + "')");
-            conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, "
-                         "UlaznaNabavnaCijena) VALUES ('" +
-                         z + "', '" + roba + "', " + QString::number(kolicina) + ", " + cijena + ")");
+            testsupport::vlasnikVeze(conn).Execute(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, "
+                "UlaznaNabavnaCijena) VALUES ('" +
+                z + "', '" + roba + "', " + QString::number(kolicina) + ", " + cijena + ")");
         };
         ulaz(ro, a, "2026-01-05", sok, 10, "1.00");
         ulaz(ro, a, "2026-01-05", sok, 5, "1.00");

@@ -39,12 +39,13 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
-                     " DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke;"
-                     " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
-                     " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE "
-                     "FROM Valute;"
-                     " DROP TRIGGER IF EXISTS kvar ON FakturiranjeRacuniOtpremnice");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
+            " DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke;"
+            " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
+            " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE "
+            "FROM Valute;"
+            " DROP TRIGGER IF EXISTS kvar ON FakturiranjeRacuniOtpremnice");
         eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
         conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
                      eur + "', '2023-01-01', '2099-12-31', 1)");
@@ -87,10 +88,10 @@ protected:
         // The last purchase price of the screw in the source unit: 4.5 (the older 4.1 does not count).
         const QString primka1 = zaglavlje(primke, pjIzvor, "2025-01-10", 1);
         const QString primka2 = zaglavlje(primke, pjIzvor, "2025-02-10", 2);
-        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
-                     "UlaznaNabavnaCijena) VALUES ('" +
-                     primka1 + "', 1, '" + vijak + "', 10, 4.1), ('" + primka2 + "', 1, '" + vijak +
-                     "', 10, 4.5)");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+            "UlaznaNabavnaCijena) VALUES ('" +
+            primka1 + "', 1, '" + vijak + "', 10, 4.1), ('" + primka2 + "', 1, '" + vijak + "', 10, 4.5)");
     }
     QString zaglavlje(const QString& vrsta, const QString& jedinica, const char* datum, int b) {
         return id(QStringLiteral(
@@ -102,7 +103,7 @@ protected:
     }
     void stavka(const QString& z, int rb, const QString& roba, const char* q, const char* iznos,
                 const char* pdv, const char* zitoKolicina = "0") {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
                            "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlaznaKolicinaZita, "
                            "Opis) VALUES ('%1', %2, '%3', %4, 1, %5, %6, %7, 'opis %2')")
@@ -305,13 +306,13 @@ TEST_F(Generatori, SalesDocumentWithItsChargeDocumentIsWrittenWhole) {
     EXPECT_TRUE(ProvjeriProdaju(conn, p, pitaj()).isEmpty());
 
     // A failure at the last link leaves neither document.
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "CREATE OR REPLACE FUNCTION kvar_veze() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
         "'disk full'; END $$; CREATE TRIGGER kvar BEFORE INSERT ON FakturiranjeRacuniOtpremnice FOR EACH ROW "
         "EXECUTE FUNCTION kvar_veze()");
     const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
     EXPECT_ANY_THROW(GenerirajProdaju(conn, p));
-    conn.Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"), zaglavlja);
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeVeze"), 0);
     EXPECT_TRUE(vrijednost("SELECT StatusKnjizenjaID FROM FakturiranjeZaglavlja WHERE ID = '" + izvor + "'")

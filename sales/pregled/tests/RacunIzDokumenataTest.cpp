@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
             " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;"
             " DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
@@ -91,7 +91,7 @@ protected:
     }
     void stavka(const QString& zaglavlje, int rb, const QString& r, const char* kolicina, const char* iznos,
                 const char* pdv = "25", const char* naknada = "0") {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
                            "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PovratnaNaknadaIznos) "
                            "VALUES ('%1', %2, '%3', %4, 1, %5, %6, %7)")
@@ -410,7 +410,7 @@ TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
         stavka(izvori.last(), 1, roba, "1", "10");
     }
     // The fourth link row fails, after the header, the status, the items and the first links.
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "CREATE OR REPLACE FUNCTION kvar_veze() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT "
         "count(*) FROM FakturiranjeRacuniOtpremnice) >= 3 THEN RAISE EXCEPTION 'disk full'; END IF; RETURN "
         "NEW; END $$; CREATE TRIGGER kvar BEFORE INSERT ON FakturiranjeRacuniOtpremnice FOR EACH ROW "
@@ -418,7 +418,7 @@ TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
     const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
     const int stavke = broj("SELECT count(*) FROM FakturiranjeStavke");
     EXPECT_ANY_THROW({ NapraviRacun(conn, UcitajIzabrane(conn, izvori), noviRacun(kupac[1], 1)); });
-    conn.Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
     EXPECT_FALSE(conn.InTransaction());
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"), zaglavlja);
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke"), stavke);

@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DROP TRIGGER IF EXISTS kvar_veze ON FakturiranjeVeze; DELETE FROM FakturiranjeVeze;"
             " DELETE FROM FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke;"
             " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
@@ -101,7 +101,7 @@ protected:
                 .arg(dodatno, vrijednosti));
     }
     void stavka(const QString& z, int rb, const QString& roba, double q, double cijena, double rabat = 0) {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
                            "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostID, "
                            "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('%1', %2, '%3', %4, %5, %6, "
@@ -234,14 +234,15 @@ TEST_F(RacuniPoDokumentima, AFailureOnTheLastLinkLeavesNothing) {
     stavka(a, 1, vijak, 3, 2);
     const QString b = zaglavlje(otpremnice, kupacB, "2025-04-04", 2);
     stavka(b, 1, matica, 1, 1);
-    conn.Execute("CREATE OR REPLACE FUNCTION kvar_veze() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
-                 "NEW.NaTemeljuID = '" +
-                 b +
-                 "' THEN RAISE EXCEPTION 'kvar'; END IF; RETURN NEW; END $$;"
-                 " CREATE TRIGGER kvar_veze BEFORE INSERT ON FakturiranjeVeze FOR EACH ROW EXECUTE FUNCTION "
-                 "kvar_veze()");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE OR REPLACE FUNCTION kvar_veze() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+        "NEW.NaTemeljuID = '" +
+        b +
+        "' THEN RAISE EXCEPTION 'kvar'; END IF; RETURN NEW; END $$;"
+        " CREATE TRIGGER kvar_veze BEFORE INSERT ON FakturiranjeVeze FOR EACH ROW EXECUTE FUNCTION "
+        "kvar_veze()");
     EXPECT_ANY_THROW(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026));
-    conn.Execute("DROP TRIGGER kvar_veze ON FakturiranjeVeze");
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER kvar_veze ON FakturiranjeVeze");
     EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
               0);
     EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"), 0);

@@ -1,6 +1,7 @@
 // E-mail of selected documents from the overview: each printout rendered to PDF by the report
 // engine and mailed to a fake SMTP server on loopback.
 #include "sales/pregled/SlanjeNaMail.h"
+#include "testsupport/TestDatabase.h"
 
 #include "framework/report/ReportEnvironment.h"
 #include "platform/rtl/CodePage.h"
@@ -36,7 +37,7 @@ protected:
                        .arg(kupac)
                        .arg(broj)
                        .arg(zaglavlje));
-            conn.Execute(
+            testsupport::vlasnikVeze(conn).Execute(
                 "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, NamjenaID, "
                 "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniRabatPosto, "
                 "IzlazniIznos) "

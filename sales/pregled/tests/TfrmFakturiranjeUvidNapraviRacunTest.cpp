@@ -29,7 +29,8 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &conn;
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
         ro =
             id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Dijalog d.o.o.', 15)");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +

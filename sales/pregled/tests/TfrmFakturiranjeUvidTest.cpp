@@ -62,7 +62,7 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &conn;
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uvid d.o.o.')");

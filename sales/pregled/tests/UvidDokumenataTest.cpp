@@ -24,8 +24,9 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        conn.Execute("DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
-                     " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
+            " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
         ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Uvid d.o.o.', '12345678903')");
         drugaRo = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
         pj1 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +

@@ -23,7 +23,8 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Popust d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Prodavaonica', 'P')");

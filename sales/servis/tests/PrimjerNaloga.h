@@ -28,16 +28,18 @@ protected:
 
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
-        testsupport::connMain().Execute(
-            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
     }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ASSERT_TRUE(program.isValid());
         testsupport::postaviNeutralneKuke();
-        conn.Execute(
+        // Invoiced orders of earlier tests keep their lines against program users: the owner
+        // clears them.
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice; "
             "DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
@@ -123,7 +125,7 @@ protected:
     // An item of a work order, its amounts as the item rules store them.
     void stavka(const QString& zaglavlje, int rbr, const QString& roba, const QString& namjena, double q,
                 double c, double rabat, double iznos) {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
                            "NamjenaID, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
                            "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT '%1', "

@@ -81,7 +81,7 @@ protected:
                 "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
                 "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
         odbaciKnjigovodju();
-        admin::AdministracijaKorisnika a(db());
+        admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
         db().Execute("UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " +
                      QString::number(p.uid));
@@ -104,7 +104,7 @@ protected:
 
     static void odbaciKnjigovodju() {
         ado::TADOConnection su;
-        su.Open(testsupport::clusterParams());
+        su.Open(testsupport::superuserParams());
         su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
                    imeKnjigovodje() + "'");
         su.Execute("DROP ROLE IF EXISTS \"" + imeKnjigovodje() + "\"");
