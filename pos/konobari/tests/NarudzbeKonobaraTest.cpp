@@ -323,10 +323,9 @@ TEST_F(NarudzbeKonobara, TheTillsPriceCountsAndABadQuantityOrDiscountRefusesTheW
         EXPECT_TRUE(linije(2).isEmpty());
     }
     // A discount needs the sale screen's right of the till's user; the rights are set as the
-    // administrator sets them (over the cluster's own connection: a program user cannot).
+    // administrator sets them (over the owner's connection).
     const QString korisnik = testsupport::suiteParams().User;
-    ado::TADOConnection administrator;
-    administrator.Open(testsupport::clusterParams(testsupport::suiteDatabaseName()));
+    ado::TADOConnection& administrator = testsupport::connOwner();
     administrator.Execute("INSERT INTO Prava (UserID) SELECT uid FROM sysusers WHERE login = '" + korisnik +
                           "' AND NOT EXISTS (SELECT 1 FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE "
                           "u.login = '" +
