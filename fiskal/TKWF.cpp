@@ -171,6 +171,9 @@ void TKWF::UcitajFTPParametre(const QString& s, TFTPParametri& out) {
 void TKWF::UcitajPOSHttpServerParametre(const QString& s, TPOSHttpServerParametri& out) {
     out.Active = fINI->ReadBool(s, "Active", false);
     out.Port = fINI->ReadInteger(s, "Port", 5055);
+    out.Adresa = fINI->ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
+    if (out.Adresa.isEmpty())
+        out.Adresa = QStringLiteral("127.0.0.1");
 }
 
 void TKWF::UcitajKWWelmoServiceParametre(const QString& s, TKWWelmoServiceParametri& out) {
@@ -296,6 +299,7 @@ bool TKWF::SnimiKWWelmoServiceNarudzbeParametre(const TKWWelmoServiceNarudzbe& p
 bool TKWF::SnimiPOSHttpServerParametre(const TPOSHttpServerParametri& p, const QString& s) {
     fINI->WriteBool(s, "Active", p.Active);
     fINI->WriteInteger(s, "Port", p.Port);
+    fINI->WriteString(s, "Adresa", p.Adresa);
     return flushIni();
 }
 

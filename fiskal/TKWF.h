@@ -119,6 +119,9 @@ struct TKWWelmoServiceNarudzbe {
 struct TPOSHttpServerParametri {
     bool Active = false;
     int Port = 0;
+    // The address the waiters' server listens on; the computer itself unless the settings name
+    // the till's address on the local network the devices use ("0.0.0.0": every interface).
+    QString Adresa = QStringLiteral("127.0.0.1");
 };
 
 struct TWebServerParametri {

@@ -15,6 +15,20 @@ namespace {
 
 // A text cut to the width and filled with blanks on the right (left alignment) or on the
 // left; a width of 0 leaves it unchanged.
+// A value's text without the control characters a printer takes as the start of a command
+// (ESC, GS, NUL ..., DEL and the C1 range); line ends and tabs stay.
+QString bezKontrolnih(const QString& t) {
+    QString r;
+    r.reserve(t.size());
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F))
+            continue;
+        r += c;
+    }
+    return r;
+}
+
 QString poravnaj(const QString& t, int w, bool desno) {
     if (w <= 0)
         return t;
@@ -438,6 +452,10 @@ QString PredlozakRacuna::ispuni(const VrijednostiPredloska& v, const IzlazPisaca
             break;
         }
         }
+        if (out.size() > NajvecaDuljinaIspisa)
+            throw GreskaPredloskaIznimka(
+                naziv_, {d.red, d.vrsta == Dio::Vrsta::Tekst ? d.tekst.left(20) : d.token,
+                         QStringLiteral("ispis je veći od %1 znakova").arg(NajvecaDuljinaIspisa)});
     }
     return out;
 }
@@ -450,12 +468,12 @@ QString PredlozakRacuna::vrijednost(const Dio& d, const VrijednostPredloska& x,
     };
     switch (x.vrsta) {
     case VrijednostPredloska::Vrsta::Tekst:
-        return tekst(poravnaj(x.tekst, x.sirina, x.desno));
+        return tekst(poravnaj(bezKontrolnih(x.tekst), x.sirina, x.desno));
     case VrijednostPredloska::Vrsta::Raspon: {
         if (odabrani.at(d.tekst) != d.token)
             return tekst(d.token);
         const int w = d.duljina >= 0 ? d.duljina : x.sirina;
-        return tekst(poravnaj(x.tekst.mid(d.pocetak - 1, w > 0 ? w : -1).trimmed(), w, false));
+        return tekst(poravnaj(bezKontrolnih(x.tekst).mid(d.pocetak - 1, w > 0 ? w : -1).trimmed(), w, false));
     }
     case VrijednostPredloska::Vrsta::Sirovo:
         return x.tekst;

@@ -11,9 +11,10 @@
 // sales documents printed as receipts): a template is read once into pieces of text,
 // placeholders and printer tags, then filled from a table of values. A filled value is never
 // read again as a template, so a goods or buyer name that looks like a printer tag prints as
-// written. A template that cannot be read (unknown or unclosed token, unclosed range, a width
-// beyond any receipt, a template value that holds itself) raises `GreskaPredloskaIznimka`
-// naming the line and the token, and the caller prints nothing.
+// written, and its control characters (a printer's command bytes) are left out. A template
+// that fills beyond NajvecaDuljinaIspisa stops with an error. A template that cannot be read (unknown or
+// unclosed token, unclosed range, a width beyond any receipt, a template value that holds itself) raises
+// `GreskaPredloskaIznimka` naming the line and the token, and the caller prints nothing.
 
 #include "funkcije/POSRacuniKonstante.h"
 
@@ -138,6 +139,8 @@ public:
     static constexpr int NajvecaSirina = 500;
     // How deep template values may hold other template values.
     static constexpr int NajvecaDubina = 4;
+    // The longest text a template may fill into (characters): no receipt comes near it.
+    static constexpr int NajvecaDuljinaIspisa = 4 * 1024 * 1024;
 
     // Reads the template; `poznata` are the placeholder names its kind may hold (printer tags
     // are always known). `naziv` names the template in errors. Throws GreskaPredloskaIznimka.

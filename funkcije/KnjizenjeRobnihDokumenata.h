@@ -20,6 +20,8 @@ struct ZahtjevKnjizenja {
     bool PrikaziPoruke = true;
     QDate OdDatuma;
     QDate DoDatuma;
+    // Whether the run shows at the end its notes about the documents it left alone.
+    bool PorukaAkoUvezen = true;
 };
 
 // Answers the number of documents the run posted.
@@ -29,6 +31,7 @@ using RutinaKnjizenja = std::function<int(const ZahtjevKnjizenja&)>;
 inline constexpr const char* kKnjiziPrimkeUFinancijsko = "KnjiziPrimkeUFinancijsko";
 inline constexpr const char* kKnjiziIzdatnice = "KnjiziIzdatnice";
 inline constexpr const char* kKnjiziIzdatnicuUFinancijsko = "KnjiziIzdatnicuUFinancijsko";
+inline constexpr const char* kKnjiziPrijemneListove = "KnjiziPrijemneListove";
 
 class RutineKnjizenja {
 public:

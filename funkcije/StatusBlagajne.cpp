@@ -63,6 +63,20 @@ bool POSBlagajnaOtvorena(ado::TADOConnection& conn, const QString& PoslovnaJedin
     }
 }
 
+bool ZakljucajDanPOSBlagajne(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                             const QString& BlagajnaID, const QDate& Datum, bool zaZakljucak) {
+    // One advisory key per till and day: it needs no right on the status table and also holds
+    // for a day whose status row the closing has yet to find.
+    const QString kljuc = "hashtextextended(concat_ws('|', 'POSBlagajnaDan', " +
+                          NullIli(KljucLiteral(PoslovnaJedinicaID)) + ", " +
+                          NullIli(KljucLiteral(BlagajnaID)) + ", " + DatumLiteral(Datum) + "), 0)";
+    conn.ExecuteScalar(QStringLiteral("SELECT count(*) FROM (SELECT ") +
+                       (zaZakljucak ? "pg_advisory_xact_lock(" : "pg_advisory_xact_lock_shared(") + kljuc +
+                       ")) z");
+    return Zakljucena(conn, "POSBlagajnaStatusiBlagajne", "POSBlagajnaID", PoslovnaJedinicaID, BlagajnaID,
+                      Datum) == 1;
+}
+
 bool POSBlagajnaZakljucena(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                            const QString& BlagajnaID, const QDate& Datum) {
     try {

@@ -33,6 +33,11 @@ struct GotovinaBlagajne {
 // True when the day's status row exists and is not closed (NULL counts as open).
 bool POSBlagajnaOtvorena(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                          const QString& BlagajnaID, const QDate& Datum);
+// Inside an open transaction: takes the lock of the till's day (exclusive for its closing,
+// shared for issuing into it; held to the end of the transaction) and then tells whether the
+// day is closed. An issue that waits on a closing reads the day as the closing left it.
+bool ZakljucajDanPOSBlagajne(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                             const QString& BlagajnaID, const QDate& Datum, bool zaZakljucak);
 // True when the day's status row exists and is closed.
 bool POSBlagajnaZakljucena(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                            const QString& BlagajnaID, const QDate& Datum);

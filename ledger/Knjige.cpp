@@ -8,7 +8,8 @@ const Knjiga& Financijsko() {
                           "Financijsko knjigovodstvo",
                           "sp_Zatvori_Stavku",
                           "sp_Otvori_Jednu_Stavku",
-                          "sp_Otvori_Stavku"};
+                          "sp_Otvori_Stavku",
+                          "sp_Zatvori_Stavke"};
     return k;
 }
 
@@ -18,7 +19,8 @@ const Knjiga& Neprofitno() {
                           "Neprofitno knjigovodstvo",
                           "sp_Neprofitno_Zatvori_Stavku",
                           "sp_Neprofitno_Otvori_Jednu_Stavku",
-                          "sp_Neprofitno_Otvori_Stavku"};
+                          "sp_Neprofitno_Otvori_Stavku",
+                          "sp_Neprofitno_Zatvori_Stavke"};
     return k;
 }
 
@@ -28,7 +30,8 @@ const Knjiga& Obrtnici() {
                           "Knjigovodstvo obrtnika",
                           "sp_Obrtnici_Zatvori_Stavku",
                           "sp_Obrtnici_Otvori_Jednu_Stavku",
-                          "sp_Obrtnici_Otvori_Stavku"};
+                          "sp_Obrtnici_Otvori_Stavku",
+                          "sp_Obrtnici_Zatvori_Stavke"};
     return k;
 }
 

@@ -9,12 +9,13 @@
 namespace ledger {
 
 struct Knjiga {
-    const char* prefiks;    // "Financijsko": FinancijskoZaglavlja, FinancijskoStavke ...
-    const char* kontniPlan; // its chart of accounts
-    const char* modul;      // the module name the screens carry
-    const char* zatvori;    // its matching functions: close two items,
-    const char* otvoriVezu; // remove one link,
-    const char* otvoriSve;  // remove all links of an item
+    const char* prefiks;       // "Financijsko": FinancijskoZaglavlja, FinancijskoStavke ...
+    const char* kontniPlan;    // its chart of accounts
+    const char* modul;         // the module name the screens carry
+    const char* zatvori;       // its matching functions: close two items,
+    const char* otvoriVezu;    // remove one link,
+    const char* otvoriSve;     // remove all links of an item,
+    const char* zatvoriSkupno; // and close many pairs at once
 
     QString Tablica(const char* ime) const { return QString::fromLatin1(prefiks) + QString::fromLatin1(ime); }
 };

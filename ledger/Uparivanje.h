@@ -10,6 +10,7 @@
 #include "platform/rtl/Currency.h"
 
 #include <QString>
+#include <vector>
 
 namespace ado {
 class TADOConnection;
@@ -21,6 +22,15 @@ namespace ledger {
 // credit side (negative for a storno pairing).
 void ZatvoriStavku(ado::TADOConnection& conn, const Knjiga& knjiga, const QString& stavka1ID,
                    const QString& stavka2ID, rtl::Currency iznosDug, rtl::Currency iznosPot);
+// One pair of a batch: item 1 closed against counter item 2 by the amounts of its sides.
+struct ParZatvaranja {
+    QString stavka1ID, stavka2ID;
+    rtl::Currency iznosDug, iznosPot;
+};
+// Closes many pairs at once, with the same effects as ZatvoriStavku for each pair in turn, in
+// one transaction of a few statements: the first pair that ZatvoriStavku would refuse refuses
+// the batch with its message, and nothing is written. The number of links made.
+int ZatvoriParove(ado::TADOConnection& conn, const Knjiga& knjiga, const std::vector<ParZatvaranja>& parovi);
 // Removes one link; false when it was gone already.
 bool OtvoriVezu(ado::TADOConnection& conn, const Knjiga& knjiga, const QString& vezaID);
 // Removes every link of the item; the number removed.

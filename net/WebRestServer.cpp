@@ -120,8 +120,10 @@ struct TWebServer::Impl {
         if (p.ApiImeKorisnika.isEmpty() || p.ApiLozinkaKorisnika.isEmpty() || !s)
             return nullptr;
         const QString ime = rest::Tekst(tijelo, "email");
-        const std::vector<std::string> kljucevi{"adresa:" + klijent,
-                                                "korisnik:" + ime.toLower().toStdString()};
+        // Counted by the address, and by the name only together with the address: nobody
+        // elsewhere can lock the API user out by failing under his name.
+        const std::vector<std::string> kljucevi{"adresa:" + klijent, "adresa+korisnik:" + klijent + "|" +
+                                                                         ime.toLower().toStdString()};
         if (!prigusivac.dopusteno(kljucevi, o.neuspjelihPrijava,
                                   std::chrono::seconds(o.prozorPrijavaSekundi)))
             return Json{{"code", "429"}};
@@ -294,6 +296,7 @@ bool TWebServer::StartHttpServer() {
             vezan = s->bind_to_any_port(adresa);
         else if (!s->bind_to_port(adresa, port))
             vezan = -1;
+        net::ProsiriRedPrihvata(*s, vezan);
         // A port that cannot be had (in use, or below 1024 for an ordinary user) is left out;
         // the server listens on the others.
         if (vezan <= 0) {

@@ -68,6 +68,12 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("Cannot open file \"%1\". %2").arg(izvor, in.errorString()).toStdString());
+    // Truncating a target that is the source itself (another name, a link) would empty it.
+    struct stat si, sc;
+    if (::fstat(in.handle(), &si) == 0 && ::stat(QFile::encodeName(cilj).constData(), &sc) == 0 &&
+        si.st_dev == sc.st_dev && si.st_ino == sc.st_ino)
+        throw std::runtime_error(
+            QStringLiteral("Datoteka \"%1\" se ne može kopirati sama u sebe.").arg(cilj).toStdString());
     QFile out(cilj);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(
@@ -140,7 +146,8 @@ bool CekajDostupnostDatoteke(const QString& datoteka, int limitMs) {
     }
 }
 
-bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& maska, bool obrisi) {
+bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& maska, bool obrisi,
+                   qint64 najviseBajtova, int najveciOmjer) {
     bool ok = false;
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(arhiva).constData(), ZIP_RDONLY, &err);
@@ -148,6 +155,7 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
         ok = QFileInfo(mapa).isDir();
         const QByteArray pattern = (maska.isEmpty() || maska == u"*.*") ? QByteArray("*") : maska.toUtf8();
         const zip_int64_t count = zip_get_num_entries(z, 0);
+        qint64 ukupno = 0;
         for (zip_int64_t i = 0; ok && i < count; ++i) {
             const QString name = QString::fromUtf8(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
             if (name.endsWith('/'))
@@ -155,6 +163,13 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
             const QString base = name.mid(name.lastIndexOf('/') + 1);
             if (fnmatch(pattern.constData(), base.toUtf8().constData(), 0) != 0)
                 continue;
+            zip_stat_t st;
+            zip_stat_init(&st);
+            const qint64 sazeto = zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0 &&
+                                          (st.valid & ZIP_STAT_COMP_SIZE)
+                                      ? static_cast<qint64>(st.comp_size)
+                                      : 0;
+            const qint64 najviseUnosa = qMax<qint64>(1024 * 1024, sazeto * qMax(1, najveciOmjer));
             zip_file_t* zf = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
             QFile out(DodajZavrsnuKosuCrtu(mapa) + base);
             if (!zf || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -162,11 +177,19 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
             } else {
                 char buf[65536];
                 zip_int64_t n;
-                while ((n = zip_fread(zf, buf, sizeof buf)) > 0)
-                    if (out.write(buf, n) != n)
+                qint64 unosa = 0;
+                while (ok && (n = zip_fread(zf, buf, sizeof buf)) > 0) {
+                    unosa += n;
+                    ukupno += n;
+                    if (unosa > najviseUnosa || ukupno > najviseBajtova || out.write(buf, n) != n)
                         ok = false;
-                if (n < 0)
+                }
+                if (ok && n < 0)
                     ok = false;
+                if (!ok) {
+                    out.close();
+                    out.remove();
+                }
             }
             if (zf)
                 zip_fclose(zf);

@@ -9,7 +9,8 @@
 
 namespace shell {
 
-// Copies the whole file; the target is created or overwritten. Throws std::runtime_error.
+// Copies the whole file; the target is created or overwritten, never when it is the source
+// itself (the same file under any name). Throws std::runtime_error.
 void KopirajDatoteku(const QString& izvor, const QString& cilj);
 // Appends the names of the folder's entries that are not folders.
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis);
@@ -26,8 +27,14 @@ bool CekajDostupnostDatoteke(const QString& datoteka, int limitMs);
 
 // Extracts the entries whose names match the mask (wildcards * and ?) into the folder,
 // without their stored folder paths; deletes the archive afterwards when asked, also after a
-// failure. False on any error.
-bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& maska, bool obrisi);
+// failure. False on any error. The bytes written are counted as they come out, whatever the
+// archive claims: past `najviseBajtova` in all, or an entry of more than 1 MB that grows
+// above `najveciOmjer` times its packed size, the unpacking stops, the entry's file is
+// removed and the result is false.
+inline constexpr qint64 kNajviseRaspakiranih = 512LL * 1024 * 1024;
+inline constexpr int kNajveciOmjerSazimanja = 200;
+bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& maska, bool obrisi,
+                   qint64 najviseBajtova = kNajviseRaspakiranih, int najveciOmjer = kNajveciOmjerSazimanja);
 // The names of the archive's entries as stored (folders included); false when the file is
 // no readable archive.
 bool PopisZipDatoteka(const QString& arhiva, QStringList& imena);

@@ -7,10 +7,6 @@ namespace tax {
 
 namespace {
 
-QString razmak(int n) {
-    return QString(n, QLatin1Char(' '));
-}
-
 QString atributi(const XmlRedovi::Atributi& a) {
     QString t;
     for (const auto& [ime, vrijednost] : a)
@@ -21,8 +17,14 @@ QString atributi(const XmlRedovi::Atributi& a) {
 } // namespace
 
 QString XmlRedovi::Escape(const QString& tekst) {
-    if (!tekst.contains(QLatin1Char('&')) && !tekst.contains(QLatin1Char('<')) &&
-        !tekst.contains(QLatin1Char('>')))
+    // One pass to see whether anything needs escaping (most values need nothing).
+    bool treba = false;
+    for (const QChar c : tekst)
+        if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            treba = true;
+            break;
+        }
+    if (!treba)
         return tekst;
     QString t = tekst;
     t.replace(QLatin1Char('&'), QLatin1String("&amp;"));
@@ -32,46 +34,52 @@ QString XmlRedovi::Escape(const QString& tekst) {
 }
 
 void XmlRedovi::Otvori(int uvlaka, const QString& naziv, const Atributi& a) {
-    redovi_ << razmak(uvlaka) + "<" + naziv + atributi(a) + ">";
+    uvuci(uvlaka);
+    tekst_ += QLatin1Char('<');
+    tekst_ += naziv;
+    if (!a.empty())
+        tekst_ += atributi(a);
+    tekst_ += QLatin1Char('>');
+    kraj();
 }
 
 void XmlRedovi::Zatvori(int uvlaka, const QString& naziv) {
-    redovi_ << razmak(uvlaka) + "</" + naziv + ">";
+    uvuci(uvlaka);
+    tekst_ += QLatin1String("</");
+    tekst_ += naziv;
+    tekst_ += QLatin1Char('>');
+    kraj();
 }
 
 void XmlRedovi::Element(int uvlaka, const QString& naziv, const QString& vrijednost, const Atributi& a) {
-    // Built in one buffer: a book writes millions of these.
-    const QString v = Escape(vrijednost);
-    QString r;
-    r.reserve(uvlaka + 2 * naziv.size() + v.size() + 5);
-    r.resize(uvlaka, QLatin1Char(' '));
-    r += QLatin1Char('<');
-    r += naziv;
+    uvuci(uvlaka);
+    tekst_ += QLatin1Char('<');
+    tekst_ += naziv;
     if (!a.empty())
-        r += atributi(a);
-    r += QLatin1Char('>');
-    r += v;
-    r += QLatin1String("</");
-    r += naziv;
-    r += QLatin1Char('>');
-    redovi_ << r;
+        tekst_ += atributi(a);
+    tekst_ += QLatin1Char('>');
+    tekst_ += Escape(vrijednost);
+    tekst_ += QLatin1String("</");
+    tekst_ += naziv;
+    tekst_ += QLatin1Char('>');
+    kraj();
 }
 
 void XmlRedovi::Prazan(int uvlaka, const QString& naziv) {
-    redovi_ << razmak(uvlaka) + "<" + naziv + "/>";
+    uvuci(uvlaka);
+    tekst_ += QLatin1Char('<');
+    tekst_ += naziv;
+    tekst_ += QLatin1String("/>");
+    kraj();
+}
+
+void XmlRedovi::Redak(const QString& redak) {
+    tekst_ += redak;
+    kraj();
 }
 
 QByteArray XmlRedovi::Sadrzaj() const {
-    QByteArray b("\xEF\xBB\xBF");
-    qsizetype n = 3;
-    for (const QString& r : redovi_)
-        n += r.size() + 2;
-    b.reserve(n + n / 8);
-    for (const QString& r : redovi_) {
-        b += r.toUtf8();
-        b += "\r\n";
-    }
-    return b;
+    return QByteArray("\xEF\xBB\xBF") + tekst_.toUtf8();
 }
 
 bool XmlRedovi::Spremi(const QString& putanja, QString* greska) const {

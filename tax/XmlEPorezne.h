@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -27,9 +26,8 @@ public:
     // <naziv/>
     void Prazan(int uvlaka, const QString& naziv);
     // A line as given, for a start tag that a form splits over two lines; the caller escapes.
-    void Redak(const QString& redak) { redovi_ << redak; }
+    void Redak(const QString& redak);
 
-    const QStringList& Redovi() const { return redovi_; }
     // The file's bytes: byte-order mark, the lines each ended by CR LF.
     QByteArray Sadrzaj() const;
     // Writes the file, overwriting; false with the system's error text on failure.
@@ -38,7 +36,10 @@ public:
     static QString Escape(const QString& tekst);
 
 private:
-    QStringList redovi_;
+    // The lines so far, each ended by CR LF, in one buffer: a book writes millions of them.
+    QString tekst_;
+    void kraj() { tekst_ += QLatin1String("\r\n"); }
+    void uvuci(int uvlaka) { tekst_.resize(tekst_.size() + uvlaka, QLatin1Char(' ')); }
 };
 
 // The metadata block's nine values; Format, Jezik, Tip and Adresant are the same for every

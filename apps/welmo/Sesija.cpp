@@ -35,6 +35,7 @@
 #include "funkcije/Tablice.h"
 #include "goods/Modul.h"
 #include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/blagajna/Modul.h"
@@ -669,6 +670,11 @@ void Sesija::postaviFiskal() {
     einvoice::uslugeRegistara().OsvjeziPlacanjaERacuna = [](const QString& prefiks, const QString& knjiga) {
         return fiskal::OsvjeziPlacanjaERacuna(podaci().connMain, einvoice::radnaOrganizacijaPosrednika(),
                                               prefiks, knjiga, false);
+    };
+    einvoice::uslugeRegistara().KnjiziPrimkeIzERacuna = [](QWidget* owner, const QString& ro,
+                                                           const QStringList& ids) {
+        purchasing::TfrmFakturiranjeUvozERacuniKnjizenje d(owner, podaci().connMain, ro, ids);
+        framework::ShowModal(d);
     };
     einvoice::uslugeRegistara().OtvoriChat = [](const QString& knjiga, const QString& broj,
                                                 const QString& id) {

@@ -19,7 +19,8 @@ ado::TADOConnection& conn() {
     static bool ready = false;
     ado::TADOConnection& c = testsupport::connMain();
     if (!ready) {
-        c.Execute(
+        // The benchmark's own tables are the owner's; the program user reads and writes them.
+        testsupport::vlasnikVeze(c).Execute(
             "DROP TABLE IF EXISTS BenchRedovi;"
             "CREATE TABLE BenchRedovi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext, "
             "Opis text, Iznos numeric(19,4), Kolicina float8, Datum timestamp, Aktivan kwbit, "
@@ -84,11 +85,12 @@ void BM_AdoPostRow(benchmark::State& state) {
 // A report that filters a set of 5,000 links to each of its rows in turn (one filter text
 // per row, two GUID comparisons per link).
 void BM_AdoRefilterPerRow(benchmark::State& state) {
-    conn().Execute("DROP TABLE IF EXISTS BenchVeze;"
-                   "CREATE TABLE BenchVeze (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Stavka1ID uuid, "
-                   "Stavka2ID uuid, Iznos numeric(19,4));"
-                   "INSERT INTO BenchVeze (Stavka1ID, Stavka2ID, Iznos) "
-                   "SELECT gen_random_uuid(), gen_random_uuid(), g FROM generate_series(1, 5000) g");
+    testsupport::vlasnikVeze(conn()).Execute(
+        "DROP TABLE IF EXISTS BenchVeze;"
+        "CREATE TABLE BenchVeze (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Stavka1ID uuid, "
+        "Stavka2ID uuid, Iznos numeric(19,4));"
+        "INSERT INTO BenchVeze (Stavka1ID, Stavka2ID, Iznos) "
+        "SELECT gen_random_uuid(), gen_random_uuid(), g FROM generate_series(1, 5000) g");
     ado::TADOQuery links(nullptr, "qPlaceno");
     links.SetConnection(&conn());
     links.SQL.SetText("SELECT ID, Stavka1ID, Stavka2ID, Iznos FROM BenchVeze");

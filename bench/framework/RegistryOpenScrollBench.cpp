@@ -42,14 +42,15 @@ double peakMegabytes() {
 
 void prepare() {
     ado::TADOConnection& c = testsupport::connMain();
-    c.Execute(QStringLiteral(
-                  "CREATE TABLE IF NOT EXISTS BenchPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                  "Sifra citext NOT NULL UNIQUE, Naziv citext NOT NULL, Mjesto citext, Iznos numeric(19,4));"
-                  "TRUNCATE BenchPartneri;"
-                  "INSERT INTO BenchPartneri (Sifra, Naziv, Mjesto, Iznos) SELECT lpad(i::text, 6, '0'), "
-                  "'Partner ' || i, 'Mjesto ' || (i % 500), i * 1.25 FROM generate_series(1, %1) AS i;"
-                  "ANALYZE BenchPartneri")
-                  .arg(kRows));
+    testsupport::vlasnikVeze(c).Execute(
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS BenchPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "Sifra citext NOT NULL UNIQUE, Naziv citext NOT NULL, Mjesto citext, Iznos numeric(19,4));"
+            "TRUNCATE BenchPartneri;"
+            "INSERT INTO BenchPartneri (Sifra, Naziv, Mjesto, Iznos) SELECT lpad(i::text, 6, '0'), "
+            "'Partner ' || i, 'Mjesto ' || (i % 500), i * 1.25 FROM generate_series(1, %1) AS i;"
+            "ANALYZE BenchPartneri")
+            .arg(kRows));
     framework::shellHooks().connMain = &c;
 }
 

@@ -102,6 +102,8 @@ Podaci& podaci() {
 }
 
 void Vrati(ado::TADOConnection& c, const Podaci& x) {
+    // The posted vouchers' statuses are the administrator's to clear.
+    testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
     c.Execute(
         "DELETE FROM FinancijskoIRA; DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoStavke; "
         "DELETE FROM FinancijskoZaglavlja; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID "

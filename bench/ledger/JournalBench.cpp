@@ -1,17 +1,18 @@
 // The general-ledger journal: a voucher of 500 items made current in the open journal (its
-// items and sums read), 10,000 invoice items matched against their payments through the
-// database's matching function as the journal's "&Potvrdi" calls it, and one partner's card
-// over a ledger of 1,000,000 items.
+// items and sums read), 10,000 invoice items matched against their payments in one batch of the
+// ledger's matching routine (with the effects of the per-pair function "&Potvrdi" calls), and
+// one partner's card over a ledger of 1,000,000 items.
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
-#include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -119,16 +120,20 @@ struct Knjiga {
                 "'%6'::uuid, "
                 "p.ID, "
                 "'P-' || b.i, 100 + b.i % 900, 0 FROM bench_parovi b JOIN bench_parovi h ON h.i = ((b.i - "
-                "1) / 100) * 100 + 1 JOIN bench_partneri p ON p.i = 1 + b.i % 2000;"
-                "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
+                "1) / 100) * 100 + 1 JOIN bench_partneri p ON p.i = 1 + b.i % 2000;")
                 .arg(n)
                 .arg(ro, ura, bi, g, konto));
+        // The statistics of the new rows: only the tables' owner may gather them.
+        testsupport::connOwner().Execute("ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja");
     }
 
     // Items of other partners around the card's partner, up to a ledger of n items.
+    // The bulk of other items is loaded with the item rules off, which only the server's
+    // superuser may do: a fixture of the benchmark, not work of the program's user.
     void puno(int n) {
         const QString g = QString::number(godina);
-        c().Execute(
+        testsupport::connSuperuser().CommandTimeout = 0;
+        testsupport::connSuperuser().Execute(
             QStringLiteral(
                 "SET session_replication_role = replica;"
                 "CREATE TEMP TABLE bench_zaglavlja AS SELECT gen_random_uuid() AS ID, i FROM "
@@ -140,7 +145,8 @@ struct Knjiga {
                 "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
                 "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, '%5', p.ID, 'S-' || z.i "
                 "|| '-' || r, 0, r, 0, r FROM bench_zaglavlja z CROSS JOIN generate_series(1, 50) r JOIN "
-                "bench_partneri p ON p.i = 1 + (z.i * 50 + r) % 2000;"
+                "(SELECT ID, substr(Naziv1, 15)::int AS i FROM PoslovniPartneri WHERE Naziv1 LIKE 'Bench "
+                "partner %') p ON p.i = 1 + (z.i * 50 + r) % 2000;"
                 "SET session_replication_role = origin;"
                 "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
                 .arg(n)
@@ -180,6 +186,8 @@ BENCHMARK(BM_JournalOpenVoucher)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 void BM_MatchItems(benchmark::State& state) {
     constexpr int n = 10000;
+    const testsupport::ProcesorPosluzitelja posluzitelj(c());
+    double posluziteljMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         c().Execute("DROP TABLE IF EXISTS bench_parovi");
@@ -190,19 +198,17 @@ void BM_MatchItems(benchmark::State& state) {
             QStringLiteral("SELECT racun::text, placanje::text, 100 + i % 900 AS iznos FROM bench_parovi "
                            "ORDER BY i"));
         q.Open();
-        struct Par {
-            QString racun, placanje;
-            rtl::Currency iznos;
-        };
-        std::vector<Par> parovi;
-        for (; !q.Eof(); q.Next())
-            parovi.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsCurrency()});
-        state.ResumeTiming();
+        std::vector<ledger::ParZatvaranja> parovi;
         // The payment (open debit) closes the invoice (open credit): "&Potvrdi" passes the
         // proposed credit-side amount.
-        for (const Par& p : parovi)
-            ledger::knjizenje::ZatvoriStavke(c(), p.placanje, p.racun, {}, p.iznos);
+        for (; !q.Eof(); q.Next())
+            parovi.push_back({q.Fields(1).AsString(), q.Fields(0).AsString(), {}, q.Fields(2).AsCurrency()});
+        const double prije = posluzitelj.ms();
+        state.ResumeTiming();
+        if (ledger::ZatvoriParove(c(), ledger::Financijsko(), parovi) != n)
+            state.SkipWithError("not every pair was matched");
         state.PauseTiming();
+        posluziteljMs += posluzitelj.ms() - prije;
         if (c().ExecuteScalar(
                    "SELECT count(*) FROM FinancijskoStavke s JOIN bench_parovi b ON s.ID IN (b.racun, "
                    "b.placanje) WHERE s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0")
@@ -217,6 +223,7 @@ void BM_MatchItems(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["pairs"] = n;
+    state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MatchItems)->Unit(benchmark::kMillisecond)->Iterations(3);
 

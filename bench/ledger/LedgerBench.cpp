@@ -74,8 +74,8 @@ void prepare() {
     partnerUnosa = c.ExecuteScalar("SELECT ID FROM bp WHERE n = 4999").toString();
     kontoUnosa = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 39").toString();
     const QString ime = "bench_knjigovodja_" + QString::number(QCoreApplication::applicationPid());
-    c.Execute("SELECT KreirajKorisnika('" + ime + "', 'Bench-1')");
-    c.Execute("SELECT UrediPravaKorisnika()");
+    testsupport::kreirajKorisnikaPrograma(ime, "Bench-1");
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Bench-1";

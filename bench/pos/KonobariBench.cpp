@@ -1,10 +1,11 @@
 // The waiters' server under load from wrk over loopback: 8 connections for 10 seconds on a
 // catalogue endpoint (the goods with their current prices, and the full list with the kitchen
-// messages) of a catalogue of 20 groups and 400 goods, every request checked as a known
-// waiter's, after two unmeasured seconds. Counters: requests per second, the 99th percentile latency, 5xx
-// answers and connection errors.
+// messages) of a catalogue of 20 groups and 400 goods, every request checked as a paired
+// device's with a known waiter, after two unmeasured seconds. Counters: requests per second, the 99th
+// percentile latency, 5xx answers and connection errors.
 #include "fiskal/TKWF.h"
 #include "pos/konobari/POSHttpServer.h"
+#include "pos/konobari/UredjajiKonobara.h"
 #include "pos/konobari/UslugeKonobara.h"
 #include "testsupport/TestDatabase.h"
 
@@ -18,7 +19,8 @@
 namespace {
 
 const char* const kWrkKonobari = R"(
-wrk.headers["Authorization"] = "Bearer 11"
+wrk.headers["Authorization"] = "Bearer " .. os.getenv("WELMO_UREDJAJ")
+wrk.headers["X-Konobar"] = "11"
 local threads = {}
 function setup(thread) table.insert(threads, thread) end
 function init(args) s5xx = 0; sArtikli = 0 end
@@ -36,6 +38,7 @@ end
 )";
 
 struct KonobariBlagajna {
+    QString tajna;
     KonobariBlagajna() {
         auto& c = testsupport::connMain();
         const QString pj =
@@ -77,11 +80,19 @@ struct KonobariBlagajna {
         u.ParametriVeze = [] { return testsupport::suiteParams(); };
         u.PrikaziGresku = [](const QString&) {};
         pos::konobari::OpcijeKonobara o;
-        o.adresa = "127.0.0.1";
         pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri& p) { p.Port = 0; }, o);
+        const QString blagajnaID =
+            c.ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + pj +
+                            "', 1) RETURNING ID")
+                .toString();
         pos::konobari::TPodaciPOSBlagajne b;
+        b.RadnaOrganizacijaID = "{" + pj.toUpper() + "}";
         b.PoslovnaJedinicaID = "{" + jedinica.toUpper() + "}";
+        b.PosBlagajnaBlagajnaID = "{" + blagajnaID.toUpper() + "}";
         pos::konobari::PostaviPodatkePOSBlagajne(b);
+        // The device every request comes from, paired with the till.
+        tajna = pos::konobari::UpariUredjaj(c, "wrk", b.RadnaOrganizacijaID, b.PoslovnaJedinicaID,
+                                            b.PosBlagajnaBlagajnaID);
     }
 };
 
@@ -94,13 +105,18 @@ void BM_KonobariWrk(benchmark::State& state) {
     skripta.write(kWrkKonobari);
     skripta.close();
     // Two unmeasured seconds first: the pool's connections opened, the catalogue read once.
+    QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
+    okolina.insert("WELMO_UREDJAJ", blagajna.tajna);
     QProcess zagrijavanje;
+    zagrijavanje.setProcessEnvironment(okolina);
     zagrijavanje.start(
-        "wrk", {"-t", "4", "-c", "8", "-d", "2s", "-H", "Authorization: Bearer 11",
+        "wrk", {"-t", "4", "-c", "8", "-d", "2s", "-H", "Authorization: Bearer " + blagajna.tajna, "-H",
+                "X-Konobar: 11",
                 QString("http://127.0.0.1:%1%2").arg(pos::konobari::POSHttpServerPort()).arg(putanja)});
     zagrijavanje.waitForFinished(30000);
     for (auto _ : state) {
         QProcess wrk;
+        wrk.setProcessEnvironment(okolina);
         wrk.start("wrk",
                   {"-t", "4", "-c", "8", "-d", "10s", "--timeout", "5s", "--latency", "-s",
                    skripta.fileName(),

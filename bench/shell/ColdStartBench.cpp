@@ -30,8 +30,9 @@ struct Baza {
     Baza() {
         ado::TADOConnection& db = testsupport::connMain();
         testsupport::createLoginRole(kKorisnik, kLozinka);
-        db.Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
-        db.Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() + " OWNER TO " + kKorisnik);
+        testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
+        testsupport::connSuperuser().Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() +
+                                             " OWNER TO " + kKorisnik);
         const QString ro =
             db.ExecuteScalar(
                   "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PravnaOsoba) VALUES ('Bench d.o.o.', "

@@ -6,10 +6,12 @@
 #include "tax/ura/ObrazacURA.h"
 #include "tax/ura/OdabirURA.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -53,18 +55,33 @@ INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, 
 INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj) SELECT StavkaID, ID, 1 FROM bench_placanja;
 INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks)
   SELECT Racun, StavkaID, 100, 0, 1 FROM bench_placanja;
-ANALYZE FinancijskoZaglavlja; ANALYZE FinancijskoStavke; ANALYZE FinancijskoURA; ANALYZE FinancijskoVeze;
-ANALYZE PorezneKnjige; ANALYZE FinancijskoDokumentiKnjizenja; ANALYZE PoslovniPartneri;
 )SQL")
                       .replace(":RO", "'" + ro + "'"));
+        // The statistics of the new rows: only the tables' owner may gather them.
+        testsupport::connOwner().Execute(
+            "ANALYZE FinancijskoZaglavlja; ANALYZE FinancijskoStavke; ANALYZE FinancijskoURA; ANALYZE "
+            "FinancijskoVeze; ANALYZE PorezneKnjige; ANALYZE FinancijskoDokumentiKnjizenja; ANALYZE "
+            "PoslovniPartneri");
     }
 };
 
+// The book's text is counted; with WELMO_BENCH_IZLAZ naming a folder it is also kept, and the
+// book and the file are written there, so that two builds' output can be compared byte for byte.
 class PrazanIzlaz : public tax::ura::IzlazKnjige {
 public:
     qsizetype znakova = 0;
-    void Pisi(const QString& r) override { znakova += r.size(); }
-    void Parametar(const QString& t) override { znakova += t.size(); }
+    bool cuvaj = false;
+    QString tekst;
+    void Pisi(const QString& r) override {
+        znakova += r.size();
+        if (cuvaj)
+            tekst += r;
+    }
+    void Parametar(const QString& t) override {
+        znakova += t.size();
+        if (cuvaj)
+            tekst += QStringLiteral("[") + t + QStringLiteral("]");
+    }
     void Zaglavlje(const QString&, const QString&) override {}
     bool Korak() override { return true; }
     void Upozorenje(const QString&) override {}
@@ -80,12 +97,17 @@ void BM_UraBook(benchmark::State& state) {
     i.od = o.od;
     i.do_ = o.do_;
     i.valuta = QStringLiteral("EUR");
+    const QString mapa = qEnvironmentVariable("WELMO_BENCH_IZLAZ");
+    const testsupport::ProcesorPosluzitelja posluzitelj(testsupport::connMain());
+    double posluziteljMs = 0;
     for (auto _ : state) {
+        const double prije = posluzitelj.ms();
         QElapsedTimer t;
         t.start();
         const tax::ura::PodaciURA d = tax::ura::DohvatiPodatkeURA(testsupport::connMain(), o);
         state.counters["ms_podaci"] = static_cast<double>(t.restart());
         PrazanIzlaz izlaz;
+        izlaz.cuvaj = !mapa.isEmpty();
         tax::ura::RacuniXml xml;
         tax::ura::IspisiKnjiguURA(d, i, izlaz, xml);
         state.counters["ms_html"] = static_cast<double>(t.restart());
@@ -93,9 +115,19 @@ void BM_UraBook(benchmark::State& state) {
             tax::ura::XmlObrascaURA({}, tax::ura::MetapodaciObrascaURA(), xml).Sadrzaj();
         state.counters["ms_xml"] = static_cast<double>(t.restart());
         benchmark::DoNotOptimize(datoteka.size());
+        posluziteljMs += posluzitelj.ms() - prije;
+        if (!mapa.isEmpty()) {
+            QFile h(mapa + QStringLiteral("/knjiga.txt")), x(mapa + QStringLiteral("/ObrazacURA.xml"));
+            if (!h.open(QIODevice::WriteOnly) || !x.open(QIODevice::WriteOnly))
+                state.SkipWithError("the output folder cannot be written");
+            h.write(izlaz.tekst.toUtf8());
+            // (The metadata block carries a new identifier and time on every run.)
+            x.write(datoteka);
+        }
         state.counters["redaka"] = static_cast<double>(d.redovi.size());
         state.counters["xml_racuna"] = static_cast<double>(xml.racuni.size());
     }
+    state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UraBook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

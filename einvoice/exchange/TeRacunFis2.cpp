@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -508,6 +509,60 @@ bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QStr
 
 } // namespace
 
+namespace {
+
+thread_local bool tlDTD = false;
+
+// The document parsed with every DTD refused: `dtd` tells that one was met (no document then).
+xmlDocPtr procitajBezDTD(const QByteArray& sadrzaj, bool& dtd) {
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        return nullptr;
+    const auto odbij = [](void* c, const xmlChar*, const xmlChar*, const xmlChar*) {
+        tlDTD = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(c));
+    };
+    ctxt->sax->internalSubset = odbij;
+    ctxt->sax->externalSubset = odbij;
+    tlDTD = false;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, sadrzaj.constData(), static_cast<int>(sadrzaj.size()), nullptr,
+                                      nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    dtd = tlDTD;
+    xmlFreeParserCtxt(ctxt);
+    if (dtd && doc) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
+}
+
+// The first amount, quantity or rate of the document that is no plain decimal within the
+// program's money columns (at most 15 digits before the point and 6 after it): infinities,
+// exponents, thirty-digit numbers; "Element: value", else empty.
+QString neispravanIznos(xmlNodePtr n) {
+    static const QRegularExpression broj(QStringLiteral("^[+-]?[0-9]{1,15}(\\.[0-9]{0,6})?$"));
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        const QString ime = QString::fromUtf8(reinterpret_cast<const char*>(n->name));
+        const bool brojcano = ime.endsWith(QLatin1String("Amount")) ||
+                              ime.endsWith(QLatin1String("Quantity")) || ime == QLatin1String("Percent");
+        if (brojcano) {
+            xmlChar* v = xmlNodeGetContent(n);
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(v)).trimmed();
+            xmlFree(v);
+            if (!broj.match(t).hasMatch())
+                return ime + QStringLiteral(": ") + t.left(40);
+        }
+        const QString u = neispravanIznos(n->children);
+        if (!u.isEmpty())
+            return u;
+    }
+    return {};
+}
+
+} // namespace
+
 QByteArray UcitajDokumentERacuna(ado::TADOConnection& veza, const QString& Akcija,
                                  const QString& FFinancijskoERacuni_ID, const QString& xmlDocString,
                                  const QString& LokacijaNazivXmlDatoteke, QString& greska) {
@@ -592,8 +647,17 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
             return;
         }
         if (!sadrzaj.trimmed().isEmpty()) {
-            xml.doc = xmlReadMemory(sadrzaj.constData(), static_cast<int>(sadrzaj.size()), nullptr, nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+            // The parser itself refuses a DTD, in whatever encoding the document is written:
+            // it stops at the document type declaration, before any entity is declared.
+            bool dtd = false;
+            xml.doc = procitajBezDTD(sadrzaj, dtd);
+            if (dtd) {
+                TeRacunOdgovor +=
+                    QStringLiteral("\r\n") + kGreska +
+                    QStringLiteral("XML dokument sadrži DTD (DOCTYPE ili ENTITY), što eRačun ne smije "
+                                   "imati. Dokument nije učitan.");
+                return;
+            }
             if (!xml.doc) {
                 const xmlError* e = xmlGetLastError();
                 throw std::invalid_argument((QStringLiteral("EDOMParseError ") +
@@ -603,6 +667,14 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
                                                 .toStdString());
             }
             korijen = xmlDocGetRootElement(xml.doc);
+            const QString neispravan = neispravanIznos(korijen);
+            if (!neispravan.isEmpty()) {
+                TeRacunOdgovor +=
+                    QStringLiteral("\r\n") + kGreska +
+                    QStringLiteral("XML dokument sadrži neispravan iznos (%1). Dokument nije učitan.")
+                        .arg(neispravan);
+                return;
+            }
         }
     } catch (const std::invalid_argument& e) {
         TeRacunOdgovor += QStringLiteral("\r\n") + kGreska +

@@ -1,6 +1,7 @@
 #include "einvoice/exchange/UvozERacuna.h"
 
 #include "einvoice/exchange/DatotekeERacuna.h"
+#include "einvoice/exchange/KnjizenjeERacuna.h"
 #include "einvoice/exchange/TeRacunFis2.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/intermediaries/PosrednikTipovi.h"
@@ -237,7 +238,14 @@ void primijeniMapiranje(recObradaERacunDatoteke& o, ado::TADOQuery& m, const QSt
         if (tablica != t || v.isEmpty())
             continue;
         bool postoji = false;
-        const VrstaStupca vrsta = vrstaStupcaRegistra(polje, postoji);
+        VrstaStupca vrsta = VrstaStupca::Tekst;
+        if (JeTablicaKnjigovodstva(t)) {
+            const char k = VrstaStupcaKnjigovodstva(t, polje);
+            postoji = k != 0;
+            vrsta = k == 'N' ? VrstaStupca::Iznos : k == 'D' ? VrstaStupca::Datum : VrstaStupca::Tekst;
+        } else {
+            vrsta = vrstaStupcaRegistra(polje, postoji);
+        }
         if (!postoji)
             continue;
         if (vrsta == VrstaStupca::Iznos) {
@@ -406,6 +414,10 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
     o.FPrikazXMLa = PrikazXMLa;
     o.FDatumKnjizenja.clear();
     o.FNoviRedakID.clear();
+    o.FTablicaFinancijskoZaglavljeID.clear();
+    o.FTablicaObrtniciZaglavljeID.clear();
+    o.FFinancijskoStavkaID.clear();
+    o.FObrtniciStavkaID.clear();
     o.FxmlLokacijaNazivERacunDatoteke = PutanjaXML.trimmed();
 
     const QString akcija = o.FPrikazDodataka  ? QStringLiteral("attachment")
@@ -442,6 +454,18 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
                 const QString t = tRaw.trimmed();
                 if (!odgovor.trimmed().isEmpty())
                     break;
+                if (JeTablicaKnjigovodstva(t)) {
+                    // A posting: the ledger tables of the list together, in one transaction.
+                    QMap<QString, QMap<QString, QVariant>> knjige;
+                    QStringList redom;
+                    for (const QString& k : Tablice)
+                        if (JeTablicaKnjigovodstva(k.trimmed())) {
+                            redom << k.trimmed();
+                            primijeniMapiranje(o, m, k.trimmed(), predznak, oibSubjekta, knjige[k.trimmed()]);
+                        }
+                    odgovor += ProknjiziERacun(o, redom, knjige);
+                    break;
+                }
                 if (!jeRegistar(t)) {
                     odgovor += kCRLF + QStringLiteral("[") + t +
                                QStringLiteral(

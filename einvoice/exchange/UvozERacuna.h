@@ -8,9 +8,8 @@
 // so two workstations importing the same document never make two rows. The three viewing
 // modes of the registers run through the same routine without writing anything.
 //
-// Posting into the VAT books and ledgers (target tables FinancijskoZaglavlja ... URA/IRA)
-// is not done here: the ledgers are not part of the program yet, and such a table in the
-// list is answered with a message instead.
+// A list of ledger tables (FinancijskoZaglavlja, FinancijskoStavke, FinancijskoURA/IRA, or the
+// craftsmen's) posts the document into that ledger and VAT book (KnjizenjeERacuna.h).
 
 #include <QDateTime>
 #include <QString>
@@ -58,6 +57,17 @@ struct recObradaERacunDatoteke {
     QString defERacunPutanjaURAIRADatoteke;
     // What the last import wrote: the new register row.
     QString FNoviRedakID;
+    // preset for a posting into a ledger and its VAT book: the register row's invoice number,
+    // the posting document, the cost-centre mark, the books, the entity, the partner line's
+    // account and the VAT accounts by rate
+    QString FOznakaBrojaRacuna, FDokumentKnjizenjaID, FMjestoTroska_eOznaka, FKnjigaURA_ID, FKnjigaIRA_ID;
+    QString FRadnaOrganizacijaID, FKontoID;
+    QString FKontoPretporeza25_ID, FKontoPretporeza13_ID, FKontoPretporeza5_ID;
+    QString FKontoPoreza25_IRA_ID, FKontoPoreza13_IRA_ID, FKontoPoreza5_IRA_ID;
+    // What a posting wrote: the header and the partner line, and the reverse charge's account.
+    QString FTablicaFinancijskoZaglavljeID, FTablicaObrtniciZaglavljeID, FFinancijskoStavkaID,
+        FObrtniciStavkaID;
+    QString FKontoPoreza25_URA_PrijenostPorezneObveze_ID;
 };
 
 // The document (file, text, or the register row's stored copy) imported into each of the

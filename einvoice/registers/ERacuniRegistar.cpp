@@ -7,6 +7,7 @@
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/intermediaries/PosrednikTipovi.h"
+#include "einvoice/registers/TfrmFinancijskoUvozERacuniKnjizenje.h"
 #include "einvoice/registers/UvozXMLERacuna.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -14,6 +15,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -331,9 +333,6 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     framework::On(btnOdznaciSve, &QPushButton::clicked, this, [this] { grdMain->clearSelection(); });
 
     // Commands as data: caption, menus it stands in, handler, and why it is off (empty: on).
-    const QString bezKnjiga =
-        QStringLiteral("Knjiženje eRačuna u knjige čeka modul financijskog knjigovodstva.");
-    const QString bezNabave = QStringLiteral("Primke iz eRačuna čekaju modul nabave.");
     enum Izbornik { Knjizi = 1, Registar = 2, Dodatno = 4 };
     struct Naredba {
         QString natpis, natpisRegistra;
@@ -348,13 +347,13 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
             {QStringLiteral("Knjiži eRačun u knjigovodstvo - Knjige URA"),
              {},
              Knjizi | Registar,
-             {},
-             bezKnjiga},
+             [this] { KnjiziUKnjige(); },
+             {}},
             {QStringLiteral("Knjiženje eRačuna u Nabavi - Primke"),
              QStringLiteral("Knjiži eRačun u Nabavi - Primke"),
              Knjizi | Registar,
-             {},
-             bezNabave},
+             [this] { KnjiziPrimke(); },
+             {}},
             {QStringLiteral("Poništi status eRačuna URA"),
              {},
              Knjizi | Registar,
@@ -390,8 +389,8 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
             {QStringLiteral("Knjiži eRačun u Financijsko - Knjige IRA"),
              {},
              Knjizi | Registar,
-             {},
-             bezKnjiga},
+             [this] { KnjiziUKnjige(); },
+             {}},
             {QStringLiteral("Poništi status eRačuna IRA"),
              {},
              Knjizi | Registar,
@@ -701,10 +700,100 @@ void TfrmERacuniRegistar::ProvjeriPretinac() {
     ponovnoCitaj();
 }
 
+void TfrmERacuniRegistar::KnjiziPrimke() {
+    QStringList bezPrimke;
+    const QStringList oznaceni = OznaceniRedovi();
+    if (!oznaceni.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&vezaPosrednika());
+        q.SQL.SetText(
+            QStringLiteral("SELECT CAST(ID AS text) AS ID FROM FinancijskoUlazniERacuni WHERE ID = ANY "
+                           "(CAST(string_to_array(:ids, ',') AS uuid[])) AND COALESCE(KnjizenjePRI, 0) = 0"));
+        QStringList ids;
+        for (const QString& id : oznaceni)
+            ids << QString(id).remove('{').remove('}');
+        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids.join(','));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            bezPrimke << q.FieldByName(QStringLiteral("ID")).AsString();
+    }
+    uslugeRegistara().KnjiziPrimkeIzERacuna(this, radnaOrganizacijaPosrednika(), bezPrimke);
+    ponovnoCitaj();
+}
+
 void TfrmERacuniRegistar::OznaciKnjizenoRucno(const QString& stupac, bool knjizeno) {
     const QString greska = OznaciKnjizeno(opis, OznaceniRedovi(), stupac, knjizeno);
     if (!greska.isEmpty())
         framework::ShowMessage(greska);
+    ponovnoCitaj();
+}
+
+void TfrmERacuniRegistar::KnjiziUKnjige() {
+    const bool ura = opis.primke;
+    const QString ro = radnaOrganizacijaPosrednika();
+    ado::TADOConnection& c = vezaPosrednika();
+    QString prvi, drugi;
+    QStringList zaKnjizenje, zaPotvrdu;
+    QString popisPotvrde;
+    for (const QString& id : OznaceniRedovi()) {
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(
+            QStringLiteral("SELECT BrojRacuna, PoslovniPartnerNaziv, Datum, DatumIsporuke, "
+                           "ISNULL(%1, 0)::int AS Knjizeno, ISNULL(PrijenostPorezneObveze, 0)::int AS PPO "
+                           "FROM %2 WHERE ID = :id")
+                .arg(opis.knjizenje, opis.tablica));
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+        q.Open();
+        if (q.IsEmpty())
+            continue;
+        const QString broj = q.FieldByName(QStringLiteral("BrojRacuna")).AsString();
+        const QString uvezen = kCRLF + "[" + broj +
+                               (ura ? QStringLiteral("] eRačun je već uvezen u knjigu URA. ")
+                                    : QStringLiteral("] eRačun je već uvezen u knjigu IRA. "));
+        if (q.FieldByName(QStringLiteral("Knjizeno")).AsInteger() == 1) {
+            prvi += uvezen;
+            continue;
+        }
+        const QDateTime datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime();
+        if (!PostojiKnjizeno(opis, ro, broj, q.FieldByName(QStringLiteral("PoslovniPartnerNaziv")).AsString(),
+                             datum.date())
+                 .isEmpty()) {
+            prvi += uvezen;
+            OznaciKnjizeno(opis, {id}, opis.knjizenje, true);
+            continue;
+        }
+        const QDateTime isporuka = q.FieldByName(QStringLiteral("DatumIsporuke")).AsDateTime();
+        if (ura && q.FieldByName(QStringLiteral("PPO")).AsInteger() == 1 &&
+            !funkcije::USustavuPDVaNaDan(c, ro, isporuka)) {
+            drugi += kCRLF + "[" + broj + QStringLiteral("] eRačun ne smije imati PPO. ");
+            continue;
+        }
+        if (isporuka.date() == QDate(2025, 12, 31) && isporuka.time() == QTime(0, 0)) {
+            zaPotvrdu << id;
+            popisPotvrde += broj + " (" + isporuka.toString(QStringLiteral("dd.MM.yyyy.")) + ") " + kCRLF;
+        } else {
+            zaKnjizenje << id;
+        }
+    }
+    if (!zaPotvrdu.isEmpty() &&
+        framework::AskedYes(
+            QStringLiteral("Da li želite proknjižiti račune (biti će knjiženi sa datumom isporuke): ") +
+            kCRLF + popisPotvrde.trimmed()))
+        zaKnjizenje << zaPotvrdu;
+    if (zaKnjizenje.isEmpty() && prvi.trimmed().isEmpty() && drugi.trimmed().isEmpty())
+        prvi += kCRLF + QStringLiteral("Nije označen niti jedan eRačun. ");
+    for (const QString& izvjestaj : {prvi, drugi})
+        if (!izvjestaj.trimmed().isEmpty())
+            framework::ShowMessage(izvjestaj.trimmed());
+    if (zaKnjizenje.isEmpty())
+        return;
+    TfrmFinancijskoUvozERacuniKnjizenje d(this, ura);
+    d.PoredakPoDatumuUvoza = rbPoDatumuUvoza->isChecked();
+    d.PoredakPoDatumuIsporuke = rbPoDatumuIsporuke->isChecked();
+    d.PoredakPoDatumuERacuna = rbPoDatumuERacuna->isChecked();
+    d.Inicijaliziraj(zaKnjizenje, FModul);
+    framework::ShowModal(d);
     ponovnoCitaj();
 }
 

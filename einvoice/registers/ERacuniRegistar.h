@@ -41,6 +41,10 @@ struct UslugeRegistara {
     // window brought up, or a new one.
     rtl::Hook<void(const QString& knjiga, const QString& brojRacuna, const QString& eRacunID)> OtvoriChat{
         "UslugeRegistara::OtvoriChat"};
+    // The goods receipt of purchasing from the marked incoming e-invoices that have none yet
+    // ("Uvoz eRačuna - Knjiženje primke"), modally over the register.
+    rtl::Hook<void(QWidget* owner, const QString& radnaOrganizacijaID, const QStringList& registarIDs)>
+        KnjiziPrimkeIzERacuna{"UslugeRegistara::KnjiziPrimkeIzERacuna"};
 };
 UslugeRegistara& uslugeRegistara();
 
@@ -92,7 +96,12 @@ public:
     // The IDs of the marked rows in marking order.
     QStringList OznaceniRedovi() const;
     void ProvjeriPretinac();
+    // "Knjiženje eRačuna u Nabavi - Primke": the marked rows without a receipt to purchasing.
+    void KnjiziPrimke();
     void OznaciKnjizenoRucno(const QString& stupac, bool knjizeno);
+    // The marked rows not yet in the book posted through the posting dialog; those in it, and
+    // (incoming) reverse charges outside the VAT system, reported.
+    void KnjiziUKnjige();
     void Odobri();
     void Odbij();
     void OdaberiMjestoTroska();

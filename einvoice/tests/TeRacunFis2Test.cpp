@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace einvoice;
@@ -210,11 +211,21 @@ TEST_F(TeRacunFis2Test, HostileOrForeignXmlIsRefusedAndNothingWritten) {
     QByteArray golem = izGoldena("konacni-racun.xml").toUtf8();
     golem.replace("<cbc:ProfileID>",
                   "<cbc:Note>" + QByteArray(50 * 1024 * 1024, 'a') + "</cbc:Note><cbc:ProfileID>");
+    const QString racun = izGoldena("konacni-racun.xml");
+    const auto sIznosom = [&racun](const char* iznos) {
+        return QString(racun).replace(">3000.00</cbc:TaxableAmount>",
+                                      QString(">") + iznos + "</cbc:TaxableAmount>");
+    };
     const struct {
         const char* opis;
         QString xml;
         const char* poruka;
     } slucajevi[] = {
+        {"an infinite amount", sIznosom("INF"), "XML dokument sadrži neispravan iznos (TaxableAmount: INF)"},
+        {"an amount of -1e308", sIznosom("-1e308"), "neispravan iznos (TaxableAmount: -1e308)"},
+        {"an amount of thirty digits", sIznosom("123456789012345678901234567890"),
+         "neispravan iznos (TaxableAmount: 123456789012345678901234567890)"},
+        {"no amount", sIznosom(""), "neispravan iznos (TaxableAmount: )"},
         {"external entity",
          "<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
          "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">&x;</Invoice>",
@@ -250,6 +261,44 @@ TEST_F(TeRacunFis2Test, HostileOrForeignXmlIsRefusedAndNothingWritten) {
             EXPECT_FALSE(tablicaPostoji("_tempERacuniKnjizenjeStavke")) << s.opis;
             EXPECT_TRUE(citac.DodaciERacunaStr64.isEmpty());
         }
+    }
+}
+
+TEST_F(TeRacunFis2Test, ADtdIsRefusedInAnyEncodingOfTheFile) {
+    const QString dtd = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM "
+                        "\"file:///etc/passwd\">]><Invoice "
+                        "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">&x;</Invoice>";
+    QTemporaryDir dir;
+    const struct {
+        const char* opis;
+        QByteArray sadrzaj;
+    } slucajevi[] = {
+        {"UTF-16 with its byte order mark",
+         QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(dtd.utf16()), dtd.size() * 2)},
+        {"UTF-16 big-endian",
+         [&dtd] {
+             QByteArray b("\xfe\xff", 2);
+             for (const QChar c : dtd) {
+                 b += static_cast<char>(c.unicode() >> 8);
+                 b += static_cast<char>(c.unicode() & 0xff);
+             }
+             return b;
+         }()},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        ASSERT_EQ(s.sadrzaj.indexOf("<!DOCTYPE"), -1) << "the byte search alone would let it through";
+        const QString put = dir.filePath("racun.xml");
+        QFile f(put);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(s.sadrzaj);
+        f.close();
+        vezaCitaca().Execute("DROP TABLE IF EXISTS _tempERacunMapping");
+        QString xml, odgovor, vrsta;
+        TeRacunFis2 citac(vezaCitaca(), ro, "", "FinancijskoURA", "", "", put, "", QDateTime(), xml, odgovor,
+                          vrsta);
+        EXPECT_TRUE(odgovor.contains("sadrži DTD")) << odgovor.toStdString();
+        EXPECT_FALSE(tablicaPostoji("_tempERacunMapping"));
     }
 }
 

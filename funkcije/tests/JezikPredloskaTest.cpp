@@ -146,6 +146,14 @@ TEST(PredlozakRacuna, ValuesAreNeverReadAsTemplates) {
               "#LadicaEpson##RezacEpson#");
     EXPECT_EQ(ispuni("#Roba#|#stOpis#", {{"Roba", V::Lijevo("#stOpis#")}, {"stOpis", V::Lijevo("x")}}),
               "#stOpis#|x");
+    // Control bytes of a value (the drawer's ESC p, a cut's GS V, NUL, DEL, C1) never reach the
+    // printer; line ends and tabs stay; printer bytes given as such do.
+    const QString napad = QString("Kava") + QChar(0x1B) + "p" + QChar(0) + QChar(0x19) + QChar(0x1D) + "V" +
+                          QChar(0x7F) + QChar(0x9B) + "\t1\r\n2";
+    EXPECT_EQ(ispuni("#Roba#|#stOpis#[1,8]", {{"Roba", V::Lijevo(napad)}, {"stOpis", V::Rasponom(napad, 8)}}),
+              "KavapV\t1\r\n2|KavapV\t1");
+    EXPECT_EQ(ispuni("#Masa#", {{"Masa", V::Bajtovi(QString(QChar(0x1B)) + "p")}}),
+              QString(QChar(0x1B)) + "p");
     // The administrator's own text is a template: its tags and placeholders work.
     EXPECT_EQ(ispuni("#stOpis#", {{"stOpis", V::KaoPredlozak("#B##Rbr##/B#")}, {"Rbr", V::Desno("7", 2)}}),
               QString::fromLatin1("\x1B\x45 7\x1B\x46"));
@@ -198,6 +206,15 @@ TEST(PredlozakRacuna, BadTemplatesNameLineAndTokenAndPrintNothing) {
          1,
          "#stOpis#",
          "vrijednost sadrži samu sebe"},
+        {"an expansion of millions",
+         "x\r\n#stOpis#",
+         {{"stOpis", V::KaoPredlozak(QString("#Masa#").repeated(40))},
+          {"Masa", V::KaoPredlozak(QString("#Roba#").repeated(40))},
+          {"Roba", V::KaoPredlozak(QString("#Rbr#").repeated(40))},
+          {"Rbr", V::Lijevo(QString(100, QLatin1Char('x')))}},
+         2,
+         "#stOpis#",
+         "ispis je veći od 4194304 znakova (#Masa#)"},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);

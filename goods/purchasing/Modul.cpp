@@ -1,15 +1,38 @@
 #include "goods/purchasing/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 
 namespace purchasing {
+
+namespace {
+
+// The period posting of receipt notes: the kinds of both receipt-note classes, every kind at once
+// without the run's own messages.
+const goods::OpisKnjizenjaPerioda& KnjizenjePrijemnihListova() {
+    static const goods::OpisKnjizenjaPerioda o{"Prijemni list",
+                                               "Nabava - Knjiženje prijemnih listova",
+                                               "Ukupno proknjiženih prijemnih listova / primki: ",
+                                               {{"", funkcije::kKnjiziPrijemneListove}},
+                                               "Primke po prodajnoj cijeni",
+                                               true};
+    return o;
+}
+
+} // namespace
 
 void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmNabavaKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
         return framework::CreateForm<TfrmNabavaKnjizenje>(
             owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul, args.VrijednostFiltera);
     });
+    registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
+                          [](QWidget* owner, const framework::FormArgs&) {
+                              return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
+                                  owner, KnjizenjePrijemnihListova());
+                          });
 }
 
 } // namespace purchasing

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace ado {
@@ -52,10 +53,22 @@ struct UlazniRacun {
 // system with a book that enters the VAT return.
 void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu);
 
+// The deductible input tax of a base at the rate its column holds ("22" 25 %, "10" 13 %, "23" 5 %).
+Currency PretporezOsnovice(Currency osnovica, const QString& stupac);
+// The rate of the currency on the day (its latest rate not after it); null when there is none.
+QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& datum);
+// A foreign amount at a rate, to four decimals.
+Currency IznosPoTecaju(Currency iznos, double tecaj);
+
 // A header cost typed as a percent, price or amount of the invoice's purchase value.
 enum class PoljeTroska { Posto, Cijena, Iznos };
 void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long double vrijednost,
                           Currency nabavniIznos);
+
+// The column groups of a printed purchase document: purchase prices, margin, selling prices.
+struct VarijantaIspisa {
+    bool nabavne = true, marza = true, prodajne = true;
+};
 
 struct ZaglavljeNabave {
     QDate datum;
@@ -142,9 +155,11 @@ public:
                                                const QString& robaID, const QDate& datum,
                                                const QString& bezStavke = {}) const;
 
-    // The printed document: supplier, invoice data, items with purchase and selling figures,
-    // totals and the recapitulation.
-    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta) const;
+    // The printed document: supplier, invoice data, items with the column groups of the variant,
+    // totals and, with all three groups, the recapitulation and (in the VAT system) the tax
+    // recapitulation by rate.
+    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta,
+                      const VarijantaIspisa& v = {}) const;
 
 private:
     // The unit's valid price list, made (dated today) when there is none.

@@ -1,5 +1,7 @@
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 
+#include "framework/report/TfrmIzvjestaj.h"
+
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -15,6 +17,7 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeURA.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -23,7 +26,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace purchasing {
 
@@ -58,7 +63,8 @@ QString stupciTroskova(const QString& alias) {
 const char* const kStupciZaglavlja =
     "z.URBroj, z.URDatum, z.URDatumDokumenta, z.URKnjigaID, z.URNeoporezivo, z.UROsnovica0, z.UROsnovica22, "
     "z.UROsnovica10, z.UROsnovica23, z.URPretporez22MSO, z.URPretporez22NMSO, z.URPretporez10MSO, "
-    "z.URPretporez10NMSO, z.URPretporez23MSO, z.URPretporez23NMSO, z.NabavniIznos";
+    "z.URPretporez10NMSO, z.URPretporez23MSO, z.URPretporez23NMSO, z.NabavniIznos, z.URValuta, "
+    "z.URUkupniIznosUStranojValuti, z.URUkupniIznosValutaID, z.URUkupniIznosTecaj, z.URAmbalaza, z.UROstalo";
 const char* const kStupciStavke =
     "s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaValutaID, s.UlaznaCijenaTecaj, s.PovratnaNaknadaCijena, "
     "s.PovratnaNaknadaIznos, s.RUCPosto, s.RUCCijena, s.RUCIznos, s.ProdajnaCijenaBezPDVa, "
@@ -164,6 +170,35 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");
     dbeNabavniIznos = Edit(pnlZaglavljaUnos, dsZaglavlja, "NabavniIznos", "Nabavni iznos:");
     dbeNabavniIznos->setReadOnly(true);
+    // The print variants beside the plain "Pregled".
+    auto* varijante = new QMenu(this);
+    varijante->setObjectName(QStringLiteral("pmIspis"));
+    const struct {
+        const char* naslov;
+        VarijantaIspisa v;
+    } kVarijante[] = {{"Pregled dokumenta s iznosima", {true, true, true}},
+                      {"Pregled dokumenta s prodajnim iznosima", {false, false, true}},
+                      {"Pregled dokumenta s nabavnom cijenom", {true, false, false}},
+                      {"Pregled dokumenta samo s količinama", {false, false, false}}};
+    for (const auto& k : kVarijante) {
+        QAction* a = varijante->addAction(QString::fromUtf8(k.naslov));
+        if (k.v.nabavne && k.v.marza && k.v.prodajne)
+            a->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+        a->setShortcutContext(Qt::WidgetShortcut); // shown beside the entry only, as the key is not bound
+        const VarijantaIspisa v = k.v;
+        On(a, &QAction::triggered, this, [this, v] { Ispisi(v); });
+    }
+    // A button of its own beside "Pregled" pops the variants up.
+    btnPregledVarijante = new QToolButton(pnlZaglavljaCommand);
+    btnPregledVarijante->setObjectName(QStringLiteral("btnPregledVarijante"));
+    btnPregledVarijante->setText(QStringLiteral("..."));
+    btnPregledVarijante->setMenu(varijante);
+    btnPregledVarijante->setPopupMode(QToolButton::InstantPopup);
+    pnlZaglavljaCommand->layout()->addWidget(btnPregledVarijante);
+    btKnjigaURA = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Knjiga URA"), pnlZaglavljaUnos));
+    btKnjigaURA->setObjectName(QStringLiteral("btKnjigaURA"));
+    btKnjigaURA->setAutoDefault(false);
+    On(btKnjigaURA, &QPushButton::clicked, this, [this] { btKnjigaURAClick(); });
     btZavisniTroskovi =
         Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Zavisni troškovi: ..."), pnlZaglavljaUnos));
     btZavisniTroskovi->setObjectName(QStringLiteral("btZavisniTroskovi"));
@@ -313,6 +348,113 @@ void TfrmNabavaKnjizenje::vratiHandlereZaglavlja() {
             };
     }
     qZaglavlja->FieldByName("URUkupniIznos").OnChange = [this](ado::TField&) { PromjenaUkupnogIznosa(); };
+    for (const char* p :
+         {"URNeoporezivo", "UROsnovica0", "UROsnovica22", "UROsnovica10", "UROsnovica23", "URDatumDokumenta",
+          "URUkupniIznosValutaID", "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"}) {
+        const QString polje = QLatin1String(p);
+        qZaglavlja->FieldByName(polje).OnChange = [this, polje](ado::TField&) {
+            PromjenaUlaznogRacuna(polje);
+        };
+    }
+}
+
+bool TfrmNabavaKnjizenje::UvjetPDVa() const {
+    const QString knjiga = qZaglavlja->FieldByName("URKnjigaID").AsString();
+    if (!knjiga.isEmpty() &&
+        framework::Skalar(*qZaglavlja->Connection(),
+                          "SELECT COALESCE(NeUlaziUPDVObrazac, 0) FROM PorezneKnjige WHERE ID = :id",
+                          {{"id", guidNabave(knjiga)}})
+                .toInt() == 1)
+        return false;
+    return funkcije::USustavuPDVaNaDan(*qZaglavlja->Connection(), radnaOrganizacija(),
+                                       qZaglavlja->FieldByName("Datum").AsDateTime());
+}
+
+Currency TfrmNabavaKnjizenje::UkupnoURA() const {
+    auto c = [this](const char* n) { return qZaglavlja->FieldByName(QLatin1String(n)).AsCurrency(); };
+    if (!UvjetPDVa())
+        return c("URUkupniIznos");
+    UlazniRacun r;
+    r.URNeoporezivo = c("URNeoporezivo");
+    r.UROsnovica0 = c("UROsnovica0");
+    r.UROsnovica22 = c("UROsnovica22");
+    r.UROsnovica10 = c("UROsnovica10");
+    r.UROsnovica23 = c("UROsnovica23");
+    r.URPretporez22MSO = c("URPretporez22MSO");
+    r.URPretporez22NMSO = c("URPretporez22NMSO");
+    r.URPretporez10MSO = c("URPretporez10MSO");
+    r.URPretporez10NMSO = c("URPretporez10NMSO");
+    r.URPretporez23MSO = c("URPretporez23MSO");
+    r.URPretporez23NMSO = c("URPretporez23NMSO");
+    return r.URUkupno();
+}
+
+void TfrmNabavaKnjizenje::PostaviBezHandlera(const QString& polje, const QVariant& vrijednost) {
+    const bool prije = uPromjeni_;
+    uPromjeni_ = true;
+    try {
+        qZaglavlja->FieldByName(polje).SetValue(vrijednost);
+    } catch (...) {
+        uPromjeni_ = prije;
+        throw;
+    }
+    uPromjeni_ = prije;
+}
+
+void TfrmNabavaKnjizenje::PromjenaUlaznogRacuna(const QString& polje) {
+    if (uPromjeni_ || !ado::InEditModes(qZaglavlja->State()))
+        return;
+    auto f = [this](const char* n) -> ado::TField& { return qZaglavlja->FieldByName(QLatin1String(n)); };
+    uPromjeni_ = true;
+    try {
+        if (polje == QLatin1String("URNeoporezivo") || polje == QLatin1String("UROsnovica0")) {
+            if (UvjetPDVa()) {
+                UlazniRacun r;
+                r.URUkupniIznos = f("URUkupniIznos").AsCurrency();
+                r.URNeoporezivo = f("URNeoporezivo").AsCurrency();
+                r.UROsnovica0 = f("UROsnovica0").AsCurrency();
+                RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
+                const bool stopa25 = f("Datum").AsDate() >= QDate(2012, 3, 1);
+                const QString x = stopa25 ? QStringLiteral("22") : QStringLiteral("23");
+                qZaglavlja->FieldByName(QStringLiteral("UROsnovica") + x)
+                    .SetAsCurrency(stopa25 ? r.UROsnovica22 : r.UROsnovica23);
+                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("MSO"))
+                    .SetAsCurrency(stopa25 ? r.URPretporez22MSO : r.URPretporez23MSO);
+                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("NMSO"))
+                    .SetAsCurrency({});
+            }
+        } else if (polje.startsWith(QLatin1String("UROsnovica"))) {
+            if (UvjetPDVa()) {
+                const QString x = polje.mid(10);
+                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("MSO"))
+                    .SetAsCurrency(PretporezOsnovice(qZaglavlja->FieldByName(polje).AsCurrency(), x));
+                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("NMSO"))
+                    .SetAsCurrency({});
+            }
+        } else if (polje == QLatin1String("URDatumDokumenta")) {
+            if (!f("URDatumDokumenta").IsNull())
+                f("URValuta").SetValue(QDateTime(f("URDatumDokumenta").AsDate().addDays(15), QTime(0, 0)));
+        } else if (polje == QLatin1String("URUkupniIznosValutaID")) {
+            const QVariant t = TecajValuteNaDan(*qZaglavlja->Connection(),
+                                                f("URUkupniIznosValutaID").AsString(), f("Datum").AsDate());
+            f("URUkupniIznosTecaj").SetValue(t);
+        } else {
+            f("URUkupniIznos")
+                .SetAsCurrency(IznosPoTecaju(f("URUkupniIznosUStranojValuti").AsCurrency(),
+                                             f("URUkupniIznosTecaj").AsFloat()));
+        }
+    } catch (...) {
+        uPromjeni_ = false;
+        throw;
+    }
+    uPromjeni_ = false;
+}
+
+void TfrmNabavaKnjizenje::btKnjigaURAClick() {
+    if (!qZaglavlja->Active())
+        return;
+    TfrmNabavaKnjizenjeURA d(*this);
+    framework::ShowModal(d);
 }
 
 void TfrmNabavaKnjizenje::PromjenaTroskaZaglavlja(Trosak t, int polje) {
@@ -596,8 +738,8 @@ void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
     z.PrikaziPoruke = true;
     z.OdDatuma = z.DoDatuma = qZaglavlja->FieldByName("Datum").AsDate();
     // The receipt notes' run of the general ledger; unset, it names itself and nothing is posted.
-    const int proknjizeno =
-        funkcije::RutineKnjizenja::instance().Pokreni(QStringLiteral("KnjiziPrijemneListove"), z);
+    const int proknjizeno = funkcije::RutineKnjizenja::instance().Pokreni(
+        QString::fromLatin1(funkcije::kKnjiziPrijemneListove), z);
     if (proknjizeno < 1) {
         ShowMessage(QStringLiteral("Prijemni list nije proknjižen."));
         return;
@@ -607,6 +749,18 @@ void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
 }
 
 void TfrmNabavaKnjizenje::btnPregledClick() {
+    // The kind says how much the plain print shows.
+    VarijantaIspisa v;
+    if (qFilter->Active() && !qFilter->IsEmpty()) {
+        if (qFilter->FieldByName("NabavaIspisSamoKolicineBezIznosa").AsInteger() == 1)
+            v = {false, false, false};
+        else if (qFilter->FieldByName("NabavaIspisSamoNabavneCijene").AsInteger() == 1)
+            v = {true, false, false};
+    }
+    Ispisi(v);
+}
+
+void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Nabava"), QStringLiteral("Pregled"), true))
         return;
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
@@ -615,10 +769,13 @@ void TfrmNabavaKnjizenje::btnPregledClick() {
     const PravilaNabavnogDokumenta p(*qZaglavlja->Connection());
     framework::RepBegin(1, false);
     framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
-    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv));
+    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, v));
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+        w->FFooter = QStringLiteral(" ");
+        w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
+    }
 }
 
 void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "goods/purchasing/LanacNabavneCijene.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
 class QGroupBox;
+class QToolButton;
 
 namespace purchasing {
 
@@ -25,6 +27,8 @@ public:
     framework::TDBEdit* dbeURPretporez22;
     framework::TDBEdit* dbeNabavniIznos;
     QPushButton* btZavisniTroskovi;
+    QPushButton* btKnjigaURA;
+    QToolButton* btnPregledVarijante; // its menu: the print variants
     // The item's chain beyond the stock line.
     framework::TDBEdit* dbeUlaznaCijena;
     framework::TDBEdit* dbeRUCPosto;
@@ -42,12 +46,23 @@ public:
     // A header cost or the invoice total typed.
     void PromjenaTroskaZaglavlja(Trosak t, int polje);
     void PromjenaUkupnogIznosa();
+    // The invoice's non-taxable amount, a base, the invoice date, the foreign amount, currency or rate typed.
+    void PromjenaUlaznogRacuna(const QString& polje);
+    // The VAT rules apply: the entity in the VAT system on the date and a book that enters the VAT return.
+    bool UvjetPDVa() const;
+    // The invoice total as the split gives it (the total itself outside the VAT rules).
+    Currency UkupnoURA() const;
+    // A header field written without its change rule.
+    void PostaviBezHandlera(const QString& polje, const QVariant& vrijednost);
+    void btKnjigaURAClick();
 
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
+    // The print of the current document with the column groups of the variant.
+    void Ispisi(const VarijantaIspisa& v);
     void btZavisniTroskoviClick(bool zaglavlje);
     void btnUnosProdajniRabatClick();
     void btnKaloZitaClick();

@@ -17,6 +17,8 @@
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
+#include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
 #include "goods/stock/TfrmSkladisnoUnosRabata.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -1188,7 +1190,10 @@ void TfrmSkladisnoKnjizenje::btnNoviPoslovniPartnerClick() {
 void TfrmSkladisnoKnjizenje::mnuGenerirajInternuPrimkuClick() {
     if (ulazni() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    ShowMessage(QStringLiteral("Generiranje interne primke još nije dostupno."));
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    TfrmProizvodnjaGeneriranjeInternePrimke dlg(this, *qZaglavlja->Connection(), id);
+    framework::ShowModal(dlg);
+    osvjeziZaglavlja();
 }
 
 void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
@@ -1200,7 +1205,10 @@ void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
     }
     if (ulazni())
         return;
-    ShowMessage(QStringLiteral("Generiranje dokumenta prodaje iz skladišnog dokumenta još nije dostupno."));
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    TfrmSkladisnoGeneriranjeDokumentaProdaje dlg(this, *qZaglavlja->Connection(), id);
+    framework::ShowModal(dlg);
+    osvjeziZaglavlja();
 }
 
 void TfrmSkladisnoKnjizenje::btnPregledClick() {

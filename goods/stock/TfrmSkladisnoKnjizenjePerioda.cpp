@@ -59,9 +59,11 @@ TfrmSkladisnoKnjizenjePerioda::TfrmSkladisnoKnjizenjePerioda(QWidget* owner, con
     o->addWidget(gPeriod);
     meOdDatuma = DateEdit(gPeriod, dsParametri, "OdDatuma", "Od datuma:");
     meDoDatuma = DateEdit(gPeriod, dsParametri, "DoDatuma", "Do datuma:");
-    auto* gDokumenti = new QGroupBox(QStringLiteral("Dokumenti klase \"") + QString::fromUtf8(opis.klasa) +
-                                         QStringLiteral("\":"),
-                                     osnovno);
+    const QString klase =
+        QString::fromUtf8(opis.klasa) +
+        (opis.drugaKlasa ? QStringLiteral("\" / \"") + QString::fromUtf8(opis.drugaKlasa) : QString());
+    auto* gDokumenti =
+        new QGroupBox(QStringLiteral("Dokumenti klase \"") + klase + QStringLiteral("\":"), osnovno);
     o->addWidget(gDokumenti);
     rbSviDokumenti = Row(gDokumenti, new QRadioButton(QStringLiteral("Svi dokumenti"), gDokumenti));
     rbJedanDokument = Row(gDokumenti, new QRadioButton(QStringLiteral("Dokument:"), gDokumenti));
@@ -69,8 +71,9 @@ TfrmSkladisnoKnjizenjePerioda::TfrmSkladisnoKnjizenjePerioda(QWidget* owner, con
     leDokument =
         Lookup(gDokumenti, dsParametri, "DokumentID", "Vrsta:",
                {"SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-                "k.ID = d.KlasaID WHERE k.Naziv = '" +
-                QString::fromUtf8(opis.klasa) + "' ORDER BY d.Naziv"});
+                "k.ID = d.KlasaID WHERE k.Naziv IN ('" +
+                QString::fromUtf8(opis.klasa) + "', '" +
+                QString::fromUtf8(opis.drugaKlasa ? opis.drugaKlasa : opis.klasa) + "') ORDER BY d.Naziv"});
     On(leDokument, &QLineEdit::textChanged, this, [this] {
         if (!leDokument->text().isEmpty())
             rbJedanDokument->setChecked(true);
@@ -152,8 +155,10 @@ void TfrmSkladisnoKnjizenjePerioda::btnPotvrdiClick() {
         q.SetConnection(qParametri->Connection());
         q.SQL.SetText(
             QStringLiteral("SELECT d.ID FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-                           "k.ID = d.KlasaID WHERE k.Naziv = :klasa ORDER BY d.Naziv"));
+                           "k.ID = d.KlasaID WHERE k.Naziv IN (:klasa, :druga) ORDER BY d.Naziv"));
         q.Parameters.ParamByName("klasa").SetValue(QString::fromUtf8(Opis.klasa));
+        q.Parameters.ParamByName("druga").SetValue(
+            QString::fromUtf8(Opis.drugaKlasa ? Opis.drugaKlasa : Opis.klasa));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             vrste << q.FieldByName("ID").AsString();
@@ -171,7 +176,7 @@ void TfrmSkladisnoKnjizenjePerioda::btnPotvrdiClick() {
     for (const QString& vrsta : vrste) {
         funkcije::ZahtjevKnjizenja z;
         z.DokumentID = vrsta;
-        z.PrikaziPoruke = true;
+        z.PrikaziPoruke = !(Opis.sveVrsteBezPoruka && rbSviDokumenti->isChecked());
         z.OdDatuma = od;
         z.DoDatuma = doD;
         ukupno += funkcije::RutineKnjizenja::instance().Pokreni(rutina, z);

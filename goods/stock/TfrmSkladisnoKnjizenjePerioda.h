@@ -25,6 +25,10 @@ struct OpisKnjizenjaPerioda {
     const char* naslov;
     const char* ukupno;
     QList<std::pair<const char*, const char*>> nacini; // caption, posting run
+    // A second class whose kinds the dialog posts as well (none: nullptr).
+    const char* drugaKlasa = nullptr;
+    // Every kind posted at once runs without the run's own messages (its notes still shown).
+    bool sveVrsteBezPoruka = false;
 };
 const OpisKnjizenjaPerioda& KnjizenjePrimki();
 const OpisKnjizenjaPerioda& KnjizenjeIzdatnica();

@@ -16,6 +16,8 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonRights.h"
+#include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -104,11 +106,29 @@ protected:
         veza->Open(p);
         auto& h = framework::shellHooks();
         h.connMain = veza.get();
-        h.ProvjeriPravoModula = [this](const QString& modul, const QString& pravo, bool poruka) {
-            const bool ima = !odbijeno.contains(modul + "/" + pravo);
-            if (!ima && poruka)
-                framework::ShowMessage(QStringLiteral("Niste ovlašteni."));
-            return ima;
+        // The program's own rights check over the user's rows of PravaModuli, read as the start-up
+        // reads them: every right of the stock module and of the general ledger, taken away by a test
+        // with oduzmiPravo.
+        const QString uid =
+            tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
+        for (const char* modul : {"Skladišno poslovanje", "Nabava", "Financijsko knjigovodstvo"}) {
+            const QString naziv = rtl::QuotedStr(QString::fromUtf8(modul));
+            vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
+                            " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");
+            db().Execute(
+                "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+                "SELECT " +
+                uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = " + naziv);
+        }
+        dm = std::make_unique<shell::TdmMain>();
+        dm->connMain.Open(p);
+        dm->qUsers.Open();
+        ASSERT_TRUE(dm->qUsers.Locate("name", korisnikSkladista()));
+        dm->qPravaModuli.Open();
+        h.ProvjeriPravoModula = [](const QString& modul, const QString& pravo, bool poruka) {
+            return shell::ProvjeriPravoModula(modul, pravo, poruka);
         };
         h.OtvoreneForme = [this] { return forma ? QList<QWidget*>{forma.data()} : QList<QWidget*>{}; };
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
@@ -136,7 +156,16 @@ protected:
         funkcije::RutineKnjizenja::instance().Ukloni(funkcije::kKnjiziPrimkeUFinancijsko);
         funkcije::RutineKnjizenja::instance().Ukloni(funkcije::kKnjiziIzdatnice);
         testsupport::postaviNeutralneKuke();
+        dm.reset();
         veza.reset();
+    }
+    // Takes a right of a module from the user, as the administrator does, and reads the rights anew.
+    void oduzmiPravo(const char* modul, const char* pravo) {
+        db().Execute(
+            QString("UPDATE PravaModuli SET %1 = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE name = %2) "
+                    "AND ModulID = (SELECT ID FROM Moduli WHERE Naziv = %3)")
+                .arg(pravo, rtl::QuotedStr(korisnikSkladista()), rtl::QuotedStr(QString::fromUtf8(modul))));
+        dm->qPravaModuli.Requery();
     }
 
     // The entry form of the stock module over the kinds of one class, as the ribbon opens it.
@@ -190,7 +219,7 @@ protected:
     }
     int brojStavki() { return db().ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(); }
 
-    QSet<QString> odbijeno;
+    std::unique_ptr<shell::TdmMain> dm;
     testsupport::ScriptedDialogs seam;
     QPointer<goods::TfrmSkladisnoKnjizenje> forma;
     QTemporaryDir program;

@@ -205,7 +205,7 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
               (QStringList{pocetno + "|2024-02-01|2024-02-29|", primke + "|2024-02-01|2024-02-29|"}));
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih primki: 5."));
     // Without the right to add to the general ledger, the rights message and nothing else.
-    odbijeno << QString::fromUtf8("Financijsko knjigovodstvo/Dodavanje");
+    oduzmiPravo("Financijsko knjigovodstvo", "Dodavanje");
     pozvano.clear();
     d->btnPotvrdi->click();
     EXPECT_TRUE(pozvano.isEmpty());
@@ -498,4 +498,76 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
                                             stavka);
     veza->CommitTrans();
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
+}
+
+// The header of a closed, posted, processed or generated stock document is held as its lines
+// are: a program user over a plain connection changes none of what the document says and
+// deletes nothing, while the status moves, the refresh of the stored name and total writes,
+// and an open document (or a sales kind, which keeps its own rules) stays writable.
+TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
+    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString gdje = " WHERE ID = " + lit(id);
+    const struct {
+        const char* status;
+        const char* poruka;
+    } slucajevi[] = {
+        {"Z", "Dokument se ne može mijenjati jer je zaključen."},
+        {"K", "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
+        {"O", "Dokument se ne može mijenjati jer je obrađen."},
+        {"A", "Dokument se ne može mijenjati jer je automatski generirana temeljnica."},
+    };
+    const QStringList promjene{
+        "UPDATE FakturiranjeZaglavlja SET Broj = 99" + gdje,
+        "UPDATE FakturiranjeZaglavlja SET Datum = Datum - interval '1 day'" + gdje,
+        "UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = NULL" + gdje,
+        "UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = " + lit(visak) + gdje,
+        "UPDATE FakturiranjeZaglavlja SET UlazniDokumentBroj = 'R-7', URUkupniIznos = 1" + gdje,
+        "UPDATE FakturiranjeZaglavlja SET Opis = 'drugo'" + gdje,
+        "UPDATE FakturiranjeZaglavlja SET Popust1 = 5" + gdje,
+        "DELETE FROM FakturiranjeZaglavlja" + gdje,
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.status);
+        framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, c.status);
+        for (const QString& sql : promjene) {
+            try {
+                veza->Execute(sql);
+                ADD_FAILURE() << sql.toStdString();
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.poruka)))
+                    << sql.toStdString() << ": " << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(tekst("SELECT concat_ws('/', Broj, Opis, PoslovniPartnerID IS NOT NULL) FROM "
+                        "FakturiranjeZaglavlja" +
+                        gdje),
+                  "1/t");
+        // The refresh of the stored partner name and total writes on a closed document.
+        veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartner = 'x', IznosUkupnoPotrazuje = 0" +
+                      gdje);
+    }
+    // The status moves on (here cleared, as "Poništi status" does), then the document is open again.
+    framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, "");
+    veza->Execute("UPDATE FakturiranjeZaglavlja SET Opis = 'ispravak'" + gdje);
+    EXPECT_EQ(tekst("SELECT Opis FROM FakturiranjeZaglavlja" + gdje), "ispravak");
+
+    // A closed document of a sales kind is not held here.
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Ponude', 1)");
+    const QString ponude = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES "
+                                       "('Ponude', " +
+                                       lit(klasa) + ", 1)");
+    const QString ponuda =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                    "Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(ponude) + ", CURRENT_DATE, 1)");
+    framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", ponuda, "Z");
+    veza->Execute("UPDATE FakturiranjeZaglavlja SET Opis = 'ponuda' WHERE ID = " + lit(ponuda));
+
+    // Renumbering the year is a path of its own: a closed receipt numbered 2 behind a gap becomes 1.
+    framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, "Z");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET Broj = 2" + gdje);
+    EXPECT_EQ(goods::PravilaSkladisnogDokumenta(*veza).Prenumeriraj({primke, ro, pj, QDate::currentDate()}),
+              1);
+    EXPECT_EQ(tekst("SELECT Broj FROM FakturiranjeZaglavlja" + gdje), "1");
 }

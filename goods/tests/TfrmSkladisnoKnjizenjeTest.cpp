@@ -246,6 +246,63 @@ TEST_F(SkladisnoKnjizenje, AClosedOrPostedDocumentIsNotChanged) {
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 3);
 }
 
+// The same user without one of the rights the road needs: the program's rights check refuses with
+// its message and nothing is written, printed or posted. (With every right the road above runs.)
+TEST_F(SkladisnoKnjizenje, WithoutAStockOrLedgerRightTheRoadStopsWithTheRightsMessage) {
+    const struct {
+        const char* modul;
+        const char* pravo;
+        const char* korak;
+    } slucajevi[] = {
+        {"Skladišno poslovanje", "Dodavanje", "new header"},
+        {"Skladišno poslovanje", "Izmjena", "edit header"},
+        {"Skladišno poslovanje", "Brisanje", "delete header"},
+        {"Skladišno poslovanje", "Pregled", "print"},
+        {"Financijsko knjigovodstvo", "Dodavanje", "post"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.korak);
+        db().Execute(
+            "UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1");
+        dm->qPravaModuli.Requery();
+        otvori("Primke", "Primke");
+        novoZaglavlje();
+        stavkaPrimke(roba[0], "5", 0, 3);
+        ASSERT_EQ(brojStavki(), 1) << seam.lastText().toStdString();
+        forma->btnZaglavljaClick();
+        forma->btnKnjizi->click(); // "Zaključi"
+        ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
+        if (QString(c.korak) == "edit header" || QString(c.korak) == "delete header")
+            framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", z("ID").AsString(), "");
+        forma->qZaglavlja->Requery();
+        registrirajKnjizenjePrimki();
+        zatrazeno = {};
+        oduzmiPravo(c.modul, c.pravo);
+        seam.clear();
+        const QString korak = c.korak;
+        if (korak == "new header")
+            tipka(Qt::Key_Plus);
+        else if (korak == "edit header")
+            tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+        else if (korak == "delete header") {
+            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+            tipka(Qt::Key_Minus);
+        } else if (korak == "print")
+            forma->btnPregled->click();
+        else
+            tipka(Qt::Key_K, Qt::ControlModifier);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
+        EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse);
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "1");
+        EXPECT_EQ(brojStavki(), 1);
+        EXPECT_TRUE(prozori.empty());
+        EXPECT_TRUE(zatrazeno.ZaglavljeID.isEmpty());
+        delete forma.data();
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+    }
+}
+
 // The header checks of a stock document, in their order; stock-taking kinds need no partner.
 TEST_F(SkladisnoKnjizenje, AHeaderOutsideThePeriodOrWithoutUnitOrPartnerIsRefused) {
     seam.allowUnscriptedNotices(true);

@@ -1,6 +1,7 @@
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
 #include "funkcije/SqlPomocne.h"
+#include "ledger/automatsko/PosaoKnjizenja.h"
 #include "ledger/automatsko/PravilaKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -11,22 +12,6 @@
 #include <vector>
 
 namespace ledger::automatsko {
-
-// One routine's statements over the frame's work tables. `aut_serija` (ID, Ord) holds the batch;
-// `zaglavlja` fills `aut_zag` (ID, Ord, Oznaka, Razlog, Datum, DatumBroja and the routine's own
-// columns); after the refused rows are gone `stavke` fills `aut_stavke` (ZaglavljeID, Ord, Sub,
-// KontoID, VK, Strana, Iznos, Kupac, Opis, Vezna, PartnerID, MTID) and `knjiga` fills `aut_ira`.
-struct AutomatskoKnjizenje::Posao {
-    QString naslov;   // "Obrada izlaznih računa."
-    QString napredak; // progress label before the number
-    QString odabir;   // SELECT ID, Oznaka ... ORDER BY: the selectable unlinked documents
-    QString dokumentKnjizenjaID;
-    QStringList zaglavlja;
-    QStringList stavke;
-    QStringList knjiga;         // empty: no VAT-book row
-    QString popravak;           // linked documents whose status is repaired to "K" (cash sales)
-    bool mjestoTroskaPJ = true; // a missing cost centre of the unit is reported
-};
 
 namespace {
 
@@ -268,9 +253,11 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             for (int i = 0; i < dio.size(); ++i)
                 vrijednosti << "(" + L(dio[i]) + ", " + QString::number(redovi[i]) + ")";
             c.Execute("CREATE TEMP TABLE aut_serija ON COMMIT DROP AS SELECT v.ID, v.Ord FROM (VALUES " +
-                      vrijednosti.join(", ") +
-                      ") AS v(ID, Ord) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f "
-                      "WHERE f.FakturiranjeZaglavljeID = v.ID)");
+                      vrijednosti.join(", ") + ") AS v(ID, Ord)" +
+                      (posao.dodavanje
+                           ? QString()
+                           : QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko "
+                                            "f WHERE f.FakturiranjeZaglavljeID = v.ID)")));
             for (const QString& s : posao.zaglavlja)
                 c.Execute(s);
             // Refused documents: reported with their reason, left as they are.
@@ -288,25 +275,30 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             c.Execute("CREATE TEMP TABLE aut_stavke (ZaglavljeID uuid, Ord integer, Sub text, KontoID uuid, "
                       "VK text, "
                       "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT gen_random_uuid(), "
-                      "RedniBroj integer) ON COMMIT DROP");
-            c.Execute(kSume);
+                      "RedniBroj integer, Opis text, BezPartnera boolean DEFAULT false) ON COMMIT DROP");
+            c.Execute(posao.sume.isEmpty() ? kSume : posao.sume);
             // The per-document sums below look their rows up by document.
             c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); CREATE INDEX ON aut_zag (ID); "
-                      "ANALYZE aut_sume; ANALYZE aut_zag");
+                      "ANALYZE aut_sume (ZaglavljeID, p); ANALYZE aut_zag (ID)");
             for (const QString& s : posao.stavke)
                 c.Execute(s);
             for (const QString& s : posao.knjiga)
                 c.Execute(s);
-            c.Execute(posao.knjiga.isEmpty() ? QStringLiteral("ANALYZE aut_stavke")
-                                             : QStringLiteral("ANALYZE aut_stavke; ANALYZE aut_ira"));
+            c.Execute(
+                posao.knjiga.isEmpty() || !posao.upisKnjige.isEmpty()
+                    ? QStringLiteral("ANALYZE aut_stavke (ZaglavljeID)")
+                    : QStringLiteral("ANALYZE aut_stavke (ZaglavljeID); ANALYZE aut_ira (ZaglavljeID)"));
             // Numbers: the voucher kind's counter of each year, locked in year order, continues
             // after the highest number in use and the numbers other workstations hold.
             const QString kljuc =
                 "'financijskozaglavlja.broj|" +
                 QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
                 QUuid::fromString(posao.dokumentKnjizenjaID).toString(QUuid::WithoutBraces) + "||' || g";
+            // Appended documents keep the voucher they join; only new vouchers take a number.
+            const QString nove = posao.dodavanje ? QStringLiteral(" WHERE PostojecaID IS NULL") : QString();
             c.Execute("SELECT pg_advisory_xact_lock(hashtextextended(" + kljuc +
-                      ", 0)) FROM (SELECT DISTINCT year(DatumBroja) AS g FROM aut_zag ORDER BY 1) y");
+                      ", 0)) FROM (SELECT DISTINCT year(DatumBroja) AS g FROM aut_zag" + nove +
+                      " ORDER BY 1) y");
             c.Execute(
                 "CREATE TEMP TABLE aut_brojevi ON COMMIT DROP AS SELECT y.g, GREATEST("
                 "(SELECT ISNULL(MAX(f.Broj), 0) FROM FinancijskoZaglavlja f WHERE f.RadnaOrganizacijaID = " +
@@ -315,19 +307,31 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 "(SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE r.Kljuc = " +
                 kljuc +
                 " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
-                "FROM aut_zag) y");
+                "FROM aut_zag" +
+                nove + ") y");
             c.Execute("UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = gen_random_uuid() FROM ("
                       "SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS Broj "
-                      "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)) n WHERE n.ID = z.ID");
-            c.Execute(
-                "UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT ID, row_number() OVER "
-                "(PARTITION BY ZaglavljeID ORDER BY Ord, Sub) AS Rb FROM aut_stavke) n WHERE n.ID = s.ID");
+                      "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)" +
+                      QString(nove).replace("PostojecaID", "a.PostojecaID") + ") n WHERE n.ID = z.ID");
+            if (posao.dodavanje) {
+                // Items appended to a voucher continue after its highest item number.
+                c.Execute("UPDATE aut_zag SET TemeljnicaID = PostojecaID WHERE PostojecaID IS NOT NULL");
+                c.Execute("UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT s.ID, z.RbOd + row_number() "
+                          "OVER (PARTITION BY z.TemeljnicaID ORDER BY z.Ord, s.Ord, s.Sub) AS Rb "
+                          "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID) n WHERE n.ID = s.ID");
+            } else {
+                c.Execute(
+                    "UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT ID, row_number() OVER "
+                    "(PARTITION BY ZaglavljeID ORDER BY Ord, Sub) AS Rb FROM aut_stavke) n WHERE n.ID = "
+                    "s.ID");
+            }
             // Partner, cost centre, open amounts by the account's kind; amounts to the cent.
             c.Execute(
                 QStringLiteral(
                     "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS SELECT s.ID, z.TemeljnicaID, s.RedniBroj, "
-                    "s.KontoID, CASE WHEN s.Kupac OR s.VK IN %1 THEN z.PartnerID END AS PartnerID, "
-                    "CASE WHEN s.VK IN %2 THEN z.MTID END AS MTID, z.Vezna, z.Opis, "
+                    "s.KontoID, CASE WHEN NOT s.BezPartnera AND (s.Kupac OR s.VK IN %1) THEN z.PartnerID END "
+                    "AS PartnerID, CASE WHEN s.VK IN %2 THEN z.MTID END AS MTID, z.Vezna, "
+                    "COALESCE(s.Opis, z.Opis) AS Opis, "
                     "CASE WHEN s.Strana = 'Dugovna' THEN ROUND(s.Iznos, 2) WHEN s.Strana = 'Potražna' THEN 0 "
                     "END AS Dugovni, CASE WHEN s.Strana = 'Potražna' THEN ROUND(s.Iznos, 2) "
                     "WHEN s.Strana = 'Dugovna' THEN 0 END AS Potrazni, "
@@ -338,7 +342,8 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
                     "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
                     .arg(kAnaliticki, kSMjestom));
-            c.Execute("ANALYZE aut_zapis");
+            // The planner needs the join keys' statistics only.
+            c.Execute("ANALYZE aut_zapis (TemeljnicaID, RedniBroj)");
             if (posao.mjestoTroskaPJ &&
                 c.ExecuteScalar("SELECT count(*) FROM aut_zapis WHERE BezMT").toInt() > 0)
                 bezMjestaTroska = true;
@@ -348,14 +353,17 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                       "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID) SELECT z.TemeljnicaID, " +
                       ro + ", " + dok + ", z.Broj, z.Datum, p.PartnerID, p.MTID, p.Opis, " + L(statusA_) +
                       " FROM aut_zag z LEFT JOIN aut_zapis p ON p.TemeljnicaID = z.TemeljnicaID AND "
-                      "p.RedniBroj = 1");
+                      "p.RedniBroj = 1" +
+                      QString(nove).replace("PostojecaID", "z.PostojecaID"));
             c.Execute(
                 "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
                 "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
                 "SELECT ID, TemeljnicaID, RedniBroj, KontoID, PartnerID, MTID, Vezna, Opis, Dugovni, "
                 "Potrazni, "
                 "DugovniOtvoren, PotrazniOtvoren FROM aut_zapis ORDER BY TemeljnicaID, RedniBroj");
-            if (!posao.knjiga.isEmpty())
+            for (const QString& s : posao.upisKnjige)
+                c.Execute(s);
+            if (!posao.knjiga.isEmpty() && posao.upisKnjige.isEmpty())
                 c.Execute(
                     "INSERT INTO FinancijskoIRA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, "
                     "DatumValute, UkupanIznos, eVrstaDokumenta, eVrstaDokumentaID, BrojIzlaznogRacuna, "
@@ -388,7 +396,9 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
                       "FinancijskoZaglavljeID) "
                       "SELECT gen_random_uuid(), " +
-                      funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM aut_zag");
+                      funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM aut_zag" +
+                      (posao.dodavanje ? QStringLiteral(" ON CONFLICT (FakturiranjeZaglavljeID) DO NOTHING")
+                                       : QString()));
             c.Execute("UPDATE FakturiranjeZaglavlja f SET StatusKnjizenjaID = " + L(statusK_) +
                       " FROM aut_zag z WHERE f.ID = z.ID");
             QStringList temeljnice;

@@ -63,6 +63,13 @@ public:
     // Cash sales by the kind's rules "Krajnja potrošnja".
     int KnjiziGotovinskeRacune(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
                                const QDate& OdDatuma, const QDate& DoDatuma);
+    // Goods-received notes by the kind's rules "Prijemni listovi": the stock part (purchase
+    // value, dependent costs, margin, output VAT, return fee, total charge) and the incoming
+    // invoice with its input-VAT book row, each part by its own rule flag; the stock part alone
+    // joins the voucher of the note's invoice posted before. `PorukaAkoUvezen` shows at the end
+    // the notes of the documents left alone.
+    int KnjiziPrijemneListove(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
+                              const QDate& OdDatuma, const QDate& DoDatuma, bool PorukaAkoUvezen);
     // What the last run did.
     const RezultatKnjizenja& Rezultat() const { return rezultat_; }
 

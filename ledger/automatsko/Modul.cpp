@@ -85,6 +85,12 @@ void registriraj(framework::FormRegistry& registar) {
                       return k.KnjiziIzdatnicuUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
                                                            z.OdDatuma, z.DoDatuma);
                   });
+    r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrijemneListove),
+                  [](const funkcije::ZahtjevKnjizenja& z) {
+                      AutomatskoKnjizenje k(okruzenjeSesije());
+                      return k.KnjiziPrijemneListove(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma,
+                                                     z.DoDatuma, z.PorukaAkoUvezen);
+                  });
     u.ZatvoriUvozniRacun = [](const QString& s1, const QString& s2) {
         ZatvaranjePlacenihRacuna z(okruzenjeSesije());
         z.ZatvoriUvozniRacun(s1, s2);

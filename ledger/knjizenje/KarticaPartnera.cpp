@@ -44,17 +44,30 @@ void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& ro, const QString&
     q.Parameters.ParamByName("partner").SetValue(partnerID.isEmpty() ? QVariant() : QVariant(partnerID));
 }
 
-void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID) {
+void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool samoSTipomDokumenta) {
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT x.ID AS VezaID, s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
+            "s.Potrazni, "
+            "s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoVeze x JOIN FinancijskoStavke s ON s.ID = "
+            "CASE WHEN x.Stavka1ID = CAST(:id AS uuid) THEN x.Stavka2ID ELSE x.Stavka1ID END JOIN "
+            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+            "z.DokumentKnjizenjaID ") +
+        (samoSTipomDokumenta
+             ? QStringLiteral("JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ")
+             : QString()) +
+        QStringLiteral(
+            "WHERE (x.Stavka1ID = CAST(:id AS uuid) OR x.Stavka2ID = CAST(:id AS uuid)) AND s.ID <> "
+            "CAST(:id AS uuid) ORDER BY z.Datum, z.Broj"));
+    q.Parameters.ParamByName("id").SetValue(stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID));
+}
+
+void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID) {
     q.SQL.SetText(QStringLiteral(
-        "SELECT x.ID AS VezaID, s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, s.Potrazni, "
-        "s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoVeze x JOIN FinancijskoStavke s ON s.ID = CASE "
-        "WHEN "
-        "x.Stavka1ID = CAST(:id AS uuid) THEN x.Stavka2ID ELSE x.Stavka1ID END JOIN FinancijskoZaglavlja z "
-        "ON z.ID = "
-        "s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN "
-        "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE (x.Stavka1ID = CAST(:id AS "
-        "uuid) OR "
-        "x.Stavka2ID = CAST(:id AS uuid)) AND s.ID <> CAST(:id AS uuid) ORDER BY z.Datum, z.Broj"));
+        "SELECT s.ID, z.DokumentKnjizenjaID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
+        "s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN "
+        "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+        "z.DokumentKnjizenjaID WHERE s.ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName("id").SetValue(stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID));
 }
 

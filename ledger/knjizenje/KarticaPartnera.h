@@ -14,9 +14,14 @@ namespace ledger::knjizenje {
 // dated from..to (both included), by voucher date and number.
 void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& radnaOrganizacijaID, const QString& kontoID,
                             const QString& partnerID, const QDate& od, const QDate& do_);
-// The other side of every link of an item, each row with its link as VezaID (items of a
-// document kind without a document type do not appear).
-void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID);
+// The other side of every link of an item, each row with its link as VezaID. The partner
+// card's overview (samoSTipomDokumenta) leaves out the items of a document kind without a
+// document type; the journal's review shows every link.
+void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool samoSTipomDokumenta);
+
+// One item with the columns of the card's list (and its voucher's kind): the chosen item of
+// the card's overview and the reviewed item of the journal's review.
+void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID);
 
 // The correction of open amounts: the analytic items with a partner of the entity's
 // vouchers in the period whose open amounts differ from their amounts and that belong to no

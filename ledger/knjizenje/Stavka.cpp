@@ -132,7 +132,7 @@ bool StavkaImaVezu(ado::TADOConnection& conn, const QString& stavkaID) {
 }
 
 QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
-                                    const QString& stavkaID) {
+                                    const QString& stavkaID, const QString& korisnik) {
     const QVariant z =
         Skalar(conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),
                {{QStringLiteral("id"), stavkaID}});
@@ -141,6 +141,8 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
     const QString zaglavljeID = z.toString();
     const QString status = StatusTemeljnice(conn, zaglavljeID);
     if (const QString m = ZabranaIzmjene(status); !m.isEmpty())
+        return m;
+    if (const QString m = ZabranaRezervacije(conn, zaglavljeID, korisnik); !m.isEmpty())
         return m;
     const QDate datum =
         Skalar(conn, QStringLiteral("SELECT Datum FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),

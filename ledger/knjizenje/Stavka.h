@@ -57,9 +57,10 @@ ProvjerenaStavka ProvjeriStavku(ado::TADOConnection& conn, const PostavkeKnjizen
 // Whether a link of FinancijskoVeze names the item on either side.
 bool StavkaImaVezu(ado::TADOConnection& conn, const QString& stavkaID);
 
-// Why an item may not be deleted (in the order the journal asks), empty when it may.
+// Why an item may not be deleted (in the order the journal asks), empty when it may; a
+// voucher reserved by another user than korisnik refuses it too.
 QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
-                                    const QString& stavkaID);
+                                    const QString& stavkaID, const QString& korisnik);
 // Deletes the item in one transaction with what points to it: the e-invoices posted to it
 // are released, its VAT-book rows deleted, and the voucher's R2 links go too.
 void ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID);

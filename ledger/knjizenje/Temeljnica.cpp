@@ -162,10 +162,13 @@ int SljedeciBroj(ado::TADOConnection& conn, const QString& ro, const QString& do
     return broj;
 }
 
-QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& id, bool uPeriodu) {
+QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& id, bool uPeriodu,
+                                        const QString& korisnik) {
     if (!uPeriodu)
         return QStringLiteral("Datum je izvan perioda.");
     if (const QString m = ZabranaBrisanja(StatusTemeljnice(conn, id)); !m.isEmpty())
+        return m;
+    if (const QString m = ZabranaRezervacije(conn, id, korisnik); !m.isEmpty())
         return m;
     const auto imaRbr = [&](const char* sql) {
         return !Skalar(conn, QString::fromLatin1(sql), {{kId, id}}).isNull();
@@ -178,18 +181,27 @@ QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString
                "s.ZaglavljeID = "
                "CAST(:id AS uuid) AND r.RbrKnjigeIRA IS NOT NULL LIMIT 1"))
         return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
+    if (imaRbr(
+            "SELECT 1 FROM FinancijskoVeze v JOIN FinancijskoStavke s ON s.ID IN (v.Stavka1ID, v.Stavka2ID) "
+            "WHERE s.ZaglavljeID = CAST(:id AS uuid) LIMIT 1"))
+        return QStringLiteral("Stavka je zatvorena i ne može se mijenjati.");
     return {};
 }
 
 void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
     UTransakciji(conn, [&] {
-        for (const char* t : {"Izlazni", "Ulazni"})
-            Izvrsi(conn,
-                   QStringLiteral(
-                       "UPDATE Financijsko%1ERacuni SET FinancijskoZaglavljaID = NULL, FinancijskoStavkaID = "
-                       "NULL, Knjizenje%2 = 0 WHERE FinancijskoZaglavljaID = CAST(:id AS uuid)")
-                       .arg(QLatin1String(t), QLatin1String(t[0] == 'I' ? "IRA" : "URA")),
-                   {{kId, id}});
+        try {
+            for (const char* t : {"Izlazni", "Ulazni"})
+                Izvrsi(
+                    conn,
+                    QStringLiteral("UPDATE Financijsko%1ERacuni SET FinancijskoZaglavljaID = NULL, "
+                                   "FinancijskoStavkaID = "
+                                   "NULL, Knjizenje%2 = 0 WHERE FinancijskoZaglavljaID = CAST(:id AS uuid)")
+                        .arg(QLatin1String(t), QLatin1String(t[0] == 'I' ? "IRA" : "URA")),
+                    {{kId, id}});
+        } catch (const std::exception& e) {
+            throw NeuspjeloOslobadanjeERacuna(e.what());
+        }
         for (const char* knjiga : {"URA", "IRA"})
             Izvrsi(conn,
                    QStringLiteral(

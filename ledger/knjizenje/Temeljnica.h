@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 namespace ado {
 class TADOConnection;
@@ -29,10 +30,16 @@ QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID
 int SljedeciBroj(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& dokumentID,
                  const QDate& datum);
 
-// Why a voucher may not be deleted (in the order the journal asks), empty when it may.
-QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID, bool uPeriodu);
-// Deletes a voucher in one transaction: its e-invoices released, its items with their
-// VAT-book rows and the header.
+// Why a voucher may not be deleted (in the order the journal asks), empty when it may: also
+// when another user than korisnik reserved it, or an item of it is matched.
+QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID, bool uPeriodu,
+                                        const QString& korisnik);
+// The e-invoices posted to a voucher could not be released (what the database said).
+struct NeuspjeloOslobadanjeERacuna : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Deletes a voucher in one transaction: its e-invoices released (a failure there throws
+// NeuspjeloOslobadanjeERacuna), its items with their VAT-book rows and the header.
 void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID);
 
 // The commands of the status menu on one voucher. Each writes in one transaction and says

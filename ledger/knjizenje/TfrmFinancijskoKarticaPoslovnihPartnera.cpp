@@ -5,6 +5,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmTrazenje.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/knjizenje/Zatvaranje.h"
@@ -64,6 +66,7 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
                QStringLiteral("Kartica poslovnih partnera"));
     qStavke = AddQuery(QStringLiteral("qStavke"));
+    qOdabrana = AddQuery(QStringLiteral("qOdabrana"));
     qPregled = AddQuery(QStringLiteral("qPregled"));
     ado::TADOConnection& conn = *qStavke->Connection();
     const PostavkeKnjizenja p = UcitajPostavke(conn);
@@ -97,16 +100,23 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     ls->addWidget(g, 1);
     auto* dno = new QHBoxLayout;
     ls->addLayout(dno);
+    btnTraziStavke = gumbKartice(dno, tsStavke, "btnTraziStavke", QStringLiteral("&Traži"));
     btnPregledZatvorenosti =
         gumbKartice(dno, tsStavke, "btnPregledZatvorenosti", QStringLiteral("&Pregled zatvorenosti"));
 
     auto* lp = new QVBoxLayout(tsPregled);
+    auto* go = new framework::TDBGrid(tsPregled);
+    go->setObjectName(QStringLiteral("grdOdabrana"));
+    go->SetDataSource(AddDataSource(qOdabrana));
+    go->setMaximumHeight(60);
+    lp->addWidget(go);
     auto* gp = new framework::TDBGrid(tsPregled);
     gp->setObjectName(QStringLiteral("grdPregled"));
     gp->SetDataSource(AddDataSource(qPregled));
     lp->addWidget(gp, 1);
     auto* dnoP = new QHBoxLayout;
     lp->addLayout(dnoP);
+    btnTraziPregled = gumbKartice(dnoP, tsPregled, "btnTraziPregled", QStringLiteral("&Traži"));
     btnOtvoriJednuStavku =
         gumbKartice(dnoP, tsPregled, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
     btnOtvoriSveStavke =
@@ -125,6 +135,13 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     On(btnOtvoriJednuStavku, &QPushButton::clicked, this, [this] { btnOtvoriJednuStavkuClick(); });
     On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
     On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
+    // The search dialog over the item list and over the overview.
+    for (const auto& par : {std::pair{btnTraziStavke, qStavke}, std::pair{btnTraziPregled, qPregled}})
+        On(par.first, &QPushButton::clicked, this, [this, popis = par.second] {
+            framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
+            dlg.AQuery = popis;
+            framework::ShowModal(dlg);
+        });
     Osvjezi();
 }
 
@@ -156,8 +173,13 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnPregledZatvorenostiClick() {
         return;
     }
     odabrana_ = bezZagradeKartice(qStavke->FieldByName("ID").AsString());
+    qOdabrana->Close();
+    PostaviOdabranuStavku(*qOdabrana, odabrana_);
+    qOdabrana->Open();
+    stupciKartice(qOdabrana);
+    qOdabrana->FieldByName("DokumentKnjizenjaID").SetVisible(false);
     qPregled->Close();
-    PostaviPregledZatvorenosti(*qPregled, odabrana_);
+    PostaviPregledZatvorenosti(*qPregled, odabrana_, true);
     qPregled->Open();
     stupciKartice(qPregled);
     pcStranice->setCurrentWidget(tsPregled);
@@ -174,8 +196,10 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
         ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."));
         return;
     }
-    OtvoriJednuVezu(*qStavke->Connection(), bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
-    qPregled->Requery();
+    OtvoriJednuVezu(*qStavke->Connection(), ro_,
+                    bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
+    qOdabrana->Requery();
+    ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});
     const bool otvorena = qStavke->FieldByName("Dugovni").AsCurrency().raw() ==
@@ -193,7 +217,7 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavkeClick() {
         ShowMessage(QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom."));
         return;
     }
-    OtvoriSveVeze(*qStavke->Connection(), odabrana_);
+    OtvoriSveVeze(*qStavke->Connection(), ro_, odabrana_);
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});
     btnPovratakClick();
@@ -251,7 +275,9 @@ bool TfrmFinancijskoIspravakOtvorenihIznosa::period(QDate& od, QDate& do_) {
         edtOdDatuma->setFocus();
         return false;
     }
-    return true;
+    // One home currency over the whole period, else the check says which and stops.
+    return funkcije::RazdobljeUKunama(*qStavke->Connection(), QDateTime(od, QTime(0, 0)),
+                                      QDateTime(do_, QTime(0, 0)));
 }
 
 void TfrmFinancijskoIspravakOtvorenihIznosa::btnPrikaziClick() {

@@ -26,9 +26,9 @@ public:
     QComboBox *cmbPartner, *cmbKonto;
     QStackedWidget* pcStranice;
     QWidget *tsStavke, *tsPregled;
-    ado::TADOQuery *qStavke, *qPregled;
+    ado::TADOQuery *qStavke, *qOdabrana, *qPregled;
     QPushButton *btnPregledZatvorenosti, *btnOtvoriJednuStavku, *btnOtvoriSveStavke, *btnPovratak,
-        *btnPrethodni, *btnSljedeci;
+        *btnPrethodni, *btnSljedeci, *btnTraziStavke, *btnTraziPregled;
 
     void Osvjezi();
     void btnPregledZatvorenostiClick();

@@ -16,6 +16,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInput.h"
+#include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
@@ -37,6 +38,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -182,7 +184,9 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                   "WHERE PoslovniPartnerID = p.ID ORDER BY Glavni DESC NULLS LAST, Broj LIMIT 1) r ON "
                   "true WHERE COALESCE(p.StatusNeaktivno, 0) = 0 ORDER BY p.Naziv1"));
     qMjestaTroska = Query(QStringLiteral("qMjestaTroska"),
-                          QStringLiteral("SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"));
+                          QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = "
+                                         "CAST(:ro AS uuid) ORDER BY Naziv"));
+    qMjestaTroska->Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID);
     qProjekti = Query(QStringLiteral("qProjekti"),
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoProjekti ORDER BY Oznaka"));
     qStavke->SQL.SetText(QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, KontoID, ProjektID, "
@@ -249,6 +253,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
               dsZaglavlja);
     qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), QStringLiteral("SELECT 1"));
     // The item being closed as saved; an item without partner or not yet saved gives no row.
+    qPregledStavka = AddQuery(QStringLiteral("qPregledStavka"));
     qZatvaranjeStavka =
         Query(QStringLiteral("qZatvaranjeStavka"),
               QStringLiteral(
@@ -472,6 +477,11 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     tsPregled = new QWidget;
     tsPregled->setObjectName(QStringLiteral("tsPregled"));
     auto* lp = new QVBoxLayout(tsPregled);
+    auto* gps = new framework::TDBGrid(tsPregled);
+    gps->setObjectName(QStringLiteral("grdPregledStavka"));
+    gps->SetDataSource(AddDataSource(qPregledStavka));
+    gps->setMaximumHeight(60);
+    lp->addWidget(gps);
     auto* gp = new framework::TDBGrid(tsPregled);
     gp->setObjectName(QStringLiteral("grdPregled"));
     gp->SetDataSource(AddDataSource(qPregled));
@@ -742,7 +752,8 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     const QString id = idZaglavlja();
     const QString m = RazlogZabraneBrisanjaTemeljnice(*qZaglavlja->Connection(), id,
-                                                      Postavke.UPeriodu(d.FieldByName("Datum").AsDate()));
+                                                      Postavke.UPeriodu(d.FieldByName("Datum").AsDate()),
+                                                      dokumentServisi().Korisnik());
     if (!m.isEmpty()) {
         ShowMessage(m);
         framework::Abort();
@@ -750,7 +761,7 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
     try {
         ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
-    } catch (const std::exception& e) {
+    } catch (const NeuspjeloOslobadanjeERacuna& e) {
         ShowMessage(QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
                     QString::fromUtf8(e.what()));
         framework::Abort();
@@ -1081,26 +1092,36 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         PrimijeniPredlozak();
     osvjeziSume();
     ZaglavljaRequery = true;
-    if (opisDokumenta() != QLatin1String("TEM") && uparena() &&
-        AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?"))) {
-        const QString id = idZaglavlja();
-        if (PamtimPredlozak) {
-            try {
-                ZapamtiPredlozak(*qStavke->Connection(), id, PamtimPredlozakPP);
-            } catch (const std::exception&) {
-                // A template that cannot be stored is simply not written.
-            }
-            PamtimPredlozak = PamtimPredlozakPP = false;
+    // An item saved by the matching page's confirmation is matched first; the question
+    // follows the match (it moves the journal away from the item).
+    if (!potvrdaZatvaranja_)
+        pitajZavrseno();
+}
+
+bool TfrmFinancijskoKnjizenje::pitajZavrseno() {
+    if (opisDokumenta() == QLatin1String("TEM") || !uparena() ||
+        !AskedYes(QStringLiteral("Temeljnica je uparena. Da li ste završili?")))
+        return false;
+    const QString id = idZaglavlja();
+    if (PamtimPredlozak) {
+        try {
+            ZapamtiPredlozak(*qStavke->Connection(), id, PamtimPredlozakPP);
+        } catch (const std::exception&) {
+            // A template that cannot be stored is simply not written.
         }
-        idiNaStranicu(tsZaglavlja);
-        osvjeziZaglavlja(id);
+        PamtimPredlozak = PamtimPredlozakPP = false;
     }
+    pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsZatvaranje), false);
+    idiNaStranicu(tsZaglavlja);
+    osvjeziZaglavlja(id);
+    return true;
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     Q_UNUSED(d);
     const QString id = idStavke();
-    const QString m = RazlogZabraneBrisanjaStavke(*qStavke->Connection(), Postavke, id);
+    const QString m =
+        RazlogZabraneBrisanjaStavke(*qStavke->Connection(), Postavke, id, dokumentServisi().Korisnik());
     if (!m.isEmpty()) {
         ShowMessage(m);
         framework::Abort();
@@ -1142,11 +1163,13 @@ void TfrmFinancijskoKnjizenje::postaviGumbeZatvaranja() {
 void TfrmFinancijskoKnjizenje::grdStavkeColExit() {
     const QString napusteni = stupac_;
     TfrmInheritZaglavljaStavkeGrid::grdStavkeColExit();
-    if (!ado::InEditModes(qStavke->State()))
-        return;
+    // Automatic matching also starts on a browsed item (it is put into editing when its link
+    // mark has to go); the account check only on an item in entry.
     if (napusteni == QLatin1String("VeznaOznaka")) {
-        AutomatskoZatvori();
-    } else if ((napusteni == QLatin1String("Konto") || napusteni == QLatin1String("KontoID")) &&
+        if (qStavke->Active() && (ado::InEditModes(qStavke->State()) || !qStavke->IsEmpty()))
+            AutomatskoZatvori();
+    } else if (ado::InEditModes(qStavke->State()) &&
+               (napusteni == QLatin1String("Konto") || napusteni == QLatin1String("KontoID")) &&
                qStavke->FieldByName("KontoID").IsNull()) {
         // The item keeps the cursor in the account column until it has an account.
         for (int c = 0; c < grdStavke->ColumnCount(); ++c)
@@ -1179,8 +1202,13 @@ void TfrmFinancijskoKnjizenje::AutomatskoZatvori() {
         if (!AskedYes(QStringLiteral("Nema protustavaka s veznom oznakom ") + oznaka + QStringLiteral(".") +
                       QStringLiteral("\r\n") + QStringLiteral("Želite vidjeti ostale protustavke?")))
             return;
-        if (qStavke->State() == ado::dsBrowse)
-            qStavke->Edit();
+        if (qStavke->State() == ado::dsBrowse) {
+            try {
+                qStavke->Edit();
+            } catch (const framework::EAbort&) {
+                return; // the item may not be changed (its message is shown)
+            }
+        }
         qStavke->FieldByName("VeznaOznaka").Clear();
         PostaviUvjetZatvaranja();
         if (qOtvoreneStavke->IsEmpty()) {
@@ -1382,12 +1410,20 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
         dug = *b;
         pot = *a;
     }
+    bool spremljena = false;
     if (ado::InEditModes(qStavke->State())) {
+        potvrdaZatvaranja_ = true;
         try {
             qStavke->Post();
         } catch (const framework::EAbort&) {
+            potvrdaZatvaranja_ = false;
             return;
+        } catch (...) {
+            potvrdaZatvaranja_ = false;
+            throw;
         }
+        potvrdaZatvaranja_ = false;
+        spremljena = true;
     }
     const QString stavka = idStavke();
     ZatvoriStavke(*qStavke->Connection(), stavka, protu, dug, pot);
@@ -1395,21 +1431,28 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();
-    PostaviUvjetZatvaranja();
+    ProcitajNaSljedecemRetku(*qOtvoreneStavke, QStringLiteral("ID"), [this] { PostaviUvjetZatvaranja(); });
     const bool zatvorena =
         iznos(*qStavke, "DugovniOtvoren").raw() == 0 && iznos(*qStavke, "PotrazniOtvoren").raw() == 0;
     if (unos) {
-        // The item entered by its counter item is saved and matched: on to the next one.
+        // The item entered by its counter item is saved and matched: on to the next one,
+        // unless the voucher is balanced and the bookkeeper has finished it.
         const bool naZatvaranju = pcZaglavljaStavke->currentWidget() == tsZatvaranje;
         btnOdustaniClick();
+        if (spremljena && pitajZavrseno())
+            return;
         if (naZatvaranju) {
             qStavke->Last();
             qStavke->Insert();
         }
     } else if (zatvorena || qOtvoreneStavke->IsEmpty()) {
         btnOdustaniClick();
+        if (spremljena)
+            pitajZavrseno();
     } else {
         PredloziIznoseZatvaranja();
+        if (spremljena)
+            pitajZavrseno();
     }
 }
 
@@ -1421,8 +1464,16 @@ void TfrmFinancijskoKnjizenje::btnOdustaniClick() {
 void TfrmFinancijskoKnjizenje::btnPregledClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
+    qPregledStavka->Close();
+    PostaviOdabranuStavku(*qPregledStavka, idStavke());
+    qPregledStavka->Open();
+    Columns(qPregledStavka, {{"ID", ""},
+                             {"DokumentKnjizenjaID", ""},
+                             {"Potrazni", "Potražni"},
+                             {"DugovniOtvoren", "Dug. otv."},
+                             {"PotrazniOtvoren", "Pot. otv."}});
     qPregled->Close();
-    PostaviPregledZatvorenosti(*qPregled, idStavke());
+    PostaviPregledZatvorenosti(*qPregled, idStavke(), false);
     qPregled->Open();
     Columns(qPregled, {{"VezaID", ""},
                        {"ID", ""},
@@ -1445,10 +1496,12 @@ void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
         ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
         return;
     }
-    OtvoriJednuVezu(*qStavke->Connection(), bezZagrada(qPregled->FieldByName("VezaID").AsString()));
+    OtvoriJednuVezu(*qStavke->Connection(), RadnaOrganizacijaID,
+                    bezZagrada(qPregled->FieldByName("VezaID").AsString()));
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
-    qPregled->Requery();
+    qPregledStavka->Requery();
+    ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
     const bool otvorena = iznos(*qStavke, "Dugovni").raw() == iznos(*qStavke, "DugovniOtvoren").raw() &&
                           iznos(*qStavke, "Potrazni").raw() == iznos(*qStavke, "PotrazniOtvoren").raw();
     if (otvorena || qPregled->IsEmpty()) {
@@ -1469,7 +1522,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriSveStavkeClick() {
         ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
         return;
     }
-    OtvoriSveVeze(*qStavke->Connection(), stavka);
+    OtvoriSveVeze(*qStavke->Connection(), RadnaOrganizacijaID, stavka);
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();
@@ -1539,6 +1592,13 @@ void TfrmFinancijskoKnjizenje::PrikaziERacun(NacinERacuna nacin) {
                                                   : QStringLiteral("Za račun ne postoji vizualizacija."));
         return;
     }
+    // The progress window while the e-invoice is read (it closes with the call's end).
+    auto napredak = std::make_unique<framework::TfrmProgressKruzni>();
+    napredak->setWindowTitle(QStringLiteral("Obrada eRačuna"));
+    napredak->labPoruka->setText(QStringLiteral("Uvoz podataka u tijeku..."));
+    napredak->Indikator->show();
+    napredak->Indikator->setPosition(1);
+    QCoreApplication::processEvents();
     const bool ulazni = !e.FieldByName("FinancijskoUlazniERacuni_ID").IsNull();
     const QString tablica =
         ulazni ? QStringLiteral("FinancijskoUlazniERacuni") : QStringLiteral("FinancijskoIzlazniERacuni");
@@ -1553,6 +1613,7 @@ void TfrmFinancijskoKnjizenje::PrikaziERacun(NacinERacuna nacin) {
         o, oib, e.FieldByName("BrojRacuna").AsString(), e.FieldByName("Datum").AsDateTime(),
         nacin == NacinERacuna::Vizualizacija ? QStringList{tablica} : QStringList{}, t, {}, {},
         nacin == NacinERacuna::Vizualizacija, nacin == NacinERacuna::Prilog, nacin == NacinERacuna::XML);
+    napredak.reset();
     if (!poruka.trimmed().isEmpty())
         ShowMessage(poruka);
 }
@@ -1660,8 +1721,8 @@ void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
                 {{QStringLiteral("id"), novi}})
                 .toString();
         framework::UpisiAktivnost(kModul, QStringLiteral("Kopiranje dokumenta"),
-                                  QStringLiteral("Novi dokument broj: ") + broj,
-                                  QStringLiteral("Obavljeno kopiranje dokumenta"));
+                                  QStringLiteral("Obavljeno kopiranje dokumenta"),
+                                  QStringLiteral("Novi dokument broj: ") + broj);
         osvjeziZaglavlja(novi);
         return true;
     });

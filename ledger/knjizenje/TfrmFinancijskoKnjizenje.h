@@ -28,7 +28,7 @@ public:
     bool BankovniIzvodi = false;
     PostavkeKnjizenja Postavke;
     ado::TADOQuery *qKonta, *qPoslovniPartneri, *qMjestaTroska, *qProjekti, *qStavkeSume, *qOtvoreneStavke,
-        *qPregled;
+        *qPregled, *qPregledStavka;
     QWidget *tsZatvaranje, *tsPregled;
     QLineEdit *edtDugovni, *edtPotrazni;
     QRadioButton *rbJednako, *rbPriblizno, *rbSve;
@@ -160,6 +160,8 @@ private:
     void otvoriKnjigu(const QString& forma, bool ura);
     void odbijStatus(bool brisanje);
     QString Opis_;
+    bool potvrdaZatvaranja_ = false; // the matching page saves the item it matches
+    bool pitajZavrseno();            // the balance question; true when the voucher is finished
     void idiNaStranicu(QWidget* stranica);
     bool sam_ = false;   // the journal itself changes the page
     QString stupac_;     // the field of the item grid's column the cursor is in

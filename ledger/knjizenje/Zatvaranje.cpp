@@ -1,5 +1,6 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 
+#include "fiskalmodul/OdvezePrijavljenihVeza.h"
 #include "framework/Upit.h"
 #include "ledger/Uparivanje.h"
 #include "platform/ado/TADOQuery.h"
@@ -177,12 +178,33 @@ void ZatvoriStavke(ado::TADOConnection& conn, const QString& s1, const QString& 
     ledger::ZatvoriStavku(conn, ledger::Financijsko(), s1, s2, dug, pot);
 }
 
-void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& vezaID) {
-    ledger::OtvoriVezu(conn, ledger::Financijsko(), vezaID);
+void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString& vezaID) {
+    framework::UTransakciji(conn, [&] {
+        fiskal::ProvjeriPrijavuStavke(conn, ro, QStringLiteral("Financijsko"), vezaID);
+        ledger::OtvoriVezu(conn, ledger::Financijsko(), vezaID);
+    });
 }
 
-void OtvoriSveVeze(ado::TADOConnection& conn, const QString& stavkaID) {
-    ledger::OtvoriStavku(conn, ledger::Financijsko(), stavkaID);
+void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& stavkaID) {
+    framework::UTransakciji(conn, [&] {
+        fiskal::ProvjeriPrijavuVezaStavki(conn, ro, QStringLiteral("Financijsko"), stavkaID);
+        ledger::OtvoriStavku(conn, ledger::Financijsko(), stavkaID);
+    });
+}
+
+void ProcitajNaSljedecemRetku(ado::TADOQuery& q, const QString& kljuc,
+                              const std::function<void()>& procitaj) {
+    QVariant sljedeci;
+    if (q.Active() && !q.IsEmpty()) {
+        q.Next();
+        if (!q.Eof())
+            sljedeci = q.FieldByName(kljuc).Value();
+    }
+    procitaj();
+    if (!q.Active() || q.IsEmpty())
+        return;
+    if (sljedeci.isNull() || !q.Locate(kljuc, sljedeci, {}))
+        q.Last();
 }
 
 bool ProvjeraTemeljnicePlacenogR2Racuna(ado::TADOConnection& conn, const QString& stavkaID) {

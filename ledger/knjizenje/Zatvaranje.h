@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -52,8 +53,15 @@ void PostaviProtustavke(ado::TADOQuery& q, const UvjetZatvaranja& u);
 // The matching functions of the database, the only writers of links.
 void ZatvoriStavke(ado::TADOConnection& conn, const QString& stavka1ID, const QString& stavka2ID,
                    rtl::Currency iznosDug, rtl::Currency iznosPot);
-void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& vezaID);
-void OtvoriSveVeze(ado::TADOConnection& conn, const QString& stavkaID);
+// Reopening hands a link reported to the tax administration over for the report of its
+// withdrawal first, in the same transaction; ro is the current entity.
+void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString& vezaID);
+void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& stavkaID);
+// A list of counter items or links reread after a match or a reopening: it returns to the
+// row after the current one by the key field, or to its last row when the current one was
+// the last (or the next one is gone).
+void ProcitajNaSljedecemRetku(ado::TADOQuery& q, const QString& kljuc, const std::function<void()>& procitaj);
+
 // Whether a paid R2 invoice's voucher stands on the item (then it may not be reopened).
 bool ProvjeraTemeljnicePlacenogR2Racuna(ado::TADOConnection& conn, const QString& stavkaID);
 

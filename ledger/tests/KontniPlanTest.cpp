@@ -455,6 +455,36 @@ TEST_F(KontniPlan, TheDatabaseKeepsTheItemRulesAndTheVoucherSummary) {
               "50.0000 Stavka 2");
 }
 
+// Items written many at once with their open amounts given (as an automatic posting writes
+// them): an account that is not posted to refuses the whole statement, nothing of it written;
+// the good items of another statement are written with the open amounts they were given.
+TEST_F(KontniPlan, AManyItemInsertWithAnAccountNotPostedToWritesNothing) {
+    ado::TADOConnection& c = korisnik();
+    const QString z = zaglavlje(c, "2025-10-31");
+    auto unos = [&](const QString& drugiKonto) {
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni, "
+                  "DugovniOtvoren, "
+                  "PotrazniOtvoren) SELECT " +
+                  kljuc(z) + ", v.rb, k.ID, v.d, v.p, v.d, 0 FROM (VALUES (1, '1200', 40.0, 0.0), (2, '" +
+                  drugiKonto + "', 0.0, 40.0)) v(rb, konto, d, p) JOIN KontniPlan k ON k.Konto = v.konto");
+    };
+    try {
+        unos("12");
+        ADD_FAILURE() << "an item on an account not posted to was written";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Konto 12 nije osnovni konto")) << e.what();
+    }
+    EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(z)), "0");
+    unos("1000");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT string_agg(DugovniOtvoren::numeric(19, 2) || '/' || PotrazniOtvoren::numeric(19, 2), "
+               "',' ORDER BY RedniBroj) || ' ' || (SELECT Dugovni::numeric(19, 2) || '/' || "
+               "Potrazni::numeric(19, 2) FROM FinancijskoZaglavlja WHERE ID = " +
+                   kljuc(z) + ") FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(z)),
+        "40.00/0.00,0.00/0.00 40.00/40.00");
+}
+
 // "Konto ispravka:" on the card and in the overview's dialog: the account itself is refused as
 // its own correction account and nothing is written; a chosen account is saved in the
 // account's correction row; a row without a correction account is written only by the dialog.

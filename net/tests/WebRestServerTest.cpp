@@ -681,10 +681,11 @@ TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
     EXPECT_EQ(cli.Get("/api/mainData/RadneOrganizacije")->status, 403) << "the first one answers on";
 }
 
-// Wrong passwords are counted by the client's address and by the user name: past the limit
-// every login of that address or name is refused (429) without its password being looked at,
-// until the window passes; other addresses and names go on as before.
-TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressAndTheName) {
+// Wrong passwords are counted by the client's address, and by the user name together with the
+// address: past the limit every login of that address is refused (429) without its password
+// being looked at, until the window passes; the same user from another address still logs in,
+// so failures under his name elsewhere cannot lock him out.
+TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressNotTheNameElsewhere) {
     TWebServer::Opcije o;
     o.baza = testsupport::suiteParams();
     o.certifikatiMapa = dir_->path();
@@ -711,8 +712,9 @@ TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressAndTheName) {
         int status;
     } slucajevi[] = {
         {"the right password from the same address", "127.0.0.1", ispravna, 429},
-        {"the same name from another address", "10.0.0.9", ispravna, 429},
-        {"the same name in capitals", "10.0.0.9", R"({"email":"API@PRIMJER.HR","password":"Tajna-1"})", 429},
+        {"the same name from another address", "10.0.0.9", ispravna, 200},
+        {"the same name in capitals from another address: not throttled, and not the user", "10.0.0.10",
+         R"({"email":"API@PRIMJER.HR","password":"Tajna-1"})", 403},
         {"another name from the same address", "127.0.0.1", R"({"email":"drugi@primjer.hr","password":"x"})",
          429},
         {"another name from another address", "10.0.0.9", R"({"email":"drugi@primjer.hr","password":"x"})",

@@ -9,6 +9,14 @@ void ensureCurl() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+bool istoIshodiste(const QUrl& od, const QUrl& cilj) {
+    const auto port = [](const QUrl& a) {
+        return a.port(a.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return od.isValid() && cilj.isValid() && od.scheme().compare(cilj.scheme(), Qt::CaseInsensitive) == 0 &&
+           od.host().compare(cilj.host(), Qt::CaseInsensitive) == 0 && port(od) == port(cilj);
+}
+
 ENetError curlError(CURLcode code, const QString& host, const char* errbuf, bool idleTimedOut) {
     const QString detail = QString::fromUtf8(errbuf && errbuf[0] ? errbuf : curl_easy_strerror(code));
     NetErrorKind kind = NetErrorKind::Other;

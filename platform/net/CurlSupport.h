@@ -9,11 +9,16 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 namespace netio::detail {
 
 void ensureCurl();
+
+// True when both addresses have the same scheme, host and port (a scheme's own port when none
+// is written): a redirect may be followed only so.
+bool istoIshodiste(const QUrl& od, const QUrl& cilj);
 
 // Maps a failed transfer to its kind and Croatian message; `errbuf` holds libcurl's text.
 ENetError curlError(CURLcode code, const QString& host, const char* errbuf, bool idleTimedOut);

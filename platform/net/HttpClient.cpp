@@ -159,8 +159,9 @@ HttpResponse HttpClient::Request(const QByteArray& method, const QString& url, c
 
     if (ConnectTimeout > 0)
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectTimeout));
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, HandleRedirects ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(RedirectMaximum));
+    // Redirects are followed below, one at a time, and only within the same scheme, host and
+    // port: a body (a password, an API key) is never posted on to another server or over http.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     if (AllowCookies) {
         curl_easy_setopt(c, CURLOPT_COOKIEFILE, ""); // the in-memory cookie store of this client
         for (const QByteArray& line : std::as_const(d->cookies))
@@ -208,7 +209,36 @@ HttpResponse HttpClient::Request(const QByteArray& method, const QString& url, c
     watch.install(c);
     watch.start();
 
-    const CURLcode rc = curl_easy_perform(c);
+    CURLcode rc = CURLE_OK;
+    for (int skok = 0;; ++skok) {
+        rc = curl_easy_perform(c);
+        if (rc != CURLE_OK || sink.tooBig)
+            break;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
+        char* dalje = nullptr;
+        curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &dalje);
+        const bool preusmjerenje =
+            r.status == 301 || r.status == 302 || r.status == 303 || r.status == 307 || r.status == 308;
+        if (!HandleRedirects || !preusmjerenje || !dalje || skok >= RedirectMaximum)
+            break;
+        char* sada = nullptr;
+        curl_easy_getinfo(c, CURLINFO_EFFECTIVE_URL, &sada);
+        const QUrl od(QString::fromUtf8(sada ? sada : u.constData())), cilj(QString::fromUtf8(dalje));
+        if (!detail::istoIshodiste(od, cilj))
+            break; // the caller gets the redirect itself
+        const QByteArray sljedeci(dalje);
+        curl_easy_setopt(c, CURLOPT_URL, sljedeci.constData());
+        // 303, and 301/302 after a POST, go on as a GET without the body (as browsers do).
+        if (r.status == 303 || ((r.status == 301 || r.status == 302) && method == "POST")) {
+            curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, nullptr);
+            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        }
+        r.body.clear();
+        r.headers.clear();
+        r.reason.clear();
+        r.statusLine.clear();
+        r.status = 0;
+    }
     curl_slist_free_all(list);
     curl_slist_free_all(resolve);
     if (sink.tooBig)

@@ -8,6 +8,7 @@
 #include "pos/konobari/RacuniKonobara.h"
 #include "pos/konobari/SifarnikKonobara.h"
 #include "pos/konobari/StoloviKonobara.h"
+#include "pos/konobari/UredjajiKonobara.h"
 #include "pos/konobari/ZahtjevKonobara.h"
 
 #include <QLocale>
@@ -95,16 +96,29 @@ void isprazniPrirucne() {
     IsprazniPrirucniSifarnik();
 }
 
+// The error log is kept to its last part.
+constexpr qsizetype kNajduziDnevnik = 64 * 1024;
+
 struct Stanje {
     std::mutex m;
     QString poruka;
     QString greske;
+    qsizetype prikazanoDo = 0; // the log up to here has been shown to the cashier
     TPodaciPOSBlagajne blagajna;
 };
 
 Stanje& stanje() {
     static Stanje s;
     return s;
+}
+
+// The entries not shown yet, from now on counted as shown.
+QString noveGreske() {
+    std::lock_guard l(stanje().m);
+    Stanje& s = stanje();
+    const QString nove = s.greske.mid(s.prikazanoDo);
+    s.prikazanoDo = s.greske.size();
+    return nove;
 }
 
 // The listener with its pool, throttle and thread; kept until the program ends.
@@ -156,11 +170,20 @@ struct Slusac {
         };
         const std::string autorizacija = req.get_header_value("Authorization");
         const std::string nositelj = "Bearer ";
-        std::string identifikator;
+        std::string tajna;
         if (autorizacija.compare(0, nositelj.size(), nositelj) == 0)
-            identifikator = autorizacija.substr(nositelj.size());
+            tajna = autorizacija.substr(nositelj.size());
+        const std::string konobar = req.get_header_value("X-Konobar");
+        const TPodaciPOSBlagajne blagajna = PodaciPOSBlagajne();
+        std::optional<UredjajKonobara> uredjaj;
         try {
-            if (!poznatDjelatnik(veza(), identifikator)) {
+            // A paired, active device of this till; and, but for the sign-in check, a waiter
+            // the till serves.
+            uredjaj = UredjajPoTajni(veza(), QString::fromStdString(tajna));
+            if (!uredjaj ||
+                !UredjajBlagajne(*uredjaj, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID,
+                                 blagajna.PosBlagajnaBlagajnaID) ||
+                (req.path != "/api/users" && !poznatDjelatnik(veza(), konobar))) {
                 prigusivac.neuspjeh(kljucevi);
                 res.status = 401;
                 return;
@@ -177,7 +200,9 @@ struct Slusac {
         // A form body has become parameters; it reaches no endpoint as a body.
         if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
             z.tijelo = req.body;
-        z.blagajna = PodaciPOSBlagajne();
+        z.blagajna = blagajna;
+        z.uredjaj = *uredjaj;
+        z.konobar = req.path == "/api/users" ? QString() : QString::fromStdString(konobar);
         z.veza = veza;
         z.zapisiGresku = ZapisiGreskuPOSHttpServera;
         res.status = 200;
@@ -219,7 +244,8 @@ struct Slusac {
         }
         v.reset();
         res.set_content(tijelo, "application/json; charset=UTF-8");
-        const QString greske = POSHttpServerGreske();
+        // Each entry of the log is shown once, with the request that made it (or the next).
+        const QString greske = noveGreske();
         if (!greske.isEmpty()) {
             try {
                 uslugeKonobara().PrikaziGresku(QStringLiteral("Greška: ") + greske);
@@ -234,8 +260,8 @@ struct Slusac {
         fiskal::TPOSHttpServerParametri p;
         ucitaj(p);
         pool = std::make_unique<net::PoolVeza>(uslugeKonobara().ParametriVeze(), QStringLiteral("Welmo POS"));
-        net::PostaviSlusanje(server,
-                             {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo});
+        net::PostaviSlusanje(
+            server, {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo, o.rokZahtjeva});
         const auto h = [this](const httplib::Request& req, httplib::Response& res) {
             ObradiZahtjev(req, res);
         };
@@ -250,10 +276,12 @@ struct Slusac {
         server.Delete(".*", ostale);
         server.Options(".*", ostale);
         const int trazeni = p.Port & 0xFFFF;
-        const std::string adresa = o.adresa.toStdString();
+        const std::string adresa =
+            (p.Adresa.trimmed().isEmpty() ? QStringLiteral("127.0.0.1") : p.Adresa.trimmed()).toStdString();
         errno = 0;
         port = trazeni == 0 ? server.bind_to_any_port(adresa)
                             : (server.bind_to_port(adresa, trazeni) ? trazeni : -1);
+        net::ProsiriRedPrihvata(server, port);
         if (port <= 0) {
             port = 0;
             throw std::runtime_error(errno == EADDRINUSE
@@ -304,6 +332,7 @@ TPOSHttpServer::TPOSHttpServer(std::function<void(fiskal::TPOSHttpServerParametr
         std::lock_guard l(stanje().m);
         stanje().poruka.clear();
         stanje().greske.clear();
+        stanje().prikazanoDo = 0;
     }
     isprazniPrirucne();
     std::lock_guard l(gSlusacMutex);
@@ -363,7 +392,17 @@ void ZapisiGreskuPOSHttpServera(const QString& prefiks, const QString& poruka) {
                          QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + "] " +
                          prefiks + poruka;
     std::lock_guard l(stanje().m);
-    stanje().greske += unos;
+    Stanje& s = stanje();
+    s.greske += unos;
+    if (s.greske.size() > kNajduziDnevnik) {
+        // The oldest entries go, whole.
+        qsizetype rez =
+            s.greske.indexOf(QStringLiteral("\r\n- [POS_HTTPServer "), s.greske.size() - kNajduziDnevnik);
+        if (rez < 0)
+            rez = s.greske.size() - unos.size();
+        s.greske.remove(0, rez);
+        s.prikazanoDo = qMax<qsizetype>(0, s.prikazanoDo - rez);
+    }
 }
 
 void UgasiPOSHttpServer() {
@@ -377,6 +416,7 @@ void UgasiPOSHttpServer() {
     std::lock_guard l(stanje().m);
     stanje().poruka.clear();
     stanje().greske.clear();
+    stanje().prikazanoDo = 0;
     stanje().blagajna = {};
 }
 

@@ -7,10 +7,13 @@
 //
 // One listener per program run, created at the first start and kept until the program ends.
 // Requests run on the listener's own threads, each with a database connection of the
-// server's pool (never the screen's). A device names its waiter in the header
-// "Authorization: Bearer <identifier>"; a request without a known active waiter gets status
-// 401 and nothing else, and an address that keeps failing is refused for a while. Bodies and
-// connections are bounded.
+// server's pool (never the screen's). A device proves itself with the secret the till issued
+// when it was paired ("Authorization: Bearer <secret>") and names the waiter signed in on it
+// ("X-Konobar: <identifier>"); a request of no active device of this till, or without a known
+// active waiter, gets status 401 and nothing else, and an address that keeps failing is
+// refused for a while. Only "/api/users" (the waiter's sign-in check) needs no waiter. The
+// listener binds to the address of the settings ([POSHttpServer] Adresa, the computer itself
+// unless another is named). Bodies and connections are bounded.
 
 #include "fiskal/TKWF.h"
 #include "pos/konobari/UslugeKonobara.h"
@@ -22,13 +25,13 @@ namespace pos::konobari {
 
 // Limits of the listener; the port comes from the settings.
 struct OpcijeKonobara {
-    QString adresa = QStringLiteral("0.0.0.0"); // the devices reach the till over the local network
-    int dretve = 16;                            // request threads
-    int najviseVeza = 48;                       // connections served or waiting; more get 503 at once
-    size_t najviseTijelo = 256 * 1024;          // bytes of a request body; more get 413
-    int rokCitanja = 5;                         // seconds a client may take to send its request
-    int rokMirovanja = 5;                       // seconds an idle kept connection stays open
-    int neuspjelihPrijava = 10;                 // failed identifications of an address within the window
+    int dretve = 16;                   // request threads
+    int najviseVeza = 48;              // connections served or waiting; more get 503 at once
+    size_t najviseTijelo = 256 * 1024; // bytes of a request body; more get 413
+    int rokCitanja = 5;                // seconds a client may take to send its request
+    int rokMirovanja = 5;              // seconds an idle kept connection stays open
+    int rokZahtjeva = 0; // seconds for the whole of a request however it trickles (0: the listener's rule)
+    int neuspjelihPrijava = 10; // failed identifications of an address within the window
     int prozorPrijavaSekundi = 300;
 };
 

@@ -3,6 +3,7 @@
 #include "pos/konobari/IzdavanjeKonobara.h"
 
 #include "funkcije/KodoviSlike.h"
+#include "funkcije/SqlPomocne.h"
 #include "net/WebRestRute.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -19,6 +20,7 @@ namespace {
 
 const char* const kGreskaRacuna = "Greška kod dobavljanja podataka za račun";
 const char* const kGreskaRacuna2 = "Greška kod dobavljanja računa";
+const char* const kRacunNijeBlagajne = "Račun nije račun ove POS blagajne.";
 
 // The back end's answer read back as a JSON object; anything else fails the request.
 Json odgovorBackenda(const QString& tekst) {
@@ -189,7 +191,19 @@ Json DohvatiSlip(ado::TADOConnection& veza, const QString& zaglavljeID) {
     return slip;
 }
 
-Json DohvatiRacune(ado::TADOConnection& veza, const QString& datum, const QString& poslovnaJedinicaID) {
+bool RacunBlagajne(ado::TADOConnection& veza, const TPodaciPOSBlagajne& blagajna,
+                   const QString& zaglavljeID) {
+    const QString k = funkcije::KljucLiteral(zaglavljeID);
+    if (k.isEmpty() || funkcije::KljucLiteral(blagajna.PosBlagajnaBlagajnaID).isEmpty())
+        return false;
+    return veza.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + k +
+                              " AND RadnaOrganizacijaID = " + KljucIliNull(blagajna.RadnaOrganizacijaID) +
+                              " AND PoslovnaJedinicaID = " + KljucIliNull(blagajna.PoslovnaJedinicaID) +
+                              " AND POSBlagajnaBlagajnaID = " + KljucIliNull(blagajna.PosBlagajnaBlagajnaID))
+               .toInt() == 1;
+}
+
+Json DohvatiRacune(ado::TADOConnection& veza, const QString& datum, const TPodaciPOSBlagajne& blagajna) {
     const QString dan = datum == QLatin1String("init") ? QStringLiteral("CAST(getdate() AS date)")
                                                        : "CAST(" + rtl::QuotedStr(datum) + " AS date)";
     return net::rest::RedoviKaoJson(
@@ -211,8 +225,11 @@ Json DohvatiRacune(ado::TADOConnection& veza, const QString& datum, const QStrin
         "s.RobaID"
         " LEFT JOIN POSBlagajnaZaglavljaPaymentPOS p ON p.POSBlagajnaZaglavljaID = z.ID"
         " WHERE z.PoslovnaJedinicaID = " +
-            KljucIliNull(poslovnaJedinicaID) + " AND z.FisJIR IS NOT NULL AND CAST(z.Datum AS date) = " +
-            dan + " ORDER BY z.FisDatumVrijemeIzdavanja");
+            KljucIliNull(blagajna.PoslovnaJedinicaID) +
+            " AND z.RadnaOrganizacijaID = " + KljucIliNull(blagajna.RadnaOrganizacijaID) +
+            " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(blagajna.PosBlagajnaBlagajnaID) +
+            " AND z.FisJIR IS NOT NULL AND CAST(z.Datum AS date) = " + dan +
+            " ORDER BY z.FisDatumVrijemeIzdavanja");
 }
 
 void DodajKarticnuTransakciju(ZahtjevKonobara& z, Json& odgovor) {
@@ -245,8 +262,12 @@ void IzdajRacun(ZahtjevKonobara& z, Json& odgovor) {
             return;
         }
     }
-    IshodRacunaKonobara ishod;
     ado::TADOConnection& veza = z.veza();
+    if (storno && !RacunBlagajne(veza, z.blagajna, TekstClana(t, "storni_id"))) {
+        odgovor["error"] = kRacunNijeBlagajne;
+        return;
+    }
+    IshodRacunaKonobara ishod;
     u.IzdajNaGlavnojDretvi([&](fiskal::TKWF* kwf) {
         ishod = storno ? StornirajRacunKonobara(veza, z.blagajna, TekstClana(t, "storni_id"),
                                                 TekstClana(t, "paymentpos_id"), kwf)
@@ -281,6 +302,10 @@ void IspisiRacun(ZahtjevKonobara& z, Json& odgovor) {
         return;
     }
     const QString id = TekstClana(t, "zaglavlje_id");
+    if (!RacunBlagajne(z.veza(), z.blagajna, id)) {
+        odgovor["error"] = kGreskaRacuna;
+        return;
+    }
     const Json d = DohvatiRacunZaIspis(z.veza(), id);
     for (auto& [k, v] : d.items())
         odgovor[k] = v;
@@ -295,11 +320,26 @@ void DodajRacune(ZahtjevKonobara& z, Json& odgovor) {
         odgovor["error"] = kGreskaRacuna2;
         return;
     }
-    odgovor["racuni"] = DohvatiRacune(z.veza(), TekstClana(t, "datum"), z.blagajna.PoslovnaJedinicaID);
+    odgovor["racuni"] = DohvatiRacune(z.veza(), TekstClana(t, "datum"), z.blagajna);
 }
 
 void DodajNapojnicu(ZahtjevKonobara& z, Json& odgovor) {
     const Json t = z.tijeloKaoObjekt();
+    if (!RacunBlagajne(z.veza(), z.blagajna, TekstClana(t, "zaglavlje_id"))) {
+        odgovor["error"] = kRacunNijeBlagajne;
+        return;
+    }
+    QString iznos = TekstClana(t, "amount").trimmed();
+    if (iznos.contains(QLatin1Char(','))) {
+        iznos.remove(QLatin1Char('.'));
+        iznos.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool broj = false;
+    const double napojnica = iznos.toDouble(&broj);
+    if (!broj || !(napojnica >= 0 && napojnica <= kNajvecaNapojnica)) {
+        odgovor["error"] = "Neispravan iznos nagrade.";
+        return;
+    }
     UslugeKonobara& u = uslugeKonobara();
     const std::function<void()> ukljuci = u.ZaustaviProvjeruNapojnica();
     bool ok = false;

@@ -16,9 +16,15 @@ namespace pos::konobari {
 Json DohvatiRacunZaIspis(ado::TADOConnection& veza, const QString& zaglavljeID);
 // The card-terminal rows of the receipt as the device's slip.
 Json DohvatiSlip(ado::TADOConnection& veza, const QString& zaglavljeID);
-// The fiscalized receipts of the unit on the day (a date text the database reads, or
-// "init" for today), once per item and card-terminal row; null when there are none.
-Json DohvatiRacune(ado::TADOConnection& veza, const QString& datum, const QString& poslovnaJedinicaID);
+// The fiscalized receipts of the till (its entity, unit and till) on the day (a date text the
+// database reads, or "init" for today), once per item and card-terminal row; null when there
+// are none.
+Json DohvatiRacune(ado::TADOConnection& veza, const QString& datum, const TPodaciPOSBlagajne& blagajna);
+// True when the receipt is one of the till's: its entity, business unit and till. A device
+// reads, tips and cancels only those.
+bool RacunBlagajne(ado::TADOConnection& veza, const TPodaciPOSBlagajne& blagajna, const QString& zaglavljeID);
+// The most a tip may be.
+inline constexpr double kNajvecaNapojnica = 10000;
 
 void DodajKarticnuTransakciju(ZahtjevKonobara& z, Json& odgovor); // "/api/sendpos_kartica"
 void ProvjeriZakljucak(ZahtjevKonobara& z, Json& odgovor);        // "/api/test_zak"

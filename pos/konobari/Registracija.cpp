@@ -47,8 +47,9 @@ ado::TADOConnection& connMain() {
 void RegistrirajPOSHttpServer() {
     UslugeKonobara& k = uslugeKonobara();
     k.ParametriVeze = [] { return connMain().Params(); };
+    // The box does not hold the device's request: it is shown while the answer goes out.
     k.PrikaziGresku = [](const QString& poruka) {
-        naGlavnojDretvi([poruka] { framework::ErrorBox(poruka); }, true);
+        naGlavnojDretvi([poruka] { framework::ErrorBox(poruka); }, false);
     };
     k.IspisiPrimljenuNarudzbu = [](int stol, const TPodaciPOSBlagajne& b,
                                    std::function<void(const QString&)> greska) {

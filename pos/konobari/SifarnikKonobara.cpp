@@ -60,7 +60,8 @@ const std::vector<ClanListe> kPoslovnaJedinica{{"id", "ID"},
                                                {"RO", "RONaziv"},
                                                {"RO1", "RONaziv1"}};
 const std::vector<ClanListe> kPrinteri{{"id", "ID"}, {"naziv", "Naziv"}};
-const std::vector<ClanListe> kIdentifikatori{{"naziv", "Naziv"}, {"identifikator", "Identifikator"}};
+// The waiters a device may offer for sign-in: names and marks, never their codes.
+const std::vector<ClanListe> kIdentifikatori{{"naziv", "Naziv"}, {"oznaka", "Oznaka"}};
 const std::vector<ClanListe> kKartice{{"id", "ID"}, {"kartica", "kartica"}, {"nije_aktivna", "nije_aktivna"}};
 
 std::string tekstStupca(const Json& red, const char* stupac) {
@@ -211,7 +212,8 @@ Json DohvatiSifarnik(ado::TADOConnection& veza, const QString& vrsta, const QStr
     else if (vrsta == QLatin1String("Printeri"))
         sql = "SELECT ID, ISNULL(Naziv, '') AS Naziv FROM POSPrinteri";
     else if (vrsta == QLatin1String("Identifikatori"))
-        sql = "SELECT Identifikator, Naziv FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0";
+        sql = "SELECT Oznaka, Naziv FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 AND "
+              "Identifikator IS NOT NULL AND OIB IS NOT NULL AND Oznaka IS NOT NULL ORDER BY Naziv";
     else if (vrsta == QLatin1String("Kartice"))
         sql = "SELECT ID AS id, Naziv AS kartica, CASE WHEN KarticaNijeAktivna = 1 THEN 'True' ELSE 'False' "
               "END AS nije_aktivna"
@@ -269,7 +271,7 @@ void DodajInitAll(ZahtjevKonobara& z, Json& odgovor) {
                v.ExecuteScalar("SELECT ISNULL(MAX(BrojRacuna7Pay), 0) FROM POSBlagajnaZaglavljaPaymentPOS")
                    .toString()
                    .toStdString()}}});
-    odgovor["racuni"] = DohvatiRacune(v, QStringLiteral("init"), z.blagajna.PoslovnaJedinicaID);
+    odgovor["racuni"] = DohvatiRacune(v, QStringLiteral("init"), z.blagajna);
 }
 
 } // namespace pos::konobari

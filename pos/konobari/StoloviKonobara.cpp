@@ -132,17 +132,20 @@ std::optional<QString> upisiLiniju(ado::TADOConnection& v, const ZahtjevKonobara
         g.IzlaznaCijenaCjenikSPDVom = g.IzlaznaOsnovnaCijena;
     }
     g.IzlaznaOsnovnaCijenaSPDVom = g.IzlaznaCijenaCjenikSPDVom;
+    // The price is the till's, as the catalogue gives it to the devices: the unit's price list
+    // with VAT, else the goods' euro price with VAT. What the device sends is not read.
+    const double cijena = cjenikSPDV.value_or(brojIliNista(q, "CijenaSPDVEuro").value_or(0));
     q.Close();
-    g.IzlaznaCijena = s.Cijena;
+    g.IzlaznaCijena = cijena;
     g.IzlaznaKolicina = s.Kolicina;
     g.Slijed = s.Slijed;
     g.kwOrderNarudzba = true;
-    const long double iznos = static_cast<long double>(s.Cijena) * s.Kolicina;
+    const long double iznos = static_cast<long double>(cijena) * s.Kolicina;
     if (racun) {
         g.IzlazniIznos = static_cast<double>(shell::ZaokruziNa(2, (100 - s.Popust) / 100.0L * iznos));
         g.Napomena = NapomenaPoruka(s.Poruke);
         g.IzlazniRabatPosto = s.Popust;
-        g.IzlazniRabatCijena = s.Popust / 100.0 * s.Cijena;
+        g.IzlazniRabatCijena = s.Popust / 100.0 * cijena;
         g.IzlazniRabatIznos = static_cast<double>(iznos * s.Popust / 100.0L);
         g.PopustPostoNaStavku = s.Popust;
     } else {
@@ -159,9 +162,13 @@ std::optional<QString> upisiLiniju(ado::TADOConnection& v, const ZahtjevKonobara
 void zaprimi(ZahtjevKonobara& z, bool racun) {
     if (z.tijelo.empty())
         return;
-    const TNarudzba n = ProcitajNarudzbu(z.tijeloKaoObjekt());
+    TNarudzba n = ProcitajNarudzbu(z.tijeloKaoObjekt());
     if (n.Stavke.isEmpty())
         return;
+    // The order is the signed-in waiter's; its lines are checked before any is written.
+    if (!z.konobar.isEmpty())
+        n.Operater = z.konobar;
+    ProvjeriStavkeNarudzbe(z.veza(), n);
     try {
         const NaziviTempTablica t =
             NaziviTempTablica::izZaglavlja(ProvjerenNazivTablice(z.blagajna.NazivTabliceZaglavlja));
@@ -202,6 +209,30 @@ void zaprimi(ZahtjevKonobara& z, bool racun) {
 }
 
 } // namespace
+
+void ProvjeriStavkeNarudzbe(ado::TADOConnection& veza, const TNarudzba& n) {
+    bool popust = false;
+    for (const TStavkaNarudzbe& s : n.Stavke) {
+        if (s.Status != QLatin1String("New") || s.ArtSifra.left(3) == QLatin1String("900"))
+            continue;
+        if (!(s.Kolicina > 0 && s.Kolicina <= kNajvecaKolicina))
+            throw ENeispravnoTijelo(QStringLiteral("Neispravna količina stavke %1: %2.")
+                                        .arg(s.ArtSifra)
+                                        .arg(s.Kolicina)
+                                        .toStdString());
+        if (!(s.Popust >= 0 && s.Popust <= 100))
+            throw ENeispravnoTijelo(QStringLiteral("Neispravan popust stavke %1: %2 %.")
+                                        .arg(s.ArtSifra)
+                                        .arg(s.Popust)
+                                        .toStdString());
+        popust = popust || s.Popust != 0;
+    }
+    // A discount as the till's own user may give one at the sale screen.
+    if (popust && veza.ExecuteScalar("SELECT COUNT(*) FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE "
+                                     "u.login = current_user AND ISNULL(p.POSNeDozvoliUnosPopusta, 0) = 1")
+                          .toInt() > 0)
+        throw ENeispravnoTijelo("Nemate pravo unosa popusta.");
+}
 
 void PokreniIspisNarudzbeThread(int stol, const TPodaciPOSBlagajne& blagajna) {
     uslugeKonobara().IspisiPrimljenuNarudzbu(stol, blagajna, [](const QString& poruka) {

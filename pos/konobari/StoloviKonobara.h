@@ -3,8 +3,10 @@
 // The tables (positions) of the till as the waiters' devices see them, and the orders they
 // send onto a table: the lines go into the till's temporary item table through the same
 // item writing as the sale screen's (UpisStavke), with the next line numbers of the table,
-// so the cashier's and the devices' lines make one sequence. Each line is written whole; a
-// failure stops the order there and is logged, the lines before it stay.
+// so the cashier's and the devices' lines make one sequence. The price of a line is the
+// till's (the price list the catalogue shows), never the device's; quantities and discounts
+// are checked before any line is written. Each line is written whole; a failure stops the
+// order there and is logged, the lines before it stay.
 
 #include "pos/konobari/ZahtjevKonobara.h"
 
@@ -30,6 +32,14 @@ struct TNarudzba {
 // The order record read from a body by member name: unknown members are ignored; a member
 // of the wrong kind (a text where a number belongs, ...) makes the body unreadable.
 TNarudzba ProcitajNarudzbu(const Json& tijelo);
+
+// The most of one article a line may order.
+inline constexpr double kNajvecaKolicina = 9999;
+// The new goods lines of an order as a device may send them: a quantity above 0 and at most
+// kNajvecaKolicina, a discount from 0 to 100 %, and a discount at all only when the till's user
+// may give one (the sale screen's right). A line that breaks them refuses the whole order
+// (ENeispravnoTijelo with the Croatian message).
+void ProvjeriStavkeNarudzbe(ado::TADOConnection& veza, const TNarudzba& n);
 Json NarudzbaKaoJson(const TNarudzba& n);
 
 // Fills the record of the table `stol`; failures leave what was filled.

@@ -4,6 +4,7 @@
 // body, the till data read at its start, the request's own database connection (taken from
 // the server's pool on first use) and the error log of the server.
 
+#include "pos/konobari/UredjajiKonobara.h"
 #include "pos/konobari/UslugeKonobara.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ struct ZahtjevKonobara {
     std::multimap<std::string, std::string> parametri;
     std::string tijelo;
     TPodaciPOSBlagajne blagajna;
+    UredjajKonobara uredjaj; // the paired device that sent it
+    QString konobar;         // the waiter signed in on it (his identifier; empty for "/api/users")
     std::function<ado::TADOConnection&()> veza;
     // Appends an entry to the server's error log: prefix + message.
     std::function<void(const QString& prefiks, const QString& poruka)> zapisiGresku;

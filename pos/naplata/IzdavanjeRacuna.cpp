@@ -7,10 +7,12 @@
 #include "funkcije/Numeracija.h"
 #include "funkcije/PlatniTerminal.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/naplata/KnjizenjeRacuna.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "shell/CommonSql.h"
 
 #include <QUuid>
 #include <stdexcept>
@@ -187,6 +189,10 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
         const QString idL = KljucLiteral(id);
         conn_.BeginTrans();
         try {
+            // The day must be open, under the lock its closing takes: a closing that runs now
+            // either ends before this check or waits for this receipt.
+            if (funkcije::ZakljucajDanPOSBlagajne(conn_, h.pj, h.blagajna, h.datum.date(), false))
+                throw GreskaIzdavanjaRacuna(QString::fromUtf8(kDanBlagajneZakljucen));
             // Numbers under their counters' locks, held to the end of this transaction.
             ishod.Broj =
                 funkcije::BrojIzdanogRacunaBlagajne(conn_, h.ro, ishod.DokumentID, h.pj, h.blagajna, h.datum);
@@ -267,10 +273,17 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
             ishod.FakturiranjeZaglavljeID = knjizenje.KnjiziZaglavlje(r);
             conn_.Execute("UPDATE POSBlagajnaZaglavlja SET GeneriranFakturiranjeZaglavljaID = " +
                           KljucLiteral(ishod.FakturiranjeZaglavljeID) + " WHERE ID = " + idL);
-            if (!KljucLiteral(z.PaymentPosID).isEmpty() && z.epayPosTerminal && h.kartice != 0)
+            // The card transaction pays this receipt only when it was approved for the receipt's
+            // card amount and pays no other receipt yet; else nothing is written.
+            if (!KljucLiteral(z.PaymentPosID).isEmpty() && z.epayPosTerminal && h.kartice != 0 &&
                 conn_.Execute("UPDATE POSBlagajnaZaglavljaPaymentPOS SET POSBlagajnaZaglavljaID = " + idL +
                               " WHERE ID = " + KljucLiteral(z.PaymentPosID) +
-                              " AND POSBlagajnaZaglavljaID = '00000000-0000-0000-0000-000000000000'");
+                              " AND POSBlagajnaZaglavljaID = '00000000-0000-0000-0000-000000000000'"
+                              " AND StatusTransakcije = 1 AND coalesce(Status, '') NOT IN ('REVERSED', "
+                              "'REVERSAL', 'NEISPRAVAN ODGOVOR') AND abs(abs(IznosTransakcije) - abs(" +
+                              shell::BrojZaSQL(QString::number(h.kartice, 'f', 4).replace('.', ',')) +
+                              ")) < 0.005") != 1)
+                throw GreskaIzdavanjaRacuna(QString::fromUtf8(kKarticnaTransakcijaNeOdgovara));
 
             // The items in line order with their serial numbers and attributes, in one statement.
             QString upit =

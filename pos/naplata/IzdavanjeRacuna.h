@@ -97,6 +97,11 @@ inline constexpr char kNemaBrojaRacuna[] =
 inline constexpr char kNemaBrojaPratecegDokumenta[] =
     "Račun nije obrađen jer nije uspio dohvat broja pratećeg "
     "dokumenta!\r\nProbajte ponoviti izdavanje računa.\r\n\r\n";
+inline constexpr char kDanBlagajneZakljucen[] =
+    "Račun nije izdan: blagajna je za taj datum zaključena.\r\n\r\n";
+inline constexpr char kKarticnaTransakcijaNeOdgovara[] =
+    "Račun nije izdan: kartična transakcija nije odobrena za kartični iznos ovog računa ili je "
+    "već iskorištena.\r\n\r\n";
 inline constexpr char kRacunNijeKorektan[] =
     "Račun nije korektan!.\r\n(Neuspjelo ažuriranje stavki računa).\r\n\r\n"
     "Odustanite od zaključivanja i ponovite izdavanje računa.\r\n\r\n";

@@ -2,6 +2,7 @@
 
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/konobari/StranicaUredjajaKonobara.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
@@ -35,6 +36,8 @@ TfrmPOSBlagajne::TfrmPOSBlagajne(QWidget* owner, const QString& modul, const Reg
         });
     }
     Row(Stranica(QStringLiteral("Općenito")), grupa);
+    UredjajiKonobara =
+        Row(Stranica(QStringLiteral("Uređaji konobara")), new konobari::TStranicaUredjajaKonobara);
 }
 
 void TfrmPOSBlagajne::FormShow() {
@@ -53,6 +56,7 @@ void TfrmPOSBlagajne::FormShow() {
 void TfrmPOSBlagajne::qMainAfterScroll(ado::TDataSet& d) {
     TfrmRegistarPOS::qMainAfterScroll(d);
     prikaziNacinPlacanja(d);
+    prikaziUredjaje(d);
 }
 
 void TfrmPOSBlagajne::qMainAfterCancel(ado::TDataSet& d) {
@@ -79,6 +83,18 @@ void TfrmPOSBlagajne::qMainAfterPost(ado::TDataSet& d) {
     if (glavni->actTouchScreen)
         glavni->actTouchScreen->setChecked(glavni->DefaultPOSBlagajna_UkljuciTouchScreen);
     glavni->PodesiTouchScreen();
+}
+
+void TfrmPOSBlagajne::prikaziUredjaje(ado::TDataSet& d) {
+    const auto tekst = [&d](const char* polje) {
+        ado::TField* f = d.FindField(QString::fromLatin1(polje));
+        return f && !f->IsNull() ? f->AsString() : QString();
+    };
+    // A row not yet saved has no devices.
+    const bool spremljen = d.Active() && !ado::InEditModes(d.State()) && !d.IsEmpty();
+    UredjajiKonobara->Prikazi(qMain->Connection(), RadnaOrganizacijaID,
+                              spremljen ? tekst("PoslovnaJedinicaID") : QString(),
+                              spremljen ? tekst("ID") : QString());
 }
 
 void TfrmPOSBlagajne::prikaziNacinPlacanja(ado::TDataSet& d) {

@@ -1,13 +1,18 @@
 #pragma once
 
 // The till register: the common setup window with the seven preset payment methods as
-// radio buttons and the fiscal page only for users with the right to fiscal data.
+// radio buttons, the fiscal page only for users with the right to fiscal data, and the page of
+// the waiters' devices paired with the till.
 
 #include "pos/postavke/RegistarPOS.h"
 
 #include <vector>
 
 class QRadioButton;
+
+namespace pos::konobari {
+class TStranicaUredjajaKonobara;
+}
 
 namespace shell {
 class TfrmMain;
@@ -25,6 +30,8 @@ public:
     std::vector<QRadioButton*> rbNaciniPlacanja;
     // The main window whose session till a save refreshes (the running one unless set).
     shell::TfrmMain* GlavniProzor = nullptr;
+    // The page of the waiters' devices paired with the till in view.
+    konobari::TStranicaUredjajaKonobara* UredjajiKonobara = nullptr;
 
     void FormShow() override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
@@ -36,6 +43,7 @@ protected:
 
 private:
     void prikaziNacinPlacanja(ado::TDataSet& d);
+    void prikaziUredjaje(ado::TDataSet& d);
 };
 
 } // namespace pos

@@ -11,6 +11,8 @@
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
+#include "pos/zakljucak/SaldoBlagajne.h"
+#include "pos/zakljucak/ZakljucakBlagajne.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "fiskal/TKWF.h"
@@ -316,6 +318,73 @@ TEST_F(IzdavanjeRacuna, AnIssueStoppedAtAnyStepLeavesTheTemporaryReceiptOrOneRec
     // Receipts 1, 2, 3 of the three that were committed, each once.
     EXPECT_EQ(jedna("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja").toString(),
               "1,2,3");
+}
+
+TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
+    // The cashier is a program user; the day's closing runs on another workstation.
+    const QString ime = "kasa_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-73");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-73";
+    ado::TADOConnection kasa;
+    kasa.Open(p);
+    auto zakljucak = testsupport::newConnection();
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
+              "VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
+    pos::UvjetiSalda u;
+    u.RadnaOrganizacijaID = b.ro;
+    u.PoslovnaJedinicaID = b.pj;
+    u.BlagajnaID = b.blagajna;
+    u.Datum = b.datum;
+    racun(kasa, 1, {5.70, 0, 5.70});
+
+    // The closing has marked the day and not yet committed: the issue waits for it and then
+    // finds the day closed.
+    zakljucak->BeginTrans();
+    ASSERT_EQ(pos::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+    std::atomic<bool> gotovo{false};
+    pos::IshodIzdavanja ishod;
+    std::thread izdavanje([&] {
+        ishod = pos::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1));
+        gotovo = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(gotovo) << "the issue did not wait for the closing";
+    zakljucak->CommitTrans();
+    izdavanje.join();
+    EXPECT_FALSE(ishod.upisan);
+    EXPECT_EQ(ishod.greske, QString::fromUtf8(pos::kDanBlagajneZakljucen));
+    // A closed day refuses the issue at once; nothing is written and the receipt stays.
+    EXPECT_EQ(pos::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1)).greske,
+              QString::fromUtf8(pos::kDanBlagajneZakljucen));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 0);
+    EXPECT_EQ(tempStavki(1), 2);
+
+    // Reopened, the day takes the receipt; a closing started while it is being issued waits
+    // for it and closes the day with it.
+    c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
+    pos::IzdavanjeRacuna izdaj(kasa);
+    std::thread zatvaranje;
+    std::atomic<bool> zatvoreno{false};
+    izdaj.promatrac = [&](const QString& korak, const QString&) {
+        if (korak != QStringLiteral("upisan"))
+            return;
+        zatvaranje = std::thread([&] {
+            pos::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false);
+            zatvoreno = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_FALSE(zatvoreno) << "the closing did not wait for the receipt";
+    };
+    const pos::IshodIzdavanja drugi = izdaj.UpisiZaglavljaStavke(zahtjev(1));
+    zatvaranje.join();
+    EXPECT_TRUE(drugi.upisan) << drugi.greske.toStdString();
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 1);
+    EXPECT_EQ(broj("SELECT Zakljucena FROM POSBlagajnaStatusiBlagajne"), 1);
 }
 
 TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTwentyWithoutGap) {

@@ -9,6 +9,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/Modul.h"
+#include "pos/konobari/StranicaUredjajaKonobara.h"
+#include "pos/konobari/UredjajiKonobara.h"
 #include "pos/postavke/POSPrinteri.h"
 #include "pos/postavke/PravilaBlagajne.h"
 #include "pos/postavke/RegistarPOS.h"
@@ -17,11 +19,14 @@
 #include "shell/frmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -256,6 +261,44 @@ TEST(POSPrinteri, RedirectedNamesLoseTheirSuffix) {
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(NazivPrinteraBezPreusmjeravanja(s.naziv), s.ocekivano) << s.naziv;
+}
+
+TEST_F(PostavkeForme, TheTillWindowPairsAWaitersDeviceAndRevokesIt) {
+    Postava p;
+    p.c.Execute("DELETE FROM POSUredjajiKonobara");
+    TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    konobari::TStranicaUredjajaKonobara& s = *f.UredjajiKonobara;
+    ASSERT_TRUE(s.isEnabled());
+    // A device without a name is refused and nothing is written.
+    seam.answer(QMessageBox::Ok, "Upišite naziv uređaja.");
+    s.btnUpariUredjaj->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(p.c.ExecuteScalar("SELECT count(*) FROM POSUredjajiKonobara").toInt(), 0);
+
+    s.edNazivUredjaja->setText("Mobitel Ana");
+    seam.answer(QMessageBox::Ok, "Uređaj je uparen.");
+    s.btnUpariUredjaj->click();
+    const QString tajna = s.edTajnaUredjaja->text();
+    EXPECT_EQ(tajna.size(), 43);
+    EXPECT_TRUE(seam.lastText().contains(tajna));
+    ASSERT_EQ(s.lbUredjaji->count(), 1);
+    EXPECT_EQ(s.lbUredjaji->item(0)->text(), "Mobitel Ana");
+    f.pcUnos->setCurrentIndex(f.pcUnos->indexOf(f.Stranica("Uređaji konobara")));
+    testsupport::SlikaProzora(f, "pos-uredjaji-konobara-uparen.png");
+    // The secret names the device of this till, its unit and entity.
+    const auto u = konobari::UredjajPoTajni(p.c, tajna);
+    ASSERT_TRUE(u.has_value());
+    EXPECT_TRUE(konobari::UredjajBlagajne(*u, p.ro, p.pjA, p.blagajna1));
+    EXPECT_FALSE(konobari::UredjajBlagajne(*u, p.ro, p.pjB, p.blagajna1));
+
+    s.lbUredjaji->setCurrentRow(0);
+    s.btnOpozoviUredjaj->click();
+    EXPECT_FALSE(konobari::UredjajPoTajni(p.c, tajna).has_value());
+    EXPECT_EQ(s.lbUredjaji->item(0)->text(), "Mobitel Ana (opozvan)");
+    EXPECT_TRUE(s.edTajnaUredjaja->text().isEmpty());
 }
 
 TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp) {

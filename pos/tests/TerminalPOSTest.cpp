@@ -82,8 +82,13 @@ private:
                 }
                 std::string odgovor = "\x06";
                 if (n < skripte_.size())
-                    for (const std::string& okvir : skripte_[n])
-                        odgovor += "\x02" + okvir + "\x03" + "\x7f";
+                    for (const std::string& okvir : skripte_[n]) {
+                        // The check byte: XOR of the message and ETX, as a terminal sends it.
+                        char lrc = '\x03';
+                        for (const char c : okvir)
+                            lrc = static_cast<char>(lrc ^ c);
+                        odgovor += "\x02" + okvir + "\x03" + lrc;
+                    }
                 [[maybe_unused]] const ssize_t w = write(c, odgovor.data(), odgovor.size());
             }
             close(c);

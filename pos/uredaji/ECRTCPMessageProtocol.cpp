@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTcpSocket>
@@ -26,6 +27,11 @@ namespace {
 constexpr char STX = 0x02;
 constexpr char ETX = 0x03;
 constexpr char LF = 0x0A;
+constexpr char ACK = 0x06;
+constexpr char NAK = 0x15;
+// The longest terminal frame the till reads: a transaction response of 81 fields is well under
+// it; anything longer is no terminal's.
+constexpr int kNajduziOkvir = 16 * 1024;
 
 int broj(const QStringList& polja, int i) {
     return i < polja.size() ? polja[i].trimmed().toInt() : 0;
@@ -330,37 +336,54 @@ public:
         return false;
     }
 
-    char citajBajt(bool usredOkvira) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(vrijeme_)) {
-            if (socket.error() == QAbstractSocket::RemoteHostClosedError ||
-                socket.state() == QAbstractSocket::UnconnectedState) {
-                if (usredOkvira)
-                    throw std::runtime_error("Veza je prekinuta usred poruke terminala.");
-                throw ZatvorenaVeza();
+    // One byte, waiting at most until the deadline of the step it belongs to.
+    char citajBajt(bool usredOkvira, const QDeadlineTimer& rok) {
+        if (socket.bytesAvailable() == 0) {
+            const int preostalo = static_cast<int>(qMax<qint64>(0, rok.remainingTime()));
+            if (preostalo == 0 || !socket.waitForReadyRead(preostalo)) {
+                if (socket.error() == QAbstractSocket::RemoteHostClosedError ||
+                    socket.state() == QAbstractSocket::UnconnectedState) {
+                    if (usredOkvira)
+                        throw std::runtime_error("Veza je prekinuta usred poruke terminala.");
+                    throw ZatvorenaVeza();
+                }
+                if (preostalo == 0 || socket.error() == QAbstractSocket::SocketTimeoutError)
+                    throw std::runtime_error("Terminal nije odgovorio na vrijeme.");
+                throw std::runtime_error(socket.errorString().toStdString());
             }
-            throw std::runtime_error(socket.errorString().toStdString());
         }
         char c = 0;
         socket.getChar(&c);
         return c;
     }
 
-    // Up to and including ETX, then the check byte.
+    // Up to and including ETX, then the check byte: the whole frame within one read time-out
+    // and within the longest frame; a check byte that does not match refuses the frame.
     QByteArray citajOkvir(quint8& provjera) {
+        const QDeadlineTimer rok(vrijeme_);
         QByteArray okvir;
         for (;;) {
-            const char b = citajBajt(!okvir.isEmpty());
+            const char b = citajBajt(!okvir.isEmpty(), rok);
             okvir += b;
             if (b == ETX)
                 break;
+            if (okvir.size() > kNajduziOkvir)
+                throw std::runtime_error("Poruka terminala je preduga.");
         }
-        provjera = static_cast<quint8>(citajBajt(true));
+        provjera = static_cast<quint8>(citajBajt(true, rok));
+        const qsizetype pocetak = okvir.indexOf(STX);
+        if (pocetak < 0 || LRC(okvir.mid(pocetak + 1)) != provjera)
+            throw std::runtime_error("Neispravan kontrolni znak (LRC) poruke terminala.");
         return okvir;
     }
 
     void ClientSocketConnection(const QString& akcija, const QString& poruka, DnevnikTerminala* dnevnik) {
         o_.lIdentifier = QStringLiteral("000");
         o_.lMessage.clear();
+        zahtjev_ = poruka.split(QLatin1Char('|'));
+        // A card transaction is paid only by an approval of what it asked; the settings page's
+        // raw messages pay nothing and are shown as the terminal answers them.
+        provjeriOdobrenje_ = akcija == QLatin1String("Transaction");
         try {
             if (akcija == QLatin1String("Transaction") && dnevnik)
                 dnevnik->Zapocni();
@@ -370,8 +393,12 @@ public:
                 throw std::runtime_error(socket.errorString().toStdString());
             tragDodaj(QStringLiteral("Send> ") + poruka);
             s_ = TState::stWaitingForAck;
-            tragDodaj(QStringLiteral("([ACK] Recive)< ") +
-                      QString::number(static_cast<uchar>(citajBajt(false))));
+            const char potvrda = citajBajt(false, QDeadlineTimer(vrijeme_));
+            tragDodaj(QStringLiteral("([ACK] Recive)< ") + QString::number(static_cast<uchar>(potvrda)));
+            if (potvrda == NAK)
+                throw std::runtime_error("Terminal nije prihvatio poruku (NAK).");
+            if (potvrda != ACK)
+                throw std::runtime_error("Terminal nije potvrdio primitak poruke (ACK).");
             s_ = TState::stWaitingForMsg;
             for (;;) {
                 quint8 provjera = 0;
@@ -389,6 +416,31 @@ public:
     }
 
 private:
+    // What in an approval differs from the request sent (empty when nothing): the terminal, the
+    // amount in hundredths, the invoice number (a void's must be the one voided, a sale's a
+    // number the terminal gave) and the kind (a sale and a void of one are sales).
+    QString neslaganje(const eTransactionResponse& r) const {
+        QStringList razlike;
+        const QString terminal = zahtjev_.value(0).trimmed();
+        if (!terminal.isEmpty() && r["TerminalName"].trimmed() != terminal)
+            razlike << QStringLiteral("terminal %1").arg(r["TerminalName"].trimmed());
+        bool okZ = false, okO = false;
+        const qint64 trazeno = zahtjev_.value(3).trimmed().toLongLong(&okZ);
+        const qint64 odobreno = r["TransactionAmount1"].trimmed().toLongLong(&okO);
+        if (!okZ || !okO || trazeno != odobreno)
+            razlike << QStringLiteral("iznos %1").arg(r["TransactionAmount1"].trimmed());
+        const QString broj = zahtjev_.value(2).trimmed();
+        bool okB = false;
+        const qint64 odobrenBroj = r["InvoiceNumber"].trimmed().toLongLong(&okB);
+        if (!okB || odobrenBroj <= 0 || (!broj.isEmpty() && broj.toLongLong() != odobrenBroj))
+            razlike << QStringLiteral("broj transakcije %1").arg(r["InvoiceNumber"].trimmed());
+        const QString vrsta = zahtjev_.value(1).trimmed();
+        if ((vrsta == QLatin1String("010") || vrsta == QLatin1String("014")) &&
+            r["TransactionType"].trimmed() != QLatin1String("1"))
+            razlike << QStringLiteral("vrsta transakcije %1").arg(r["TransactionType"].trimmed());
+        return razlike.join(QStringLiteral(", "));
+    }
+
     // One terminal message; true when it ends the exchange.
     bool obradi(const QString& t, DnevnikTerminala* dnevnik) {
         const QString vrsta = t.left(3);
@@ -407,7 +459,19 @@ private:
             o_.InvoiceNumber = r.broj("InvoiceNumber");
             o_.TransactionStatus = r.broj("TransactionStatus");
             o_.lIdentifier = vrsta;
-            if (o_.TransactionStatus == 1) {
+            const QString razlika =
+                provjeriOdobrenje_ && o_.TransactionStatus == 1 ? neslaganje(r) : QString();
+            if (!razlika.isEmpty()) {
+                // An approval of something else than was asked pays nothing; the terminal is
+                // told to reject it.
+                if (dnevnik && !dnevnik->ID().isEmpty())
+                    dnevnik->PostaviStatus(QStringLiteral("NEISPRAVAN ODGOVOR"));
+                o_.action = QStringLiteral("3[Neodgovarajuci]");
+                o_.lMessage += funkcije::kCRLF +
+                               QStringLiteral("Odobrenje terminala ne odgovara zahtjevu (%1); plaćanje nije "
+                                              "prihvaćeno.")
+                                   .arg(razlika);
+            } else if (o_.TransactionStatus == 1) {
                 // Only a transaction that began its row is journaled (the settings page's raw
                 // messages are not).
                 const bool journal = dnevnik && !dnevnik->ID().isEmpty();
@@ -445,6 +509,8 @@ private:
     TState& s_;
     bool trag_;
     int vrijeme_;
+    QStringList zahtjev_; // the fields of the request sent
+    bool provjeriOdobrenje_ = false;
 };
 
 } // namespace
@@ -651,6 +717,9 @@ void CRTTCP::CRTCPClientControl(const QString& akcija, bool& Ok, TOdgovor& Odgov
             Ok = AutoConfirmTransaction(paymentPosID, Odgovor.InvoiceNumber);
             if (a == QLatin1String("2[AutoComplete]"))
                 Ok = false;
+        } else if (a == QLatin1String("3[Neodgovarajuci]")) {
+            posaljiPotvrdu(paymentPosID, Odgovor.InvoiceNumber, false);
+            Ok = false;
         } else if (a == QLatin1String("2003")) {
             Odgovor.lMessage += funkcije::kCRLF + QStringLiteral("Korisnik je prekinuo operaciju.");
             Ok = false;

@@ -140,8 +140,10 @@ private:
 // One TCP connection to the terminal: the constructor runs the whole exchange of the action
 // ("Connect", "Disconnect", "Transaction", "SendRaw", "CustomScreen", "TerminalState[Yomani]").
 // A blank address or port is "localhost" or "6666". With `trag` the trace lines go into the
-// answer's message. A "Transaction" journals into `dnevnik` when there is one. Every read
-// waits at most `vrijemeCitanjaMs`.
+// answer's message. A "Transaction" journals into `dnevnik` when there is one. The terminal's
+// ACK and each whole frame of its (at most 16 KB, its LRC checked) arrive within
+// `vrijemeCitanjaMs`. An approval counts only when its terminal, amount, invoice number and
+// kind are those of the request; another is rejected to the terminal and pays nothing.
 class TECR_TCPClient {
 public:
     TECR_TCPClient(const QString& akcija, TOdgovor& odgovor, TState& stanje, bool trag, const QString& upit,

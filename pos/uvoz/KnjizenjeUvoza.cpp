@@ -34,9 +34,13 @@ int PosaljiUKnjizenje(const QString& klasa, const QString& dokumentID, const QDa
     if (klasa == QStringLiteral("Gotovinski računi") && u.KnjiziGotovinskeRacune.isSet())
         return u.KnjiziGotovinskeRacune({}, dokumentID, false, od, do_);
     const auto& r = funkcije::RutineKnjizenja::instance();
-    const QString izdatnice = QString::fromLatin1(funkcije::kKnjiziIzdatnice);
-    if (klasa == QLatin1String("Izdatnice") && r.Postoji(izdatnice))
-        return r.Pokreni(izdatnice, {{}, dokumentID, false, od, do_});
+    // The stock classes' runs, by name; the import shows none of their messages.
+    const std::pair<const char*, const char*> rutine[] = {{"Izdatnice", funkcije::kKnjiziIzdatnice},
+                                                          {"Prijemni list", funkcije::kKnjiziPrijemneListove},
+                                                          {"Primke", funkcije::kKnjiziPrimkeUFinancijsko}};
+    for (const auto& [k, rutina] : rutine)
+        if (klasa == QLatin1String(k) && r.Postoji(QString::fromLatin1(rutina)))
+            return r.Pokreni(QString::fromLatin1(rutina), {{}, dokumentID, false, od, do_, false});
     return -1;
 }
 

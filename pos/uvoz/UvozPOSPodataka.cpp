@@ -1184,9 +1184,19 @@ QString NazivPaketa(VrstaUvoza vrsta, const QString& oznakaDatotekeIzvoza, const
 bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString& mapa,
                 const QString& datoteka, const QString& trenutniROID) {
     const QString ime = QFileInfo(datoteka).fileName();
+    // An imported package goes; a refused one is kept beside, renamed, for whoever looks into
+    // it, and is not offered again.
     struct Brisanje {
         QString put;
-        ~Brisanje() { QFile::remove(put); }
+        bool uvezen = false;
+        ~Brisanje() {
+            if (uvezen) {
+                QFile::remove(put);
+                return;
+            }
+            QFile::remove(put + QStringLiteral(".odbijen"));
+            QFile::rename(put, put + QStringLiteral(".odbijen"));
+        }
     } brisanje{datoteka};
     const auto odbij = [](const QString& tekst) {
         framework::ShowMessage(tekst);
@@ -1232,7 +1242,7 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
     }
     if (!shell::RaspakirajZip(datoteka, mapa, QStringLiteral("*.*"), false))
         return odbij(QStringLiteral("Paket ") + ime +
-                     QStringLiteral(" nije moguće raspakirati (oštećen ili nepotpun)."));
+                     QStringLiteral(" nije moguće raspakirati (oštećen, nepotpun ili prevelik)."));
     bool ok = false;
     try {
         conn.BeginTrans();
@@ -1269,6 +1279,7 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
     }
     funkcije::ObrisiDatoteke(QDir(mapa).absolutePath() + '/',
                              QStringLiteral("*.") + uvoz.opcije().formatDatoteke);
+    brisanje.uvezen = ok;
     return ok;
 }
 

@@ -140,7 +140,8 @@ QString NazivPaketa(VrstaUvoza vrsta, const QString& oznakaDatotekeIzvoza, const
 // One package file: checked (a readable archive of plain file names, not imported before,
 // of the expected entity), unpacked into the working folder and imported in one transaction
 // that also records the package. On any refusal or failure the database is as before and the
-// reason has been shown. Deletes the package file afterwards, as the unpacking always did.
+// reason has been shown. Deletes the package file after its import; a refused or failed one is
+// kept as "<name>.odbijen".
 // trenutniROID is the entity the program works in (empty in the first load of an empty
 // database).
 bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString& mapa,

@@ -51,6 +51,8 @@ IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljuc
                         " AND Datum >= " + shell::SQLDatum(u.Datum, true) + " AND Datum < " +
                         shell::SQLDatum(u.Datum.addDays(1), true);
     return UTransakciji(conn_, [&] {
+        // Receipts being issued into the day end first; later ones find it closed.
+        funkcije::ZakljucajDanPOSBlagajne(conn_, u.PoslovnaJedinicaID, u.BlagajnaID, u.Datum, true);
         if (!bioZakljucen) {
             // Only the workstation that still finds the day open marks it: a second one waits for
             // the first's row lock and then finds nothing left to mark.

@@ -92,6 +92,9 @@ int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k, bool poDatumu) co
     // written negated first (below the numbers the unique index watches), then turned.
     int promijenjeno = 0;
     framework::UTransakciji(conn_, [&] {
+        // Renumbering is a path of its own: closed and posted documents of the year take their
+        // new numbers as well.
+        izvrsi(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
         promijenjeno = izvrsi(
             QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -n.RedniBroj FROM (SELECT "
                            "ID, row_number() OVER (ORDER BY %1Broj, ID) AS RedniBroj")

@@ -116,6 +116,17 @@ TEST(CommonFiles, PacksAndUnpacksArchives) {
     EXPECT_EQ(readFile(dir.filePath("izlaz/opis.txt")), "novi opis");
     EXPECT_FALSE(QFile::exists(zip));
     EXPECT_FALSE(RaspakirajZip(zip, dir.filePath("izlaz"), "*.*", false));
+    // an entry that grows far above its packed size, or past the limit in all, is refused and
+    // its file removed
+    writeFile(dir.filePath("ulaz/prazno.txt"), QByteArray(8 << 20, ' '));
+    const QString bomba = dir.filePath("bomba.zip");
+    ASSERT_TRUE(KomprimirajDatoteke(dir.filePath("ulaz/prazno.txt"), bomba, false));
+    EXPECT_FALSE(RaspakirajZip(bomba, dir.filePath("izlaz"), "*.*", false));
+    EXPECT_FALSE(QFile::exists(dir.filePath("izlaz/prazno.txt")));
+    EXPECT_TRUE(RaspakirajZip(bomba, dir.filePath("izlaz"), "*.*", false, kNajviseRaspakiranih, 100000));
+    EXPECT_EQ(QFileInfo(dir.filePath("izlaz/prazno.txt")).size(), 8 << 20);
+    EXPECT_FALSE(RaspakirajZip(bomba, dir.filePath("izlaz"), "*.*", false, 4 << 20, 100000));
+    EXPECT_FALSE(QFile::exists(dir.filePath("izlaz/prazno.txt")));
     // a failure still deletes the archive when asked
     writeFile(zip, "not a zip");
     EXPECT_FALSE(RaspakirajZip(zip, dir.filePath("izlaz"), "*.*", true));

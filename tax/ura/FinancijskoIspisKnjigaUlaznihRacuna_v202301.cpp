@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +39,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace tax::ura {
 
@@ -47,6 +50,7 @@ QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlDatoteka;
 RacuniXml TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlRacuni;
 ZaglavljeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlZaglavlje;
 XmlRedovi TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlLinije;
+bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::ispisUTijeku_ = false;
 
 namespace {
 
@@ -93,6 +97,29 @@ void ponisti(QRadioButton* r) {
     g->setExclusive(false);
     r->setChecked(false);
     g->setExclusive(true);
+}
+
+// A mouse event of one kind on one widget runs the action (the form's own filter sees the
+// whole application's events, so the widget gets a filter of its own).
+class FilterDogadaja : public QObject {
+public:
+    FilterDogadaja(QWidget* w, QEvent::Type vrsta, std::function<void(QMouseEvent*)> akcija)
+        : QObject(w), vrsta_(vrsta), akcija_(std::move(akcija)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == vrsta_)
+            framework::Guard([this, e] { akcija_(static_cast<QMouseEvent*>(e)); });
+        return false;
+    }
+
+private:
+    QEvent::Type vrsta_;
+    std::function<void(QMouseEvent*)> akcija_;
+};
+
+void naDogadaj(QWidget* w, QEvent::Type vrsta, std::function<void(QMouseEvent*)> akcija) {
+    new FilterDogadaja(w, vrsta, std::move(akcija));
 }
 
 // The report writer as the book's output.
@@ -421,7 +448,14 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     labNazivKnjigovodstvenogServisa->setStyleSheet(
         QStringLiteral("color: maroon; text-decoration: underline"));
     labNazivKnjigovodstvenogServisa->setCursor(Qt::PointingHandCursor);
-    labNazivKnjigovodstvenogServisa->installEventFilter(this);
+    naDogadaj(labNazivKnjigovodstvenogServisa, QEvent::MouseButtonRelease, [](QMouseEvent*) {
+        framework::ShowMessage(
+            QStringLiteral("Naziv knjigovodstvenog "
+                           "servisa\r\n---------------------------------------------------------\r\nAko "
+                           "je servis pravna osoba, upisuje se Naziv servisa.\r\nAko servis vodi fizička "
+                           "osoba upisuje se Ime i "
+                           "Prezime fizičke osobe."));
+    });
     edtIzvjesceSastavioServis_Naziv = polje("edtIzvjesceSastavioServis_Naziv");
     edtIzvjesceSastavioServis_Ime = polje("edtIzvjesceSastavioServis_Ime");
     edtIzvjesceSastavioServis_Prezime = polje("edtIzvjesceSastavioServis_Prezime");
@@ -434,9 +468,9 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
 
     pnlBottom = new QWidget;
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
-    pnlBottom->installEventFilter(this);
     auto* dolje = new QHBoxLayout(pnlBottom);
     auto* desno = new QWidget;
+    desno->setObjectName(QStringLiteral("pnlGumbi"));
     auto* dl = new QHBoxLayout(desno);
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"));
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
@@ -448,6 +482,11 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     dolje->addStretch();
     dolje->addWidget(desno);
     v->addWidget(pnlBottom);
+    // Only the panel's free area: a double click on the buttons' panel reaches it too.
+    naDogadaj(pnlBottom, QEvent::MouseButtonDblClick, [this](QMouseEvent* e) {
+        if (!pnlBottom->childAt(e->position().toPoint()))
+            sqlTextPrikazi = !sqlTextPrikazi;
+    });
 
     const auto na = [this](QAbstractButton* b, auto&& f) {
         connect(b, &QAbstractButton::clicked, this, [f] { framework::Guard(f); });
@@ -569,19 +608,6 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::postaviPeriod(const QDate&
     dtpDoDatuma->SetDate(do_);
 }
 
-bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::eventFilter(QObject* o, QEvent* e) {
-    if (o == pnlBottom && e->type() == QEvent::MouseButtonDblClick)
-        sqlTextPrikazi = !sqlTextPrikazi;
-    if (o == labNazivKnjigovodstvenogServisa && e->type() == QEvent::MouseButtonRelease)
-        framework::ShowMessage(
-            QStringLiteral("Naziv knjigovodstvenog "
-                           "servisa\r\n---------------------------------------------------------\r\nAko "
-                           "je servis pravna osoba, upisuje se Naziv servisa.\r\nAko servis vodi fizička "
-                           "osoba upisuje se Ime i "
-                           "Prezime fizičke osobe."));
-    return TfrmInheritForm::eventFilter(o, e);
-}
-
 void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::FormShow() {
     TfrmInheritForm::FormShow();
     pcOpcije->setCurrentIndex(0);
@@ -682,6 +708,10 @@ OpcijeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoBrojNeplacenih = rbNeplaceniDodatnoBrojNeplacenih->isChecked();
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
+    o.placenoUPerioduSvihGodina =
+        o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
+        funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), o.radnaOrganizacijaID,
+                                                       QDateTime(o.do_, QTime()));
     return o;
 }
 
@@ -812,6 +842,14 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::zavrsi() {
 }
 
 void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
+    // The windows of this form share the file's rows and the report file: one print at a time.
+    if (ispisUTijeku_) {
+        framework::ShowMessage(QStringLiteral("Knjiga ulaznih računa se upravo ispisuje u drugom "
+                                              "prozoru.\r\nPričekajte da ispis završi pa ponovite."));
+        return;
+    }
+    ispisUTijeku_ = true;
+    const auto ispisGotov = qScopeGuard([] { ispisUTijeku_ = false; });
     ado::TADOConnection& conn = *framework::reportConnection();
     const QString ro = framework::reportEntityId();
     const auto naOsnovno = [this](QWidget* w) {
@@ -853,6 +891,15 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     if (rbDokumentJedan->isChecked() && leDokumentNaziv->text().isEmpty()) {
         framework::ShowMessage(QStringLiteral("Niste odabrali Dokument."));
         naOsnovno(leDokumentNaziv);
+        return;
+    }
+    const QString dodatno =
+        ProvjeriDodatno(rbNeplaceniDodatnoBrojNeplacenih->isChecked(), edtBrojNeplacenih->text(),
+                        rbNeplaceniDodatnoUkupanIznos->isChecked(), edtUkupniIznos->text());
+    if (!dodatno.isEmpty()) {
+        framework::ShowMessage(dodatno);
+        pcOpcije->setCurrentWidget(TabSheet5);
+        (rbNeplaceniDodatnoBrojNeplacenih->isChecked() ? edtBrojNeplacenih : edtUkupniIznos)->setFocus();
         return;
     }
     const bool xml = cbFormirajXmlDatoteku->isChecked();

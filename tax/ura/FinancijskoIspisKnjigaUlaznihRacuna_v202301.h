@@ -102,9 +102,6 @@ public:
     void UpisiXmlTijelo();
     void btnKopirajDatotekuClick();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void kriterijSviIliPlaceni();
     void postaviPeriod(const QDate& od, const QDate& do_);
@@ -118,6 +115,7 @@ private:
 
     SubjektURA subjekt_;
     PostavkeURA postavke_;
+    static bool ispisUTijeku_; // a print of any window of this form is running
 };
 
 } // namespace tax::ura

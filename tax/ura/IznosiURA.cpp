@@ -136,10 +136,28 @@ QString IznosKnjige(rtl::Currency iznos) {
 QString IznosXml(rtl::Currency iznos) {
     const int64_t centi = podijeli(iznos.raw(), 100);
     const bool minus = centi < 0;
-    const uint64_t a = minus ? static_cast<uint64_t>(-centi) : static_cast<uint64_t>(centi);
-    const uint64_t d = a % 100;
-    return (minus ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
-           QLatin1Char(char('0' + d / 10)) + QLatin1Char(char('0' + d % 10));
+    uint64_t a = minus ? static_cast<uint64_t>(-centi) : static_cast<uint64_t>(centi);
+    // Written from the right into one buffer: the file has a dozen of these per invoice.
+    char b[32];
+    char* p = b + sizeof b;
+    *--p = char('0' + a % 10);
+    *--p = char('0' + a / 10 % 10);
+    *--p = '.';
+    a /= 100;
+    do {
+        *--p = char('0' + a % 10);
+        a /= 10;
+    } while (a != 0);
+    if (minus)
+        *--p = '-';
+    return QString::fromLatin1(p, b + sizeof b - p);
+}
+
+std::optional<rtl::Currency> IznosIzUnosa(const QString& tekst) {
+    QString s = tekst.trimmed();
+    s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return rtl::Currency::parse(s);
 }
 
 } // namespace tax::ura

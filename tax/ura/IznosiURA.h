@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace tax::ura {
 
@@ -87,5 +88,8 @@ QString IznosKnjige(rtl::Currency iznos);
 void DodajIznosKnjige(QString& u, rtl::Currency iznos);
 // An amount as the e-filing file writes it: two decimals after ".", no grouping.
 QString IznosXml(rtl::Currency iznos);
+// An amount typed in the regional form ("." between thousands, "," before the decimals);
+// none when the text is not such an amount.
+std::optional<rtl::Currency> IznosIzUnosa(const QString& tekst);
 
 } // namespace tax::ura

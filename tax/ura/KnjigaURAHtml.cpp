@@ -129,10 +129,7 @@ int broj(const QString& t, int inace) {
 
 // An amount typed in the regional form (grouping dots, decimal comma).
 rtl::Currency iznosIzTeksta(const QString& t) {
-    QString s = t;
-    s.remove(QLatin1Char('.'));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return rtl::Currency::parse(s.trimmed()).value_or(rtl::Currency());
+    return IznosIzUnosa(t).value_or(rtl::Currency());
 }
 
 enum class Upozori { Ne, Racun, Placanje };
@@ -353,6 +350,9 @@ bool Pisac::Pisi() {
         if (naveden && !i_.samoUkupnoZaPP) {
             partnerRacuna_ += a[UkupniIznos];
             tekuciRacuna_ += a[UkupniIznos];
+            // The file takes the invoice also when the book shows only the partners' totals.
+            if (!i_.naplacene && uPeriodu && ImaIznoseZaXml(a))
+                xml_.Dodaj(RacunIzIznosa(r.isporucitelj, a));
             if (!bezStavki && (uPeriodu || imaVeze)) {
                 QString red = QStringLiteral("<tr>");
                 o_.Pisi(red);
@@ -377,8 +377,6 @@ bool Pisac::Pisi() {
                 o_.Pisi(red);
                 o_.Pisi(QStringLiteral("</tr>"));
                 brojac_ += 2;
-                if (!i_.naplacene && uPeriodu && ImaIznoseZaXml(a))
-                    xml_.Dodaj(RacunIzIznosa(r.isporucitelj, a));
                 if (uPeriodu) {
                     kumulativ_ += a;
                     partner_ += a;

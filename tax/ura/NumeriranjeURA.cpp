@@ -2,6 +2,7 @@
 
 #include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
+#include "tax/ura/OdabirURA.h"
 
 #include <QLocale>
 
@@ -48,9 +49,10 @@ RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QStrin
     const QString iz = izvor(prefiks);
     // Each step with its label for a failure.
     QString greska;
-    const auto korak = [&](const QString& sql, const QString& poruka, const QString& oznaka) {
+    const auto korak = [&](const QString& sql, std::initializer_list<framework::Vrijednost> vrijednosti,
+                           const QString& poruka, const QString& oznaka) {
         if (prije)
-            prije(sql, poruka);
+            prije(SqlSVrijednostima(sql, {vrijednosti.begin(), vrijednosti.end()}), poruka);
         greska = oznaka;
         return sql;
     };
@@ -61,28 +63,30 @@ RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QStrin
             framework::Zakljucaj(conn,
                                  QStringLiteral("RbrKnjigeURA:%1:%2:%3").arg(prefiks, ro).arg(od.year()));
             if (od > pocetak) {
+                const std::initializer_list<framework::Vrijednost> v = {
+                    {"RO", ro}, {"Pocetak", pocetak}, {"Od", od}};
                 const QString sql = korak(
                     "SELECT count(*) AS uk" + iz +
                         " AND Z.Datum >= :Pocetak AND Z.Datum < :Od AND U.RbrKnjigeURA IS NULL",
-                    QStringLiteral("SQL.Text je u Clipboardu (provjera od 1.1.gggg do dtpOdDatuma)..."),
+                    v, QStringLiteral("SQL.Text je u Clipboardu (provjera od 1.1.gggg do dtpOdDatuma)..."),
                     QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - provjera od 1.1.gggg do "
                                    "dtpOdDatuma): \r\n"));
-                if (framework::Skalar(conn, sql, {{"RO", ro}, {"Pocetak", pocetak}, {"Od", od}}).toInt() >
-                    0) {
+                if (framework::Skalar(conn, sql, v).toInt() > 0) {
                     r.poruka = odbijanje(prefiks, od);
                     return;
                 }
             }
+            const std::initializer_list<framework::Vrijednost> vZadnji = {
+                {"RO", ro}, {"Pocetak", pocetak}, {"SljedecaGodina", pocetak.addYears(1)}};
             const QString zadnjiSql = korak(
                 "SELECT coalesce(max(U.RbrKnjigeURA), 0) AS ZadnjiRbrKnjigeURA" + iz +
                     " AND Z.Datum >= :Pocetak AND Z.Datum < :SljedecaGodina AND U.RbrKnjigeURA IS NOT NULL",
-                QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeURA)..."),
+                vZadnji, QStringLiteral("SQL.Text je u Clipboardu (dohvat zadnjiRbrKnjigeURA)..."),
                 QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - zadnjiRbrKnjigeURA): \r\n"));
-            const int zadnji =
-                framework::Skalar(conn, zadnjiSql,
-                                  {{"RO", ro}, {"Pocetak", pocetak}, {"SljedecaGodina", pocetak.addYears(1)}})
-                    .toInt();
+            const int zadnji = framework::Skalar(conn, zadnjiSql, vZadnji).toInt();
             // The unnumbered rows of the period get the next numbers in one statement.
+            const std::initializer_list<framework::Vrijednost> vNovi = {
+                {"RO", ro}, {"Od", od}, {"DoSljedeci", do_.addDays(1)}, {"Zadnji", zadnji}};
             const QString sql = korak(
                 "WITH novi AS (SELECT U.ID, row_number() OVER (ORDER BY date_trunc('day', Z.Datum), "
                 "U.InsertTime,"
@@ -90,10 +94,9 @@ RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QStrin
                     iz + " AND Z.Datum >= :Od AND Z.Datum < :DoSljedeci AND U.RbrKnjigeURA IS NULL) UPDATE " +
                     prefiks + "URA SET RbrKnjigeURA = :Zadnji + novi.n FROM novi WHERE " + prefiks +
                     "URA.ID = novi.ID",
-                QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)..."),
+                vNovi, QStringLiteral("SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)..."),
                 QStringLiteral("Greška: UPDATE ") + prefiks + QStringLiteral("URA SET RbrKnjigeURA...\r\n"));
-            r.numerirano = framework::Izvrsi(
-                conn, sql, {{"RO", ro}, {"Od", od}, {"DoSljedeci", do_.addDays(1)}, {"Zadnji", zadnji}});
+            r.numerirano = framework::Izvrsi(conn, sql, vNovi);
             r.uspjeh = true;
         });
     } catch (const ado::EDatabaseError& e) {

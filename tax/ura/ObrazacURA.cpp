@@ -36,7 +36,7 @@ RacunXml RacunIzIznosa(const IsporuciteljURA& p, const IznosiURA& a) {
     r.R2_BrojRacuna = p.brojRacuna.left(25);
     r.R3_DatumRacuna = p.datumRacuna;
     r.R4_NazivIsporucitelja = p.naziv.left(128);
-    r.R5_SjedisteIsporucitelja = p.mjesto.left(200) + QStringLiteral(", ") + p.adresa;
+    r.R5_SjedisteIsporucitelja = (p.mjesto + QStringLiteral(", ") + p.adresa).left(200);
     r.R6_IdentifikacijskiBrojIsporucitelja = QString::number(p.vrstaPoreznogBroja);
     r.R7_OIB_PDVID = p.oib;
     r.R19_Osnovica0 = a[Osnovica0];

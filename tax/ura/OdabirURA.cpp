@@ -5,8 +5,10 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QSet>
+#include <cstdio>
 #include <utility>
 
 namespace tax::ura {
@@ -48,7 +50,22 @@ void blokovi(UpitURA& u, const OpcijeURA& o) {
 
 // The period of the column check and the rows: with "Plaćeni" the whole year of the from-date.
 void period(UpitURA& u, const OpcijeURA& o) {
-    if (o.kriterij == Kriterij::Placeni) {
+    if (o.kriterij == Kriterij::Placeni && o.placenoUPerioduSvihGodina) {
+        // Or an item whose link is seen from an item posted in the period.
+        u.sql +=
+            QStringLiteral(" AND ((Z.Datum >= :Od AND Z.Datum < :DoSljedeci) OR S.ID IN (SELECT CASE WHEN"
+                           " V.Stavka1ID = S2.ID THEN V.Stavka2ID ELSE V.Stavka1ID END FROM %1Veze V"
+                           " JOIN %1Stavke S2 ON S2.ID IN (V.Stavka1ID, V.Stavka2ID)"
+                           " JOIN %1Zaglavlja Z2 ON Z2.ID = S2.ZaglavljeID"
+                           " WHERE Z2.RadnaOrganizacijaID = CAST(:ROVeze AS uuid) AND Z2.Datum >= :VezaOd"
+                           " AND Z2.Datum < :VezaDo))")
+                .arg(framework::Identifikator(o.prefiks));
+        u.v.emplace_back(QStringLiteral("Od"), QDate(o.od.year(), 1, 1));
+        u.v.emplace_back(QStringLiteral("DoSljedeci"), QDate(o.od.year() + 1, 1, 1));
+        u.v.emplace_back(QStringLiteral("ROVeze"), o.radnaOrganizacijaID);
+        u.v.emplace_back(QStringLiteral("VezaOd"), o.od);
+        u.v.emplace_back(QStringLiteral("VezaDo"), o.do_.addDays(1));
+    } else if (o.kriterij == Kriterij::Placeni) {
         u.Uvjet("Z.Datum >= :Od", "Od", QDate(o.od.year(), 1, 1));
         u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", QDate(o.od.year() + 1, 1, 1));
     } else {
@@ -59,7 +76,7 @@ void period(UpitURA& u, const OpcijeURA& o) {
 
 void otvori(ado::TADOQuery& q, const UpitURA& u, const QString& oznaka, const PrijeUpita& prije) {
     if (prije)
-        prije(u.sql, oznaka);
+        prije(SqlSVrijednostima(u.sql, u.v), oznaka);
     q.SQL.SetText(u.sql);
     for (const auto& [ime, vrijednost] : u.v)
         q.Parameters.ParamByName(ime).SetValue(vrijednost);
@@ -67,8 +84,10 @@ void otvori(ado::TADOQuery& q, const UpitURA& u, const QString& oznaka, const Pr
 }
 
 QString datumBezNula(const QDate& d) {
-    return QString::number(d.day()) + QLatin1Char('.') + QString::number(d.month()) + QLatin1Char('.') +
-           QString::number(d.year());
+    // d.m.yyyy, written into one buffer (two of these for every row).
+    char b[24];
+    const int n = std::snprintf(b, sizeof b, "%d.%d.%d", d.day(), d.month(), d.year());
+    return QString::fromLatin1(b, n);
 }
 
 // Dates come as yyyymmdd numbers: no time zone to look up for each value.
@@ -145,6 +164,35 @@ QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& 
     return {};
 }
 
+QString ProvjeriDodatno(bool brojNeplacenih, const QString& broj, bool ukupanIznos, const QString& iznos) {
+    if (brojNeplacenih) {
+        bool ok = false;
+        const int n = broj.trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 32000)
+            return QStringLiteral(
+                "Broj neplaćenih računa nije ispravno upisan.\r\nUpišite cijeli broj od 1 do 32000.");
+    }
+    if (ukupanIznos && !IznosIzUnosa(iznos))
+        return QStringLiteral("Ukupan iznos nije ispravno upisan.\r\nUpišite iznos, npr. 1.000,00.");
+    return {};
+}
+
+QString SqlSVrijednostima(const QString& sql, const std::vector<std::pair<QString, QVariant>>& vrijednosti) {
+    QString t = sql;
+    for (const auto& [ime, v] : vrijednosti) {
+        t += QStringLiteral("\r\n-- :") + ime + QStringLiteral(" = ");
+        if (v.isNull())
+            t += QStringLiteral("NULL");
+        else if (v.typeId() == QMetaType::QDate)
+            t += QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+        else if (v.typeId() == QMetaType::QString)
+            t += rtl::QuotedStr(v.toString());
+        else
+            t += v.toString();
+    }
+    return t;
+}
+
 const std::vector<int>& PlacenoURA::Za(const QString& stavkaID) const {
     static const std::vector<int> nista;
     const auto i = poStavci_.constFind(stavkaID);
@@ -180,18 +228,22 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
     q.CommandTimeout = 250;
     QString oznaka = QStringLiteral("qPlaceno");
     try {
-        // The period's links, once from each item of theirs posted in the period.
+        // The period's links, once from each item of theirs posted in the period. The keys come as
+        // the database's text (they are only compared with one another, and with the rows' keys
+        // read the same way), so no key is rewritten in the braced form for each link.
         UpitURA u;
         const QString strana =
-            QStringLiteral("SELECT V.ID AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
-                           " coalesce(V.Iks, 0) AS Iks, to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, "
-                           "DK.KratkiNaziv, Z.Broj, V.Stavka1ID,"
-                           " V.Stavka2ID, S.ID, U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
-                           " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
-                           " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
-                           " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
-                           " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
-                           " Z.Datum < :DoSljedeci")
+            QStringLiteral(
+                "SELECT V.ID::text AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
+                " coalesce(V.Iks, 0) AS Iks, to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, "
+                "DK.KratkiNaziv, Z.Broj, V.Stavka1ID::text AS Stavka1ID,"
+                " V.Stavka2ID::text AS Stavka2ID, S.ID::text AS ID, U.UkupniIznos FROM %1Veze V JOIN "
+                "%1Stavke S ON V.%2 = S.ID"
+                " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+                " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
+                " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
+                " Z.Datum < :DoSljedeci")
                 .arg(p);
         u.sql = strana.arg(QStringLiteral("Stavka1ID")) + QStringLiteral(" UNION ALL ") +
                 strana.arg(QStringLiteral("Stavka2ID"))
@@ -236,13 +288,18 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             d.donos[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
         q.Close();
 
-        // Which rate columns have turnover.
+        // Which rate columns have turnover; in the same pass, which amount columns hold anything
+        // but 0 (to cents) in a row of the period: the rows are a part of these, so the others
+        // are 0 in every row and are not read for each row.
         oznaka = QStringLiteral("provjera prometa");
         u = UpitURA{};
         u.sql = QStringLiteral("SELECT ");
         for (int s = Osnovica0; s <= Osnovica5_Usluge; ++s)
             u.sql += (s > Osnovica0 ? QStringLiteral(", ") : QString()) +
                      QStringLiteral("coalesce(sum(U.%1), 0) AS %1").arg(NazivStupca(Stupac(s)));
+        for (int s = 0; s < BrojStupaca; ++s)
+            u.sql += QStringLiteral(", coalesce(bool_or(round(coalesce(U.%1, 0), 2) <> 0), false) AS Ima%1")
+                         .arg(NazivStupca(Stupac(s)));
         u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                                           " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
                                .arg(p);
@@ -253,6 +310,9 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         for (int s = Osnovica0; s <= Osnovica5_Usluge; ++s)
             d.zastavice[s - Osnovica0] =
                 !o.samoKolonePrometa || q.FieldByName(NazivStupca(Stupac(s))).AsCurrency() != rtl::Currency();
+        std::array<bool, BrojStupaca> imaIznos{};
+        for (int s = 0; s < BrojStupaca; ++s)
+            imaIznos[s] = q.FieldByName(QStringLiteral("Ima") + NazivStupca(Stupac(s))).AsBoolean();
         q.Close();
 
         // The rows.
@@ -270,9 +330,10 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
             " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
             " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
-            " S.ID");
+            " S.ID::text AS ID");
         for (int s = 0; s < BrojStupaca; ++s)
-            u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
+            if (imaIznos[s])
+                u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
         u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                                           " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
                                           " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID"
@@ -308,7 +369,7 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                     *fKod = polje("KupacKodDrzave"), *fID = polje("ID");
         std::array<ado::TField*, BrojStupaca> fIznosi{};
         for (int s = 0; s < BrojStupaca; ++s)
-            fIznosi[s] = &q.FieldByName(NazivStupca(Stupac(s)));
+            fIznosi[s] = imaIznos[s] ? &q.FieldByName(NazivStupca(Stupac(s))) : nullptr;
         for (q.First(); !q.Eof(); q.Next()) {
             RedakURA r;
             r.datumKnjizenja = datumIzBroja(fDatumKnjizenja->AsInteger());
@@ -335,7 +396,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             i.vrstaPoreznogBroja = fVrsta->AsInteger();
             i.oib = fOIB->AsString();
             for (int s = 0; s < BrojStupaca; ++s)
-                r.iznosi[Stupac(s)] = fIznosi[s]->AsCurrency();
+                if (fIznosi[s])
+                    r.iznosi[Stupac(s)] = fIznosi[s]->AsCurrency();
             r.id = fID->AsString();
             d.redovi.push_back(std::move(r));
         }

@@ -12,9 +12,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace ado {
@@ -41,6 +43,9 @@ struct OpcijeURA {
     Poredak poredak = Poredak::PoRbrKnjigeURA;
     bool dodatnoBrojNeplacenih = false, dodatnoUkupanIznos = false;
     bool samoKolonePrometa = true;
+    // Cash-basis VAT with "Plaćeni": the rows of earlier (or later) years whose links lie in the
+    // period come too, as the file counts what was paid in the period.
+    bool placenoUPerioduSvihGodina = false;
 };
 
 // The form's choices that the XML file demands, to be named when missing.
@@ -54,7 +59,8 @@ QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene);
 // surname without it, pass. Empty when they do.
 QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& prezime);
 
-// One open-item link seen from one of its items posted in the period.
+// One open-item link seen from one of its items posted in the period. The keys (of the link and
+// its items) are the database's text of them, lower case without braces, as the rows' keys.
 struct VezaURA {
     QString vezaID;
     rtl::Currency dugovni; // the amount the link matches
@@ -88,7 +94,7 @@ struct RedakURA {
     QString kupacOIB, kupacKodDrzave;
     IsporuciteljURA isporucitelj;
     IznosiURA iznosi;
-    QString id; // the voucher item
+    QString id; // the voucher item (the database's text of its key)
 };
 
 struct PodaciURA {
@@ -115,6 +121,13 @@ struct KorakDohvata {
 };
 const std::vector<KorakDohvata>& KoraciDohvata();
 const KorakDohvata& KorakDohvataURA(const QString& oznaka);
+
+// The limits of "Dodatno" as typed: the count of unpaid invoices a whole number from 1 to 32000,
+// the total amount an amount in the regional form. The refusal, or empty when they pass.
+QString ProvjeriDodatno(bool brojNeplacenih, const QString& broj, bool ukupanIznos, const QString& iznos);
+
+// A statement's text with its ":name" values listed after it, as the SQL-text switch copies it.
+QString SqlSVrijednostima(const QString& sql, const std::vector<std::pair<QString, QVariant>>& vrijednosti);
 
 // Called with each query's text and label before it runs (the progress window, the form's
 // SQL-text switch).

@@ -123,7 +123,8 @@ struct FakeCardTerminal::Impl {
         const QStringList polja = poruka.split(QLatin1Char('|'));
         if (s.empty() && polja.value(1) == QLatin1String("030"))
             s = {FakeCardTerminal::okvir("030|" + polja.value(0))};
-        if (!posalji(c, QByteArray(1, ACK)))
+        const bool zamjena = !s.empty() && s.front().vrsta == Korak::Vrsta::Potvrda;
+        if (!posalji(c, zamjena ? s.front().podaci : QByteArray(1, ACK)))
             return;
         for (const Korak& k : s) {
             switch (k.vrsta) {
@@ -131,9 +132,11 @@ struct FakeCardTerminal::Impl {
                 posalji(c, terminalniOkvir(k.podaci));
                 break;
             case Korak::Vrsta::Odgovor:
-                posalji(c,
-                        terminalniOkvir(
-                            porukaOdgovora(polja.value(0), polja.value(3), 1000 + broj, k.broj).toLatin1()));
+                posalji(c, terminalniOkvir(
+                               porukaOdgovora(polja.value(0), polja.value(3),
+                                              polja.value(2).isEmpty() ? 1000 + broj : polja.value(2).toInt(),
+                                              k.broj)
+                                   .toLatin1()));
                 break;
             case Korak::Vrsta::Bajtovi:
                 posalji(c, k.podaci);
@@ -146,6 +149,8 @@ struct FakeCardTerminal::Impl {
             }
             case Korak::Vrsta::Zatvori:
                 return;
+            case Korak::Vrsta::Potvrda:
+                break;
             case Korak::Vrsta::Zadrzi: {
                 char b = 0;
                 while (cekajUlaz(c, 60000) && read(c, &b, 1) == 1) {
@@ -199,6 +204,10 @@ FakeCardTerminal::Korak FakeCardTerminal::zatvori() {
 }
 FakeCardTerminal::Korak FakeCardTerminal::zadrzi() {
     return {Korak::Vrsta::Zadrzi, {}, 0};
+}
+
+FakeCardTerminal::Korak FakeCardTerminal::potvrda(char bajt) {
+    return {Korak::Vrsta::Potvrda, QByteArray(1, bajt), 0};
 }
 
 FakeCardTerminal::Skripta FakeCardTerminal::odobri() {

@@ -17,8 +17,8 @@ namespace testsupport {
 class FakeCardTerminal {
 public:
     struct Korak {
-        enum class Vrsta { Okvir, Odgovor, Bajtovi, Cekaj, Zatvori, Zadrzi } vrsta;
-        QByteArray podaci; // Okvir: message text; Bajtovi: raw bytes
+        enum class Vrsta { Okvir, Odgovor, Bajtovi, Cekaj, Zatvori, Zadrzi, Potvrda } vrsta;
+        QByteArray podaci; // Okvir: message text; Bajtovi: raw bytes; Potvrda: the byte for ACK
         int broj = 0;      // Odgovor: TransactionStatus; Cekaj: milliseconds
     };
     using Skripta = std::vector<Korak>;
@@ -26,7 +26,8 @@ public:
     // A terminal frame with that message.
     static Korak okvir(const QString& poruka);
     // The transaction response ("010", 81 fields) to the request of the connection: its
-    // terminal name and amount, invoice number 1000 + the connection's number, the status.
+    // terminal name and amount, its invoice number (a void's) or 1000 + the connection's
+    // number, the status.
     static Korak odgovor(int transactionStatus);
     static Korak bajtovi(const QByteArray& b);
     static Korak cekaj(int ms);
@@ -34,6 +35,9 @@ public:
     static Korak zatvori();
     // Keeps the connection open without a word until the till closes it.
     static Korak zadrzi();
+    // As the first step: the request is answered with that byte instead of ACK.
+    static Korak potvrda(char bajt);
+    static Korak nak() { return potvrda(0x15); }
 
     // Ready-made scripts of a sale.
     static Skripta odobri();           // card obtained, reader state, approved response

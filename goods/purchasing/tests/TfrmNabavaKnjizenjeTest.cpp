@@ -4,17 +4,25 @@
 // header and items it refuses with nothing written. Figures are worked by hand.
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/Modul.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "testsupport/SlikeProzora.h"
 
 #include "framework/StatusKnjizenja.h"
+#include "framework/TDBEdit.h"
 #include "framework/report/Cp1250.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <QUuid>
 
 namespace {
 
@@ -132,11 +140,11 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
     tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     slika(*forma, "nabava-knjizenje-stavke.png");
+    EXPECT_EQ(lanac(roba[0]).toStdString(), "10.0000/1.2500/11.2500/5.000000/0.5625/5.6250/11.8125/118.1250/"
+                                            "3.5475/30.0317/15.3600/19.2000/192.0000");
     EXPECT_EQ(
-        lanac(roba[0]).toStdString(),
-        "10.0000/1.2500/11.2500/5.000000/0.5625/5.6250/11.8125/118.1250/3.5475/30.0317/15.3600/19.2000/192.0000");
-    EXPECT_EQ(lanac(roba[1]).toStdString(),
-              "4.0000/0.3995/7.5905/5.000000/0.3795/1.5180/7.9700/31.8800/1.9900/24.9686/9.9600/12.4500/49.8000");
+        lanac(roba[1]).toStdString(),
+        "4.0000/0.3995/7.5905/5.000000/0.3795/1.5180/7.9700/31.8800/1.9900/24.9686/9.9600/12.4500/49.8000");
     EXPECT_EQ(lanac(roba[2]).toStdString(), "2.5000/2.0000/98.0000/5.000000/4.9000/12.2500/102.9000/257.2500/"
                                             "20.5800/20.0000/123.4800/154.3500/385.8750");
     // The transport spread: 5,625 + 1,518 + 12,25 = 19,393 of the invoice's 19,3932.
@@ -330,6 +338,197 @@ TEST_F(NabavaKnjizenje, TheSalesDiscountAndGrainDialogsWorkOnTheCurrentItem) {
     nabava()->btnKaloZitaClick();
     EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 9800);
     EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9344.186);
+}
+
+// The incoming-invoice dialog "Knjiga URA" on a new receipt note, typed as the user does. Hand-worked:
+// total 1250,00 -> 25 % base 1000,00 and tax 250,00; with 50,00 non-taxable and 200,00 at 0 % the base is
+// (1250 - 50 - 200) / 1,25 = 800,00, tax 200,00; a 13 % base of 100,00 gives 13,00 and a split of 1363,00
+// that the total does not match; the purchase value 1250,00 - 200,00 = 1050,00. The rate dialog: 1000,00
+// at the currency's rate 0,9 of the day is 900,00.
+TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSplitDoesNotMatch) {
+    seam.allowUnscriptedNotices(true);
+    const QString ura = skladisniId("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+    const QString knjiga =
+        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                    "VALUES ('URA R1', " +
+                    lit(ura) + ", 0)");
+    const QString izvan =
+        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                    "VALUES ('URA izvan PDV-a', " +
+                    lit(ura) + ", 1)");
+    const QString usd = skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD " +
+                                    QUuid::createUuid().toString().left(6) + "', 'Američki dolar')");
+    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" + lit(usd) +
+                 ", '2023-01-01', 0.8), (" + lit(usd) + ", CURRENT_DATE - 1, 0.9), (" + lit(usd) +
+                 ", CURRENT_DATE + 5, 1.1)");
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    const QDate datum = z("Datum").AsDate();
+    const auto upisi = [](QDialog& d, const char* polje, const char* tekst) {
+        auto* e = d.findChild<framework::TDBEdit*>(QString("dbe") + polje);
+        ASSERT_TRUE(e) << polje;
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+        e->UpdateRecord();
+        emit e->editingFinished();
+        QCoreApplication::processEvents();
+    };
+    const auto oznaka = [](QDialog& d, const char* ime) {
+        auto* l = d.findChild<QLabel*>(QString("lbl") + ime);
+        return l ? l->text() : QString("?");
+    };
+    seam.onShownDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Nabava - Knjiženje - URA");
+        // The dates from the document, the due date 15 days on.
+        EXPECT_EQ(z("URDatum").AsDate(), datum);
+        EXPECT_EQ(z("URDatumDokumenta").AsDate(), datum);
+        EXPECT_EQ(z("URValuta").AsDate(), datum.addDays(15));
+        auto* knjige = d.findChild<QComboBox*>("cmbKnjigaURA");
+        knjige->setCurrentIndex(knjige->findData(knjiga));
+        knjige->activated(knjige->currentIndex());
+        auto* dana = d.findChild<QLineEdit*>("edtDana");
+        dana->setText("30");
+        EXPECT_EQ(z("URValuta").AsDate(), datum.addDays(30));
+        upisi(d, "URUkupniIznos", "1250");
+        EXPECT_EQ(z("UROsnovica22").AsCurrency().toSqlString().toStdString(), "1000.0000");
+        EXPECT_EQ(z("URPretporez22MSO").AsCurrency().toSqlString().toStdString(), "250.0000");
+        upisi(d, "URNeoporezivo", "50");
+        upisi(d, "UROsnovica0", "200");
+        EXPECT_EQ(z("UROsnovica22").AsCurrency().toSqlString().toStdString(), "800.0000");
+        EXPECT_EQ(z("URPretporez22MSO").AsCurrency().toSqlString().toStdString(), "200.0000");
+        EXPECT_EQ(z("URPretporez22NMSO").AsCurrency().toSqlString().toStdString(), "0.0000");
+        upisi(d, "UROsnovica10", "100");
+        EXPECT_EQ(z("URPretporez10MSO").AsCurrency().toSqlString().toStdString(), "13.0000");
+        // The sum row: 50 + 200 + 800 + 100 = 1150,00 of bases, 213,00 of tax, 1363,00 in all.
+        EXPECT_EQ(oznaka(d, "UROsnovica").toStdString(), "1.150,00");
+        EXPECT_EQ(oznaka(d, "URPretporez").toStdString(), "213,00");
+        EXPECT_EQ(oznaka(d, "URIznos10").toStdString(), "113,00");
+        EXPECT_EQ(oznaka(d, "URUkupno").toStdString(), "1.363,00");
+        // The split does not match the total: asked, No keeps the dialog open.
+        seam.answer(QMessageBox::No, "Iznos računa ne odgovara.\r\nDa li želite nastaviti?");
+        d.findChild<QPushButton*>("btnPotvrdi")->click();
+        EXPECT_TRUE(d.isVisible());
+        upisi(d, "UROsnovica10", "0");
+        upisi(d, "URPretporez10MSO", "0");
+        EXPECT_EQ(oznaka(d, "URUkupno").toStdString(), "1.250,00");
+        testsupport::SlikaProzora(d, "nabava-knjiga-ura.png", QSize(900, 460));
+        // The rate dialog: the currency's rate of the day, the total from the foreign amount.
+        seam.onShownDialog([&](QDialog& t) {
+            auto* valuta = t.findChild<QComboBox*>("cmbValuta");
+            valuta->setCurrentIndex(valuta->findData(usd));
+            valuta->activated(valuta->currentIndex());
+            EXPECT_DOUBLE_EQ(z("URUkupniIznosTecaj").AsFloat(), 0.9);
+            upisi(t, "URUkupniIznosUStranojValuti", "1000");
+            EXPECT_EQ(z("URUkupniIznos").AsCurrency().toSqlString().toStdString(), "900.0000");
+            // Its split is not recomputed.
+            EXPECT_EQ(z("UROsnovica22").AsCurrency().toSqlString().toStdString(), "800.0000");
+            upisi(t, "URUkupniIznos", "1250");
+            t.findChild<QPushButton*>("btnPotvrdi")->click();
+        });
+        d.findChild<QPushButton*>("btnTecaj")->click();
+        d.findChild<QPushButton*>("btnPotvrdi")->click();
+    });
+    forma->findChild<QPushButton*>("btKnjigaURA")->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(z("NabavniIznos").AsCurrency().toSqlString().toStdString(), "1050.0000");
+    EXPECT_EQ(z("URKnjigaID").AsString().toUpper(), knjiga.toUpper());
+
+    // A book outside the VAT return: a base typed brings no tax, the split is the total itself.
+    postavi(z("URKnjigaID"), izvan);
+    postavi(z("UROsnovica23"), 40);
+    EXPECT_EQ(z("URPretporez23MSO").AsCurrency().toSqlString().toStdString(), "0.0000") << "no 2,00 at 5 %";
+    EXPECT_EQ(nabava()->UkupnoURA().toSqlString(), "1250.0000");
+
+    // "Obriši" clears the invoice data but its number and date.
+    postavi(z("URBroj"), "R-9");
+    seam.onShownDialog([&](QDialog& d) {
+        d.findChild<QPushButton*>("btnObrisi")->click();
+        d.findChild<QPushButton*>("btnPotvrdi")->click();
+    });
+    forma->findChild<QPushButton*>("btKnjigaURA")->click();
+    for (const char* p :
+         {"URKnjigaID", "URUkupniIznos", "UROsnovica22", "URPretporez22MSO", "URNeoporezivo", "URValuta"})
+        EXPECT_TRUE(z(p).IsNull()) << p;
+    EXPECT_EQ(z("URBroj").AsString().toStdString(), "R-9");
+    EXPECT_EQ(z("URDatum").AsDate(), datum);
+}
+
+// The print variants of a receipt note of one item, 10 pieces at 8,00 less 10 % (7,20, 72,00; input VAT
+// 18,00, 90,00 with it), margin 25 % (1,80 -> 9,00, 90,00), 25 % VAT (11,25, 112,50; 22,50). Hand-worked
+// recapitulation: owed to the supplier 90,00 (in the VAT system: with input VAT), margin 18,00, discount
+// 8,00, selling value 90,00, input tax 18,00, VAT 22,50, purchase value 72,00, total 112,50; by rate 90,00
+// base, 22,50 VAT, 112,50 in all.
+TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRecapitulation) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URBroj"), "R-5");
+    postavi(z("URUkupniIznos"), 90);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(roba[0], 10, 8, 10, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    forma->btnZaglavljaClick();
+    QMenu* meni = nabava()->btnPregledVarijante->menu();
+    ASSERT_TRUE(meni);
+    const auto ispis = [&](const char* naslov) {
+        prozori.clear();
+        for (QAction* a : meni->actions())
+            if (a->text() == QString::fromUtf8(naslov))
+                a->trigger();
+        EXPECT_EQ(prozori.size(), 1u) << naslov;
+        return izvjestaj();
+    };
+    const struct {
+        const char* naslov;
+        QStringList ima, nema;
+    } slucajevi[] = {
+        {"Pregled dokumenta s iznosima",
+         {"Dobavljač:", "URA broj:", "Ulaz.cijena", "Marža", "Bez PDV-a", "10%", "25%",
+          "REKAPITULACIJA:", "<td>Obaveze dobavljaču:</td><td class=\"broj\">90,00</td>",
+          "<td>Razlika u cijeni:</td><td class=\"broj\">18,00</td>",
+          "<td>Rabat dobavljača:</td><td class=\"broj\">8,00</td>",
+          "<td>Prodajna vrijednost bez poreza:</td><td class=\"broj\">90,00</td>",
+          "<td>Pretporez:</td><td class=\"broj\">18,00</td>",
+          "<td>Porez na dodanu vrijednost:</td><td class=\"broj\">22,50</td>",
+          "<td>Nabavna vrijednost:</td><td class=\"broj\">72,00</td>",
+          "<td>Ukupno zaduženje:</td><td class=\"broj\">112,50</td>",
+          "REKAPITULACIJA POREZA:", "Povratna naknada",
+          "<td>25</td><td>PDV 25%</td><td class=\"broj\">90,00</td><td class=\"broj\">25,00</td><td "
+          "class=\"broj\">22,50</td><td class=\"broj\">0,00</td><td class=\"broj\">112,50</td>"},
+         {}},
+        {"Pregled dokumenta s prodajnim iznosima",
+         {"Bez PDV-a", "112,50"},
+         {"Dobavljač:", "Ulaz.cijena", "Marža", "REKAPITULACIJA"}},
+        {"Pregled dokumenta s nabavnom cijenom",
+         {"Dobavljač:", "Nab.cijena", "72,00"},
+         {"Bez PDV-a", "Marža", "REKAPITULACIJA"}},
+        {"Pregled dokumenta samo s količinama",
+         {"Dobavljač:", "UKUPNO:", "10,000"},
+         {"Nab.cijena", "Bez PDV-a", "REKAPITULACIJA"}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naslov);
+        const QString html = ispis(c.naslov);
+        EXPECT_TRUE(html.contains(QString::fromUtf8("<title>\r\nNabava - Prijemni listovi\r\n</title>")))
+            << html.toStdString();
+        for (const QString& t : c.ima)
+            EXPECT_TRUE(html.contains(t)) << t.toStdString();
+        for (const QString& t : c.nema)
+            EXPECT_FALSE(html.contains(t)) << t.toStdString();
+    }
+    // The plain "Pregled" of a kind that prints quantities only.
+    db().Execute("UPDATE FakturiranjeDokumenti SET NabavaIspisSamoKolicineBezIznosa = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    forma->qFilter->Requery();
+    prozori.clear();
+    forma->btnPregledClick();
+    ASSERT_EQ(prozori.size(), 1u);
+    EXPECT_FALSE(izvjestaj().contains("Nab.cijena"));
 }
 
 } // namespace

@@ -81,7 +81,8 @@ protected:
         testsupport::postaviNeutralneKuke();
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
-        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        // Posted vouchers are the administrator's to release for the clean-up.
+        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "

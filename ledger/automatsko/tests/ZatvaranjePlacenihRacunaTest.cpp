@@ -74,7 +74,8 @@ protected:
     void SetUp() override {
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
-        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        // Posted vouchers are the administrator's to release for the clean-up.
+        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         db().Execute(
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; "

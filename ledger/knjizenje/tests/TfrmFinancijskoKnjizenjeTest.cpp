@@ -12,12 +12,16 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmPorukaInput.h"
+#include "framework/TfrmProgress.h"
+#include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+#include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "platform/ado/TADOQuery.h"
@@ -35,8 +39,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
@@ -82,7 +88,9 @@ protected:
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(db());
-        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL; DELETE FROM "
+        // Statuses of vouchers left by earlier tests are the administrator's to clear.
+        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        db().Execute("DELETE FROM "
                      "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
                      "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
                      "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
@@ -425,6 +433,20 @@ TEST_F(Knjizenje, ReservedAndPostedVouchersAreRefused) {
     Guard([&] { form->qStavke->Edit(); });
     EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    // Nor may this user delete an item of it, or the voucher with Shift+Ctrl held.
+    seam.clear();
+    Guard([&] { form->qStavke->Delete(); });
+    EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.clear();
+    Guard([&] {
+        int k = Qt::Key_Control;
+        form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
+        form->qZaglavlja->Delete();
+    });
+    EXPECT_EQ(seam.lastText(), "Dokument je rezervirao djelatnik " + drugi + ".");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 2);
 
     // Posted automatically ("A").
     db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusA) +
@@ -470,6 +492,135 @@ TEST_F(Knjizenje, ReservedAndPostedVouchersAreRefused) {
                  ado::EDatabaseError);
 }
 
+// What the database holds of posted and closed vouchers for a program user writing past the
+// journal: an item joins such a voucher only in the transaction that inserted it with its
+// status (an automatic posting), whatever else that user touched first; the status is cleared
+// only with the right "Postavke", and a closed voucher still becomes cancelled by its storno.
+TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString statusZ = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'Z'"),
+                  statusS = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'S'");
+    ASSERT_FALSE(statusZ.isEmpty());
+    ASSERT_FALSE(statusS.isEmpty());
+    int rb = 0;
+    const auto temeljnica = [&](const QString& status) {
+        const QString t =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(tem) + ", " + QString::number(++rb) + ", '" + g + "-02-01')");
+        db().Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+            lit(t) + ", 1, " + lit(trosak) + ", 5, 0)");
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(status) + " WHERE ID = " + lit(t));
+        return t;
+    };
+    const auto stavke = [&](const QString& t) {
+        return broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t));
+    };
+    const auto dodaj = [&](const QString& t) {
+        return "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+               lit(t) + ", 2, " + lit(trosak) + ", 5, 0)";
+    };
+    // An open voucher whose item someone might move into a held one.
+    const QString otvorena = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 90, '" + g + "-02-01')");
+    const QString slobodna =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+             lit(otvorena) + ", 1, " + lit(trosak) + ", 1, 0)");
+    for (const QString& status : {statusA, statusZ}) {
+        const QString t = temeljnica(status);
+        const struct {
+            const char* sto;
+            QString sql;
+        } pokusaji[] = {
+            {"an item alone", dodaj(t)},
+            {"after touching the header",
+             "UPDATE FinancijskoZaglavlja SET Napomena = 'x' WHERE ID = " + lit(t) + "; " + dodaj(t)},
+            {"after setting its status again", "UPDATE FinancijskoZaglavlja SET StatusID = " + lit(status) +
+                                                   " WHERE ID = " + lit(t) + "; " + dodaj(t)},
+            {"moved in from another voucher",
+             "UPDATE FinancijskoStavke SET ZaglavljeID = " + lit(t) + " WHERE ID = " + lit(slobodna)},
+        };
+        for (const auto& p : pokusaji) {
+            EXPECT_THROW(korisnik->Execute(p.sql), ado::EDatabaseError) << p.sto;
+            EXPECT_EQ(stavke(t), 1) << p.sto;
+        }
+    }
+    EXPECT_EQ(stavke(otvorena), 1);
+
+    // The automatic posting's way: the voucher inserted with status "A" and its items, in one
+    // transaction of the program user.
+    const QString nova = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    korisnik->BeginTrans();
+    korisnik->Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                      "Datum, StatusID) VALUES (" +
+                      lit(nova) + ", " + lit(ro) + ", " + lit(tem) + ", 50, '" + g + "-02-01', " +
+                      lit(statusA) + ")");
+    EXPECT_NO_THROW(korisnik->Execute(dodaj(nova)));
+    korisnik->CommitTrans();
+    EXPECT_EQ(stavke(nova), 1);
+    EXPECT_THROW(korisnik->Execute(dodaj(nova)), ado::EDatabaseError) << "a later transaction adds nothing";
+    EXPECT_EQ(stavke(nova), 1);
+    // Nor can the user write the mark himself; the next posting clears the ended one's.
+    EXPECT_THROW(korisnik->Execute("INSERT INTO knjizenje_oznake.ZakljucanaZaglavljaTransakcije VALUES (" +
+                                   lit(nova) + ", pg_current_xact_id())"),
+                 ado::EDatabaseError);
+    korisnik->Execute(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
+        "StatusID) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 51, '" + g + "-02-01', " + lit(statusA) + ")");
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije WHERE "
+                                 "ZaglavljeID = " +
+                                 lit(nova))
+                  .toInt(),
+              0);
+
+    // Clearing the status: a colleague without the right "Postavke" is refused, and cannot
+    // delete the voucher; a closed voucher still takes its storno mark.
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = drugi;
+    p.Password = "Lozinka.2";
+    ado::TADOConnection kolegica;
+    kolegica.Open(p);
+    const QString a = temeljnica(statusA), zakljucena = temeljnica(statusZ);
+    const auto oznaka = [&](const QString& t) {
+        return tekst(
+            "SELECT coalesce(s.Oznaka, '-') FROM FinancijskoZaglavlja z LEFT JOIN FinancijskoStatusi s "
+            "ON s.ID = z.StatusID WHERE z.ID = " +
+            lit(t));
+    };
+    for (const QString& t : {a, zakljucena}) {
+        try {
+            kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID = " + lit(t));
+            ADD_FAILURE() << "status cleared without the right";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Nemate potrebna prava.")) << e.what();
+        }
+        EXPECT_THROW(kolegica.Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(t)),
+                     ado::EDatabaseError);
+    }
+    EXPECT_THROW(kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusS) +
+                                  " WHERE ID = " + lit(a)),
+                 ado::EDatabaseError)
+        << "a posted voucher takes no storno mark";
+    EXPECT_EQ(oznaka(a), "A");
+    EXPECT_NO_THROW(kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusS) +
+                                     " WHERE ID = " + lit(zakljucena)));
+    EXPECT_EQ(oznaka(zakljucena), "S");
+    EXPECT_EQ(stavke(a), 1);
+
+    // The bookkeeper with the right clears it; then the voucher is his to delete.
+    admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
+    EXPECT_NO_THROW(
+        korisnik->Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID = " + lit(a)));
+    EXPECT_EQ(oznaka(a), "-");
+    EXPECT_NO_THROW(korisnik->Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(a) +
+                                      "; DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(a)));
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja WHERE ID = " + lit(a)), 0);
+}
+
 // Deleting an item takes its VAT-book row and releases its e-invoice in one transaction; when
 // the release fails nothing at all is deleted.
 TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
@@ -511,6 +662,93 @@ TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
             lit(er)),
         "--0");
     EXPECT_TRUE(form->qStavke->IsEmpty());
+}
+
+// Deleting a voucher (Shift+Ctrl, it has items) says why it cannot be done: a matched item,
+// e-invoices that cannot be released, or what the database refused; nothing is deleted.
+TEST_F(Knjizenje, DeletingAVoucherSaysWhyItIsRefused) {
+    const QString g = QString::number(QDate::currentDate().year());
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("100,00"), 0);
+    stavka(dobavljaci, partner, "Najam", 0, QString("100,00"));
+    const QString obveza = stavkaID(dobavljaci, t);
+    const QString z =
+        novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+             "Datum) VALUES (" +
+             lit(ro) + ", " + lit(bi) + ", 3, '" + g + "-02-01')");
+    const QString placanje =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+             "Potrazni) VALUES (" +
+             lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 100, 0)");
+    db().Execute("INSERT INTO FinancijskoURA (StavkaID) VALUES (" + lit(obveza) + ")");
+    db().Execute(
+        "INSERT INTO FinancijskoUlazniERacuni (FinancijskoZaglavljaID, FinancijskoStavkaID, KnjizenjeURA) "
+        "VALUES (" +
+        lit(t) + ", " + lit(obveza) + ", 1)");
+    const auto odbij = [&](const char* tablica, const char* kada, const char* poruka) {
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("CREATE OR REPLACE FUNCTION test_odbij() RETURNS trigger LANGUAGE plpgsql "
+                           "AS $$ BEGIN RAISE EXCEPTION '%1'; END $$; CREATE TRIGGER test_odbij %2 ON "
+                           "%3 FOR EACH ROW EXECUTE FUNCTION test_odbij()")
+                .arg(poruka, kada, tablica));
+    };
+    const auto pusti = [&](const char* tablica) {
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("DROP TRIGGER test_odbij ON %1; DROP FUNCTION test_odbij()").arg(tablica));
+    };
+    const struct {
+        const char* sto;
+        std::function<void()> pripremi, vrati;
+        QString pocetak, sadrzi;
+    } slucajevi[] = {
+        {"a matched item",
+         [&] {
+             ledger::knjizenje::ZatvoriStavke(*korisnik, placanje, obveza, {}, *rtl::Currency::parse("100"));
+         },
+         [&] { ledger::knjizenje::OtvoriSveVeze(*korisnik, ro, obveza); },
+         "Stavka je zatvorena i ne može se mijenjati.", ""},
+        {"the e-invoice held", [&] { odbij("FinancijskoUlazniERacuni", "BEFORE UPDATE", "eracun zadrzan"); },
+         [&] { pusti("FinancijskoUlazniERacuni"); }, "Nije uspjelo brisanje veze u e-računima.\r\n\r\n",
+         "eracun zadrzan"},
+        {"the book row held", [&] { odbij("FinancijskoURA", "BEFORE DELETE", "knjiga zadrzana"); },
+         [&] { pusti("FinancijskoURA"); }, "", "knjiga zadrzana"},
+    };
+    form->btnZaglavljaClick();
+    for (const auto& c : slucajevi) {
+        c.pripremi();
+        form->qZaglavlja->Requery();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+        seam.clear();
+        Guard([&] {
+            int k = Qt::Key_Control;
+            form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
+            form->qZaglavlja->Delete();
+        });
+        c.vrati();
+        const QString poruka = seam.lastText();
+        EXPECT_TRUE(poruka.startsWith(c.pocetak)) << c.sto << ": " << poruka.toStdString();
+        EXPECT_TRUE(poruka.contains(c.sadrzi)) << c.sto << ": " << poruka.toStdString();
+        if (c.pocetak.isEmpty()) {
+            EXPECT_FALSE(poruka.contains("e-računima")) << c.sto << ": " << poruka.toStdString();
+        }
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 2) << c.sto;
+        EXPECT_EQ(
+            broj("SELECT count(*) FROM FinancijskoUlazniERacuni WHERE FinancijskoZaglavljaID = " + lit(t)), 1)
+            << c.sto;
+    }
+    // With nothing in the way the voucher goes, its book row with it, its e-invoice released.
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    seam.clear();
+    Guard([&] {
+        int k = Qt::Key_Control;
+        form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
+        form->qZaglavlja->Delete();
+    });
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja WHERE ID = " + lit(t)), 0)
+        << seam.lastText().toStdString();
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoURA WHERE StavkaID = " + lit(obveza)), 0);
 }
 
 // Bad input is refused with the journal's Croatian message and nothing is written.
@@ -645,6 +883,330 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "cancelling leaves the item in entry";
 }
 
+// A bank statement balanced by the item that the matching page saves: the balance question
+// comes after the match, so the new supplier item, not the bank's, is matched with the
+// invoice, and on Yes the journal goes to its vouchers. By hand: bank debit 1.000,00, invoice
+// debit 1.000,00, the new item a credit of 1.000,00; invoice and payment end closed, the bank
+// item (a synthetic account) with no open amounts and no link.
+TEST_F(Knjizenje, AnItemThatBalancesTheVoucherIsTheOneMatched) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString zr =
+        novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+             "Datum) VALUES (" +
+             lit(ro) + ", " + lit(ura) + ", 7, '" + g + "-02-01')");
+    const QString racun = novi(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, VeznaOznaka, "
+        "Opis, Dugovni, Potrazni) VALUES (" +
+        lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '123', 'Avans 123', 1000, 0)");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(ziro, {}, "Izvod", QString("1.000,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString banka = stavkaID(ziro, izvod);
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "123");
+    int c = 0;
+    while (
+        c < form->grdStavke->ColumnCount() &&
+        (!form->grdStavke->ColumnField(c) || form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka"))
+        ++c;
+    form->grdStavke->SetSelectedIndex(c);
+    form->grdStavke->SetSelectedIndex(c + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    seam.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    Guard([&] { form->btnPotvrdi->click(); });
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    ASSERT_FALSE(placanje.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(racun), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(banka), "0.0000/0.0000");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE (Stavka1ID = " + lit(placanje) +
+                   " AND Stavka2ID = " + lit(racun) + ") OR (Stavka1ID = " + lit(racun) +
+                   " AND Stavka2ID = " + lit(placanje) + ")"),
+              1);
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE " + lit(banka) + " IN (Stavka1ID, Stavka2ID)"),
+              0);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja) << "finished: on to the vouchers";
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(izvod));
+    EXPECT_FALSE(ado::InEditModes(form->qStavke->State()));
+}
+
+// Reopening a link reported to the tax administration records its withdrawal first, from
+// the journal's review and from the partner card, for one link and for all links of the
+// item; when the record cannot be written the link stays.
+TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
+    const QString g = QString::number(QDate::currentDate().year());
+    int broj_ = 0;
+    // The supplier's invoice (credit 1.000,00, voucher 10 + n) paid by the bank (debit,
+    // voucher 20 + n), matched, the link reported under P-n.
+    const auto upareno = [&](QString& racun, QString& placanje) {
+        ++broj_;
+        const auto st = [&](const QString& dok, int b, const char* dug, const char* pot) {
+            const QString z =
+                novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                     "Datum) VALUES (" +
+                     lit(ro) + ", " + lit(dok) + ", " + QString::number(b) + ", '" + g + "-02-01')");
+            return novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                        "Opis, Dugovni, Potrazni) VALUES (" +
+                        lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R-" +
+                        QString::number(broj_) + "', " + dug + ", " + pot + ")");
+        };
+        racun = st(ura, 10 + broj_, "0", "1000");
+        placanje = st(bi, 20 + broj_, "1000", "0");
+        ledger::knjizenje::ZatvoriStavke(*korisnik, placanje, racun, {}, *rtl::Currency::parse("1000"));
+        ASSERT_EQ(otvoreno(racun), "0.0000/0.0000");
+        db().Execute("UPDATE FinancijskoVeze SET StatusPrijave = 'PRIJAVLJEN U PU', PrijavaID = 'P-" +
+                     QString::number(broj_) + "', DatumPrijave = '" + g + "-02-02' WHERE Stavka1ID IN (" +
+                     lit(racun) + ", " + lit(placanje) + ")");
+    };
+    const auto odveze = [&] {
+        return tekst("SELECT string_agg(PrijavaID || ' ' || StatusPrijave || ' ' || least(BrojDokumenta1, "
+                     "BrojDokumenta2) || '/' || greatest(BrojDokumenta1, BrojDokumenta2), ', ' ORDER BY "
+                     "PrijavaID) FROM FinancijskoOdveze");
+    };
+    db().Execute("DELETE FROM FinancijskoOdveze");
+    otvori("BI", "Test bankovni izvod");
+    const auto uDnevniku = [&](const QString& placanje, QPushButton* TfrmFinancijskoKnjizenje::*gumb) {
+        if (form->pcZaglavljaStavke->currentWidget() != form->tsZaglavlja) {
+            seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
+            form->btnZaglavljaClick();
+        }
+        form->cmbFilterChange();
+        ASSERT_TRUE(form->qZaglavlja->Locate(
+            "ID", tekst("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = " + lit(placanje)), {}));
+        form->btnStavkeClick();
+        ASSERT_TRUE(form->qStavke->Locate("ID", placanje, {}));
+        form->btnPregled->click();
+        ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
+        ASSERT_EQ(form->qPregled->RecordCount(), 1);
+        (form->*gumb)->click();
+    };
+    const auto naKartici = [&](const QString& racun,
+                               QPushButton* TfrmFinancijskoKarticaPoslovnihPartnera::*gumb) {
+        TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
+        kartica.cmbKonto->setCurrentIndex(kartica.cmbKonto->findData(dobavljaci));
+        kartica.cmbPartner->setCurrentIndex(kartica.cmbPartner->findData(partner));
+        ASSERT_TRUE(kartica.qStavke->Locate("ID", racun, {}));
+        kartica.btnPregledZatvorenosti->click();
+        ASSERT_EQ(kartica.qPregled->RecordCount(), 1);
+        (kartica.*gumb)->click();
+    };
+    const struct {
+        const char* sto;
+        std::function<void(const QString&, const QString&)> otvori;
+    } slucajevi[] = {
+        {"journal, one link",
+         [&](const QString&, const QString& p) {
+             uDnevniku(p, &TfrmFinancijskoKnjizenje::btnOtvoriJednuStavku);
+         }},
+        {"journal, all links",
+         [&](const QString&, const QString& p) {
+             uDnevniku(p, &TfrmFinancijskoKnjizenje::btnOtvoriSveStavke);
+         }},
+        {"card, one link",
+         [&](const QString& r, const QString&) {
+             naKartici(r, &TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavku);
+         }},
+        {"card, all links",
+         [&](const QString& r, const QString&) {
+             naKartici(r, &TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavke);
+         }},
+    };
+    QStringList ocekivano;
+    for (const auto& c : slucajevi) {
+        QString racun, placanje;
+        upareno(racun, placanje);
+        c.otvori(racun, placanje);
+        ocekivano << QStringLiteral("P-%1 PRIJAVLJEN U PU %2/%3").arg(broj_).arg(10 + broj_).arg(20 + broj_);
+        EXPECT_EQ(odveze(), ocekivano.join(", ")) << c.sto << ": " << seam.lastText().toStdString();
+        EXPECT_EQ(otvoreno(racun), "0.0000/1000.0000") << c.sto;
+        EXPECT_EQ(otvoreno(placanje), "1000.0000/0.0000") << c.sto;
+    }
+
+    // The withdrawal cannot be recorded: nothing is reopened.
+    QString racun, placanje;
+    upareno(racun, placanje);
+    testsupport::vlasnikVeze(db()).Execute(
+        "CREATE OR REPLACE FUNCTION test_odveze_ne() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'zadrzano'; END $$; CREATE TRIGGER test_odveze_ne BEFORE INSERT ON "
+        "FinancijskoOdveze FOR EACH ROW EXECUTE FUNCTION test_odveze_ne()");
+    seam.clear();
+    uDnevniku(placanje, &TfrmFinancijskoKnjizenje::btnOtvoriJednuStavku);
+    testsupport::vlasnikVeze(db()).Execute(
+        "DROP TRIGGER test_odveze_ne ON FinancijskoOdveze; DROP FUNCTION test_odveze_ne()");
+    EXPECT_TRUE(seam.lastText().contains("zadrzano")) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(racun), "0.0000/0.0000");
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze WHERE Stavka1ID IN (" + lit(racun) + ", " +
+                   lit(placanje) + ")"),
+              1);
+    EXPECT_EQ(odveze(), ocekivano.join(", "));
+}
+
+// A payment of 1.500,00 matched by hand with three invoices of 500,00 (A, B of a kind without
+// a document type, C, by date): after each match the counter list stands on the row after the
+// matched one (on its last row past the end). The journal's review lists all three links (the
+// partner card's overview leaves B out); reopening B stands on C, a paid R2 invoice's voucher
+// refuses reopening, and "&Otvori sve stavke" opens the rest and returns to the items.
+TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
+    const QString g = QString::number(QDate::currentDate().year());
+    db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test bez tipa'");
+    const QString bezTipa =
+        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) "
+             "SELECT 'Test bez tipa', OpisDokumentaKnjizenjaID FROM "
+             "FinancijskoDokumentiKnjizenja WHERE ID = " +
+             lit(ura));
+    const auto racun = [&](const QString& dok, int dan, const char* opis) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(dok) + ", " + QString::number(dan) + ", '" + g + "-02-0" +
+                 QString::number(dan) + "')");
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+            "Dugovni, Potrazni) VALUES (" +
+            lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 0, 500)");
+    };
+    const QString a = racun(ura, 1, "A"), b = racun(bezTipa, 3, "B"), c = racun(ura, 5, "C");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćanje", QString("1.500,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    const auto opis = [](ado::TADOQuery* q) { return q->FieldByName("Opis").AsString(); };
+
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+    form->rbSve->click();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 3);
+    ASSERT_TRUE(form->qOtvoreneStavke->Locate("ID", b, {}));
+    form->PredloziIznoseZatvaranja();
+    EXPECT_EQ(form->edtPotrazni->text(), "500,00");
+    const struct {
+        const char* matched;
+        const char* next; // "" when the matching page is left
+    } koraci[] = {{"B", "C"}, {"C", "A"}, {"A", ""}};
+    for (const auto& k : koraci) {
+        ASSERT_EQ(opis(form->qOtvoreneStavke), k.matched);
+        form->btnPotvrdi->click();
+        if (*k.next) {
+            ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje)
+                << seam.lastText().toStdString();
+            EXPECT_EQ(opis(form->qOtvoreneStavke), k.next) << "after matching " << k.matched;
+        } else {
+            EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke)
+                << seam.lastText().toStdString();
+        }
+    }
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    for (const QString& r : {a, b, c})
+        EXPECT_EQ(otvoreno(r), "0.0000/0.0000");
+
+    // The partner card's overview of the payment: A and C only.
+    {
+        TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
+        kartica.cmbKonto->setCurrentIndex(kartica.cmbKonto->findData(dobavljaci));
+        kartica.cmbPartner->setCurrentIndex(kartica.cmbPartner->findData(partner));
+        ASSERT_TRUE(kartica.qStavke->Locate("ID", placanje, {}));
+        kartica.btnPregledZatvorenosti->click();
+        EXPECT_EQ(kartica.qPregled->RecordCount(), 2);
+    }
+
+    // The journal's review: all three.
+    ASSERT_TRUE(form->qStavke->Locate("ID", placanje, {}));
+    ASSERT_TRUE(form->btnPregled->isEnabled());
+    form->btnPregled->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled);
+    QStringList redovi;
+    for (form->qPregled->First(); !form->qPregled->Eof(); form->qPregled->Next())
+        redovi << opis(form->qPregled);
+    EXPECT_EQ(redovi, (QStringList{"A", "B", "C"}));
+    ASSERT_EQ(form->qPregledStavka->RecordCount(), 1) << "the reviewed item on top";
+    EXPECT_EQ(opis(form->qPregledStavka), "Plaćanje");
+    EXPECT_EQ(form->qPregledStavka->FieldByName("DugovniOtvoren").AsCurrency().raw(), 0);
+    testsupport::SlikaProzora(*form, "fin-knjizenje-6-pregled-zatvorenosti.png", QSize(1280, 800));
+    ASSERT_TRUE(form->qPregled->Locate("ID", b, {}));
+    form->btnOtvoriJednuStavku->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qPregled->RecordCount(), 2);
+    EXPECT_EQ(opis(form->qPregled), "C");
+    EXPECT_EQ(otvoreno(b), "0.0000/500.0000");
+    EXPECT_EQ(otvoreno(placanje), "500.0000/0.0000");
+    EXPECT_EQ(form->qPregledStavka->FieldByName("DugovniOtvoren").AsCurrency().raw(),
+              rtl::Currency::parse("500")->raw());
+
+    // A paid R2 invoice's voucher on the item holds its links.
+    db().Execute("INSERT INTO FinancijskoR2Veze (Stavka1ID, Stavka2ID) VALUES (" + lit(placanje) + ", " +
+                 lit(a) + ")");
+    for (QPushButton* gumb : {form->btnOtvoriJednuStavku, form->btnOtvoriSveStavke}) {
+        seam.clear();
+        gumb->click();
+        EXPECT_EQ(seam.lastText(), "Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa.");
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze"), 2);
+    }
+    db().Execute("DELETE FROM FinancijskoR2Veze");
+
+    form->btnOtvoriSveStavke->click();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_FALSE(form->pcZaglavljaStavke->isTabVisible(form->pcZaglavljaStavke->indexOf(form->tsPregled)));
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoVeze"), 0);
+    EXPECT_EQ(otvoreno(placanje), "1500.0000/0.0000");
+    EXPECT_EQ(form->qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw(),
+              rtl::Currency::parse("1500")->raw())
+        << "the journal shows it reread";
+    for (const QString& r : {a, b, c})
+        EXPECT_EQ(otvoreno(r), "0.0000/500.0000");
+}
+
+// Automatic matching starts also on a browsed item: leaving the link mark "555" of a saved,
+// fully open payment of 1.000,00 finds no counter item with that mark, asks, and on Yes puts
+// the item into editing without its mark and lists the supplier's invoice; confirming saves
+// and matches it.
+TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString zr = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(ura) + ", 4, '" + g + "-02-01')");
+    const QString racun = novi(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
+        "Potrazni) VALUES (" +
+        lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R-4', 0, 1000)");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("KontoID"), dobavljaci);
+    set(s("PoslovniPartnerID"), partner);
+    set(s("VeznaOznaka"), "555");
+    set(s("Opis"), "Plaćanje");
+    set(s("Dugovni"), QString("1.000,00"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    ASSERT_EQ(tekst("SELECT VeznaOznaka FROM FinancijskoStavke WHERE ID = " + lit(placanje)), "555");
+    int c = 0;
+    while (
+        c < form->grdStavke->ColumnCount() &&
+        (!form->grdStavke->ColumnField(c) || form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka"))
+        ++c;
+    form->grdStavke->SetSelectedIndex(c);
+    seam.answer(QMessageBox::Yes,
+                "Nema protustavaka s veznom oznakom 555.\r\nŽelite vidjeti ostale protustavke?");
+    form->grdStavke->SetSelectedIndex(c + 1);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+    EXPECT_TRUE(s("VeznaOznaka").IsNull());
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(racun));
+    form->btnPotvrdi->click();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT coalesce(VeznaOznaka, '-') FROM FinancijskoStavke WHERE ID = " + lit(placanje)),
+              "-");
+    EXPECT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    EXPECT_EQ(otvoreno(racun), "0.0000/0.0000");
+}
+
 // With the user's automatic closing of paid R2 and import invoices on, matching a supplier's
 // invoice by its payment asks for both vouchers, the payment first and the invoice second.
 TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
@@ -728,6 +1290,105 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
         "1234.5700/0.0000/0.0000");
 }
 
+// The status menu by its keys: an unbalanced voucher is not closed; a voucher is reserved; one
+// reserved by a colleague is taken over only with the right and a Yes, and is then this
+// user's to change; a balanced one is closed; its status is cleared only with the right
+// "Postavke"; a "K" stays under Ctrl+X and goes under Ctrl+Shift+X; the note is stored
+// trimmed; the refresh rounds the items to the cent.
+TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
+    QStringList prava;
+    framework::dokumentServisi().PravoKorisnika = [&](const QString& k) {
+        return prava.contains(k) ? QStringLiteral("1") : QString();
+    };
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("1.000,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("999,99"));
+    const QString kredit = stavkaID(ziro, t);
+    seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    const auto status = [&] {
+        return tekst("SELECT coalesce(s.Oznaka, '-') || '|' || coalesce(z.RezerviraoKorisnik, '-') || '|' || "
+                     "coalesce(z.PreuzeoPravoVlasnistvaKorisnik, '-') FROM FinancijskoZaglavlja z LEFT JOIN "
+                     "FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = " +
+                     lit(t));
+    };
+    seam.clear();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Temeljnica nije uparena.");
+    EXPECT_EQ(status(), "-|-|-");
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(status(), "R|" + ime + "|-");
+
+    // A colleague's reservation.
+    db().Execute("UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = " + lit(drugi) +
+                 " WHERE ID = " + lit(t));
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(status(), "R|" + drugi + "|-") << "without the right nothing happens";
+    prava << "KontrolaStatusaDokumenata";
+    seam.answer(QMessageBox::Yes, "Dokument je rezervirao djelatnik " + drugi +
+                                      ".\r\nŽelite preuzeti pravo vlasništva nad dokumentom?");
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(status(), "R|" + drugi + "|" + ime);
+    // Now this user's: the credit is mended to balance and the voucher closed.
+    form->btnStavkeClick();
+    ASSERT_TRUE(form->qStavke->Locate("ID", kredit, {}));
+    Guard([&] { form->qStavke->Edit(); });
+    ASSERT_EQ(form->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    set(s("Potrazni"), QString("1.000,00"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(status().left(1), "Z");
+
+    // Clearing the status.
+    seam.clear();
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Nemate potrebna prava.");
+    EXPECT_EQ(status().left(1), "Z");
+    prava << "Postavke";
+    admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(status().left(1), "-") << seam.lastText().toStdString();
+    db().Execute(
+        "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
+        "'K') WHERE ID = " +
+        lit(t));
+    form->qZaglavlja->Requery();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(status().left(1), "K");
+    key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(status().left(1), "-");
+
+    // The note.
+    seam.onDialog([](QDialog& d) {
+        auto& n = dynamic_cast<framework::TfrmPorukaInput&>(d);
+        EXPECT_EQ(n.windowTitle(), "Unos napomene");
+        n.edtPoruka->setText("  Plaćeno 3.3.  ");
+        n.btnPrihvati->click();
+        return d.result();
+    });
+    form->Unosnapomene1Click();
+    EXPECT_EQ(tekst("SELECT Napomena FROM FinancijskoZaglavlja WHERE ID = " + lit(t)), "Plaćeno 3.3.");
+
+    // The refresh: three decimals written past the journal come back to the cent.
+    db().Execute("UPDATE FinancijskoStavke SET Dugovni = 1000.555 WHERE ID = " + lit(stavkaID(trosak, t)) +
+                 "; UPDATE FinancijskoStavke SET Potrazni = 1000.554 WHERE ID = " + lit(kredit));
+    seam.clear();
+    key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Zaglavlja i stavke temeljnice su osvježeni.");
+    EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
+                    "FinancijskoStavke WHERE ZaglavljeID = " +
+                    lit(t)),
+              "1000.5600/0.0000 0.0000/1000.5500");
+}
+
 // The status menu through its dialogs: a storno dated in the next year takes that year's next
 // number and the negated amounts and marks the source "S"; a copy keeps the amounts; the
 // filter shows the vouchers without status, and refuses a status with "Bez statusa:".
@@ -736,6 +1397,15 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("300,00"), 0);
     stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    // The cost item carries an input-VAT row, already numbered in its book.
+    db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
+                 "RbrKnjigeURA) VALUES (" +
+                 lit(stavkaID(trosak, t)) + ", " + lit(knjigaURA) + ", 300, 240, 60, 5)");
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        aktivnosti << QStringList{modul, forma, akcija, podatak}.join(" | ");
+    };
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     const int godina = QDate::currentDate().year();
@@ -773,6 +1443,14 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
               lit(t)),
         "S");
     EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(storno)) << "the journal moves to the storno";
+    // The storno's book row: the amounts negated, on the storno's item, not yet numbered.
+    EXPECT_EQ(
+        tekst("SELECT r.StavkaID::text || ' ' || r.UkupniIznos::numeric(19, 2)::text || ' ' || "
+              "r.Osnovica25::numeric(19, 2)::text || ' ' || r.Pretporez25MSO::numeric(19, 2)::text || ' ' || "
+              "coalesce(r.RbrKnjigeURA::text, '-') FROM FinancijskoURA r JOIN FinancijskoStavke s ON s.ID = "
+              "r.StavkaID WHERE s.ZaglavljeID = " +
+              lit(storno)),
+        stavkaID(trosak, storno) + " -300.00 -240.00 -60.00 -");
 
     // A copy of the cancelled voucher, today: the next number of this year, amounts kept.
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
@@ -786,6 +1464,9 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     ASSERT_NE(kopija, t);
     EXPECT_EQ(z("Broj").AsInteger(), 2);
     EXPECT_TRUE(z("StatusID").IsNull());
+    EXPECT_EQ(aktivnosti, QStringList{"Financijsko knjigovodstvo | Kopiranje dokumenta | Obavljeno kopiranje "
+                                      "dokumenta | Novi dokument broj: 2 od " +
+                                      QDate::currentDate().toString("dd.MM.yyyy") + " - Test temeljnica"});
     EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
                     "FinancijskoStavke WHERE ZaglavljeID = " +
                     lit(kopija)),
@@ -839,19 +1520,48 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
                     lit(ro) + ", " + lit(ira) + ", " + QString::number(broj) + ", '" + g + "-03-01')");
     };
     const QString proknjizena = temeljnica(1), rucna = temeljnica(2);
+    const QString racun =
+        novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" +
+             lit(novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Test račun')")) + ")");
     db().Execute(
-        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES "
-        "(gen_random_uuid(), " +
-        lit(proknjizena) + ")");
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
+        lit(racun) + ", " + lit(proknjizena) + ")");
     otvori("IRA", "Test izlazni računi");
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", proknjizena, {}));
     EXPECT_TRUE(form->btnOtvoriRacun->isEnabled());
+    // Without the sales journal among the program's screens the command fails with its name.
+    ASSERT_FALSE(framework::FormRegistry::instance().hasForm("TfrmFakturiranjeKnjizenje"));
+    seam.clear();
+    form->btnOtvoriRacun->click();
+    EXPECT_TRUE(seam.lastText().contains("TfrmFakturiranjeKnjizenje")) << seam.lastText().toStdString();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", rucna, {}));
     EXPECT_FALSE(form->btnOtvoriRacun->isEnabled());
     form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Vizualizacija);
     EXPECT_EQ(seam.lastText(), "Za račun ne postoji vizualizacija.");
     form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::Prilog);
     EXPECT_EQ(seam.lastText(), "Za račun ne postoji prilog eRačuna.");
+
+    // A voucher with an e-invoice on its first item: the progress window stands while the
+    // e-invoice is read and goes with the reading, also when the reading fails.
+    const QString stavka =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+             lit(rucna) + ", 1, " + lit(trosak) + ", 10, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoIzlazniERacuni (FinancijskoZaglavljaID, FinancijskoStavkaID, BrojRacuna, "
+        "Datum) VALUES (" +
+        lit(rucna) + ", " + lit(stavka) + ", '7-1-1', '" + g + "-03-01')");
+    const auto napredak = [] {
+        QStringList r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<framework::TfrmProgressKruzni*>(w); p && p->isVisible())
+                r << p->windowTitle() + " | " + p->labPoruka->text();
+        return r;
+    };
+    QStringList vidjeno;
+    QTimer::singleShot(0, [&] { vidjeno = napredak(); });
+    Guard([&] { form->PrikaziERacun(TfrmFinancijskoKnjizenje::NacinERacuna::XML); });
+    EXPECT_EQ(vidjeno, QStringList{"Obrada eRačuna | Uvoz podataka u tijeku..."});
+    EXPECT_TRUE(napredak().isEmpty());
 }
 
 // A finished voucher of a debit-type kind becomes the template of its first account: a first
@@ -915,6 +1625,192 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
               lit(partner)),
         "1");
     db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2IznosKontoID = NULL");
+}
+
+// The journal offers the cost centres of the current entity only: the list holds none of
+// another entity's, and a kind's default cost centre of another entity is not put on a new
+// item, while one of this entity's is.
+TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
+    const QString drugaRO = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
+    const QString nase = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
+                              ", 'Trgovina')"),
+                  tude = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
+                              lit(drugaRO) + ", 'Tuđa trgovina')");
+    const QString vrsta = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška' LIMIT 1");
+    const QString konto = novi(
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) VALUES ('T4100', 'Troškovi "
+        "mjesta', " +
+        lit(vrsta.isEmpty() ? novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Mjesto troška')") : vrsta) +
+        ", 0)");
+    const struct { QString zadano, ocekivano; } slucajevi[] = {{tude, {}}, {nase, nase}};
+    for (const auto& c : slucajevi) {
+        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljenoMjestoTroskaID = " +
+                     lit(c.zadano) + " WHERE ID = " + lit(tem));
+        if (form)
+            delete form.data();
+        otvori("TEM", "Test temeljnica");
+        QStringList mjesta;
+        for (form->qMjestaTroska->First(); !form->qMjestaTroska->Eof(); form->qMjestaTroska->Next())
+            mjesta << form->qMjestaTroska->FieldByName("Naziv").AsString();
+        EXPECT_EQ(mjesta, QStringList{"Trgovina"});
+        novaTemeljnica();
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+        set(s("KontoID"), konto);
+        EXPECT_EQ(QUuid(s("MjestoTroskaID").AsString()), QUuid(c.ocekivano)) << c.zadano.toStdString();
+        Guard([&] { form->qStavke->Cancel(); });
+    }
+    db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljenoMjestoTroskaID = NULL WHERE ID = " +
+                 lit(tem));
+}
+
+// The correction of open amounts: of an analytic item without a link whose open amount
+// differs (100,00 with 40,00 open), a partly matched one (100,00 with 70,00 open) and a
+// synthetic one, only the first is listed and set back to 100,00; a period that is no date or
+// crosses from kuna to euro is refused and nothing is written.
+TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
+    db().Execute("DELETE FROM ValuteTecajevi");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Kuna', '1994-05-30', "
+                 "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString z = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 1, '" + g + "-02-01')");
+    const auto st = [&](const QString& konto, const char* dug, const char* pot) {
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+            "Potrazni) VALUES (" +
+            lit(z) + ", 1, " + lit(konto) + ", " + lit(partner) + ", " + dug + ", " + pot + ")");
+    };
+    const QString bezVeze = st(dobavljaci, "100", "0"), djelomicna = st(dobavljaci, "0", "100"),
+                  protu = st(dobavljaci, "30", "0"), sinteticka = st(trosak, "100", "0");
+    db().Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 40 WHERE ID = " + lit(bezVeze));
+    ledger::knjizenje::ZatvoriStavke(*korisnik, protu, djelomicna, {}, *rtl::Currency::parse("30"));
+    ASSERT_EQ(otvoreno(djelomicna), "0.0000/70.0000");
+
+    ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa ispravak(nullptr, kModul);
+    const struct {
+        const char* od;
+        const char* do_;
+        QString poruka;
+    } krivi[] = {
+        {"", "31.12.2026", "Niste ispravno upisali period."},
+        {"01.12.2022", "31.01.2023", "POZOR!\r\n\r\nU traženom periodu datuma valuta nije ista."},
+    };
+    for (const auto& k : krivi) {
+        ispravak.edtOdDatuma->setText(k.od);
+        ispravak.edtDoDatuma->setText(k.do_);
+        seam.clear();
+        ispravak.btnPrikazi->click();
+        EXPECT_TRUE(seam.lastText().startsWith(k.poruka)) << k.od << ": " << seam.lastText().toStdString();
+        EXPECT_FALSE(ispravak.btnPotvrdi->isEnabled()) << k.od;
+    }
+    ispravak.edtOdDatuma->setText("01.01." + g);
+    ispravak.edtDoDatuma->setText("31.12." + g);
+    ispravak.btnPrikazi->click();
+    ASSERT_TRUE(ispravak.btnPotvrdi->isEnabled()) << seam.lastText().toStdString();
+    ASSERT_EQ(ispravak.qStavke->RecordCount(), 1);
+    EXPECT_EQ(QUuid(ispravak.qStavke->FieldByName("ID").AsString()), QUuid(bezVeze));
+    // The dates are read again on confirming: a period across the currencies writes nothing.
+    ispravak.edtOdDatuma->setText("01.12.2022");
+    seam.clear();
+    ispravak.btnPotvrdi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("POZOR!")) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreno(bezVeze), "40.0000/0.0000");
+    ispravak.edtOdDatuma->setText("01.01." + g);
+    ispravak.btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Završeno.");
+    EXPECT_EQ(otvoreno(bezVeze), "100.0000/0.0000");
+    EXPECT_EQ(otvoreno(djelomicna), "0.0000/70.0000");
+    EXPECT_EQ(otvoreno(sinteticka), "0.0000/0.0000");
+}
+
+// The partner card: an invoice of 1.000,00 closed by payments of 600,00 and 400,00 shows both
+// links under its own row; "&Traži" finds a row in either list; reopening one link keeps the
+// overview with the other and the chosen row open by 400,00, reopening the second returns to
+// the items; an item without links has nothing to reopen; "<" and ">" go to the nearest
+// partner with items on the account and stop at the list's end.
+TEST_F(Knjizenje, ThePartnerCardReopensLinkByLinkSearchesAndStepsPartners) {
+    const QString g = QString::number(QDate::currentDate().year());
+    int b = 0;
+    const auto st = [&](const QString& dok, const QString& pp, const char* dan, const char* opis, int dug,
+                        int pot) {
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(dok) + ", " + QString::number(++b) + ", '" + g + "-02-" + dan + "')");
+        return novi(
+            QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                           "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, '%4', %5, %6)")
+                .arg(lit(z), lit(dobavljaci), lit(pp), opis)
+                .arg(dug)
+                .arg(pot));
+    };
+    const QString racun = st(ura, partner, "01", "R-1", 0, 1000),
+                  prva = st(bi, partner, "05", "Uplata 1", 600, 0),
+                  druga = st(bi, partner, "10", "Uplata 2", 400, 0);
+    st(ura, drugiPartner, "03", "R-9", 0, 50);
+    novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Zzz zadnji d.o.o.', 0)");
+    for (const auto& [uplata, iznos] : {std::pair{prva, "600"}, std::pair{druga, "400"}})
+        ledger::knjizenje::ZatvoriStavke(*korisnik, uplata, racun, {}, *rtl::Currency::parse(iznos));
+    ASSERT_EQ(otvoreno(racun), "0.0000/0.0000");
+
+    TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, kModul);
+    kartica.cmbKonto->setCurrentIndex(kartica.cmbKonto->findData(dobavljaci));
+    kartica.cmbPartner->setCurrentIndex(kartica.cmbPartner->findData(partner));
+    ASSERT_EQ(kartica.qStavke->RecordCount(), 3);
+    const auto opis = [](ado::TADOQuery* q) { return q->FieldByName("Opis").AsString(); };
+    const auto trazi = [&](QPushButton* gumb, const QString& tekst) {
+        seam.onShownDialog([&](QDialog& d) {
+            auto& t = dynamic_cast<framework::TfrmTrazenje&>(d);
+            t.cmbPodatak->setCurrentIndex(t.cmbPodatak->findText("Opis"));
+            t.edtVrijednost->setText(tekst);
+            t.btnPotvrdi->click();
+            t.btnZatvori->click();
+        });
+        gumb->click();
+    };
+    trazi(kartica.btnTraziStavke, "Uplata 2");
+    EXPECT_EQ(opis(kartica.qStavke), "Uplata 2");
+
+    ASSERT_TRUE(kartica.qStavke->Locate("ID", racun, {}));
+    kartica.btnPregledZatvorenosti->click();
+    ASSERT_EQ(kartica.pcStranice->currentWidget(), kartica.tsPregled);
+    ASSERT_EQ(kartica.qOdabrana->RecordCount(), 1);
+    EXPECT_EQ(opis(kartica.qOdabrana), "R-1");
+    ASSERT_EQ(kartica.qPregled->RecordCount(), 2);
+    EXPECT_EQ(opis(kartica.qPregled), "Uplata 1");
+    trazi(kartica.btnTraziPregled, "Uplata 2");
+    ASSERT_EQ(opis(kartica.qPregled), "Uplata 2");
+    kartica.btnOtvoriJednuStavku->click();
+    EXPECT_EQ(kartica.pcStranice->currentWidget(), kartica.tsPregled) << seam.lastText().toStdString();
+    ASSERT_EQ(kartica.qPregled->RecordCount(), 1);
+    EXPECT_EQ(opis(kartica.qPregled), "Uplata 1");
+    EXPECT_EQ(kartica.qOdabrana->FieldByName("PotrazniOtvoren").AsCurrency().raw(),
+              rtl::Currency::parse("400")->raw());
+    kartica.btnOtvoriJednuStavku->click();
+    EXPECT_EQ(kartica.pcStranice->currentWidget(), kartica.tsStavke);
+    EXPECT_EQ(QUuid(kartica.qStavke->FieldByName("ID").AsString()), QUuid(racun));
+    EXPECT_EQ(otvoreno(racun), "0.0000/1000.0000");
+    EXPECT_EQ(otvoreno(druga), "400.0000/0.0000");
+
+    ASSERT_TRUE(kartica.qStavke->Locate("ID", prva, {}));
+    kartica.btnPregledZatvorenosti->click();
+    seam.clear();
+    kartica.btnOtvoriSveStavke->click();
+    EXPECT_EQ(seam.lastText(), "Stavka nije zatvorena niti jednom drugom stavkom.");
+    kartica.btnPovratak->click();
+
+    const auto ime = [&] { return kartica.cmbPartner->currentText(); };
+    kartica.btnSljedeci->click();
+    EXPECT_EQ(ime(), "Drugi d.o.o.") << "partners between without items are passed";
+    EXPECT_EQ(kartica.qStavke->RecordCount(), 1);
+    kartica.btnSljedeci->click();
+    EXPECT_EQ(kartica.cmbPartner->currentIndex(), kartica.cmbPartner->count() - 1) << ime().toStdString();
+    EXPECT_TRUE(kartica.qStavke->IsEmpty());
+    kartica.btnSljedeci->click();
+    EXPECT_EQ(kartica.cmbPartner->currentIndex(), kartica.cmbPartner->count() - 1);
+    kartica.btnPrethodni->click();
+    EXPECT_EQ(ime(), "Drugi d.o.o.");
 }
 
 // Tab in the item grid: from the account's name it skips to the first column that takes input;

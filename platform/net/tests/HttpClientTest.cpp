@@ -236,6 +236,50 @@ TEST(HttpClient, CookiesOnlyWhenAllowedAndRedirectsFollowed) {
     }
 }
 
+TEST(HttpClient, ABodyIsNeverPostedOnToAnotherServerOrOverHttp) {
+    FakeHttpsServer fake, drugi;
+    const QByteArray tijelo = R"({"password":"Tajna-1","apiKey":"K-9"})";
+    const auto preusmjeri = [&](const char* putanja, int status, const QString& kamo) {
+        fake.on("POST", putanja, [status, kamo](const auto&) {
+            FakeHttpsServer::Reply r;
+            r.status = status;
+            r.headers.append(qMakePair(QByteArray("Location"), kamo.toUtf8()));
+            return r;
+        });
+    };
+    fake.on("POST", "/novo", [](const auto&) { return FakeHttpsServer::Reply::json(R"({"ok":1})"); });
+    drugi.always(FakeHttpsServer::Reply::json(R"({"ukradeno":1})"));
+    preusmjeri("/drugi", 307, drugi.url() + "/prijava");
+    preusmjeri("/drugi308", 308, drugi.url() + "/prijava");
+    preusmjeri("/http", 307, "http://127.0.0.1:" + QString::number(fake.port()) + "/novo");
+    preusmjeri("/ovdje", 307, fake.url() + "/novo");
+    const struct {
+        const char* putanja;
+        long status;
+        const char* kraj; // where the answer came from
+    } slucajevi[] = {
+        {"/drugi", 307, "/drugi"},
+        {"/drugi308", 308, "/drugi308"},
+        {"/http", 307, "/http"},
+        {"/ovdje", 200, "/novo"}, // the same server: followed, the body posted again
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.putanja);
+        fake.clearReceived();
+        HttpClient c;
+        trustTestCa(c);
+        c.ContentType = "application/json";
+        const auto r = c.Post(fake.url() + s.putanja, tijelo);
+        EXPECT_EQ(r.status, s.status);
+        EXPECT_TRUE(r.url.endsWith(s.kraj)) << r.url.toStdString();
+        if (s.status == 200) {
+            ASSERT_EQ(fake.received().size(), 2u);
+            EXPECT_EQ(fake.received()[1].body, tijelo);
+        }
+    }
+    EXPECT_TRUE(drugi.received().empty());
+}
+
 TEST(HttpClient, ServerLimitedToTls12IsAccepted) {
     FakeHttpsServer fake({true, FakeHttpsServer::Certificate::Valid, TLS1_2_VERSION});
     HttpClient c;

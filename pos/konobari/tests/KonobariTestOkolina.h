@@ -5,6 +5,7 @@
 // free loopback port with the till data filled, and a client that talks to it over HTTP.
 
 #include "pos/konobari/POSHttpServer.h"
+#include "pos/konobari/UredjajiKonobara.h"
 #include "pos/konobari/UslugeKonobara.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -27,6 +28,7 @@ protected:
     postest::Blagajna b{c};
     QString valuta, hrana, pica, ostalo, prazna, printer, kava, sok, burek, voda, torta, salata, nula;
     std::mutex m;
+    std::string tajna;          // the secret of the device paired with the till
     QStringList prikazano;      // messages shown to the cashier
     QList<int> ispisaniStolovi; // tables whose slips were printed
 
@@ -88,6 +90,8 @@ protected:
             std::lock_guard l(m);
             ispisaniStolovi << stol;
         };
+        c.Execute("DELETE FROM POSUredjajiKonobara");
+        tajna = pos::konobari::UpariUredjaj(c, "Šank 1", b.ro, b.pj, b.blagajna).toStdString();
         pokreni();
         pos::konobari::PostaviPodatkePOSBlagajne(podaci());
     }
@@ -105,7 +109,6 @@ protected:
     }
 
     virtual void pokreni(pos::konobari::OpcijeKonobara o = {}) {
-        o.adresa = "127.0.0.1";
         pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri& p) { p.Port = 0; }, o);
         ASSERT_TRUE(pos::konobari::POSHttpServerAktivan())
             << pos::konobari::POSHttpServerGreske().toStdString();
@@ -147,11 +150,14 @@ protected:
                    .arg(kuhinja ? g(printer) : QString("NULL"), g(b.pdv[25])));
     }
 
+    // A client of the paired device with the waiter signed in on it (none: no waiter header).
     httplib::Client klijent(const std::string& identifikator = "11") const {
         httplib::Client k("127.0.0.1", pos::konobari::POSHttpServerPort());
         k.set_read_timeout(30);
+        httplib::Headers h{{"Authorization", "Bearer " + tajna}};
         if (!identifikator.empty())
-            k.set_default_headers({{"Authorization", "Bearer " + identifikator}});
+            h.emplace("X-Konobar", identifikator);
+        k.set_default_headers(h);
         return k;
     }
 

@@ -58,7 +58,7 @@ TEST_F(NarudzbeKonobara, SendTableWritesNewLinesAndHangsMessagesOnTheLastOne) {
                                 linija("201", 3, 1.115, "New", 2), linija("999", 1, 1)})}};
     EXPECT_EQ(post("/api/sendtable", n), nullptr);
     EXPECT_EQ(linije(1),
-              (QStringList{"1|101|2.00|3.60| bez šećera topla|1|1", "2|201|3.00|3.35|<null>|2|1"}));
+              (QStringList{"1|101|2.00|3.60| bez šećera topla|1|1", "2|201|3.00|13.50|<null>|2|1"}));
     // Price-list price with VAT for Kava; the goods' own price for Burek; 25 % VAT on the date.
     EXPECT_EQ(
         stupci(1, 1,
@@ -83,11 +83,13 @@ TEST_F(NarudzbeKonobara, SendRacunCarriesRebateAndMessagesOnEachLine) {
                  {"Stavke", Json::array({kava, linija("900103", 1, 0), linija("102", 1, 3.10)})}};
     EXPECT_EQ(post("/api/sendracun", n), (Json{{"status", "ok"}}));
     EXPECT_EQ(linije(2),
-              (QStringList{"1|101|2.00|3.60|bez leda  s limunom|1|1", "2|102|1.00|3.10|<null>|1|1"}));
+              (QStringList{"1|101|2.00|3.24|bez leda  s limunom|1|1", "2|102|1.00|3.10|<null>|1|1"}));
+    // 10 % off the till's 1,80, not off the 2,00 the device sent.
     EXPECT_EQ(stupci(2, 1,
-                     "IzlazniRabatPosto::numeric(10,2) || '/' || IzlazniRabatCijena::numeric(10,2) || '/' || "
-                     "IzlazniRabatIznos::numeric(10,2) || '/' || PopustPostoNaStavku::numeric(10,2)"),
-              "10.00/0.20/0.40/10.00");
+                     "IzlaznaCijena::numeric(10,2) || '/' || IzlazniRabatPosto::numeric(10,2) || '/' || "
+                     "IzlazniRabatCijena::numeric(10,2) || '/' || IzlazniRabatIznos::numeric(10,2) || '/' || "
+                     "PopustPostoNaStavku::numeric(10,2)"),
+              "1.80/10.00/0.18/0.36/10.00");
     // Net price-list price, else the goods' net euro price (3.10 / 1.25); with VAT as listed.
     EXPECT_EQ(
         stupci(2, 1, "IzlaznaCijenaCjenik::numeric(10,2) || '/' || IzlaznaCijenaCjenikSPDVom::numeric(10,2)"),
@@ -201,10 +203,11 @@ TEST_F(NarudzbeKonobara, ADeviceThatDropsTheConnectionMidOrderLeavesNothing) {
         a.sin_port = htons(static_cast<uint16_t>(pos::konobari::POSHttpServerPort()));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-        const std::string zahtjev = "POST /api/sendtable HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer 11\r\n"
-                                    "Content-Type: application/json\r\nContent-Length: " +
-                                    std::to_string(tijelo.size()) + "\r\n\r\n" +
-                                    tijelo.substr(0, tijelo.size() / 2);
+        const std::string zahtjev =
+            "POST /api/sendtable HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + tajna +
+            "\r\nX-Konobar: 11\r\n"
+            "Content-Type: application/json\r\nContent-Length: " +
+            std::to_string(tijelo.size()) + "\r\n\r\n" + tijelo.substr(0, tijelo.size() / 2);
         ASSERT_EQ(::send(fd, zahtjev.data(), zahtjev.size(), 0), ssize_t(zahtjev.size()));
         ::close(fd);
     }
@@ -277,6 +280,68 @@ TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
     }
     EXPECT_EQ(redova, kUredaja * kNarudzbi * kLinija);
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), 1);
+}
+
+TEST_F(NarudzbeKonobara, TheTillsPriceCountsAndABadQuantityOrDiscountRefusesTheWholeOrder) {
+    // A coffee of 1,80 sent at 0,01 is sold at 1,80, and the order naming another waiter is the
+    // signed-in waiter's.
+    EXPECT_EQ(
+        post("/api/sendracun",
+             Json{{"Stol", "1"}, {"Operater", "22"}, {"Stavke", Json::array({linija("101", 1, 0.01)})}}),
+        (Json{{"status", "ok"}}));
+    EXPECT_EQ(linije(1), QStringList{"1|101|1.00|1.80|<null>|1|1"});
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja +
+                     " WHERE Pozicija = 1 AND FakturiraID = " + postest::g(b.djelatnik))
+                  .toInt(),
+              1);
+    const auto sPopustom = [](double kolicina, double popust) {
+        Json l = linija("101", kolicina, 1.8);
+        l["Popust"] = popust;
+        return l;
+    };
+    const struct {
+        const char* opis;
+        Json stavka;
+    } odbijene[] = {
+        {"no quantity", sPopustom(0, 0)},
+        {"a negative quantity", sPopustom(-1, 0)},
+        {"a receipt of 9.999.999.999.997,21", sPopustom(5555555555554.0, 0)},
+        {"a discount of 150 %", sPopustom(1, 150)},
+        {"a negative discount", sPopustom(1, -5)},
+    };
+    for (const auto& s : odbijene) {
+        SCOPED_TRACE(s.opis);
+        // The bad line comes last: the good one before it is not written either.
+        auto r = klijent().Post("/api/sendracun",
+                                Json{{"Stol", "2"},
+                                     {"Operater", "11"},
+                                     {"Stavke", Json::array({linija("102", 1, 3.1), s.stavka})}}
+                                    .dump(),
+                                "application/json");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400);
+        EXPECT_TRUE(linije(2).isEmpty());
+    }
+    // A discount needs the sale screen's right of the till's user; the rights are set as the
+    // administrator sets them (over the owner's connection).
+    const QString korisnik = testsupport::suiteParams().User;
+    ado::TADOConnection& administrator = testsupport::connOwner();
+    administrator.Execute("INSERT INTO Prava (UserID) SELECT uid FROM sysusers WHERE login = '" + korisnik +
+                          "' AND NOT EXISTS (SELECT 1 FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE "
+                          "u.login = '" +
+                          korisnik + "')");
+    administrator.Execute("UPDATE Prava SET POSNeDozvoliUnosPopusta = 1 WHERE UserID = (SELECT uid FROM "
+                          "sysusers WHERE login = '" +
+                          korisnik + "')");
+    auto r = klijent().Post(
+        "/api/sendracun",
+        Json{{"Stol", "2"}, {"Operater", "11"}, {"Stavke", Json::array({sPopustom(1, 10)})}}.dump(),
+        "application/json");
+    administrator.Execute("UPDATE Prava SET POSNeDozvoliUnosPopusta = 0");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 400);
+    EXPECT_TRUE(linije(2).isEmpty());
+    EXPECT_TRUE(pos::konobari::POSHttpServerGreske().contains("Nemate pravo unosa popusta."));
 }
 
 } // namespace

@@ -2,10 +2,15 @@
 // bounded bodies and connections, the error log and its message, the start's status.
 #include "KonobariTestOkolina.h"
 
+#include <QUuid>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -58,7 +63,7 @@ TEST_F(PosluziteljKonobara, PathsMethodsAndTheAnswerForm) {
         httplib::Request req;
         req.method = s.metoda;
         req.path = s.putanja;
-        req.headers = {{"Authorization", "Bearer 11"}};
+        req.headers = {{"Authorization", "Bearer " + tajna}, {"X-Konobar", "11"}};
         httplib::Result r = k.send(req);
         ASSERT_TRUE(r) << s.metoda << " " << s.putanja;
         EXPECT_EQ(r->status, s.status) << s.metoda << " " << s.putanja;
@@ -73,34 +78,80 @@ TEST_F(PosluziteljKonobara, PathsMethodsAndTheAnswerForm) {
     EXPECT_TRUE(prikazano.isEmpty()) << prikazano.join("|").toStdString();
 }
 
-TEST_F(PosluziteljKonobara, OnlyAKnownActiveWaiterIsServed) {
+TEST_F(PosluziteljKonobara, OnlyAPairedDeviceOfThisTillWithAKnownActiveWaiterIsServed) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.neuspjelihPrijava = 100;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    QString opozvaniID;
+    const std::string opozvani =
+        pos::konobari::UpariUredjaj(c, "Stari", b.ro, b.pj, b.blagajna, &opozvaniID).toStdString();
+    pos::konobari::OpozoviUredjaj(c, opozvaniID);
+    const std::string tudji =
+        pos::konobari::UpariUredjaj(c, "Druga blagajna", b.ro, b.pj, QUuid::createUuid().toString())
+            .toStdString();
     struct Slucaj {
         const char* opis;
-        std::string zaglavlje;
+        std::string autorizacija, konobar, putanja;
         int status;
     };
+    const std::string uredjaj = "Bearer " + tajna;
     const Slucaj slucajevi[] = {
-        {"no header", "", 401},
-        {"another scheme", "Basic MTE6", 401},
-        {"unknown identifier", "Bearer 99", 401},
-        {"waiter without a mark", "Bearer 22", 401},
-        {"inactive waiter", "Bearer 33", 401},
-        {"quote in the identifier", "Bearer 11' OR '1'='1", 401},
-        {"known active waiter", "Bearer 11", 200},
+        {"no header", "", "11", "/api/alltables", 401},
+        {"another scheme", "Basic MTE6", "11", "/api/alltables", 401},
+        {"the waiter's code as the login", "Bearer 11", "11", "/api/alltables", 401},
+        {"the waiter's code as the login, sign-in check", "Bearer 11", "", "/api/users?id=11", 401},
+        {"a secret nobody was given", "Bearer " + std::string(43, 'A'), "11", "/api/alltables", 401},
+        {"a revoked device", "Bearer " + opozvani, "11", "/api/alltables", 401},
+        {"another till's device", "Bearer " + tudji, "11", "/api/alltables", 401},
+        {"no waiter signed in", uredjaj, "", "/api/alltables", 401},
+        {"unknown waiter", uredjaj, "99", "/api/alltables", 401},
+        {"waiter without a mark", uredjaj, "22", "/api/alltables", 401},
+        {"inactive waiter", uredjaj, "33", "/api/alltables", 401},
+        {"quote in the identifier", uredjaj, "11' OR '1'='1", "/api/alltables", 401},
+        {"known active waiter", uredjaj, "11", "/api/alltables", 200},
+        {"the sign-in check needs only the device", uredjaj, "", "/api/users?id=11", 200},
     };
     for (const Slucaj& s : slucajevi) {
         httplib::Client k("127.0.0.1", pos::konobari::POSHttpServerPort());
         httplib::Headers h;
-        if (!s.zaglavlje.empty())
-            h.emplace("Authorization", s.zaglavlje);
-        auto r = k.Get("/api/alltables", h);
+        if (!s.autorizacija.empty())
+            h.emplace("Authorization", s.autorizacija);
+        if (!s.konobar.empty())
+            h.emplace("X-Konobar", s.konobar);
+        auto r = k.Get(s.putanja, h);
         ASSERT_TRUE(r) << s.opis;
         EXPECT_EQ(r->status, s.status) << s.opis;
         if (s.status != 200) {
             EXPECT_EQ(r->body, "") << s.opis; // an unknown device gets nothing
         }
     }
-    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE Identifikator = '11'").toInt(), 1);
+    // Only the secret's digest is kept.
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM POSUredjajiKonobara WHERE SazetakTajne = '" +
+                     QString::fromStdString(tajna) + "' OR length(SazetakTajne) <> 64")
+                  .toInt(),
+              0);
+}
+
+TEST_F(PosluziteljKonobara, TheListenerTakesOnlyTheAddressOfTheSettings) {
+    const auto spaja = [](const char* adresa) {
+        httplib::Client k(adresa, pos::konobari::POSHttpServerPort());
+        k.set_connection_timeout(2);
+        return static_cast<bool>(k.Get("/api/users?id=11"));
+    };
+    // Without an address in the settings: the computer itself, not every interface.
+    EXPECT_TRUE(spaja("127.0.0.1"));
+    EXPECT_FALSE(spaja("127.0.0.2"));
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri& p) {
+        p.Port = 0;
+        p.Adresa = "127.0.0.2";
+    });
+    ASSERT_TRUE(pos::konobari::POSHttpServerAktivan()) << pos::konobari::POSHttpServerGreske().toStdString();
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    EXPECT_TRUE(spaja("127.0.0.2"));
+    EXPECT_FALSE(spaja("127.0.0.1"));
 }
 
 TEST_F(PosluziteljKonobara, AnAddressThatKeepsFailingIsRefusedEvenWithTheRightIdentifier) {
@@ -132,7 +183,7 @@ TEST_F(PosluziteljKonobara, OversizeBodyIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja).toInt(), 0);
 }
 
-TEST_F(PosluziteljKonobara, MalformedBodyIs400AndTheLogIsShownWithEveryLaterRequest) {
+TEST_F(PosluziteljKonobara, MalformedBodyIs400AndEachLoggedErrorIsShownOnce) {
     for (const char* tijelo : {"{\"Stol\": \"1\", ", "[1, 2]", "\"tekst\""}) {
         auto r = klijent().Post("/api/sendracun", tijelo, "application/json");
         ASSERT_TRUE(r);
@@ -143,15 +194,28 @@ TEST_F(PosluziteljKonobara, MalformedBodyIs400AndTheLogIsShownWithEveryLaterRequ
     EXPECT_EQ(log.count("- [POS_HTTPServer "), 3);
     EXPECT_EQ(log.count("] Greška prilikom slanja podataka: "), 3);
     EXPECT_TRUE(log.startsWith("\r\n- [POS_HTTPServer ")) << log.toStdString();
-    // A good request after them still shows the whole log.
-    EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
-    ASSERT_EQ(prikazano.size(), 4);
-    EXPECT_EQ(prikazano.last(), "Greška: " + log);
+    // One box per error, with the request that made it; good requests after them show nothing.
+    ASSERT_EQ(prikazano.size(), 3);
+    QString spojeno;
+    for (const QString& p : prikazano) {
+        EXPECT_TRUE(p.startsWith("Greška: \r\n- [POS_HTTPServer ")) << p.toStdString();
+        EXPECT_EQ(p.count("- [POS_HTTPServer "), 1) << p.toStdString();
+        spojeno += p.mid(QString("Greška: ").size());
+    }
+    EXPECT_EQ(spojeno, log);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
+    EXPECT_EQ(prikazano.size(), 3);
+    // A log of many errors keeps its last part only.
+    for (int i = 0; i < 2000; ++i)
+        pos::konobari::ZapisiGreskuPOSHttpServera("Test: ", QString(100, QLatin1Char('x')));
+    EXPECT_LE(pos::konobari::POSHttpServerGreske().size(), 64 * 1024);
+    EXPECT_TRUE(pos::konobari::POSHttpServerGreske().startsWith("\r\n- [POS_HTTPServer "));
     // A new start clears it.
     pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri&) {});
     EXPECT_EQ(pos::konobari::POSHttpServerGreske(), "");
     get("/api/users?id=11");
-    EXPECT_EQ(prikazano.size(), 4);
+    EXPECT_EQ(prikazano.size(), 3);
 }
 
 TEST_F(PosluziteljKonobara, ConnectionsAboveTheCapAreRefusedAtOnce) {
@@ -171,6 +235,44 @@ TEST_F(PosluziteljKonobara, ConnectionsAboveTheCapAreRefusedAtOnce) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 503);
     EXPECT_EQ(r->body, "");
+}
+
+TEST_F(PosluziteljKonobara, ClientsThatTrickleTheirRequestsDoNotHoldTheThreads) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.dretve = 2;
+    o.rokCitanja = 1;
+    o.rokZahtjeva = 2;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    // Two clients take both threads and send their request a byte every 400 ms for 12 s: each
+    // byte comes within the read time-out, the request never ends.
+    std::atomic<bool> kraj{false};
+    std::vector<std::thread> kapanje;
+    for (int i = 0; i < 2; ++i)
+        kapanje.emplace_back([&kraj] {
+            Uticnica u(pos::konobari::POSHttpServerPort());
+            const std::string zahtjev =
+                "GET /api/users?id=11 HTTP/1.1\r\nHost: x\r\nX-Dugo: " + std::string(100, 'a');
+            for (size_t k = 0; k < 30 && !kraj && k < zahtjev.size(); ++k) {
+                if (::send(u.fd, zahtjev.data() + k, 1, MSG_NOSIGNAL) != 1)
+                    return; // shut by the server
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A device's request is answered once the deadline has shut them, long before they end.
+    auto k = klijent();
+    k.set_read_timeout(8);
+    const auto pocetak = std::chrono::steady_clock::now();
+    auto r = k.Get("/api/users?id=11");
+    const auto trajanje = std::chrono::steady_clock::now() - pocetak;
+    kraj = true;
+    for (auto& t : kapanje)
+        t.join();
+    ASSERT_TRUE(r) << "no answer while two clients trickle";
+    EXPECT_EQ(r->status, 200);
+    EXPECT_LT(trajanje, std::chrono::seconds(8));
 }
 
 TEST_F(PosluziteljKonobara, ASecondStartKeepsTheListenerAndATakenPortLeavesItInactive) {

@@ -11,6 +11,7 @@
 #include "pos/sale/ZakljucakProdaje.h"
 
 #include <QDateTime>
+#include <QUuid>
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(RacuniKonobara, BackEndOperationsGetTheDevicesDataAndTheirAnswersPassOn) 
         const char* putanja;
         Json tijelo;
         const char* backend;
-        const char* poziv;
+        QString poziv;
         Json ocekivano;
     };
     const Slucaj slucajevi[] = {
@@ -158,14 +159,15 @@ TEST_F(RacuniKonobara, BackEndOperationsGetTheDevicesDataAndTheirAnswersPassOn) 
         {"/api/izdajracun", Json{{"pozicija", 3}, {"kartica_id", "Amex"}},
          R"({"error":"Knjiženje nije dozvoljeno."})", "provjera 3",
          Json{{"error", "Knjiženje nije dozvoljeno."}}},
-        {"/api/dodajtip", Json{{"zaglavlje_id", "{Z}"}, {"amount", "2,50"}, {"type", "Gotovina"}}, "",
-         "nagrada {Z}|2,50|Gotovina", Json{{"status", "ok"}}},
+        {"/api/dodajtip",
+         Json{{"zaglavlje_id", racun.toStdString()}, {"amount", "2,50"}, {"type", "Gotovina"}}, "",
+         "nagrada " + racun + "|2,50|Gotovina", Json{{"status", "ok"}}},
     };
     for (const Slucaj& s : slucajevi) {
         pozivi.clear();
         odgovor = QString::fromUtf8(s.backend);
         EXPECT_EQ(post(s.putanja, s.tijelo), s.ocekivano) << s.putanja << " " << s.tijelo.dump();
-        EXPECT_TRUE(pozivi.contains(QString::fromUtf8(s.poziv))) << pozivi.join(" / ").toStdString();
+        EXPECT_TRUE(pozivi.contains(s.poziv)) << pozivi.join(" / ").toStdString();
     }
     EXPECT_FALSE(pozivi.contains("izdaj"));
     // Closing a table first closes the till's open dialogs and checks the date; a table with
@@ -370,7 +372,8 @@ TEST_F(RacuniKonobara, ReceiptsOfTheDay) {
 
 TEST_F(RacuniKonobara, TipStopsTheSaleScreensCheckAroundItsRecording) {
     nagradaUspjela = false;
-    EXPECT_EQ(post("/api/dodajtip", Json{{"zaglavlje_id", "{Z}"}, {"amount", "1.00"}, {"type", "kartica"}}),
+    EXPECT_EQ(post("/api/dodajtip",
+                   Json{{"zaglavlje_id", racun.toStdString()}, {"amount", "1.00"}, {"type", "kartica"}}),
               (Json{{"error", "Neuspješno fiskalizirana nagrada"}}));
     EXPECT_EQ(zaustavljeno, 1);
     EXPECT_EQ(ponovoUkljuceno, 1);
@@ -379,11 +382,113 @@ TEST_F(RacuniKonobara, TipStopsTheSaleScreensCheckAroundItsRecording) {
                                                                 const QString&) -> bool {
         throw std::runtime_error("veza prekinuta");
     };
-    auto r = klijent().Post("/api/dodajtip", R"({"zaglavlje_id":"{Z}","amount":"1","type":"gotovina"})",
-                            "application/json");
+    auto r = klijent().Post(
+        "/api/dodajtip",
+        Json{{"zaglavlje_id", racun.toStdString()}, {"amount", "1"}, {"type", "gotovina"}}.dump(),
+        "application/json");
     ASSERT_TRUE(r);
     EXPECT_EQ(ponovoUkljuceno, 2);
     EXPECT_TRUE(pos::konobari::POSHttpServerGreske().contains("veza prekinuta"));
+}
+
+TEST_F(RacuniKonobara, ADeviceReadsTipsAndCancelsOnlyItsTillsReceipts) {
+    // The same receipt, issued at another till of the entity.
+    const QString drugaBlagajna = postest::id(
+        c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(b.ro) + ", 8)");
+    const QString tudji = postest::id(
+        c,
+        "INSERT INTO POSBlagajnaZaglavlja (POSBlagajnaBlagajnaID, PoslovnaJedinicaID, RadnaOrganizacijaID, "
+        "DokumentFakturiranjaID, FakturiraID, Broj, Datum, FisJIR, FisDatumVrijemeIzdavanja, Gotovina, "
+        "Uplata, IznosUkupnoPotrazuje) VALUES (" +
+            g(drugaBlagajna) + ", " + g(b.pj) + ", " + g(b.ro) + ", " + g(b.dok) + ", " + g(b.djelatnik) +
+            ", 4, CAST(getdate() AS date), 'jir-2', '2026-03-14 09:06:00', 10, 20, 10)");
+    const std::string t = tudji.toStdString();
+    const struct {
+        const char* opis;
+        const char* putanja;
+        Json tijelo;
+        Json ocekivano;
+    } slucajevi[] = {
+        {"read", "/api/ispisiracun", Json{{"zaglavlje_id", t}},
+         Json{{"error", "Greška kod dobavljanja podataka za račun"}}},
+        {"tipped", "/api/dodajtip", Json{{"zaglavlje_id", t}, {"amount", "5"}, {"type", "gotovina"}},
+         Json{{"error", "Račun nije račun ove POS blagajne."}}},
+        {"cancelled", "/api/izdajracun", Json{{"storni_id", t}, {"paymentpos_id", ""}},
+         Json{{"error", "Račun nije račun ove POS blagajne."}}},
+        {"a negative tip on its own receipt", "/api/dodajtip",
+         Json{{"zaglavlje_id", racun.toStdString()}, {"amount", "-400"}, {"type", "kartica"}},
+         Json{{"error", "Neispravan iznos nagrade."}}},
+        {"an absurd tip", "/api/dodajtip",
+         Json{{"zaglavlje_id", racun.toStdString()}, {"amount", "1e308"}, {"type", "kartica"}},
+         Json{{"error", "Neispravan iznos nagrade."}}},
+        {"a tip that is no number", "/api/dodajtip",
+         Json{{"zaglavlje_id", racun.toStdString()}, {"amount", "puno"}, {"type", "kartica"}},
+         Json{{"error", "Neispravan iznos nagrade."}}},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pozivi.clear();
+        EXPECT_EQ(post(s.putanja, s.tijelo), s.ocekivano);
+        EXPECT_TRUE(pozivi.filter("nagrada").isEmpty() && !pozivi.contains("izdaj"))
+            << pozivi.join("/").toStdString();
+    }
+    EXPECT_EQ(
+        skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = " + k(tudji)).toInt(),
+        0);
+    // The day's receipts are the till's only.
+    const Json dan = post("/api/getracuni", Json{{"datum", "init"}});
+    ASSERT_TRUE(dan["racuni"].is_array()) << dan.dump();
+    for (const Json& r : dan["racuni"])
+        EXPECT_NE(r.value("POSBlagajnaZaglavlja_id", ""), tudji.mid(1, 36).toLower().toStdString());
+    EXPECT_EQ(dan["racuni"].size(), 1U);
+}
+
+TEST_F(RacuniKonobara, ACardRowPaysTheDevicesReceiptOnlyWhenApprovedForItsAmountAndUnused) {
+    bezKontroleZaliha();
+    odgovor = R"({"status":"ok"})";
+    const auto red = [this](const char* iznos, int status) {
+        return postest::id(c,
+                           QString("INSERT INTO POSBlagajnaZaglavljaPaymentPOS (POSBlagajnaZaglavljaID, "
+                                   "NazivTerminala, IznosTransakcije, StatusTransakcije, Guid7Pay) VALUES "
+                                   "('00000000-0000-0000-0000-000000000000', '7PaySoftPos', %1, %2, 'g-x')")
+                               .arg(iznos)
+                               .arg(status));
+    };
+    const struct {
+        const char* opis;
+        QString paymentPos;
+    } odbijeni[] = {
+        {"one cent for a receipt of 6,70", red("0.01", 1)},
+        {"a declined transaction", red("6.70", 0)},
+        {"a row that is no transaction", QUuid::createUuid().toString()},
+    };
+    naruci(1);
+    for (const auto& s : odbijeni) {
+        SCOPED_TRACE(s.opis);
+        const Json j = post(
+            "/api/izdajracun",
+            Json{{"pozicija", 1}, {"kartica_id", "Visa"}, {"paymentpos_id", s.paymentPos.toStdString()}});
+        EXPECT_TRUE(
+            QString::fromStdString(j.value("error", "")).contains("kartična transakcija nije odobrena"))
+            << j.dump();
+        EXPECT_EQ(skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), 1);
+        EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = 1").toInt(), 2);
+    }
+    // Approved for 6,70: it pays the receipt, and no second one.
+    const QString dobar = red("6.70", 1);
+    const Json j =
+        post("/api/izdajracun",
+             Json{{"pozicija", 1}, {"kartica_id", "Visa"}, {"paymentpos_id", dobar.toStdString()}});
+    ASSERT_TRUE(j.contains("zaglavlje_id")) << j.dump();
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavljaPaymentPOS WHERE ID = " + k(dobar) +
+                     " AND POSBlagajnaZaglavljaID = " + k(QString::fromStdString(j["zaglavlje_id"])))
+                  .toInt(),
+              1);
+    naruci(2);
+    const Json opet =
+        post("/api/izdajracun",
+             Json{{"pozicija", 2}, {"kartica_id", "Visa"}, {"paymentpos_id", dobar.toStdString()}});
+    EXPECT_TRUE(QString::fromStdString(opet.value("error", "")).contains("već iskorištena")) << opet.dump();
 }
 
 } // namespace

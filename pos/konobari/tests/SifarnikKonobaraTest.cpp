@@ -103,17 +103,19 @@ TEST_F(SifarnikKonobara, StartUpDataInItsOrder) {
     EXPECT_EQ(j["kartice"][1]["nije_aktivna"], "False");
     EXPECT_EQ(j["sequence_number"], Json::array({Json{{"max_sequence_number", "12"}}}));
     EXPECT_EQ(j["racuni"], nullptr);
+    // The waiters a device may offer, by name and mark: never the codes they sign in with.
+    EXPECT_EQ(j["identifikator"], Json::array({Json{{"naziv", ""}, {"oznaka", "ANA"}}}));
+    EXPECT_EQ(j.dump().find("\"11\""), std::string::npos);
     EXPECT_EQ(j["grupets"].size(), 2U);
     EXPECT_EQ(j["artikli"].size(), 3U);
 }
 
-TEST_F(SifarnikKonobara, BeforeTheTillDataIsFilledTheCatalogueFails) {
+TEST_F(SifarnikKonobara, BeforeTheTillDataIsFilledNoDeviceIsServed) {
     pos::konobari::PostaviPodatkePOSBlagajne({});
     auto r = klijent().Get("/api/grupets");
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->status, 401);
     EXPECT_EQ(r->body, "");
-    EXPECT_TRUE(pos::konobari::POSHttpServerGreske().contains("Greška prilikom slanja podataka: "));
 }
 
 } // namespace

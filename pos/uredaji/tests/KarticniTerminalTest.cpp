@@ -349,3 +349,142 @@ TEST(ePayZahtjev, CardSlipOfAnApprovedResponse) {
     // Without a receipt printer nothing is written.
     EXPECT_FALSE(FormatSlipHtmlTxt(testsupport::connMain(), eTransactionResponse(polja), "txt", false));
 }
+
+namespace {
+
+// An approved response to the request "62350498|010||1250|..." with one field changed.
+FakeCardTerminal::Korak odobrenjeSPoljem(int polje, const QString& vrijednost) {
+    QStringList p = FakeCardTerminal::porukaOdgovora("62350498", "1250", 4321, 1).split('|');
+    p[polje] = vrijednost;
+    return FakeCardTerminal::okvir(p.join('|'));
+}
+
+QByteArray okvirSKontrolom(const QByteArray& poruka, char lrc) {
+    return "\x02" + poruka + "\x03" + QByteArray(1, lrc);
+}
+
+} // namespace
+
+TEST_F(KarticnaTransakcija, AnApprovalOfAnythingButTheRequestPaysNothingAndIsRejectedToTheTerminal) {
+    const struct {
+        const char* opis;
+        const char* zahtjev;
+        FakeCardTerminal::Korak odgovor;
+    } slucajevi[] = {
+        {"one cent approved for 12,50", "62350498|010||1250|||||ML||||||", odobrenjeSPoljem(2, "1")},
+        {"more approved than asked", "62350498|010||1250|||||ML||||||", odobrenjeSPoljem(2, "125000")},
+        {"no amount", "62350498|010||1250|||||ML||||||", odobrenjeSPoljem(2, "")},
+        {"a refund approved for a sale", "62350498|010||1250|||||ML||||||", odobrenjeSPoljem(13, "2")},
+        {"another terminal's approval", "62350498|010||1250|||||ML||||||", odobrenjeSPoljem(1, "99999999")},
+        {"an approval without its number", "62350498|010||1250|||||ML||||||", odobrenjeSPoljem(7, "")},
+        {"a void approved under another number", "62350498|014|1001|1250|||||ML||||||",
+         odobrenjeSPoljem(7, "1002")},
+    };
+    int veze = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const int prije = static_cast<int>(terminal.zahtjevi().size());
+        terminal.dodaj({s.odgovor});
+        CRTTCP k = kontrola();
+        bool ok = true;
+        TOdgovor o;
+        k.CRTCPClientControl("Transaction", ok, o, 2, "PRODUCTION", s.zahtjev, posId, "ePay");
+        veze += 2;
+        terminal.pricekaj(veze);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(o.lMessage.contains("Odobrenje terminala ne odgovara zahtjevu"))
+            << o.lMessage.toStdString();
+        EXPECT_EQ(redak(o.POSBlagajnaZaglavljaPaymentPOS_ID, "Status, coalesce(StatusTransakcije, -1)"),
+                  "NEISPRAVAN ODGOVOR|-1");
+        // The terminal is told to reject what it approved.
+        const QStringList z = terminal.zahtjevi().mid(prije);
+        ASSERT_EQ(z.size(), 2);
+        EXPECT_TRUE(z[1].startsWith("62350498|030|") && z[1].endsWith("|0")) << z[1].toStdString();
+    }
+    EXPECT_EQ(skalar("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS WHERE StatusTransakcije = 1"), "0");
+
+    // The same void answered under its own number is taken.
+    terminal.dodaj({FakeCardTerminal::odgovor(1)});
+    CRTTCP k = kontrola();
+    bool ok = false;
+    TOdgovor o;
+    k.CRTCPClientControl("Transaction", ok, o, 2, "PRODUCTION", "62350498|014|1001|1250|||||ML||||||", posId,
+                         "ePay");
+    EXPECT_TRUE(ok) << o.lMessage.toStdString();
+    EXPECT_EQ(o.InvoiceNumber, 1001);
+}
+
+TEST_F(KarticnaTransakcija, AFrameThatFailsItsCheckOrARefusedRequestPaysNothing) {
+    const QByteArray odobrenje = FakeCardTerminal::porukaOdgovora("62350498", "1250", 1001, 1).toLatin1();
+    char lrc = 0x03;
+    for (const char c : odobrenje)
+        lrc = static_cast<char>(lrc ^ c);
+    const struct {
+        const char* opis;
+        FakeCardTerminal::Skripta skripta;
+        const char* greska;
+    } slucajevi[] = {
+        {"an approval whose check byte is wrong",
+         {FakeCardTerminal::bajtovi(okvirSKontrolom(odobrenje, static_cast<char>(lrc ^ 0x01))),
+          FakeCardTerminal::zadrzi()},
+         "Neispravan kontrolni znak (LRC) poruke terminala."},
+        {"an approval with one byte changed under the right check byte",
+         {FakeCardTerminal::bajtovi(okvirSKontrolom(QByteArray(odobrenje).replace("1250", "0001"), lrc)),
+          FakeCardTerminal::zadrzi()},
+         "Neispravan kontrolni znak (LRC) poruke terminala."},
+        {"the request answered with NAK, then an approval",
+         {FakeCardTerminal::nak(), FakeCardTerminal::odgovor(1)},
+         "Terminal nije prihvatio poruku (NAK)."},
+        {"the request answered with neither ACK nor NAK",
+         {FakeCardTerminal::potvrda('x'), FakeCardTerminal::odgovor(1)},
+         "Terminal nije potvrdio primitak poruke (ACK)."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        terminal.dodaj(s.skripta);
+        CRTTCP k = kontrola();
+        bool ok = true;
+        TOdgovor o;
+        k.CRTCPClientControl("Transaction", ok, o, 2, "PRODUCTION", "62350498|010||1250|||||ML||||||", posId,
+                             "ePay");
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(o.lMessage.contains(QString("ERROR [Cli Socket - Connection]: ") + s.greska))
+            << o.lMessage.toStdString();
+        EXPECT_EQ(redak(o.POSBlagajnaZaglavljaPaymentPOS_ID, "Status"), "BEGIN TRANSACTION");
+    }
+    EXPECT_EQ(skalar("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS WHERE StatusTransakcije = 1"), "0");
+}
+
+TEST_F(KarticnaTransakcija, AnEndlessOrTricklingFrameEndsWithinTheReadTimeOut) {
+    FakeCardTerminal::Skripta kapanje;
+    kapanje.push_back(FakeCardTerminal::bajtovi("\x02"));
+    for (int i = 0; i < 40; ++i) {
+        kapanje.push_back(FakeCardTerminal::cekaj(100));
+        kapanje.push_back(FakeCardTerminal::bajtovi("0"));
+    }
+    const struct {
+        const char* opis;
+        FakeCardTerminal::Skripta skripta;
+        const char* greska;
+    } slucajevi[] = {
+        {"a frame of a megabyte",
+         {FakeCardTerminal::bajtovi("\x02" + QByteArray(1 << 20, 'A'))},
+         "Poruka terminala je preduga."},
+        {"a byte every 100 ms for four seconds", kapanje, "Terminal nije odgovorio na vrijeme."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        terminal.dodaj(s.skripta);
+        CRTTCP k = kontrola();
+        QElapsedTimer sat;
+        sat.start();
+        bool ok = true;
+        TOdgovor o;
+        k.CRTCPClientControl("Transaction", ok, o, 2, "PRODUCTION", "62350498|010||1250|||||ML||||||", posId,
+                             "ePay");
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(o.lMessage.contains(s.greska)) << o.lMessage.toStdString();
+        // The read time-out is 400 ms: a trickle of four seconds does not hold the till.
+        EXPECT_LT(sat.elapsed(), 2500);
+    }
+}

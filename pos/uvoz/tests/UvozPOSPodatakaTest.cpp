@@ -185,7 +185,8 @@ protected:
         return put;
     }
 
-    // Imports a copy of the package (the import deletes the file it was given).
+    // Imports a copy of the package (the import deletes the file it was given, or renames a
+    // refused one).
     bool uvezi(const QString& paketPut, ado::TADOConnection& conn = db(),
                std::function<void(const QString&)> nakonTablice = {}) {
         pos::OpcijeUvoza o;
@@ -339,6 +340,13 @@ TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothin
              return paket(d);
          },
          "tablice kojih nema u bazi"},
+        {"a table file that unpacks a thousandfold",
+         [&] {
+             auto d = dobar;
+             d["POSBlagajnaStavke.ADTG"] = QByteArray(64 << 20, ' ');
+             return paket(d);
+         },
+         "nije moguće raspakirati (oštećen, nepotpun ili prevelik)"},
         {"not a package name",
          [&] {
              const QString p = paket(dobar);
@@ -353,8 +361,13 @@ TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothin
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         dijalozi.clear();
-        EXPECT_FALSE(uvezi(s.napravi()));
+        const QString paketPut = s.napravi();
+        EXPECT_FALSE(uvezi(paketPut));
         EXPECT_TRUE(prikazano(s.poruka)) << poruke().toStdString();
+        // The refused package is kept beside, not offered again.
+        const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
+        EXPECT_TRUE(QFileInfo::exists(kopija + ".odbijen"));
+        EXPECT_FALSE(QFileInfo::exists(kopija));
         EXPECT_EQ(stanje(db()), prije);
         EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
         EXPECT_FALSE(QFileInfo::exists(izvor.path() + "/izvan.ADTG"));

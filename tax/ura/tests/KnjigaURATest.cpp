@@ -12,6 +12,32 @@ using namespace uratest;
 
 namespace {
 
+// The invoice numbers and the totals of an ObrazacURA file.
+struct Datoteka {
+    QStringList r1, ukupno;
+};
+
+Datoteka citaj(const QByteArray& xml) {
+    Datoteka d;
+    QXmlStreamReader citac(xml);
+    while (!citac.atEnd()) {
+        citac.readNext();
+        if (citac.isStartElement() && citac.name() == QLatin1String("R1"))
+            d.r1 << citac.readElementText();
+        if (citac.isStartElement() && citac.name().startsWith(QLatin1String("U")) &&
+            citac.name().size() <= 3 && citac.name() != QLatin1String("Ulica"))
+            d.ukupno << citac.name().toString() + "=" + citac.readElementText();
+    }
+    EXPECT_FALSE(citac.hasError()) << citac.errorString().toStdString();
+    return d;
+}
+
+// The file's totals of the quarter, worked by hand from the rows below.
+QStringList ukupnoKvartala() {
+    return {"U19=50.00", "U8=100.00", "U9=200.00", "U10=2880.00", "U11=3981.00", "U12=751.00",
+            "U13=5.00",  "U14=0.00",  "U15=26.00", "U16=0.00",    "U17=700.00",  "U18=20.00"};
+}
+
 class KnjigaURAKvartal : public KnjigaURA {
 protected:
     QString q1a, q1b, r[11], izvan, interna, tudji;
@@ -100,21 +126,9 @@ TEST_F(KnjigaURAKvartal, TheQuartersBookAndItsFileEqualTheHandWorkedTable) {
     const QByteArray xml = procitaj(f->XmlDatoteka);
     ASSERT_TRUE(xml.startsWith("\xEF\xBB\xBF<ObrazacURA verzijaSheme=\"2.0\""));
     ASSERT_TRUE(xml.endsWith("</ObrazacURA>\r\n"));
-    QXmlStreamReader citac(xml);
-    QStringList r1, ukupno;
-    while (!citac.atEnd()) {
-        citac.readNext();
-        if (citac.isStartElement() && citac.name() == QLatin1String("R1"))
-            r1 << citac.readElementText();
-        if (citac.isStartElement() && citac.name().startsWith(QLatin1String("U")) &&
-            citac.name().size() <= 3 && citac.name() != QLatin1String("Ulica"))
-            ukupno << citac.name().toString() + "=" + citac.readElementText();
-    }
-    EXPECT_FALSE(citac.hasError()) << citac.errorString().toStdString();
-    EXPECT_EQ(r1, QStringList({"3", "4", "5", "6", "7", "8", "9", "10", "11"}));
-    EXPECT_EQ(ukupno,
-              QStringList({"U19=50.00", "U8=100.00", "U9=200.00", "U10=2880.00", "U11=3981.00", "U12=751.00",
-                           "U13=5.00", "U14=0.00", "U15=26.00", "U16=0.00", "U17=700.00", "U18=20.00"}));
+    const Datoteka d = citaj(xml);
+    EXPECT_EQ(d.r1, QStringList({"3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+    EXPECT_EQ(d.ukupno, ukupnoKvartala());
     // The EU supplier's row: kind 2, its own number, the VAT it self-assesses in R17.
     EXPECT_TRUE(
         xml.contains("        <R1>8</R1>\r\n        <R2>EU-7</R2>\r\n        <R3>2026-05-25</R3>\r\n"));
@@ -125,10 +139,18 @@ TEST_F(KnjigaURAKvartal, TheQuartersBookAndItsFileEqualTheHandWorkedTable) {
     EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 
-    // A second print finds nothing to number and gives the same numbers.
+    // A second print finds nothing to number and gives every row the same number again.
     dialogs.clear();
     f->btnPrikazi->click();
-    EXPECT_EQ(rbr(r[9]), "12");
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(rbr(r[k]), QString::number(3 + k)) << k;
+    EXPECT_EQ(rbr(q1a), "1");
+    EXPECT_EQ(rbr(q1b), "2");
+    EXPECT_EQ(rbr(interna), "NULL");
+    EXPECT_EQ(rbr(izvan), "NULL");
+    const Datoteka drugi = citaj(procitaj(f->XmlDatoteka));
+    EXPECT_EQ(drugi.r1, d.r1);
+    EXPECT_EQ(drugi.ukupno, d.ukupno);
 }
 
 TEST_F(KnjigaURAKvartal, AnEarlierUnnumberedRowOfTheYearStopsTheFileAndNumbersNothing) {
@@ -211,4 +233,115 @@ TEST_F(KnjigaURAKvartal, UnpaidInvoicesShowTheirRestAndThePartnerBoxes) {
     EXPECT_TRUE(html.contains("<b>UKUPNO ZA<br>Dobavljač " + ro.mid(1, 8).left(15 - 10)));
     EXPECT_TRUE(html.contains("ukupan iznos - donos: 2.345,00<br>\r\nukupan iznos plaćenih: 500,00<br>\r\n"
                               "ukupan iznos neplaćenih: 1.845,00\r\n</td>"));
+}
+
+TEST_F(KnjigaURAKvartal, TheFileOfABookOfPartnerTotalsOnlyHoldsEveryInvoice) {
+    auto* f = forma({2026, 4, 1}, {2026, 6, 30});
+    f->cbFormirajXmlDatoteku->click();
+    f->cbUkupnoZaPP->click();
+    f->rbUkupnoZaPPbezStavki->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    const QString html = stranica();
+    EXPECT_FALSE(html.contains("R-25")) << "no invoice rows";
+    EXPECT_TRUE(html.contains("<b>UKUPNO ZA SVE<br>POSLOVNE PARTNERE</b>"));
+    const Datoteka d = citaj(procitaj(f->XmlDatoteka));
+    EXPECT_EQ(d.r1, QStringList({"3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+    EXPECT_EQ(d.ukupno, ukupnoKvartala());
+}
+
+TEST_F(KnjigaURAKvartal, UnderCashBasisVatTheFileHoldsWhatWasPaidInThePeriodWhateverTheInvoicesYear) {
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QString hr = partner("Prošlogodišnji", suite().hr, "69435151530");
+    // Of last year, numbered in last year's file: one paid in this period, one paid last year.
+    const QString lani = racun({2025, 12, 10}, suite().uraHR, hr, "2025-77",
+                               {{"Osnovica5", "200"}, {"Pretporez5MSO", "10"}, {"UkupniIznos", "210"}});
+    const QString laniPlacen = racun({2025, 11, 3}, suite().uraHR, hr, "2025-60",
+                                     {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
+    db().Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 57 WHERE StavkaID = " + lit(lani));
+    db().Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 50 WHERE StavkaID = " + lit(laniPlacen));
+    placanje({2026, 5, 5}, lani, "210");
+    placanje({2025, 12, 20}, laniPlacen, "50");
+    placanje({2026, 4, 8}, q1a, "125");       // the first quarter's invoice, paid in full now
+    placanje({2026, 4, 20}, r[0], "500");     // 0.4 of 1250.00
+    placanje({2026, 4, 30}, r[1], "-226", 0); // a storno pays nothing
+    auto* f = forma({2026, 4, 1}, {2026, 6, 30});
+    ASSERT_TRUE(f->rbPlaceni->isChecked());
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    const QByteArray xml = procitaj(f->XmlDatoteka);
+    const Datoteka d = citaj(xml);
+    EXPECT_EQ(d.r1, QStringList({"1", "3", "57"}));
+    // 125.00 at 25 %; 0.4 of 1000.00 + 250.00; 210.00 at 5 %.
+    EXPECT_EQ(d.ukupno,
+              QStringList({"U19=0.00", "U8=200.00", "U9=0.00", "U10=500.00", "U11=835.00", "U12=135.00",
+                           "U13=10.00", "U14=0.00", "U15=0.00", "U16=0.00", "U17=125.00", "U18=0.00"}));
+    EXPECT_TRUE(xml.contains("        <R1>3</R1>\r\n        <R2>R-25</R2>\r\n"));
+    EXPECT_TRUE(xml.contains("<R10>400.00</R10>\r\n        <R11>500.00</R11>\r\n        <R12>100.00</R12>"));
+    EXPECT_TRUE(xml.contains("        <R1>57</R1>\r\n        <R2>2025-77</R2>\r\n        "
+                             "<R3>2025-12-10</R3>\r\n"));
+    // The book shows last year's invoice with its payment, outside the period's sums.
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains("2025-77"));
+    EXPECT_FALSE(html.contains("2025-60"));
+    EXPECT_TRUE(html.contains("05.05.2026; URA; "));
+}
+
+TEST_F(KnjigaURAKvartal, ARateWhoseAmountsCancelOutWarnsAtEachRowAndPaymentLine) {
+    const QString hr = partner("Odobrenje", suite().hr, "69435151530");
+    const QString racun10 = racun({2026, 4, 10}, suite().uraHR, hr, "R-10",
+                                  {{"Osnovica10", "100"}, {"Pretporez10MSO", "10"}, {"UkupniIznos", "110"}});
+    racun({2026, 4, 11}, suite().uraHR, hr, "ODOB-10",
+          {{"Osnovica10", "-100"}, {"Pretporez10MSO", "-10"}, {"UkupniIznos", "-110"}});
+    placanje({2026, 4, 20}, racun10, "110");
+    const QString uRetku =
+        "Zbog specifičnog dohvata podataka NE prikazuju se kolone Osnovice i poreza 10%, a "
+        "to je krivo, pa vas molimo da u kartici Ostalo isključite Ispiši samo kolone "
+        "poreza koje imaju promet i ponovite izvješće!";
+    const QString uPlacanju = "Zbog specifičnog dohvata podataka NE prikazuju se kolone plaćeno Osnovice i "
+                              "poreza 10%, a to je krivo, pa vas molimo da u kartici Ostalo isključite "
+                              "Ispiši samo kolone poreza koje imaju promet i ponovite izvješće!";
+    const struct {
+        bool samoKolonePrometa;
+        int retci, placanja;
+    } slucajevi[] = {{true, 2, 1}, {false, 0, 0}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.samoKolonePrometa);
+        auto* f = forma({2026, 4, 1}, {2026, 6, 30});
+        f->rbPlaceni->click();
+        if (!s.samoKolonePrometa)
+            f->cbIspisKolonaPoreza->click();
+        dialogs.clear();
+        f->btnPrikazi->click();
+        int retci = 0, placanja = 0;
+        for (const auto& p : dialogs.shown()) {
+            retci += p.text == uRetku;
+            placanja += p.text == uPlacanju;
+        }
+        EXPECT_EQ(retci, s.retci);
+        EXPECT_EQ(placanja, s.placanja);
+        EXPECT_EQ(stranica().contains(">10%</th>"), !s.samoKolonePrometa);
+    }
+}
+
+TEST_F(KnjigaURAKvartal, ThePartnersOfUnpaidInvoicesFromATypedTotalAmountOn) {
+    // The domestic supplier owes far more than 1000.00; the German one 300.00.
+    const struct {
+        const char* iznos;
+        bool njemacki;
+    } slucajevi[] = {{"1.000,00", false}, {"300,00", true}, {"300,01", false}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.iznos);
+        auto* f = forma({2026, 4, 1}, {2026, 6, 30});
+        f->rbNeplaceniDodatnoUkupanIznos->click();
+        f->edtUkupniIznos->setText(s.iznos);
+        dialogs.clear();
+        f->btnPrikazi->click();
+        const QString html = stranica();
+        EXPECT_TRUE(html.contains("R-25"));
+        EXPECT_EQ(html.contains("EU-7"), s.njemacki);
+    }
 }

@@ -3,6 +3,7 @@
 // checks report of the filer and of the invoices while it is still written.
 #include "KnjigaURAFixture.h"
 
+#include <QFileDialog>
 #include <QXmlStreamReader>
 
 using namespace uratest;
@@ -116,4 +117,68 @@ TEST_F(ObrazacURA, AMonthWithoutVatGivesAnEmptyListAndTheHint) {
                   f->XmlDatoteka);
     const QByteArray xml = procitaj(f->XmlDatoteka);
     EXPECT_TRUE(xml.contains("    <Racuni>\r\n    </Racuni>\r\n    <Ukupno>\r\n      <U19>0.00</U19>\r\n"));
+}
+
+TEST_F(ObrazacURA, TheSuppliersSeatIsCutToTwoHundredCharactersAsAWhole) {
+    const QString mjesto = QString(150, QChar('M')), adresa = QString(100, QChar('A'));
+    const QString hr = partner("Dugi", suite().hr, "69435151530", mjesto, adresa);
+    racun({2026, 1, 5}, suite().uraHR, hr, "D-1",
+          {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    auto* f = forma({2026, 1, 1}, {2026, 1, 31});
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikazi->click();
+    const QString xml = QString::fromUtf8(procitaj(f->XmlDatoteka));
+    // The town, ", " and the first 48 characters of the street: 200 in all.
+    EXPECT_TRUE(xml.contains("<R5>" + mjesto + ", " + QString(48, QChar('A')) + "</R5>"))
+        << xml.toStdString();
+}
+
+TEST_F(ObrazacURA, KopirajDatotekuCopiesTheLastFileAndNeverOntoItself) {
+    const QString hr = partner("Dobavljač", suite().hr, "69435151530");
+    racun({2026, 1, 5}, suite().uraHR, hr, "K-1",
+          {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    auto* f = forma({2026, 1, 1}, {2026, 1, 31});
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikazi->click();
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    const QString izvor = f->XmlDatoteka;
+    const QByteArray sadrzaj = procitaj(izvor);
+    ASSERT_GT(sadrzaj.size(), 1000);
+    QTemporaryDir drugdje;
+    const QString veza = drugdje.filePath("veza.xml");
+    ASSERT_TRUE(QFile::link(izvor, veza));
+    const struct {
+        const char* slucaj;
+        QString cilj; // empty: the dialog is cancelled
+        QString poruka;
+    } slucajevi[] = {
+        {"another file", drugdje.filePath("kopija.xml"), "Datoteka je uspješno kopirana!"},
+        {"the file itself, as proposed", izvor, "Kopiranje datoteke nije uspjelo!\r\n\r\n"},
+        {"the file under a link's name", veza, "Kopiranje datoteke nije uspjelo!\r\n\r\n"},
+        {"cancelled", QString(), QString()},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        dialogs.clear();
+        QString naslov, predlozeno;
+        dialogs.onDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<QFileDialog&>(d);
+            naslov = dlg.windowTitle();
+            predlozeno = dlg.selectedFiles().value(0);
+            if (s.cilj.isEmpty())
+                return int(QDialog::Rejected);
+            dlg.selectFile(s.cilj);
+            return int(QDialog::Accepted);
+        });
+        f->btnKopirajDatoteku->click();
+        EXPECT_EQ(naslov, "Kopiranje XML datoteke");
+        EXPECT_EQ(predlozeno, izvor);
+        if (s.poruka.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown().isEmpty());
+        } else {
+            EXPECT_TRUE(dialogs.lastText().startsWith(s.poruka)) << dialogs.lastText().toStdString();
+            EXPECT_EQ(procitaj(s.cilj), sadrzaj);
+        }
+        EXPECT_EQ(procitaj(izvor), sadrzaj) << "the file of the last print stays whole";
+    }
 }

@@ -1,0 +1,250 @@
+// Incoming e-invoices posted into the general ledger and the received-invoice book through the
+// posting dialog, by a program user made by KreirajKorisnika: an invoice of 125,00 (net 100,00,
+// VAT 25 % 25,00) gives the supplier's credit 125,00, the input VAT 25,00 and the balancing debit
+// 100,00 on the account this supplier's postings took last; outside the VAT system the whole
+// 125,00 is untaxed and balanced; the register row is marked and linked, the voucher "E"; a
+// second posting of the row is refused; missing defaults are named and nothing is written.
+
+#include "einvoice/exchange/UvozERacuna.h"
+#include "einvoice/registers/TfrmFinancijskoUvozERacuniKnjizenje.h"
+#include "einvoice/tests/DokumentUvoza.h"
+#include "einvoice/tests/OkruzenjeERacuna.h"
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace einvoice;
+
+// Texts as text in the failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << s.toStdString();
+}
+
+namespace {
+
+const QString kKnjigovodja = "knjigovodja_e_" + QString::number(QCoreApplication::applicationPid());
+
+class KnjizenjeERacuna : public einvoice::test::OkruzenjeERacuna {
+protected:
+    QTemporaryDir mapa;
+    QString dokument, knjiga, dobavljacKonto, pretporez25, trosak, redak, partner;
+    inline static int broj = 0;
+    bool izlazni = false; // an outgoing e-invoice into IRA
+
+    static void SetUpTestSuite() { testsupport::kreirajKorisnikaPrograma(kKnjigovodja, "Knjige-7"); }
+
+    static ado::TADOConnection& vlasnik() { return testsupport::connMain(); }
+    static QString u(const QString& sql) { return vlasnik().ExecuteScalar(sql).toString(); }
+    static QString id(const QString& sql) { return u(sql + " RETURNING ID"); }
+
+    void SetUp() override {
+        OkruzenjeERacuna::SetUp();
+        const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(++broj);
+        vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        vlasnik().Execute("DELETE FROM FinancijskoURA; DELETE FROM FinancijskoStavke; DELETE FROM "
+                          "FinancijskoZaglavlja; DELETE FROM FinancijskoUlazniERacuni; DELETE FROM "
+                          "PostavkeOpceERacuni");
+        const QString opisDok = opis("OpisiDokumenataKnjizenja");
+        dokument =
+            id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('URA e " +
+               s + "', '" + opisDok + "')");
+        const QString opisKnjige = opis("OpisiPoreznihKnjiga");
+        knjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('URA e " + s + "', '" +
+                    opisKnjige + "')");
+        auto konto = [&](const QString& k) {
+            return id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('" + k + "-" + s + "', 'Konto " + k +
+                      "')");
+        };
+        dobavljacKonto = konto("2200");
+        pretporez25 = konto("1400");
+        trosak = konto("4000");
+        vlasnik().Execute(
+            "INSERT INTO PostavkeOpceERacuni (DefDokumentKnjizenjaERacunaID_URA, DefKontoERacunaID_URA, "
+            "DefKnjigaERacunaID_URA, DefKontoPretporeza25ERacunaID_URA) VALUES ('" +
+            dokument + "', '" + dobavljacKonto + "', '" + knjiga + "', '" + pretporez25 + "')");
+    }
+
+    // The kind "URA" of a code list.
+    static QString opis(const QString& tablica) {
+        const QString postoji = u("SELECT ID FROM " + tablica + " WHERE Naziv = 'URA' LIMIT 1");
+        return postoji.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES ('URA')") : postoji;
+    }
+
+    // The entity (in the VAT system or not) and the e-invoice of 125,00 in its incoming register.
+    void racunURegistru(bool uSustavuPDVa) {
+        subjekt({{"ERacunPutanjaDoURA", "'" + mapa.path() + "'"},
+                 {"ERacunPutanjaDoIRA", "'" + mapa.path() + "'"},
+                 {"USustavuPDVa", uSustavuPDVa ? "1" : "0"}});
+        einvoice::test::DokumentUvoza dokumentUvoza;
+        if (izlazni) {
+            dokumentUvoza.dobavljac = oib;
+            dokumentUvoza.kupac = "98765432106";
+        }
+        const QString registar = izlazni ? "FinancijskoIzlazniERacuni" : "FinancijskoUlazniERacuni";
+        QString xml = einvoice::test::xmlUvoza(dokumentUvoza);
+        xml.replace(
+            "<cac:LegalMonetaryTotal>",
+            "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">25.00</cbc:TaxAmount><cac:TaxSubtotal>"
+            "<cbc:TaxableAmount currencyID=\"EUR\">100.00</cbc:TaxableAmount><cbc:TaxAmount "
+            "currencyID=\"EUR\">25.00</cbc:TaxAmount><cac:TaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
+            "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory>"
+            "</cac:TaxSubtotal></cac:TaxTotal><cac:LegalMonetaryTotal>");
+        const QString put = mapa.filePath("racun.xml");
+        QFile f(put);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+        f.close();
+        recObradaERacunDatoteke o;
+        ASSERT_EQ(UveziERacunUKnjige(o, oib, {}, {}, {registar}, registar, put, {}, false, false, false), "");
+        redak = u("SELECT ID FROM " + registar + " WHERE RadnaOrganizacijaID = '" + ro + "'");
+        partner = u("SELECT PoslovniPartnerID FROM " + registar + " WHERE ID = '" + redak + "'");
+        ASSERT_FALSE(partner.isEmpty());
+        // The supplier's earlier invoice of the kind: its cost went to 4000.
+        const QString ranija =
+            id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+               "Datum, PoslovniPartnerID, InsertTime) VALUES ('" +
+               ro + "', '" + dokument + "', 1, '2026-02-01', '" + partner + "', '2026-02-01')");
+        vlasnik().Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+            "Potrazni) VALUES ('" +
+            ranija + "', 1, '" + dobavljacKonto + "', '" + partner +
+            (izlazni ? "', 50, 0), ('" : "', 0, 50), ('") + ranija + "', 2, '" + trosak +
+            (izlazni ? "', NULL, 0, 50)" : "', NULL, 50, 0)"));
+        // From here on the program runs as the bookkeeper.
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = kKnjigovodja;
+        p.Password = "Knjige-7";
+        dm->connMain.Close();
+        dm->connMain.Open(p);
+        dm->qRadneOrganizacije.Close();
+        dm->qRadneOrganizacije.Open();
+        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
+        framework::shellHooks().connMain = &dm->connMain;
+    }
+    void TearDown() override {
+        framework::shellHooks().connMain = nullptr;
+        OkruzenjeERacuna::TearDown();
+    }
+
+    // The dialog over the row, confirmed: whether it closed with OK.
+    bool potvrdi(const QStringList& redovi) {
+        TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, !izlazni);
+        d.Inicijaliziraj(redovi, "Financijsko knjigovodstvo");
+        d.show();
+        d.btnPrikazi->click();
+        return d.result() == QDialog::Accepted;
+    }
+
+    QString temeljnica() {
+        return u("SELECT z.ID FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = '" + ro +
+                 "' AND z.Broj = 2");
+    }
+    QString stavke(const QString& z) {
+        return u(
+            "SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19, 2) || '/' || "
+            "s.Potrazni::numeric(19, 2), ', ' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN KontniPlan "
+            "k "
+            "ON k.ID = s.KontoID WHERE s.ZaglavljeID = '" +
+            z + "'");
+    }
+};
+
+TEST_F(KnjizenjeERacuna, AnIncomingInvoiceIsPostedWithItsVatAndBalancingLinesOnce) {
+    const struct {
+        const char* slucaj;
+        bool uSustavuPDVa;
+        const char* stavke;
+        const char* knjiga; // UkupniIznos/Osnovica25/Pretporez25MSO/Neoporezivo
+    } slucajevi[] = {
+        {"in the VAT system", true, "2200 0.00/125.00, 1400 25.00/0.00, 4000 100.00/0.00",
+         "125.00/100.00/25.00/0.00"},
+        {"outside the VAT system", false, "2200 0.00/125.00, 4000 125.00/0.00", "125.00/0.00/0.00/125.00"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        if (!ro.isEmpty()) {
+            TearDown();
+            SetUp();
+        }
+        racunURegistru(c.uSustavuPDVa);
+        dijalozi.allowUnscriptedNotices(true);
+        EXPECT_TRUE(potvrdi({redak})) << dijalozi.lastText().toStdString();
+        const QString t = temeljnica();
+        ASSERT_FALSE(t.isEmpty())
+            << u("SELECT string_agg(ISNULL(Broj::text, '-') || ' ' || ISNULL(Datum::text, '-') || ' ' || "
+                 "ISNULL(DokumentKnjizenjaID::text, '-'), '; ') FROM FinancijskoZaglavlja")
+                   .toStdString();
+        EXPECT_EQ(stavke(t), c.stavke);
+        EXPECT_EQ(u("SELECT s.Oznaka || '/' || z.Datum::date || '/' || (z.DokumentKnjizenjaID = '" +
+                    dokument +
+                    "')::text FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+                    "WHERE z.ID = '" +
+                    t + "'"),
+                  "E/2026-03-02/true");
+        EXPECT_EQ(u("SELECT u.UkupniIznos::numeric(19, 2) || '/' || ISNULL(u.Osnovica25, 0)::numeric(19, 2) "
+                    "|| '/' || "
+                    "ISNULL(u.Pretporez25MSO, 0)::numeric(19, 2) || '/' || ISNULL(u.Neoporezivo, "
+                    "0)::numeric(19, 2) FROM "
+                    "FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID WHERE s.ZaglavljeID = '" +
+                    t + "' AND u.KnjigaID = '" + knjiga + "' AND u.BrojUlaznogRacuna = '7-PJ1-1'"),
+                  c.knjiga);
+        EXPECT_EQ(u("SELECT ISNULL(KnjizenjeURA, 0)::int || '/' || (FinancijskoZaglavljaID = '" + t +
+                    "')::text FROM FinancijskoUlazniERacuni WHERE ID = '" + redak + "'"),
+                  "1/true");
+
+        // Posted once: the dialog names the row and stays open, nothing more is written.
+        EXPECT_FALSE(potvrdi({redak}));
+        EXPECT_TRUE(dijalozi.lastText().contains("eRačun je već uvezen u knjigu URA."))
+            << dijalozi.lastText().toStdString();
+        EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
+                  "2");
+    }
+}
+
+TEST_F(KnjizenjeERacuna, MissingDefaultsAndAnEmptyListAreNamedAndNothingIsPosted) {
+    racunURegistru(true);
+    vlasnik().Execute("UPDATE PostavkeOpceERacuni SET DefKnjigaERacunaID_URA = NULL, "
+                      "DefDokumentKnjizenjaERacunaID_URA = NULL");
+    dijalozi.allowUnscriptedNotices(true);
+    EXPECT_FALSE(potvrdi({redak}));
+    EXPECT_EQ(dijalozi.lastText(),
+              "- Niste upisali knjigu ulaznog računa. \r\n- Niste upisali dokument ulaznog računa.");
+    EXPECT_FALSE(potvrdi({}));
+    EXPECT_TRUE(dijalozi.lastText().startsWith("- Nije pronađen niti jedan eRačun za uvoz."))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"), "1");
+    EXPECT_EQ(
+        u("SELECT ISNULL(KnjizenjeURA, 0)::int FROM FinancijskoUlazniERacuni WHERE ID = '" + redak + "'"),
+        "0");
+}
+
+// An outgoing e-invoice of 125,00 (net 100,00, VAT 25 % 25,00) into the issued-invoice book: the
+// customer's debit 125,00, the output VAT 25,00 and the balancing credit 100,00 on the revenue
+// account this customer's postings took last; the book row, the register row marked.
+TEST_F(KnjizenjeERacuna, AnOutgoingInvoiceIsPostedIntoTheIssuedInvoiceBook) {
+    izlazni = true;
+    vlasnik().Execute("UPDATE PostavkeOpceERacuni SET DefDokumentKnjizenjaERacunaID_IRA = '" + dokument +
+                      "', DefKontoERacunaID_IRA = '" + dobavljacKonto + "', DefKnjigaERacunaID_IRA = '" +
+                      knjiga + "', DefKontoPoreza25ERacunaID_IRA = '" + pretporez25 + "'");
+    vlasnik().Execute("DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoIzlazniERacuni");
+    racunURegistru(true);
+    dijalozi.allowUnscriptedNotices(true);
+    EXPECT_TRUE(potvrdi({redak})) << dijalozi.lastText().toStdString();
+    const QString t = temeljnica();
+    ASSERT_FALSE(t.isEmpty()) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(stavke(t), "2200 125.00/0.00, 1400 0.00/25.00, 4000 0.00/100.00");
+    EXPECT_EQ(u("SELECT i.UkupanIznos::numeric(19, 2) || '/' || i.Osnovica25::numeric(19, 2) || '/' || "
+                "i.Porez25::numeric(19, 2) || '/' || i.BrojIzlaznogRacuna FROM FinancijskoIRA i JOIN "
+                "FinancijskoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = '" +
+                t + "' AND i.KnjigaID = '" + knjiga + "'"),
+              "125.00/100.00/25.00/7-PJ1-1");
+    EXPECT_EQ(u("SELECT ISNULL(KnjizenjeIRA, 0)::int || '/' || (FinancijskoZaglavljaID = '" + t +
+                "')::text FROM FinancijskoIzlazniERacuni WHERE ID = '" + redak + "'"),
+              "1/true");
+}
+
+} // namespace

@@ -1,0 +1,576 @@
+// Goods-received notes posted into the general ledger by a program user: a note made, closed and
+// posted on the purchasing form (its invoice with the input-VAT book row and its stock part in one
+// voucher), the stock part alone joining the voucher of the note's invoice posted before, every
+// VAT slot and dependent cost, notes left alone, rules that stop the run. The amounts are worked
+// by hand (the decimal sums are written out by each table).
+#include "framework/TKWDateEdit.h"
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/automatsko/Modul.h"
+#include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <thread>
+
+// Texts as text in the failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << QString(s).replace("\r\n", " | ").toStdString();
+}
+
+namespace {
+
+// A voucher line as the tests read it: slot of its account, debit, credit, partner's name, text.
+struct Redak {
+    QString slot;
+    QString dugovni;
+    QString potrazni;
+    QString partner;
+    QString opis;
+    bool operator==(const Redak&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Redak& r) {
+    return os << r.slot.toStdString() << " " << r.dugovni.toStdString() << "/" << r.potrazni.toStdString()
+              << " [" << r.partner.toStdString() << "] " << r.opis.toStdString();
+}
+
+// Every slot of the rules with its side: the invoice's supplier and the stock on the debit
+// side of their usual accounts as a bookkeeper sets them.
+const std::pair<const char*, const char*> kSlotovi[] = {
+    {"URADobavljac", "Potražna"},    {"URANeoporezivo", "Dugovna"},
+    {"URAAmbalaza", "Dugovna"},      {"URAOstalo", "Dugovna"},
+    {"URAPretporez10", "Dugovna"},   {"URAPretporez22", "Dugovna"},
+    {"URAPretporez23", "Dugovna"},   {"URAPrijelazniKonto", "Dugovna"},
+    {"PrijelazniKonto", "Potražna"}, {"Transport", "Potražna"},
+    {"Carina", "Potražna"},          {"Osiguranje", "Potražna"},
+    {"Spedicija", "Potražna"},       {"Trosarina", "Potražna"},
+    {"Usluge", "Potražna"},          {"Interni", "Potražna"},
+    {"Ostali", "Potražna"},          {"RUC", "Potražna"},
+    {"PDV10", "Potražna"},           {"PDV22", "Potražna"},
+    {"PDV23", "Potražna"},           {"PovratnaNaknada", "Potražna"},
+    {"UkupnoZaduzenje", "Dugovna"}};
+
+class KnjizenjePrijemnihListova : public SkladisniDokumentFixture {
+protected:
+    QString prijemniListovi, knjigaURA, temeljnice, dobavljacKonto;
+    const QString suf = QString::number(QCoreApplication::applicationPid());
+
+    void SetUp() override {
+        // Automatically posted vouchers are held by the database: their status goes first.
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        db().Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoURA; DELETE FROM "
+                     "FinancijskoVeze; DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; "
+                     "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+                     "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM NabavaPostavke");
+        SkladisniDokumentFixture::SetUp();
+        db().Execute("DELETE FROM KontniPlan WHERE Konto LIKE '%-" + suf + "'");
+        for (const char* v : {"Analitički", "Sintetički"})
+            db().Execute(
+                QStringLiteral("INSERT INTO VrsteKonta (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 "
+                               "FROM VrsteKonta WHERE Naziv = '%1')")
+                    .arg(QString::fromUtf8(v)));
+        for (const char* v : {"Dugovna", "Potražna"})
+            db().Execute(
+                QStringLiteral("INSERT INTO Strane (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
+                               "Strane WHERE Naziv = '%1')")
+                    .arg(QString::fromUtf8(v)));
+        for (const char* s : {"Z", "K"})
+            db().Execute(
+                QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%1' WHERE NOT "
+                               "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                    .arg(s));
+        db().Execute(
+            "INSERT INTO FinancijskoStatusi (Oznaka, Naziv) SELECT 'A', 'Automatski' WHERE NOT EXISTS "
+            "(SELECT 1 FROM FinancijskoStatusi WHERE Oznaka = 'A')");
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
+        db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
+                     " WHERE ID = " + lit(ro));
+        db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+                         .arg(QDate::currentDate().year())
+                         .arg(rtl::QuotedStr(korisnikSkladista())));
+        const QString klasa =
+            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
+        temeljnice = skladisniId(
+            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Prijemni listovi " + suf + "')");
+        prijemniListovi = skladisniId(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
+            "KnjizenjePrijemniListoviDokumentID, "
+            "KnjizenjePrijemniListoviUlazniRacun, KnjizenjePrijemniListoviPrijemniList) VALUES ('Prijemni "
+            "listovi', 'PL', " +
+            lit(klasa) + ", 1, " + lit(temeljnice) + ", 1, 1)");
+        knjigaURA = skladisniId("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA " + suf + "')");
+        // One account per slot, numbered by its place; the supplier's account analytic.
+        int broj = 100;
+        for (const auto& [slot, strana] : kSlotovi) {
+            const QString s = QString::fromLatin1(slot);
+            const QString vk = s == QLatin1String("URADobavljac") ? "Analitički" : "Sintetički";
+            const QString konto = skladisniId("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
+                                              lit(QString::number(++broj) + "-" + suf) + ", " + lit(s) +
+                                              ", ID FROM VrsteKonta WHERE Naziv = " + lit(vk) + " LIMIT 1");
+            if (s == QLatin1String("URADobavljac"))
+                dobavljacKonto = konto;
+            const bool prijelazni = s.endsWith(QLatin1String("PrijelazniKonto"));
+            db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrijemniListovi" + s +
+                         (prijelazni ? "ID = " : "KontoID = ") + lit(konto) + ", KnjizenjePrijemniListovi" +
+                         s + "StranaID = (SELECT ID FROM Strane WHERE Naziv = " +
+                         lit(QString::fromUtf8(strana)) + " LIMIT 1) WHERE ID = " + lit(prijemniListovi));
+        }
+        ledger::automatsko::registriraj(framework::FormRegistry::instance());
+    }
+    void TearDown() override {
+        funkcije::RutineKnjizenja::instance().Ukloni(funkcije::kKnjiziPrijemneListove);
+        SkladisniDokumentFixture::TearDown();
+        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+    }
+
+    void pravilo(const QString& stupac, const QString& vrijednost) {
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + stupac + " = " + vrijednost +
+                     " WHERE ID = " + lit(prijemniListovi));
+    }
+    // The lines of a voucher in item order.
+    QList<Redak> temeljnica(const QString& id) {
+        QList<Redak> r;
+        ado::TADOQuery q(nullptr, "qTemeljnica");
+        q.SetConnection(&db());
+        q.SQL.SetText(
+            "SELECT k.Naziv AS Slot, s.Dugovni::numeric(19, 2)::text AS D, s.Potrazni::numeric(19, "
+            "2)::text AS P, ISNULL(pp.Naziv1, '') AS Partner, ISNULL(s.Opis, '') AS Opis FROM "
+            "FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN PoslovniPartneri pp "
+            "ON pp.ID = s.PoslovniPartnerID WHERE s.ZaglavljeID = " +
+            lit(id) + " ORDER BY s.RedniBroj");
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            r << Redak{q.FieldByName("Slot").AsString(), q.FieldByName("D").AsString(),
+                       q.FieldByName("P").AsString(), q.FieldByName("Partner").AsString(),
+                       q.FieldByName("Opis").AsString()};
+        return r;
+    }
+    QString temeljnicaDokumenta(const QString& zaglavlje) {
+        const QString t = tekst(
+            "SELECT FinancijskoZaglavljeID FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
+            lit(zaglavlje));
+        return t.isEmpty() ? t : "{" + t.toUpper() + "}";
+    }
+    QString status(const QString& zaglavlje) {
+        return tekst(
+            "SELECT ISNULL(sk.Oznaka, '') FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja sk ON "
+            "sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(zaglavlje));
+    }
+    // A closed note written as the purchasing form stores it: header amounts and items
+    // (rate, selling value with VAT, return fee, purchase value).
+    struct Stavka {
+        int stopa;
+        const char* sPDVom;
+        const char* naknada;
+        const char* nabavna;
+    };
+    QString napomena(int broj, const QString& urBroj, const QString& dodatno, const QList<Stavka>& stavke) {
+        const QString z = skladisniId(
+            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                           "PoslovnaJedinicaID, PoslovniPartnerID, Broj, Datum, URBroj, URDatumDokumenta, "
+                           "URKnjigaID%1) VALUES (%2, %3, %4, %5, %6, '%7', %8, '%7', %9%10)")
+                .arg(dodatno.isEmpty() ? QString() : ", " + dodatno.section('=', 0, 0).split(';').join(", "))
+                .arg(lit(ro), lit(prijemniListovi), lit(pj), lit(partner))
+                .arg(broj)
+                .arg(QDate::currentDate().toString(Qt::ISODate))
+                .arg(rtl::QuotedStr(urBroj), lit(knjigaURA))
+                .arg(dodatno.isEmpty() ? QString() : ", " + dodatno.section('=', 1).split(';').join(", ")));
+        int rb = 0;
+        for (const Stavka& s : stavke)
+            db().Execute(
+                QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                               "UlaznaKolicina, PorezNaDodanuVrijednostPosto, ProdajniIznosSPDVom, "
+                               "PovratnaNaknadaIznos, UlaznaNabavnaCijenaIznos) VALUES (%1, %2, %3, 1, "
+                               "%4, %5, %6, %7)")
+                    .arg(lit(z))
+                    .arg(++rb)
+                    .arg(lit(roba[0]))
+                    .arg(s.stopa)
+                    .arg(QString::fromLatin1(s.sPDVom), QString::fromLatin1(s.naknada),
+                         QString::fromLatin1(s.nabavna)));
+        // Closed after its lines, as the form closes it.
+        db().Execute(
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+            "Oznaka = 'Z' LIMIT 1) WHERE ID = " +
+            lit(z));
+        return z;
+    }
+    int period(bool poruke = true, bool biljeske = true) {
+        funkcije::ZahtjevKnjizenja z;
+        z.DokumentID = prijemniListovi;
+        z.PrikaziPoruke = poruke;
+        z.PorukaAkoUvezen = biljeske;
+        z.OdDatuma = QDate(QDate::currentDate().year(), 1, 1);
+        z.DoDatuma = QDate(QDate::currentDate().year(), 12, 31);
+        return funkcije::RutineKnjizenja::instance().Pokreni(
+            QString::fromLatin1(funkcije::kKnjiziPrijemneListove), z);
+    }
+    QString opisDokumenta(const QString& urBroj, int broj) {
+        return urBroj + "/VP/PL/" + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + "/" +
+               QString::number(broj);
+    }
+};
+
+// The note of the purchasing form: three goods at 25 % bought for 118,125 + 31,88 + 257,25 (transport
+// included) and sold for 192,00 + 49,80 + 385,875 with VAT, transport 5 % of 387,864 = 19,3932,
+// the invoice 484,83 = 387,864 + 96,966. Posted from the form, one voucher "A" holds:
+//   invoice: supplier 484,83 credit; input VAT 96,966 -> 96,97; invoice transit 387,864 -> 387,86
+//            (debit 96,97 + 387,86 = 484,83);
+//   stock:   purchase value 407,255 -> 407,26; transport 19,39; VAT 627,675 / 5 = 125,535 -> 125,54;
+//            total charge 627,675 -> 627,68; margin 627,68 - 407,26 - 125,54 - 19,3932 = 75,4868
+//            -> 75,49 (credit 407,26 + 19,39 + 75,49 + 125,54 = 627,68).
+// The book row carries the invoice under today's 25 % columns. A second posting posts nothing.
+TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoiceAndStockInOneVoucher) {
+    seam.allowUnscriptedNotices(true);
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Nabava";
+    args.VrijednostFiltera = "Prijemni listovi";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->postaviVrstuDokumenta(
+        "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
+        "Prijemni listovi", {});
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    const QDateTime danas(QDate::currentDate(), QTime(0, 0));
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URBroj"), "R-77/1");
+    postavi(z("URKnjigaID"), knjigaURA);
+    postavi(z("URDatum"), danas);
+    postavi(z("URDatumDokumenta"), danas);
+    postavi(z("URUkupniIznos"), 484.83);
+    postavi(z("TTransportPosto"), 5);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const struct {
+        int roba;
+        double kolicina, cijena, rabat, ruc;
+    } stavke[] = {{0, 10, 12.5, 10, 30}, {1, 4, 7.99, 5, 25}, {2, 2.5, 100, 2, 20}};
+    for (const auto& st : stavke) {
+        if (forma->qStavke->State() != ado::dsInsert)
+            tipka(Qt::Key_Plus);
+        postavi(s("RobaID"), roba[st.roba]);
+        postavi(s("UlaznaKolicina"), st.kolicina);
+        postavi(s("UlaznaCijena"), st.cijena);
+        postavi(s("UlazniRabatPosto"), st.rabat);
+        postavi(s("RUCPosto"), st.ruc);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z") << seam.lastText().toStdString();
+    const QString id = z("ID").AsString();
+    const int broj = z("Broj").AsInteger();
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prijemni list je proknjižen."));
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
+
+    const QString t = temeljnicaDokumenta(id);
+    ASSERT_FALSE(t.isEmpty());
+    const QString racun = QStringLiteral(" R-77/1");
+    const QString dok = opisDokumenta("R-77/1", broj);
+    const QString dob = QString::fromUtf8("Dobavljač d.d.");
+    EXPECT_EQ(temeljnica(t), (QList<Redak>{{"URADobavljac", "0.00", "484.83", dob, racun},
+                                           {"URAPretporez22", "96.97", "0.00", "", racun},
+                                           {"URAPrijelazniKonto", "387.86", "0.00", "", dok},
+                                           {"PrijelazniKonto", "0.00", "407.26", "", dok},
+                                           {"Transport", "0.00", "19.39", "", dok},
+                                           {"RUC", "0.00", "75.49", "", dok},
+                                           {"PDV22", "0.00", "125.54", "", dok},
+                                           {"UkupnoZaduzenje", "627.68", "0.00", "", dok}}));
+    EXPECT_EQ(
+        tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) || '/' || Broj || '/' || "
+              "s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE "
+              "z.ID = " +
+              lit(t)),
+        "1112.51/1112.51/1/A");
+    EXPECT_EQ(tekst("SELECT u.BrojUlaznogRacuna || '/' || u.UkupniIznos::numeric(19, 3) || '/' || "
+                    "u.Osnovica25::numeric(19, 3) || '/' || u.Pretporez25MSO::numeric(19, 3) || '/' || "
+                    "ISNULL(u.Osnovica13, 0)::numeric(19, 3) || '/' || (u.KnjigaID = " +
+                    lit(knjigaURA) +
+                    ")::text || '/' || k.Naziv FROM FinancijskoURA u JOIN FinancijskoStavke s ON "
+                    "s.ID = u.StavkaID JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                    lit(t)),
+              "R-77/1/484.830/387.864/96.966/0.000/true/URADobavljac");
+
+    // With WELMO_SCREENSHOT_DIR set: the posted note and its voucher in the journal, for docs/.
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        forma->resize(1400, 900);
+        QApplication::processEvents();
+        forma->grab().save(dir + "/fin-prijemni-list-1-proknjizen.png");
+        ledger::knjizenje::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs a;
+        a.Modul = "Financijsko knjigovodstvo";
+        a.VrijednostFiltera = "Prijemni listovi " + suf;
+        std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKnjizenje> dnevnik(
+            qobject_cast<ledger::knjizenje::TfrmFinancijskoKnjizenje*>(
+                framework::FormRegistry::instance().create("TfrmFinancijskoKnjizenje", nullptr, a)));
+        ASSERT_TRUE(dnevnik);
+        dnevnik->RunCreate();
+        dnevnik->show();
+        QApplication::processEvents();
+        dnevnik->qZaglavlja->Locate("ID", t);
+        dnevnik->btnStavkeClick();
+        dnevnik->resize(1400, 900);
+        QApplication::processEvents();
+        dnevnik->grab().save(dir + "/fin-prijemni-list-2-temeljnica.png");
+    }
+
+    // Posted once: the period run finds nothing left.
+    EXPECT_EQ(period(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
+}
+
+// The stock part alone joins the voucher of the note's invoice, entered before in the book:
+// items at 13 %, 25 % (with a return fee of 0,50), 5 % and 0 %, three dependent costs.
+//   purchase value 80 + 70 + 40 + 30 = 220,00; total charge 113 + 125,50 + 52,50 + 30 = 321,00;
+//   VAT 113 / 1,13 * 0,13 = 13,00 (slot PDV10), (125,50 - 0,50) / 1,25 * 0,25 = 25,00 (PDV22),
+//   52,50 / 1,05 * 0,05 = 2,50 (PDV23); costs 10 + 5 + 2,34 = 17,34;
+//   margin 321 - 220 - (0,50 + 40,50) - 17,34 = 42,66 (credit 220 + 17,34 + 42,66 + 40,50 + 0,50 = 321).
+// The lines follow the invoice's two items; a note whose invoice is not in the book, and one whose
+// invoice is there twice, are left alone with their notes; a second run appends nothing.
+TEST_F(KnjizenjePrijemnihListova, TheStockPartAloneJoinsTheVoucherOfItsInvoiceWithEveryVatSlot) {
+    seam.allowUnscriptedNotices(true);
+    pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
+    // The invoice R-5 as the book entry wrote it: supplier and input VAT on a voucher of its own.
+    const QString racun =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+    const QString stavka =
+        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "Potrazni, Dugovni) VALUES (" +
+                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 275, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT " +
+        lit(racun) + ", 2, ID, 275, 0 FROM KontniPlan WHERE Naziv = 'URAPretporez22' AND Konto LIKE '%-" +
+        suf + "'");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5 ', CURRENT_DATE)");
+    // R-9 is in the book twice.
+    for (int i = 0; i < 2; ++i)
+        db().Execute(
+            "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+            lit(stavka) + ", " + lit(knjigaURA) + ", 'R-9', CURRENT_DATE)");
+    const QString n1 = napomena(1, "R-5", "TTransportIznos;TCarinaIznos;TOstaliIznos=10;5;2.34",
+                                {{13, "113", "0", "80"},
+                                 {25, "125.50", "0.50", "70"},
+                                 {5, "52.50", "0", "40"},
+                                 {0, "30", "0", "30"}});
+    const QString n2 = napomena(2, "R-6", {}, {{25, "125", "0", "100"}});
+    const QString n3 = napomena(3, "R-9", {}, {{25, "125", "0", "100"}});
+    const int prije = seam.shown().size();
+    EXPECT_EQ(period(), 1);
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(
+        seam.shown().last().text,
+        QString::fromUtf8("- Temeljnica R-6 nije proknjižena jer ne postoji knjižen ulazni račun. \r\n"
+                          "- Temeljnica R-9 nije proknjižena jer postoji više knjiženih ulaznih računa."));
+    const QString dok = opisDokumenta("R-5", 1);
+    const QString dob = QString::fromUtf8("Dobavljač d.d.");
+    EXPECT_EQ(temeljnica(racun), (QList<Redak>{{"URADobavljac", "0.00", "275.00", dob, ""},
+                                               {"URAPretporez22", "275.00", "0.00", "", ""},
+                                               {"PrijelazniKonto", "0.00", "220.00", "", dok},
+                                               {"Transport", "0.00", "10.00", "", dok},
+                                               {"Carina", "0.00", "5.00", "", dok},
+                                               {"Ostali", "0.00", "2.34", "", dok},
+                                               {"RUC", "0.00", "42.66", "", dok},
+                                               {"PDV10", "0.00", "13.00", "", dok},
+                                               {"PDV22", "0.00", "25.00", "", dok},
+                                               {"PDV23", "0.00", "2.50", "", dok},
+                                               {"PovratnaNaknada", "0.00", "0.50", "", dok},
+                                               {"UkupnoZaduzenje", "321.00", "0.00", "", dok}}));
+    EXPECT_EQ(tekst("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM FinancijskoStavke WHERE "
+                    "ZaglavljeID = " +
+                    lit(racun)),
+              "1,2,3,4,5,6,7,8,9,10,11,12");
+    EXPECT_EQ(status(n1), "K");
+    EXPECT_EQ(temeljnicaDokumenta(n1), racun);
+    EXPECT_EQ(status(n2), "Z");
+    EXPECT_EQ(status(n3), "Z");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko"), "1");
+
+    EXPECT_EQ(period(false, false), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(racun)), "12");
+}
+
+// Rules that stop the run before anything is written, each with its message; the stock transit
+// account's side name is not required; without a voucher kind nothing is posted and nothing said.
+TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
+    seam.allowUnscriptedNotices(true);
+    napomena(1, "R-1", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "125", "0", "100"}});
+    const QString bezStrane = skladisniId("INSERT INTO Strane (Naziv) VALUES (NULL)");
+    const struct {
+        const char* slucaj;
+        const char* stupac;
+        QString vrijednost;
+        const char* poruka; // empty: the run posts
+    } slucajevi[] = {
+        {"neither part", "KnjizenjePrijemniListoviUlazniRacun = 0, KnjizenjePrijemniListoviPrijemniList", "0",
+         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!"},
+        {"packaging account", "KnjizenjePrijemniListoviURAAmbalazaKontoID", "NULL",
+         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: "
+         "KnjizenjePrijemniListoviURAAmbalazaKontoID.\r\nMatični podaci -> Dokumenti"},
+        {"customs side", "KnjizenjePrijemniListoviCarinaStranaID", "NULL",
+         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
+         "KnjizenjePrijemniListoviCarinaStranaID.\r\nMatični podaci -> Dokumenti"},
+        {"input VAT account without kind", "KnjizenjePrijemniListoviURAPretporez10KontoID",
+         "(SELECT ID FROM KontniPlan WHERE VrstaKontaID IS NULL LIMIT 1)",
+         "Za sva konta nisu definirane vrste konta."},
+    };
+    const QString bezVrste =
+        skladisniId("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('999-" + suf + "', 'Bez vrste')");
+    ASSERT_FALSE(bezVrste.isEmpty());
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        pravilo(QString::fromUtf8(c.stupac), c.vrijednost);
+        const int prije = seam.shown().size();
+        EXPECT_EQ(period(), 0);
+        ASSERT_EQ(seam.shown().size(), prije + 1);
+        EXPECT_EQ(seam.shown().last().text, QString::fromUtf8(c.poruka));
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "0");
+        // The rules back as they were.
+        db().Execute(
+            "UPDATE FakturiranjeDokumenti d SET KnjizenjePrijemniListoviUlazniRacun = 1, "
+            "KnjizenjePrijemniListoviPrijemniList = 1, KnjizenjePrijemniListoviURAAmbalazaKontoID = (SELECT "
+            "ID FROM KontniPlan WHERE Naziv = 'URAAmbalaza' AND Konto LIKE '%-" +
+            suf +
+            "'), KnjizenjePrijemniListoviURAPretporez10KontoID = (SELECT ID FROM KontniPlan WHERE "
+            "Naziv = 'URAPretporez10' AND Konto LIKE '%-" +
+            suf +
+            "'), KnjizenjePrijemniListoviCarinaStranaID = (SELECT ID FROM Strane WHERE Naziv = "
+            "'Potražna' LIMIT 1) WHERE d.ID = " +
+            lit(prijemniListovi));
+    }
+    // A voucher kind missing: nothing posted, nothing said.
+    pravilo("KnjizenjePrijemniListoviPrijemniList", "0");
+    pravilo("KnjizenjePrijemniListoviDokumentID", "NULL");
+    int prije = seam.shown().size();
+    EXPECT_EQ(period(), 0);
+    EXPECT_EQ(seam.shown().size(), prije);
+    // The stock transit side pointing nowhere is no fault of the rules: the invoice part posts.
+    pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
+    pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
+    pravilo("KnjizenjePrijemniListoviPrijelazniKontoStranaID", lit(bezStrane));
+    prije = seam.shown().size();
+    EXPECT_EQ(period(false, false), 1);
+    EXPECT_EQ(seam.shown().size(), prije);
+}
+
+} // namespace
+
+namespace {
+
+// The period posting of receipt notes ("Knjiženje prijemnih listova"): every kind of both classes
+// at once, without the run's own messages (a kind of the second class without rules says nothing),
+// the notes of the period posted by the real run and the total reported; a second run posts none.
+TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndReportsTheTotal) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke po prodajnoj "
+                    "cijeni')");
+    db().Execute(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke MPC', 'PMPC', " +
+        lit(klasa) + ", 1)");
+    const QString a = napomena(1, "R-1", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const QString b = napomena(2, "R-2", "URUkupniIznos;UROsnovica22;URPretporez22MSO=250;200;50",
+                               {{25, "250", "0", "200"}});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmNabavaKnjizenjePrijemnihListova", nullptr, {}));
+    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    ASSERT_TRUE(d);
+    d->FormShow();
+    EXPECT_EQ(d->Caption(), QString::fromUtf8("Nabava - Knjiženje prijemnih listova"));
+    const int godina = QDate::currentDate().year();
+    d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
+    d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
+    const int prije = seam.shown().size();
+    d->btnPotvrdi->click();
+    ASSERT_EQ(seam.shown().size(), prije + 1) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih prijemnih listova / primki: 2."));
+    EXPECT_EQ(status(a), "K");
+    EXPECT_EQ(status(b), "K");
+    // Each its own voucher, numbered in the year: 125 and 250 on the supplier.
+    EXPECT_EQ(
+        tekst("SELECT string_agg(z.Broj || ':' || s.Potrazni::numeric(19, 2), ',' ORDER BY z.Broj) FROM "
+              "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID AND s.RedniBroj = 1"),
+        "1:125.00,2:250.00");
+
+    w.reset();
+    w.reset(framework::FormRegistry::instance().create("TfrmNabavaKnjizenjePrijemnihListova", nullptr, {}));
+    d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    d->FormShow();
+    d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
+    d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
+    d->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih prijemnih listova / primki: 0."));
+}
+
+} // namespace
+
+namespace {
+
+// Two users append the stock parts of one period to their invoice's voucher at once: each note's
+// lines are appended once (three lines a note: purchase value 100, VAT 25, total 125), the item
+// numbers do not repeat, every note is posted.
+TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNoteOnce) {
+    seam.allowUnscriptedNotices(true);
+    pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
+    const QString racun =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+    const QString stavka =
+        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                    "PoslovniPartnerID, Potrazni, Dugovni) VALUES (" +
+                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5', CURRENT_DATE)");
+    for (int i = 1; i <= 24; ++i)
+        napomena(i, "R-5", {}, {{25, "125", "0", "100"}});
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = korisnikSkladista();
+    p.Password = "Skladiste-1";
+    ado::TADOConnection drugi;
+    drugi.Open(p);
+    int n1 = 0, n2 = 0;
+    auto posao = [this](ado::TADOConnection& c, int& n) {
+        ledger::automatsko::OkruzenjeKnjizenja o{c, ro, korisnikSkladista(), QDate::currentDate(), {}, {}};
+        o.VelicinaSerije = 3;
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        n = k.KnjiziPrijemneListove({}, prijemniListovi, false, QDate(QDate::currentDate().year(), 1, 1),
+                                    QDate(QDate::currentDate().year(), 12, 31), false);
+    };
+    std::thread t1([&] { posao(*veza, n1); });
+    std::thread t2([&] { posao(drugi, n2); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(n1 + n2, 24);
+    EXPECT_EQ(
+        tekst("SELECT count(*) || ' ' || count(DISTINCT RedniBroj) || ' ' || max(RedniBroj) || ' ' || "
+              "sum(Dugovni)::numeric(19, 2) || '/' || sum(Potrazni)::numeric(19, 2) FROM FinancijskoStavke "
+              "WHERE ZaglavljeID = " +
+              lit(racun)),
+        "73 73 73 3000.00/3125.00");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE s.Oznaka = 'K'"),
+              "24");
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/StatusKnjizenja.h"
+#include "framework/TKWDateEdit.h"
+#include "goods/stock/GeneriranjeIzSkladisnog.h"
+#include "goods/stock/GrupaNovogDokumenta.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
+#include "sales/pregled/Zajednicko.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace goods {
+
+using sales::pregled::ID;
+
+TfrmProizvodnjaGeneriranjeInternePrimke::TfrmProizvodnjaGeneriranjeInternePrimke(QWidget* owner,
+                                                                                 ado::TADOConnection& conn,
+                                                                                 const QString& izvorID)
+    : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID) {
+    SetCaption(QStringLiteral("Generiranje interne primke"));
+    auto* l = new QVBoxLayout(this);
+    Primka = new GrupaNovogDokumenta(
+        *this, conn, QStringLiteral("Interna primka:"), QString(),
+        QStringLiteral(
+            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+            "CAST(:ro AS uuid) ORDER BY Naziv"),
+        QStringLiteral(
+            "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
+            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Ulazni = 1 ORDER BY d.Naziv"),
+        false);
+    l->addWidget(Primka);
+    auto* gumbi = new QHBoxLayout;
+    btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    btnZatvori = new QPushButton(QStringLiteral("&Odustani"), this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    btnPrikazi->setDefault(true);
+    gumbi->addStretch();
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    l->addLayout(gumbi);
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { reject(); });
+    framework::On(Primka->dtpDatum, &QLineEdit::textEdited, this, [this] {
+        if (Primka->dtpDatum->DateValid())
+            Primka->PodesiBroj();
+    });
+}
+
+void TfrmProizvodnjaGeneriranjeInternePrimke::FormShow() {
+    framework::TfrmInheritForm::FormShow();
+    const QString poruka = PorukaNapravljenogDokumenta(conn_, izvorID_);
+    if (!poruka.isEmpty()) {
+        framework::ShowMessage(poruka);
+        VecGeneriran = true;
+        framework::StatusiKnjizenja(conn_).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izvorID_,
+                                                         QStringLiteral("O"));
+        QTimer::singleShot(0, this, [this] { reject(); });
+        return;
+    }
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.RadnaOrganizacijaID, z.Datum, z.PoslovniPartnerID, "
+        "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJ, d.GeneriranjeNovogDokumentaDefDokumentID "
+        "AS "
+        "DefDok FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "WHERE z.ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    Primka->punjenje = true;
+    Primka->Otvori(q.FieldByName(QStringLiteral("RadnaOrganizacijaID")).AsString());
+    Primka->dtpDatum->SetDate(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date());
+    Primka->PoslovniPartner.Postavi(ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
+    Primka->PoslovnaJedinica.Postavi(ID(q.FieldByName(QStringLiteral("DefPJ")).Value()));
+    Primka->Dokument.Postavi(ID(q.FieldByName(QStringLiteral("DefDok")).Value()));
+    Primka->punjenje = false;
+    Primka->PodesiBroj();
+}
+
+void TfrmProizvodnjaGeneriranjeInternePrimke::btnPrikaziClick() {
+    if (!Primka->Ispravna())
+        return;
+    framework::HourglassCursor();
+    GeneriraniDokumenti r;
+    try {
+        r = GeneriranjeIzSkladisnog(conn_, izvorID_).GenerirajZaduzenje(Primka->Podaci());
+    } catch (const EGeneriranjeOdbijeno& e) {
+        framework::NormalCursor();
+        framework::ShowMessage(e.poruka);
+        return;
+    } catch (const EDokumentNijeGeneriran& e) {
+        framework::NormalCursor();
+        framework::ShowMessage(QStringLiteral("Greška, interna primka nije generirana.\r\n\r\n") + e.greska);
+        return;
+    }
+    framework::NormalCursor();
+    PrimkaID = r.zaduzenjeID;
+    for (const QString& roba : r.bezNabavneCijene)
+        framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
+    sales::OtvoriDokumentUFormiKlase(conn_, PrimkaID);
+    done(framework::mrOk);
+}
+
+} // namespace goods

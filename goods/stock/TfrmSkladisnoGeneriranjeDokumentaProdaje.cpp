@@ -1,0 +1,205 @@
+#include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/StatusKnjizenja.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "goods/stock/GeneriranjeIzSkladisnog.h"
+#include "goods/stock/GrupaNovogDokumenta.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/pregled/Zajednicko.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace goods {
+
+using sales::pregled::ID;
+using sales::pregled::Skalar;
+
+namespace {
+
+// Ne postoje ... pod zadanim uvjetima! with the list's statement and filter.
+void prijaviPraznuListu(const QString& dokumenti, const ado::TADOQuery& q) {
+    framework::ShowMessage(
+        QStringLiteral("Ne postoje dokumenti %1 pod zadanim uvjetima!\r\n\r\nSQL: ").arg(dokumenti) +
+        q.SQL.Text() + QStringLiteral("\r\nFilter: ") + q.Filter());
+}
+
+bool klasaSkladisna(const QString& klasa) {
+    return QStringList{QStringLiteral("Primke"), QStringLiteral("Izdatnice"),
+                       QStringLiteral("Inventurne primke"), QStringLiteral("Inventurne izdatnice")}
+        .contains(klasa);
+}
+
+} // namespace
+
+TfrmSkladisnoGeneriranjeDokumentaProdaje::TfrmSkladisnoGeneriranjeDokumentaProdaje(QWidget* owner,
+                                                                                   ado::TADOConnection& conn,
+                                                                                   const QString& izvorID)
+    : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID) {
+    SetCaption(QStringLiteral("Skladišno - Generiranje dokumenta prodaje"));
+    auto* l = new QVBoxLayout(this);
+    P = new GrupaNovogDokumenta(
+        *this, conn, QStringLiteral("Dokument prodaje:"), QStringLiteral("P"),
+        QStringLiteral(
+            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+            "CAST(:ro AS uuid) ORDER BY Naziv"),
+        QStringLiteral("SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
+                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', "
+                       "'Gotovinski računi', 'Prodaja') ORDER BY d.Naziv"),
+        true);
+    Z = new GrupaNovogDokumenta(
+        *this, conn, QStringLiteral("Dokument zaduženja:"), QStringLiteral("Z"),
+        QStringLiteral(
+            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+            "CAST(:ro AS uuid) AND Nabava = 1 ORDER BY Naziv"),
+        QStringLiteral(
+            "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
+            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Nabava = 1 ORDER BY d.Naziv"),
+        false);
+    l->addWidget(P);
+    l->addWidget(Z);
+    auto* gumbi = new QHBoxLayout;
+    btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    btnZatvori = new QPushButton(QStringLiteral("&Odustani"), this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    btnPrikazi->setDefault(true);
+    gumbi->addStretch();
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    l->addLayout(gumbi);
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { reject(); });
+    // The charge date leads: the sales date and due date follow it, the sales number does not.
+    framework::On(Z->dtpDatum, &QLineEdit::textEdited, this, [this] {
+        if (!Z->dtpDatum->DateValid())
+            return;
+        PodesiBrojZ();
+        P->dtpDatum->SetDate(Z->dtpDatum->Date());
+        postaviValutu();
+    });
+    framework::On(P->dtpDatum, &QLineEdit::textEdited, this, [this] {
+        if (!P->dtpDatum->DateValid())
+            return;
+        PodesiBrojP();
+        postaviValutu();
+    });
+}
+
+void TfrmSkladisnoGeneriranjeDokumentaProdaje::postaviValutu() {
+    P->dtpValuta->SetDate(P->dtpDatum->Date().toDate().addDays(rokPlacanja_));
+}
+
+void TfrmSkladisnoGeneriranjeDokumentaProdaje::FormShow() {
+    framework::TfrmInheritForm::FormShow();
+    const QString poruka = PorukaNapravljenogDokumenta(conn_, izvorID_);
+    if (!poruka.isEmpty()) {
+        framework::ShowMessage(poruka);
+        VecGeneriran = true;
+        framework::StatusiKnjizenja(conn_).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izvorID_,
+                                                         QStringLiteral("O"));
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT z.RadnaOrganizacijaID, z.Datum, z.PoslovniPartnerID, "
+                                 "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJZ, "
+                                 "d.GeneriranjeNovogDokumentaDefDokumentID AS "
+                                 "DefDokZ, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS DefPJP, "
+                                 "d.GeneriranjeDokumentaProdajeDefDokumentID AS DefDokP, "
+                                 "CAST(ro.ProdajaRokPlacanjaDana AS text) AS Rok, "
+                                 "ro.ProdajaDefaultPoslovnaJedinicaID AS ProdajnaPJ FROM "
+                                 "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti "
+                                 "d ON d.ID = z.DokumentFakturiranjaID JOIN RadneOrganizacije ro ON ro.ID = "
+                                 "z.RadnaOrganizacijaID WHERE "
+                                 "z.ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    ro_ = q.FieldByName(QStringLiteral("RadnaOrganizacijaID")).AsString();
+    bool cijeli = false;
+    const int rok = q.FieldByName(QStringLiteral("Rok")).AsString().trimmed().toInt(&cijeli);
+    rokPlacanja_ = cijeli ? rok : 15;
+    const QDate datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+    const QString partner = ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value());
+    for (GrupaNovogDokumenta* g : {Z, P}) {
+        g->punjenje = true;
+        g->Otvori(ro_);
+        g->dtpDatum->SetDate(datum);
+        g->PoslovniPartner.Postavi(partner);
+    }
+    Z->PoslovnaJedinica.Postavi(ID(q.FieldByName(QStringLiteral("DefPJZ")).Value()));
+    Z->Dokument.Postavi(ID(q.FieldByName(QStringLiteral("DefDokZ")).Value()));
+    postaviValutu();
+    QString pjP = ID(q.FieldByName(QStringLiteral("DefPJP")).Value());
+    if (pjP.isEmpty())
+        pjP = ID(q.FieldByName(QStringLiteral("ProdajnaPJ")).Value());
+    P->PoslovnaJedinica.Postavi(pjP);
+    QString dokP = ID(q.FieldByName(QStringLiteral("DefDokP")).Value());
+    if (dokP.isEmpty())
+        dokP = ID(Skalar(conn_, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
+    if (dokP.isEmpty() || !P->Dokument.Postavi(dokP)) {
+        if (!P->qDokumentiFakturiranja->Locate(QStringLiteral("Naziv"), QStringLiteral("Računi")))
+            P->qDokumentiFakturiranja->First();
+        P->Dokument.Prikazi();
+    }
+    Z->punjenje = P->punjenje = false;
+    if (VecGeneriran)
+        return;
+    if (Z->qDokumentiFakturiranja->IsEmpty())
+        prijaviPraznuListu(QStringLiteral("zaduženja"), *Z->qDokumentiFakturiranja);
+    if (P->qDokumentiFakturiranja->IsEmpty())
+        prijaviPraznuListu(QStringLiteral("prodaje"), *P->qDokumentiFakturiranja);
+    PodesiBrojZ();
+    PodesiBrojP();
+}
+
+void TfrmSkladisnoGeneriranjeDokumentaProdaje::PodesiBrojP() {
+    P->PodesiBroj();
+}
+
+void TfrmSkladisnoGeneriranjeDokumentaProdaje::PodesiBrojZ() {
+    Z->PodesiBroj();
+}
+
+void TfrmSkladisnoGeneriranjeDokumentaProdaje::btnPrikaziClick() {
+    if (!Z->Ispravna() || !P->Ispravna())
+        return;
+    framework::HourglassCursor();
+    GeneriraniDokumenti r;
+    try {
+        r = GeneriranjeIzSkladisnog(conn_, izvorID_).GenerirajZaduzenjeIProdaju(Z->Podaci(), P->Podaci());
+    } catch (const EGeneriranjeOdbijeno& e) {
+        framework::NormalCursor();
+        framework::ShowMessage(e.poruka);
+        return;
+    } catch (const EDokumentNijeGeneriran& e) {
+        framework::NormalCursor();
+        framework::ShowMessage((e.prodaja ? QStringLiteral("Greška, dokument prodaje nije generiran.")
+                                          : QStringLiteral("Greška, dokument zaduženja nije generiran.")) +
+                               QStringLiteral("\r\n\r\n") + e.greska);
+        return;
+    }
+    framework::NormalCursor();
+    ZaduzenjeID = r.zaduzenjeID;
+    ProdajaID = r.prodajaID;
+    for (const QString& roba : r.bezNabavneCijene)
+        framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
+    if (klasaSkladisna(Z->qDokumentiFakturiranja->FieldByName(QStringLiteral("Klasa")).AsString()))
+        sales::OtvoriDokumentUFormiKlase(conn_, ZaduzenjeID);
+    done(framework::mrOk);
+}
+
+} // namespace goods

@@ -1,0 +1,399 @@
+// The posting of goods-received notes through the posting frame: the rules "Prijemni listovi"
+// of the note's kind, two parts by their flags (the stock part and the incoming invoice with its
+// input-VAT book row), one voucher per note, or the stock lines appended to the voucher of the
+// note's invoice posted before.
+
+#include "funkcije/SqlPomocne.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/automatsko/PosaoKnjizenja.h"
+#include "ledger/automatsko/PravilaKnjizenja.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QLocale>
+
+namespace ledger::automatsko {
+
+namespace {
+
+const QString kPrefiks = QStringLiteral("KnjizenjePrijemniListovi");
+
+QString KljucPrijemnog(const QString& id) {
+    const QString l = funkcije::KljucLiteral(id);
+    return l.isEmpty() ? QStringLiteral("NULL::uuid") : l;
+}
+
+// A slot of the rules: its name and its account and side columns.
+struct SlotPrijemnog {
+    QString naziv;
+    QString konto;
+    QString strana;
+};
+SlotPrijemnog SlotPL(const QString& naziv, bool prijelazni = false) {
+    return prijelazni ? SlotPrijemnog{naziv, kPrefiks + naziv + "ID", kPrefiks + naziv + "StranaID"}
+                      : SlotPrijemnog{naziv, kPrefiks + naziv + "KontoID", kPrefiks + naziv + "StranaID"};
+}
+const QList<SlotPrijemnog>& SlotoviRacuna() {
+    static const QList<SlotPrijemnog> s = {SlotPL("URADobavljac"),   SlotPL("URANeoporezivo"),
+                                           SlotPL("URAAmbalaza"),    SlotPL("URAOstalo"),
+                                           SlotPL("URAPretporez10"), SlotPL("URAPretporez22"),
+                                           SlotPL("URAPretporez23"), SlotPL("URAPrijelazniKonto", true)};
+    return s;
+}
+const QList<SlotPrijemnog>& SlotoviZaliha() {
+    static const QList<SlotPrijemnog> s = {SlotPL("PrijelazniKonto", true),
+                                           SlotPL("Transport"),
+                                           SlotPL("Carina"),
+                                           SlotPL("Osiguranje"),
+                                           SlotPL("Spedicija"),
+                                           SlotPL("Trosarina"),
+                                           SlotPL("Usluge"),
+                                           SlotPL("Interni"),
+                                           SlotPL("Ostali"),
+                                           SlotPL("RUC"),
+                                           SlotPL("PDV10"),
+                                           SlotPL("PDV22"),
+                                           SlotPL("PDV23"),
+                                           SlotPL("PovratnaNaknada"),
+                                           SlotPL("UkupnoZaduzenje")};
+    return s;
+}
+// The dependent costs in posting order: slot and header column.
+const char* const kTroskovi[][2] = {{"Transport", "TTransportIznos"},   {"Carina", "TCarinaIznos"},
+                                    {"Osiguranje", "TOsiguranjeIznos"}, {"Spedicija", "TSpedicijaIznos"},
+                                    {"Trosarina", "TTrosarinaIznos"},   {"Usluge", "TUslugeIznos"},
+                                    {"Interni", "TInterniIznos"},       {"Ostali", "TOstaliIznos"}};
+// Output VAT in posting order: the rate and the slot that carries it.
+const std::pair<int, const char*> kPDV[] = {{10, "PDV10"}, {13, "PDV10"}, {22, "PDV22"},
+                                            {25, "PDV22"}, {23, "PDV23"}, {5, "PDV23"},
+                                            {12, "PDV10"}, {24, "PDV22"}, {6, "PDV23"}};
+const int kStope[] = {5, 6, 10, 12, 13, 22, 23, 24, 25};
+
+// The document date as the workstation's short date format writes it, made by the database.
+QString DatumKratko(const QString& izraz) {
+    const QString f = QLocale().dateFormat(QLocale::ShortFormat);
+    QString uzorak;
+    QString doslovno;
+    auto dodajDoslovno = [&] {
+        if (!doslovno.isEmpty())
+            uzorak += '"' + doslovno + '"';
+        doslovno.clear();
+    };
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f[i];
+        qsizetype n = 1;
+        while (i + n < f.size() && f[i + n] == c)
+            ++n;
+        QString dio;
+        if (c == 'd' && n <= 2)
+            dio = n == 1 ? "FMDD" : "DD";
+        else if (c == 'd')
+            dio = n == 3 ? "Dy" : "FMDay";
+        else if (c == 'M')
+            dio = n == 1 ? "FMMM" : n == 2 ? "MM" : n == 3 ? "Mon" : "FMMonth";
+        else if (c == 'y')
+            dio = n <= 2 ? "YY" : "YYYY";
+        if (dio.isEmpty()) {
+            if (c != '\'' && c != '"')
+                doslovno += QString(n, c);
+        } else {
+            dodajDoslovno();
+            uzorak += dio;
+        }
+        i += n;
+    }
+    dodajDoslovno();
+    return "to_char(" + izraz + ", " + rtl::QuotedStr(uzorak) + ")";
+}
+
+} // namespace
+
+int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const QString& DokumentID,
+                                               bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma,
+                                               bool PorukaAkoUvezen) {
+    rezultat_ = {};
+    const QString naslov = QStringLiteral("Obrada prijemnih listova.");
+    ado::TADOConnection& c = o_.conn;
+
+    // The rules: the plain columns (voucher kind, the slots' own account and side columns, the
+    // flags) and every slot with its side name and account kind.
+    const QStringList zastavice = {kPrefiks + "URADobavljacNaPrijelazni", kPrefiks + "DobavljacNaPrijelazni",
+                                   kPrefiks + "PoslovnaJedinicaNaUkupnoZaduzenje", kPrefiks + "PrijemniList",
+                                   kPrefiks + "UlazniRacun"};
+    QStringList stupci = {kPrefiks + "DokumentID"};
+    QStringList slotovi;
+    for (const auto* lista : {&SlotoviRacuna(), &SlotoviZaliha()})
+        for (const SlotPrijemnog& s : *lista) {
+            stupci << s.konto << s.strana;
+            slotovi << s.naziv + "|" + s.konto + "|" + s.strana;
+        }
+    PravilaKnjizenja p;
+    if (!p.Ucitaj(c, DokumentID, kPrefiks, stupci + zastavice, slotovi)) {
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n") +
+                         QStringLiteral("Pravila vrste dokumenta nisu pročitana."));
+        return 0;
+    }
+    // A flag is on when it reads 1 (empty reads as 0).
+    auto zastavica = [&p](const QString& s) {
+        const QString v = p.Stupac(kPrefiks + s).trimmed();
+        return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    };
+    const bool zalihe = zastavica("PrijemniList");
+    const bool racun = zastavica("UlazniRacun");
+    if (!zalihe && !racun) {
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!"));
+        return 0;
+    }
+    // The columns in the order of the rules record; the first one a switched-on part needs and
+    // lacks stops the run. The stock transit account's side name and kind are not required.
+    struct Provjera {
+        QString naziv;
+        QString vrijednost;
+        bool vrstaKonta;
+    };
+    QList<Provjera> redom = {{kPrefiks + "DokumentID", p.Stupac(kPrefiks + "DokumentID"), false}};
+    for (const auto* lista : {&SlotoviRacuna(), &SlotoviZaliha()})
+        for (const SlotPrijemnog& s : *lista)
+            redom << Provjera{s.konto, p.Stupac(s.konto), false}
+                  << Provjera{s.strana, p.Stupac(s.strana), false};
+    for (const auto* lista : {&SlotoviRacuna(), &SlotoviZaliha()})
+        for (const SlotPrijemnog& s : *lista)
+            if (s.naziv != QLatin1String("PrijelazniKonto"))
+                redom << Provjera{s.naziv + "Strana", p.Slot(s.naziv).Strana, false};
+    for (const auto* lista : {&SlotoviRacuna(), &SlotoviZaliha()})
+        for (const SlotPrijemnog& s : *lista)
+            if (s.naziv != QLatin1String("PrijelazniKonto"))
+                redom << Provjera{s.naziv + "VK", p.Slot(s.naziv).VK, true};
+    for (const Provjera& r : redom) {
+        const bool dioRacuna = r.naziv.contains(QLatin1String("URA"));
+        if (!r.vrijednost.trimmed().isEmpty() || (dioRacuna ? !racun : !zalihe))
+            continue;
+        Javi(Poruke,
+             r.vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+             : dioRacuna
+                 ? QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: ") +
+                       r.naziv + QStringLiteral(".\r\nMatični podaci -> Dokumenti")
+                 : QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
+                       r.naziv + QStringLiteral(".\r\nMatični podaci -> Dokumenti"));
+        return 0;
+    }
+    // Without a voucher kind no voucher number is drawn: every note is left alone.
+    if (funkcije::KljucLiteral(p.Stupac(kPrefiks + "DokumentID")).isEmpty())
+        return 0;
+    if (!PostaviStatuse(naslov, Poruke))
+        return 0;
+
+    Posao posao;
+    posao.naslov = naslov;
+    posao.napredak = QStringLiteral("Prijemni list br. ");
+    posao.dokumentKnjizenjaID = p.Stupac(kPrefiks + "DokumentID");
+    posao.mjestoTroskaPJ = false;
+    // The stock part alone joins the voucher of the note's invoice.
+    posao.dodavanje = zalihe && !racun;
+    const QString ro = KljucPrijemnog(o_.RadnaOrganizacijaID);
+    const bool jedan = !ZaglavljeID.trimmed().isEmpty();
+    const QString opseg = jedan ? "z.ID = " + KljucPrijemnog(ZaglavljeID)
+                                : "z.DokumentFakturiranjaID = " + KljucPrijemnog(DokumentID) +
+                                      " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
+                                      " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
+    posao.odabir =
+        "SELECT z.ID, ISNULL(z.Broj::text, '') AS Oznaka FROM FakturiranjeZaglavlja z "
+        "JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+        "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+        "WHERE z.RadnaOrganizacijaID = " +
+        ro + " AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'A', 'S')) AND " + opseg +
+        (posao.dodavanje ? QString()
+                         : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f "
+                                          "WHERE f.FakturiranjeZaglavljeID = z.ID)")) +
+        " ORDER BY year(z.Datum), z.Broj, z.ID";
+
+    QStringList iznosi = {"URUkupniIznos",    "URNeoporezivo",    "URAmbalaza",      "UROstalo",
+                          "UROsnovica0",      "UROsnovica10",     "UROsnovica22",    "UROsnovica23",
+                          "URPretporez10MSO", "URPretporez22MSO", "URPretporez23MSO"};
+    for (const auto& t : kTroskovi)
+        iznosi << QString::fromLatin1(t[1]);
+    QStringList stupciIznosa;
+    for (const QString& i : iznosi)
+        stupciIznosa << "ISNULL(z." + i + ", 0) AS " + i;
+    posao.zaglavlja
+        << "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, ISNULL(z.Broj::text, '') AS "
+           "Oznaka, "
+           "NULL::text AS Razlog, z.Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, NULL::uuid AS "
+           "TemeljnicaID, z.PoslovniPartnerID AS PartnerID, COALESCE(z.MjestoTroskaID, pj.MjestoTroskaID) AS "
+           "MTID, NULL::text AS Vezna, "
+           "ISNULL(z.URBroj::text, '') || '/' || ISNULL(pj.Oznaka::text, '') || '/' || "
+           "ISNULL(d.Oznaka::text, "
+           "'') || '/' || " +
+               DatumKratko("z.Datum") +
+               " || '/' || ISNULL(z.Broj::text, '') AS Opis, "
+               "ISNULL(ud.Oznaka::text, '') || ' ' || ISNULL(z.URBroj::text, '') AS OpisRacuna, "
+               "ISNULL(z.URBroj::text, '') AS URBroj, z.URDatumDokumenta, NULL::uuid AS PostojecaID, 0 AS "
+               "RbOd, " +
+               stupciIznosa.join(", ") +
+               " FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
+               "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+               "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+               "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID";
+    if (posao.dodavanje) {
+        // A note another run posted while this one waited for the entity's lock is left alone.
+        posao.zaglavlja << QStringLiteral(
+            "DELETE FROM aut_zag z USING FakturiranjeZaglavlja f JOIN StatusiKnjizenja sk ON sk.ID = "
+            "f.StatusKnjizenjaID WHERE f.ID = z.ID AND sk.Oznaka = 'K'");
+        // The voucher holding the note's invoice: exactly one input-VAT book row of the supplier
+        // with the invoice's number in the invoice's year.
+        posao.zaglavlja
+            << "UPDATE aut_zag z SET PostojecaID = CASE WHEN r.n = 1 THEN r.t END, Razlog = CASE WHEN r.n = "
+               "0 "
+               "THEN '- Temeljnica ' || z.URBroj || ' nije proknjižena jer ne postoji knjižen ulazni račun. "
+               "' "
+               "WHEN r.n > 1 THEN '- Temeljnica ' || z.URBroj || ' nije proknjižena jer postoji više "
+               "knjiženih "
+               "ulaznih računa. ' END FROM (SELECT y.ID, count(u.ID) AS n, min(fz.ID::text)::uuid AS t "
+               "FROM aut_zag y LEFT JOIN (FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID "
+               "JOIN FinancijskoZaglavlja fz ON fz.ID = s.ZaglavljeID AND fz.RadnaOrganizacijaID = " +
+                   ro +
+                   ") ON s.PoslovniPartnerID = y.PartnerID AND year(u.DatumDokumenta) = "
+                   "year(y.URDatumDokumenta) "
+                   "AND TRIM(u.BrojUlaznogRacuna::text) = TRIM(y.URBroj) GROUP BY y.ID) r WHERE r.ID = z.ID"
+            << QStringLiteral(
+                   "UPDATE aut_zag z SET RbOd = (SELECT ISNULL(MAX(s.RedniBroj), 0) FROM "
+                   "FinancijskoStavke s WHERE s.ZaglavljeID = z.PostojecaID) WHERE z.PostojecaID IS "
+                   "NOT NULL");
+    }
+
+    // Sums over the notes' items by VAT rate.
+    posao.sume =
+        QStringLiteral("CREATE TEMP TABLE aut_sume ON COMMIT DROP AS SELECT s.ZaglavljeID, "
+                       "ISNULL(s.PorezNaDodanuVrijednostPosto, 0)::numeric AS p, "
+                       "SUM(ISNULL(s.UlaznaNabavnaCijenaIznos, 0)) AS Nabavna, "
+                       "SUM(ISNULL(s.PovratnaNaknadaIznos, 0)) AS Naknada, "
+                       "SUM(ISNULL(s.ProdajniIznosSPDVom, 0)) AS Zaduzenje, "
+                       "SUM((ISNULL(s.ProdajniIznosSPDVom, 0) - ISNULL(s.PovratnaNaknadaIznos, 0)) / "
+                       "(1 + ISNULL(s.PorezNaDodanuVrijednostPosto, 0)::numeric / 100) * "
+                       "ISNULL(s.PorezNaDodanuVrijednostPosto, 0)::numeric / 100) AS PDV "
+                       "FROM aut_zag a JOIN FakturiranjeStavke s ON s.ZaglavljeID = a.ID GROUP BY 1, 2");
+    QStringList noviStupci = {"Nabavna", "Naknada", "Zaduzenje"};
+    QStringList zbrojevi = {"ISNULL(ROUND(x.Nabavna, 2), 0)", "ISNULL(ROUND(x.Naknada, 2), 0)",
+                            "ISNULL(ROUND(x.Zaduzenje, 2), 0)"};
+    QStringList unutarnji = {"SUM(Nabavna) AS Nabavna", "SUM(Naknada) AS Naknada",
+                             "SUM(Zaduzenje) AS Zaduzenje"};
+    QStringList sviPDV;
+    for (int r : kStope) {
+        const QString n = "PDV" + QString::number(r);
+        noviStupci << n;
+        zbrojevi << "ISNULL(ROUND(x." + n + ", 2), 0)";
+        unutarnji << QStringLiteral("SUM(PDV) FILTER (WHERE p = %1) AS %2").arg(r).arg(n);
+        sviPDV << "z." + n;
+    }
+    QStringList dodaj, postavi;
+    for (qsizetype i = 0; i < noviStupci.size(); ++i) {
+        dodaj << "ADD COLUMN " + noviStupci[i] + " numeric DEFAULT 0";
+        postavi << noviStupci[i] + " = " + zbrojevi[i];
+    }
+    posao.stavke << "ALTER TABLE aut_zag " + dodaj.join(", ")
+                 << "UPDATE aut_zag z SET " + postavi.join(", ") + " FROM (SELECT ZaglavljeID, " +
+                        unutarnji.join(", ") +
+                        " FROM aut_sume GROUP BY ZaglavljeID) x WHERE x.ZaglavljeID = z.ID";
+
+    // The lines of a note: place, slot, amount, text, partner allowed, condition.
+    struct Linija {
+        int ord;
+        QString slot;
+        QString iznos;
+        QString opis;
+        bool partner;
+        QString uvjet; // empty: the amount is not 0
+    };
+    QList<Linija> linije;
+    if (racun) {
+        const bool naPrijelazni = zastavica("URADobavljacNaPrijelazni");
+        linije << Linija{1, "URADobavljac", "z.URUkupniIznos", "z.OpisRacuna", true, {}}
+               << Linija{3, "URAPretporez10", "z.URPretporez10MSO", "z.OpisRacuna", false, {}}
+               << Linija{4, "URAPretporez22", "z.URPretporez22MSO", "z.OpisRacuna", false, {}}
+               << Linija{5, "URAPretporez23", "z.URPretporez23MSO", "z.OpisRacuna", false, {}}
+               << Linija{6, "URAAmbalaza", "z.URAmbalaza", "z.OpisRacuna", false, {}}
+               << Linija{7, "URAOstalo", "z.UROstalo", "z.OpisRacuna", false, {}}
+               << Linija{
+                      8,
+                      "URAPrijelazniKonto",
+                      "z.URNeoporezivo + z.UROsnovica0 + z.UROsnovica10 + z.UROsnovica22 + z.UROsnovica23 - "
+                      "z.URAmbalaza - z.UROstalo",
+                      "z.Opis",
+                      naPrijelazni,
+                      "z.Nabavna <> 0"};
+    }
+    if (zalihe) {
+        const bool naPrijelazni = zastavica("DobavljacNaPrijelazni");
+        linije << Linija{20, "PrijelazniKonto", "z.Nabavna", "z.Opis", naPrijelazni, "z.Nabavna <> 0"};
+        int ord = 21;
+        QStringList troskovi;
+        for (const auto& t : kTroskovi) {
+            linije << Linija{
+                ord++, QString::fromLatin1(t[0]), "z." + QString::fromLatin1(t[1]), "z.Opis", false, {}};
+            troskovi << "z." + QString::fromLatin1(t[1]);
+        }
+        linije << Linija{ord++,
+                         "RUC",
+                         "z.Zaduzenje - z.Nabavna - (z.Naknada + " + sviPDV.join(" + ") + ") - (" +
+                             troskovi.join(" + ") + ")",
+                         "z.Opis",
+                         false,
+                         {}};
+        for (const auto& [stopa, slot] : kPDV)
+            linije << Linija{
+                ord++, QString::fromLatin1(slot), "z.PDV" + QString::number(stopa), "z.Opis", false, {}};
+        linije << Linija{ord++, "PovratnaNaknada", "z.Naknada", "z.Opis", false, {}}
+               << Linija{ord++, "UkupnoZaduzenje", "z.Zaduzenje", "z.Opis", false, {}};
+    }
+    QStringList redovi;
+    for (const Linija& l : linije) {
+        const SlotPravila s = p.Slot(l.slot);
+        if (funkcije::KljucLiteral(s.Konto).isEmpty())
+            continue;
+        redovi << QStringLiteral("(%1, %2::uuid, %3::text, %4::text, (%5)::numeric, (%6)::text, %7, (%8))")
+                      .arg(l.ord)
+                      .arg(KljucPrijemnog(s.Konto), rtl::QuotedStr(s.VK), rtl::QuotedStr(s.Strana), l.iznos,
+                           l.opis, l.partner ? QStringLiteral("false") : QStringLiteral("true"),
+                           l.uvjet.isEmpty() ? "ROUND(" + l.iznos + ", 2) <> 0" : l.uvjet);
+    }
+    if (!redovi.isEmpty())
+        posao.stavke
+            << "INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac, Opis, "
+               "BezPartnera) SELECT z.ID, l.ord, '', l.konto, l.vk, l.strana, l.iznos, false, l.opis, "
+               "l.bez FROM aut_zag z CROSS JOIN LATERAL (VALUES " +
+                   redovi.join(", ") +
+                   ") AS l(ord, konto, vk, strana, iznos, opis, bez, uvjet) WHERE l.uvjet";
+
+    // The input-VAT book row of the invoice, on the supplier's item (the voucher's first item
+    // when the invoice total is 0 and no supplier item is written). The invoice's rate columns
+    // carry older names: 10 is today's 13 %, 22 is 25 %, 23 is 5 %.
+    if (racun)
+        posao.upisKnjige << QStringLiteral(
+            "INSERT INTO FinancijskoURA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, DatumValute, "
+            "BrojUlaznogRacuna, UkupniIznos, Neoporezivo, Osnovica0, Osnovica13, Osnovica25, Osnovica5, "
+            "Pretporez13MSO, Pretporez13NMSO, Pretporez25MSO, Pretporez25NMSO, Pretporez5MSO, "
+            "Pretporez5NMSO) "
+            "SELECT gen_random_uuid(), s.ID, f.URKnjigaID, f.URDatumDokumenta, f.URDatumDokumenta, "
+            "f.URValuta, "
+            "f.URBroj, f.URUkupniIznos, f.URNeoporezivo, f.UROsnovica0, f.UROsnovica10, f.UROsnovica22, "
+            "f.UROsnovica23, f.URPretporez10MSO, f.URPretporez10NMSO, f.URPretporez22MSO, "
+            "f.URPretporez22NMSO, "
+            "f.URPretporez23MSO, f.URPretporez23NMSO FROM aut_zag z JOIN FakturiranjeZaglavlja f ON f.ID = "
+            "z.ID "
+            "LEFT JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1");
+
+    const int n = Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
+    if (PorukaAkoUvezen && o_.Poruka) {
+        QString biljeske;
+        for (const OdbijeniDokument& d : rezultat_.Odbijeni)
+            if (d.Razlog.startsWith(QLatin1String("- ")))
+                biljeske += "\r\n" + d.Razlog;
+        if (!biljeske.trimmed().isEmpty())
+            o_.Poruka(biljeske.trimmed());
+    }
+    return n;
+}
+
+} // namespace ledger::automatsko
