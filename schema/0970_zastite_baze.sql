@@ -4,7 +4,6 @@
 --  * no program user empties a table (TRUNCATE);
 --  * the backup folders and the other paths and hosts listed in StupciAdministratora are
 --    changed only by a user with the right to change the settings;
---  * a posted or closed voucher gets no items but from the transaction that gave it its status;
 --  * an issued (fiscalized) till receipt and its lines, and a fiscalized sales document, keep
 --    what was issued: number, date, place, amounts, protective code; the documented changes
 --    after the issue (the payment method, the partner, the fiscal service's answer, the
@@ -321,39 +320,6 @@ BEGIN
 END
 $$;
 
--- The journal (1420) lets the writer of a posted or closed voucher's header add its items in
--- the same transaction; a header row merely touched in a later transaction must not count as
--- written by it. The header keeps the transaction that gave it its status (StatusUTransakciji,
--- written by the trigger only), and only that transaction adds items to it.
-CREATE OR REPLACE FUNCTION trgFinancijskoStatusUTransakciji() RETURNS trigger
-LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
-BEGIN
-    NEW.StatusUTransakciji := CASE WHEN TG_OP = 'INSERT' OR NEW.StatusID IS DISTINCT FROM OLD.StatusID
-                                   THEN OvaTransakcija() ELSE OLD.StatusUTransakciji END;
-    RETURN NEW;
-END
-$$;
-
-CREATE OR REPLACE FUNCTION trgFinancijskoStavkeZakljucaneTemeljnice() RETURNS trigger
-LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
-DECLARE
-    oznaka text;
-BEGIN
-    IF VlasnikTablice(TG_RELID) THEN
-        RETURN NEW;
-    END IF;
-    SELECT upper(s.Oznaka::text) INTO oznaka
-      FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID
-     WHERE z.ID = NEW.ZaglavljeID AND z.StatusUTransakciji IS DISTINCT FROM OvaTransakcija();
-    IF oznaka IN ('A', 'Z') THEN
-        RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
-                                          ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END
-            USING ERRCODE = 'P0001';
-    END IF;
-    RETURN NEW;
-END
-$$;
-
 -- The rules above on the tables as they are now: checks against NaN and infinities on every
 -- numeric column, the settings trigger on the tables of StupciAdministratora, the documents'
 -- triggers. Runs after every run of the scripts (from UrediPravaKorisnika); does nothing twice.
@@ -409,23 +375,6 @@ BEGIN
                            'EXECUTE FUNCTION %I()', t.okidac, t.relname, t.funkcija);
         END IF;
     END LOOP;
-    IF to_regclass('financijskozaglavlja') IS NOT NULL AND to_regclass('financijskostavke') IS NOT NULL
-       AND to_regclass('financijskostatusi') IS NOT NULL THEN
-        IF NOT EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = 'financijskozaglavlja'::regclass
-                          AND attname = 'statusutransakciji' AND NOT attisdropped) THEN
-            ALTER TABLE FinancijskoZaglavlja ADD COLUMN StatusUTransakciji bigint;
-        END IF;
-        IF NOT EXISTS (SELECT 1 FROM pg_trigger WHERE tgrelid = 'financijskozaglavlja'::regclass
-                          AND tgname = 'trgfinancijskostatusutransakciji') THEN
-            CREATE TRIGGER trgFinancijskoStatusUTransakciji BEFORE INSERT OR UPDATE ON FinancijskoZaglavlja
-                FOR EACH ROW EXECUTE FUNCTION trgFinancijskoStatusUTransakciji();
-        END IF;
-        IF NOT EXISTS (SELECT 1 FROM pg_trigger WHERE tgrelid = 'financijskostavke'::regclass
-                          AND tgname = 'trgfinancijskostavkezakljucanetemeljnice') THEN
-            CREATE TRIGGER trgFinancijskoStavkeZakljucaneTemeljnice BEFORE INSERT ON FinancijskoStavke
-                FOR EACH ROW EXECUTE FUNCTION trgFinancijskoStavkeZakljucaneTemeljnice();
-        END IF;
-    END IF;
     IF to_regclass('posblagajnastavke') IS NOT NULL AND NOT EXISTS (
            SELECT 1 FROM pg_trigger WHERE tgrelid = 'posblagajnastavke'::regclass AND tgname = 'trgposstavkeizdanogracuna') THEN
         CREATE TRIGGER trgPOSStavkeIzdanogRacuna

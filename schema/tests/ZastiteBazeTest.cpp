@@ -176,10 +176,6 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
         {"UPDATE FinancijskoZaglavlja SET Opis = Opis WHERE ID = " + kZakljucena +
              "; INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")",
          "P0001"},
-        {"UPDATE FinancijskoZaglavlja SET StatusUTransakciji = pg_current_xact_id()::text::bigint WHERE ID "
-         "= " +
-             kZakljucena + "; INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")",
-         "P0001"},
         // A receipt waiting for its identifier keeps a protective code.
         {"UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = " + kIzdan, "P0001"},
     };
