@@ -118,9 +118,11 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
     pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
     const QString storno = izdajPoziciju(-1).ZaglavljeID;
     const QString bezZKI = racun(3, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = '" + bezZKI + "'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = '" + bezZKI + "'");
     const QString nula = racun(4, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 0, Gotovina = 0 WHERE ID = '" + nula + "'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 0, Gotovina = 0 WHERE ID = '" + nula + "'");
     const std::size_t poslano = fake.received().size();
 
     const QString ne = "Ne možete nastaviti s promjenom poslovnog partnera:\r\n";

@@ -872,6 +872,8 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
         "UPDATE PostavkeOpce SET POSDefPutanjaZaPrijenosPodataka = " + rtl::QuotedStr(radna) +
         ", POSDefPutanjaZaPrijenosPodatakaUSB = NULL");
     paket(datotekePaketa());
+    // The import asks when other logins are connected: the owner's set-up connection leaves.
+    testsupport::zatvoriVezuVlasnika();
     const auto otvori = [&] {
         auto f = std::make_unique<pos::TfrmPOSUvozPodataka>(nullptr, db(), "saPOS", kRO);
         f->RunCreate();
