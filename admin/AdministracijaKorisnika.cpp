@@ -142,6 +142,36 @@ void AdministracijaKorisnika::PostaviPravoModula(int uid, const QString& modul, 
                   (ukljuceno ? "true" : "false") + ")");
 }
 
+bool AdministracijaKorisnika::PristupTajnama(const QString& ime) {
+    if (ime.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0)
+        return true;
+    return conn_
+               .ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.roleid "
+                              "JOIN pg_roles u ON u.oid = m.member WHERE r.rolname = 'welmo_tajne' AND "
+                              "u.rolname = " +
+                              rtl::QuotedStr(ime))
+               .toInt() > 0;
+}
+
+void AdministracijaKorisnika::PostaviPristupTajnama(const QString& ime, bool ukljuceno) {
+    if (ime.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0 || PristupTajnama(ime) == ukljuceno)
+        return;
+    // The role's name goes into the statement as the server quotes an identifier.
+    const QString naredba =
+        conn_
+            .ExecuteScalar(QStringLiteral("SELECT format('%1 welmo_tajne %2 %I', ")
+                               .arg(ukljuceno ? "GRANT" : "REVOKE", ukljuceno ? "TO" : "FROM") +
+                           rtl::QuotedStr(ime) + ")")
+            .toString();
+    try {
+        conn_.Execute(naredba);
+    } catch (const std::exception& e) {
+        throw odbijeno("Pristup pohranjenim lozinkama vanjskih servisa korisniku " + ime +
+                       " može dodijeliti ili oduzeti samo vlasnik baze podataka.\r\n\r\n" +
+                       QString::fromUtf8(e.what()));
+    }
+}
+
 void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
     if (ime.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0)
         throw odbijeno("Ne možete obrisati [dbo] korisnika!");

@@ -45,6 +45,13 @@ public:
     // connection. The login role itself stays (dropping it needs the right to manage roles).
     void ObrisiKorisnika(const QString& ime);
 
+    // Whether the user may read the stored credentials of outside services (the fiscal
+    // certificate's password, the e-mail account, the web services): a member of welmo_tajne,
+    // which a cashier who fiscalizes needs. Only the database owner grants or revokes it; the
+    // owner itself ("dbo") always may and is left as it is.
+    bool PristupTajnama(const QString& ime);
+    void PostaviPristupTajnama(const QString& ime, bool ukljuceno);
+
     // uid of the database user, 0 when none.
     int UidKorisnika(const QString& ime);
 

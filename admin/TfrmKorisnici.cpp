@@ -55,6 +55,11 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
     uid->addWidget(lblUserID, 1);
     uid->addWidget(GumbPomoci(PomocKorisnika(), "btnPomocKorisnik"));
     fo->addRow(QStringLiteral("UserID:"), uid);
+    cbPristupTajnama = new QCheckBox(
+        QStringLiteral("Pristup pohranjenim lozinkama (fiskalni certifikat, e-mail, web servisi)"));
+    cbPristupTajnama->setObjectName("cbPristupTajnama");
+    cbPristupTajnama->setToolTip(QStringLiteral("Potrebno korisnicima koji fiskaliziraju račune."));
+    fo->addRow(QString(), cbPristupTajnama);
     stranice->addTab(opcenito, QStringLiteral("Općenito"));
 
     grdModuli = new QTableWidget(0, OperacijeModula().size() + 1);
@@ -225,6 +230,9 @@ void TfrmKorisnici::UcitajKorisnika() {
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
     if (cbPrihvacamFaksimil)
         cbPrihvacamFaksimil->setChecked(findChild<QCheckBox*>("Faksimil_Ukljuci")->isChecked());
+    const bool vlasnik = ime.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0;
+    cbPristupTajnama->setChecked(AdministracijaKorisnika(conn_).PristupTajnama(ime));
+    cbPristupTajnama->setEnabled(!vlasnik);
     UcitajPravaModula(uid);
 }
 
@@ -267,6 +275,8 @@ void TfrmKorisnici::btnNoviClick() {
         cb->setChecked(false);
     if (cbPrihvacamFaksimil)
         cbPrihvacamFaksimil->setChecked(false);
+    cbPristupTajnama->setChecked(false);
+    cbPristupTajnama->setEnabled(true);
     for (int r = 0; r < grdModuli->rowCount(); ++r)
         for (int c = 1; c < grdModuli->columnCount(); ++c)
             grdModuli->item(r, c)->setCheckState(Qt::Unchecked);
@@ -305,6 +315,12 @@ void TfrmKorisnici::btnSpremiClick() {
             a.PostaviPravoModula(uid, grdModuli->item(r, 0)->data(Qt::UserRole).toString(),
                                  OperacijeModula()[c - 1],
                                  grdModuli->item(r, c)->checkState() == Qt::Checked);
+    try {
+        a.PostaviPristupTajnama(ime, cbPristupTajnama->isChecked());
+    } catch (const std::runtime_error& e) {
+        framework::WarningBox(QString::fromUtf8(e.what()));
+        cbPristupTajnama->setChecked(a.PristupTajnama(ime));
+    }
     novi_ = false;
     auto* tekuci = new QListWidgetItem(ime);
     lstKorisnici->addItem(tekuci);

@@ -35,6 +35,8 @@ public:
     QLineEdit* edtIme = nullptr;
     QLineEdit* edtLozinka = nullptr;
     QLabel* lblUserID = nullptr; // the database user's uid, read-only
+    // Membership of the users who may read the stored credentials (fiscalizing at the till).
+    QCheckBox* cbPristupTajnama = nullptr;
     QTableWidget* grdModuli = nullptr;
     QList<QCheckBox*> cbPrava;
     // Acceptance of the facsimile terms, needed to switch facsimile printing on; not stored.

@@ -1,5 +1,6 @@
 // The administration screens driven as a user would, and one backup run into the backup
 // folders: the copies' names, retention, and the messages of a run without folders.
+#include "admin/AdministracijaKorisnika.h"
 #include "admin/BackupBaze.h"
 #include "admin/TfrmBackupRestore.h"
 #include "admin/TfrmKorisnici.h"
@@ -197,6 +198,67 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
         1);
     k.resize(900, 560);
     slika(k, "admin-korisnici.png");
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
+// A cashier who fiscalizes reads the unit's certificate password: the administrator ticks the
+// access on the user's first page and the new login reads it, untick it and the login is refused
+// again; a program user with the right to edit users but without the owner's role changes nothing.
+TEST(AdministracijaForme, UsersScreenGivesAndTakesTheAccessToStoredCredentials) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "welmo_test_tajne_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePoslovneJedinice (Naziv, FisCertifikatPass) VALUES ('PJ tajne', 'x')");
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmKorisnici k(nullptr, testsupport::connOwner());
+    k.btnNoviClick();
+    EXPECT_FALSE(k.cbPristupTajnama->isChecked());
+    k.edtIme->setText(ime);
+    k.edtLozinka->setText("Lozinka.1");
+    k.cbPristupTajnama->setChecked(true);
+    k.btnSpremiClick();
+    ASSERT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
+    ASSERT_TRUE(AdministracijaKorisnika(testsupport::connOwner()).PristupTajnama(ime))
+        << dijalozi.lastText().toStdString();
+
+    ado::ConnectionParams p = testsupport::ownerParams();
+    p.User = ime;
+    p.Password = "Lozinka.1";
+    const QString lozinka =
+        "SELECT FisCertifikatPass FROM FakturiranjePoslovneJedinice WHERE Naziv = 'PJ tajne'";
+    {
+        ado::TADOConnection blagajnica;
+        blagajnica.Open(p);
+        EXPECT_EQ(blagajnica.ExecuteScalar(lozinka).toString(), "x");
+    }
+    // Read back as saved, then taken away.
+    k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(ime, Qt::MatchExactly).first());
+    EXPECT_TRUE(k.cbPristupTajnama->isChecked());
+    k.cbPristupTajnama->setChecked(false);
+    k.btnSpremiClick();
+    {
+        ado::TADOConnection blagajnica;
+        blagajnica.Open(p);
+        EXPECT_THROW(blagajnica.ExecuteScalar(lozinka), std::exception);
+    }
+
+    // The tests' program user may edit users, but not hand out the owner's role.
+    testsupport::connOwner().Execute("UPDATE Prava SET Korisnici = 1");
+    TfrmKorisnici drugi(nullptr, testsupport::connMain());
+    drugi.lstKorisnici->setCurrentItem(drugi.lstKorisnici->findItems(ime, Qt::MatchExactly).first());
+    drugi.cbPristupTajnama->setChecked(true);
+    dijalozi.allowUnscriptedNotices(true);
+    drugi.btnSpremiClick();
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Pristup pohranjenim lozinkama vanjskih servisa korisniku " +
+                                               ime +
+                                               " može dodijeliti ili oduzeti samo vlasnik baze podataka."))
+        << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(drugi.cbPristupTajnama->isChecked());
+    EXPECT_FALSE(AdministracijaKorisnika(testsupport::connOwner()).PristupTajnama(ime));
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
 

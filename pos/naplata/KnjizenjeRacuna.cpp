@@ -119,6 +119,9 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
                                    QString& upozorenja) {
     const QString dok = KljucLiteral(fakturiranjeZaglavljeID);
     const QString racun = KljucLiteral(r.POSZaglavljeID);
+    // The sales document is closed as the receipt is, and its lines are this booking's own:
+    // the database's hold on a closed document's lines lets this transaction's writes past.
+    conn_.ExecuteScalar("SELECT set_config('welmo.dopusteni_put', '1', true)");
     QStringList stupci;
     for (const char* s : kStupciLinijeProdaje)
         stupci << QString::fromLatin1(s);

@@ -636,6 +636,39 @@ TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsThe
               "Hotel Lav d.o.o./1");
 }
 
+// With the booking statuses of an installed program the day's document is closed ("Z") as its
+// receipts are; the cashier, a program user and not the tables' owner, still gets every line of
+// each receipt on it: the first receipt's two lines, the second's quantities added to them.
+TEST_F(IzdavanjeRacuna, ACashiersReceiptsGetTheirLinesOnTheClosedDocumentOfTheDay) {
+    ASSERT_EQ(c.Params().User, QString::fromLatin1(testsupport::kSecretsUserName));
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' "
+        "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    pos::IzdavanjeRacuna izdavanje(c);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        racun(c, n, {5.70, 0, 10.00});
+        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(n));
+        ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        EXPECT_TRUE(ishod.greske.isEmpty()) << ishod.greske.toStdString();
+        EXPECT_EQ(jedna("SELECT s.Oznaka FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s ON s.ID = "
+                        "h.StatusKnjizenjaID WHERE h.ID = '" +
+                        ishod.FakturiranjeZaglavljeID + "'")
+                      .toString(),
+                  "Z");
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + ishod.ZaglavljeID +
+                       "' AND PotvrdiZapis = 0"),
+                  0);
+    }
+    EXPECT_EQ(
+        jedna("SELECT string_agg(RedniBroj || ':' || IzlaznaKolicina || '=' || IzlazniIznos, ' ' ORDER BY "
+              "RedniBroj) FROM FakturiranjeStavke")
+            .toString(),
+        "1:4.0000=6.4000 2:2.0000=5.0000");
+    // Outside the booking the closed document keeps its lines.
+    EXPECT_THROW(c.Execute("UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1"), std::exception);
+}
+
 TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     // A till and a header without a document kind: no number can be given.
     c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");

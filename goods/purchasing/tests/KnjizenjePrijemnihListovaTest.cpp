@@ -12,6 +12,7 @@
 #include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -60,8 +61,9 @@ protected:
     const QString suf = QString::number(QCoreApplication::applicationPid());
 
     void SetUp() override {
-        // Automatically posted vouchers are held by the database: their status goes first.
-        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        // Automatically posted vouchers are held by the database: their statuses are the
+        // administrator's to clear, and go first.
+        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         db().Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoURA; DELETE FROM "
                      "FinancijskoVeze; DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; "
                      "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
@@ -125,7 +127,7 @@ protected:
     void TearDown() override {
         funkcije::RutineKnjizenja::instance().Ukloni(funkcije::kKnjiziPrijemneListove);
         SkladisniDokumentFixture::TearDown();
-        db().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
     }
 
     void pravilo(const QString& stupac, const QString& vrijednost) {
