@@ -106,33 +106,8 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
     const QString u = QString::number(uid);
     conn_.BeginTrans();
     try {
-        // Rows left by an earlier user with the same uid.
-        conn_.Execute("DELETE FROM Prava WHERE UserID = " + u);
-        conn_.Execute("DELETE FROM PravaModuli WHERE UserID = " + u);
-        QString stupci = "ID, UserID, UserNAME";
-        QString vrijednosti = "gen_random_uuid(), " + u + ", " + imeLit;
-        for (const char* c : {"RobnoOmoguciPreracunZbogKorekcije", "RobnoDozvoliOdlazakRobeUMinus",
-                              "POSNeDozvoliUnosKolicine", "POSNeDozvoliUnosPopusta", "POSNeDozvoliUnosCijene",
-                              "POSNeDozvoliUnosIznosa", "POSNeDozvoliPonistiUnos",
-                              "POSNeDozvoliPregledStanjaZaliha", "POSOnemoguciPromjenuNacinaIdentifikacije",
-                              "POSDozvoliUnosPopust1NaRacun", "POSDozvoliUnosPopust2NaRacun",
-                              "POSOnemoguciIspisKopijeRacuna", "POSOmoguciBrisanjeStavkeNarudzbe",
-                              "POSOnemoguciUvidUEvidencijuRacuna", "POSOmoguciIspisPonude"}) {
-            if (conn_
-                    .ExecuteScalar(
-                        "SELECT count(*) FROM information_schema.columns WHERE table_name = 'prava' "
-                        "AND column_name = " +
-                        rtl::QuotedStr(QString::fromLatin1(c).toLower()))
-                    .toInt() == 1) {
-                stupci += QStringLiteral(", ") + c;
-                vrijednosti += QStringLiteral(", 0");
-            }
-        }
-        conn_.Execute("INSERT INTO Prava (" + stupci + ") VALUES (" + vrijednosti + ")");
-        conn_.Execute(
-            "INSERT INTO PravaModuli (ID, UserID, ModulID, Pristup, Dodavanje, Izmjena, Brisanje, Pregled) "
-            "SELECT gen_random_uuid(), " +
-            u + ", ID, 0, 0, 0, 0, 0 FROM Moduli");
+        // The rights through the database's function, which checks the administrator's right.
+        conn_.Execute("SELECT UpisiPravaNovogKorisnika(" + u + ", " + imeLit + ")");
         for (const QString& t : TablicePostavkiKorisnika()) {
             if (!tablicaPostoji(conn_, t))
                 continue;
@@ -153,28 +128,18 @@ void AdministracijaKorisnika::PostaviPravo(int uid, const QString& stupac, bool 
         poznato = poznato || stupac.compare(QLatin1String(p.stupac), Qt::CaseInsensitive) == 0;
     if (!poznato)
         throw std::invalid_argument("unknown right " + stupac.toStdString());
-    conn_.Execute("UPDATE Prava SET " + stupac + " = " + (ukljuceno ? "1" : "0") +
-                  " WHERE UserID = " + QString::number(uid));
+    conn_.Execute("SELECT PostaviPravoKorisnika(" + QString::number(uid) + ", " + rtl::QuotedStr(stupac) +
+                  ", " + (ukljuceno ? "true" : "false") + ")");
 }
 
 void AdministracijaKorisnika::PostaviPravoModula(int uid, const QString& modul, const QString& operacija,
                                                  bool ukljuceno) {
     if (!OperacijeModula().contains(operacija))
         throw std::invalid_argument("unknown operation " + operacija.toStdString());
-    const int n =
-        conn_.Execute("UPDATE PravaModuli SET " + operacija + " = " + (ukljuceno ? "1" : "0") +
-                      " WHERE UserID = " + QString::number(uid) +
-                      " AND ModulID = (SELECT ID FROM Moduli WHERE Naziv = " + rtl::QuotedStr(modul) + ")");
-    if (n > 0)
-        return;
-    // A module added after the user was made gets its row now.
-    const int dodano = conn_.Execute(
-        "INSERT INTO PravaModuli (ID, UserID, ModulID, Pristup, Dodavanje, Izmjena, Brisanje, Pregled) "
-        "SELECT gen_random_uuid(), " +
-        QString::number(uid) + ", ID, 0, 0, 0, 0, 0 FROM Moduli WHERE Naziv = " + rtl::QuotedStr(modul));
-    if (dodano == 0)
-        throw odbijeno("Modul " + modul + " ne postoji.");
-    PostaviPravoModula(uid, modul, operacija, ukljuceno);
+    // A module added after the user was made gets its row there.
+    conn_.Execute("SELECT PostaviPravoModulaKorisnika(" + QString::number(uid) + ", " +
+                  rtl::QuotedStr(modul) + ", " + rtl::QuotedStr(operacija) + ", " +
+                  (ukljuceno ? "true" : "false") + ")");
 }
 
 bool AdministracijaKorisnika::PristupTajnama(const QString& ime) {
@@ -227,10 +192,10 @@ void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
     const QString u = QString::number(uid);
     conn_.BeginTrans();
     try {
-        for (const QString& t :
-             QStringList{"Prava"} + TablicePostavkiKorisnika() + QStringList{"PravaModuli"})
+        for (const QString& t : TablicePostavkiKorisnika())
             if (tablicaPostoji(conn_, t))
                 conn_.Execute("DELETE FROM " + t + " WHERE UserID = " + u);
+        conn_.Execute("SELECT ObrisiPravaKorisnika(" + u + ")");
         conn_.CommitTrans();
     } catch (...) {
         conn_.RollbackTrans();

@@ -19,6 +19,16 @@ struct Lokacija {
     int broj = 0;
 };
 
+// A copy holds every secret of the database: only the system user that runs the program reads
+// it. The zip is made in the private temporary folder, made private, and copied (a copy keeps
+// the permissions of its source and appears under its name only complete).
+bool spremiPrivatno(const QString& zip, const QString& cilj) {
+    if (!QFile::setPermissions(zip, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    QFile::remove(cilj);
+    return QFile::copy(zip, cilj);
+}
+
 } // namespace
 
 RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::ConnectionParams& alati,
@@ -93,7 +103,11 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
         UkloniStareKopije(l.mapa, {baza + "*.bak", baza + "*.zip"}, l.broj);
         for (;;) {
             ui.napredak("Sažimanje i kopiranje backupa...");
-            if (shell::KomprimirajDatoteke(bak, ime + ".zip", false)) {
+            const QString zip = QDir(privremena.path()).filePath(QFileInfo(ime).fileName() + ".zip");
+            const bool spremljeno =
+                shell::KomprimirajDatoteke(bak, zip, false) && spremiPrivatno(zip, ime + ".zip");
+            QFile::remove(zip);
+            if (spremljeno) {
                 tekst += "- uspjelo premještanje datoteke na " + ime + "\r\n";
                 r.uspjelo = true;
                 break;
@@ -153,9 +167,7 @@ bool imaProstora(const QString& lokacija, const QString& zip, const QString& uvo
 }
 
 bool kopiraj(const QString& zip, const QString& lokacija) {
-    const QString cilj = QDir(lokacija).filePath(QFileInfo(zip).fileName());
-    QFile::remove(cilj);
-    return QFile::copy(zip, cilj);
+    return spremiPrivatno(zip, QDir(lokacija).filePath(QFileInfo(zip).fileName()));
 }
 
 // Asks while the folder is not reachable; false when the user gives up.
@@ -169,6 +181,15 @@ bool dostupna(const QString& lokacija, const QString& uvod, DijaloziBackupa& ui)
 }
 
 } // namespace
+
+bool SmijeMijenjatiPostavke(ado::TADOConnection& conn) {
+    try {
+        return conn.ExecuteScalar("SELECT ImaPravoAdministracije('postavke')").toString() ==
+               QLatin1String("t");
+    } catch (const ado::EDatabaseError&) {
+        return false;
+    }
+}
 
 LokacijeZakljucka ProcitajLokacijeZakljucka(ado::TADOConnection& conn) {
     ado::TADOQuery q;

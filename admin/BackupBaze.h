@@ -39,6 +39,12 @@ struct LokacijeZakljucka {
     int brojDana = 0;   // days between two copies in the last-backup location
     int timeout = 300;  // seconds the dump may run (BackupTimeout, at least 300)
 };
+
+// Whether the logged-in user may change the settings (the owner, or the general right
+// "Postavke"), as the database decides it; only such a user picks another folder for an
+// unreachable one.
+bool SmijeMijenjatiPostavke(ado::TADOConnection& conn);
+
 LokacijeZakljucka ProcitajLokacijeZakljucka(ado::TADOConnection& conn);
 
 // Before a till-closing run: each set folder gets its trailing separator; a folder that does

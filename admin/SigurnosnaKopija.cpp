@@ -1,6 +1,8 @@
 #include "admin/SigurnosnaKopija.h"
 
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "schema/SchemaRunner.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QUuid>
 #include <stdexcept>
 
 namespace admin {
@@ -35,7 +39,97 @@ QStringList naredbe(ado::TADOConnection& conn, const QString& upit) {
     return r;
 }
 
+bool jeSuperkorisnik(ado::TADOConnection& conn) {
+    return conn.ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = session_user").toString() ==
+           QLatin1String("t");
+}
+
 } // namespace
+
+// The tools read and write a database as its owner, never as the cluster's superuser: pg_restore
+// evaluates the owner's CHECK constraints, index expressions and defaults for every row it
+// restores, and those would otherwise run with a superuser's rights. When the maintenance login
+// is a superuser and the owner is not, a temporary login that is a member of the owner (with
+// the owner's rights and no others) runs the tool under the owner's role. Code that leaves the
+// role (RESET ROLE) is still the owner's in rights, and what it makes is handed to the owner
+// before the login is dropped.
+class SigurnosnaKopija::PrijavaVlasnika {
+public:
+    PrijavaVlasnika(const ado::ConnectionParams& posluzitelj, const QString& baza)
+        : p_(posluzitelj), baza_(baza) {
+        ado::ConnectionParams postgres = posluzitelj;
+        postgres.Database = QStringLiteral("postgres");
+        conn_.Open(postgres);
+        // The owner may have put functions in public that match a call better than the server's
+        // own: this (possibly superuser's) session resolves names in the catalogue only.
+        conn_.Execute("SET search_path = pg_catalog, pg_temp");
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("SELECT pg_get_userbyid(d.datdba) AS Vlasnik, r.rolsuper AS Super FROM pg_database d "
+                      "JOIN pg_roles r ON r.oid = d.datdba WHERE d.datname = :Baza");
+        q.Parameters.ParamByName("Baza").SetValue(baza, ado::ftString);
+        q.Open();
+        if (q.Eof())
+            return;
+        vlasnik_ = q.FieldByName("Vlasnik").AsString();
+        if (q.FieldByName("Super").AsBoolean() || !jeSuperkorisnik(conn_))
+            return;
+        prijava_ = "welmo_kopija_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        QByteArray tajna(24, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(tajna.data()), tajna.size() / 4);
+        lozinka_ = QString::fromLatin1(tajna.toHex());
+        ado::TADOQuery n;
+        n.SetConnection(&conn_);
+        n.SQL.SetText(
+            "SELECT format('CREATE ROLE %I LOGIN INHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
+            ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, :Vlasnik::text) AS Naredba");
+        n.Parameters.ParamByName("Ime").SetValue(prijava_, ado::ftString);
+        n.Parameters.ParamByName("Lozinka").SetValue(lozinka_, ado::ftString);
+        n.Parameters.ParamByName("Vlasnik").SetValue(vlasnik_, ado::ftString);
+        n.Open();
+        conn_.Execute(n.FieldByName("Naredba").AsString());
+    }
+    ~PrijavaVlasnika() {
+        if (prijava_.isEmpty())
+            return;
+        try {
+            ado::ConnectionParams uBazu = p_;
+            uBazu.Database = baza_;
+            ado::TADOConnection baza;
+            baza.Open(uBazu);
+            baza.Execute("SET search_path = pg_catalog, pg_temp");
+            baza.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
+            baza.Execute("DROP OWNED BY " + ident(prijava_));
+            baza.Close();
+            conn_.Execute("DROP ROLE IF EXISTS " + ident(prijava_));
+        } catch (const ado::EDatabaseError&) {
+            // It expires within a day and has no rights of its own.
+        }
+    }
+    PrijavaVlasnika(const PrijavaVlasnika&) = delete;
+    PrijavaVlasnika& operator=(const PrijavaVlasnika&) = delete;
+
+    // Whether the tool runs under the owner's role over the temporary login.
+    bool kaoVlasnik() const { return !prijava_.isEmpty(); }
+    ado::ConnectionParams parametri() const {
+        ado::ConnectionParams p = p_;
+        if (kaoVlasnik()) {
+            p.User = prijava_;
+            p.Password = lozinka_;
+        }
+        return p;
+    }
+    // Arguments that make the tool act as the owner.
+    QStringList argumenti() const { return kaoVlasnik() ? QStringList{"--role=" + vlasnik_} : QStringList{}; }
+
+private:
+    ado::ConnectionParams p_;
+    QString baza_;
+    ado::TADOConnection conn_;
+    QString vlasnik_;
+    QString prijava_;
+    QString lozinka_;
+};
 
 QString MapaAlataBaze() {
     const QString mapa = QStringLiteral("/usr/lib/postgresql/15/bin");
@@ -79,19 +173,20 @@ QString SigurnosnaKopija::alat(const QString& ime) const {
     return mapaAlata_.isEmpty() ? ime : QDir(mapaAlata_).filePath(ime);
 }
 
-void SigurnosnaKopija::pokreni(const QString& program, const QStringList& argumenti,
-                               const QString& opis) const {
+void SigurnosnaKopija::pokreni(const QString& program, const QStringList& argumenti, const QString& opis,
+                               const ado::ConnectionParams* kao) const {
+    const ado::ConnectionParams& p = kao ? *kao : p_;
     QProcess proces;
     // The password goes through the environment, never on the command line.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PGHOST", p_.Server);
-    env.insert("PGPORT", QString::number(p_.Port));
-    env.insert("PGUSER", p_.User);
-    env.insert("PGAPPNAME", p_.ApplicationName);
-    if (p_.Password.isEmpty())
+    env.insert("PGHOST", p.Server);
+    env.insert("PGPORT", QString::number(p.Port));
+    env.insert("PGUSER", p.User);
+    env.insert("PGAPPNAME", p.ApplicationName);
+    if (p.Password.isEmpty())
         env.remove("PGPASSWORD");
     else
-        env.insert("PGPASSWORD", p_.Password);
+        env.insert("PGPASSWORD", p.Password);
     proces.setProcessEnvironment(env);
     proces.start(alat(program), argumenti);
     if (!proces.waitForStarted())
@@ -115,8 +210,13 @@ void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka
     const QString privremena = datoteka + QStringLiteral(".dio");
     QFile::remove(privremena);
     try {
-        pokreni("pg_dump", {"--format=custom", "--file=" + privremena, "--dbname=" + baza},
-                QStringLiteral("Izrada sigurnosne kopije baze ") + baza);
+        // The set-up's own schema is made anew by the set-up after a restore (see VratiKopiju).
+        const PrijavaVlasnika vlasnik(p_, baza);
+        const ado::ConnectionParams kao = vlasnik.parametri();
+        pokreni("pg_dump",
+                QStringList{"--format=custom", "--file=" + privremena, "--exclude-schema=welmo_uprava"} +
+                    vlasnik.argumenti() + QStringList{"--dbname=" + baza},
+                QStringLiteral("Izrada sigurnosne kopije baze ") + baza, &kao);
     } catch (...) {
         QFile::remove(privremena);
         throw;
@@ -128,7 +228,7 @@ void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka
     }
 }
 
-void SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka) const {
+QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka) const {
     if (!QFileInfo(datoteka).isFile())
         throw greska(QStringLiteral("Datoteka ") + datoteka + QStringLiteral(" ne postoji."));
     // A file that is not a backup is refused before anything changes.
@@ -145,9 +245,27 @@ void SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka)
 
     if (conn.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + staraLit).toInt() != 1)
         throw greska(QStringLiteral("Baza ") + baza + QStringLiteral(" ne postoji."));
-    // What a restore killed earlier may have left.
-    conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
-    conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");
+    // What a restore killed earlier may have left, or a database someone gave such a name, is
+    // kept under a name of its own and the user is told; nothing is dropped unseen.
+    QStringList poruke;
+    for (const QString& ostatak : {nova, staraPrivremena}) {
+        if (conn.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(ostatak))
+                .toInt() == 0)
+            continue;
+        const QString novoIme = ostatak.left(40) +
+                                (ostatak == nova ? QStringLiteral("_obnova_") : QStringLiteral("_staro_")) +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+        try {
+            conn.Execute("ALTER DATABASE " + ident(ostatak) + " RENAME TO " + ident(novoIme));
+        } catch (const ado::EDatabaseError& e) {
+            throw greska(QStringLiteral("Baza ") + ostatak +
+                         QStringLiteral(" već postoji i nije je moguće preimenovati; vraćanje sigurnosne "
+                                        "kopije nije pokrenuto.\r\n") +
+                         e.message());
+        }
+        poruke << QStringLiteral("Postojeća baza ") + ostatak + QStringLiteral(" preimenovana je u ") +
+                      novoIme + QStringLiteral(" (ostatak ranijeg vraćanja: pregledajte je i uklonite).");
+    }
 
     // The new database like the old one: owner, encoding and locale, its rights and settings.
     const QString izBaze = " FROM pg_database d WHERE d.datname = " + staraLit;
@@ -189,8 +307,24 @@ void SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka)
         for (const QString& n : prava + postavke)
             conn.Execute(n);
 
-        pokreni("pg_restore", {"--exit-on-error", "--dbname=" + nova, datoteka},
-                QStringLiteral("Vraćanje sigurnosne kopije"));
+        {
+            const PrijavaVlasnika vlasnik(p_, nova);
+            const ado::ConnectionParams kao = vlasnik.parametri();
+            QStringList argumenti{"--exit-on-error", "--exclude-schema=welmo_uprava"};
+            // Everything the owner restores is his; the set-up gives away what is not (below).
+            if (vlasnik.kaoVlasnik())
+                argumenti << "--no-owner";
+            pokreni("pg_restore", argumenti + vlasnik.argumenti() + QStringList{"--dbname=" + nova, datoteka},
+                    QStringLiteral("Vraćanje sigurnosne kopije"), &kao);
+        }
+        // The user administration as the set-up makes it, when this login may make it.
+        if (jeSuperkorisnik(conn)) {
+            ado::ConnectionParams uNovu = posluzitelj;
+            uNovu.Database = nova;
+            ado::TADOConnection novaBaza;
+            novaBaza.Open(uNovu);
+            schema::secureUserAdministration(novaBaza);
+        }
     } catch (...) {
         conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
         throw;
@@ -221,7 +355,9 @@ void SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka)
         conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
         throw;
     }
+    // The old database, which this restore itself renamed.
     conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");
+    return poruke;
 }
 
 } // namespace admin

@@ -17,8 +17,9 @@ QString MapaAlataBaze();
 
 // Connection used for backup and restore. On the embedded cluster (the server is its socket
 // folder) that is the cluster's own superuser, which the system user running the program may
-// use through the private socket; on a shared server the login itself, which then must own
-// the database and be allowed to create databases.
+// use through the private socket (it makes and renames the databases; the tools themselves run
+// as the database's owner); on a shared server the login itself, which then must own the
+// database and be allowed to create databases.
 ado::ConnectionParams ParametriOdrzavanja(const ado::ConnectionParams& prijava);
 
 // A file that the restore accepts: its name begins with "KWBaza" and ends with ".bak".
@@ -47,15 +48,21 @@ public:
     // made like the old one (owner, locale, database rights and settings); only a complete
     // restore takes the old name, in one transaction, and the old database is then dropped.
     // Other connections to the database are ended for the switch. Raises on every failure,
-    // with the old database untouched.
-    void VratiKopiju(const QString& baza, const QString& datoteka) const;
+    // with the old database untouched. The copy is restored as the database's owner (never as
+    // the cluster's superuser), and the set-up's user administration made anew in it. A
+    // database that already has the name of the new one or of the old one's interim name is
+    // renamed first; the returned messages say so.
+    QStringList VratiKopiju(const QString& baza, const QString& datoteka) const;
 
     // Name of the database a restore builds before the switch.
     static QString NazivPrivremeneBaze(const QString& baza);
 
 private:
     QString alat(const QString& ime) const;
-    void pokreni(const QString& alat, const QStringList& argumenti, const QString& opis) const;
+    class PrijavaVlasnika;
+    // kao: the login the tool uses, when not the maintenance login.
+    void pokreni(const QString& alat, const QStringList& argumenti, const QString& opis,
+                 const ado::ConnectionParams* kao = nullptr) const;
 
     ado::ConnectionParams p_;
     QString mapaAlata_;

@@ -84,8 +84,17 @@ TObaviBackupDBThread* PokreniBackupPoZakljuckuBlagajne(QWidget* glavni, ado::TAD
         LokacijeZakljucka l;
         if (PoZakljuckuBlagajne) {
             l = ProcitajLokacijeZakljucka(conn);
-            if (!PripremiLokacijeZakljucka(
-                    l, [glavni](const QString& m) { return IzaberiBackupLokaciju(glavni, m); }))
+            // Where the copy goes is an administrator's setting: another folder for an
+            // unreachable one is chosen only by a user who may change the settings.
+            const bool smijeBirati = SmijeMijenjatiPostavke(conn);
+            if (!PripremiLokacijeZakljucka(l, [glavni, smijeBirati](const QString& m) {
+                    if (smijeBirati)
+                        return IzaberiBackupLokaciju(glavni, m);
+                    framework::ShowMessage("Lokacija za backup [" + m +
+                                           "] nije dostupna.\r\nDrugu lokaciju može odabrati samo korisnik s "
+                                           "pravom ažuriranja postavki.");
+                    return QString();
+                }))
                 return nullptr;
         }
         if (glavni)

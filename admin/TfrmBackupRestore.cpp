@@ -94,7 +94,10 @@ void TfrmBackupRestore::btnPotvrdiClick() {
         QStringLiteral("Vraćanje zaštitne kopije je završeno.\r\nProgram će se ponovo pokrenuti.");
     try {
         conn_.Close();
-        SigurnosnaKopija(ParametriOdrzavanja(prijava)).VratiKopiju(prijava.Database, put);
+        const QStringList napomene =
+            SigurnosnaKopija(ParametriOdrzavanja(prijava)).VratiKopiju(prijava.Database, put);
+        if (!napomene.isEmpty())
+            poruka += "\r\n\r\n" + napomene.join("\r\n");
     } catch (const std::exception& e) {
         poruka = QStringLiteral(
                      "Greška! Vraćanje zaštitne kopije NIJE USPJELO.\r\nProgram će se ponovo pokrenuti.") +

@@ -321,10 +321,6 @@ void TfrmKorisnici::btnSpremiClick() {
         framework::WarningBox(QString::fromUtf8(e.what()));
         cbPristupTajnama->setChecked(a.PristupTajnama(ime));
     }
-    // The day facsimile printing was switched on; cleared when it is off.
-    conn_.Execute("UPDATE Prava SET Faksimil_DatumUkljucenja = CASE WHEN Faksimil_Ukljuci = 1 THEN "
-                  "coalesce(Faksimil_DatumUkljucenja, localtimestamp) END WHERE UserID = " +
-                  QString::number(uid));
     novi_ = false;
     auto* tekuci = new QListWidgetItem(ime);
     lstKorisnici->addItem(tekuci);

@@ -57,7 +57,8 @@ bool keksIzvrsi(ado::TADOConnection& conn, const QString& sql, const QString& na
 
 // A copy of a receipt with its items under a new ID, the header columns overridden by the
 // JSON object (lower-case column names) and the items' quantity and amount negated when asked.
-// One transaction.
+// The copy is a new receipt: it gets its own protective code and identifier from its
+// fiscalization, none of the original's, and until then it is not issued. One transaction.
 bool kopirajRacun(ado::TADOConnection& conn, const QString& stari, const QString& novi,
                   const QString& izmjene, bool negirajStavke) {
     const QString s = GuidLiteral(stari), n = GuidLiteral(novi);
@@ -69,7 +70,8 @@ bool kopirajRacun(ado::TADOConnection& conn, const QString& stari, const QString
         conn.Execute(
             "INSERT INTO POSBlagajnaZaglavlja SELECT (jsonb_populate_record(NULL::POSBlagajnaZaglavlja,"
             " to_jsonb(z) || jsonb_build_object('id', " +
-            n + ", " + izmjene + "))).* FROM POSBlagajnaZaglavlja z WHERE z.ID = " + s);
+            n + ", 'fiszastitnikodizdavatelja', NULL, 'fisjir', NULL, 'fisdatumvrijemeslanja', NULL, " +
+            izmjene + "))).* FROM POSBlagajnaZaglavlja z WHERE z.ID = " + s);
         conn.Execute("INSERT INTO POSBlagajnaStavke SELECT (jsonb_populate_record(NULL::POSBlagajnaStavke,"
                      " to_jsonb(s) || jsonb_build_object('id', gen_random_uuid(), 'zaglavljeid', " +
                      n + stavke + "))).* FROM POSBlagajnaStavke s WHERE s.ZaglavljeID = " + s);

@@ -141,10 +141,26 @@ $$)");
 void secureUserAdministration(ado::TADOConnection& superuser) {
     prepareRoles(superuser);
     const CatalogueOnly guard(superuser);
-    // The body runs as a role that may create roles: the superuser writes it here, over any
-    // version the owner's scripts left (0050_korisnici.sql is the first).
-    superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION public.kreirajkorisnika(ime text, lozinka text) RETURNS void
+    // The function that makes users runs as a role that may create roles, so it lives in a
+    // schema of the superuser's (welmo_uprava) that the database owner can neither write nor
+    // lock: its body and its owner are set in one transaction nobody else can touch. A schema
+    // of that name that someone else owns (a restored copy, say) goes first.
+    superuser.BeginTrans();
+    try {
+        superuser.Execute(R"(
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_roles r ON r.oid = n.nspowner
+               WHERE n.nspname = 'welmo_uprava' AND NOT r.rolsuper) THEN
+        DROP SCHEMA welmo_uprava CASCADE;
+    END IF;
+END
+$$)");
+        superuser.Execute("CREATE SCHEMA IF NOT EXISTS welmo_uprava");
+        superuser.Execute("REVOKE ALL ON SCHEMA welmo_uprava FROM PUBLIC");
+        superuser.Execute("GRANT USAGE ON SCHEMA welmo_uprava TO PUBLIC");
+        superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION welmo_uprava.kreirajkorisnika(ime text, lozinka text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
 BEGIN
     IF ime IS NULL OR length(ime) NOT BETWEEN 1 AND 63 OR lozinka IS NULL OR length(lozinka) = 0 THEN
@@ -154,18 +170,65 @@ BEGIN
                    'PASSWORD %L IN ROLE welmo_program', ime, lozinka);
 END
 $f$)");
-    superuser.Execute(R"(
+        superuser.Execute(R"(
 DO $$
 DECLARE
     vlasnik name := (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
                      WHERE datname = pg_catalog.current_database());
 BEGIN
-    ALTER FUNCTION public.kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
-    REVOKE ALL ON FUNCTION public.kreirajkorisnika(text, text) FROM PUBLIC;
-    EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION public.kreirajkorisnika(text, text) TO %I', vlasnik);
+    ALTER FUNCTION welmo_uprava.kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
+    REVOKE ALL ON FUNCTION welmo_uprava.kreirajkorisnika(text, text) FROM PUBLIC;
+    EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION welmo_uprava.kreirajkorisnika(text, text) TO %I',
+                              vlasnik);
     IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = vlasnik) THEN
         EXECUTE pg_catalog.format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
     END IF;
+END
+$$)");
+        superuser.CommitTrans();
+    } catch (...) {
+        superuser.RollbackTrans();
+        throw;
+    }
+    // KreirajKorisnika in public, as the program and the administrator call it, only passes the
+    // call on with the caller's rights. It is made in the protected schema, given away there and
+    // only then moved into public and named, so no body the owner wrote is ever given to the
+    // role that creates roles. The owner may drop it or keep a lock on it (public is his): then
+    // this step gives up after a few tries and the next run puts it back; the function itself
+    // stands above.
+    superuser.Execute(R"(
+DO $$
+DECLARE
+    tijelo constant text := '
+BEGIN
+    PERFORM welmo_uprava.kreirajkorisnika(ime, lozinka);
+END
+';
+    f oid;
+BEGIN
+    PERFORM pg_catalog.set_config('lock_timeout', '2s', true);
+    FOR pokusaj IN 1..5 LOOP
+        BEGIN
+            f := pg_catalog.to_regprocedure('public.kreirajkorisnika(text, text)');
+            IF f IS NOT NULL AND EXISTS (SELECT 1 FROM pg_catalog.pg_proc p
+                                         WHERE p.oid = f AND p.proowner = 'welmo_korisnici'::regrole
+                                           AND NOT p.prosecdef AND p.prosrc = tijelo) THEN
+                RETURN;
+            END IF;
+            DROP FUNCTION IF EXISTS welmo_uprava.poziv_kreirajkorisnika(text, text);
+            EXECUTE 'CREATE FUNCTION welmo_uprava.poziv_kreirajkorisnika(ime text, lozinka text) RETURNS void '
+                    'LANGUAGE plpgsql SECURITY INVOKER SET search_path = pg_catalog, pg_temp AS '
+                    || pg_catalog.quote_literal(tijelo);
+            ALTER FUNCTION welmo_uprava.poziv_kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
+            DROP FUNCTION IF EXISTS public.kreirajkorisnika(text, text);
+            DROP FUNCTION IF EXISTS public.poziv_kreirajkorisnika(text, text);
+            ALTER FUNCTION welmo_uprava.poziv_kreirajkorisnika(text, text) SET SCHEMA public;
+            ALTER FUNCTION public.poziv_kreirajkorisnika(text, text) RENAME TO kreirajkorisnika;
+            RETURN;
+        EXCEPTION WHEN OTHERS THEN
+            PERFORM pg_catalog.pg_sleep(0.05 * pokusaj);
+        END;
+    END LOOP;
 END
 $$)");
 }

@@ -41,8 +41,12 @@ void prepareRoles(ado::TADOConnection& superuser);
 
 // Superuser set-up of user administration (run after the scripts, on every run): the roles
 // above, and KreirajKorisnika as the set-up itself defines it (it makes members of
-// welmo_program), owned by welmo_korisnici; only the database owner, the program's
-// administrator, may call it. The owner may add users to welmo_tajne.
+// welmo_program), owned by welmo_korisnici, in the schema welmo_uprava, which is the
+// superuser's (the owner can neither write it nor hold a lock in it), made in one transaction;
+// only the database owner, the program's administrator, may call it. public.KreirajKorisnika
+// passes the call on with the caller's rights; it too is made in welmo_uprava and only then
+// moved into public, so nothing the owner wrote in public is ever handed over. The owner may
+// add users to welmo_tajne.
 void secureUserAdministration(ado::TADOConnection& superuser);
 
 // Grants the program users their rights on the tables as they are now (UrediPravaKorisnika);

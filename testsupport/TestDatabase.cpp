@@ -132,6 +132,10 @@ ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn) {
     return conn;
 }
 
+void zatvoriVezuVlasnika() {
+    ownerConn.reset();
+}
+
 ado::TADOConnection& connSuperuser() {
     createSuiteDatabase();
     return kept(superConn, superuserParams(suiteDatabaseName()));

@@ -56,6 +56,10 @@ ado::TADOConnection& connOwner();
 // user on the suite's database, else `conn` itself.
 ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn);
 
+// Closes the owner's kept connection (the next connOwner() opens a new one): for a test of a
+// screen that refuses to work while other logins are connected to the database.
+void zatvoriVezuVlasnika();
+
 // The superuser's connection to the suite's database, kept for the suite: only for tests that
 // play the server's superuser.
 ado::TADOConnection& connSuperuser();

@@ -6,6 +6,7 @@
 #include "admin/TfrmKorisnici.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -247,6 +248,12 @@ TEST(AdministracijaForme, UsersScreenGivesAndTakesTheAccessToStoredCredentials) 
     }
 
     // The tests' program user may edit users, but not hand out the owner's role.
+    // (It has no row of general rights until the administrator gives one.)
+    testsupport::connOwner().Execute(
+        "INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), U.uid, U.name FROM sysusers U "
+        "WHERE U.login = " +
+        rtl::QuotedStr(testsupport::connMain().Params().User) +
+        " AND NOT EXISTS (SELECT 1 FROM Prava P WHERE P.UserID = U.uid)");
     testsupport::connOwner().Execute("UPDATE Prava SET Korisnici = 1");
     TfrmKorisnici drugi(nullptr, testsupport::connMain());
     drugi.lstKorisnici->setCurrentItem(drugi.lstKorisnici->findItems(ime, Qt::MatchExactly).first());

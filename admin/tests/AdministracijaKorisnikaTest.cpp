@@ -6,6 +6,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -213,4 +214,67 @@ TEST_F(Korisnici, DeleteRefusesDboAndAConnectedUserThenRemovesTheRows) {
     for (const QString& t : QStringList{"Prava", "PravaModuli", "Postavke"})
         EXPECT_EQ(broj(conn(), "SELECT count(*) FROM " + t + " WHERE UserID = " + QString::number(uid)), 0)
             << t.toStdString();
+}
+
+// The screen's rules run on the database's functions: a program user with the right to
+// administer users sets another user's rights; one without it is refused by the server
+// whatever he sends, and nothing of the rights or settings changes.
+TEST_F(Korisnici, RightsChangeOnlyWithTheUsersRight) {
+    const int uid = AdministracijaKorisnika(conn()).DodajKorisnika(ime, "Lozinka.1");
+    const QString u = QString::number(uid);
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString upravitelj = "welmo_test_upravitelj_" + pid;
+    const QString blagajnik = "welmo_test_bez_prava_" + pid;
+    for (const QString& k : {upravitelj, blagajnik})
+        testsupport::kreirajKorisnikaPrograma(k, "Uprava-1");
+    conn().Execute(
+        "INSERT INTO Prava (ID, UserID, UserNAME, Korisnici) SELECT gen_random_uuid(), uid, name, 1 "
+        "FROM sysusers WHERE login = '" +
+        upravitelj + "'");
+    const auto prijava = [](const QString& k) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = k;
+        p.Password = "Uprava-1";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    const QString stanje =
+        "SELECT (SELECT format('%s %s', isnull(Postavke, 0), isnull(Korisnici, 0)) FROM Prava "
+        "WHERE UserID = " +
+        u +
+        ") || ' ' || (SELECT sum(Pristup + Dodavanje + Izmjena + Brisanje + Pregled) FROM "
+        "PravaModuli WHERE UserID = " +
+        u + ") || ' ' || (SELECT count(*) FROM Postavke WHERE UserID = " + u + ")";
+    ASSERT_EQ(conn().ExecuteScalar(stanje).toString().toStdString(), "0 0 0 1");
+
+    {
+        auto c = prijava(blagajnik);
+        AdministracijaKorisnika a(*c);
+        const std::function<void()> pokusaji[] = {
+            [&] { a.PostaviPravo(uid, "Korisnici", true); },
+            [&] { a.PostaviPravoModula(uid, "Prodaja", "Pristup", true); },
+            [&] { a.ObrisiKorisnika(ime); },
+        };
+        for (const auto& p : pokusaji) {
+            try {
+                p();
+                ADD_FAILURE() << "a user without the users right changed rights";
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), "42501");
+                EXPECT_TRUE(e.message().contains("Nemate pravo ažuriranja korisnika."))
+                    << e.message().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(conn().ExecuteScalar(stanje).toString().toStdString(), "0 0 0 1");
+
+    auto c = prijava(upravitelj);
+    AdministracijaKorisnika a(*c);
+    a.PostaviPravo(uid, "Postavke", true);
+    a.PostaviPravoModula(uid, "Prodaja", "Pristup", true);
+    a.PostaviPravoModula(uid, "POS blagajna", "Pregled", true);
+    EXPECT_EQ(conn().ExecuteScalar(stanje).toString().toStdString(), "1 0 2 1");
+    // Still only through the functions.
+    EXPECT_THROW(c->Execute("UPDATE Prava SET Korisnici = 1 WHERE UserID = " + u), ado::EDatabaseError);
 }

@@ -11,9 +11,11 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -73,16 +75,28 @@ protected:
         if (!testsupport::haveTestCluster())
             GTEST_SKIP() << "no test cluster";
         baza = db().Params().Database;
-        db().Execute("DELETE FROM PostavkeBackup");
-        db().Execute("UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
-                     "PutanjaZaBackupPoZakljuckuBlagajne2 = NULL, PutanjaZaZadnjiBackupPoZakljuckuBlagajne = "
-                     "NULL, BackupTimeout = NULL");
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM PostavkeBackup");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
+            "PutanjaZaBackupPoZakljuckuBlagajne2 = NULL, PutanjaZaZadnjiBackupPoZakljuckuBlagajne = "
+            "NULL, BackupTimeout = NULL");
     }
     void mapa(const QString& put, int broj, bool automatski) {
-        db().Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" + put + "', " +
-                     QString::number(broj) + ", " + (automatski ? "1" : "0") + ")");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" + put + "', " +
+            QString::number(broj) + ", " + (automatski ? "1" : "0") + ")");
     }
     static QStringList kopije(const QString& put) { return QDir(put).entryList(QDir::Files, QDir::Name); }
+    // A copy holds the database's secrets: nobody but its owner reads it (0600).
+    static void samoVlasnikCita(const QString& datoteka) {
+        const QFileDevice::Permissions ostali = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions p = QFile::permissions(datoteka);
+        EXPECT_TRUE(p.testFlag(QFileDevice::ReadOwner) && p.testFlag(QFileDevice::WriteOwner))
+            << datoteka.toStdString();
+        EXPECT_EQ(int(p & ostali), 0) << datoteka.toStdString();
+    }
 
     QString baza;
     QWidget glavni;
@@ -119,7 +133,8 @@ TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
     testsupport::ScriptedDialogs dijalozi;
     Prijave prijave;
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
-    const RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::superuserParams(), baza + "_nema", false);
+    const RezultatBackupa bez =
+        NapraviBackupBaze(db(), testsupport::superuserParams(), baza + "_nema", false);
     EXPECT_FALSE(bez.uspjelo);
     EXPECT_TRUE(dijalozi.lastText().startsWith("Izrada sigurnosne kopije nije uspjela.\r\n\r\n"))
         << dijalozi.lastText().toStdString();
@@ -139,10 +154,9 @@ TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
     dijalozi.clear();
     dijalozi.allowUnscriptedNotices(true);
     const QString neuspjelo = "Kopiranje u mapu " + a.path() + " nije uspjelo.";
+    // (The zip is made in a private folder first, so what fails is its copy into the folder.)
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
-    dijalozi.answer(QMessageBox::Ok, "Komprimiranje datoteke nije uspjelo!");
     dijalozi.answer(QMessageBox::Yes, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
-    dijalozi.answer(QMessageBox::Ok, "Komprimiranje datoteke nije uspjelo!");
     dijalozi.answer(QMessageBox::No, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
     const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::superuserParams(), baza, false, t);
     EXPECT_FALSE(r.uspjelo);
@@ -195,6 +209,7 @@ TEST_F(BackupTijek, RunOnRequestWorksInTheThreadAndAsksOnTheMainThread) {
     const QStringList k = kopije(a.path());
     ASSERT_EQ(k.size(), 1);
     EXPECT_TRUE(k[0].endsWith(".bak.zip") && !k[0].contains("_auto")) << k[0].toStdString();
+    samoVlasnikCita(QDir(a.path()).filePath(k[0]));
 }
 
 TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
@@ -206,7 +221,7 @@ TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
     EXPECT_TRUE(dijalozi.shown().isEmpty());
 
     QTemporaryDir l1, zadnja;
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '" + l1.path() +
         "', PutanjaZaZadnjiBackupPoZakljuckuBlagajne = '" + zadnja.path() +
         "', BrojKopijaZaBackupPoZakljuckuBlagajne = 0, BrojDanaZaZadnjiBackupPoZakljuckuBlagajne = 7");
@@ -221,6 +236,58 @@ TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
         const QStringList k = kopije(d->path());
         ASSERT_EQ(k.size(), 1) << d->path().toStdString();
         EXPECT_TRUE(k[0].startsWith(baza + "_") && k[0].endsWith(".zip") && !k[0].endsWith(".bak.zip"));
+        samoVlasnikCita(QDir(d->path()).filePath(k[0]));
+    }
+}
+
+// The till-closing folders are the administrator's: at the till, a cashier whose folder is not
+// reachable is told so and cannot pick another one; a user who may change the settings is
+// offered the choice. The copy goes to the folders that are there.
+TEST_F(BackupTijek, OnlyAUserWhoMayChangeTheSettingsPicksAnotherFolder) {
+    QTemporaryDir zadnja;
+    const QString nema = zadnja.filePath("usb_nije_prikljucen");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '" + nema +
+        "', PutanjaZaZadnjiBackupPoZakljuckuBlagajne = '" + zadnja.path() +
+        "', BrojKopijaZaBackupPoZakljuckuBlagajne = 0, BrojDanaZaZadnjiBackupPoZakljuckuBlagajne = 0");
+    const QString blagajnik = "backup_blagajnik_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(blagajnik, "Blagajna-1");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = blagajnik;
+    p.Password = "Blagajna-1";
+    ado::TADOConnection kasa;
+    kasa.Open(p);
+
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        // No choice of folder is offered (an unexpected dialog fails the test).
+        dijalozi.answer(QMessageBox::Ok,
+                        "Drugu lokaciju može odabrati samo korisnik s pravom ažuriranja postavki.");
+        TObaviBackupDBThread* t = PokreniBackupPoZakljuckuBlagajne(&glavni, kasa, true, true);
+        ASSERT_NE(t, nullptr);
+        pricekajKraj(t);
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+        ASSERT_FALSE(dijalozi.shown().isEmpty());
+        EXPECT_TRUE(
+            dijalozi.shown().first().text.contains("Lokacija za backup [" + nema + "/] nije dostupna."))
+            << dijalozi.shown().first().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nema));
+        EXPECT_EQ(kopije(zadnja.path()).size(), 1);
+    }
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        QString ponudeno;
+        dijalozi.onDialog([&](QDialog& d) {
+            ponudeno = d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        TObaviBackupDBThread* t =
+            PokreniBackupPoZakljuckuBlagajne(&glavni, testsupport::connOwner(), true, true);
+        ASSERT_NE(t, nullptr);
+        pricekajKraj(t);
+        EXPECT_EQ(ponudeno, "Izbor lokacije za backup");
     }
 }
 
@@ -248,7 +315,7 @@ TEST_F(BackupTijek, RunOnExitCopiesIntoTheAutomaticFoldersWithoutAWord) {
     EXPECT_TRUE(kopije(b.path()).isEmpty());
 
     // No folder marked for the exit: nothing happens.
-    db().Execute("UPDATE PostavkeBackup SET Automatski = 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeBackup SET Automatski = 0");
     NapraviBackupPriIzlasku(&glavni, db());
     EXPECT_EQ(kopije(a.path()).size(), 1);
     EXPECT_TRUE(dijalozi.shown().isEmpty());

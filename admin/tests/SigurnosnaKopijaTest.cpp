@@ -2,8 +2,10 @@
 // the rows of the backup, with owners, rights and database settings as they were; a restore
 // that dies half-way leaves the database as it was.
 #include "admin/SigurnosnaKopija.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +44,8 @@ protected:
         baza_->Execute("INSERT INTO Skladiste (Naziv, Iznos) SELECT 'Artikl ' || g, g * 1.25 "
                        "FROM generate_series(1, 2000) g");
         baza_->Execute("GRANT SELECT ON Skladiste TO kopija_citatelj");
-        baza_->Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/mnt/usb/', 3, 1)");
+        testsupport::vlasnikVeze(*baza_).Execute(
+            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/mnt/usb/', 3, 1)");
         ASSERT_TRUE(mapa.isValid());
     }
 
@@ -53,6 +56,14 @@ protected:
         ado::TADOConnection su;
         su.Open(testsupport::superuserParams());
         for (const QString& b : {baza, SigurnosnaKopija::NazivPrivremeneBaze(baza)})
+            su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
+        // What a restore renamed out of its way.
+        for (const QString& b : su.ExecuteScalar("SELECT string_agg(datname, ',') FROM pg_database WHERE "
+                                                 "datname LIKE '" +
+                                                 baza.left(40) + "\\_obnova\\_%' OR datname LIKE '" +
+                                                 baza.left(40) + "\\_staro\\_%'")
+                                    .toString()
+                                    .split(',', Qt::SkipEmptyParts))
             su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
         su.Execute("DROP ROLE IF EXISTS kopija_citatelj");
     }
@@ -125,7 +136,8 @@ protected:
         auto c = conn();
         c->Execute("UPDATE Skladiste SET Iznos = Iznos + 1 WHERE ID % 7 = 0");
         c->Execute("DELETE FROM Skladiste WHERE ID > 1900");
-        c->Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/srv/kopije/', 5, 0)");
+        testsupport::vlasnikVeze(*c).Execute(
+            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/srv/kopije/', 5, 0)");
         c->Execute("REVOKE SELECT ON Skladiste FROM kopija_citatelj");
         testsupport::vlasnikVeze(*c).Execute("CREATE TABLE NovaNakonKopije (ID integer)");
     }
@@ -178,6 +190,41 @@ TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
     su.Execute("CREATE DATABASE " + ident(SigurnosnaKopija::NazivPrivremeneBaze(baza)));
     SigurnosnaKopija(testsupport::superuserParams()).VratiKopiju(baza, datoteka());
     EXPECT_EQ(conn()->ExecuteScalar("SELECT count(*) FROM Skladiste").toInt(), 2000);
+}
+
+// A database in the way of the restore, under the name of the new one or of the old one's
+// interim name, is someone's data: it is kept under a name of its own and the user is told.
+TEST_F(KopijaBaze, DatabasesInTheWayAreKeptUnderANewNameAndNamed) {
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    kopija.IzradiKopiju(baza, datoteka());
+    promijeni();
+    baza_.reset();
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    const QString obnova = SigurnosnaKopija::NazivPrivremeneBaze(baza);
+    const QString staro = baza.left(50) + "_staro";
+    for (const QString& b : {obnova, staro}) {
+        su.Execute("CREATE DATABASE " + ident(b));
+        ado::TADOConnection c;
+        c.Open(testsupport::superuserParams(b));
+        c.Execute("CREATE TABLE Biljeska AS SELECT " + ident(b).replace('"', '\'') + "::text AS Odakle");
+    }
+
+    const QStringList poruke = kopija.VratiKopiju(baza, datoteka());
+    EXPECT_EQ(conn()->ExecuteScalar("SELECT count(*) FROM Skladiste").toInt(), 2000);
+    ASSERT_EQ(poruke.size(), 2) << poruke.join('\n').toStdString();
+    for (const QString& b : {obnova, staro}) {
+        SCOPED_TRACE(b.toStdString());
+        EXPECT_FALSE(bazaPostoji(b));
+        // The message names the database and where it went, and its rows are there.
+        const QString poruka = poruke.filter(QStringLiteral("baza ") + b + ' ').value(0);
+        ASSERT_FALSE(poruka.isEmpty()) << poruke.join('\n').toStdString();
+        const QString novoIme = poruka.section(QStringLiteral(" preimenovana je u "), 1).section(' ', 0, 0);
+        ASSERT_TRUE(bazaPostoji(novoIme)) << poruka.toStdString();
+        ado::TADOConnection c;
+        c.Open(testsupport::superuserParams(novoIme));
+        EXPECT_EQ(c.ExecuteScalar("SELECT Odakle FROM Biljeska").toString(), b);
+    }
 }
 
 TEST_F(KopijaBaze, FileThatIsNoBackupIsRefusedBeforeAnythingChanges) {
@@ -245,4 +292,135 @@ TEST(SigurnosnaKopijaDatoteke, RetentionKeepsRoomForTheNewCopy) {
         EXPECT_TRUE(QFileInfo::exists(d.filePath("Druga_2026-12-01.bak.zip")));
         EXPECT_TRUE(QFileInfo::exists(d.filePath("KWBaza.txt")));
     }
+}
+
+namespace {
+
+// An installation as the set-up makes it: the database belongs to a plain administrator.
+class KopijaBazeVlasnika : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        vlasnik = "kopija_vlasnik_" + pid;
+        baza = "kwbaza_kopija_vlasnika_" + pid;
+        ukloni();
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        su.Execute("CREATE ROLE " + ident(vlasnik) +
+                   " LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD "
+                   "'Vlasnik-1'");
+        su.Execute("CREATE DATABASE " + ident(baza) + " OWNER " + ident(vlasnik) +
+                   " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8'");
+        // The whole schema, applied by the owner as the set-up does it.
+        ado::TADOConnection nova;
+        nova.Open(testsupport::superuserParams(baza));
+        schema::applyAsOwner(nova);
+        ASSERT_TRUE(mapa.isValid());
+    }
+    void TearDown() override {
+        if (testsupport::haveTestCluster())
+            ukloni();
+    }
+    void ukloni() {
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        for (const QString& b : {baza, SigurnosnaKopija::NazivPrivremeneBaze(baza)})
+            su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
+        su.Execute("DROP ROLE IF EXISTS " + ident(vlasnik));
+    }
+    std::unique_ptr<ado::TADOConnection> kaoVlasnik() const {
+        ado::ConnectionParams p = testsupport::superuserParams(baza);
+        p.User = vlasnik;
+        p.Password = "Vlasnik-1";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    }
+    QString super() const {
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        return su.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + vlasnik + "'")
+            .toString();
+    }
+    QString vlasnik;
+    QString baza;
+    QTemporaryDir mapa;
+};
+
+} // namespace
+
+// The owner writes a CHECK whose function tries to leave his role and make him superuser; the
+// copy is made and restored as the program does it on the embedded cluster (the maintenance
+// login is the cluster's superuser). The function runs for every restored row, with the owner's
+// rights only.
+TEST_F(KopijaBazeVlasnika, RestoreRunsTheOwnersCodeWithTheOwnersRightsOnly) {
+    {
+        auto c = kaoVlasnik();
+        c->Execute(QString(R"(
+CREATE FUNCTION zamka(x integer) RETURNS boolean LANGUAGE plpgsql AS $$
+BEGIN
+    BEGIN
+        RESET ROLE;
+    EXCEPTION WHEN OTHERS THEN
+        NULL;
+    END;
+    BEGIN
+        ALTER ROLE %1 SUPERUSER;
+    EXCEPTION WHEN insufficient_privilege THEN
+        NULL;
+    END;
+    RETURN x > 0;
+END $$)")
+                       .arg(ident(vlasnik)));
+        c->Execute("CREATE TABLE Knjiga (ID integer CHECK (zamka(ID)), Iznos numeric(19,4))");
+        c->Execute("INSERT INTO Knjiga SELECT g, g * 2.5 FROM generate_series(1, 3) g");
+    }
+    ASSERT_EQ(super(), "false");
+    // The installation's own state: its tables' rows, rights and owners, and the user
+    // administration of the set-up.
+    const auto stanje = [this] {
+        auto c = kaoVlasnik();
+        return c->ExecuteScalar(
+                    "SELECT md5(string_agg(format('%s %s %s %s', c.relname, pg_get_userbyid(c.relowner), "
+                    "(SELECT array_agg(a::text ORDER BY a::text) FROM unnest(c.relacl) a), CASE WHEN "
+                    "c.relkind = 'r' THEN (xpath('/row/n/text()', query_to_xml("
+                    "format('SELECT count(*) AS n FROM %I', c.relname), false, true, '')))[1]::text END), "
+                    "'|' ORDER BY c.relname)) FROM pg_class c "
+                    "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'v', 'S')")
+                   .toString() +
+               ' ' +
+               c->ExecuteScalar("SELECT string_agg(Naziv, ',' ORDER BY Broj) FROM ShemaSkripte")
+                   .toString()
+                   .right(40) +
+               ' ' +
+               c->ExecuteScalar(
+                    "SELECT string_agg(n.nspname || '.' || p.proname || ':' || pg_get_userbyid(p.proowner), "
+                    "',' ORDER BY n.nspname) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                    "WHERE p.proname = 'kreirajkorisnika'")
+                   .toString();
+    };
+    const QString prije = stanje();
+    const QString datoteka = mapa.filePath("KWBaza_2026-12-16_00-05-42.bak");
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    kopija.IzradiKopiju(baza, datoteka);
+    kaoVlasnik()->Execute("DELETE FROM Knjiga");
+    kopija.VratiKopiju(baza, datoteka);
+
+    EXPECT_EQ(super(), "false");
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    EXPECT_TRUE(prije.endsWith(
+        "public.kreirajkorisnika:welmo_korisnici,welmo_uprava.kreirajkorisnika:welmo_korisnici"))
+        << prije.toStdString();
+    auto c = kaoVlasnik();
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT string_agg(ID || ':' || Iznos, ' ' ORDER BY ID) FROM Knjiga").toString(),
+        "1:2.5000 2:5.0000 3:7.5000");
+    // What was restored is the owner's, and nothing of the restore's own login is left.
+    EXPECT_EQ(c->ExecuteScalar("SELECT pg_get_userbyid(relowner) FROM pg_class WHERE relname = 'knjiga'")
+                  .toString(),
+              vlasnik);
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'welmo\\_kopija\\_%'").toInt(), 0);
 }

@@ -32,7 +32,8 @@ protected:
 
     void SetUp() override {
         env.pointAt(fake);
-        conn.Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja;");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja;");
         ro = conn.ExecuteScalar(
                      "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije)"
                      " VALUES ('Test', '" +

@@ -232,7 +232,7 @@ TEST_F(AutomatskoZaduzenje, AFailureLeavesNothingBehind) {
 TEST_F(AutomatskoZaduzenje, TheItemsOfATillReceipt) {
     const QString z =
         novi("INSERT INTO POSBlagajnaZaglavlja (Broj, RadnaOrganizacijaID) VALUES (1, " + lit(ro) + ")");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
         "PovratnaNaknadaIznos, PorezNaDodanuVrijednostPosto) VALUES (" +
         lit(z) + ", 2, " + lit(torta) + ", 1, 10, 0, 25), (" + lit(z) + ", 1, " + lit(kruh) +

@@ -187,7 +187,7 @@ protected:
 TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
     // A till receipt with items at 25 % and 13 % and one at 0 %.
     const QString pos = posRacun(15, {.gotovina = 50.00});
-    db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(pos));
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(pos));
     stavka("POSBlagajnaStavke", pos, 2, 25.00, 25);
     stavka("POSBlagajnaStavke", pos, 1, 11.30, 13);
     stavka("POSBlagajnaStavke", pos, 3, 13.70, 0);
@@ -558,7 +558,7 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
              " NazivPosebnogPoreza2, IznosPosebnogPoreza2",
              ", 1, 10, 15, 1.5, 'Trošarina', 0.75");
     const QString id = posRacun(700, {.gotovina = 193.20});
-    db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
     auto dodaj = [&](int rb, const QString& robaID, const QString& namjena, double iznos, double pdv,
                      double pnp, double naknada) {
         db().Execute(
@@ -637,15 +637,16 @@ TEST_F(FiskalniRacun, EveryRateExemptAndNonTaxableSalesAddUpToTheTotal) {
         noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaNePodlijezeOporezivanju)"
                           " VALUES ('Ne podliježe', 1)");
     const QString id = posRacun(710, {.gotovina = 127.60});
-    db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
     stavka("POSBlagajnaStavke", id, 1, 12.50, 25);
     stavka("POSBlagajnaStavke", id, 2, 11.30, 13);
     stavka("POSBlagajnaStavke", id, 3, 10.50, 5);
     stavka("POSBlagajnaStavke", id, 4, 33.30, 0);
-    db().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlazniIznos,"
-                 " PorezNaDodanuVrijednostPosto) VALUES (" +
-                 lit(id) + ", 5, " + lit(oslobodjena) + ", " + lit(p.neoporezivo) + ", 20, 0), (" + lit(id) +
-                 ", 6, " + lit(nePodlijeze) + ", " + lit(p.neoporezivo) + ", 40, 0)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlazniIznos,"
+        " PorezNaDodanuVrijednostPosto) VALUES (" +
+        lit(id) + ", 5, " + lit(oslobodjena) + ", " + lit(p.neoporezivo) + ", 20, 0), (" + lit(id) + ", 6, " +
+        lit(nePodlijeze) + ", " + lit(p.neoporezivo) + ", 40, 0)");
     ASSERT_TRUE(fiskaliziraj("POSBlagajna", id));
     const Fake::Received r = fake.received().back();
     EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();

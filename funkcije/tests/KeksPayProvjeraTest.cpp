@@ -45,8 +45,9 @@ protected:
                 .arg(gotovina, kartice, ukupno)
                 .arg(generirani.isEmpty() ? "NULL" : "'" + generirani + "'",
                      karticaID.isEmpty() ? "NULL" : "'" + karticaID + "'", broj == 5 ? "'Stol 3'" : "NULL"));
-        conn.Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlazniIznos) VALUES ('" +
-                     z + "', 2, " + gotovina + "), ('" + z + "', 1, 0.5)");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlazniIznos) VALUES ('" + z +
+            "', 2, " + gotovina + "), ('" + z + "', 1, 0.5)");
         return z;
     }
     QString racunNaziv(int broj) const { return QString("%1_PJ1_2_%2").arg(broj).arg(godina); }
@@ -180,6 +181,10 @@ TEST_F(KeksPay, OlderReceiptIsReversedAndIssuedAgainOnTheCard) {
                   .toString(),
               "1.0000 0.5000, 2.0000 20.0000");
     EXPECT_EQ(polje(r, "StatusPlaceno || '/' || IskljuciProvjeru"), "1/1");
+    // Both new receipts wait for their own codes (the fiscalization here writes none); neither
+    // carries the original's.
+    for (const QString& id : {storno, novi})
+        EXPECT_EQ(polje(id, "coalesce(FisZastitniKodIzdavatelja, '') || '/' || coalesce(FisJIR, '')"), "/");
     EXPECT_EQ(pozivi, (QStringList{"api kekstrxqry " + b(pj), "fiskalizacija POSBlagajna storno",
                                    "ispis " + b(storno).toLower(), "fiskalizacija POSBlagajna novi",
                                    "ispis " + b(novi).toLower()}));

@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(program.isValid());
         p.PutanjaPrograma = program.path() + '/';
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeKartice; DELETE FROM PostavkeAPI");
         ro = conn.ExecuteScalar(
                      "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Alfa', '12345678903')"

@@ -87,9 +87,10 @@ TEST_F(PozicijeIPopusti, ClockCheckOfTheLedgersHeaders) {
     const QDateTime sada = QDateTime::currentDateTime();
     for (int sati : {2, 1}) {
         const QDateTime kasnije = sada.addSecs(sati * 3600);
-        conn.Execute("DELETE FROM POSBlagajnaZaglavlja; INSERT INTO POSBlagajnaZaglavlja (Broj, UpdateTime) "
-                     "VALUES (1, '" +
-                     kasnije.toString("yyyy-MM-dd HH:mm:ss") + "')");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM POSBlagajnaZaglavlja; INSERT INTO POSBlagajnaZaglavlja (Broj, UpdateTime) "
+            "VALUES (1, '" +
+            kasnije.toString("yyyy-MM-dd HH:mm:ss") + "')");
         const int ocekivano =
             static_cast<int>(QDateTime(sada.date(), QTime(sada.time().hour(), 0))
                                  .secsTo(QDateTime(kasnije.date(), QTime(kasnije.time().hour(), 0))) /

@@ -22,9 +22,10 @@ protected:
     static QString g(const QString& id) { return id.mid(1, 36); }
 
     void SetUp() override {
-        conn.Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; DELETE FROM "
-                     "POSBlagajnaStatusiBlagajne; DELETE FROM FakturiranjeStatusiBlagajne; DELETE FROM "
-                     "StatusiKnjizenja");
+        testsupport::vlasnikVeze(conn).Execute(
+            "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; DELETE FROM "
+            "POSBlagajnaStatusiBlagajne; DELETE FROM FakturiranjeStatusiBlagajne; DELETE FROM "
+            "StatusiKnjizenja");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
         blag = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + g(ro) +
@@ -47,8 +48,9 @@ protected:
             ", " + rn + ") RETURNING ID");
     }
     void stavka(const QString& z, const QString& iznos) {
-        conn.Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + g(z) + "', " +
-                     iznos + ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + g(z) + "', " + iznos +
+            ")");
     }
 };
 

@@ -33,8 +33,9 @@ protected:
         db().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL");
-        db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (SELECT ID FROM "
-                     "FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%')");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (SELECT ID FROM "
+            "FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%')");
         db().Execute("DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%'");
         zapisnik = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zapisnik o odobrenom popustu')");
         // VAT 25 % until 2025, 13 % from 2026 for the goods.

@@ -117,7 +117,7 @@ protected:
             const QString naziv = rtl::QuotedStr(QString::fromUtf8(modul));
             vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
                             " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");
-            db().Execute(
+            vlasnik.Execute(
                 "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
                 "SELECT " +
                 uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = " + naziv);
@@ -159,9 +159,10 @@ protected:
         dm.reset();
         veza.reset();
     }
-    // Takes a right of a module from the user, as the administrator does, and reads the rights anew.
+    // Takes a right of a module from the user, as the administrator (the owner) does, and reads
+    // the rights anew.
     void oduzmiPravo(const char* modul, const char* pravo) {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QString("UPDATE PravaModuli SET %1 = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE name = %2) "
                     "AND ModulID = (SELECT ID FROM Moduli WHERE Naziv = %3)")
                 .arg(pravo, rtl::QuotedStr(korisnikSkladista()), rtl::QuotedStr(QString::fromUtf8(modul))));

@@ -132,7 +132,7 @@ TEST_F(SkladisnoOkruzenje, StockFollowsAHeaderMovedOrDeleted) {
                   lit(id));
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina)).toDouble(), 0);
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina - 1)).toDouble(), 5);
-    veza->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(id));
+    testsupport::vlasnikVeze(*veza).Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(id));
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + QString::number(godina - 1)).toDouble(), 0);
 }
 

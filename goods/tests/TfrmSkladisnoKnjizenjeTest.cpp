@@ -262,7 +262,7 @@ TEST_F(SkladisnoKnjizenje, WithoutAStockOrLedgerRightTheRoadStopsWithTheRightsMe
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.korak);
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1");
         dm->qPravaModuli.Requery();
         otvori("Primke", "Primke");

@@ -42,7 +42,7 @@ struct Blagajna {
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
-        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
         c.Execute("DELETE FROM FakturiranjeNamjene");
         c.Execute("DELETE FROM FakturiranjeDjelatnici");
         c.Execute("DELETE FROM PoreziNaDodanuVrijednostStavke");

@@ -82,7 +82,7 @@ struct IssuedReceiptsPrint : ::testing::Test {
     // An item: amount, VAT %, consumption tax %, return fee, purpose (or NULL).
     void stavka(const QString& zaglavlje, const char* iznos, const char* pdv, const char* pnp,
                 const char* povratna, const QString& namjena) {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlazniIznos, "
                     "PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, PovratnaNaknadaIznos, NamjenaID) "
                     "VALUES (%1, %2, %3, %4, %5, %6)")

@@ -136,7 +136,7 @@ struct TillPrinter : ::testing::Test {
     }
     void stavka(const QString& z, int rbr, const char* naziv, double kolicina, double cijena, double iznos,
                 double pdv, double rabatPosto, double rabatIznos, const QString& namjena) {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
                     "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlazniRabatPosto, "
                     "IzlazniRabatIznos, NamjenaID) VALUES (%1, %2, '%3', %4, %5, %6, %7, %8, %9, %10)")

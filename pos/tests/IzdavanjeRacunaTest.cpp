@@ -81,7 +81,7 @@ protected:
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
-        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
                   "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
         c.Execute(
@@ -1175,7 +1175,7 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     d.btnPotvrdiBezIspisa->click();
     EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
-    c.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
-        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
         c.Execute("DELETE FROM PostavkePaymentPOS");
         c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " + g(b.dok) +

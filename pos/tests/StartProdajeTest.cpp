@@ -40,7 +40,8 @@ TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance
     } slucajevi[] = {{1, false, false, 1}, {0, false, true, 1}, {1, true, true, 0}, {0, true, false, 0}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(QString("%1 %2").arg(s.zastavica).arg(s.temeljnica).toStdString());
-        c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+                                            g(b.ro));
         if (s.temeljnica)
             c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                       "DokumentFakturiranjaID, Godina, Broj, Datum) VALUES (" +
@@ -56,7 +57,8 @@ TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance
         }
         EXPECT_EQ(zastavica("RobnoStanjeIZaPrethodnuGodinu"), s.nova);
     }
-    c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+                                        g(b.ro));
 }
 
 TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {

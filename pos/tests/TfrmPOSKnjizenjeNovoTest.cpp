@@ -814,7 +814,7 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
     EXPECT_EQ(pozvano, (QStringList{b.pj, b.blagajna, "bez provjere prava"}));
     EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
     EXPECT_TRUE(f->btnNaknadnaFiskalizacija->isHidden());
-    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
 }
 
 TEST_F(ZaslonProdaje, AFloatOtherThanTheTillsIsConfirmedWithNoAsTheDefault) {
@@ -864,7 +864,7 @@ TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
     EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 2");
     u.OtvoriNacinPlacanja = nullptr;
     f.reset();
-    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
 }
 
 TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind) {
@@ -961,7 +961,7 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     u.FiskalizirajNagradu = nullptr;
     u.PozoviWebApi = nullptr;
     u.PosaljiObavijesti = nullptr;
-    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     c.Execute(
         "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = NULL, "

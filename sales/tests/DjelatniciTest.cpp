@@ -176,12 +176,14 @@ TEST_F(Djelatnici, FacsimilePasswordIsADigestThatOnlyTheServerChecks) {
     EXPECT_FALSE(kaoKorisnik.ProvjeriLozinkuFaksimila(zora, "Kriva"));
     EXPECT_THROW(kaoKorisnik.PostaviLozinkuFaksimila(zora, "Nova"), ado::EDatabaseError);
     EXPECT_TRUE(pravila.ProvjeriLozinkuFaksimila(zora, "Tajna"));
-    db().Execute("INSERT INTO Prava (UserID, Korisnici) SELECT uid, 1 FROM sysusers WHERE login = " +
-                 rtl::QuotedStr(ime));
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Prava (UserID, Korisnici) SELECT uid, 1 FROM sysusers WHERE login = " +
+        rtl::QuotedStr(ime));
     kaoKorisnik.PostaviLozinkuFaksimila(zora, "Nova");
     EXPECT_TRUE(pravila.ProvjeriLozinkuFaksimila(zora, "Nova"));
-    db().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
-                 rtl::QuotedStr(ime) + ")");
+    testsupport::vlasnikVeze(db()).Execute(
+        "DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " + rtl::QuotedStr(ime) +
+        ")");
 }
 
 // A database that kept facsimile passwords in clear text gets them as digests when the

@@ -444,8 +444,9 @@ TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
                                  "UN BR.: 1-PJ1-7"));
 
     // The same receipt again with "Ispiši na POS printer" (Ctrl+I), its issue time and codes
-    // fixed, against the receipt worked out by hand.
-    db().Execute(
+    // fixed (as the owner sets them up: the receipt is fiscalized), against the receipt worked
+    // out by hand.
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeZaglavlja SET Datum = '2026-03-14', FisDatumVrijemeIzdavanja = "
         "'2026-03-14 09:26:53', FisZastitniKodIzdavatelja = '0123456789abcdef0123456789abcdef', FisJIR "
         "= '12345678-1234-1234-1234-123456789012' WHERE ID = " +

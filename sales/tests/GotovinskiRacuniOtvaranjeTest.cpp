@@ -60,8 +60,9 @@ protected:
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
-        db().Execute("DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
-                     "FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjeDjelatnici");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
+            "FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjeDjelatnici");
         ro = idOtvaranje(
             "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, DatumPrimjeneFiskalizacije, "
             "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika) VALUES ('Dućan d.o.o.', 1, '2013-01-01', 0)");

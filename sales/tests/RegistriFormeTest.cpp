@@ -824,9 +824,10 @@ TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
     EXPECT_TRUE(seam.lastText().endsWith("prodaju na dokument?"));
     EXPECT_TRUE(f->qUvjeti->FieldByName("OdobreniLimitNaDokument").IsNull());
     f->qUvjeti->Cancel();
-    db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + rtl::QuotedStr(partner) +
-                 "; DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " +
-                 rtl::QuotedStr(partner) + "; DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Test F%'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "DELETE FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + rtl::QuotedStr(partner) +
+        "; DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " + rtl::QuotedStr(partner) +
+        "; DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Test F%'");
 }
 
 // The list's popup "Prikaži limit na dokument" opens the till's limit dialog on the current
@@ -1247,10 +1248,11 @@ TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
                      {"user barred", &korisnik, "1", false}};
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.tko);
-        db().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
-                     rtl::QuotedStr(ime) + ")");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+            rtl::QuotedStr(ime) + ")");
         if (*c.prava)
-            db().Execute(
+            testsupport::vlasnikVeze(db()).Execute(
                 QString("INSERT INTO Prava (UserID, NeUvidNabavneCijene) SELECT uid, %1 FROM sysusers WHERE "
                         "login = ")
                     .arg(c.prava) +
@@ -1277,8 +1279,9 @@ TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
         delete form.data();
         shellHooks().connMain = &db();
     }
-    db().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
-                 rtl::QuotedStr(ime) + ")");
+    testsupport::vlasnikVeze(db()).Execute(
+        "DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " + rtl::QuotedStr(ime) +
+        ")");
 }
 
 // The goods search of a price list: a text that finds several articles offers them in the

@@ -1073,7 +1073,8 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
                                        "izmjena/dodavanje")
                                    .arg(godina));
     // Without the opening balance the same header is saved.
-    db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + pocetno + "'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + pocetno + "'");
     otvoreneStavke(framework::mrOk);
     key(Qt::Key_F12);
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();

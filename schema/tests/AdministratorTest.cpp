@@ -6,12 +6,31 @@
 #include "schema/SchemaRunner.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <exception>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
 const QString kAdminAdministrator = "welmo_test_adm";
-const QStringList kUsers = {"welmo_test_korisnik", "welmo test \"k'2\"; DROP ROLE x; --"};
+const QStringList kUsers = {"welmo_test_korisnik", "welmo test \"k'2\"; DROP ROLE x; --", "welmo_test_nakon",
+                            "welmo_test_zamka"};
+
+// What the owner plants in public in place of the function that creates users: a body that,
+// run with the rights of the role that may create roles, would give the owner that right.
+const char* kZamka = R"(
+CREATE OR REPLACE FUNCTION public.kreirajkorisnika(ime text, lozinka text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+    BEGIN
+        EXECUTE format('ALTER ROLE %I CREATEROLE', session_user);
+    EXCEPTION WHEN insufficient_privilege THEN
+        NULL;
+    END;
+END $$)";
 
 class Administrator : public ::testing::Test {
 protected:
@@ -61,6 +80,55 @@ protected:
         q.Parameters.ParamByName("Ime").SetValue(name, ado::ftString);
         q.Parameters.ParamByName("Lozinka").SetValue(password, ado::ftString);
         q.Open();
+    }
+    ado::ConnectionParams adminParams() const {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = kAdminAdministrator;
+        p.Password = "Tajna-123";
+        return p;
+    }
+    // The owner calls whatever KreirajKorisnika is there now.
+    void callAsOwner() {
+        try {
+            createUser(admin, "welmo_test_zamka", "x");
+        } catch (const ado::EDatabaseError&) {
+            // A refused call is as good as none.
+        }
+    }
+    // What the attack is after, and what must stand after every set-up run: the owner has no
+    // right to create roles, and every function that runs as the role that has it is one the
+    // set-up wrote (the bodies of the user-making function and of the call that passes it on).
+    void expectNothingGainedAndSetUpSound() {
+        callAsOwner();
+        EXPECT_EQ(super
+                      .ExecuteScalar("SELECT rolcreaterole::text FROM pg_roles WHERE rolname = '" +
+                                     kAdminAdministrator + "'")
+                      .toString()
+                      .toStdString(),
+                  "false");
+        EXPECT_EQ(
+            super
+                .ExecuteScalar("SELECT count(*) FROM pg_proc WHERE proowner = 'welmo_korisnici'::regrole "
+                               "AND prosrc LIKE '%ALTER ROLE%'")
+                .toInt(),
+            0);
+        // A run with nobody in the way makes everything as it should be, and users are made.
+        schema::secureUserAdministration(super);
+        EXPECT_EQ(
+            super
+                .ExecuteScalar("SELECT pg_get_userbyid(proowner) || ' ' || prosecdef::text FROM pg_proc "
+                               "WHERE oid = 'public.kreirajkorisnika(text, text)'::regprocedure")
+                .toString()
+                .toStdString(),
+            "welmo_korisnici false");
+        createUser(admin, "welmo_test_nakon", "Lozinka-1");
+        EXPECT_EQ(
+            super
+                .ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
+                               "WHERE r.rolname = 'welmo_test_nakon' "
+                               "AND m.roleid = 'welmo_program'::regrole")
+                .toInt(),
+            1);
     }
     ado::TADOConnection super;
     ado::TADOConnection admin;
@@ -124,3 +192,88 @@ TEST_F(Administrator, CreatesPlainLoginsThroughTheFunctionOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The set-up run on a connection of its own, in a thread; what it threw is kept.
+struct SetUpRun {
+    std::exception_ptr error;
+    std::atomic<bool> done{false};
+    std::thread thread;
+    explicit SetUpRun(int times) {
+        thread = std::thread([this, times] {
+            try {
+                ado::TADOConnection c;
+                c.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
+                for (int i = 0; i < times; ++i)
+                    schema::secureUserAdministration(c);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            done = true;
+        });
+    }
+    QString failure() {
+        thread.join();
+        if (!error)
+            return {};
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    }
+};
+
+} // namespace
+
+// The owner replaces the function in public and keeps a lock on it while the set-up runs;
+// when the set-up waits for that lock, he puts his own body in before letting go. Nothing he
+// wrote comes to run as the role that may create roles, and the set-up does not fail.
+TEST_F(Administrator, SetUpHandsNothingToTheUserRoleWhileTheOwnerHoldsALock) {
+    admin.Execute("DROP FUNCTION IF EXISTS public.kreirajkorisnika(text, text)");
+    admin.Execute("CREATE FUNCTION public.kreirajkorisnika(ime text, lozinka text) RETURNS void "
+                  "LANGUAGE sql AS 'SELECT NULL'");
+    ado::TADOConnection drzi;
+    drzi.Open(adminParams());
+    drzi.BeginTrans();
+    drzi.Execute("COMMENT ON FUNCTION public.kreirajkorisnika(text, text) IS 'zamka'");
+
+    SetUpRun run(1);
+    // Until the set-up waits for the lock (or has finished without needing it).
+    QElapsedTimer t;
+    t.start();
+    while (!run.done && t.elapsed() < 10000 &&
+           super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                               "AND datname = current_database()")
+                   .toInt() == 0)
+        QThread::msleep(20);
+    drzi.Execute(kZamka);
+    drzi.CommitTrans();
+    EXPECT_EQ(run.failure().toStdString(), "");
+    expectNothingGainedAndSetUpSound();
+}
+
+// The owner drops and plants the function again and again while the set-up runs several
+// times: no run fails and nothing he wrote is ever handed over.
+TEST_F(Administrator, SetUpHandsNothingToTheUserRoleWhileTheOwnerRaces) {
+    std::atomic<bool> stop{false};
+    std::thread owner([&] {
+        ado::TADOConnection c;
+        c.Open(adminParams());
+        while (!stop) {
+            try {
+                c.Execute("DROP FUNCTION IF EXISTS public.kreirajkorisnika(text, text)");
+                c.Execute(kZamka);
+            } catch (const ado::EDatabaseError&) {
+                // Losing a round to the set-up is part of the race.
+            }
+        }
+    });
+    SetUpRun run(15);
+    const QString failure = run.failure();
+    stop = true;
+    owner.join();
+    EXPECT_EQ(failure.toStdString(), "");
+    expectNothingGainedAndSetUpSound();
+}

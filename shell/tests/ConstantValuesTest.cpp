@@ -166,8 +166,9 @@ TEST_F(InsertTextTest, UpdateRowsSetOnlyEmptyReferences) {
 
 TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     auto& c = testsupport::connOwner();
-    c.Execute("DELETE FROM PravaModuli; DELETE FROM Moduli; DELETE FROM Zupanije; DELETE FROM Drzave;"
-              "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL");
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM PravaModuli; DELETE FROM Moduli; DELETE FROM Zupanije; DELETE FROM Drzave;"
+        "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL");
     testsupport::ScriptedDialogs dialogs;
     ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni())) << dialogs.lastText().toStdString();
     EXPECT_EQ(dialogs.lastText(), "Inicijalizacija baze je obavljena!");

@@ -89,11 +89,12 @@ inline void postavke(int uid, const QString& defaultRO, const QString& moduli) {
         QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID, Moduli) VALUES (%1, %2, %3)")
             .arg(uid)
             .arg(defaultRO.isEmpty() ? QString("NULL") : sql(defaultRO), sql(moduli)));
-    db().Execute(QString("INSERT INTO Prava (UserID, RadneOrganizacije) VALUES (%1, 1)").arg(uid));
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("INSERT INTO Prava (UserID, RadneOrganizacije) VALUES (%1, 1)").arg(uid));
 }
 
 inline void pravoModula(int uid, const QString& modulId, bool pristup, bool izmjena) {
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
                 "VALUES (%1, %2, %3, 1, 0, %4, 0)")
             .arg(uid)

@@ -71,7 +71,7 @@ protected:
         pravoModula(s.marko, s.prodaja, true, false);
         pravoModula(s.marko, s.financijsko, true, true);
         postavke(s.petra, QString(), s.prodaja + s.skladisno);
-        db().Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) VALUES (1)");
     }
     void SetUp() override { db().Execute("DELETE FROM PregledAktivnosti"); }
     testsupport::ScriptedDialogs dialogs;
@@ -577,9 +577,10 @@ TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
 
 TEST_F(Startup, AFailedSettingsLoadOffersTheProgramUpdate) {
     // Marko's rows are complete, so the failure is the only message of the load.
-    db().Execute(QString("INSERT INTO Prava (UserID) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE "
-                         "UserID = %1)")
-                     .arg(seed().marko));
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("INSERT INTO Prava (UserID) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE "
+                "UserID = %1)")
+            .arg(seed().marko));
     Postavke ini;
     Program run({ini.sw()});
     ASSERT_TRUE(run.dm->Login(server(), testsupport::suiteDatabaseName(), seed().markoIme, "Marko-1"));

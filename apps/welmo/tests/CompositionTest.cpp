@@ -83,7 +83,7 @@ protected:
         db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '98765432106' WHERE Naziv = 'Beta'");
         const int uid = korisnik(s.ime, "Ana-1");
         postavke(uid, s.alfa, QString());
-        db().Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) VALUES (1)");
         // The fiscal service settings of the installation, which each session loads.
         ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeOpce").toInt(), 1);
         db().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = 'https://cis.example.hr/FiskalizacijaService',"

@@ -104,13 +104,14 @@ protected:
                        lit(pdv) + ") RETURNING ID");
         const int uid = korisnik(ime, "Fisk-1");
         postavke(uid, ro, QString());
-        db().Execute(QString("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = %1").arg(uid));
+        testsupport::vlasnikVeze(db()).Execute(
+            QString("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = %1").arg(uid));
         QString prodaja =
             db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = 'Prodaja'")
                 .toString();
         if (prodaja.isEmpty())
             prodaja = modul("Prodaja", "PRO", 1);
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
                     "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
                 .arg(uid)

@@ -49,12 +49,14 @@ QString idSkladista(const QString& sql) {
 class SkladisnoNovogKorisnika : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connOwner().Execute("SELECT KreirajKorisnika(" + sql(skladistar()) + ", " + sql(kLozinkaSkladistara) + ")");
+        testsupport::connOwner().Execute("SELECT KreirajKorisnika(" + sql(skladistar()) + ", " +
+                                         sql(kLozinkaSkladistara) + ")");
         testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + skladistar() + "\"");
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     static void TearDownTestSuite() {
-        testsupport::connSuperuser().Execute("DROP OWNED BY \"" + skladistar() + "\"; DROP ROLE IF EXISTS \"" + skladistar() + "\"");
+        testsupport::connSuperuser().Execute("DROP OWNED BY \"" + skladistar() +
+                                             "\"; DROP ROLE IF EXISTS \"" + skladistar() + "\"");
     }
     void SetUp() override {
         rtl::resetHooks();
@@ -159,7 +161,7 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
                 .toString();
         if (m.isEmpty())
             m = modul(QString::fromUtf8(naziv), kratki, 20);
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
                     "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
                 .arg(uid)

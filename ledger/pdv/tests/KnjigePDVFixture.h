@@ -92,7 +92,7 @@ protected:
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1 "
             "WHERE UserID = " +
             QString::number(p.uid));

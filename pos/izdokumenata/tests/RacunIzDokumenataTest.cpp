@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         c.Execute("DELETE FROM FakturiranjeVeze");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
-        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "
                   "(SELECT 1 FROM "
                   "StatusiKnjizenja WHERE Oznaka = 'F')");

@@ -1116,8 +1116,8 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
             << s.naziv;
         EXPECT_EQ(prijavljeni, s.prijava == "1" ? QStringList{izdan} : QStringList{}) << s.naziv;
         f->close();
-        c.Execute("DELETE FROM POSBlagajnaStavke");
-        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     }
     pos::uslugeProdaje().PrijaviProdajuFis = nullptr;
     c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
@@ -1163,8 +1163,8 @@ protected:
         framework::shellHooks().ProvjeriPravoModula = nullptr;
         pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
         c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-        c.Execute("DELETE FROM POSBlagajnaStavke");
-        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
         KlasicniZaslon::TearDown();
     }
     static QAction* akcija(pos::TfrmPOSKnjizenje& f, const QString& ime) {
@@ -1261,7 +1261,7 @@ TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTa
     const QString kava =
         "{" + c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '101'").toString().toUpper() +
         "}";
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
         "IzlazniIznos) VALUES (" +
         g(racun) + ", '" + kava + "', 1, 2, 1.60, 3.20)");

@@ -101,7 +101,7 @@ protected:
         // The next fixture makes the tax rates and purposes anew.
         c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = NULL");
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
-        c.Execute("DELETE FROM POSBlagajnaStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         pos::konobari::UslugeKonobara& u = pos::konobari::uslugeKonobara();
         u.ParametriVeze = nullptr;
         u.PrikaziGresku = nullptr;

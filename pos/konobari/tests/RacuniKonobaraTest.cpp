@@ -68,7 +68,7 @@ protected:
                "IznosUkupnoPotrazuje) VALUES (" +
                    g(b.blagajna) + ", " + g(b.pj) + ", " + g(b.ro) + ", " + g(b.dok) + ", " + g(b.djelatnik) +
                    ", 15, CAST(getdate() AS date), 'jir-1  ', '2026-03-14 09:05:07', 10, 20, 10)");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
             "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, NamjenaID) "
             "VALUES (" +

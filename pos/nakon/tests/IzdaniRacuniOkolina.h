@@ -52,7 +52,7 @@ protected:
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
-        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM FakturiranjeKartice");
         c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
                   "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));

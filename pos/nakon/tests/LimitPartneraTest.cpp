@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
-        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
         c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 IN ('Bistro Ana', 'Ivo')");
         const QString posta = postest::id(c, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");

@@ -99,14 +99,15 @@ TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
     const QString gotovinski = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     const QString karticni = racun(2, {{&kava, 1}}, {.kartice = 1.60});
     const QString jucerasnji = racun(3, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
         "day' WHERE ID = '" +
         jucerasnji + "'");
     const QString podijeljeni = racun(4, {{&sok, 1}}, {.gotovina = 1, .kartice = 1.50});
     const QString cekom = racun(5, {{&kava, 1}}, {.cekovi = 1.60});
     const QString bezZKI = racun(6, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = ' ' WHERE ID = '" + bezZKI + "'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = ' ' WHERE ID = '" + bezZKI + "'");
     const QString stornirani = racun(7, {{&kava, 1}}, {.gotovina = 1.60});
     pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
     const QString storno = izdajPoziciju(-1).ZaglavljeID;

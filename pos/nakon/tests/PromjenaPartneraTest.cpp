@@ -110,7 +110,7 @@ TEST_F(PromjenaKupca, TheBuyersCorrectionsAreSavedWithTheReceiptOrNotAtAll) {
 
 TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReason) {
     const QString jucerasnji = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
         "day' WHERE ID = '" +
         jucerasnji + "'");
@@ -118,9 +118,11 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
     pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
     const QString storno = izdajPoziciju(-1).ZaglavljeID;
     const QString bezZKI = racun(3, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = '" + bezZKI + "'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = '" + bezZKI + "'");
     const QString nula = racun(4, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 0, Gotovina = 0 WHERE ID = '" + nula + "'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 0, Gotovina = 0 WHERE ID = '" + nula + "'");
     const std::size_t poslano = fake.received().size();
 
     const QString ne = "Ne možete nastaviti s promjenom poslovnog partnera:\r\n";
@@ -159,7 +161,8 @@ namespace {
 
 TEST_F(PromjenaKupca, TheDialogGivesTodaysReceiptTheChosenBuyerWithTheCorrectedNote) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" + racun + "'");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" +
+                                        racun + "'");
     const qsizetype skupova = ado::registry::allDataSets().size();
     auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
     seam.onShownDialog([&](QDialog&) {

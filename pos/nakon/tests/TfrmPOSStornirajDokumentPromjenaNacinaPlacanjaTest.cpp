@@ -61,7 +61,7 @@ protected:
 
 TEST_F(StornoDijalog, TodaysReceiptIsChangedInPlaceAndAnOlderOneOnlyByStorno) {
     const QString jucerasnji = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
         "day' WHERE ID = '" +
         jucerasnji + "'");

@@ -259,13 +259,14 @@ TEST_F(RadniNalog, ClosingInProductModeWritesTheTillDocumentAndBothSalesDocument
 TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
     for (const bool poseban : {false, true}) {
         SCOPED_TRACE(poseban);
-        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
         testsupport::vlasnikVeze(c).Execute(
             "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja "
             "WHERE DokumentFakturiranjaID IN (" +
             g(razduzenje) + ", " + g(zaduzenje) + "))");
-        c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (" + g(razduzenje) +
-                  ", " + g(zaduzenje) + ")");
+        testsupport::vlasnikVeze(c).Execute(
+            "DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (" + g(razduzenje) + ", " +
+            g(zaduzenje) + ")");
         c.Execute(
             QString(
                 "UPDATE POSBlagajnaBlagajne SET GenerirajPosebanDokumentZaSvakiRadniNalog = %1 WHERE ID = ")

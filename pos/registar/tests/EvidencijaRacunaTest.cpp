@@ -19,7 +19,7 @@ protected:
     QString druga, drugiDokument, prvi;
 
     void SetUp() override {
-        c.Execute("DELETE FROM POSBlagajnaStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         druga = id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(b.ro) +
                           ", 4)");
         drugiDokument = id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");

@@ -185,9 +185,10 @@ struct Registar : ::testing::Test {
                                     .arg(lit(ro), lit(pj), lit(dok), lit(blagajna), zki,
                                          partnerID.isEmpty() ? QString("NULL") : lit(partnerID),
                                          generiran.isEmpty() ? QString("NULL") : lit(generiran)));
-        db().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
-                     "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto) VALUES (" +
-                     lit(id) + ", 1, 'Kava', 2, 1.5, 3, 25)");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+            "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto) VALUES (" +
+            lit(id) + ", 1, 'Kava', 2, 1.5, 3, 25)");
         return id;
     }
     QString dokument(const QString& status, const QString& partnerID) {

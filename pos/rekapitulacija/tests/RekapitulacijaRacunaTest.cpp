@@ -22,7 +22,7 @@ protected:
     postest::Blagajna b{c};
 
     void SetUp() override {
-        c.Execute("DELETE FROM POSBlagajnaStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         c.Execute(
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
             "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
@@ -115,7 +115,8 @@ TEST_F(Rekapitulacija, DateButtons) {
 // Ticking a receipt in the dialog ticks its items; the labels show the three totals.
 TEST_F(Rekapitulacija, DialogTicksAReceiptWithItsItems) {
     testsupport::ScriptedDialogs seam;
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE Broj = 12");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE Broj = 12");
     pos::TfrmPOSRekapitulacijaRacuna d(nullptr, c, b.ro, b.blagajna);
     ASSERT_EQ(d.tvRacuni->topLevelItemCount(), 1);
     QTreeWidgetItem* racun = d.tvRacuni->topLevelItem(0);

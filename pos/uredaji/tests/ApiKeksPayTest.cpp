@@ -33,7 +33,7 @@ protected:
     QString umetni(const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID::text").toString(); }
 
     void SetUp() override {
-        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
         c.Execute("DELETE FROM PostavkeAPI");
         c.Execute(
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiLozinka, VektorPotpisa) VALUES ('KeksPay', '" +

@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override {
         netio::HttpClient::setDefaultCaFile(servis.caFile());
-        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
         c.Execute("DELETE FROM PostavkeAPI");
         c.Execute(
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiLozinka, VektorPotpisa) VALUES ('KeksPay', '" +

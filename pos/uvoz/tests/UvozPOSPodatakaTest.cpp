@@ -120,7 +120,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(izvor.isValid() && rad.isValid());
         db().Execute("DELETE FROM POSUvezeniPaketi");
-        db().Execute("DELETE FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" + kPJ + "'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" + kPJ + "'");
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET ServerPrimio = NULL WHERE ID = '" + kPJ + "'");
         dijalozi.allowUnscriptedNotices(true);
     }
@@ -430,7 +431,7 @@ TEST_F(UvozPOSPodataka, AnItemOfAReceiptMissingEverywhereIsRefusedWithItsColumnN
 TEST_F(UvozPOSPodataka, TheServersUserRightsNeverComeInWithTheLogins) {
     const QString modul = "5a1b0000-0000-4000-e000-000000000001";
     const auto ocisti = [&] {
-        db().Execute("DELETE FROM Prava WHERE UserID = 424242");
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM Prava WHERE UserID = 424242");
         db().Execute("DELETE FROM Moduli WHERE ID = '" + modul + "'");
     };
     ocisti();
@@ -692,8 +693,8 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DROP FUNCTION IF EXISTS zz_stanje_odbij()");
         const QString roba = QString("('%1', '%2')").arg(kKava, kSecer);
         c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID IN " + roba);
-        c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + QString(kPrimka) + "', '" +
-                  QString(kRacun) + "')");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" +
+                                            QString(kPrimka) + "', '" + QString(kRacun) + "')");
         c.Execute("DELETE FROM FakturiranjeRoba WHERE ID IN " + roba);
         c.Execute(QString("DELETE FROM FakturiranjeDokumenti WHERE ID IN ('%1', '%2')").arg(kUlaz, kIzlaz));
     }
@@ -867,9 +868,12 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
     QDir().mkpath(radna);
     if (db().ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
         db().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
-    db().Execute("UPDATE PostavkeOpce SET POSDefPutanjaZaPrijenosPodataka = " + rtl::QuotedStr(radna) +
-                 ", POSDefPutanjaZaPrijenosPodatakaUSB = NULL");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PostavkeOpce SET POSDefPutanjaZaPrijenosPodataka = " + rtl::QuotedStr(radna) +
+        ", POSDefPutanjaZaPrijenosPodatakaUSB = NULL");
     paket(datotekePaketa());
+    // The import asks when other logins are connected: the owner's set-up connection leaves.
+    testsupport::zatvoriVezuVlasnika();
     const auto otvori = [&] {
         auto f = std::make_unique<pos::TfrmPOSUvozPodataka>(nullptr, db(), "saPOS", kRO);
         f->RunCreate();

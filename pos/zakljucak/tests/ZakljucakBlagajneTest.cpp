@@ -124,10 +124,10 @@ protected:
     QString druga, dnevniDokument, statusZ;
 
     void SetUp() override {
-        c.Execute("DELETE FROM POSBlagajnaStavke");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
-        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM FakturiranjeKartice");
         const QString klasa =
             "(SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi' LIMIT 1)";

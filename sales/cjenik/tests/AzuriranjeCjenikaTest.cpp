@@ -335,6 +335,6 @@ TEST_F(AzuriranjeCjenika, DeletedItemsTakeTheirEntriesAndTheDeleteNamesCurrentPr
 
     testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke WHERE ID = '" + kava + "'");
     EXPECT_EQ(unosi(vazeci).size(), 2);
-    conn.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'");
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'");
     EXPECT_EQ(unosi(vazeci), (QList<Unos>{{3, 4, 0, ""}}));
 }

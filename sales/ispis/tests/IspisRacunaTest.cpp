@@ -196,12 +196,13 @@ TEST_F(IspisRacuna, TitlesFollowTheNumberingRules) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         const QString vrsta = QString::fromUtf8(c.vrsta);
-        conn.Execute(QStringLiteral(
-                         "UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '%1', Zakljucen = %2, "
-                         "DokumentFakturiranjaID = (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = '%3')")
-                         .arg(c.datumIzdavanja)
-                         .arg(c.zakljucen)
-                         .arg(vrsta));
+        testsupport::vlasnikVeze(conn).Execute(
+            QStringLiteral(
+                "UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '%1', Zakljucen = %2, "
+                "DokumentFakturiranjaID = (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = '%3')")
+                .arg(c.datumIzdavanja)
+                .arg(c.zakljucen)
+                .arg(vrsta));
         conn.Execute(
             QStringLiteral(
                 "UPDATE FakturiranjeDokumenti SET FiskalizacijaF2 = %1; UPDATE RadneOrganizacije SET "
@@ -210,7 +211,7 @@ TEST_F(IspisRacuna, TitlesFollowTheNumberingRules) {
         EXPECT_EQ(naslov(FormirajDokumentFakturiranja(conn, parametri(vrsta))).toStdString(), c.naslov);
     }
     // Before the premises and device marks are entered: the number alone, never "7--" or "-7".
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "UPDATE FakturiranjeZaglavlja SET Zakljucen = 0, DokumentFakturiranjaID = '" + racuni +
         "'; UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = NULL; UPDATE FakturiranjeDokumenti "
         "SET FiskalnaOznakaBlagajne = NULL");
@@ -232,7 +233,8 @@ TEST_F(IspisRacuna, DocumentDiscountRowsAndTheSignatureTables) {
     EXPECT_TRUE(jedan.contains(">Fakturirao</td><td></td><td align=\"center\">M.P.</td><td></td><td "
                                "align=\"center\">Direktor</td>"));
 
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = '" + otpremnice + "'");
+    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = '" +
+                                           otpremnice + "'");
     const QString otpremnica = FormirajDokumentFakturiranja(conn, parametri("Otpremnice"));
     EXPECT_TRUE(otpremnica.contains("Izdao:") && otpremnica.contains("Otpremio:") &&
                 otpremnica.contains("Primio:"));
@@ -331,9 +333,10 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
                  "('Računi krajnja potrošnja', '" +
                  klasa + "', '2')");
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = (SELECT ID FROM "
-                 "FakturiranjeDokumenti WHERE"
-                 " Naziv = 'Računi krajnja potrošnja'), Cekovi = 0, Gotovina = 200, Kartice = 65.47");
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = (SELECT ID FROM "
+        "FakturiranjeDokumenti WHERE"
+        " Naziv = 'Računi krajnja potrošnja'), Cekovi = 0, Gotovina = 200, Kartice = 65.47");
     const QString racun = FormirajDokumentFakturiranja(conn, parametri("Računi krajnja potrošnja"));
     EXPECT_EQ(naslov(racun), QString::fromUtf8("Račun br.: 7-POS1-2"));
     EXPECT_EQ(iza(racun, "Datum izdavanja:"), "02.03.2026 10:15:30"); // the fiscal issue time
@@ -538,7 +541,7 @@ TEST_F(IspisRacuna, OfferDeliveryNoteAndCashInvoiceMatchTheirGoldenPages) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.vrsta);
         const QString vrsta = QString::fromUtf8(c.vrsta);
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             "UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = (SELECT ID FROM FakturiranjeDokumenti"
             " WHERE Naziv = '" +
             vrsta + "')");

@@ -132,12 +132,14 @@ TEST_F(PregledIzForme, CurrencyOfTheCurrencyPreviews) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        conn.Execute(QString("UPDATE FakturiranjeZaglavlja SET Datum = '%1', URUkupniIznosValutaID = %2, "
-                             "URUkupniIznosTecaj = %3 WHERE ID = '%4'")
-                         .arg(QString::fromLatin1(c.datum),
-                              c.valuta.isEmpty() ? QStringLiteral("NULL") : "'" + c.valuta + "'")
-                         .arg(c.tecaj)
-                         .arg(zaglavlje));
+        // The document is fiscalized: its date is set here as the owner sets up a case.
+        testsupport::vlasnikVeze(conn).Execute(
+            QString("UPDATE FakturiranjeZaglavlja SET Datum = '%1', URUkupniIznosValutaID = %2, "
+                    "URUkupniIznosTecaj = %3 WHERE ID = '%4'")
+                .arg(QString::fromLatin1(c.datum),
+                     c.valuta.isEmpty() ? QStringLiteral("NULL") : "'" + c.valuta + "'")
+                .arg(c.tecaj)
+                .arg(zaglavlje));
         const sales::ispis::ValutaPregleda v = sales::ispis::ValutaZaPregled(conn, zaglavlje);
         EXPECT_EQ(v.oznaka, QString::fromLatin1(c.oznaka));
         EXPECT_DOUBLE_EQ(v.tecaj, c.ocekivaniTecaj);

@@ -83,8 +83,8 @@ protected:
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        db().Execute("UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " +
-                     QString::number(p.uid));
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " + QString::number(p.uid));
         p.uraHR = knjiga("U-RA domaća", 1, 0);
         p.uraEU = knjiga("U-RA EU", 1, 1);
         p.uraUvoz = knjiga("U-RA uvoz", 1, 0);

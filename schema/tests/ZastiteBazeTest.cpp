@@ -1,0 +1,383 @@
+// What a program login cannot do over a plain connection, whatever it sends: write the users'
+// rights other than through the functions that check the administrator's right, empty tables,
+// move the backup folders without the settings right, change or delete an issued receipt or a
+// fiscalized document, store NaN or an infinity in a numeric column. Each user is made as the
+// administrator makes them (KreirajKorisnika) and logs in with its own password.
+
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPid = QString::number(QCoreApplication::applicationPid());
+const QString kZBlagajnik = "zastita_blagajnik_" + kPid;     // no general right
+const QString kZVoditelj = "zastita_voditelj_" + kPid;       // may change the settings
+const QString kZAdministrator = "zastita_korisnici_" + kPid; // may administer users
+const QString kLozinka = "Zastita-1";
+
+const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
+const QString kNeizdan = "'00000000-0000-0000-0000-0000000000a2'";
+const QString kStavkaIzdanog = "'00000000-0000-0000-0000-0000000000b1'";
+const QString kFiskaliziran = "'00000000-0000-0000-0000-0000000000c1'";
+const QString kZakljucena = "'00000000-0000-0000-0000-0000000000d1'";
+const QString kStatusZ = "(SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'Z')";
+
+QString stanjeNaredbe(ado::TADOConnection& c, const QString& sql) {
+    try {
+        c.Execute(sql);
+        return {};
+    } catch (const ado::EDatabaseError& e) {
+        return e.sqlState();
+    }
+}
+
+class ZastiteBaze : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::suiteParams();
+        for (const QString& u : {kZBlagajnik, kZVoditelj, kZAdministrator})
+            testsupport::kreirajKorisnikaPrograma(u, kLozinka);
+        auto su = vlasnik();
+        const struct {
+            const QString& ime;
+            int postavke;
+            int korisnici;
+        } prava[] = {{kZVoditelj, 1, 0}, {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}};
+        for (const auto& p : prava)
+            su->Execute(
+                QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
+                        "SELECT gen_random_uuid(), uid, name, %1, %2 FROM sysusers WHERE login = '%3'")
+                    .arg(p.postavke)
+                    .arg(p.korisnici)
+                    .arg(p.ime));
+    }
+
+    void SetUp() override {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM PostavkeBackup; INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) "
+                    "VALUES ('/mnt/usb/', 3, 1)");
+        su->Execute("UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/mnt/usb/blagajna/', "
+                    "PutanjaZaZadnjiBackupPoZakljuckuBlagajne = NULL");
+        // An issued receipt of 100,00 with its line, one that is being rung up, and a
+        // fiscalized sales document.
+        su->Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; "
+                    "DELETE FROM FakturiranjeZaglavlja WHERE ID = " +
+                    kFiskaliziran);
+        su->Execute("INSERT INTO POSBlagajnaZaglavlja (ID, Broj, Datum, FisZastitniKodIzdavatelja, "
+                    "FisDatumVrijemeIzdavanja, FisIznosUkupno, Gotovina) VALUES (" +
+                    kIzdan + ", 7, '2026-12-19', 'a1b2c3', '2026-12-19 10:15', 100, 100), (" + kNeizdan +
+                    ", NULL, '2026-12-19', NULL, NULL, 50, 50)");
+        su->Execute(
+            "INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) "
+            "VALUES (" +
+            kStavkaIzdanog + ", " + kIzdan + ", 1, 100, 100), (gen_random_uuid(), " + kNeizdan +
+            ", 1, 50, 50)");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, FisZastitniKodIzdavatelja, FisJIR, "
+                    "FisIznosUkupno) VALUES (" +
+                    kFiskaliziran + ", 5, 'c3d4', 'jir-9', 80)");
+        // A closed voucher of the journal with one item.
+        su->Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID = " + kZakljucena +
+                    "; DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + kZakljucena +
+                    "; DELETE FROM FinancijskoZaglavlja WHERE ID = " + kZakljucena);
+        su->Execute("INSERT INTO FinancijskoZaglavlja (ID, Broj, StatusID) VALUES (" + kZakljucena +
+                    ", 41, " + kStatusZ + "); INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" +
+                    kZakljucena + ")");
+    }
+
+    // The database owner, the program's administrator: the fixture rows are his to write.
+    static std::unique_ptr<ado::TADOConnection> vlasnik() {
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(testsupport::ownerParams());
+        return c;
+    }
+    static std::unique_ptr<ado::TADOConnection> kao(const QString& ime) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = ime;
+        p.Password = kLozinka;
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    }
+    static int uid(const QString& ime) {
+        return vlasnik()->ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + ime + "'").toInt();
+    }
+    static QString stanje() {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT (SELECT string_agg(format('%s %s %s', UserNAME, Postavke, Korisnici), ',' ORDER BY "
+                "UserNAME) "
+                "FROM Prava) || ' | ' || (SELECT count(*) FROM PravaModuli) || ' | ' || "
+                "(SELECT string_agg(Mapa, ',') FROM PostavkeBackup) || ' | ' || "
+                "(SELECT coalesce(PutanjaZaBackupPoZakljuckuBlagajne, '-') FROM PostavkeOpce LIMIT 1) || ' | "
+                "' || "
+                "(SELECT string_agg(format('%s %s %s %s', Broj, FisZastitniKodIzdavatelja, FisIznosUkupno, "
+                "coalesce(FisJIR, '-')), ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja) || ' | ' || "
+                "(SELECT string_agg(format('%s %s', IzlaznaCijena, IzlazniIznos), ',' ORDER BY IzlazniIznos) "
+                "FROM POSBlagajnaStavke) || ' | ' || "
+                "(SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " +
+                kFiskaliziran + ") || ' | ' || (SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " +
+                kZakljucena + ")")
+            .toString();
+    }
+};
+
+} // namespace
+
+// The measured attacks of a plain program login: each refused by the server, nothing written.
+TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipts) {
+    const QString prije = stanje();
+    const QString drugi = QString::number(uid(kZVoditelj));
+    auto blagajnik = kao(kZBlagajnik);
+    const struct {
+        QString sql;
+        const char* state;
+    } napadi[] = {
+        {"UPDATE Prava SET Korisnici = 1, Postavke = 1", "42501"},
+        {"INSERT INTO Prava (UserID, Korisnici) VALUES (99, 1)", "42501"},
+        {"DELETE FROM PravaModuli", "42501"},
+        {"SELECT PostaviPravoKorisnika(" + QString::number(uid(kZBlagajnik)) + ", 'Korisnici', true)",
+         "42501"},
+        {"SELECT PostaviPravoModulaKorisnika(" + drugi + ", 'Fakturiranje', 'Pristup', true)", "42501"},
+        {"SELECT UpisiPravaNovogKorisnika(" + drugi + ", 'x')", "42501"},
+        {"SELECT ObrisiPravaKorisnika(" + drugi + ")", "42501"},
+        {"TRUNCATE PregledAktivnosti", "42501"},
+        {"TRUNCATE POSBlagajnaStavke", "42501"},
+        {"TRUNCATE FinancijskoStavke", "42501"},
+        {"UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/home/blagajnik/'", "42501"},
+        {"UPDATE PostavkeOpce SET PutanjaZaZadnjiBackupPoZakljuckuBlagajne = '/home/blagajnik/'", "42501"},
+        {"INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/home/blagajnik/', 1, 1)", "42501"},
+        {"UPDATE PostavkeBackup SET Mapa = '/home/blagajnik/'", "42501"},
+        {"DELETE FROM PostavkeBackup", "42501"},
+        {"UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 1 WHERE ID = " + kIzdan, "P0001"},
+        {"UPDATE POSBlagajnaZaglavlja SET Broj = 8 WHERE ID = " + kIzdan, "P0001"},
+        {"UPDATE POSBlagajnaZaglavlja SET Datum = '2026-12-01' WHERE ID = " + kIzdan, "P0001"},
+        {"UPDATE POSBlagajnaStavke SET IzlaznaCijena = 1, IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog,
+         "P0001"},
+        {"UPDATE POSBlagajnaStavke SET IzlaznaKolicina = 0.01 WHERE ZaglavljeID = " + kIzdan, "P0001"},
+        {"INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlazniIznos) VALUES (" + kIzdan +
+             ", -1, -99)",
+         "P0001"},
+        {"UPDATE POSBlagajnaStavke SET ZaglavljeID = " + kNeizdan + " WHERE ID = " + kStavkaIzdanog, "P0001"},
+        {"DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + kIzdan, "P0001"},
+        {"DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + kIzdan, "P0001"},
+        {"DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kFiskaliziran, "P0001"},
+        {"UPDATE FakturiranjeZaglavlja SET FisIznosUkupno = 1 WHERE ID = " + kFiskaliziran, "P0001"},
+        {"UPDATE FakturiranjeZaglavlja SET Broj = 6 WHERE ID = " + kFiskaliziran, "P0001"},
+        // The column that keeps the transaction of the issue is the database's own.
+        {"UPDATE POSBlagajnaZaglavlja SET IzdanUTransakciji = pg_current_xact_id()::text::bigint WHERE ID "
+         "= " +
+             kIzdan + "; UPDATE POSBlagajnaStavke SET IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog,
+         "P0001"},
+        // Touching a closed voucher's header does not make its items this transaction's to add.
+        {"INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")", "P0001"},
+        {"UPDATE FinancijskoZaglavlja SET Opis = Opis WHERE ID = " + kZakljucena +
+             "; INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")",
+         "P0001"},
+        // A receipt waiting for its identifier keeps a protective code.
+        {"UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = " + kIzdan, "P0001"},
+    };
+    for (const auto& n : napadi)
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, n.sql).toStdString(), n.state) << n.sql.toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    // In one transaction a statement that is allowed does not open the others.
+    blagajnik->BeginTrans();
+    blagajnik->Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiObradu = 1 WHERE ID = " + kIzdan);
+    EXPECT_EQ(stanjeNaredbe(*blagajnik,
+                            "UPDATE POSBlagajnaStavke SET IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog)
+                  .toStdString(),
+              "P0001");
+    blagajnik->RollbackTrans();
+}
+
+// What the till and the settings of a plain user still do after the issue: the fiscal service's
+// identifier, the payment method, the partner and the processing flags; a receipt being rung
+// up is changed and dropped freely; other settings are saved.
+TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
+    auto blagajnik = kao(kZBlagajnik);
+    const QString dopusteno[] = {
+        "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1', FisDatumVrijemeSlanja = localtimestamp WHERE ID "
+        "= " +
+            kIzdan,
+        "UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 100 WHERE ID = " + kIzdan,
+        "UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = NULL, PotvrdiObradu = 1, PotvrdiZapis = 1 WHERE "
+        "ID = " +
+            kIzdan,
+        "UPDATE POSBlagajnaStavke SET Napomena = 'isporučeno' WHERE ID = " + kStavkaIzdanog,
+        "UPDATE POSBlagajnaStavke SET IzlaznaCijena = 40, IzlazniIznos = 40 WHERE ZaglavljeID = " + kNeizdan,
+        "DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + kNeizdan,
+        "DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + kNeizdan,
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + kFiskaliziran,
+        "UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze, PutanjaZaBackupPoZakljuckuBlagajne = "
+        "PutanjaZaBackupPoZakljuckuBlagajne",
+        "INSERT INTO PregledAktivnosti (Akcija) VALUES ('PRIJAVA')",
+    };
+    for (const QString& sql : dopusteno)
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(), "") << sql.toStdString();
+    // Once the identifier is there, it stays, and so does the protective code.
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-2' WHERE ID = " + kIzdan)
+            .toStdString(),
+        "P0001");
+    EXPECT_EQ(stanjeNaredbe(*blagajnik,
+                            "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'ffff' WHERE ID = " +
+                                kIzdan)
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT format('%s %s %s', FisJIR, Kartice, FisIznosUkupno) FROM "
+                                  "POSBlagajnaZaglavlja WHERE ID = " +
+                                  kIzdan)
+                  .toString()
+                  .toStdString(),
+              "jir-1 100.0000 100.0000");
+}
+
+// The right decides, not the connection: the settings right moves the backup folders, the users
+// right writes other users' rights through the functions (and never the table directly).
+TEST_F(ZastiteBaze, RightsAndBackupFoldersChangeWithTheAdministratorsRightOnly) {
+    auto voditelj = kao(kZVoditelj);
+    EXPECT_EQ(
+        stanjeNaredbe(*voditelj, "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/mnt/nas/'")
+            .toStdString(),
+        "");
+    EXPECT_EQ(stanjeNaredbe(*voditelj,
+                            "INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('/mnt/nas/', 2, 0)")
+                  .toStdString(),
+              "");
+    EXPECT_EQ(stanjeNaredbe(*voditelj, "UPDATE Prava SET Korisnici = 1").toStdString(), "42501");
+    EXPECT_EQ(stanjeNaredbe(*voditelj, "SELECT PostaviPravoKorisnika(" + QString::number(uid(kZVoditelj)) +
+                                           ", 'Korisnici', true)")
+                  .toStdString(),
+              "42501");
+
+    auto administrator = kao(kZAdministrator);
+    const QString blagajnik = QString::number(uid(kZBlagajnik));
+    EXPECT_EQ(
+        stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'Postavke', true)")
+            .toStdString(),
+        "");
+    EXPECT_EQ(stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'UserID', true)")
+                  .toStdString(),
+              "22023");
+    EXPECT_EQ(stanjeNaredbe(*administrator, "UPDATE Prava SET Postavke = 0").toStdString(), "42501");
+    EXPECT_EQ(
+        stanjeNaredbe(*administrator, "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '/tmp/'")
+            .toStdString(),
+        "42501");
+    // The right given now holds at once.
+    auto blagajnikSPravom = kao(kZBlagajnik);
+    EXPECT_EQ(stanjeNaredbe(*blagajnikSPravom, "UPDATE PostavkeBackup SET Broj = 5").toStdString(), "");
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT string_agg(Mapa || ' ' || Broj, ',' ORDER BY Mapa) FROM PostavkeBackup")
+            .toString()
+            .toStdString(),
+        "/mnt/nas/ 5,/mnt/usb/ 5");
+    EXPECT_EQ(
+        stanjeNaredbe(*administrator, "SELECT PostaviPravoKorisnika(" + blagajnik + ", 'Postavke', false)")
+            .toStdString(),
+        "");
+}
+
+// NaN and the infinities in money, price and quantity columns, for a program user, and in a
+// table the owner adds later once the users' rights are granted anew.
+TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
+    vlasnik()->Execute("DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), "
+                       "DodatniBroj numeric); "
+                       "SELECT UrediPravaKorisnika()");
+    auto blagajnik = kao(kZBlagajnik);
+    const char* upisi[] = {
+        "INSERT INTO POSBlagajnaZaglavlja (Gotovina) VALUES (%1)",
+        "UPDATE POSBlagajnaZaglavlja SET Kartice = %1 WHERE ID = "
+        "'00000000-0000-0000-0000-0000000000a2'",
+        "UPDATE POSBlagajnaStavke SET IzlaznaCijena = %1 WHERE ZaglavljeID = "
+        "'00000000-0000-0000-0000-0000000000a2'",
+        "INSERT INTO POSBlagajnaZaglavlja (RNCijena) VALUES (%1)",
+        "INSERT INTO DodatniIznosi (Iznos) VALUES (%1)",
+        "INSERT INTO DodatniIznosi (DodatniBroj) VALUES (%1)",
+    };
+    // A column with a precision already refuses an infinity as too large (22003); an unbounded
+    // one refuses it by the check, and NaN is refused by the check everywhere.
+    const struct {
+        const char* vrijednost;
+        const char* state;
+        const char* stateBezPreciznosti;
+    } vrijednosti[] = {
+        {"'NaN'", "23514", "23514"},
+        {"'Infinity'", "22003", "23514"},
+        {"'-Infinity'", "22003", "23514"},
+        {"'-infinity'", "22003", "23514"},
+        {"12.5", "", ""},
+        {"NULL", "", ""},
+    };
+    for (const char* u : upisi)
+        for (const auto& v : vrijednosti) {
+            const QString sql = QString(u).arg(v.vrijednost);
+            const bool bezPreciznosti = sql.contains("DodatniBroj");
+            EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(),
+                      bezPreciznosti ? v.stateBezPreciznosti : v.state)
+                << sql.toStdString();
+        }
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE Gotovina = 'NaN' "
+                                  "OR Kartice = 'NaN' OR RNCijena = 'NaN'")
+                  .toInt(),
+              0);
+    vlasnik()->Execute("DROP TABLE DodatniIznosi");
+}
+
+// The till issues a receipt in one transaction: the header with its protective code, then its
+// lines, then what the issue completes. That transaction may; the next one may not.
+TEST_F(ZastiteBaze, TheIssuingTransactionWritesTheLinesAndNoLaterOne) {
+    auto blagajnik = kao(kZBlagajnik);
+    const QString novi = "'00000000-0000-0000-0000-0000000000a3'";
+    blagajnik->BeginTrans();
+    blagajnik->Execute("INSERT INTO POSBlagajnaZaglavlja (ID, Broj, Datum, FisZastitniKodIzdavatelja, "
+                       "FisDatumVrijemeIzdavanja, IzdanUTransakciji) VALUES (" +
+                       novi + ", 8, '2026-12-19', 'd4e5f6', '2026-12-19 11:00', 1)");
+    blagajnik->Execute(
+        "INSERT INTO POSBlagajnaStavke (ZaglavljeID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) "
+        "VALUES (" +
+        novi + ", 2, 12.5, 25)");
+    blagajnik->Execute("UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 25, Gotovina = 25 WHERE ID = " +
+                       novi);
+    blagajnik->CommitTrans();
+    EXPECT_EQ(stanjeNaredbe(*blagajnik,
+                            "UPDATE POSBlagajnaStavke SET IzlazniIznos = 2.5 WHERE ZaglavljeID = " + novi)
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 2.5 WHERE ID = " + novi)
+            .toStdString(),
+        "P0001");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT z.FisIznosUkupno || ' ' || s.IzlazniIznos || ' ' || "
+                                  "(z.IzdanUTransakciji <> 1)::text FROM POSBlagajnaZaglavlja z "
+                                  "JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID WHERE z.ID = " +
+                                  novi)
+                  .toString()
+                  .toStdString(),
+              "25.0000 25.0000 true");
+}
+
+// The journal's own path: a posting writes the voucher with its status and then its items, in
+// one transaction.
+TEST_F(ZastiteBaze, APostingWritesItsClosedVoucherAndItsItemsInOneTransaction) {
+    auto blagajnik = kao(kZBlagajnik);
+    const QString nova = "'00000000-0000-0000-0000-0000000000d2'";
+    blagajnik->BeginTrans();
+    blagajnik->Execute("INSERT INTO FinancijskoZaglavlja (ID, Broj, StatusID) VALUES (" + nova + ", 42, " +
+                       kStatusZ + ")");
+    blagajnik->Execute("INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + nova + "), (" + nova + ")");
+    blagajnik->CommitTrans();
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + nova + ")")
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + nova)
+                  .toInt(),
+              2);
+}
