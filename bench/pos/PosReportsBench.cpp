@@ -25,7 +25,8 @@ const testsupport::POSProbniRacuni& podaci() {
         ado::TADOConnection& c = testsupport::connMain();
         testsupport::oslobodiJedinstvenePodatke(c);
         auto r = testsupport::NapuniPOSProbneRacune(c, 100000, 250, QDate(2026, 1, 1));
-        c.Execute("ANALYZE");
+        // Statistics are the owner's to gather.
+        testsupport::connOwner().Execute("ANALYZE");
         QDir(program.path()).mkdir("izvjestaji");
         framework::ReportEnvironment& env = framework::reportEnvironment();
         env.programFolder = program.path() + "/";

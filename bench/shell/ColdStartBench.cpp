@@ -28,7 +28,8 @@ struct Baza {
     QTemporaryDir dir;
 
     Baza() {
-        ado::TADOConnection& db = testsupport::connMain();
+        // The installation is the administrator's: its rows are written as the database owner.
+        ado::TADOConnection& db = testsupport::connOwner();
         testsupport::createLoginRole(kKorisnik, kLozinka);
         testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
         testsupport::connSuperuser().Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() +
