@@ -236,6 +236,10 @@ TEST(PostavkeOpce, SectionButtonsWriteTheSettingsFile) {
         // Defaults when the file has no section.
         EXPECT_EQ(f.findChild<QLineEdit*>("FTPPrijenos/Host")->text(), "192.168.1.100");
         EXPECT_EQ(f.findChild<QLineEdit*>("POSHttpServer/Port")->text(), "5055");
+        // The waiters' server listens on this computer alone until the address is opened up.
+        EXPECT_EQ(f.findChild<QLineEdit*>("POSHttpServer/Adresa")->text(), "127.0.0.1");
+        upisi(f, "POSHttpServer/Adresa", "192.168.1.20");
+        f.findChild<QPushButton*>("btnUpisiPOSHttpServer")->click();
         EXPECT_TRUE(f.findChild<QCheckBox*>("FTPPrijenos/Passive")->isChecked());
 
         upisi(f, "FTPPrijenos/Host", "ftp.primjer.hr");
@@ -254,6 +258,7 @@ TEST(PostavkeOpce, SectionButtonsWriteTheSettingsFile) {
     EXPECT_EQ(shell::citajLozinku("FTPPrijenos/Password"), "Ftp.Tajna");
     EXPECT_EQ(shell::citajPostavku("FTPPrijenos/Host").toString(), "ftp.primjer.hr");
     EXPECT_EQ(shell::citajPostavku("UpdateIpAdreseBaze/IntervalOsvjezavanjaUSekundama").toInt(), 0);
+    EXPECT_EQ(shell::citajPostavku("POSHttpServer/Adresa").toString(), "192.168.1.20");
 
     // Reopened: the password box is empty, and writing with it empty keeps the stored one.
     {

@@ -21,7 +21,7 @@ void napuni() {
               "SELECT z.a[1 + g % 10000], 'Artikl ' || (g % 5000), 'Stavka ' || g, (g % 997) * 1.37, 25, "
               "(g % 89) * 2.5, now(), 'bench' FROM (SELECT array_agg(ID) AS a FROM FakturiranjeZaglavlja) z, "
               "generate_series(1, 1000000) g");
-    c.Execute("ANALYZE");
+    testsupport::connOwner().Execute("ANALYZE");
 }
 
 void BM_Backup(benchmark::State& state) {

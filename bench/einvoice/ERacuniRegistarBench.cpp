@@ -42,7 +42,7 @@ void prepare() {
                 " 'T', '380', 'P1', 'eRacun_' || i || '.xml' FROM generate_series(1, %2) i")
                 .arg(subjekt)
                 .arg(kRows));
-    c.Execute(QStringLiteral("VACUUM ANALYZE FinancijskoUlazniERacuni"));
+    testsupport::connOwner().Execute(QStringLiteral("VACUUM ANALYZE FinancijskoUlazniERacuni"));
     dm->qRadneOrganizacije.Close();
     dm->qRadneOrganizacije.Open();
     dm->qRadneOrganizacije.Locate("ID", ro);

@@ -27,8 +27,8 @@ ado::TADOConnection& conn() {
             "INSERT INTO POSBlagajnaZaglavlja (ID, Broj, Datum, FisJIR, FisZastitniKodIzdavatelja,"
             " FisDatumVrijemeIzdavanja, FisIznosUkupno) VALUES ('6b1f0c0e-0000-4000-8000-0000000000aa', 1,"
             " '2024-05-06', '2b0e6e2f-1c3d-4e5f-8a9b-0c1d2e3f4a5b', '8f3a2e1d4c5b6a7980f1e2d3c4b5a697',"
-            " '2024-05-06 10:15:00', 1234.56);"
-            "ANALYZE ValuteTecajevi; ANALYZE Valute;");
+            " '2024-05-06 10:15:00', 1234.56);");
+        testsupport::connOwner().Execute("ANALYZE ValuteTecajevi; ANALYZE Valute");
         ready = true;
     }
     return c;

@@ -70,7 +70,7 @@ struct Podaci {
                      ro + "', '" + pj + "', '" + dok +
                      "', date_trunc('year', now()) + (i % 300) * interval '1 day', i"
                      " FROM generate_series(1, 50000) i");
-        conn.Execute("ANALYZE");
+        testsupport::connOwner().Execute("ANALYZE");
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText("SELECT ID FROM FakturiranjeRoba ORDER BY random() LIMIT 1000");

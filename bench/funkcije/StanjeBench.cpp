@@ -16,26 +16,30 @@ ado::TADOConnection& conn() {
         c.CommandTimeout = 0;
         c.Execute(
             "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('5b000000-0000-4000-8000-000000000001', 'RO');"
-            "INSERT INTO FakturiranjePoslovneJedinice (ID, Naziv) SELECT ('5b000000-0000-4000-8000-0000000001' || "
+            "INSERT INTO FakturiranjePoslovneJedinice (ID, Naziv) SELECT "
+            "('5b000000-0000-4000-8000-0000000001' || "
             "lpad(i::text, 2, '0'))::uuid, 'PJ' || i FROM generate_series(1, 5) i;"
             "INSERT INTO FakturiranjeDokumenti (ID, Naziv, Ulazni, Izlazni) VALUES "
             "('5b000000-0000-4000-8000-000000000201', 'Primka', 1, 0), "
             "('5b000000-0000-4000-8000-000000000202', 'Račun', 0, 1);"
-            "INSERT INTO FakturiranjeRoba (ID, Naziv) SELECT ('5b000000-0000-4000-8000-' || lpad(to_hex(i), 12, "
+            "INSERT INTO FakturiranjeRoba (ID, Naziv) SELECT ('5b000000-0000-4000-8000-' || lpad(to_hex(i), "
+            "12, "
             "'0'))::uuid, 'Roba ' || i FROM generate_series(1000, 2999) i;"
             "INSERT INTO FakturiranjeZaglavlja (ID, Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
             "DokumentFakturiranjaID) SELECT ('5c000000-0000-4000-8000-' || lpad(to_hex(i), 12, '0'))::uuid, "
             "2024 + i % 2, '5b000000-0000-4000-8000-000000000001', ('5b000000-0000-4000-8000-0000000001' || "
             "lpad((1 + i % 5)::text, 2, '0'))::uuid, CASE WHEN i % 3 = 0 THEN "
-            "'5b000000-0000-4000-8000-000000000201'::uuid ELSE '5b000000-0000-4000-8000-000000000202'::uuid END "
+            "'5b000000-0000-4000-8000-000000000201'::uuid ELSE '5b000000-0000-4000-8000-000000000202'::uuid "
+            "END "
             "FROM generate_series(1, 10000) i;"
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, IzlaznaKolicina) SELECT "
             "('5c000000-0000-4000-8000-' || lpad(to_hex(1 + i % 10000), 12, '0'))::uuid, "
-            "('5b000000-0000-4000-8000-' || lpad(to_hex(1000 + (i / 7) % 2000), 12, '0'))::uuid, i % 13, i % 7 "
-            "FROM generate_series(1, 100000) i;"
-            "ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeZaglavlja;");
-        framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                                                     const QString&) {};
+            "('5b000000-0000-4000-8000-' || lpad(to_hex(1000 + (i / 7) % 2000), 12, '0'))::uuid, i % 13, i % "
+            "7 "
+            "FROM generate_series(1, 100000) i;");
+        testsupport::connOwner().Execute("ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeZaglavlja");
+        framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                    const QString&, const QString&) {};
         framework::shellHooks().NazivRadneOrganizacije = [] { return QString("RO"); };
         ready = true;
     }

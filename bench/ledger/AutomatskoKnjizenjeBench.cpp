@@ -109,7 +109,7 @@ void Vrati(ado::TADOConnection& c, const Podaci& x) {
         "DELETE FROM FinancijskoZaglavlja; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID "
         "FROM StatusiKnjizenja WHERE Oznaka = 'Z') WHERE RadnaOrganizacijaID = '" +
         x.ro + "'");
-    c.Execute("VACUUM ANALYZE");
+    testsupport::connOwner().Execute("VACUUM ANALYZE");
 }
 
 void Knjizi(benchmark::State& state, bool gotovinski) {

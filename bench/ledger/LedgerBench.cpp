@@ -65,8 +65,8 @@ void prepare() {
             " ELSE 0 END, CASE WHEN g % 2 = 1 THEN 100 + g % 900 ELSE 0 END FROM generate_series(0, %1) g"
             " JOIN bz z ON z.n = g / 50 + 1 JOIN bp p ON p.n = g % 5000 + 1 JOIN bk k ON k.n = g % 40 + 1")
             .arg(kStavaka - 1));
-    c.Execute("VACUUM ANALYZE FinancijskoStavke");
-    c.Execute("VACUUM ANALYZE FinancijskoZaglavlja");
+    testsupport::connOwner().Execute("VACUUM ANALYZE FinancijskoStavke");
+    testsupport::connOwner().Execute("VACUUM ANALYZE FinancijskoZaglavlja");
     partner = c.ExecuteScalar("SELECT ID FROM bp WHERE n = 77").toString();
     // Partner 77 posts to account 37 (g % 5000 = 76, so g % 40 = 36).
     konto = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 37").toString();

@@ -36,14 +36,14 @@ struct Posluzitelj {
 
     Posluzitelj() {
         auto& c = testsupport::connMain();
-        c.Execute(
-            "INSERT INTO PostavkeAPI (Naziv, ApiKorisnickoIme, ApiLozinka) VALUES ('webServer', 'api', "
-            "'x');"
-            "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Alfa');"
-            "INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv) SELECT g::text, 'Jedinica ' || g "
-            "FROM generate_series(1, 20) g;"
-            "INSERT INTO PoslovniPartneri (Naziv1) SELECT 'Partner ' || g FROM generate_series(1, 100000) g;"
-            "ANALYZE PoslovniPartneri;");
+        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiKorisnickoIme, ApiLozinka) VALUES ('webServer', 'api', "
+                  "'x');"
+                  "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Alfa');"
+                  "INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv) SELECT g::text, 'Jedinica ' || g "
+                  "FROM generate_series(1, 20) g;"
+                  "INSERT INTO PoslovniPartneri (Naziv1) SELECT 'Partner ' || g FROM generate_series(1, "
+                  "100000) g;");
+        testsupport::connOwner().Execute("ANALYZE PoslovniPartneri");
         QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                                       "/CN=127.0.0.1", "-keyout", dir.filePath("ca.key"), "-out",
                                       dir.filePath("ca.crt")});

@@ -75,7 +75,8 @@ struct KonobariBlagajna {
             "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, CijenaSPDV) "
             "SELECT "
             "(SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja), ID, 1, CijenaSPDV * 0.9 FROM "
-            "FakturiranjeRoba WHERE Oznaka::int % 2 = 0; ANALYZE;");
+            "FakturiranjeRoba WHERE Oznaka::int % 2 = 0;");
+        testsupport::connOwner().Execute("ANALYZE");
         pos::konobari::UslugeKonobara& u = pos::konobari::uslugeKonobara();
         u.ParametriVeze = [] { return testsupport::suiteParams(); };
         u.PrikaziGresku = [](const QString&) {};

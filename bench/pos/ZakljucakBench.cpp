@@ -57,8 +57,8 @@ void racuniBench(int od, int n, const QString& datum) {
             .arg(od)
             .arg(od + n - 1)
             .arg(datum));
-    c.Execute("ANALYZE POSBlagajnaZaglavlja");
-    c.Execute("ANALYZE POSBlagajnaStavke");
+    testsupport::connOwner().Execute("ANALYZE POSBlagajnaZaglavlja");
+    testsupport::connOwner().Execute("ANALYZE POSBlagajnaStavke");
 }
 
 void BM_TillClosing(benchmark::State& state) {

@@ -26,15 +26,15 @@ void prepare() {
             .arg(kRows));
     // A working database is vacuumed by the server in the background; the register's keys
     // are then read from the index alone.
-    c.Execute(QStringLiteral("VACUUM ANALYZE FakturiranjeRoba"));
+    testsupport::connOwner().Execute(QStringLiteral("VACUUM ANALYZE FakturiranjeRoba"));
     cjenik = c.ExecuteScalar("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci) VALUES "
                              "('Bench', '2024-01-01', 1) RETURNING ID")
                  .toString();
     c.Execute(
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
         "NabavnaCijena) SELECT '" +
-        cjenik +
-        "', ID, 1, Cijena, CijenaSPDV, 5 FROM FakturiranjeRoba; ANALYZE FakturiranjeProdajniCjenikStavke");
+        cjenik + "', ID, 1, Cijena, CijenaSPDV, 5 FROM FakturiranjeRoba");
+    testsupport::connOwner().Execute("ANALYZE FakturiranjeProdajniCjenikStavke");
     framework::shellHooks().connMain = &c;
 }
 

@@ -50,7 +50,8 @@ void prepare(const QString& program) {
                   "generate_series(1, %1) n JOIN LATERAL (SELECT ID FROM FakturiranjeRoba ORDER BY Naziv "
                   "OFFSET (z.Broj + n) % 500 LIMIT 1) r ON true")
                   .arg(kStavki));
-    c.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba");
+    testsupport::connOwner().Execute(
+        "ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba");
     framework::ReportEnvironment& env = framework::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";

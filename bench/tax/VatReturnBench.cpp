@@ -61,9 +61,9 @@ CREATE TEMP TABLE bench_placanja AS
   FROM bench_stavke S JOIN bench_nalozi N ON N.ID = S.ZaglavljeID WHERE N.n <= 10000 AND S.r % 4 < 2;
 INSERT INTO FinancijskoStavke (ID, ZaglavljeID) SELECT ID, ZaglavljeID FROM bench_placanja;
 INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) SELECT Racun, ID, 50, 0, 1 FROM bench_placanja;
-ANALYZE;
 )SQL")
                       .replace(":RO", "'" + ro + "'"));
+        testsupport::connOwner().Execute("ANALYZE");
     }
 };
 
