@@ -508,10 +508,10 @@ QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekst
     otvori(q, "Neuspio dohvat stavki računa [IspisiPOSRacunStavke].");
     const QDateTime datum = q.IsEmpty() ? QDateTime() : q.FieldByName("Datum").AsDateTime();
     const bool drugaValuta =
-        !q.IsEmpty() && vrsta.b("Konverzija") && !op.bezIznosa && IskazUDrugojValuti(conn, true, datum);
+        !q.IsEmpty() && vrsta.b("Konverzija") && !op.bezIznosa && IskazUDrugojValuti(conn, false, datum);
     const QString kratica = q.IsEmpty() ? QString() : KraticaDomaceValute(conn, datum);
     const QString sablonStavke =
-        drugaValuta ? FormirajRedakIznosaDV(sablon, OznakaValuteIskaza(conn, true, datum)) : sablon;
+        drugaValuta ? FormirajRedakIznosaDV(sablon, OznakaValuteIskaza(conn, false, datum)) : sablon;
     QString t = sablonStavke;
     if (op.bezIznosa)
         for (const char* k : {" %", " x ", " = "})
@@ -574,9 +574,9 @@ QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekst
         }
         if (drugaValuta) {
             v["IzlaznaCijenaDV"] = V::Lijevo(
-                iznos10(PretvoriIznosUValutuIskaza(conn, true, static_cast<double>(cijena), datum)));
+                iznos10(PretvoriIznosUValutuIskaza(conn, false, static_cast<double>(cijena), datum)));
             v["IzlazniIznosDV"] = V::Lijevo(
-                iznos10(PretvoriIznosUValutuIskaza(conn, true, static_cast<double>(iznosStavke), datum)));
+                iznos10(PretvoriIznosUValutuIskaza(conn, false, static_cast<double>(iznosStavke), datum)));
         }
         if (p.Sadrzi(QStringLiteral("SerijskiBrojevi"))) {
             ado::TADOQuery sb(nullptr, QStringLiteral("qSerijskiBrojevi"));
@@ -793,12 +793,16 @@ QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaR
                                   QStringLiteral("ukPlaUplata"),   QStringLiteral("ukPlaVratiti")};
     VrijednostiPredloska v;
 
+    // Cash alone or a card alone print one line; a payment split between kinds prints every part
+    // (the cash handed over then equals the cash part, not the receipt's total).
+    const bool samoGotovina = cekovi == 0 && kartice == 0 && ostalo == 0 && odgoda == 0;
+    const bool samoKartice = gotovina == 0 && cekovi == 0 && ostalo == 0 && odgoda == 0;
     if (placen) {
-        if (gotovina != 0 && gotovina == uplata) {
+        if (gotovina != 0 && gotovina == uplata && samoGotovina) {
             v["ukPlaGotovina"] = V::Lijevo(iznos10(gotovina));
             for (const char* k : {"Kartice:", "Uplata:", "Vratiti:"})
                 t.remove(QString::fromUtf8(k));
-        } else if (kartice != 0 && kartice == uplata) {
+        } else if (kartice != 0 && kartice == uplata && samoKartice) {
             t.remove(QStringLiteral("Gotovina:"));
             if (keksPay)
                 t.replace(QStringLiteral("Kartice:"), QStringLiteral("KEKSPay - Ostalo:"));
@@ -829,16 +833,16 @@ QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaR
         }
     }
     if (!bezIznosa) {
-        if (IskazUDrugojValuti(conn, true, datum)) {
-            t = FormirajUkupnoDV(t, OznakaValuteIskaza(conn, true, datum), sirina, till && z.b("MalaSlova"));
+        if (IskazUDrugojValuti(conn, false, datum)) {
+            t = FormirajUkupnoDV(t, OznakaValuteIskaza(conn, false, datum), sirina, till && z.b("MalaSlova"));
             v["TecajDV"] =
                 V::Lijevo(QStringLiteral("1 EUR=") +
                               shell::FormatirajIznos(
-                                  static_cast<long double>(TecajValuteIskaza(conn, true, datum)), 5) +
+                                  static_cast<long double>(TecajValuteIskaza(conn, false, datum)), 5) +
                               QStringLiteral(" HRK"),
                           19);
             v["ukIzlazniIznosDV"] = V::Lijevo(iznos10(PretvoriIznosUValutuIskaza(
-                conn, true, static_cast<double>(z.n("IznosUkupnoPotrazuje")), datum)));
+                conn, false, static_cast<double>(z.n("IznosUkupnoPotrazuje")), datum)));
         }
         v["ukIzlazniIznos"] = V::Lijevo(iznos10(z.n("IznosUkupnoPotrazuje")));
     }

@@ -340,9 +340,10 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         }
     }
 
-    // Amounts also in the display currency of the day.
-    const bool drugaValuta = funkcije::IskazUDrugojValuti(conn, true, datum);
-    const QString oznakaDV = drugaValuta ? funkcije::OznakaValuteIskaza(conn, true, datum) : QString();
+    // Amounts also in the display currency while it is shown beside the home currency (its span,
+    // not its period: the kuna went on as the euro's display currency after 2023).
+    const bool drugaValuta = funkcije::IskazUDrugojValuti(conn, false, datum);
+    const QString oznakaDV = drugaValuta ? funkcije::OznakaValuteIskaza(conn, false, datum) : QString();
 
     QStringList o;
     const auto w = [&o](const QString& t) { o << t; };
@@ -699,7 +700,7 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         const bool stavkeDV = s.valutaKonverzija && drugaValuta;
         const auto uDV = [&](Broj x) {
             return static_cast<Broj>(
-                funkcije::PretvoriIznosUValutuIskaza(conn, true, static_cast<double>(x), datum));
+                funkcije::PretvoriIznosUValutuIskaza(conn, false, static_cast<double>(x), datum));
         };
         int rb = 0;
         for (const Stavka& st : stavke) {
@@ -863,11 +864,11 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             if (drugaValuta) {
                 w("<tr><td colspan=\"3\"></td></tr>");
                 w("<tr><td colspan=\"2\" style=\"text-align: right;\"><b>1 Euro = " +
-                  iznos(static_cast<Broj>(funkcije::TecajValuteIskaza(conn, true, datum)), 5) +
+                  iznos(static_cast<Broj>(funkcije::TecajValuteIskaza(conn, false, datum)), 5) +
                   " Kuna</b></td>" +
                   bnum.arg(h(oznakaDV) + ": " +
                            iznos(static_cast<Broj>(funkcije::PretvoriIznosUValutuIskaza(
-                               conn, true, static_cast<double>(ukupno), datum)))) +
+                               conn, false, static_cast<double>(ukupno), datum)))) +
                   "</tr>");
             }
             if (domaca != p.Valuta)

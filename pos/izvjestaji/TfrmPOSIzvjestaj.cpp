@@ -128,14 +128,20 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
     if (g & gIzradjen)
         cbIzradjen =
             kvacica(f, this, "cbIzradjen", QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), true);
-    // Leaving "Od datuma:" copies it into "Do datuma:" unless it is 1 January of this year.
+    // Leaving "Od datuma:" after typing in it copies it into "Do datuma:" unless it is 1 January of
+    // this year; leaving it untouched (straight on to "Prikaži") keeps the period shown.
     if (!(g & (gNacinLimita | gNacinPartnera)) &&
-        QByteArray(opis.klasa) != "TfrmPOSIspisAnalizaProdajePoDokumentima")
+        QByteArray(opis.klasa) != "TfrmPOSIspisAnalizaProdajePoDokumentima") {
+        On(dtpOdDatuma, &QLineEdit::textEdited, this, [this] { odDatumaUpisan = true; });
         On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
+            if (!odDatumaUpisan)
+                return;
+            odDatumaUpisan = false;
             const QDate od = dtpOdDatuma->Date().toDate();
             if (od.isValid() && od != QDate(QDate::currentDate().year(), 1, 1))
                 dtpDoDatuma->SetDate(od);
         });
+    }
     if (g & gObrazac) {
         f->addRow(new QLabel(QStringLiteral("<b>Izvještajni period:</b>"), this));
         cmbMjesec = izborPOS(f, this, "cmbMjesec", QStringLiteral("Mjesec:"));

@@ -66,6 +66,8 @@ public:
 
 private:
     void napuni(QComboBox* c, const QString& sve, const QString& sql);
+    // The user typed in "Od datuma:" since it was last left.
+    bool odDatumaUpisan = false;
 };
 
 } // namespace pos::izvjestaji

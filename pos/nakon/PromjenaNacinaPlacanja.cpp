@@ -23,7 +23,7 @@ struct StanjeRacuna {
     bool postoji = false;
     QDate izdan;
     double ukupno = 0, gotovina = 0, kartice = 0, cekovi = 0, ostalo = 0;
-    QString zki, kartica, pj;
+    QString zki, jir, kartica, pj;
 };
 
 StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
@@ -36,7 +36,7 @@ StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
     q.SQL.SetText(
         "SELECT FisDatumVrijemeIzdavanja, ISNULL(FisIznosUkupno, 0) AS Ukupno, ISNULL(Gotovina, 0) AS "
         "Gotovina, ISNULL(Kartice, 0) AS Kartice, ISNULL(Cekovi, 0) AS Cekovi, ISNULL(Ostalo, 0) AS "
-        "Ostalo, FisZastitniKodIzdavatelja, KarticaID, PoslovnaJedinicaID FROM POSBlagajnaZaglavlja "
+        "Ostalo, FisZastitniKodIzdavatelja, FisJIR, KarticaID, PoslovnaJedinicaID FROM POSBlagajnaZaglavlja "
         "WHERE ID = " +
         l);
     q.Open();
@@ -51,6 +51,7 @@ StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
     s.cekovi = q.FieldByName("Cekovi").AsFloat();
     s.ostalo = q.FieldByName("Ostalo").AsFloat();
     s.zki = q.FieldByName("FisZastitniKodIzdavatelja").AsString().trimmed();
+    s.jir = q.FieldByName("FisJIR").AsString().trimmed();
     s.kartica = KljucTekst(q.FieldByName("KarticaID").Value());
     s.pj = KljucTekst(q.FieldByName("PoslovnaJedinicaID").Value());
     return s;
@@ -91,6 +92,11 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
             linije += "\r\n" + QString::fromUtf8(kNemaIznosaZaUplatu);
         if (r.zki.isEmpty())
             linije += "\r\n" + QString::fromUtf8(kNemaZKI);
+        // The tax administration changes only a receipt it knows; one kept for later fiscalization
+        // is sent with the payment method it then has.
+        else if (r.jir.isEmpty())
+            linije += QStringLiteral("\r\n- Izabrani račun još nije fiskaliziran (nema JIR), pa se promjena "
+                                     "načina plaćanja ne može prijaviti Poreznoj upravi.");
     }
     if (KljucLiteral(z.PoslovnaJedinicaID).isEmpty())
         linije += QStringLiteral("\r\n- Morate izabrati poslovnu jedinicu.");

@@ -276,6 +276,46 @@ TEST_F(TillPrinter, StornoReceiptPrintsNegativeAmounts) {
     EXPECT_EQ(posao, ocekivano) << "\n" << posao.toHex(' ').toStdString();
 }
 
+// A receipt paid partly in cash and partly by card (12,00 handed over in cash, 20,00 by card): both
+// parts print, not the cash alone.
+TEST_F(TillPrinter, SplitPaymentPrintsEveryPart) {
+    const QString id = racun("Gotovina, Kartice, Uplata, KarticaID, IznosUkupnoPotrazuje, FisIznosUkupno",
+                             "12, 20, 12, " + lit(kartica) + ", 32, 32");
+    stavka(id, 1, "Pivo", 4, 8, 32, 25, 0, 0, oporezivo);
+    const QByteArray ispis = ispisi(id);
+    EXPECT_TRUE(ispis.contains("UKUPNO EUR:      32,00\r\n")) << ispis.toStdString();
+    EXPECT_TRUE(ispis.contains("Gotovina:      12,00\r\n")) << ispis.toStdString();
+    EXPECT_TRUE(ispis.contains("Kartice:      20,00\r\n")) << ispis.toStdString();
+}
+
+// The euro with kuna shown beside it through 2023 (7,5345 kn for 1 EUR): a receipt of June 2023 prints
+// the kuna total (5,00 EUR = 37,67 kn), one of 2025 prints euro alone, although the euro's period
+// goes on with the kuna as its display currency.
+TEST_F(TillPrinter, KunaTotalOnlyWhileKunaWasShownBesideTheEuro) {
+    const QString kuna =
+        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    db().Execute(
+        "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
+        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '2023-12-31', OperatorPretvaranja = '*', "
+        "TecajValute = 7.5345");
+    const QString lani = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
+    stavka(lani, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
+    testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = '2023-06-01', "
+                                           "FisDatumVrijemeIzdavanja = '2023-06-01 10:05:09' WHERE ID = " +
+                                           lit(lani));
+    const QByteArray ispis2023 = ispisi(lani);
+    EXPECT_TRUE(ispis2023.contains("UKUPNO HRK")) << ispis2023.toStdString();
+    EXPECT_TRUE(ispis2023.contains("37,67")) << ispis2023.toStdString();
+    EXPECT_TRUE(ispis2023.contains("1 EUR=7,53450 HRK")) << ispis2023.toStdString();
+
+    const QString danas = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
+    stavka(danas, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
+    const QByteArray ispis2025 = ispisi(danas);
+    EXPECT_TRUE(ispis2025.contains("UKUPNO EUR:       5,00")) << ispis2025.toStdString();
+    EXPECT_FALSE(ispis2025.contains("HRK")) << ispis2025.toStdString();
+    EXPECT_FALSE(ispis2025.contains("7,5345")) << ispis2025.toStdString();
+}
+
 TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje", "5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);

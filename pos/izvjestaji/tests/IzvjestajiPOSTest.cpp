@@ -32,6 +32,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -509,6 +511,43 @@ TEST_F(IzvjestajiPOS, TheReportWindowsOpenFromTheRegistryAndCheckBeforeRunning) 
         "Ne možete nastaviti iz ovih razloga:\n\n- Neispravan od-do datuma.\n- Ako je izabrana poslovna "
         "jedinica poslovnog partnera tada ne može biti označeno \"Analiza po poslovnim jedinicama "
         "kupca\".");
+}
+
+// "Od datuma:" passes into "Do datuma:" only when the user typed in it: leaving it untouched (straight
+// to "Prikaži") keeps the period the window opened with, for the two reports that copy it.
+TEST_F(IzvjestajiPOS, LeavingAnUntouchedFromDateKeepsTheToDate) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    framework::FormRegistry registar;
+    RegistrirajIzvjestajePOS(registar);
+    for (const char* klasa : {"TfrmPOSIspisStorniranihRacuna", "TfrmPOSIspisAnalizaProdajePrekoKartica"}) {
+        SCOPED_TRACE(klasa);
+        framework::FormArgs a;
+        a.Modul = "POS blagajna";
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(klasa), nullptr, a));
+        auto* r = qobject_cast<TfrmPOSIzvjestaj*>(w.get());
+        ASSERT_TRUE(r);
+        r->show();
+        r->dtpOdDatuma->SetDate(QDate(2026, 12, 1));
+        r->dtpDoDatuma->SetDate(QDate(2026, 12, 19));
+        const auto napusti = [r] {
+            QFocusEvent u(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(r->dtpOdDatuma, &u);
+            QFocusEvent i(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(r->dtpOdDatuma, &i);
+        };
+        napusti();
+        EXPECT_EQ(r->dtpDoDatuma->Date().toDate(), QDate(2026, 12, 19));
+        // Typed: the day 05 over the first two places, then out of the field.
+        r->dtpOdDatuma->setCursorPosition(0);
+        for (const char c : {'0', '5'}) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
+            QCoreApplication::sendEvent(r->dtpOdDatuma, &k);
+        }
+        ASSERT_EQ(r->dtpOdDatuma->Date().toDate(), QDate(2026, 12, 5));
+        napusti();
+        EXPECT_EQ(r->dtpDoDatuma->Date().toDate(), QDate(2026, 12, 5));
+    }
 }
 
 // The item card's goods chosen by bar code: the name list shows the goods, the code field is

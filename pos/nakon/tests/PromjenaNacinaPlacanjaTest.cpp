@@ -108,6 +108,9 @@ TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
     const QString bezZKI = racun(6, {{&kava, 1}}, {.gotovina = 1.60});
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = ' ' WHERE ID = '" + bezZKI + "'");
+    const QString bezJIR = racun(8, {{&kava, 1}}, {.gotovina = 1.60});
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = NULL WHERE ID = '" +
+                                        bezJIR + "'");
     const QString stornirani = racun(7, {{&kava, 1}}, {.gotovina = 1.60});
     pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
     const QString storno = izdajPoziciju(-1).ZaglavljeID;
@@ -128,6 +131,9 @@ TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
          ne + "\r\n- Promjena podataka fiskaliziranog računa nije moguća na storniranom računu."},
         {"storno", storno, N::Kartica, kartica, ne + "\r\n- Izabrani račun je storno računa."},
         {"bez ZKI", bezZKI, N::Ostalo, {}, ne + "\r\n- Izabrani račun nema Zaštitni kod izdavatelja."},
+        {"nefiskaliziran", bezJIR, N::Kartica, kartica,
+         ne + "\r\n- Izabrani račun još nije fiskaliziran (nema JIR), pa se promjena načina plaćanja ne može "
+              "prijaviti Poreznoj upravi."},
         {"kartica bez kartice",
          gotovinski,
          N::Kartica,
