@@ -439,7 +439,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnFiltrirajSlijed, &TfrmPOSKnjizenjeNovo::FiltrirajStavkePremaSlijedu);
     klik(btnPrebaciNaNovuPoziciju, &TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
-    klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
+    klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanja2Click);
     klik(btnNaknadnaFiskalizacija, &TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick);
     connect(btnNacinPretrage, &QPushButton::clicked, this, [this] {
         framework::Guard([&] {

@@ -65,8 +65,9 @@ struct PokretanjeProdaje {
 // The check at a sale screen's start that the business unit's premises and working hours are
 // registered with the tax administration (the service asked through the screen's hooks); the
 // messages are shown over `zaslon`. False when receipts may not be issued.
-bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                                      const QString& poslovnaJedinicaID, bool welmoWebServisi, bool noviZaslon);
+bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn,
+                                      const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                      bool welmoWebServisi, bool noviZaslon);
 
 class TfrmPOSKnjizenjeNovo : public framework::TfrmInheritForm, public ZaslonProdaje {
     Q_OBJECT
@@ -300,6 +301,9 @@ public:
     void ObrisiStavku();
     void btnPonistiSveStavkeClick();
     void btnNacinPlacanjaClick();
+    // "&Način plaćanja" and the menu's "Zaključi račun - načini plaćanja": the payment dialog with
+    // the choice of methods, never printed at once.
+    void btnNacinPlacanja2Click();
     // The checks before a receipt is closed and its total written into the header, which the
     // payment dialog starts from; false when the closing stops.
     bool PripremiZakljucakRacuna();

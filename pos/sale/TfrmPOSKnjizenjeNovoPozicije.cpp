@@ -74,7 +74,7 @@ const StavkaIzbornika kDodatno[3][7] = {
      {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)",
       &TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha, "TfrmAzuriranjeStanjaZaliha", true},
      {"mnuBtnZakljuciRacunNaciniPlacanja", "Zaključi račun - načini plaćanja (F12)",
-      &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick, nullptr, true},
+      &TfrmPOSKnjizenjeNovo::btnNacinPlacanja2Click, nullptr, true},
      {"mnuBtnRekapitulacijaPozicije", "Rekapitulacija pozicije",
       &TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaPozicijeClick, nullptr, true},
      {"mnuBtnOtvoriLadicu", "Otvori ladicu (Alt+L)", &TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick, nullptr,

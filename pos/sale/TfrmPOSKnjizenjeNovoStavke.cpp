@@ -439,6 +439,20 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
     PostaviFokus();
 }
 
+void TfrmPOSKnjizenjeNovo::btnNacinPlacanja2Click() {
+    UkloniAtributeRobe();
+    pnlIzborKartica->hide();
+    if (!PripremiZakljucakRacuna())
+        return;
+    izabranaKartica = false;
+    neinicijaliziraj_postavke = false;
+    epay_posterminal_aktivan = false;
+    uslugeProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{pozicija, false, false, false});
+    OsvjeziStavke();
+    OsvjeziZaglavlje();
+    PostaviFokus();
+}
+
 void TfrmPOSKnjizenjeNovo::btnIzborPozicijeClick() {
     UkloniAtributeRobe();
     // The position is free while the chooser is open, so it may be chosen again here or

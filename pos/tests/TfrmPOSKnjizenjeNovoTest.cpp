@@ -705,6 +705,33 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     u.OtvoriNacinPlacanja = nullptr;
 }
 
+// A till that prints at once: "[F12] Gotovina" closes in cash with the till's settings, while "Način
+// plaćanja" and the menu's "Zaključi račun - načini plaćanja" open the payment dialog for a choice.
+TEST_F(ZaslonProdaje, WithImmediatePrintingOnlyTheCashButtonPrintsAtOnce) {
+    auto f = otvori();
+    f->blagajna.OdmahIspisiRacun = true;
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    struct Poziv {
+        bool odmah, zadrziPostavke;
+    };
+    QList<Poziv> pozivi;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
+                                                   const pos::OtvaranjePlacanja& o) {
+        pozivi << Poziv{o.odmahIspisi, z.neinicijaliziraj_postavke};
+    };
+    f->btnNacinPlacanja->click();
+    f->btnNacinPlacanja2->click();
+    f->findChild<QPushButton*>("mnuBtnZakljuciRacunNaciniPlacanja")->click();
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    ASSERT_EQ(pozivi.size(), 3);
+    EXPECT_TRUE(pozivi[0].odmah);
+    EXPECT_TRUE(pozivi[0].zadrziPostavke);
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(pozivi[i].odmah) << i;
+        EXPECT_FALSE(pozivi[i].zadrziPostavke) << i;
+    }
+}
+
 TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt) {
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
