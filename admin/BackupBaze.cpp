@@ -108,11 +108,11 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
                 shell::KomprimirajDatoteke(bak, zip, false) && spremiPrivatno(zip, ime + ".zip");
             QFile::remove(zip);
             if (spremljeno) {
-                tekst += "- uspjelo premještanje datoteke na " + ime + "\r\n";
+                tekst += "- uspjelo premještanje datoteke na " + ime + ".zip\r\n";
                 r.uspjelo = true;
                 break;
             }
-            tekst += "- neuspjelo premještanje datoteke na " + ime + "\r\n";
+            tekst += "- neuspjelo premještanje datoteke na " + ime + ".zip\r\n";
             const QString neuspjelo = "Kopiranje u mapu " + l.mapa + " nije uspjelo.";
             if (!ui.pitanje(neuspjelo + "\r\n\r\nŽelite pokušati ponovo?"))
                 break;

@@ -3,6 +3,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
+#include "shell/CommonFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <stdexcept>
 
@@ -148,7 +150,8 @@ ado::ConnectionParams ParametriOdrzavanja(const ado::ConnectionParams& prijava) 
 
 bool JeDatotekaSigurnosneKopije(const QString& putanja) {
     const QString ime = QFileInfo(putanja).fileName();
-    return ime.startsWith(QLatin1String("KWBaza")) && ime.endsWith(QLatin1String(".bak"));
+    return ime.startsWith(QLatin1String("KWBaza")) &&
+           (ime.endsWith(QLatin1String(".bak")) || ime.endsWith(QLatin1String(".zip")));
 }
 
 QString VremenskaOznaka(const QDateTime& trenutak) {
@@ -231,6 +234,27 @@ void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka
 QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka) const {
     if (!QFileInfo(datoteka).isFile())
         throw greska(QStringLiteral("Datoteka ") + datoteka + QStringLiteral(" ne postoji."));
+    if (datoteka.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
+        // The dump inside is already compressed: the ratio guard stays, the size is that of a
+        // whole database.
+        constexpr qint64 najviseBajtova = 1024LL * 1024 * 1024 * 1024;
+        QStringList imena;
+        QStringList kopije;
+        if (shell::PopisZipDatoteka(datoteka, imena))
+            for (const QString& i : imena)
+                if (i.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive))
+                    kopije << QFileInfo(i).fileName();
+        if (kopije.size() != 1)
+            throw greska(
+                QStringLiteral("Datoteka ") + datoteka +
+                QStringLiteral(" nije sažeta sigurnosna kopija (u njoj mora biti jedna datoteka .bak)."));
+        QTemporaryDir privremena;
+        if (!privremena.isValid() || !shell::RaspakirajZip(datoteka, privremena.path(), kopije[0], false,
+                                                           najviseBajtova, shell::kNajveciOmjerSazimanja))
+            throw greska(QStringLiteral("Sigurnosnu kopiju nije moguće raspakirati iz datoteke ") + datoteka +
+                         '.');
+        return VratiKopiju(baza, QDir(privremena.path()).filePath(kopije[0]));
+    }
     // A file that is not a backup is refused before anything changes.
     pokreni("pg_restore", {"--list", datoteka}, QStringLiteral("Čitanje sigurnosne kopije"));
 

@@ -22,7 +22,8 @@ QString MapaAlataBaze();
 // database and be allowed to create databases.
 ado::ConnectionParams ParametriOdrzavanja(const ado::ConnectionParams& prijava);
 
-// A file that the restore accepts: its name begins with "KWBaza" and ends with ".bak".
+// A file that the restore accepts: its name begins with "KWBaza" and ends with ".bak", or with
+// ".zip" for the packed copies the program's own backups write.
 bool JeDatotekaSigurnosneKopije(const QString& putanja);
 
 // The time stamp of a copy's name: 2026-12-16_00-05-42.
@@ -52,6 +53,7 @@ public:
     // the cluster's superuser), and the set-up's user administration made anew in it. A
     // database that already has the name of the new one or of the old one's interim name is
     // renamed first; the returned messages say so.
+    // A packed copy (".zip") holds one ".bak", unpacked into a private temporary folder first.
     QStringList VratiKopiju(const QString& baza, const QString& datoteka) const;
 
     // Name of the database a restore builds before the switch.

@@ -74,7 +74,7 @@ void TfrmBackupRestore::FormShow() {
         conn_.ExecuteScalar("SELECT isnull(BackupRestorePutanja, '') FROM PostavkeOpce LIMIT 1").toString();
     if (mapa.isEmpty())
         return;
-    const QStringList kopije = QDir(mapa).entryList({"KWBaza*.bak"}, QDir::Files, QDir::Name);
+    const QStringList kopije = QDir(mapa).entryList({"KWBaza*.bak", "KWBaza*.zip"}, QDir::Files, QDir::Name);
     odaberi(kopije.isEmpty() ? mapa : QDir(mapa).filePath(kopije.last()));
 }
 

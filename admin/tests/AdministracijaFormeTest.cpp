@@ -133,7 +133,13 @@ TEST(AdministracijaForme, RestoreRefusesAFileThatIsNoBackup) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
     QTemporaryDir d;
-    QFile f(d.filePath("KWBaza_2026-12-16_00-05-42.bak.zip"));
+    // The packed copies the backup writes are offered, the newest selected.
+    for (const char* ime :
+         {"KWBaza_2026-12-02_08-00-00.bak.zip", "KWBaza_2026-12-16_00-05-42_auto.bak.zip"}) {
+        QFile k(d.filePath(ime));
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    }
+    QFile f(d.filePath("KWBaza_2026-12-16_00-05-42.tar"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET BackupRestorePutanja = '" + d.path() + "/'");
@@ -142,6 +148,7 @@ TEST(AdministracijaForme, RestoreRefusesAFileThatIsNoBackup) {
     bool ponovo = false;
     r.ponovnoPokreni = [&] { ponovo = true; };
     r.FormShow();
+    EXPECT_EQ(r.odabrano(), d.filePath("KWBaza_2026-12-16_00-05-42_auto.bak.zip"));
     r.odaberi(f.fileName());
     r.resize(560, 480);
     slika(r, "admin-vracanje-kopije.png");

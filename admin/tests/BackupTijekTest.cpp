@@ -161,7 +161,7 @@ TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
     const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::superuserParams(), baza, false, t);
     EXPECT_FALSE(r.uspjelo);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
-    const QString ime = QDir(a.path()).filePath(baza + "_2026-12-16_00-05-42.bak");
+    const QString ime = QDir(a.path()).filePath(baza + "_2026-12-16_00-05-42.bak.zip");
     EXPECT_EQ(r.poruka,
               "Izrada sigurnosne kopije nije uspjela.\r\n\r\n- neuspjelo premještanje datoteke na " + ime +
                   "\r\n- neuspjelo premještanje datoteke na " + ime + "\r\n");

@@ -2,13 +2,17 @@
 // the rows of the backup, with owners, rights and database settings as they were; a restore
 // that dies half-way leaves the database as it was.
 #include "admin/SigurnosnaKopija.h"
+#include "admin/BackupBaze.h"
 #include "schema/SchemaRunner.h"
+#include "shell/CommonFiles.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -169,6 +173,52 @@ TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
         0);
 }
 
+// The program's backup packs its copy into "<baza>_<time>.bak.zip" and says so; the restore takes
+// that very file. A packed file without exactly one copy in it changes nothing.
+TEST_F(KopijaBaze, TheProgramsOwnPackedBackupIsRestored) {
+    const QString prije = stanje();
+    QTemporaryDir kopije;
+    testsupport::vlasnikVeze(*baza_).Execute("DELETE FROM PostavkeBackup");
+    testsupport::vlasnikVeze(*baza_).Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" +
+                                             kopije.path() + "', 2, 0)");
+    const QString ocekivanoStanje = stanje();
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    const RezultatBackupa r = NapraviBackupBaze(*baza_, testsupport::superuserParams(), baza, false,
+                                                QDateTime(QDate(2026, 12, 16), QTime(0, 5, 42)));
+    ASSERT_TRUE(r.uspjelo) << r.poruka.toStdString();
+    const QString zip = QDir(kopije.path()).filePath(baza + "_2026-12-16_00-05-42.bak.zip");
+    ASSERT_TRUE(QFileInfo(zip).isFile());
+    EXPECT_TRUE(r.poruka.contains("- uspjelo premještanje datoteke na " + zip + "\r\n"))
+        << r.poruka.toStdString();
+
+    promijeni();
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    baza_.reset();
+    kopija.VratiKopiju(baza, zip);
+    EXPECT_EQ(stanje(), ocekivanoStanje);
+    EXPECT_NE(stanje(), prije);
+
+    // A packed file holding no copy.
+    QFile tekst(mapa.filePath("opis.txt"));
+    ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
+    tekst.write("nije kopija");
+    tekst.close();
+    const QString prazni = mapa.filePath("KWBaza_prazna.zip");
+    ASSERT_TRUE(shell::KomprimirajDatoteke(tekst.fileName(), prazni, false));
+    promijeni();
+    const QString izmijenjeno = stanje();
+    try {
+        kopija.VratiKopiju(baza, prazni);
+        ADD_FAILURE() << "a packed file without a copy must be refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "Datoteka " + prazni +
+                      " nije sažeta sigurnosna kopija (u njoj mora biti jedna datoteka .bak).");
+    }
+    EXPECT_EQ(stanje(), izmijenjeno);
+}
+
 TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
     SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, datoteka());
     promijeni();
@@ -254,7 +304,9 @@ TEST(SigurnosnaKopijaDatoteke, WhichFilesTheRestoreAccepts) {
     } slucajevi[] = {
         {"/mnt/usb/KWBaza_2026-12-16_00-05-42.bak", true},
         {"KWBaza.bak", true},
-        {"/mnt/usb/KWBaza_2026-12-16_00-05-42.bak.zip", false},
+        {"/mnt/usb/KWBaza_2026-12-16_00-05-42_auto.bak.zip", true},
+        {"/mnt/usb/KWBaza_2026-12-16_00-05-42.zip", true},
+        {"/mnt/usb/KWBaza_2026-12-16_00-05-42.tar", false},
         {"/mnt/usb/kwbaza_2026.bak", false},
         {"/mnt/usb/KWBaza_2026.BAK", false},
         {"/KWBaza/Druga.bak", false},
