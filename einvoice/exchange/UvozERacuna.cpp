@@ -491,86 +491,97 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
 
                 QMap<QString, QVariant> stupci;
                 primijeniMapiranje(o, m, t, predznak, oibSubjekta, stupci);
-                framework::UTransakciji(c, [&] {
-                    // Two workstations importing one document: the second waits and then
-                    // finds the first one's row.
-                    framework::Zakljucaj(c, QStringLiteral("eRacunUvoz:") + t + QLatin1Char(':') + ro +
-                                                QLatin1Char(':') + o.FBrojRacuna.trimmed());
-                    const QString porukaPartnera = PronadjiIliDodajPoslovnogPartnera(o);
-                    if (!porukaPartnera.isEmpty())
-                        framework::ShowMessage(porukaPartnera);
-                    odgovor = ProvjeriERacunPrijeUvoza(o, t);
-                    if (!odgovor.trimmed().isEmpty())
-                        return;
-                    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                    QString posrednik;
-                    QString naziv = DohvatiNazivPosrednika();
-                    if (naziv == QLatin1String("Moj_eRacun"))
-                        naziv = QStringLiteral("Moj-eRacun");
-                    if (!naziv.isEmpty())
-                        posrednik =
-                            framework::Skalar(
-                                c,
-                                QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv = :n LIMIT 1"),
-                                {{QStringLiteral("n"), naziv}})
-                                .toString();
-                    const QDateTime isporuka = datumIzTeksta(o.FDatumKnjizenja);
-                    ado::TADOQuery u;
-                    u.SetConnection(&c);
-                    u.SQL.SetText(
-                        QStringLiteral(
-                            "INSERT INTO %1 (ID, eRacunPosrednikElectronicId, eRacunDravikElectronicId, "
-                            "Datum,"
-                            " IznosRacuna, PoslovniPartnerNaziv, PoslovniPartnerID, BrojRacuna, "
-                            "NazivDatoteke,"
-                            " RadnaOrganizacijaID, PosrednikZaSlanjeERacunaID, Napomena, Odbijeno, "
-                            "Likvidirano,"
-                            " DatumLikvidacije, NaplacenaNaknada, PrijenostPorezneObveze, eVrstaDokumenta,"
-                            " PoslovniProces, NacinPlacanja, MjestoTroska, DatumIsporuke) VALUES (:id, :eid, "
-                            ":did,"
-                            " :datum, :iznos, :pnaziv, :pid, :broj, :datoteka, :ro, :posrednik, :napomena,"
-                            " :odbijeno, :likvidirano, :datumlik, :nn, :ppo, :vrsta, :proces, :np, :mt, "
-                            ":isporuka)")
-                            .arg(t));
-                    auto par = [&u](const char* ime, const QVariant& v) {
-                        u.Parameters.ParamByName(QString::fromLatin1(ime)).SetValue(v);
-                    };
-                    auto tekstIliNull = [](const QString& s) {
-                        return s.isEmpty() ? QVariant() : QVariant(s);
-                    };
-                    par("id", id);
-                    par("eid", tekstIliNull(o.FeRacunPosrednikElectronicId));
-                    par("did", tekstIliNull(o.FeRacunDravikElectronicId));
-                    par("datum", stupci.value(QStringLiteral("Datum"), o.FDatumIzdavanjaRacuna));
-                    par("iznos", stupci.value(QStringLiteral("IznosRacuna")));
-                    par("pnaziv", o.FPoslovniPartner.FNazivPoslovnogPartnera);
-                    par("pid", o.FPoslovniPartner.FPoslovniPartnerID);
-                    par("broj", o.FBrojRacuna.trimmed());
-                    par("datoteka",
-                        tekstIliNull(QFileInfo(o.FxmlLokacijaNazivERacunDatoteke).fileName().left(50)));
-                    par("ro", ro);
-                    par("posrednik", tekstIliNull(posrednik));
-                    par("napomena", tekstIliNull(o.FNapomena));
-                    par("odbijeno", o.FOdbijeno ? 1 : 0);
-                    par("likvidirano", o.FLikvidirano ? 1 : 0);
-                    par("datumlik", o.FLikvidirano && o.FDatumLikvidacije.isValid()
-                                        ? QVariant(o.FDatumLikvidacije)
-                                        : QVariant());
-                    par("nn", o.FNaplacenaNaknada ? 1 : 0);
-                    par("ppo", o.FPrijenostPorezneObveze ? 1 : 0);
-                    par("vrsta", tekstIliNull(o.FVrstaDokumenta));
-                    par("proces", tekstIliNull(o.FVrstaPoslovnogProcesa));
-                    par("np", tekstIliNull(o.FNacinPlacanja));
-                    par("mt", tekstIliNull(o.FMjestoTroska));
-                    par("isporuka", isporuka.isValid() ? QVariant(isporuka) : QVariant());
-                    u.ExecSQL();
-                    SpremiXMLUERacun(t, id, o.FXMLString, false);
-                    o.FNoviRedakID = id;
-                    if (izlazni)
-                        o.FFinancijskoIzlazniERacuniID = id;
-                    else
-                        o.FFinancijskoUlazniERacuniID = id;
-                });
+                // A refused document leaves nothing behind, not even the partner made for it.
+                struct Odbijen {};
+                try {
+                    framework::UTransakciji(c, [&] {
+                        // Two workstations importing one document: the second waits and then
+                        // finds the first one's row.
+                        framework::Zakljucaj(c, QStringLiteral("eRacunUvoz:") + t + QLatin1Char(':') + ro +
+                                                    QLatin1Char(':') + o.FBrojRacuna.trimmed());
+                        const QString porukaPartnera = PronadjiIliDodajPoslovnogPartnera(o);
+                        odgovor = ProvjeriERacunPrijeUvoza(o, t);
+                        if (!odgovor.trimmed().isEmpty())
+                            throw Odbijen{};
+                        if (!porukaPartnera.isEmpty())
+                            framework::ShowMessage(porukaPartnera);
+                        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                        QString posrednik;
+                        QString naziv = DohvatiNazivPosrednika();
+                        if (naziv == QLatin1String("Moj_eRacun"))
+                            naziv = QStringLiteral("Moj-eRacun");
+                        if (!naziv.isEmpty())
+                            posrednik =
+                                framework::Skalar(
+                                    c,
+                                    QStringLiteral(
+                                        "SELECT ID FROM PosredniciZaERacune WHERE Naziv = :n LIMIT 1"),
+                                    {{QStringLiteral("n"), naziv}})
+                                    .toString();
+                        const QDateTime isporuka = datumIzTeksta(o.FDatumKnjizenja);
+                        ado::TADOQuery u;
+                        u.SetConnection(&c);
+                        u.SQL.SetText(
+                            QStringLiteral(
+                                "INSERT INTO %1 (ID, eRacunPosrednikElectronicId, eRacunDravikElectronicId, "
+                                "Datum,"
+                                " IznosRacuna, PoslovniPartnerNaziv, PoslovniPartnerID, BrojRacuna, "
+                                "NazivDatoteke,"
+                                " RadnaOrganizacijaID, PosrednikZaSlanjeERacunaID, Napomena, Odbijeno, "
+                                "Likvidirano,"
+                                " DatumLikvidacije, NaplacenaNaknada, PrijenostPorezneObveze, "
+                                "eVrstaDokumenta,"
+                                " PoslovniProces, NacinPlacanja, MjestoTroska, DatumIsporuke) VALUES (:id, "
+                                ":eid, "
+                                ":did,"
+                                " :datum, :iznos, :pnaziv, :pid, :broj, :datoteka, :ro, :posrednik, "
+                                ":napomena,"
+                                " :odbijeno, :likvidirano, :datumlik, :nn, :ppo, :vrsta, :proces, :np, :mt, "
+                                ":isporuka)")
+                                .arg(t));
+                        auto par = [&u](const char* ime, const QVariant& v) {
+                            u.Parameters.ParamByName(QString::fromLatin1(ime)).SetValue(v);
+                        };
+                        auto tekstIliNull = [](const QString& s) {
+                            return s.isEmpty() ? QVariant() : QVariant(s);
+                        };
+                        par("id", id);
+                        par("eid", tekstIliNull(o.FeRacunPosrednikElectronicId));
+                        par("did", tekstIliNull(o.FeRacunDravikElectronicId));
+                        par("datum", stupci.value(QStringLiteral("Datum"), o.FDatumIzdavanjaRacuna));
+                        par("iznos", stupci.value(QStringLiteral("IznosRacuna")));
+                        par("pnaziv", o.FPoslovniPartner.FNazivPoslovnogPartnera);
+                        par("pid", o.FPoslovniPartner.FPoslovniPartnerID);
+                        par("broj", o.FBrojRacuna.trimmed());
+                        par("datoteka",
+                            tekstIliNull(QFileInfo(o.FxmlLokacijaNazivERacunDatoteke).fileName().left(50)));
+                        par("ro", ro);
+                        par("posrednik", tekstIliNull(posrednik));
+                        par("napomena", tekstIliNull(o.FNapomena));
+                        par("odbijeno", o.FOdbijeno ? 1 : 0);
+                        par("likvidirano", o.FLikvidirano ? 1 : 0);
+                        par("datumlik", o.FLikvidirano && o.FDatumLikvidacije.isValid()
+                                            ? QVariant(o.FDatumLikvidacije)
+                                            : QVariant());
+                        par("nn", o.FNaplacenaNaknada ? 1 : 0);
+                        par("ppo", o.FPrijenostPorezneObveze ? 1 : 0);
+                        par("vrsta", tekstIliNull(o.FVrstaDokumenta));
+                        par("proces", tekstIliNull(o.FVrstaPoslovnogProcesa));
+                        par("np", tekstIliNull(o.FNacinPlacanja));
+                        par("mt", tekstIliNull(o.FMjestoTroska));
+                        par("isporuka", isporuka.isValid() ? QVariant(isporuka) : QVariant());
+                        u.ExecSQL();
+                        SpremiXMLUERacun(t, id, o.FXMLString, false);
+                        o.FNoviRedakID = id;
+                        if (izlazni)
+                            o.FFinancijskoIzlazniERacuniID = id;
+                        else
+                            o.FFinancijskoUlazniERacuniID = id;
+                    });
+                } catch (const Odbijen&) {
+                    // A partner made in the rolled back transaction is no more.
+                    o.FPoslovniPartner.FPoslovniPartnerID.clear();
+                }
             }
         }
         if (o.FVizualizacija)

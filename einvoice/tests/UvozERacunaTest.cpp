@@ -131,6 +131,9 @@ TEST_F(UvozERacunaTest, PaymentMeansAndCreditNoteSign) {
 }
 
 TEST_F(UvozERacunaTest, ADocumentOfAnotherCompanyIsRefused) {
+    // The refused document's supplier is not left behind as a new partner either.
+    bazaTesta().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '98765432106'");
+    const int partnera = bazaTesta().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt();
     DokumentUvoza d;
     d.kupac = "69435151530";
     const QString poruka = uvezi(datoteka("tudji.xml", xmlUvoza(d).toUtf8()));
@@ -138,6 +141,7 @@ TEST_F(UvozERacunaTest, ADocumentOfAnotherCompanyIsRefused) {
         << poruka.toStdString();
     EXPECT_TRUE(poruka.contains("OIB kupca: 69435151530"));
     EXPECT_EQ(redova(), 0);
+    EXPECT_EQ(bazaTesta().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(), partnera);
 
     // Outgoing: the entity must be the supplier.
     const QString izlazni =
