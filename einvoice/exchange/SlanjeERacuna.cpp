@@ -83,7 +83,7 @@ private:
 struct RedakDokumenta {
     bool postoji = false;
     QDate datum;
-    QVariant fiskalniBroj;
+    QVariant fiskalniBroj, datumIzdavanja;
     bool zakljucen = false;
     QString eStatusiID, electronicId, broj, godinaIzdavanja;
 };
@@ -102,6 +102,7 @@ RedakDokumenta procitajDokument(ado::TADOConnection& c, const QString& id) {
     r.postoji = true;
     r.datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
     r.fiskalniBroj = q.FieldByName(QStringLiteral("FiskalniBroj")).Value();
+    r.datumIzdavanja = q.FieldByName(QStringLiteral("DatumIzdavanja")).Value();
     r.zakljucen = q.FieldByName(QStringLiteral("Zakljucen")).AsBoolean();
     r.eStatusiID = q.FieldByName(QStringLiteral("eStatusiID")).AsString();
     r.electronicId = q.FieldByName(QStringLiteral("ElectronicId")).AsString();
@@ -142,12 +143,15 @@ void zakljuciFiskalnimBrojem(ado::TADOConnection& c, const QString& ro, const QS
         sada);
 }
 
-void vratiFiskalniBroj(ado::TADOConnection& c, const QString& id, const QVariant& stari) {
+// What the closing wrote is taken back: the fiscal number, the issue time and the closed flag.
+void vratiFiskalniBroj(ado::TADOConnection& c, const QString& id, const QVariant& stari,
+                       const QVariant& stariDatumIzdavanja) {
     ado::TADOQuery u;
     u.SetConnection(&c);
-    u.SQL.SetText(
-        QStringLiteral("UPDATE FakturiranjeZaglavlja SET FiskalniBroj = :f, Zakljucen = 0 WHERE ID = :id"));
+    u.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja SET FiskalniBroj = :f, DatumIzdavanja = :d, "
+                                 "Zakljucen = 0 WHERE ID = :id"));
     u.Parameters.ParamByName(QStringLiteral("f")).SetValue(stari);
+    u.Parameters.ParamByName(QStringLiteral("d")).SetValue(stariDatumIzdavanja, ado::ftDateTime);
     u.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
     u.ExecSQL();
 }
@@ -564,6 +568,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
     if (!id.isEmpty())
         dok = procitajDokument(c, id);
     const QVariant stariBroj = dok.fiskalniBroj;
+    const QVariant stariDatumIzdavanja = dok.datumIzdavanja;
     const bool bioZakljucen = dok.zakljucen;
     const bool zakljucuje = dok.postoji && danas >= kFiskalizacija2 &&
                             (ulaz.storno || dok.datum >= kFiskalizacija2) && hr && !bioZakljucen;
@@ -807,7 +812,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
     zauzeto.zatvori();
     if (dok.postoji && !zadrzi && hr && danas >= kFiskalizacija2 && !bioZakljucen) {
         try {
-            vratiFiskalniBroj(c, id, stariBroj);
+            vratiFiskalniBroj(c, id, stariBroj, stariDatumIzdavanja);
         } catch (const std::exception& e) {
             poruka += kCRLF + QString::fromUtf8(e.what());
         }

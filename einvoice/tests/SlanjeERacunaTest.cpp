@@ -182,10 +182,12 @@ protected:
                                 zaglavlje + "'");
     }
 
-    // The document is back where it started: open, without a fiscal number.
+    // The document is back where it started: open, without a fiscal number or an issue time
+    // (a failed send leaves the time the invoice was printed with).
     void otvorenBezBroja() {
         EXPECT_EQ(stupac("Zakljucen"), "0");
         EXPECT_EQ(stupac("FiskalniBroj"), "");
+        EXPECT_EQ(stupac("DatumIzdavanja"), "");
     }
 };
 
