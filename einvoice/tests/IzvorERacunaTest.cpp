@@ -256,6 +256,45 @@ TEST_F(IzvorERacunaTest, ReadsTheSalesDocumentAsAnEInvoice) {
     EXPECT_EQ(x.exitCode(), 0) << x.readAll().toStdString();
 }
 
+// A storno as the sales storno writes it: each line of its source copied with the quantity and the
+// amount negated and the discount amount as it stood on the source, and a reference to the source
+// marked as its storno. The e-invoice asks for the storno's amounts (worked by hand): 1 x 40,00
+// less 10 % and 6 x 100,00 less 5 % are -36,00 and -570,00, 25 % VAT -151,50, to pay -757,50, not
+// -44,00 and -630,00 as a discount taken off a negative line would give.
+TEST_F(IzvorERacunaTest, AStornosDiscountsCancelTheSourcesDiscounts) {
+    const QString storno = id(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Broj, Datum, Valuta, DatumIzdavanja, FiskalniBroj, GodinaIzdavanja, PoslovniPartnerID, FakturiraID, "
+        "PoslovniProcesID, eRacunVrstaDokumentaID, NacinPlacanjaID) SELECT RadnaOrganizacijaID, "
+        "PoslovnaJedinicaID, DokumentFakturiranjaID, 8, Datum, Valuta, DatumIzdavanja, 13, GodinaIzdavanja, "
+        "PoslovniPartnerID, FakturiraID, PoslovniProcesID, eRacunVrstaDokumentaID, NacinPlacanjaID FROM "
+        "FakturiranjeZaglavlja WHERE ID = '" +
+        zaglavlje + "'");
+    const QString prva =
+        "(SELECT %1 FROM FakturiranjeStavke WHERE ZaglavljeID = '" + zaglavlje + "' AND RedniBroj = 1)";
+    for (const char* redak : {"1, -1, 40, 10, 4, -36", "2, -6, 100, 5, 30, -570"})
+        c.Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, PorezNaDodanuVrijednostPosto, "
+            "RedniBroj, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniRabatIznos, IzlazniIznos) "
+            "SELECT '" +
+            storno + "', " + prva.arg("RobaID") + ", " + prva.arg("NamjenaID") + ", 25, " + redak);
+    c.Execute(
+        "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+        "IdentifikatorPrethodnogDokumenta, DatumPrethodnogDokumenta, IznosPrethodnogDokumenta, Storniranje) "
+        "VALUES ('" +
+        zaglavlje + "', '" + storno + "', '12-PP1-1', '2026-03-02', 757.5, 1)");
+    const IzvorERacuna izvor = UcitajERacun(c, storno);
+    ASSERT_TRUE(izvor.greska.isEmpty()) << izvor.greska.toStdString();
+    const RezultatERacuna rez = NapraviERacun(izvor.racun);
+    ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
+    const QString xml = QString::fromUtf8(rez.xml);
+    for (const char* iznos : {"<cbc:LineExtensionAmount currencyID=\"EUR\">-36.00</cbc:LineExtensionAmount>",
+                              "<cbc:LineExtensionAmount currencyID=\"EUR\">-570.00</cbc:LineExtensionAmount>",
+                              "<cbc:TaxAmount currencyID=\"EUR\">-151.50</cbc:TaxAmount>",
+                              "<cbc:PayableAmount currencyID=\"EUR\">-757.50</cbc:PayableAmount>"})
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(iznos))) << iznos << "\n" << xml.toStdString();
+}
+
 TEST_F(IzvorERacunaTest, TheExtraDataAndReferencesStoredForTheInvoiceGoIntoTheDocument) {
     PodaciIzmjeneERacuna p = UcitajPodatkeIzmjene(c, zaglavlje);
     p.brojNarudzbenice = QStringLiteral("NAR-45");

@@ -442,6 +442,17 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
             ? QString()
             : funkcije::DohvatiIzjavuOPDVu(conn, stanje.radnaOrganizacijaID, naDan).trimmed();
 
+    // A storno copies its source's lines with quantity and amount negated but the discount amount
+    // as it stood: on the storno that discount cancels the source's, so it takes the line's side.
+    ado::TADOQuery qStorno(nullptr, QStringLiteral("qERacunStorno"));
+    qStorno.SetConnection(&conn);
+    qStorno.SQL.SetText(
+        QStringLiteral("SELECT count(*) AS Broj FROM FakturiranjeZaglavljaReference WHERE RacunID = "
+                       "CAST(:id AS uuid) AND Storniranje = 1"));
+    qStorno.Parameters.ParamByName(QStringLiteral("id")).SetValue(zaglavljeID);
+    qStorno.Open();
+    const double predznakPopusta = qStorno.FieldByName(QStringLiteral("Broj")).AsInteger() > 0 ? -1.0 : 1.0;
+
     ado::TADOQuery s(nullptr, QStringLiteral("qERacunStavke"));
     s.SetConnection(&conn);
     s.SQL.SetText(QString::fromUtf8(kStavke));
@@ -492,7 +503,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         st.jedinicaMjere = t(s, "JedinicaMjere");
         st.kolicina = broj(s, "Kolicina");
         st.cijena = broj(s, "Cijena") - broj(s, "NaknadaCijena");
-        st.popust = broj(s, "Rabat");
+        st.popust = predznakPopusta * broj(s, "Rabat");
         st.popustPosto = broj(s, "RabatPosto");
         const double stopa = broj(s, "Stopa");
         if (!r.prodavateljUSustavuPDV)
