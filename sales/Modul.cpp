@@ -57,7 +57,8 @@ template <class T> void registriraj(framework::FormRegistry& registar, const cha
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
-    // From the ribbon the register needs the user's right; the entity chooser opens it freely.
+    // From the ribbon the register needs the user's right; the entity chooser opens it to every
+    // user, for changes only to those with the right to important master data.
     registar.registerForm(
         "TfrmRadneOrganizacije", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             if (!args.akcija.isEmpty() && shell::dmMain &&
@@ -65,6 +66,7 @@ void registriraj(framework::FormRegistry& registar) {
                                QStringLiteral("Niste ovlašteni za ažuriranje poslovnih subjekata.")))
                 return nullptr;
             auto* f = new TfrmRadneOrganizacije(owner);
+            f->OtvorenIzIzbora = args.akcija.isEmpty();
             f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
             if (shell::dmMain)
                 f->DijeljeniUpit = &shell::dmMain->qRadneOrganizacije;

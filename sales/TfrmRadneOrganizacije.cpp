@@ -608,6 +608,11 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 
     qRacuni->BeforePost = [this](ado::TDataSet& d) { qRacuniBeforePost(d); };
+    for (ado::TADOQuery* q : {qRacuni, qPeriodi}) {
+        q->BeforeInsert = [this](ado::TDataSet&) { OdbijUPregledu(); };
+        q->BeforeDelete = [this](ado::TDataSet&) { OdbijUPregledu(); };
+    }
+    qRacuni->BeforeEdit = [this](ado::TDataSet&) { OdbijUPregledu(); };
     qPeriodi->BeforeEdit = [this](ado::TDataSet& d) { qPeriodiBeforeEdit(d); };
     qPeriodi->BeforePost = [this](ado::TDataSet& d) { qPeriodiBeforePost(d); };
     // The newest period is the one shown.
@@ -657,6 +662,8 @@ void TfrmRadneOrganizacije::FormShow() {
         qMain->Locate("ID", TrenutnaRadnaOrganizacijaID, {});
     const bool vazni = ImaPravo(*qMain->Connection(), "VazniMaticniIFiskalniPodaci");
     pcUnos->setTabVisible(pcUnos->indexOf(tsFiskalizacija), vazni);
+    // The entity's name, OIB and IBAN go on every invoice and payment code.
+    SamoPregled = OtvorenIzIzbora && !vazni;
     // Revealing a secret is for the database owner only.
     const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
     btnPrikaziIdentifikaciju->setVisible(vlasnik);
@@ -818,7 +825,25 @@ void TfrmRadneOrganizacije::qMainBeforePost(ado::TDataSet& dataSet) {
     framework::Abort();
 }
 
+void TfrmRadneOrganizacije::OdbijUPregledu() {
+    if (!SamoPregled)
+        return;
+    framework::ShowMessage(QStringLiteral("Nemate potrebna prava za ažuriranje važnih matičnih podataka!"));
+    framework::Abort();
+}
+
+void TfrmRadneOrganizacije::qMainBeforeEdit(ado::TDataSet& dataSet) {
+    OdbijUPregledu();
+    TfrmInheritAzuriranje::qMainBeforeEdit(dataSet);
+}
+
+void TfrmRadneOrganizacije::qMainBeforeInsert(ado::TDataSet& dataSet) {
+    OdbijUPregledu();
+    TfrmInheritAzuriranje::qMainBeforeInsert(dataSet);
+}
+
 void TfrmRadneOrganizacije::qMainBeforeDelete(ado::TDataSet& dataSet) {
+    OdbijUPregledu();
     TfrmInheritAzuriranje::qMainBeforeDelete(dataSet);
     const int broj = qMain->Connection()->ExecuteScalar("SELECT count(*) FROM RadneOrganizacije").toInt();
     const QString zabrana = PravilaPoslovnogSubjekta::ZabranaBrisanja(dataSet.FieldByName("ID").AsString(),
@@ -846,6 +871,7 @@ void TfrmRadneOrganizacije::qRacuniBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmRadneOrganizacije::qPeriodiBeforeEdit(ado::TDataSet& d) {
+    OdbijUPregledu();
     const QString upozorenje = PeriodiPDV::UpozorenjeIzmjene(d.RecNo(), d.RecordCount());
     if (!upozorenje.isEmpty())
         framework::WarningBox(upozorenje);

@@ -52,6 +52,10 @@ public:
 
     // ID of the entity the user works in (positioned on show, never deleted).
     QString TrenutnaRadnaOrganizacijaID;
+    // Opened from the entity chooser (not through the ribbon's right): a user without the right
+    // to important master data then only reads the entities, their accounts and VAT periods.
+    bool OtvorenIzIzbora = false;
+    bool SamoPregled = false;
 
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
@@ -62,9 +66,13 @@ public:
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void qMainBeforeEdit(ado::TDataSet& dataSet) override;
+    void qMainBeforeInsert(ado::TDataSet& dataSet) override;
     void edtPorezniBrojExit();
     void qRacuniBeforePost(ado::TDataSet& dataSet);
     void qPeriodiBeforeEdit(ado::TDataSet& dataSet);
+    // Refuses a change while the register only shows (SamoPregled).
+    void OdbijUPregledu();
     void qPeriodiBeforePost(ado::TDataSet& dataSet);
     void btnIzjavaClick();
     void btnLozinkaERacunClick();

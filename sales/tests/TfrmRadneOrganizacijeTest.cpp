@@ -647,3 +647,63 @@ TEST_F(RadneOrganizacijeForm, BizNetFillsTheEditedEntityFromTheDirectory) {
 }
 
 } // namespace
+
+// A sales clerk (a program user without the right to important master data) opens the register
+// from the entity chooser: he reads the entity, but changes, adds and deletes nothing, neither
+// the entity nor its IBAN accounts. Through the ribbon the register needs its own right anyway.
+TEST_F(RadneOrganizacijeForm, FromTheChooserAClerkWithoutTheRightOnlyReads) {
+    db().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + trenutni +
+                 "', 'HR1210010051863000160', 1)");
+    const QString ime = "prodavac_subjekti_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Prodaja-1");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Prodaja-1";
+    ado::TADOConnection prodavac;
+    prodavac.Open(p);
+    shellHooks().connMain = &prodavac;
+    framework::FormRegistry registry;
+    sales::registriraj(registry);
+    QPointer<sales::TfrmRadneOrganizacije> f =
+        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    ASSERT_TRUE(f);
+    f->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
+    f->RunCreate();
+    f->show();
+    EXPECT_TRUE(f->SamoPregled);
+    EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), "Test RO trenutni");
+
+    const QString odbijeno = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!";
+    seam.clear();
+    f->dbnCommand->Button(nbEdit)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(seam.lastText(), odbijeno);
+    seam.clear();
+    f->dbnCommand->Button(nbInsert)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(seam.lastText(), odbijeno);
+    seam.clear();
+    f->qRacuni->First();
+    Guard([&] { f->qRacuni->Edit(); });
+    EXPECT_EQ(f->qRacuni->State(), ado::dsBrowse);
+    EXPECT_EQ(seam.lastText(), odbijeno);
+    seam.clear();
+    Guard([&] { f->qRacuni->Append(); });
+    EXPECT_EQ(f->qRacuni->State(), ado::dsBrowse);
+    EXPECT_EQ(seam.lastText(), odbijeno);
+    delete f.data();
+    shellHooks().connMain = &db();
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(Broj, ',') FROM Racuni WHERE RadnaOrganizacijaID = '" +
+                                 trenutni + "'")
+                  .toString(),
+              "HR1210010051863000160");
+
+    // The administrator, from the same chooser, changes them.
+    QPointer<sales::TfrmRadneOrganizacije> admin =
+        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    ASSERT_TRUE(admin);
+    admin->RunCreate();
+    admin->show();
+    EXPECT_FALSE(admin->SamoPregled);
+    delete admin.data();
+}
