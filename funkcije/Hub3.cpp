@@ -129,4 +129,40 @@ QString Hub3Sadrzaj(const QStringList& linije) {
     return s;
 }
 
+QStringList ModelIPozivNaBroj(const QString& prefiksUlaz, const QString& brojUlaz,
+                              const QString& sufiksUlaz) {
+    QString p = prefiksUlaz.trimmed();
+    const QString broj = brojUlaz.trimmed();
+    QString s = sufiksUlaz.trimmed();
+    if (!p.isEmpty()) {
+        if (p.startsWith(QLatin1String("HR")))
+            p = p.mid(2).trimmed();
+        if (p.startsWith(QLatin1Char('-')))
+            p = p.mid(1).trimmed();
+        if (p.size() > 2 && p[2] == QLatin1Char('-'))
+            p[2] = QLatin1Char(' ');
+        else if (p.size() >= 2)
+            p = p.left(2) + QLatin1Char(' ') + p.mid(2).trimmed();
+        if (p.trimmed().size() > 3 && !p.endsWith(QLatin1Char('-')))
+            p += QLatin1Char('-');
+    }
+    if (s.startsWith(QLatin1Char('-')))
+        s = s.mid(1);
+    if (s.endsWith(QLatin1Char('-')))
+        s.chop(1);
+    s = s.trimmed();
+    if (p.trimmed().isEmpty() || broj.isEmpty())
+        return {};
+    QString d = p + broj;
+    if (!s.isEmpty())
+        d += QLatin1Char('-') + s;
+    if (!d.startsWith(QLatin1String("HR")))
+        d = QStringLiteral("HR") + d;
+    d = d.trimmed();
+    const qsizetype razmak = d.indexOf(QLatin1Char(' '));
+    if (razmak < 0)
+        return {};
+    return {d.left(razmak).trimmed(), d.mid(razmak + 1).trimmed()};
+}
+
 } // namespace funkcije

@@ -41,4 +41,10 @@ QString Hub3Sadrzaj(const QStringList& linije);
 // blanks collapse, and the text is cut and trimmed.
 QString Hub3Tekst(const QString& tekst, int maxZnakova);
 
+// The payment model and reference number from a prefix and suffix of the settings and the
+// document's number, as the e-invoice, the printed page and its payment code all give them:
+// {"HR00", "123-2025"} for "HR00", "123" and "2025"; {"HR01", "77-123-2025"} for "01 77"; empty
+// when the prefix names no model or there is no number.
+QStringList ModelIPozivNaBroj(const QString& prefiks, const QString& broj, const QString& sufiks);
+
 } // namespace funkcije

@@ -18,25 +18,6 @@ using namespace einvoice;
 
 namespace {
 
-TEST(ModelIPozivNaBroj, FollowsTheEntitysPrefixAndSuffix) {
-    const struct {
-        const char* prefiks;
-        const char* broj;
-        const char* sufiks;
-        QStringList rezultat;
-    } slucajevi[] = {
-        {"HR00", "123", "2025", {"HR00", "123-2025"}},
-        {"01 77", "123", "2025", {"HR01", "77-123-2025"}},
-        {"HR01-77", "5", "-2026-", {"HR01", "77-5-2026"}},
-        {"HR00", "123", "", {"HR00", "123"}},
-        {"HR", "123", "2025", {}},
-        {"", "123", "2025", {}},
-        {"HR00", "", "2025", {}},
-    };
-    for (const auto& s : slucajevi)
-        EXPECT_EQ(ModelIPozivNaBroj(s.prefiks, s.broj, s.sufiks), s.rezultat) << s.prefiks << " " << s.broj;
-}
-
 // The e-invoice written from the data, or the reason it is not valid under the UBL schema.
 std::string greskaSheme(const ERacun& r) {
     const RezultatERacuna rez = NapraviERacun(r);

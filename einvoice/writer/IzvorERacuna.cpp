@@ -1,5 +1,6 @@
 #include "einvoice/writer/IzvorERacuna.h"
 
+#include "funkcije/Hub3.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -328,8 +329,8 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
     r.uvjetiPlacanja = t(q, "UvjetiPlacanja");
     r.placenoUnaprijed = broj(q, "IznosPlacenoUnaprijed");
 
-    const QStringList mp =
-        ModelIPozivNaBroj(t(q, "RacuniPozivNaBrojPrefiks"), fiskalni, t(q, "RacuniPozivNaBrojSufiks"));
+    const QStringList mp = funkcije::ModelIPozivNaBroj(t(q, "RacuniPozivNaBrojPrefiks"), fiskalni,
+                                                       t(q, "RacuniPozivNaBrojSufiks"));
     r.model = mp.value(0);
     r.pozivNaBroj = mp.value(1);
     r.opisPlacanja = r.broj.isEmpty() ? QStringLiteral("Plaćanje po računu")
@@ -376,42 +377,6 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
 }
 
 } // namespace
-
-QStringList ModelIPozivNaBroj(const QString& prefiksUlaz, const QString& brojUlaz,
-                              const QString& sufiksUlaz) {
-    QString p = prefiksUlaz.trimmed();
-    const QString broj = brojUlaz.trimmed();
-    QString s = sufiksUlaz.trimmed();
-    if (!p.isEmpty()) {
-        if (p.startsWith(QLatin1String("HR")))
-            p = p.mid(2).trimmed();
-        if (p.startsWith(QLatin1Char('-')))
-            p = p.mid(1).trimmed();
-        if (p.size() > 2 && p[2] == QLatin1Char('-'))
-            p[2] = QLatin1Char(' ');
-        else if (p.size() >= 2)
-            p = p.left(2) + QLatin1Char(' ') + p.mid(2).trimmed();
-        if (p.trimmed().size() > 3 && !p.endsWith(QLatin1Char('-')))
-            p += QLatin1Char('-');
-    }
-    if (s.startsWith(QLatin1Char('-')))
-        s = s.mid(1);
-    if (s.endsWith(QLatin1Char('-')))
-        s.chop(1);
-    s = s.trimmed();
-    if (p.trimmed().isEmpty() || broj.isEmpty())
-        return {};
-    QString d = p + broj;
-    if (!s.isEmpty())
-        d += QLatin1Char('-') + s;
-    if (!d.startsWith(QLatin1String("HR")))
-        d = QStringLiteral("HR") + d;
-    d = d.trimmed();
-    const qsizetype razmak = d.indexOf(QLatin1Char(' '));
-    if (razmak < 0)
-        return {};
-    return {d.left(razmak).trimmed(), d.mid(razmak + 1).trimmed()};
-}
 
 IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
                           const QString& oznakaFormata) {

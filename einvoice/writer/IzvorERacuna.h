@@ -25,8 +25,4 @@ struct IzvorERacuna {
 IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
                           const QString& oznakaFormata = QStringLiteral("HR"));
 
-// The payment model and reference number from the entity's prefix and suffix and the
-// document's fiscal number: {"HR00", "123-2025"} for "HR00", "123" and "2025".
-QStringList ModelIPozivNaBroj(const QString& prefiks, const QString& broj, const QString& sufiks);
-
 } // namespace einvoice

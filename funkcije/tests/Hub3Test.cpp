@@ -206,3 +206,23 @@ TEST(Hub3, NothingToPayOrABrokenFieldGivesNoCode) {
 }
 
 } // namespace
+
+TEST(ModelIPozivNaBroj, FollowsTheEntitysPrefixAndSuffix) {
+    const struct {
+        const char* prefiks;
+        const char* broj;
+        const char* sufiks;
+        QStringList rezultat;
+    } slucajevi[] = {
+        {"HR00", "123", "2025", {"HR00", "123-2025"}},
+        {"01 77", "123", "2025", {"HR01", "77-123-2025"}},
+        {"HR01-77", "5", "-2026-", {"HR01", "77-5-2026"}},
+        {"HR00", "123", "", {"HR00", "123"}},
+        {"HR", "123", "2025", {}},
+        {"", "123", "2025", {}},
+        {"HR00", "", "2025", {}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(funkcije::ModelIPozivNaBroj(s.prefiks, s.broj, s.sufiks), s.rezultat)
+            << s.prefiks << " " << s.broj;
+}

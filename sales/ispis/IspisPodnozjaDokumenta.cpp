@@ -457,7 +457,10 @@ void KontekstIspisa::Podnozje() {
         u.PrimateljAdresa = S("ROAdresa");
         u.PrimateljMjesto = S("ROPosta");
         u.IBAN = S("RORacun");
-        u.PozivNaBroj = PozivNaBroj();
+        const Poziv poziv = PozivNaBroj();
+        if (!poziv.model.isEmpty())
+            u.Model = poziv.model;
+        u.PozivNaBroj = poziv.broj;
         u.Opis = QStringLiteral("Plaćanje računa");
         QString greska;
         const QStringList linije = funkcije::Hub3Linije(u, &greska);

@@ -1,6 +1,7 @@
 // The top of a printed sales document: company header, title, buyer and document data, base
 // documents, work types and the free texts above the item table.
 #include "fiskal/FiskalnoBrojenje.h"
+#include "funkcije/Hub3.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Upiti.h"
 #include "sales/ispis/KontekstIspisa.h"
@@ -327,22 +328,29 @@ void KontekstIspisa::NaslovDokumenta() {
     h += t;
 }
 
-QString KontekstIspisa::PozivNaBroj() const {
+KontekstIspisa::Poziv KontekstIspisa::PozivNaBroj() const {
     const QString broj = (F2 || T) && B("Zakljucen") ? S("BrojRacuni") : S("Broj");
+    const auto poziv = [](const QString& prefiks, const QString& b, const QString& sufiks) {
+        const QStringList mp = funkcije::ModelIPozivNaBroj(prefiks, b, sufiks);
+        return mp.size() == 2 ? Poziv{mp[0], mp[1]} : Poziv{{}, prefiks + b + sufiks};
+    };
     if (C == QStringLiteral("Računi"))
-        return S("RacuniPozivNaBrojPrefiks") + broj + S("RacuniPozivNaBrojSufiks");
+        return poziv(S("RacuniPozivNaBrojPrefiks"), broj, S("RacuniPozivNaBrojSufiks"));
     if (C == QStringLiteral("Gotovinski računi"))
-        return S("RacuniPozivNaBrojPrefiks") + S("BrojRacuni") + S("RacuniPozivNaBrojSufiks");
+        return poziv(S("RacuniPozivNaBrojPrefiks"), S("BrojRacuni"), S("RacuniPozivNaBrojSufiks"));
     if (K == QStringLiteral("Predračuni"))
-        return S("PredracuniPozivNaBrojPrefiks") + broj + S("PredracuniPozivNaBrojSufiks");
-    if (K.startsWith(QStringLiteral("Ponud")))
-        return S("PonudePozivNaBrojPrefiks") + S("FisOznakaBlagajne") + "-" + S("Broj") +
-               S("PonudePozivNaBrojSufiks");
+        return poziv(S("PredracuniPozivNaBrojPrefiks"), broj, S("PredracuniPozivNaBrojSufiks"));
+    if (K.startsWith(QStringLiteral("Ponud"))) {
+        // The till mark and the number; without a mark the number alone.
+        const QString oznaka = S("FisOznakaBlagajne").trimmed();
+        return poziv(S("PonudePozivNaBrojPrefiks"), oznaka.isEmpty() ? S("Broj") : oznaka + "-" + S("Broj"),
+                     S("PonudePozivNaBrojSufiks"));
+    }
     if (K == QStringLiteral("Radni nalozi"))
-        return S("RadniNaloziPozivNaBrojPrefiks") + S("Broj") + S("RadniNaloziPozivNaBrojSufiks");
+        return poziv(S("RadniNaloziPozivNaBrojPrefiks"), S("Broj"), S("RadniNaloziPozivNaBrojSufiks"));
     if (K == QStringLiteral("Nalozi za fakturiranje"))
-        return S("NaloziZaFakturiranjePozivNaBrojPrefiks") + S("Broj") +
-               S("NaloziZaFakturiranjePozivNaBrojSufiks");
+        return poziv(S("NaloziZaFakturiranjePozivNaBrojPrefiks"), S("Broj"),
+                     S("NaloziZaFakturiranjePozivNaBrojSufiks"));
     return {};
 }
 
@@ -470,7 +478,7 @@ void KontekstIspisa::BlokoviKupcaIPodataka() {
     if (C != gotovinski) {
         if (ponuda && !S("DostavnicaBroj").isEmpty())
             r("Ponuda vrijedi:", {}, Html(S("DostavnicaBroj")));
-        const QString poziv = PozivNaBroj();
+        const QString poziv = PozivNaBroj().tekst();
         r("Poziv na broj:", "Reference number:", poziv.isEmpty() ? kNbsp : Html(poziv));
         if (!S("BrojNarudzbenice").isEmpty())
             r("Narudžbenica br.:", {}, Html(S("BrojNarudzbenice")));

@@ -63,8 +63,15 @@ struct KontekstIspisa {
     QString datum(const char* ime) const;    // dd.MM.yyyy. or empty
     QString ROStupac(const char* ime) const; // a column of the current entity
 
-    // The reference number of the document as its header shows it (empty for kinds without one).
-    QString PozivNaBroj() const;
+    // The payment model and reference number of the document (empty for kinds without one): the
+    // prefix and suffix of its class and its number as the e-invoice gives them
+    // (funkcije::ModelIPozivNaBroj), or the three joined, without a model, when the prefix names
+    // none. The header, the payment code and the e-invoice thus carry the same reference.
+    struct Poziv {
+        QString model, broj;
+        QString tekst() const { return model.isEmpty() ? broj : model + QLatin1Char(' ') + broj; }
+    };
+    Poziv PozivNaBroj() const;
 
     long double conv(long double x) const;
     long double deconv(long double x) const;

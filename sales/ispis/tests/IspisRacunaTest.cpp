@@ -143,10 +143,11 @@ TEST_F(IspisRacuna, InvoiceMatchesItsGoldenPageAndTheHandWorkedFigures) {
 }
 
 TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
-    // The company's reference prefix goes into the code as the page shows it.
+    // The company's reference prefix names the model: the page, the code and the e-invoice give
+    // model HR01 and reference 7-26.
     conn.Execute("UPDATE RadneOrganizacije SET RacuniPozivNaBrojPrefiks = '01-'");
     const QString html = FormirajDokumentFakturiranja(conn, parametri());
-    EXPECT_EQ(iza(html, "Poziv na broj:"), "01-7-26");
+    EXPECT_EQ(iza(html, "Poziv na broj:"), "HR01 7-26");
     const QStringList pdf = izvori(html, "PDF417code");
     const QStringList qr = izvori(html, "QRcode");
     ASSERT_EQ(pdf.size(), 1);
@@ -155,7 +156,7 @@ TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
     // each field ended by a line feed, no trailing blanks, the Croatian letters kept.
     const QByteArray hub3 =
         QString::fromUtf8("HRVHUB30\nEUR\n000000000026547\nKupac d.d.\nSavska 5\n21000 Split\n"
-                          "Primjer d.o.o.\nIlica 1\n10000 Zagreb\nHR1210010051863000160\nHR00\n01-7-26\n"
+                          "Primjer d.o.o.\nIlica 1\n10000 Zagreb\nHR1210010051863000160\nHR01\n7-26\n"
                           "COST\nPlaćanje računa\n")
             .toUtf8();
     EXPECT_EQ(izLatin2(dekodiraj(pdf[0], "PDF417")), hub3);
@@ -173,6 +174,17 @@ TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
     EXPECT_FALSE(samoQR.contains("PDF417 kod za plaćanje"));
     EXPECT_TRUE(izvori(samoQR, "PDF417code").isEmpty());
     EXPECT_TRUE(samoQR.contains("QR kod za plaćanje"));
+
+    // The prefix "HR00" as most companies write it: "HR00 7-26" on the page and in the code, not
+    // "HR007-26" on the page with no code at all.
+    conn.Execute("UPDATE RadneOrganizacije SET RacuniPozivNaBrojPrefiks = 'HR00'");
+    const QString hr00 = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_EQ(iza(hr00, "Poziv na broj:"), "HR00 7-26");
+    const QStringList qrHr00 = izvori(hr00, "QRcode");
+    ASSERT_EQ(qrHr00.size(), 2);
+    const QString placanjeHr00 =
+        qrHr00[0].contains(zaglavlje.mid(1, 8), Qt::CaseInsensitive) ? qrHr00[1] : qrHr00[0];
+    EXPECT_EQ(dekodiraj(placanjeHr00, "QRCode"), QByteArray(hub3).replace("HR01\n7-26", "HR00\n7-26"));
 }
 
 TEST_F(IspisRacuna, TitlesFollowTheNumberingRules) {
