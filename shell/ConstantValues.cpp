@@ -437,6 +437,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "VrsteRacuna",
                    "FakturiranjeNaciniPlacanja",
                    "eRacunVrsteDokumenata",
+                   "FakturiranjePoslovniProcesi",
                    "FakturiranjeKartice",
                    "FakturiranjeKlaseDokumenata",
                    "FakturiranjeDokumenti",

@@ -333,6 +333,18 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
                               "ON n.ID = p.DefNacinPlacanjaID")
                   .toString(),
               "T");
+    // The e-invoice code lists a document kind chooses from: the document types of the Croatian
+    // e-invoice (the credit note alone a UBL CreditNote) and the business processes P1 to P12
+    // and P99.
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT string_agg(Oznaka || CASE WHEN CreditNote = 1 THEN '*' ELSE '' END, ' ' "
+                        "ORDER BY Oznaka) FROM eRacunVrsteDokumenata")
+            .toString(),
+        "326 380 381* 383 384 386 389");
+    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Oznaka, ' ' ORDER BY length(Oznaka), Oznaka) FROM "
+                              "FakturiranjePoslovniProcesi")
+                  .toString(),
+              "P1 P2 P3 P4 P5 P6 P7 P8 P9 P10 P11 P12 P99");
 }
 
 TEST(InicijalizacijaPodataka, MissingFileIsReported) {
