@@ -123,10 +123,15 @@ TEST(ProvjeraERacuna, TheWriterRefusesAnIncompleteDocumentWithTheWholeList) {
     r.oibOperatera.clear();
     const RezultatERacuna rez = NapraviERacun(r);
     EXPECT_TRUE(rez.xml.isEmpty());
-    EXPECT_EQ(rez.greska.toStdString(), "[eRacun - Fis2.0] NEDOSTAJU OBVEZNI PODACI: \r\n" +
-                                            std::string(52, '-') +
-                                            "\r\n\r\nZa račun broj: 12-PP1-1\r\n\r\n- IBAN izdavatelja \r\n"
-                                            "- eRačun oib operatora prodavatelja");
+    EXPECT_EQ(rez.greska.toStdString(),
+              "[eRacun - Fis2.0] NEDOSTAJU OBVEZNI PODACI: \r\n" + std::string(52, '-') +
+                  "\r\n\r\nZa račun broj: 12-PP1-1\r\n\r\n- IBAN izdavatelja \r\n"
+                  "- eRačun oib operatora prodavatelja"
+                  // and where the user enters each
+                  "\r\n\r\nGdje se upisuju:\r\n"
+                  "- IBAN: Program > Poslovni subjekti, stranica \"IBAN računi\" (glavni "
+                  "račun)\r\n"
+                  "- Operater: Prodaja > Djelatnici / Operateri (oznaka i OIB)");
     r.stavke.clear();
     r.iban = "HR1210010051863000160";
     r.oibOperatera = "11111111119";

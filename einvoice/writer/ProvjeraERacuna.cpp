@@ -115,9 +115,55 @@ QString NedostajuciPodaciERacuna(const ERacun& r) {
     return popis;
 }
 
+namespace {
+
+// Where in the program each missing item is entered (Prodaja tab of the ribbon, Program tab for
+// the companies), for the lines the list holds.
+const struct {
+    const char* stavka;
+    const char* gdje;
+} kGdjeUpisati[] = {
+    {"- Poslovni proces oznaka", "Poslovni proces: Prodaja > Dokumenti, stranica \"Fiskalizacija\", "
+                                 "\"Poslovni proces:\" (ili u zaglavlju dokumenta)"},
+    {"- Jedinstveni broj računa", "Broj računa: Prodaja > Dokumenti, stranica \"Fiskalizacija\", "
+                                  "\"Fiskalna oznaka blagajne:\", i Prodaja > Poslovne jedinice (fiskalna "
+                                  "oznaka poslovnog prostora)"},
+    {"- Vrsta računa", "Vrsta računa: Prodaja > Dokumenti, stranica \"Fiskalizacija\", \"eRacun vrsta dok:\" "
+                       "(ili \"Vrsta e-računa:\" u zaglavlju dokumenta)"},
+    {"- OIB dobavljača", "OIB i naziv dobavljača: Program > Poslovni subjekti"},
+    {"- Puni naziv dobavljača", "OIB i naziv dobavljača: Program > Poslovni subjekti"},
+    {"- OIB kupca", "OIB i naziv kupca: Prodaja > Poslovni partneri"},
+    {"- Puni naziv kupca", "OIB i naziv kupca: Prodaja > Poslovni partneri"},
+    {"- Model ", "Model i poziv na broj: Program > Poslovni subjekti, stranica \"Prodaja\", \"Računi "
+                 "(prefiks):\" (npr. HR00)"},
+    {"- Poziv na broj ", "Model i poziv na broj: Program > Poslovni subjekti, stranica \"Prodaja\", "
+                         "\"Računi (prefiks):\" (npr. HR00)"},
+    {"- IBAN izdavatelja ", "IBAN: Program > Poslovni subjekti, stranica \"IBAN računi\" (glavni račun)"},
+    {"- eRačun oznaka operatora prodavatelja ", "Operater: Prodaja > Djelatnici / Operateri (oznaka i OIB)"},
+    {"- eRačun oib operatora prodavatelja ", "Operater: Prodaja > Djelatnici / Operateri (oznaka i OIB)"},
+    {"- Datum isporuke ", "Datum isporuke: zaglavlje dokumenta, \"Datum isporuke:\""},
+    {"- Nedostaje KPD oznaka artikla ", "KPD oznaka: Prodaja > Artikli: Roba/Usluge"},
+    {"- Jedinica mjere ", "Jedinica mjere: Prodaja > Artikli: Roba/Usluge (jedinica s oznakom za eRačun)"},
+};
+
+} // namespace
+
 QString PorukaNedostajucihPodataka(const QString& popis) {
-    return QStringLiteral("[eRacun - Fis2.0] NEDOSTAJU OBVEZNI PODACI: ") + kCrLf + QString(52, '-') + kCrLf +
-           kCrLf + popis.trimmed();
+    QStringList gdje;
+    for (const QString& redak : popis.split(QStringLiteral("\n")))
+        for (const auto& g : kGdjeUpisati) {
+            const QString stavka = QString::fromUtf8(g.stavka);
+            const QString tekst = QString::fromUtf8(g.gdje);
+            if ((redak.trimmed() + QLatin1Char(' ')).startsWith(stavka.trimmed() + QLatin1Char(' ')) &&
+                !gdje.contains(tekst))
+                gdje << tekst;
+        }
+    QString poruka = QStringLiteral("[eRacun - Fis2.0] NEDOSTAJU OBVEZNI PODACI: ") + kCrLf +
+                     QString(52, '-') + kCrLf + kCrLf + popis.trimmed();
+    if (!gdje.isEmpty())
+        poruka += kCrLf + kCrLf + QStringLiteral("Gdje se upisuju:") + kCrLf + QStringLiteral("- ") +
+                  gdje.join(kCrLf + QStringLiteral("- "));
+    return poruka;
 }
 
 } // namespace einvoice
