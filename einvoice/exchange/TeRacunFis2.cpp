@@ -441,7 +441,22 @@ bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QStr
     double neoporezivo = 0;
     bool prijenosURA = false;
     QString sufiks;
-    for (xmlNodePtr sub : djeca(dijete(racun, "TaxTotal", kNsCacCitanje), "TaxSubtotal", kNsCacCitanje)) {
+    // The breakdown is in the tax total of the document currency; one in the VAT accounting
+    // currency (EN 16931 allows a second) holds the amount alone, and either may come first.
+    const QString valutaDokumenta = tekst(dijete(racun, "DocumentCurrencyCode", kNsCbcCitanje)).trimmed();
+    xmlNodePtr ukupniPorez = nullptr;
+    for (xmlNodePtr u : djeca(racun, "TaxTotal", kNsCacCitanje)) {
+        if (djeca(u, "TaxSubtotal", kNsCacCitanje).isEmpty())
+            continue;
+        const bool uValutiDokumenta =
+            valutaDokumenta.isEmpty() ||
+            atribut(dijete(u, "TaxAmount", kNsCbcCitanje), "currencyID").trimmed() == valutaDokumenta;
+        if (!ukupniPorez || uValutiDokumenta)
+            ukupniPorez = u;
+        if (uValutiDokumenta)
+            break;
+    }
+    for (xmlNodePtr sub : djeca(ukupniPorez, "TaxSubtotal", kNsCacCitanje)) {
         const QString kategorija = tekst(slijedi(sub, putanje[0]));
         const QString stopa = kratkiBroj(procitajBroj(tekst(slijedi(sub, putanje[1]))));
         const QString osnovica = tekst(slijedi(sub, putanje[2]));
@@ -482,7 +497,8 @@ bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QStr
                                    kratkiBroj(iznos("FinancijskoIRA", "UkupanIznos"))};
         }
     }
-    if (neoporezivo > 0 && !prijenosURA) {
+    // An untaxed base below 0 (a credit for exempt goods) is booked with its sign.
+    if (neoporezivo != 0 && !prijenosURA) {
         if (ulazna || izlazna)
             porezi << RedakTablice{std::nullopt, t, QStringLiteral("Neoporezivo"), kratkiBroj(neoporezivo)};
         porezi << RedakTablice{std::nullopt, QStringLiteral("FakturiranjeZaglavlja"),

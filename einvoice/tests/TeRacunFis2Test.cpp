@@ -207,6 +207,26 @@ TEST_F(TeRacunFis2Test, APlainEuropeanInvoiceAndItsUntaxedAndReverseChargeParts)
     EXPECT_EQ(p.polja.value("FinancijskoURA.UkupniIznos"), "3750.00");
 }
 
+// Two tax totals, as EN 16931 allows: one in the VAT accounting currency (amount only) before the
+// one in the document currency with its breakdown; the breakdown is read whichever comes first.
+// A negative untaxed base (a credit for exempt goods) is kept with its sign.
+TEST_F(TeRacunFis2Test, TheBreakdownIsReadFromTheTaxTotalThatHasItAndNegativeBasesKeepTheirSign) {
+    const QString dvaUkupna =
+        euRacun("<cbc:TaxAmount currencyID=\"USD\">27.40</cbc:TaxAmount></cac:TaxTotal>"
+                "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">25.00</cbc:TaxAmount>" +
+                    podzbroj("S", "25", "100.00"),
+                "125.00");
+    Procitano p = procitaj(dvaUkupna, "FinancijskoURA", ro);
+    ASSERT_EQ(p.odgovor, "");
+    EXPECT_EQ(p.polja.value("FinancijskoURA.Osnovica25"), "100.00");
+    EXPECT_TRUE(p.polja.contains("FinancijskoURA.Pretporez25MSO"));
+
+    p = procitaj(euRacun(podzbroj("E", "0", "-40.00"), "-40.00"), "FinancijskoURA", ro);
+    ASSERT_EQ(p.odgovor, "");
+    EXPECT_EQ(p.polja.value("FinancijskoURA.Neoporezivo"), "-40");
+    EXPECT_EQ(p.polja.value("FakturiranjeZaglavlja.URNeoporezivo"), "-40");
+}
+
 TEST_F(TeRacunFis2Test, HostileOrForeignXmlIsRefusedAndNothingWritten) {
     QByteArray golem = izGoldena("konacni-racun.xml").toUtf8();
     golem.replace("<cbc:ProfileID>",
