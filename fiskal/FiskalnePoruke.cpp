@@ -39,6 +39,20 @@ QString tocno(const QString& s, int width, const char* naziv) {
     return t;
 }
 
+// A part of the receipt number as the schema allows it: 1 to 20 digits, or letters and digits for
+// the premises; anything else stops the request before it is sent.
+QString dioBroja(const QString& s, bool slova, const char* naziv) {
+    const QString t = s.trimmed();
+    bool ispravan = !t.isEmpty() && t.size() <= 20;
+    for (const QChar c : t)
+        ispravan = ispravan && c.unicode() < 128 && (c.isDigit() || (slova && c.isLetter()));
+    if (!ispravan)
+        throw EFiskalizacija(QString::fromUtf8(naziv) + " \"" + t + "\" smije imati samo " +
+                             (slova ? "slova i znamenke" : "znamenke") +
+                             ", najviše 20; zahtjev nije poslan.");
+    return t;
+}
+
 class Builder {
 public:
     Builder(const char* requestElement, const char* idValue) {
@@ -111,9 +125,9 @@ void racunOsnova(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunOsnova
     b.add(racun, "DatVrijeme", FormatDatumVrijeme(r.DatVrijeme));
     b.add(racun, "OznSlijed", r.OznSlijed);
     xmlNode* br = b.add(racun, "BrRac");
-    b.add(br, "BrOznRac", r.BrRac.BrOznRac);
-    b.add(br, "OznPosPr", r.BrRac.OznPosPr);
-    b.add(br, "OznNapUr", r.BrRac.OznNapUr);
+    b.add(br, "BrOznRac", dioBroja(r.BrRac.BrOznRac, false, "Brojčana oznaka računa"));
+    b.add(br, "OznPosPr", dioBroja(r.BrRac.OznPosPr, true, "Oznaka poslovnog prostora"));
+    b.add(br, "OznNapUr", dioBroja(r.BrRac.OznNapUr, false, "Oznaka naplatnog uređaja"));
     porezi(b, racun, "Pdv", r.Pdv);
     porezi(b, racun, "Pnp", r.PNP);
     if (!r.OstaliPor.empty()) {
@@ -149,8 +163,12 @@ void racunZavrsetak(Builder& b, xmlNode* racun, const QString& zastKod, bool nak
                     const QString& specNamj) {
     b.add(racun, "ZastKod", tocno(zastKod, 32, "Zaštitni kod izdavatelja"));
     b.add(racun, "NakDost", nakDost ? "true" : "false");
-    if (!paragon.isEmpty())
-        b.add(racun, "ParagonBrRac", cut(paragon, 100));
+    if (paragon.trimmed().size() > 100)
+        throw EFiskalizacija(
+            QStringLiteral("Oznaka paragon računa smije imati najviše 100 znakova; zahtjev nije "
+                           "poslan."));
+    if (!paragon.trimmed().isEmpty())
+        b.add(racun, "ParagonBrRac", paragon.trimmed());
     if (!specNamj.isEmpty())
         b.add(racun, "SpecNamj", specNamj);
 }

@@ -437,8 +437,10 @@ TEST_F(FiskalProcesor, ServiceRefusesInvalidForeignAndMisattributedRequests) {
         QStringList expected;
     };
     const std::vector<Case> cases = {
-        {"premises mark outside the schema",
-         [](TRacunZahtjev& z) { z.Racun.BrRac.OznPosPr = "PJ-1"; },
+        // The program refuses a bad receipt number before sending; a sequence mark it passes on
+        // as it stands, so the service's own schema check answers.
+        {"sequence mark outside the schema",
+         [](TRacunZahtjev& z) { z.Racun.OznSlijed = "X"; },
          "fiskal.pfx",
          {"s001", "i612"}},
         {"certificate of a stranger", [](TRacunZahtjev&) {}, "stranger.pfx", {"s004", "i612"}},

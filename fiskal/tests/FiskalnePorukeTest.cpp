@@ -155,6 +155,19 @@ TEST(FiskalnePoruke, FixedLengthFieldsOfAnotherLengthStopTheRequest) {
          "OIB obveznika \"1234567890\" mora imati točno 11 znakova; zahtjev nije poslan."},
         {"short receiver OIB", [](TRacunZahtjev& z) { z.Racun.OibPrimateljaRacuna = "9876543210"; },
          "OIB primatelja računa \"9876543210\" mora imati točno 11 znakova; zahtjev nije poslan."},
+        // The number's parts as the schema allows them (digits; the premises letters and digits).
+        {"a letter in the number", [](TRacunZahtjev& z) { z.Racun.BrRac.BrOznRac = "12A"; },
+         "Brojčana oznaka računa \"12A\" smije imati samo znamenke, najviše 20; zahtjev nije poslan."},
+        {"a blank in the premises", [](TRacunZahtjev& z) { z.Racun.BrRac.OznPosPr = "POSL 1"; },
+         "Oznaka poslovnog prostora \"POSL 1\" smije imati samo slova i znamenke, najviše 20; zahtjev nije "
+         "poslan."},
+        {"a hyphen in the device", [](TRacunZahtjev& z) { z.Racun.BrRac.OznNapUr = "1-2"; },
+         "Oznaka naplatnog uređaja \"1-2\" smije imati samo znamenke, najviše 20; zahtjev nije poslan."},
+        {"no number", [](TRacunZahtjev& z) { z.Racun.BrRac.BrOznRac = ""; },
+         "Brojčana oznaka računa \"\" smije imati samo znamenke, najviše 20; zahtjev nije poslan."},
+        {"a paragon number of 101 characters",
+         [](TRacunZahtjev& z) { z.Racun.ParagonBrRac = QString(101, '7'); },
+         "Oznaka paragon računa smije imati najviše 100 znakova; zahtjev nije poslan."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opis);
