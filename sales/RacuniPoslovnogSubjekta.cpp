@@ -51,6 +51,9 @@ QString NormaliziraniIBAN(const QString& iban) {
         // Any kind of blank, and the dashes a word processor puts for "-", group the same way.
         if (c.category() == QChar::Separator_Space)
             continue;
+        // Invisible characters a copy from a web page or a PDF brings along.
+        if (c.category() == QChar::Other_Format)
+            continue;
         if (c == u'-' || c == u'.' || (c.unicode() >= 0x2010 && c.unicode() <= 0x2015) || c == QChar(0x2212))
             continue;
         s += c;
@@ -59,6 +62,12 @@ QString NormaliziraniIBAN(const QString& iban) {
     for (QChar& c : s)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - u'a' + u'A');
+    // The word in front of the number as it is often copied ("IBAN HR12...", "IBAN: HR12...").
+    if (s.startsWith(QLatin1String("IBAN")) && s.size() > 6) {
+        const QString ostatak = s.mid(s.at(4) == u':' ? 5 : 4);
+        if (ostatak.size() >= 2 && ostatak.at(0).isLetter() && ostatak.at(1).isLetter())
+            s = ostatak;
+    }
     return s;
 }
 
@@ -105,11 +114,17 @@ QString RacuniPoslovnogSubjekta::ProvjeriRacun(const QString& ROID, const QStrin
         return QStringLiteral("Već postoji račun označen kao Glavni.\r\nSamo jedan račun može biti glavni.");
     if (broj.trimmed().isEmpty())
         return QStringLiteral("Morate upisati broj računa.");
-    // Only a number written as an IBAN (country letters, control digits) is checked as one.
-    static const QRegularExpression oblikIBAN(QStringLiteral("^[A-Z]{2}[0-9]{2}"));
-    if (oblikIBAN.match(NormaliziraniIBAN(broj)).hasMatch() && !IspravanIBAN(broj))
+    // A number with letters is an IBAN and is checked as one; an old domestic account number is
+    // digits (grouped by hyphens) alone.
+    static const QRegularExpression slova(QStringLiteral("[A-Z]"));
+    const QString n = NormaliziraniIBAN(broj);
+    if (n.contains(slova) && !IspravanIBAN(broj))
         return QStringLiteral("Neispravan IBAN: ") + broj.trimmed() +
                QStringLiteral("\r\nProvjerite upisani broj računa.");
+    static const QRegularExpression domaci(QStringLiteral("^[0-9]+(-[0-9]+)*$"));
+    if (!n.contains(slova) && !domaci.match(broj.trimmed()).hasMatch())
+        return QStringLiteral("Neispravan broj računa: ") + broj.trimmed() +
+               QStringLiteral("\r\nUpišite IBAN (npr. HR1210010051863000160).");
     return {};
 }
 

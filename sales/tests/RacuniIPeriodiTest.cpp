@@ -96,6 +96,20 @@ TEST_F(Subjekt, OneMainAccountAndANumberAreRequired) {
     EXPECT_EQ(r.ProvjeriRacun(ro, drugi, false, "HR1723600001101234566"),
               "Neispravan IBAN: HR1723600001101234566\r\nProvjerite upisani broj računa.");
     EXPECT_EQ(r.ProvjeriRacun(ro, drugi, false, "2360000-1101234565"), "") << "not written as an IBAN";
+    // Copied with the word in front or with an invisible character: the number is checked as what
+    // it is; something else with letters is refused, and so is a domestic number with other signs.
+    EXPECT_EQ(r.ProvjeriRacun(ro, drugi, false, "IBAN HR1723600001101234565"), "");
+    EXPECT_EQ(r.ProvjeriRacun(ro, drugi, false, "IBAN: HR17 2360 0001 1012 3456 6"),
+              "Neispravan IBAN: IBAN: HR17 2360 0001 1012 3456 6\r\nProvjerite upisani broj računa.");
+    EXPECT_EQ(
+        r.ProvjeriRacun(ro, drugi, false, QString::fromUtf8("HR17\u200B23600001101234566")),
+        QString::fromUtf8("Neispravan IBAN: HR17\u200B23600001101234566\r\nProvjerite upisani broj računa."));
+    EXPECT_EQ(r.ProvjeriRacun(ro, drugi, false, "Zaba 1101234565"),
+              "Neispravan IBAN: Zaba 1101234565\r\nProvjerite upisani broj računa.");
+    EXPECT_EQ(r.ProvjeriRacun(ro, drugi, false, "2360000/1101234565"),
+              "Neispravan broj računa: 2360000/1101234565\r\nUpišite IBAN (npr. HR1210010051863000160).");
+    EXPECT_EQ(NormaliziraniIBAN(QString::fromUtf8("IBAN: hr17\u200B2360 0001 1012 3456 5")),
+              "HR1723600001101234565");
     // Unmarking the first, then marking the second, is accepted.
     db().Execute("UPDATE Racuni SET Glavni = 0 WHERE ID = '" + prvi + "'");
     EXPECT_EQ(r.ProvjeriRacun(ro, drugi, true, "HR1723600001101234565"), "");
