@@ -312,6 +312,27 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportPostsThePackagesInvoiceAndCashSale) {
     EXPECT_TRUE(pos::PorukaKnjizenjaUvoza(k).startsWith("* Ukupno proknjiženih dokumena: 2."));
 }
 
+// The till import's ticks reach the postings: with "Kod knjiženja u financijsko prikaži poruke" the
+// run says why a kind is not posted, without it the import's summary alone speaks.
+TEST_F(KnjizenjeIzProdaje, TheTillImportShowsThePostingsMessagesOnlyWhenTicked) {
+    dokument(gotovinski, 11, "62.50", "62.50");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRDokumentID = NULL WHERE ID = " +
+                 lit(gotovinski));
+    const QString poruka =
+        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti";
+    for (const bool prikazi : {false, true}) {
+        SCOPED_TRACE(prikazi);
+        const int prije = seam.shown().size();
+        const pos::KnjizenjeUvoza k = pos::ProknjiziUvezeneDokumente(
+            kaoRacunovoda(), pj, {}, QDate::currentDate(), QDate::currentDate(), {}, {prikazi, false});
+        EXPECT_EQ(k.proknjizeno, 0);
+        QStringList poruke;
+        for (int i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        EXPECT_EQ(poruke, prikazi ? QStringList{poruka} : QStringList{});
+    }
+}
+
 // The sales ribbon's period postings, as the accountant runs them: the dialog of issued invoices
 // and the dialog of cash sales post today's documents of every kind of their class; a second run
 // posts nothing.
