@@ -641,8 +641,9 @@ TEST_F(KnjizenjePrijemnihListova, ANotesSupplierOnTheTransitAccountOpensTheOpenI
         tekst("SELECT KnjizenjePrijemniListoviPrijelazniKontoID::text FROM FakturiranjeDokumenti "
               "WHERE ID = " +
               lit(prijemniListovi));
-    EXPECT_EQ(kartice, (QStringList{"Nabava|" + konto + "|" + tekst("SELECT " + lit(partner) + "::uuid::text") +
-                                    "|" + prijelazna.section('|', 0, 0)}));
+    EXPECT_EQ(kartice,
+              (QStringList{"Nabava|" + konto + "|" + tekst("SELECT " + lit(partner) + "::uuid::text") + "|" +
+                           prijelazna.section('|', 0, 0)}));
     kartice.clear();
     EXPECT_EQ(posao({}), 1);
     EXPECT_TRUE(kartice.isEmpty());
