@@ -2,11 +2,11 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
-#include "framework/report/ReportEnvironment.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
