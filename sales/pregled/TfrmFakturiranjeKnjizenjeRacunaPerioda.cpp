@@ -163,6 +163,7 @@ TfrmFakturiranjeKnjizenjeRacunaPerioda::TfrmFakturiranjeKnjizenjeRacunaPerioda(
     glavni->addLayout(gumbi);
     On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { reject(); });
+    resize(640, 260);
 }
 
 KnjigaRadneOrganizacije TfrmFakturiranjeKnjizenjeRacunaPerioda::Knjiga() const {
