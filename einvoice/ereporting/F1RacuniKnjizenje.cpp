@@ -103,7 +103,7 @@ TfrmF1RacuniKnjizenje::~TfrmF1RacuniKnjizenje() {
 void TfrmF1RacuniKnjizenje::Pripremi() {
     if (!Knjizenje->KreirajKopije())
         return;
-    const QString poruka = Knjizenje->Pripremi(FRacuni.Ftable_Name, FRacuni.FOznaceniRacuniIDs);
+    const QString poruka = Knjizenje->PostaviFinancijsko(FRacuni.Ftable_Name, FRacuni.FOznaceniRacuniIDs);
     if (!poruka.isEmpty())
         framework::ShowMessage(poruka);
     QStringList ids;

@@ -86,27 +86,33 @@ KnjizenjeF1Racuna::~KnjizenjeF1Racuna() {
     }
 }
 
+bool KreirajKopijuTablice(ado::TADOConnection& veza, const QString& naziv, const QString& tablica) {
+    try {
+        const QString t = SqlTablicaF1(naziv);
+        veza.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + t);
+        veza.Execute(QStringLiteral("CREATE TEMP TABLE %1 (LIKE %2 INCLUDING DEFAULTS)")
+                         .arg(t, framework::Identifikator(tablica)));
+        return true;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + naziv +
+                               QStringLiteral(".\r\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 bool KnjizenjeF1Racuna::KreirajKopije() {
     const std::pair<QString*, const char*> kopije[] = {
         {&Zaglavlja, "FinancijskoZaglavlja"}, {&Stavke, "FinancijskoStavke"}, {&URA, "FinancijskoURA"}};
     for (const auto& [naziv, tablica] : kopije) {
         const QString ime = NazivTempTabliceF1(QString::fromLatin1(tablica));
-        try {
-            const QString t = SqlTablicaF1(ime);
-            veza_.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + t);
-            veza_.Execute(QStringLiteral("CREATE TEMP TABLE %1 (LIKE %2 INCLUDING DEFAULTS)")
-                              .arg(t, QString::fromLatin1(tablica)));
-            *naziv = ime;
-        } catch (const std::exception& e) {
-            framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + ime +
-                                   QStringLiteral(".\r\n") + QString::fromUtf8(e.what()));
+        if (!KreirajKopijuTablice(veza_, ime, QString::fromLatin1(tablica)))
             return false;
-        }
+        *naziv = ime;
     }
     return true;
 }
 
-QString KnjizenjeF1Racuna::Pripremi(const QString& tablicaF1, const QStringList& ids) {
+QString KnjizenjeF1Racuna::PostaviFinancijsko(const QString& tablicaF1, const QStringList& ids) {
     p_ = ProcitajPostavkeF1(veza_);
     if (const QString n = p_.Nedostaju(); !n.isEmpty())
         return n;

@@ -28,6 +28,10 @@ struct PostavkeF1 {
 };
 PostavkeF1 ProcitajPostavkeF1(ado::TADOConnection& veza);
 
+// An empty temporary copy of the table's columns under the name (made anew); false after the
+// message "Neuspjelo formiranje tablice ..." when it failed.
+bool KreirajKopijuTablice(ado::TADOConnection& veza, const QString& naziv, const QString& tablica);
+
 // The receipt number text: number "/" premises "/" device, each trimmed.
 QString BrojF1RacunaSQL(const QString& alias);
 
@@ -44,7 +48,7 @@ public:
     bool KreirajKopije();
     // Prepares the vouchers of the receipts `ids` of the list `tablicaF1`; the message of missing
     // settings (nothing prepared), empty otherwise.
-    QString Pripremi(const QString& tablicaF1, const QStringList& ids);
+    QString PostaviFinancijsko(const QString& tablicaF1, const QStringList& ids);
     // Writes the prepared vouchers to the ledger in one transaction, renumbered under the
     // counters' locks; the receipts already in the ledger are left out and named in `poruka`.
     // The number of vouchers written.
