@@ -46,10 +46,11 @@ bool pravnaOsoba() {
 // The named posting runs of the ledgers other than the general ledger (registered by their
 // modules when they are in the program).
 QString rutinaKnjige(KnjigaRadneOrganizacije k, bool gotovinski) {
-    const QString vrsta =
-        gotovinski ? QStringLiteral("KnjiziGotovinskeRacune") : QStringLiteral("KnjiziIzlazneRacune");
-    return vrsta + (k == KnjigaRadneOrganizacije::Neprofitno ? QStringLiteral("UNeprofitno")
-                                                             : QStringLiteral("UObrtnicko"));
+    if (k == KnjigaRadneOrganizacije::Neprofitno)
+        return gotovinski ? QStringLiteral("KnjiziGotovinskeRacuneUNeprofitno")
+                          : QStringLiteral("KnjiziIzlazneRacuneUNeprofitno");
+    return gotovinski ? QStringLiteral("KnjiziGotovinskeRacuneUObrtnicko")
+                      : QStringLiteral("KnjiziIzlazneRacuneUObrtnicko");
 }
 
 QDate datumPolja(framework::TKWDateEdit* e) {
