@@ -1,9 +1,12 @@
 #include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
 
 #include "einvoice/ereporting/F1Racuni.h"
+#include "einvoice/ereporting/F1RacuniKnjizenje.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
@@ -12,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -96,9 +100,7 @@ TfrmF1UlazniRacuni::TfrmF1UlazniRacuni(QWidget* owner, const QString& modul)
     mnuKnjizi = new QMenu(this);
     mnuKnjizi->setToolTipsVisible(true);
     QAction* knjizi = mnuKnjizi->addAction(QStringLiteral("Knjiži F1 račune u knjigovodstvo"));
-    // Posting writes journal headers, items and VAT-book rows of the general ledger.
-    knjizi->setEnabled(false);
-    knjizi->setToolTip(QStringLiteral("Knjiženje F1 računa čeka modul financijskog knjigovodstva."));
+    framework::On(knjizi, &QAction::triggered, this, [this] { mnuKnjiziERacunURAClick(); });
     btnKnjizenje->setMenu(mnuKnjizi);
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnSelecAll, btnUnselectAll, new QLabel(QStringLiteral("Ctrl + Klik"), this),
@@ -116,6 +118,8 @@ TfrmF1UlazniRacuni::TfrmF1UlazniRacuni(QWidget* owner, const QString& modul)
             grdMain->selectAll();
     });
     framework::On(btnUnselectAll, &QPushButton::clicked, this, [this] { grdMain->clearSelection(); });
+    connect(grdMain->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { selekcijaPromijenjena(); });
     connect(grdMain, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { mnuKnjizi->popup(grdMain->viewport()->mapToGlobal(p)); });
     resize(1100, 600);
@@ -140,6 +144,61 @@ void TfrmF1UlazniRacuni::OsvjeziPopis() {
     qMain->SQL.SetText(QStringLiteral("SELECT * FROM ") + SqlTablicaF1(TablicaF1) +
                        QStringLiteral(" ORDER BY BrojRacuna"));
     qMain->Open();
+}
+
+void TfrmF1UlazniRacuni::selekcijaPromijenjena() {
+    if (!qMain->Active())
+        return;
+    const int polje = qMain->FieldByName(QStringLiteral("ID")).Index();
+    QStringList sada;
+    for (const QModelIndex& i : grdMain->selectionModel()->selectedRows())
+        sada << qMain->ValueAt(i.row(), polje).toString();
+    QStringList nova;
+    for (const QString& id : oznaceni_)
+        if (sada.contains(id))
+            nova << id;
+    for (const QString& id : sada)
+        if (!nova.contains(id))
+            nova << id;
+    oznaceni_ = nova;
+}
+
+void TfrmF1UlazniRacuni::mnuKnjiziERacunURAClick() {
+    framework::Guard([this] {
+        if (!qMain->Active())
+            return;
+        // Posting writes the general ledger: its right to add.
+        if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                            QStringLiteral("Dodavanje"), true))
+            return;
+        recMainOznaceniRacuni r;
+        r.Ftable_Name = TablicaF1;
+        QString obavijest;
+        const int status = qMain->FieldByName(QStringLiteral("StatusKnjizeno")).Index();
+        const int broj = qMain->FieldByName(QStringLiteral("BrojRacuna")).Index();
+        const int id = qMain->FieldByName(QStringLiteral("ID")).Index();
+        for (const QString& oznacen : oznaceni_)
+            for (int red = 0; red < qMain->RecordCount(); ++red) {
+                if (qMain->ValueAt(red, id).toString() != oznacen)
+                    continue;
+                const QVariant s = qMain->ValueAt(red, status);
+                if (!s.isNull() && s.toInt() == 1)
+                    obavijest += QStringLiteral("\r\n[") + qMain->ValueAt(red, broj).toString() +
+                                 QStringLiteral("] F1 Račun je već uvezen u knjigu URA. ");
+                else
+                    r.FOznaceniRacuniIDs << oznacen;
+            }
+        if (!obavijest.trimmed().isEmpty())
+            framework::ShowMessage(obavijest.trimmed());
+        if (r.FOznaceniRacuniIDs.isEmpty())
+            return;
+        {
+            TfrmF1RacuniKnjizenje d(this, r, QStringLiteral("URA"), QStringLiteral("Financijsko"));
+            framework::ShowModal(d);
+        }
+        ProvjeriStatusF1Racuna(vezaPosrednika(), TablicaF1);
+        OsvjeziPopis();
+    });
 }
 
 void TfrmF1UlazniRacuni::UveziRacuneForm() {

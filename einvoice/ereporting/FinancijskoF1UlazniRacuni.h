@@ -1,8 +1,8 @@
 #pragma once
 
 // "F1 ulazni računi": the F1 receipts read from CSV files into the connection's temporary
-// list ("Uvoz podataka iz F1 računa"), which of them the ledger holds already, and their
-// posting into the ledger (offered once the general ledger is part of the program).
+// list ("Uvoz podataka iz F1 računa"), which of them the ledger holds already, and the posting
+// of the marked ones into the general ledger and its URA book ("Uvoz F1 računa - Knjiženje").
 
 #include "einvoice/registers/UvozXMLERacuna.h"
 #include "framework/TfrmInheritForm.h"
@@ -41,6 +41,15 @@ public:
     void FormShow() override;
     void UveziRacuneForm();
     void OsvjeziPopis();
+    // "Knjiži F1 račune u knjigovodstvo": the marked receipts not yet posted, in the order they
+    // were marked, through the posting dialog; the status check again after it.
+    void mnuKnjiziERacunURAClick();
+    // The IDs of the marked rows, in the order of marking.
+    QStringList Oznaceni() const { return oznaceni_; }
+
+private:
+    void selekcijaPromijenjena();
+    QStringList oznaceni_;
 };
 
 } // namespace einvoice

@@ -149,7 +149,7 @@ TEST_F(F1RacuniTest, TheListLivesWhileItsWindowIsOpen) {
         f.show();
         EXPECT_EQ(f.windowTitle(), "Financijsko knjigovodstvo - F1 ulazni računi");
         EXPECT_TRUE(f.qMain->Active());
-        EXPECT_FALSE(f.mnuKnjizi->actions().first()->isEnabled());
+        EXPECT_TRUE(f.mnuKnjizi->actions().first()->isEnabled());
     }
     EXPECT_EQ(bazaF1()
                   .ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = lower('" + ime.mid(1) + "')")

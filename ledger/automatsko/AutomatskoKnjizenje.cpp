@@ -224,15 +224,17 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                   posao.popravak + ")");
 
     // The candidates, in posting order.
-    QStringList ids, oznake;
+    QStringList ids, oznake, partneri;
     {
         ado::TADOQuery q(nullptr, QStringLiteral("qDokumentiZaKnjizenje"));
         q.SetConnection(&c);
         q.SQL.SetText(posao.odabir);
         q.Open();
+        ado::TField* partner = q.FindField(QStringLiteral("Partner"));
         for (q.First(); !q.Eof(); q.Next()) {
             ids << q.FieldByName("ID").AsString();
             oznake << q.FieldByName("Oznaka").AsString();
+            partneri << (partner ? partner->AsString() : QString());
         }
     }
     const int ukupno = static_cast<int>(ids.size());
@@ -425,8 +427,11 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
 
     const int velicina = jedan ? 1 : qMax(1, o_.VelicinaSerije);
     for (int od = 0; od < ukupno; od += velicina) {
+        // The label names the next document's partner where the selection gives one.
         if (!jedan && o_.Napredak)
-            o_.Napredak(posao.napredak + QString::number(rezultat_.Proknjizeno + 1), od, ukupno);
+            o_.Napredak(posao.napredak + QString::number(rezultat_.Proknjizeno + 1) +
+                            (partneri[od].isEmpty() ? QString() : QStringLiteral(" - ") + partneri[od]),
+                        od, ukupno);
         const QStringList dio = ids.mid(od, velicina);
         QList<int> redovi;
         for (int i = 0; i < dio.size(); ++i)

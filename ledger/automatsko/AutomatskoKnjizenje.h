@@ -37,6 +37,11 @@ struct OkruzenjeKnjizenja {
     std::function<void(const QString&, int, int)> Napredak;
     // Documents per transaction of a period run.
     int VelicinaSerije = 2000;
+    // Opens the open-items card for the module on the account, the partner and the item just
+    // posted, with its closing page shown (unset: the card is not opened).
+    std::function<void(const QString& modul, const QString& kontoID, const QString& partnerID,
+                       const QString& stavkaID)>
+        OtvoriKarticu = nullptr;
 };
 
 // A document the run did not post, with the reason.

@@ -8,6 +8,7 @@
 #include "ledger/automatsko/PosaoKnjizenja.h"
 #include "ledger/automatsko/PravilaKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QLocale>
@@ -197,8 +198,8 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                                       " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
                                       " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
     posao.odabir =
-        "SELECT z.ID, ISNULL(z.Broj::text, '') AS Oznaka FROM FakturiranjeZaglavlja z "
-        "JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+        "SELECT z.ID, ISNULL(z.Broj::text, '') AS Oznaka, ISNULL(pp.Naziv1, '') AS Partner FROM "
+        "FakturiranjeZaglavlja z JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
         "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
         "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
         "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
@@ -236,6 +237,17 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
                "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID";
+    if (racun)
+        // An invoice the input-VAT book holds already (the supplier's, with its number in its year,
+        // posted by any road) is not posted a second time.
+        posao.zaglavlja
+            << "UPDATE aut_zag z SET Razlog = '- Račun ' || z.URBroj || ' je već uvezen u knjigu URA. ' "
+               "WHERE z.Razlog IS NULL AND TRIM(z.URBroj) <> '' AND EXISTS (SELECT 1 FROM "
+               "FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN FinancijskoZaglavlja "
+               "fz ON fz.ID = s.ZaglavljeID AND fz.RadnaOrganizacijaID = " +
+                   ro +
+                   " WHERE s.PoslovniPartnerID = z.PartnerID AND year(u.DatumDokumenta) = "
+                   "year(z.URDatumDokumenta) AND TRIM(u.BrojUlaznogRacuna::text) = TRIM(z.URBroj))";
     if (posao.dodavanje) {
         // A note another run posted while this one waited for the entity's lock is left alone.
         posao.zaglavlja << QStringLiteral(
@@ -385,6 +397,26 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
             "LEFT JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1");
 
     const int n = Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
+    // One note whose stock part alone put its supplier on the transit account: the open-items
+    // card on that transit item, to be closed against the invoice (the run does not wait).
+    const QString prijelazni = p.Stupac(kPrefiks + "PrijelazniKontoID").trimmed();
+    if (n > 0 && !ZaglavljeID.trimmed().isEmpty() && zalihe && !racun && zastavica("DobavljacNaPrijelazni") &&
+        !prijelazni.isEmpty() && o_.OtvoriKarticu && !rezultat_.Temeljnice.isEmpty()) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qPrijelaznaStavka"));
+        q.SetConnection(&c);
+        q.SQL.SetText(
+            "SELECT s.ID::text AS ID, s.KontoID::text AS Konto, s.PoslovniPartnerID::text AS Partner FROM "
+            "FinancijskoStavke s "
+            "WHERE s.ZaglavljeID = " +
+            KljucPrijemnog(rezultat_.Temeljnice.first()) + " AND s.KontoID = " + KljucPrijemnog(prijelazni) +
+            " AND s.PoslovniPartnerID = (SELECT f.PoslovniPartnerID FROM FakturiranjeZaglavlja f WHERE "
+            "f.ID = " +
+            KljucPrijemnog(ZaglavljeID) + ") ORDER BY s.RedniBroj DESC LIMIT 1");
+        q.Open();
+        if (!q.IsEmpty())
+            o_.OtvoriKarticu(QStringLiteral("Nabava"), q.FieldByName("Konto").AsString(),
+                             q.FieldByName("Partner").AsString(), q.FieldByName("ID").AsString());
+    }
     if (PorukaAkoUvezen && o_.Poruka) {
         QString biljeske;
         for (const OdbijeniDokument& d : rezultat_.Odbijeni)

@@ -1,9 +1,12 @@
 #include "ledger/automatsko/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
@@ -12,12 +15,43 @@
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "shell/UslugeMreze.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <memory>
+
 namespace ledger::automatsko {
 
 namespace {
 
-// A run over the session: its connection, entity and login; messages in message boxes.
-OkruzenjeKnjizenja okruzenjeSesije() {
+// The shared progress window of a period run, shown at its first step, without cancel, and
+// closed when the run's environment goes.
+struct ProzorNapretka {
+    QString naslov;
+    QPointer<framework::TfrmProgress> prozor;
+    ~ProzorNapretka() {
+        if (prozor)
+            prozor->close();
+    }
+    void operator()(const QString& tekst, int gotovo, int ukupno) {
+        if (!prozor) {
+            prozor = new framework::TfrmProgress();
+            prozor->setWindowTitle(naslov);
+            prozor->btnOdustani->setEnabled(false);
+            prozor->show();
+        }
+        prozor->Label1->setText(tekst);
+        prozor->Progress->setRange(0, ukupno);
+        prozor->Progress->setValue(gotovo);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+// A run over the session: its connection, entity and login; messages in message boxes; with a
+// caption, its progress in the shared progress window.
+OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak = {}) {
     auto& s = framework::dokumentServisi();
     OkruzenjeKnjizenja o{*framework::shellHooks().connMain,
                          s.PodatakRadneOrganizacije(QStringLiteral("ID")),
@@ -26,6 +60,26 @@ OkruzenjeKnjizenja okruzenjeSesije() {
                          {},
                          {}};
     o.Poruka = [](const QString& t) { framework::ShowMessage(t); };
+    o.OtvoriKarticu = [](const QString& modul, const QString& konto, const QString& partner,
+                         const QString& stavka) {
+        framework::FormArgs args;
+        args.Modul = modul;
+        QWidget* w = framework::FormRegistry::instance().create(
+            QStringLiteral("TfrmFinancijskoKarticaOtvorenihStavaka"), nullptr, args);
+        auto* k = qobject_cast<TfrmFinancijskoKarticaOtvorenihStavaka*>(w);
+        if (!k)
+            return;
+        framework::reportEnvironment().openMdiForm(k);
+        k->OdaberiKonto(konto);
+        k->OdaberiPartnera(partner);
+        k->OdaberiStavku(stavka);
+        framework::Guard([k] { k->btnZatvoriStavkuClick(); });
+    };
+    if (!napredak.isEmpty()) {
+        auto p = std::make_shared<ProzorNapretka>();
+        p->naslov = napredak;
+        o.Napredak = [p](const QString& t, int gotovo, int ukupno) { (*p)(t, gotovo, ukupno); };
+    }
     return o;
 }
 
@@ -49,12 +103,12 @@ void registriraj(framework::FormRegistry& registar) {
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
     u.KnjiziIzlazneRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD,
                                bool uvezen) {
-        AutomatskoKnjizenje k(okruzenjeSesije());
+        AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada izlaznih računa")));
         return k.KnjiziIzlazneRacune(z, d, p, od, doD, uvezen);
     };
     u.KnjiziGotovinskeRacune = [](const QString& z, const QString& d, bool p, const QDate& od,
                                   const QDate& doD) {
-        AutomatskoKnjizenje k(okruzenjeSesije());
+        AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada gotovinskih računa")));
         return k.KnjiziGotovinskeRacune(z, d, p, od, doD);
     };
     u.ZatvoriR2Racun = [](const QString& s1, const QString& s2) {
@@ -87,7 +141,7 @@ void registriraj(framework::FormRegistry& registar) {
                   });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrijemneListove),
                   [](const funkcije::ZahtjevKnjizenja& z) {
-                      AutomatskoKnjizenje k(okruzenjeSesije());
+                      AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada prijemnih listova")));
                       return k.KnjiziPrijemneListove(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma,
                                                      z.DoDatuma, z.PorukaAkoUvezen);
                   });

@@ -28,11 +28,19 @@ struct KnjizenjeUvoza {
     QStringList linije; // what the steps noticed, each line ending in a line break
 };
 
+// The ticks of the import: the posting runs' own messages, and the note of documents already
+// imported (issued invoices and receipt notes).
+struct PorukeKnjizenjaUvoza {
+    bool prikazi = false;
+    bool akoUvezen = false;
+};
+
 // Runs the steps for the package's unit. With the package's document headers given (an SQL
 // list of quoted identifiers, as the import builds it), only headers dated od to do count.
 KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QString& PJID,
                                          const QString& listaZaglavljaID, const QDate& od, const QDate& do_,
-                                         const std::function<void(const QString&)>& labela = {});
+                                         const std::function<void(const QString&)>& labela = {},
+                                         const PorukeKnjizenjaUvoza& poruke = {});
 
 // "* Ukupno proknjiženih dokumena: N." and, when the steps noticed something, the lines.
 QString PorukaKnjizenjaUvoza(const KnjizenjeUvoza& k);

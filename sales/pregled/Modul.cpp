@@ -15,6 +15,7 @@
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu.h"
+#include "sales/pregled/TfrmFakturiranjeKnjizenjeRacunaPerioda.h"
 #include "sales/pregled/TfrmFakturiranjeUvid.h"
 #include "sales/pregled/TfrmProdajaGeneriranjeRacunaPoOtpremnicama.h"
 
@@ -133,6 +134,15 @@ void registriraj(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs&) {
             return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu>(owner);
         });
+    // The period postings of issued invoices and cash sales into the entity's ledger.
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeKnjizenjeIzlaznihRacuna"),
+                          [](QWidget* owner, const framework::FormArgs&) {
+                              return framework::CreateForm<TfrmFakturiranjeKnjizenjeIzlaznihRacuna>(owner);
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeKnjizenjeGotovinskihRacuna"),
+                          [](QWidget* owner, const framework::FormArgs&) {
+                              return framework::CreateForm<TfrmFakturiranjeKnjizenjeGotovinskihRacuna>(owner);
+                          });
     // The generators over a document form's current document.
     registar.registerDocumentDialog(QStringLiteral("GeneriranjeDokumentaZaduzenja"),
                                     [](QWidget& forma, double) { return generirajZaduzenje(forma); });

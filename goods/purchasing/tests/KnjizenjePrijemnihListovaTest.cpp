@@ -575,4 +575,106 @@ TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNote
               "24");
 }
 
+// A period run tells its progress document by document with the supplier's name.
+TEST_F(KnjizenjePrijemnihListova, APeriodRunsProgressNamesEachNotesSupplier) {
+    seam.allowUnscriptedNotices(true);
+    napomena(1, "R-1", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "125", "0", "100"}});
+    napomena(2, "R-2", "URUkupniIznos;UROsnovica22;URPretporez22MSO=250;200;50", {{25, "250", "0", "200"}});
+    ledger::automatsko::OkruzenjeKnjizenja o{*veza, ro, korisnikSkladista(), QDate::currentDate(), {}, {}};
+    o.VelicinaSerije = 1;
+    QStringList oznake;
+    o.Napredak = [&](const QString& t, int gotovo, int ukupno) {
+        oznake << t + " (" + QString::number(gotovo) + "/" + QString::number(ukupno) + ")";
+    };
+    ledger::automatsko::AutomatskoKnjizenje k(o);
+    const int godina = QDate::currentDate().year();
+    EXPECT_EQ(k.KnjiziPrijemneListove({}, prijemniListovi, false, QDate(godina, 1, 1), QDate(godina, 12, 31),
+                                      false),
+              2);
+    EXPECT_EQ(oznake, (QStringList{QString::fromUtf8("Prijemni list br. 1 - Dobavljač d.d. (0/2)"),
+                                   QString::fromUtf8("Prijemni list br. 2 - Dobavljač d.d. (1/2)")}));
+}
+
+// One note whose stock part alone puts its supplier on the transit account opens the open-items
+// card of purchasing on the transit item it has just written; a period run does not.
+TEST_F(KnjizenjePrijemnihListova, ANotesSupplierOnTheTransitAccountOpensTheOpenItemsCard) {
+    seam.allowUnscriptedNotices(true);
+    pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
+    pravilo("KnjizenjePrijemniListoviDobavljacNaPrijelazni", "1");
+    db().Execute(
+        "UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1) "
+        "WHERE Naziv = 'PrijelazniKonto' AND Konto LIKE '%-" +
+        suf + "'");
+    const QString racun =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+    const QString stavka =
+        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "Potrazni, Dugovni) VALUES (" +
+                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-7', CURRENT_DATE)");
+    const QString a = napomena(1, "R-7", {}, {{25, "125", "0", "100"}});
+    napomena(2, "R-7", {}, {{25, "125", "0", "100"}});
+    QStringList kartice;
+    auto posao = [&](const QString& zaglavlje) {
+        ledger::automatsko::OkruzenjeKnjizenja o{*veza, ro, korisnikSkladista(), QDate::currentDate(),
+                                                 {},    {}};
+        o.OtvoriKarticu = [&](const QString& modul, const QString& konto, const QString& p,
+                              const QString& s) { kartice << modul + "|" + konto + "|" + p + "|" + s; };
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        const int godina = QDate::currentDate().year();
+        return k.KnjiziPrijemneListove(zaglavlje, prijemniListovi, false, QDate(godina, 1, 1),
+                                       QDate(godina, 12, 31), false);
+    };
+    EXPECT_EQ(posao(a), 1);
+    // The transit item: 100.00 purchase value credited to the supplier on the transit account.
+    const QString prijelazna =
+        tekst("SELECT s.ID::text || '|' || s.Potrazni::numeric(19, 2) FROM FinancijskoStavke s "
+              "JOIN KontniPlan k ON k.ID = s.KontoID WHERE k.Naziv = 'PrijelazniKonto' AND "
+              "s.ZaglavljeID = " +
+              lit(racun) + " AND s.PoslovniPartnerID = " + lit(partner));
+    ASSERT_TRUE(prijelazna.endsWith("|100.00")) << prijelazna.toStdString();
+    const QString konto =
+        tekst("SELECT KnjizenjePrijemniListoviPrijelazniKontoID::text FROM FakturiranjeDokumenti "
+              "WHERE ID = " +
+              lit(prijemniListovi));
+    EXPECT_EQ(kartice,
+              (QStringList{"Nabava|" + konto + "|" + tekst("SELECT " + lit(partner) + "::uuid::text") + "|" +
+                           prijelazna.section('|', 0, 0)}));
+    kartice.clear();
+    EXPECT_EQ(posao({}), 1);
+    EXPECT_TRUE(kartice.isEmpty());
+}
+
+// A note whose invoice the input-VAT book holds already (the supplier's R-3 of this year, posted in
+// the journal) is left unposted with its note; the other note is posted.
+TEST_F(KnjizenjePrijemnihListova, AnInvoiceAlreadyInTheUraBookIsNotPostedAgain) {
+    seam.allowUnscriptedNotices(true);
+    const QString racun =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+    const QString stavka =
+        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "Potrazni, Dugovni) VALUES (" +
+                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+        lit(stavka) + ", " + lit(knjigaURA) + ", ' R-3', CURRENT_DATE)");
+    const QString a = napomena(1, "R-3", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const QString b = napomena(2, "R-4", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const int prije = seam.shown().size();
+    EXPECT_EQ(period(), 1);
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("- Račun R-3 je već uvezen u knjigu URA."));
+    EXPECT_EQ(status(a), "Z");
+    EXPECT_EQ(status(b), "K");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA WHERE TRIM(BrojUlaznogRacuna) = 'R-3'"), "1");
+}
+
 } // namespace

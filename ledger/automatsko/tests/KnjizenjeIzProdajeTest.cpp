@@ -7,24 +7,36 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/uvoz/KnjizenjeUvoza.h"
+#include "sales/IzborDijaloga.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "sales/pregled/Modul.h"
+#include "sales/pregled/TfrmFakturiranjeKnjizenjeRacunaPerioda.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 using namespace framework;
+
+// Texts as text in the failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << QString(s).replace("\r\n", " | ").toStdString();
+}
 
 namespace {
 
@@ -60,6 +72,7 @@ class KnjizenjeIzProdaje : public ::testing::Test {
 protected:
     QString ro, pj, racuni, gotovinski, partner, roba, dokIRA, ira;
     QSet<QString> prava = {"Financijsko knjigovodstvo/Dodavanje"};
+    QString pravnaOsoba = "True", oblik;
     testsupport::ScriptedDialogs seam;
     QPointer<QWidget> form;
 
@@ -172,7 +185,11 @@ protected:
                 return ro;
             if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
                 return pj;
-            if (kolona == "PravnaOsoba" || kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
+            if (kolona == "PravnaOsoba")
+                return pravnaOsoba;
+            if (kolona == "OblikRadneOrganizacije")
+                return oblik;
+            if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
                 return "True";
             return {};
         };
@@ -293,6 +310,237 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportPostsThePackagesInvoiceAndCashSale) {
     EXPECT_EQ(temeljnica(r), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
     EXPECT_TRUE(temeljnica(g).endsWith("| K A true")) << temeljnica(g).toStdString();
     EXPECT_TRUE(pos::PorukaKnjizenjaUvoza(k).startsWith("* Ukupno proknjiženih dokumena: 2."));
+}
+
+// The till import's ticks reach the postings: with "Kod knjiženja u financijsko prikaži poruke" the
+// run says why a kind is not posted, without it the import's summary alone speaks.
+TEST_F(KnjizenjeIzProdaje, TheTillImportShowsThePostingsMessagesOnlyWhenTicked) {
+    dokument(gotovinski, 11, "62.50", "62.50");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRDokumentID = NULL WHERE ID = " +
+                 lit(gotovinski));
+    const QString poruka =
+        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti";
+    for (const bool prikazi : {false, true}) {
+        SCOPED_TRACE(prikazi);
+        const int prije = seam.shown().size();
+        const pos::KnjizenjeUvoza k = pos::ProknjiziUvezeneDokumente(
+            kaoRacunovoda(), pj, {}, QDate::currentDate(), QDate::currentDate(), {}, {prikazi, false});
+        EXPECT_EQ(k.proknjizeno, 0);
+        QStringList poruke;
+        for (int i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        EXPECT_EQ(poruke, prikazi ? QStringList{poruka} : QStringList{});
+    }
+}
+
+// The sales ribbon's period postings, as the accountant runs them: the dialog of issued invoices
+// and the dialog of cash sales post today's documents of every kind of their class; a second run
+// posts nothing.
+class KnjizenjePeriodaIzProdaje : public KnjizenjeIzProdaje {
+protected:
+    std::unique_ptr<sales::pregled::TfrmFakturiranjeKnjizenjeRacunaPerioda> d;
+
+    void SetUp() override {
+        KnjizenjeIzProdaje::SetUp();
+        // The home-currency periods of the installation's initial data.
+        if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
+            testsupport::vlasnikVeze(db()).Execute(
+                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Kuna', '1994-05-30', "
+                "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
+    }
+
+    sales::pregled::TfrmFakturiranjeKnjizenjeRacunaPerioda*
+    dijalog(const QString& klasa, const QDate& danas = QDate::currentDate()) {
+        framework::FormRegistry registar;
+        sales::pregled::registriraj(registar);
+        d.reset(qobject_cast<sales::pregled::TfrmFakturiranjeKnjizenjeRacunaPerioda*>(
+            registar.create(klasa, nullptr, {})));
+        EXPECT_TRUE(d) << klasa.toStdString();
+        d->Danas = danas;
+        d->FormShow();
+        return d.get();
+    }
+    // A kind chosen as the user does it, by its name.
+    static void izaberi(sales::pregled::TfrmFakturiranjeKnjizenjeRacunaPerioda* f, const QString& naziv) {
+        const int i = f->leFakturiranjeDokumenti->findText(naziv);
+        ASSERT_GE(i, 0) << naziv.toStdString();
+        f->leFakturiranjeDokumenti->setCurrentIndex(i);
+    }
+    // Today's documents of every kind, confirmed; the message the dialog ends with.
+    QString danasSve(const QString& klasa) {
+        auto* f = dijalog(klasa);
+        f->btnDatumDanasnji->click();
+        f->btnPotvrdi->click();
+        return seam.lastText();
+    }
+};
+
+TEST_F(KnjizenjePeriodaIzProdaje, TheSalesRibbonPostsTodaysInvoicesAndCashSalesOnce) {
+    const QString r = dokument(racuni, 3, "125", "0");
+    const QString g = dokument(gotovinski, 9, "62.50", "62.50");
+    auto* f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna");
+    EXPECT_EQ(f->Caption(), "Prodaja - Knjiženje izlaznih računa (Financijsko knjigovodstvo)");
+    slikaKnjizenja(*f, "fin-automatsko-period-racuni.png");
+    EXPECT_EQ(danasSve("TfrmFakturiranjeKnjizenjeIzlaznihRacuna"), "Ukupno proknjiženih računa: 1.");
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    // 125.00 gross at 25 %: the customer 125.00, revenue 100.00, VAT 25.00; the cash sale is not
+    // an invoice of the class "Računi".
+    EXPECT_EQ(temeljnica(r), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
+    EXPECT_EQ(temeljnica(g), "");
+
+    f = dijalog("TfrmFakturiranjeKnjizenjeGotovinskihRacuna");
+    EXPECT_EQ(f->Caption(), "Prodaja - Knjiženje računa u krajnjoj potrošnji (Financijsko knjigovodstvo)");
+    ASSERT_TRUE(f->chGrupirajProizvodeOstalo);
+    EXPECT_FALSE(f->chGrupirajProizvodeOstalo->isEnabled());
+    EXPECT_EQ(danasSve("TfrmFakturiranjeKnjizenjeGotovinskihRacuna"),
+              "Ukupno proknjiženih gotovinskih računa: 1.");
+    // 62.50 by card: totals 1200 debit / 1021 credit, the card 1023 debit, revenue 50.00, VAT 12.50.
+    EXPECT_EQ(
+        temeljnica(g),
+        "1200 62.50 0.00, 1021 0.00 62.50, 1023 62.50 0.00, 7500 0.00 50.00, 2400 0.00 12.50 | K A true");
+
+    // Run again: nothing is left to post.
+    EXPECT_EQ(danasSve("TfrmFakturiranjeKnjizenjeIzlaznihRacuna"), "Ukupno proknjiženih računa: 0.");
+    EXPECT_EQ(danasSve("TfrmFakturiranjeKnjizenjeGotovinskihRacuna"),
+              "Ukupno proknjiženih gotovinskih računa: 0.");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "2");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko"), "2");
+}
+
+// The one kind chosen: only its documents are posted.
+TEST_F(KnjizenjePeriodaIzProdaje, OneChosenKindPostsOnlyItsDocuments) {
+    const QString r = dokument(racuni, 4, "125", "0");
+    auto* f = dijalog("TfrmFakturiranjeKnjizenjeGotovinskihRacuna");
+    f->btnDatumDanasnji->click();
+    izaberi(f, "Računi krajnja potrošnja");
+    EXPECT_TRUE(f->rbDokumentJedan->isChecked());
+    f->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih gotovinskih računa: 0.");
+    // "Svi dokumenti" empties the choice.
+    f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna");
+    izaberi(f, "Računi");
+    f->rbDokumentSvi->click();
+    EXPECT_TRUE(sales::Izabrano(f->leFakturiranjeDokumenti).isEmpty());
+    izaberi(f, "Računi");
+    f->btnDatumDanasnji->click();
+    f->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih računa: 1.");
+    EXPECT_TRUE(temeljnica(r).endsWith("| K A true"));
+}
+
+// Every refused confirmation writes nothing and leaves the dialog open: its message, in the order
+// of the dialog's checks.
+TEST_F(KnjizenjePeriodaIzProdaje, RefusedChecksWriteNothingAndKeepTheDialogOpen) {
+    dokument(racuni, 5, "125", "0");
+    dokument(gotovinski, 10, "62.50", "62.50");
+    struct Slucaj {
+        const char* naziv;
+        const char* klasa;
+        bool pravo;
+        const char* od;
+        bool jedan;
+        QStringList poruke;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"cash sale without the right",
+         "TfrmFakturiranjeKnjizenjeGotovinskihRacuna",
+         false,
+         "",
+         false,
+         {"Niste ovlašteni.", "Nemate pravo dodavanja u financijsko knjigovodstvo."}},
+        {"cash sale, bad date",
+         "TfrmFakturiranjeKnjizenjeGotovinskihRacuna",
+         true,
+         "32.13.2026",
+         false,
+         {"Od-do datuma nije ispravno."}},
+        {"cash sale, no kind chosen",
+         "TfrmFakturiranjeKnjizenjeGotovinskihRacuna",
+         true,
+         "",
+         true,
+         {"Popunite dokument klase. "}},
+        {"invoices, bad date", "TfrmFakturiranjeKnjizenjeIzlaznihRacuna", true, "32.13.2026", false, {}},
+        {"invoices, no kind chosen", "TfrmFakturiranjeKnjizenjeIzlaznihRacuna", true, "", true, {}},
+        {"invoices without the right",
+         "TfrmFakturiranjeKnjizenjeIzlaznihRacuna",
+         false,
+         "",
+         false,
+         {"Niste ovlašteni."}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        prava = c.pravo ? QSet<QString>{"Financijsko knjigovodstvo/Dodavanje"} : QSet<QString>{};
+        auto* f = dijalog(c.klasa);
+        f->btnDatumDanasnji->click();
+        if (*c.od)
+            f->dtpOdDatuma->setText(c.od);
+        if (c.jedan)
+            f->rbDokumentJedan->setChecked(true);
+        const int prije = seam.shown().size();
+        f->btnPotvrdi->click();
+        QStringList poruke;
+        for (int i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        EXPECT_EQ(poruke, c.poruke);
+        EXPECT_EQ(f->result(), 0);
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+    }
+}
+
+// The defaults: from the first of the month to yesterday, which on the first of a month is the day
+// before the from-date, so the defaults post nothing that day.
+TEST_F(KnjizenjePeriodaIzProdaje, TheDefaultPeriodRunsFromTheFirstOfTheMonthToYesterday) {
+    auto* f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", QDate(2026, 3, 17));
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 3, 16));
+    f->btnDatumGodinaTekuca->click();
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 1, 1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 12, 31));
+    f->btnDatumJucerasnji->click();
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 3, 16));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 3, 16));
+    dokument(racuni, 6, "125", "0");
+    f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna",
+                QDate::currentDate().addDays(1 - QDate::currentDate().day()));
+    EXPECT_GT(f->dtpOdDatuma->Date().toDate(), f->dtpDoDatuma->Date().toDate());
+    f->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih računa: 0.");
+}
+
+// The ledger follows the entity: a craftsman's books and a non-profit organisation name theirs in
+// the caption, and their runs, not in the program, end the run with the reason and post nothing.
+TEST_F(KnjizenjePeriodaIzProdaje, OtherLedgersAreNamedAndTheirMissingRunsPostNothing) {
+    dokument(racuni, 7, "125", "0");
+    struct Slucaj {
+        QString pravna, oblik, naslov, poruka;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"False", "", "Prodaja - Knjiženje izlaznih računa (Knjigovodstvo obrtnika)",
+         "Knjiženje u knjigovodstvo obrtnika nije dostupno: rutina knjiženja KnjiziIzlazneRacuneUObrtnicko "
+         "nije "
+         "uključena u program."},
+        {"True", "Neprofitna organizacija", "Prodaja - Knjiženje izlaznih računa (Neprofitno knjigovodstvo)",
+         "Knjiženje u neprofitno knjigovodstvo nije dostupno: rutina knjiženja "
+         "KnjiziIzlazneRacuneUNeprofitno "
+         "nije uključena u program."},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naslov.toStdString());
+        pravnaOsoba = c.pravna;
+        oblik = c.oblik;
+        auto* f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna");
+        EXPECT_EQ(f->Caption(), c.naslov);
+        f->btnDatumDanasnji->click();
+        // The ledger's own right is asked (the test's rights answer only for the general ledger).
+        f->btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText(), c.poruka);
+        EXPECT_EQ(f->result(), 0);
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+    }
+    EXPECT_EQ(sales::pregled::KnjigaZaRadnuOrganizaciju("Neprofitna organizacija", false),
+              sales::pregled::KnjigaRadneOrganizacije::Neprofitno);
 }
 
 } // namespace
