@@ -426,7 +426,8 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
     const int velicina = jedan ? 1 : qMax(1, o_.VelicinaSerije);
     for (int od = 0; od < ukupno; od += velicina) {
         if (!jedan && o_.Napredak)
-            o_.Napredak(posao.napredak + QString::number(rezultat_.Proknjizeno + 1), od, ukupno);
+            o_.Napredak(posao.naslov.chopped(1), posao.napredak + QString::number(rezultat_.Proknjizeno + 1),
+                        od, ukupno);
         const QStringList dio = ids.mid(od, velicina);
         QList<int> redovi;
         for (int i = 0; i < dio.size(); ++i)
@@ -478,11 +479,10 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
     PravilaKnjizenja p;
     bool opcenito = false;
     if (dokumentKnjizenja.isEmpty()) {
-        bool vk = false;
-        if (p.UcitajOpcenita(c, o_.Korisnik) && p.PrviPrazni(&vk).isEmpty()) {
+        if (p.UcitajOpcenita(c, o_.Korisnik) && p.PrviPrazni().isEmpty()) {
             opcenito = true;
         } else {
-            p.PrviPrazni(&vk);
+            const bool vk = p.Procitano() && p.BezVrsteKonta();
             Javi(Poruke,
                  naslov +
                      "\r\nNisu definirana pravila knjiženja\r\n  [Matični podaci -> Knjiženje izlaznih "
@@ -500,13 +500,14 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
         for (const QString& g : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")})
             for (const QString& s : kSlotovi9)
                 slotovi << g + s;
-        bool vk = false;
         if (!p.Ucitaj(c, DokumentID, "Knjizenje",
                       {"KnjizenjeDokumentID", "KnjizenjeOpis", "KnjizenjeKnjigaIRAID"}, slotovi) ||
-            !p.PrviPrazni(&vk).isEmpty()) {
+            !p.PrviPrazni().isEmpty()) {
+            // Any slot without an account kind (or without an account) names the chart of accounts.
             Javi(Poruke,
-                 vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                    : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+                 p.Procitano() && p.BezVrsteKonta()
+                     ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+                     : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
             return 0;
         }
     }
@@ -684,12 +685,15 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
         for (const QString& s : kSlotovi9)
             slotovi << g + s;
     PravilaKnjizenja p;
-    bool vk = false;
-    if (!p.Ucitaj(c, DokumentID, "KnjizenjeGR",
-                  {"KnjizenjeGRDokumentID", "KnjizenjeGROpis", "KnjizenjeGRKnjigaIRAID"}, slotovi) ||
-        !p.PrviPrazni(&vk).isEmpty()) {
-        Javi(Poruke, vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                        : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+    const bool procitano =
+        p.Ucitaj(c, DokumentID, "KnjizenjeGR",
+                 {"KnjizenjeGRDokumentID", "KnjizenjeGROpis", "KnjizenjeGRKnjigaIRAID"}, slotovi);
+    if (!procitano && !p.Greska().isEmpty())
+        Javi(Poruke, "Obrada gotovinskih računa. " + p.Greska());
+    if (!procitano || !p.PrviPrazni().isEmpty()) {
+        Javi(Poruke, p.Procitano() && p.BezVrsteKonta()
+                         ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+                         : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
         return 0;
     }
     if (!PostaviStatuse(naslov, Poruke))

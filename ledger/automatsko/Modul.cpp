@@ -1,9 +1,11 @@
 #include "ledger/automatsko/Modul.h"
 
+#include "framework/Cursor.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
@@ -12,11 +14,55 @@
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "shell/UslugeMreze.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <memory>
+
 namespace ledger::automatsko {
 
 namespace {
 
-// A run over the session: its connection, entity and login; messages in message boxes.
+// The progress window of a period run: shown at the run's first step, without cancel, with
+// the hourglass cursor, and closed when the run (its last copy of the surroundings) ends.
+class ProzorNapretka {
+public:
+    ProzorNapretka() = default;
+    ProzorNapretka(const ProzorNapretka&) = delete;
+    ProzorNapretka& operator=(const ProzorNapretka&) = delete;
+    ~ProzorNapretka() {
+        if (!prikazan_)
+            return;
+        if (prozor_)
+            prozor_->close();
+        framework::NormalCursor();
+    }
+    void Korak(const QString& naslov, const QString& labela, int gotovo, int ukupno) {
+        if (!prikazan_) {
+            prikazan_ = true;
+            prozor_ = new framework::TfrmProgress();
+            prozor_->btnOdustani->setEnabled(false);
+            prozor_->show();
+            framework::HourglassCursor();
+        }
+        if (!prozor_)
+            return;
+        prozor_->setWindowTitle(naslov);
+        prozor_->Label1->setText(labela);
+        prozor_->Progress->setRange(0, qMax(1, ukupno));
+        prozor_->Progress->setValue(gotovo);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    bool prikazan_ = false;
+    QPointer<framework::TfrmProgress> prozor_;
+};
+
+// A run over the session: its connection, entity and login; messages in message boxes; a
+// period run's progress in the progress window.
 OkruzenjeKnjizenja okruzenjeSesije() {
     auto& s = framework::dokumentServisi();
     OkruzenjeKnjizenja o{*framework::shellHooks().connMain,
@@ -26,6 +72,10 @@ OkruzenjeKnjizenja okruzenjeSesije() {
                          {},
                          {}};
     o.Poruka = [](const QString& t) { framework::ShowMessage(t); };
+    auto prozor = std::make_shared<ProzorNapretka>();
+    o.Napredak = [prozor](const QString& naslov, const QString& labela, int gotovo, int ukupno) {
+        prozor->Korak(naslov, labela, gotovo, ukupno);
+    };
     return o;
 }
 

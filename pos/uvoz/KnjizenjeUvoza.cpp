@@ -25,22 +25,25 @@ QString datum(const QDate& d) {
     return d.toString(QStringLiteral("dd.MM.yyyy."));
 }
 
-// Posts the documents of a kind of the step's class in the period without messages: the number
+// Posts the documents of a kind of the step's class in the period, with the postings' messages
+// and the report of documents already in the VAT book as the import's options say: the number
 // posted, or -1 when the ledger has no posting of that class in the program.
-int PosaljiUKnjizenje(const QString& klasa, const QString& dokumentID, const QDate& od, const QDate& do_) {
+int PosaljiUKnjizenje(const QString& klasa, const QString& dokumentID, const QDate& od, const QDate& do_,
+                      const OpcijeKnjizenjaUvoza& opcije) {
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
     if (klasa == QStringLiteral("Računi") && u.KnjiziIzlazneRacune.isSet())
-        return u.KnjiziIzlazneRacune({}, dokumentID, false, od, do_, false);
+        return u.KnjiziIzlazneRacune({}, dokumentID, opcije.poruke, od, do_, opcije.porukaAkoUvezen);
     if (klasa == QStringLiteral("Gotovinski računi") && u.KnjiziGotovinskeRacune.isSet())
-        return u.KnjiziGotovinskeRacune({}, dokumentID, false, od, do_);
+        return u.KnjiziGotovinskeRacune({}, dokumentID, opcije.poruke, od, do_);
     const auto& r = funkcije::RutineKnjizenja::instance();
-    // The stock classes' runs, by name; the import shows none of their messages.
+    // The stock classes' runs, by name.
     const std::pair<const char*, const char*> rutine[] = {{"Izdatnice", funkcije::kKnjiziIzdatnice},
                                                           {"Prijemni list", funkcije::kKnjiziPrijemneListove},
                                                           {"Primke", funkcije::kKnjiziPrimkeUFinancijsko}};
     for (const auto& [k, rutina] : rutine)
         if (klasa == QLatin1String(k) && r.Postoji(QString::fromLatin1(rutina)))
-            return r.Pokreni(QString::fromLatin1(rutina), {{}, dokumentID, false, od, do_, false});
+            return r.Pokreni(QString::fromLatin1(rutina),
+                             {{}, dokumentID, opcije.poruke, od, do_, opcije.porukaAkoUvezen});
     return -1;
 }
 
@@ -61,7 +64,8 @@ const std::vector<KorakKnjizenjaUvoza>& KoraciKnjizenjaUvoza() {
 
 KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QString& PJID,
                                          const QString& listaZaglavljaID, const QDate& od, const QDate& do_,
-                                         const std::function<void(const QString&)>& labela) {
+                                         const std::function<void(const QString&)>& labela,
+                                         const OpcijeKnjizenjaUvoza& opcije) {
     const auto prikazi = [&](const QString& t) {
         if (labela)
             labela(t);
@@ -134,7 +138,7 @@ KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QStrin
             // The ledger's posting of the step's class, where the program has it.
             const int proknjizeno = PosaljiUKnjizenje(
                 korak.klase.first(), q.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
-                pocetak, doDatuma);
+                pocetak, doDatuma, opcije);
             if (proknjizeno >= 0) {
                 k.proknjizeno += proknjizeno;
                 continue;

@@ -714,10 +714,11 @@ bool TfrmPOSUvozPodataka::UveziZaPJ(const QString& mapa, const QString& datoteka
     ProgressBox->hide();
     if (ok && o.vrsta == VrstaUvoza::SaPOS && cbProknjiziUFinancijsko->isChecked()) {
         ProgressBox->show();
-        const KnjizenjeUvoza k =
-            ProknjiziUvezeneDokumente(conn_, OznakeIzNazivaPaketa(datoteka).PJID, uvoz.listaZaglavljaID,
-                                      uvoz.odDatumaIzListaZaglavljaID, uvoz.doDatumaIzListaZaglavljaID,
-                                      [this](const QString& t) { ProgressLabela->setText(t); });
+        const KnjizenjeUvoza k = ProknjiziUvezeneDokumente(
+            conn_, OznakeIzNazivaPaketa(datoteka).PJID, uvoz.listaZaglavljaID,
+            uvoz.odDatumaIzListaZaglavljaID, uvoz.doDatumaIzListaZaglavljaID,
+            [this](const QString& t) { ProgressLabela->setText(t); },
+            {cbProknjiziUFinancijskoPrikaziGreske->isChecked(), cbPrikazPorukeAkoUvezenDoc->isChecked()});
         ProgressBar1->setValue(0);
         ProgressBar2->setValue(0);
         ProgressBox->hide();

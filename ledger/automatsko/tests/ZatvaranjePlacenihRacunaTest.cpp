@@ -48,8 +48,12 @@ TEST(UdioPlacenogRacuna, RoundsHalvesToTheEvenCentAndTakesAtMostTheWhole) {
         {"-1.2500", "1", "2", "-0.6200"}, // a credit amount the same way
         {"1247.0000", "498.8", "1247", "498.8000"},
         {"10.0000", "1", "3", "3.3300"},
-        {"100.0000", "300", "200", "100.0000"}, // a payment larger than the invoice: the whole
-        {"100.0000", "-50", "200", "25.0000"},  // the sides do not matter, only the amounts
+        {"100.0000", "300", "200", "100.0000"},   // a payment larger than the invoice: the whole
+        {"100.0000", "-50", "200", "-25.0000"},   // a negative payment moves a negative share
+        {"100.0000", "-300", "200", "-150.0000"}, // below -1 too: the fraction has no lower bound
+        {"-80.0000", "-50", "200", "20.0000"},    // a credit amount by a negative payment
+        {"100.0000", "-50", "-200", "25.0000"},   // both negative: a positive fraction
+        {"100.0000", "-300", "-200", "100.0000"}, // ... cut to 1
         {"100.0000", "1", "0", "0.0000"},
     };
     for (const Slucaj& s : slucajevi)
