@@ -88,7 +88,9 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
     // The rules: every column required; the transit account and the supplier flag also when the
     // supplier is not put on the transit account, by the second method the services slot too.
     PravilaKnjizenja p;
-    QStringList slotovi = {"NabavniIznos", "PrijelazniKonto"};
+    // The transit slot's columns are named without the "Konto" of the slot's name.
+    QStringList slotovi = {"NabavniIznos", "PrijelazniKonto|" + v.prefiks + "PrijelazniKontoID|" + v.prefiks +
+                                               "PrijelazniKontoStranaID"};
     if (poRobi)
         slotovi << "Usluge";
     const bool procitano = p.Ucitaj(c, DokumentID, v.prefiks, {"Naziv", v.prefiks + "DokumentID"}, slotovi);

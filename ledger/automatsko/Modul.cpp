@@ -49,10 +49,10 @@ public:
         }
         if (!prozor_)
             return;
-        prozor_->setWindowTitle(naslov);
         prozor_->Label1->setText(labela);
         prozor_->Progress->setRange(0, qMax(1, ukupno));
         prozor_->Progress->setValue(gotovo);
+        prozor_->setWindowTitle(naslov);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
