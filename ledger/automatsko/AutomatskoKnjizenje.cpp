@@ -426,8 +426,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
     const int velicina = jedan ? 1 : qMax(1, o_.VelicinaSerije);
     for (int od = 0; od < ukupno; od += velicina) {
         if (!jedan && o_.Napredak)
-            o_.Napredak(posao.naslov.chopped(1), posao.napredak + QString::number(rezultat_.Proknjizeno + 1),
-                        od, ukupno);
+            o_.Napredak(posao.napredak + QString::number(rezultat_.Proknjizeno + 1), od, ukupno);
         const QStringList dio = ids.mid(od, velicina);
         QList<int> redovi;
         for (int i = 0; i < dio.size(); ++i)

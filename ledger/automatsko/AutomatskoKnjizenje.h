@@ -33,8 +33,8 @@ struct OkruzenjeKnjizenja {
     QDate Danas = QDate::currentDate();
     // A message to the user (only called when the run shows messages).
     std::function<void(const QString&)> Poruka;
-    // Progress of a period run: the window's caption, the label, documents done, documents in all.
-    std::function<void(const QString&, const QString&, int, int)> Napredak;
+    // Progress of a period run: the label, documents done, documents in all.
+    std::function<void(const QString&, int, int)> Napredak;
     // Documents per transaction of a period run.
     int VelicinaSerije = 2000;
 };

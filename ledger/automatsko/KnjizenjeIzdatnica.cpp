@@ -215,7 +215,6 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
     const SlotPravila nabavni = p.Slot("NabavniIznos");
     const SlotPravila prijelazni = p.Slot("PrijelazniKonto");
     const SlotPravila usluge = poRobi ? p.Slot("Usluge") : SlotPravila{};
-    const QString naslovProzora = kNaslov.chopped(1);
     bool bezMT = false;
     int broj = 0; // the last number this run handed out (a number whose header failed stays used)
     const int ukupno = static_cast<int>(dokumenti.size());
@@ -223,8 +222,7 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
     for (int i = 0; i < ukupno; ++i) {
         const Dokument& d = dokumenti[i];
         if (!jedan && o_.Napredak)
-            o_.Napredak(naslovProzora,
-                        v.primka ? "Primka br. " + QString::number(rezultat_.Proknjizeno + 1) + " - " +
+            o_.Napredak(v.primka ? "Primka br. " + QString::number(rezultat_.Proknjizeno + 1) + " - " +
                                        d.partnerNaziv
                                  : "Izdatnica br. " + d.broj + " (" +
                                        QString::number(rezultat_.Proknjizeno + 1) + ") - " + d.partnerNaziv,

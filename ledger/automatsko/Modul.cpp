@@ -1,6 +1,5 @@
 #include "ledger/automatsko/Modul.h"
 
-#include "framework/Cursor.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -14,7 +13,7 @@
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "shell/UslugeMreze.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -25,45 +24,32 @@ namespace ledger::automatsko {
 
 namespace {
 
-// The progress window of a period run: shown at the run's first step, without cancel, with
-// the hourglass cursor, and closed when the run (its last copy of the surroundings) ends.
-class ProzorNapretka {
-public:
-    ProzorNapretka() = default;
-    ProzorNapretka(const ProzorNapretka&) = delete;
-    ProzorNapretka& operator=(const ProzorNapretka&) = delete;
+// The shared progress window of a period run, shown at its first step, without cancel, and
+// closed when the run's environment goes.
+struct ProzorNapretka {
+    QString naslov;
+    QPointer<framework::TfrmProgress> prozor;
     ~ProzorNapretka() {
-        if (!prikazan_)
-            return;
-        if (prozor_)
-            prozor_->close();
-        framework::NormalCursor();
+        if (prozor)
+            prozor->close();
     }
-    void Korak(const QString& naslov, const QString& labela, int gotovo, int ukupno) {
-        if (!prikazan_) {
-            prikazan_ = true;
-            prozor_ = new framework::TfrmProgress();
-            prozor_->btnOdustani->setEnabled(false);
-            prozor_->show();
-            framework::HourglassCursor();
+    void operator()(const QString& tekst, int gotovo, int ukupno) {
+        if (!prozor) {
+            prozor = new framework::TfrmProgress();
+            prozor->setWindowTitle(naslov);
+            prozor->btnOdustani->setEnabled(false);
+            prozor->show();
         }
-        if (!prozor_)
-            return;
-        prozor_->Label1->setText(labela);
-        prozor_->Progress->setRange(0, qMax(1, ukupno));
-        prozor_->Progress->setValue(gotovo);
-        prozor_->setWindowTitle(naslov);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        prozor->Label1->setText(tekst);
+        prozor->Progress->setRange(0, ukupno);
+        prozor->Progress->setValue(gotovo);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-
-private:
-    bool prikazan_ = false;
-    QPointer<framework::TfrmProgress> prozor_;
 };
 
-// A run over the session: its connection, entity and login; messages in message boxes; a
-// period run's progress in the progress window.
-OkruzenjeKnjizenja okruzenjeSesije() {
+// A run over the session: its connection, entity and login; messages in message boxes; with a
+// caption, its progress in the shared progress window.
+OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak = {}) {
     auto& s = framework::dokumentServisi();
     OkruzenjeKnjizenja o{*framework::shellHooks().connMain,
                          s.PodatakRadneOrganizacije(QStringLiteral("ID")),
@@ -72,10 +58,11 @@ OkruzenjeKnjizenja okruzenjeSesije() {
                          {},
                          {}};
     o.Poruka = [](const QString& t) { framework::ShowMessage(t); };
-    auto prozor = std::make_shared<ProzorNapretka>();
-    o.Napredak = [prozor](const QString& naslov, const QString& labela, int gotovo, int ukupno) {
-        prozor->Korak(naslov, labela, gotovo, ukupno);
-    };
+    if (!napredak.isEmpty()) {
+        auto p = std::make_shared<ProzorNapretka>();
+        p->naslov = napredak;
+        o.Napredak = [p](const QString& t, int gotovo, int ukupno) { (*p)(t, gotovo, ukupno); };
+    }
     return o;
 }
 
@@ -99,12 +86,12 @@ void registriraj(framework::FormRegistry& registar) {
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
     u.KnjiziIzlazneRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD,
                                bool uvezen) {
-        AutomatskoKnjizenje k(okruzenjeSesije());
+        AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada izlaznih računa")));
         return k.KnjiziIzlazneRacune(z, d, p, od, doD, uvezen);
     };
     u.KnjiziGotovinskeRacune = [](const QString& z, const QString& d, bool p, const QDate& od,
                                   const QDate& doD) {
-        AutomatskoKnjizenje k(okruzenjeSesije());
+        AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada gotovinskih računa")));
         return k.KnjiziGotovinskeRacune(z, d, p, od, doD);
     };
     u.ZatvoriR2Racun = [](const QString& s1, const QString& s2) {
@@ -120,24 +107,24 @@ void registriraj(framework::FormRegistry& registar) {
     // The stock screens' posting runs, called by name.
     auto& r = funkcije::RutineKnjizenja::instance();
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatnice), [](const funkcije::ZahtjevKnjizenja& z) {
-        KnjizenjeIzdatnica k(okruzenjeSesije());
+        KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada izdatnica")));
         return k.KnjiziIzdatnice(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma, z.DoDatuma);
     });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrimkeUFinancijsko),
                   [](const funkcije::ZahtjevKnjizenja& z) {
-                      KnjizenjeIzdatnica k(okruzenjeSesije());
+                      KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada primki")));
                       return k.KnjiziPrimkeUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
                                                         z.OdDatuma, z.DoDatuma);
                   });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatnicuUFinancijsko),
                   [](const funkcije::ZahtjevKnjizenja& z) {
-                      KnjizenjeIzdatnica k(okruzenjeSesije());
+                      KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada izdatnica")));
                       return k.KnjiziIzdatnicuUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
                                                            z.OdDatuma, z.DoDatuma);
                   });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrijemneListove),
                   [](const funkcije::ZahtjevKnjizenja& z) {
-                      AutomatskoKnjizenje k(okruzenjeSesije());
+                      AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada prijemnih listova")));
                       return k.KnjiziPrijemneListove(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma,
                                                      z.DoDatuma, z.PorukaAkoUvezen);
                   });

@@ -25,16 +25,16 @@ QString datum(const QDate& d) {
     return d.toString(QStringLiteral("dd.MM.yyyy."));
 }
 
-// Posts the documents of a kind of the step's class in the period, with the postings' messages
-// and the report of documents already in the VAT book as the import's options say: the number
-// posted, or -1 when the ledger has no posting of that class in the program.
+// Posts the documents of a kind of the step's class in the period, with the run's messages as the
+// clerk asked (the note of documents already imported only for issued invoices and receipt
+// notes): the number posted, or -1 when the ledger has no posting of that class in the program.
 int PosaljiUKnjizenje(const QString& klasa, const QString& dokumentID, const QDate& od, const QDate& do_,
-                      const OpcijeKnjizenjaUvoza& opcije) {
+                      const PorukeKnjizenjaUvoza& poruke) {
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
     if (klasa == QStringLiteral("Računi") && u.KnjiziIzlazneRacune.isSet())
-        return u.KnjiziIzlazneRacune({}, dokumentID, opcije.poruke, od, do_, opcije.porukaAkoUvezen);
+        return u.KnjiziIzlazneRacune({}, dokumentID, poruke.prikazi, od, do_, poruke.akoUvezen);
     if (klasa == QStringLiteral("Gotovinski računi") && u.KnjiziGotovinskeRacune.isSet())
-        return u.KnjiziGotovinskeRacune({}, dokumentID, opcije.poruke, od, do_);
+        return u.KnjiziGotovinskeRacune({}, dokumentID, poruke.prikazi, od, do_);
     const auto& r = funkcije::RutineKnjizenja::instance();
     // The stock classes' runs, by name.
     const std::pair<const char*, const char*> rutine[] = {{"Izdatnice", funkcije::kKnjiziIzdatnice},
@@ -43,7 +43,12 @@ int PosaljiUKnjizenje(const QString& klasa, const QString& dokumentID, const QDa
     for (const auto& [k, rutina] : rutine)
         if (klasa == QLatin1String(k) && r.Postoji(QString::fromLatin1(rutina)))
             return r.Pokreni(QString::fromLatin1(rutina),
-                             {{}, dokumentID, opcije.poruke, od, do_, opcije.porukaAkoUvezen});
+                             {{},
+                              dokumentID,
+                              poruke.prikazi,
+                              od,
+                              do_,
+                              poruke.akoUvezen && klasa == QLatin1String("Prijemni list")});
     return -1;
 }
 
@@ -65,7 +70,7 @@ const std::vector<KorakKnjizenjaUvoza>& KoraciKnjizenjaUvoza() {
 KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QString& PJID,
                                          const QString& listaZaglavljaID, const QDate& od, const QDate& do_,
                                          const std::function<void(const QString&)>& labela,
-                                         const OpcijeKnjizenjaUvoza& opcije) {
+                                         const PorukeKnjizenjaUvoza& poruke) {
     const auto prikazi = [&](const QString& t) {
         if (labela)
             labela(t);
@@ -138,7 +143,7 @@ KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QStrin
             // The ledger's posting of the step's class, where the program has it.
             const int proknjizeno = PosaljiUKnjizenje(
                 korak.klase.first(), q.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
-                pocetak, doDatuma, opcije);
+                pocetak, doDatuma, poruke);
             if (proknjizeno >= 0) {
                 k.proknjizeno += proknjizeno;
                 continue;

@@ -28,12 +28,11 @@ struct KnjizenjeUvoza {
     QStringList linije; // what the steps noticed, each line ending in a line break
 };
 
-// The import's two check boxes of the posting: the postings show their messages ("Kod
-// knjiženja u financijsko prikaži poruke"), and report documents already in the VAT book
-// ("Prikaz poruke ako je dokument već uvezen").
-struct OpcijeKnjizenjaUvoza {
-    bool poruke = false;
-    bool porukaAkoUvezen = false;
+// The ticks of the import: the posting runs' own messages, and the note of documents already
+// imported (issued invoices and receipt notes).
+struct PorukeKnjizenjaUvoza {
+    bool prikazi = false;
+    bool akoUvezen = false;
 };
 
 // Runs the steps for the package's unit. With the package's document headers given (an SQL
@@ -41,7 +40,7 @@ struct OpcijeKnjizenjaUvoza {
 KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QString& PJID,
                                          const QString& listaZaglavljaID, const QDate& od, const QDate& do_,
                                          const std::function<void(const QString&)>& labela = {},
-                                         const OpcijeKnjizenjaUvoza& opcije = {});
+                                         const PorukeKnjizenjaUvoza& poruke = {});
 
 // "* Ukupno proknjiženih dokumena: N." and, when the steps noticed something, the lines.
 QString PorukaKnjizenjaUvoza(const KnjizenjeUvoza& k);

@@ -6,9 +6,9 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/TfrmProgress.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/tests/PrikazNapretka.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -385,26 +385,8 @@ TEST_F(Izdatnice, AnOwnCostAccountTakesTheKindOfTheServicesSlot) {
     EXPECT_EQ(tekst("SELECT (DugovniOtvoren::numeric(19,2))::text FROM FinancijskoStavke"), "0.00");
 }
 
-// A period run shows the progress window "Obrada izdatnica" with a label per note, and closes it.
-class PrikazNapretka : public QObject {
-public:
-    QStringList naslovi, labele;
-    QList<QPointer<QWidget>> prozori;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowTitleChange) {
-            // A window's own caption set while it is made is not a step (it is not shown yet).
-            auto* p = qobject_cast<framework::TfrmProgress*>(o);
-            if (p && p->isVisible()) {
-                naslovi << p->windowTitle();
-                labele << p->Label1->text();
-                prozori << p;
-            }
-        }
-        return false;
-    }
-};
+// A period run shows the progress window "Obrada izdatnica" with a label per note (at its end the
+// second note's), and closes it; one note alone shows none.
 
 TEST_F(Izdatnice, APeriodRunShowsItsProgress) {
     izdatnica(1, "2026-03-02", {{roba, "1"}});
@@ -413,16 +395,15 @@ TEST_F(Izdatnice, APeriodRunShowsItsProgress) {
     qApp->installEventFilter(&n);
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 2);
     qApp->removeEventFilter(&n);
-    EXPECT_EQ(n.naslovi, QStringList{"Obrada izdatnica"});
-    EXPECT_EQ(n.labele, QStringList{"Izdatnica br. 1 (1) - Primatelj " + suf});
-    for (const auto& p : n.prozori)
-        EXPECT_TRUE(!p || !p->isVisible());
+    EXPECT_EQ(n.koraci, QStringList{"Obrada izdatnica / Izdatnica br. 2 (2) - Primatelj " + suf});
+    EXPECT_TRUE(n.sviZatvoreni());
     // One note alone: no progress window.
     const QString z = izdatnica(3, "2026-03-04", {{roba, "3"}});
     qApp->installEventFilter(&n);
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, z, QDate(2026, 3, 4), QDate(2026, 3, 4)), 1);
     qApp->removeEventFilter(&n);
-    EXPECT_EQ(n.naslovi.size(), 1);
+    EXPECT_EQ(n.koraci.size(), 1);
+    EXPECT_TRUE(n.sviZatvoreni());
 }
 
 } // namespace
