@@ -80,8 +80,7 @@ QString knjigovodaKarticeIme() {
 
 ado::TADOConnection& kaoKnjigovodaKartice() {
     static std::unique_ptr<ado::TADOConnection> k = [] {
-        testsupport::createLoginRole(knjigovodaKarticeIme(), QStringLiteral("Kart-4"));
-        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + knjigovodaKarticeIme() + "\"");
+        testsupport::kreirajKorisnikaPrograma(knjigovodaKarticeIme(), QStringLiteral("Kart-4"));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = knjigovodaKarticeIme();
         p.Password = QStringLiteral("Kart-4");
