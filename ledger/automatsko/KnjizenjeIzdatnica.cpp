@@ -26,7 +26,7 @@ bool SMjestomTroska(const QString& vk) {
     return vk == QStringLiteral("Mjesto troška") || vk == QStringLiteral("Analitički s mjestom troška");
 }
 
-// What differs between issue notes and receipts.
+// What differs between issue notes and receipts, with their messages.
 struct VrstaSkladisnog {
     QString naslov;  // "Obrada izdatnica."
     QString prefiks; // rule columns
@@ -35,21 +35,32 @@ struct VrstaSkladisnog {
     bool bezStatusa; // a document without status is eligible
     bool vlastitoMT; // the document's own cost centre before the unit's
     bool primka;     // the transit line's text is the supplier's delivery document
+    QString neuspjeloZaglavlje;
+    QString nijeUparena;
+    QString bezMjestaTroska;
 };
-const VrstaSkladisnog kIzdatnice{QStringLiteral("Obrada izdatnica."),
-                                 QStringLiteral("KnjizenjeIzdatnice"),
-                                 QStringLiteral("IzlaznaNabavnaCijenaIznos"),
-                                 QStringLiteral("('Z', 'A', 'S')"),
-                                 true,
-                                 true,
-                                 false};
-const VrstaSkladisnog kPrimke{QStringLiteral("Obrada primki."),
-                              QStringLiteral("KnjizenjePrimke"),
-                              QStringLiteral("UlaznaNabavnaCijenaIznos"),
-                              QStringLiteral("('Z', 'O', 'A', 'S')"),
-                              false,
-                              false,
-                              true};
+const VrstaSkladisnog kIzdatnice{
+    QStringLiteral("Obrada izdatnica."),
+    QStringLiteral("KnjizenjeIzdatnice"),
+    QStringLiteral("IzlaznaNabavnaCijenaIznos"),
+    QStringLiteral("('Z', 'A', 'S')"),
+    true,
+    true,
+    false,
+    QStringLiteral("Obrada izdatnica.\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n"),
+    QStringLiteral("Obrada izdatnica.\r\nTemeljnica nije uparena."),
+    QStringLiteral("Obrada izdatnica.\r\nNije definirano mjesto troška za poslovnu jedinicu.")};
+const VrstaSkladisnog kPrimke{
+    QStringLiteral("Obrada primki."),
+    QStringLiteral("KnjizenjePrimke"),
+    QStringLiteral("UlaznaNabavnaCijenaIznos"),
+    QStringLiteral("('Z', 'O', 'A', 'S')"),
+    false,
+    false,
+    true,
+    QStringLiteral("Obrada primki.\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n"),
+    QStringLiteral("Obrada primki.\r\nTemeljnica nije uparena."),
+    {}};
 
 } // namespace
 
@@ -101,11 +112,13 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         // by the second method the services slot's columns come before them in the rules record.
         const bool vrstaKonta =
             vk && prazno != QLatin1String("UslugeVK") && !(poRobi && p.Slot("Usluge").VK.isEmpty());
-        Javi(Poruke, vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                     : v.primka
-                         ? kNaslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti"
-                         : kNaslov + "\r\nZa dokument " + p.Stupac("Naziv") +
-                               "\r\nnisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+        Javi(Poruke,
+             vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+             : v.primka
+                 ? QStringLiteral(
+                       "Obrada primki.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti")
+                 : "Obrada izdatnica.\r\nZa dokument " + p.Stupac("Naziv") +
+                       "\r\nnisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
         return 0;
     }
     const bool dobavljacNaPrijelazni =
@@ -306,9 +319,8 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                 c.RollbackTrans();
             const QString greska = funkcije::TekstGreske(e);
             rezultat_.Odbijeni.append({d.id, d.broj, greska});
-            Javi(Poruke, zaglavlje
-                             ? kNaslov + "\r\nDokument br. " + d.broj + " nije proknjižen:\r\n" + greska
-                             : kNaslov + "\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n" + greska);
+            Javi(Poruke, zaglavlje ? kNaslov + "\r\nDokument br. " + d.broj + " nije proknjižen:\r\n" + greska
+                                   : v.neuspjeloZaglavlje + greska);
             continue;
         }
         bezMT = bezMT || dokumentBezMT;
@@ -316,14 +328,14 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         ++rezultat_.Proknjizeno;
     }
     if (bezMT)
-        Javi(Poruke, kNaslov + "\r\nNije definirano mjesto troška za poslovnu jedinicu.");
+        Javi(Poruke, v.bezMjestaTroska);
     if (jedan && rezultat_.Proknjizeno > 0 &&
         c.ExecuteScalar(
              "SELECT (ISNULL(SUM(Dugovni), 0) = ISNULL(SUM(Potrazni), 0))::int FROM FinancijskoStavke "
              "WHERE ZaglavljeID = " +
              KljucIzdatnice(rezultat_.Temeljnice.first()))
                 .toInt() != 1)
-        Javi(Poruke, kNaslov + "\r\nTemeljnica nije uparena.");
+        Javi(Poruke, v.nijeUparena);
     return rezultat_.Proknjizeno;
 }
 
