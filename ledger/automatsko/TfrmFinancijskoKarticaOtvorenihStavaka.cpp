@@ -218,7 +218,6 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     });
     framework::On(btnTraziOpis, &QPushButton::clicked, this, [this] { btnTraziOpisClick(); });
     framework::On(btnTraziSljedeci, &QPushButton::clicked, this, [this] { btnTraziSljedeciClick(); });
-    framework::On(edtOpis, &QLineEdit::returnPressed, this, [this] { btnTraziOpisClick(); });
     framework::On(lePoslovniPartner, &QComboBox::currentIndexChanged, this,
                   [this] { OsvjeziOtvoreneStavke(); });
     framework::On(leKonto, &QComboBox::currentIndexChanged, this, [this] { OsvjeziOtvoreneStavke(); });
@@ -433,6 +432,14 @@ bool TfrmFinancijskoKarticaOtvorenihStavaka::eventFilter(QObject* o, QEvent* e) 
         const bool uOpisu = e->type() == QEvent::FocusIn;
         btnTraziOpis->setDefault(uOpisu);
         btnZatvori->setDefault(!uOpisu);
+    }
+    // Enter in the description searches and goes no further: the default button it made is not
+    // the closing any more once the search has moved the focus to the list.
+    if (o == edtOpis && e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+        framework::Guard([this] { btnTraziOpisClick(); });
+        return true;
     }
     if (o == grdZatvaranje && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)

@@ -242,6 +242,18 @@ TEST_F(Kartica, TheClosingPageFindsCounterItemsByTheirDescription) {
     EXPECT_EQ(seam.lastText(), "Nema takvog podatka.");
     EXPECT_EQ(trenutna(), drugaId);
 
+    // Enter in the description searches and closes nothing.
+    form->edtOpis->setText("kompenz");
+    QApplication::setActiveWindow(form);
+    form->edtOpis->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->edtOpis, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(trenutna(), drugaId);
+    EXPECT_TRUE(form->edtOpis->text().isEmpty());
+    EXPECT_EQ(otvoreno(racun), "1000.00/0.00");
+    EXPECT_EQ(otvoreno(druga), "0.00/999.00");
+
     seam.clear();
     form->edtOpis->setText("avans");
     form->btnTraziOpis->click();
