@@ -224,10 +224,6 @@ TEST_F(Kartica, TheClosingPageFindsCounterItemsByTheirDescription) {
     form->edtOpis->setText("kompenz");
     form->btnTraziOpis->click();
     EXPECT_EQ(trenutna(), drugaId);
-    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {
-        QApplication::processEvents();
-        form->grab().save(dir + "/fin-automatsko-kartica-trazenje.png");
-    }
     EXPECT_TRUE(form->edtOpis->text().isEmpty());
     EXPECT_EQ(form->qZatvaranje->RecordCount(), 2) << "the list keeps every row";
 
