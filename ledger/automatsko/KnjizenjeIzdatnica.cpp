@@ -267,7 +267,8 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                 c.ExecuteScalar(
                      "SELECT GREATEST((SELECT ISNULL(MAX(Broj), 0) FROM FinancijskoZaglavlja WHERE "
                      "RadnaOrganizacijaID = " +
-                     ro + " AND DokumentKnjizenjaID = " + dok + " AND year(Datum) = " + godina +
+                     ro + " AND DokumentKnjizenjaID = " + dok + " AND Datum >= make_date(" + godina +
+                     ", 1, 1) AND Datum < make_date(" + godina + " + 1, 1, 1)" +
                      "), (SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE "
                      "r.Kljuc = " +
                      rtl::QuotedStr(kljucBroja) + " AND r.Pid <> pg_backend_pid()))")

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -404,6 +405,37 @@ TEST_F(Izdatnice, APeriodRunShowsItsProgress) {
     qApp->removeEventFilter(&n);
     EXPECT_EQ(n.koraci.size(), 1);
     EXPECT_TRUE(n.sviZatvoreni());
+}
+
+// Two storekeepers post the same period at once: every note gets exactly one voucher, and the
+// voucher numbers do not repeat.
+TEST_F(Izdatnice, TwoUsersPostingOnePeriodAtOncePostEachNoteOnce) {
+    for (int i = 1; i <= 30; ++i)
+        izdatnica(i, QStringLiteral("2026-03-%1").arg(1 + i % 28, 2, 10, QChar('0')),
+                  {{roba, QString::number(i)}});
+    ado::TADOConnection& prva = kaoSkladistar();
+    ado::ConnectionParams p = prva.Params();
+    ado::TADOConnection druga;
+    druga.Open(p);
+    int n1 = 0, n2 = 0;
+    auto posao = [this](ado::TADOConnection& c, int& n) {
+        ledger::automatsko::OkruzenjeKnjizenja o{c, ro, skladistarIme(), QDate(2026, 4, 1), {}, {}};
+        ledger::automatsko::KnjizenjeIzdatnica k(o);
+        n = k.KnjiziIzdatnice({}, vrsta, false, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    };
+    std::thread t1([&] { posao(prva, n1); });
+    std::thread t2([&] { posao(druga, n2); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(n1 + n2, 30);
+    EXPECT_EQ(
+        tekst(
+            "SELECT count(*) || ' ' || count(DISTINCT FakturiranjeZaglavljeID) FROM FakturiranjeFinancijsko"),
+        "30 30");
+    EXPECT_EQ(
+        tekst("SELECT count(*) || ' ' || count(DISTINCT Broj) || ' ' || max(Broj) FROM FinancijskoZaglavlja"),
+        "30 30 30");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "60");
 }
 
 } // namespace
