@@ -19,8 +19,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -436,6 +439,48 @@ TEST_F(Izdatnice, TwoUsersPostingOnePeriodAtOncePostEachNoteOnce) {
         tekst("SELECT count(*) || ' ' || count(DISTINCT Broj) || ' ' || max(Broj) FROM FinancijskoZaglavlja"),
         "30 30 30");
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "60");
+}
+
+// A run killed while writing the fourth note's items: the three notes before are posted whole
+// (voucher, both lines, link, "K" and "A"), the rest untouched; the next run posts the rest with
+// the numbers that follow.
+TEST_F(Izdatnice, ARunKilledInTheMiddleLeavesEveryNotePostedWholeOrUntouched) {
+    for (int i = 1; i <= 6; ++i)
+        izdatnica(i, QStringLiteral("2026-03-0%1").arg(i), {{roba, "10"}});
+    const ado::ConnectionParams p = kaoSkladistar().Params();
+    fflush(nullptr);
+    const pid_t dijete = fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+        ado::TADOConnection c;
+        c.Open(p);
+        int stavki = 0;
+        c.OnWillExecute = [&stavki](const QString& sql) {
+            if (sql.startsWith("INSERT INTO FinancijskoStavke") && ++stavki == 7)
+                ::kill(::getpid(), SIGKILL);
+        };
+        ledger::automatsko::OkruzenjeKnjizenja o{c, ro, skladistarIme(), QDate(2026, 4, 1), {}, {}};
+        ledger::automatsko::KnjizenjeIzdatnica k(o);
+        k.KnjiziIzdatnice({}, vrsta, false, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(dijete, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(x, ',' ORDER BY b) FROM (SELECT z.Broj AS b, sk.Oznaka || ':' || "
+            "count(DISTINCT "
+            "f.ID) || ':' || count(DISTINCT s.ID) || ':' || ISNULL(max(fs.Oznaka), '-') AS x FROM "
+            "FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID LEFT JOIN "
+            "FakturiranjeFinancijsko f ON f.FakturiranjeZaglavljeID = z.ID LEFT JOIN FinancijskoZaglavlja t "
+            "ON t.ID = f.FinancijskoZaglavljeID LEFT JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID LEFT "
+            "JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID GROUP BY z.ID, z.Broj, sk.Oznaka) y"),
+        "K:1:2:A,K:1:2:A,K:1:2:A,Z:0:0:-,Z:0:0:-,Z:0:0:-");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "3");
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 3);
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja"),
+              "1,2,3,4,5,6");
 }
 
 } // namespace
