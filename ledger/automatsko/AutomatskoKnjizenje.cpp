@@ -483,11 +483,10 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
     PravilaKnjizenja p;
     bool opcenito = false;
     if (dokumentKnjizenja.isEmpty()) {
-        bool vk = false;
-        if (p.UcitajOpcenita(c, o_.Korisnik) && p.PrviPrazni(&vk).isEmpty()) {
+        if (p.UcitajOpcenita(c, o_.Korisnik) && p.PrviPrazni().isEmpty()) {
             opcenito = true;
         } else {
-            p.PrviPrazni(&vk);
+            const bool vk = p.Procitano() && p.BezVrsteKonta();
             Javi(Poruke,
                  naslov +
                      "\r\nNisu definirana pravila knjiženja\r\n  [Matični podaci -> Knjiženje izlaznih "
@@ -505,13 +504,14 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
         for (const QString& g : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")})
             for (const QString& s : kSlotovi9)
                 slotovi << g + s;
-        bool vk = false;
         if (!p.Ucitaj(c, DokumentID, "Knjizenje",
                       {"KnjizenjeDokumentID", "KnjizenjeOpis", "KnjizenjeKnjigaIRAID"}, slotovi) ||
-            !p.PrviPrazni(&vk).isEmpty()) {
+            !p.PrviPrazni().isEmpty()) {
+            // Any slot without an account kind (or without an account) names the chart of accounts.
             Javi(Poruke,
-                 vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                    : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+                 p.Procitano() && p.BezVrsteKonta()
+                     ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+                     : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
             return 0;
         }
     }
@@ -689,12 +689,15 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
         for (const QString& s : kSlotovi9)
             slotovi << g + s;
     PravilaKnjizenja p;
-    bool vk = false;
-    if (!p.Ucitaj(c, DokumentID, "KnjizenjeGR",
-                  {"KnjizenjeGRDokumentID", "KnjizenjeGROpis", "KnjizenjeGRKnjigaIRAID"}, slotovi) ||
-        !p.PrviPrazni(&vk).isEmpty()) {
-        Javi(Poruke, vk ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                        : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+    const bool procitano =
+        p.Ucitaj(c, DokumentID, "KnjizenjeGR",
+                 {"KnjizenjeGRDokumentID", "KnjizenjeGROpis", "KnjizenjeGRKnjigaIRAID"}, slotovi);
+    if (!procitano && !p.Greska().isEmpty())
+        Javi(Poruke, "Obrada gotovinskih računa. " + p.Greska());
+    if (!procitano || !p.PrviPrazni().isEmpty()) {
+        Javi(Poruke, p.Procitano() && p.BezVrsteKonta()
+                         ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+                         : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
         return 0;
     }
     if (!PostaviStatuse(naslov, Poruke))

@@ -26,7 +26,7 @@ bool SMjestomTroska(const QString& vk) {
     return vk == QStringLiteral("Mjesto troška") || vk == QStringLiteral("Analitički s mjestom troška");
 }
 
-// What differs between issue notes and receipts.
+// What differs between issue notes and receipts, with their messages.
 struct VrstaSkladisnog {
     QString naslov;  // "Obrada izdatnica."
     QString prefiks; // rule columns
@@ -35,21 +35,32 @@ struct VrstaSkladisnog {
     bool bezStatusa; // a document without status is eligible
     bool vlastitoMT; // the document's own cost centre before the unit's
     bool primka;     // the transit line's text is the supplier's delivery document
+    QString neuspjeloZaglavlje;
+    QString nijeUparena;
+    QString bezMjestaTroska;
 };
-const VrstaSkladisnog kIzdatnice{QStringLiteral("Obrada izdatnica."),
-                                 QStringLiteral("KnjizenjeIzdatnice"),
-                                 QStringLiteral("IzlaznaNabavnaCijenaIznos"),
-                                 QStringLiteral("('Z', 'A', 'S')"),
-                                 true,
-                                 true,
-                                 false};
-const VrstaSkladisnog kPrimke{QStringLiteral("Obrada primki."),
-                              QStringLiteral("KnjizenjePrimke"),
-                              QStringLiteral("UlaznaNabavnaCijenaIznos"),
-                              QStringLiteral("('Z', 'O', 'A', 'S')"),
-                              false,
-                              false,
-                              true};
+const VrstaSkladisnog kIzdatnice{
+    QStringLiteral("Obrada izdatnica."),
+    QStringLiteral("KnjizenjeIzdatnice"),
+    QStringLiteral("IzlaznaNabavnaCijenaIznos"),
+    QStringLiteral("('Z', 'A', 'S')"),
+    true,
+    true,
+    false,
+    QStringLiteral("Obrada izdatnica.\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n"),
+    QStringLiteral("Obrada izdatnica.\r\nTemeljnica nije uparena."),
+    QStringLiteral("Obrada izdatnica.\r\nNije definirano mjesto troška za poslovnu jedinicu.")};
+const VrstaSkladisnog kPrimke{
+    QStringLiteral("Obrada primki."),
+    QStringLiteral("KnjizenjePrimke"),
+    QStringLiteral("UlaznaNabavnaCijenaIznos"),
+    QStringLiteral("('Z', 'O', 'A', 'S')"),
+    false,
+    false,
+    true,
+    QStringLiteral("Obrada primki.\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n"),
+    QStringLiteral("Obrada primki.\r\nTemeljnica nije uparena."),
+    {}};
 
 } // namespace
 
@@ -88,20 +99,26 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
     // The rules: every column required; the transit account and the supplier flag also when the
     // supplier is not put on the transit account, by the second method the services slot too.
     PravilaKnjizenja p;
-    QStringList slotovi = {
-        "NabavniIznos",
-        "PrijelazniKonto|KnjizenjeIzdatnicePrijelazniKontoID|KnjizenjeIzdatnicePrijelazniKontoStranaID"};
+    // The transit slot's columns are named without the "Konto" of the slot's name.
+    QStringList slotovi = {"NabavniIznos", "PrijelazniKonto|" + v.prefiks + "PrijelazniKontoID|" + v.prefiks +
+                                               "PrijelazniKontoStranaID"};
     if (poRobi)
         slotovi << "Usluge";
     const bool procitano = p.Ucitaj(c, DokumentID, v.prefiks, {"Naziv", v.prefiks + "DokumentID"}, slotovi);
     bool vk = false;
     const QString prazno = procitano ? p.PrviPrazni(&vk) : QStringLiteral("Naziv");
     if (!prazno.isEmpty()) {
-        const bool vrstaKonta = vk && prazno != QLatin1String("Usluge");
-        Javi(Poruke, vrstaKonta
-                         ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                         : kNaslov + "\r\nZa dokument " + p.Stupac("Naziv") +
-                               "\r\nnisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+        // Only the kinds of the purchase-value and the transit account name the chart of accounts;
+        // by the second method the services slot's columns come before them in the rules record.
+        const bool vrstaKonta =
+            vk && prazno != QLatin1String("UslugeVK") && !(poRobi && p.Slot("Usluge").VK.isEmpty());
+        Javi(Poruke,
+             vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+             : v.primka
+                 ? QStringLiteral(
+                       "Obrada primki.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti")
+                 : "Obrada izdatnica.\r\nZa dokument " + p.Stupac("Naziv") +
+                       "\r\nnisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
         return 0;
     }
     const bool dobavljacNaPrijelazni =
@@ -127,35 +144,32 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                                       " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
                                       " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
     const QDate godinaOd = OdDatuma.isValid() ? OdDatuma : QDate::currentDate();
+    const QString godina = QString::number(godinaOd.year());
+    // The counter of the voucher kind in the numbering year, the key the numbering routine and
+    // the posting frame lock and reserve numbers under.
+    const QString kljucBroja =
+        "financijskozaglavlja.broj|" +
+        QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
+        QUuid::fromString(p.Stupac(v.prefiks + "DokumentID")).toString(QUuid::WithoutBraces) + "||" + godina;
 
-    c.BeginTrans();
+    // The documents (and by the second method their goods) with their purchase values.
+    struct Red {
+        QString iznos, kontoTroska;
+        bool usluga;
+    };
+    struct Dokument {
+        QString id, broj, partner, partnerNaziv, mt, opis, opisPrijelaznog;
+        QDate datum;
+        QList<Red> redovi;
+    };
+    QList<Dokument> dokumenti;
     try {
-        // Runs of the entity wait for one another; the numbers of the kind in the year continue
-        // after the highest one in use.
-        c.ExecuteScalar(
-            "SELECT pg_advisory_xact_lock(hashtextextended(" +
-            rtl::QuotedStr("fakturiranjefinancijsko|" +
-                           QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces)) +
-            ", 0))");
-        c.ExecuteScalar(
-            "SELECT pg_advisory_xact_lock(hashtextextended(" +
-            rtl::QuotedStr(
-                "financijskozaglavlja.broj|" +
-                QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
-                QUuid::fromString(p.Stupac(v.prefiks + "DokumentID")).toString(QUuid::WithoutBraces) + "||" +
-                QString::number(godinaOd.year())) +
-            ", 0))");
-        int broj = c.ExecuteScalar("SELECT ISNULL(MAX(Broj), 0) FROM FinancijskoZaglavlja WHERE "
-                                   "RadnaOrganizacijaID = " +
-                                   ro + " AND DokumentKnjizenjaID = " + dok +
-                                   " AND year(Datum) = " + QString::number(godinaOd.year()))
-                       .toInt();
-        // The documents (and by the second method their goods) with their purchase values.
         ado::TADOQuery q(nullptr, QStringLiteral("qIzdatnice"));
         q.SetConnection(&c);
         q.SQL.SetText(
             QStringLiteral(
-                "SELECT z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pj.Oznaka AS PJ, d.Oznaka AS Dok, ") +
+                "SELECT z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pp.Naziv1 AS Partner, pj.Oznaka AS "
+                "PJ, d.Oznaka AS Dok, ") +
             QString(v.vlastitoMT ? "COALESCE(z.MjestoTroskaID, pj.MjestoTroskaID) AS MT, "
                                  : "pj.MjestoTroskaID AS MT, ") +
             "ud.Oznaka AS UlazniOznaka, z.UlazniDokumentDatum, z.UlazniDokumentBroj, " +
@@ -178,107 +192,151 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
             opseg +
             " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = "
             "z.ID) "
-            "GROUP BY z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pj.Oznaka, d.Oznaka, z.MjestoTroskaID, "
-            "pj.MjestoTroskaID, ud.Oznaka, z.UlazniDokumentDatum, z.UlazniDokumentBroj" +
+            "GROUP BY z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pp.Naziv1, pj.Oznaka, d.Oznaka, "
+            "z.MjestoTroskaID, pj.MjestoTroskaID, ud.Oznaka, z.UlazniDokumentDatum, z.UlazniDokumentBroj" +
             QString(poRobi ? ", r.ID, r.KontoTroskaID, r.Usluga" : "") + " ORDER BY z.Datum, z.Broj, z.ID" +
             QString(poRobi ? ", r.ID" : ""));
         q.Open();
-        QString tekuci, temeljnica;
-        int rb = 0;
-        bool bezMT = false;
-        auto stavka = [&](const SlotPravila& slot, const QString& konto, const QString& iznos,
-                          bool sPartnerom, const QString& opis, const QString& partnerDok,
-                          const QString& mt) {
-            const QString vrsta =
-                konto == slot.Konto ? slot.VK
-                                    : c.ExecuteScalar("SELECT v.Naziv FROM KontniPlan k JOIN VrsteKonta v ON "
-                                                      "v.ID = k.VrstaKontaID WHERE k.ID = " +
-                                                      KljucIzdatnice(konto))
-                                          .toString();
-            if (SMjestomTroska(vrsta) && mt.isEmpty() && !v.primka)
-                bezMT = true;
-            const QString r = "ROUND(" + iznos + "::numeric, 2)";
-            const bool dug = slot.Strana == QLatin1String("Dugovna");
-            c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                      "MjestoTroskaID, Opis, Dugovni, Potrazni) VALUES (" +
-                      KljucIzdatnice(temeljnica) + ", " + QString::number(++rb) + ", " +
-                      KljucIzdatnice(konto) + ", " +
-                      (sPartnerom && Analiticki(vrsta) ? KljucIzdatnice(partnerDok) : "NULL::uuid") + ", " +
-                      (SMjestomTroska(vrsta) ? KljucIzdatnice(mt) : "NULL::uuid") + ", " +
-                      rtl::QuotedStr(opis) + ", " + (dug ? r : "0") + ", " + (dug ? "0" : r) + ")");
-        };
-        const SlotPravila nabavni = p.Slot("NabavniIznos");
-        const SlotPravila prijelazni = p.Slot("PrijelazniKonto");
-        const SlotPravila usluge = poRobi ? p.Slot("Usluge") : SlotPravila{};
         for (q.First(); !q.Eof(); q.Next()) {
             const QString id = q.FieldByName("ID").AsString();
-            const QDate datum = q.FieldByName("Datum").AsDate();
-            const QString partnerDok = q.FieldByName("PoslovniPartnerID").AsString();
-            const QString mt = q.FieldByName("MT").AsString();
-            const QString opis = q.FieldByName("PJ").AsString() + "/" + q.FieldByName("Dok").AsString() +
-                                 "/" + QLocale().toString(datum, QLocale::ShortFormat) + "/" +
-                                 q.FieldByName("Broj").AsString();
-            if (id != tekuci) {
-                if (!tekuci.isEmpty()) {
-                    c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
-                              "FinancijskoZaglavljeID) VALUES (gen_random_uuid(), " +
-                              funkcije::DatumLiteral(o_.Danas) + ", " + KljucIzdatnice(tekuci) + ", " +
-                              KljucIzdatnice(temeljnica) + ")");
-                }
-                tekuci = id;
-                temeljnica = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                rb = 0;
-                c.Execute(
-                    "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                    "Datum, StatusID) VALUES (" +
-                    KljucIzdatnice(temeljnica) + ", " + ro + ", " + dok + ", " + QString::number(++broj) +
-                    ", " + funkcije::DatumLiteral(datum) + ", " + KljucIzdatnice(statusA) + ")");
-                c.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + KljucIzdatnice(statusK) +
-                          " WHERE ID = " + KljucIzdatnice(id));
-                rezultat_.Temeljnice << temeljnica;
-                ++rezultat_.Proknjizeno;
+            if (dokumenti.isEmpty() || dokumenti.last().id != id) {
+                Dokument d;
+                d.id = id;
+                d.broj = q.FieldByName("Broj").AsString();
+                d.datum = q.FieldByName("Datum").AsDate();
+                d.partner = q.FieldByName("PoslovniPartnerID").AsString();
+                d.partnerNaziv = q.FieldByName("Partner").AsString();
+                d.mt = q.FieldByName("MT").AsString();
+                d.opis = q.FieldByName("PJ").AsString() + "/" + q.FieldByName("Dok").AsString() + "/" +
+                         QLocale().toString(d.datum, QLocale::ShortFormat) + "/" + d.broj;
+                if (v.primka)
+                    d.opisPrijelaznog = q.FieldByName("UlazniOznaka").AsString() + "/" +
+                                        QLocale().toString(q.FieldByName("UlazniDokumentDatum").AsDate(),
+                                                           QLocale::ShortFormat) +
+                                        "/" + q.FieldByName("UlazniDokumentBroj").AsString();
+                dokumenti << d;
             }
-            const QString iznos = q.FieldByName("Iznos").AsString();
-            const QString vlastiti = q.FieldByName("KontoTroskaID").AsString();
-            if (poRobi && !vlastiti.isEmpty()) {
-                stavka(usluge, vlastiti, iznos, true, opis, partnerDok, mt);
-            } else if (poRobi && q.FieldByName("Usluga").AsInteger() == 1) {
-                stavka(usluge, usluge.Konto, iznos, true, opis, partnerDok, mt);
-            } else {
-                stavka(nabavni, nabavni.Konto, iznos, true, opis, partnerDok, mt);
-                const QString opisPrijelaznog =
-                    v.primka ? q.FieldByName("UlazniOznaka").AsString() + "/" +
-                                   QLocale().toString(q.FieldByName("UlazniDokumentDatum").AsDate(),
-                                                      QLocale::ShortFormat) +
-                                   "/" + q.FieldByName("UlazniDokumentBroj").AsString()
-                             : QString();
-                stavka(prijelazni, prijelazni.Konto, iznos, dobavljacNaPrijelazni, opisPrijelaznog,
-                       partnerDok, mt);
-            }
+            dokumenti.last().redovi << Red{q.FieldByName("Iznos").AsString(),
+                                           q.FieldByName("KontoTroskaID").AsString(),
+                                           q.FieldByName("Usluga").AsInteger() == 1};
         }
-        if (!tekuci.isEmpty())
-            c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
-                      "FinancijskoZaglavljeID) VALUES (gen_random_uuid(), " +
-                      funkcije::DatumLiteral(o_.Danas) + ", " + KljucIzdatnice(tekuci) + ", " +
-                      KljucIzdatnice(temeljnica) + ")");
-        c.CommitTrans();
-        if (bezMT)
-            Javi(Poruke, kNaslov + "\r\nNije definirano mjesto troška za poslovnu jedinicu.");
     } catch (const std::exception& e) {
-        if (c.InTransaction())
-            c.RollbackTrans();
-        rezultat_ = {};
-        Javi(Poruke,
-             kNaslov + "\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n" + funkcije::TekstGreske(e));
+        Javi(Poruke, kNaslov + "\r\n" + funkcije::TekstGreske(e));
         return 0;
     }
+
+    const SlotPravila nabavni = p.Slot("NabavniIznos");
+    const SlotPravila prijelazni = p.Slot("PrijelazniKonto");
+    const SlotPravila usluge = poRobi ? p.Slot("Usluge") : SlotPravila{};
+    bool bezMT = false;
+    int broj = 0; // the last number this run handed out (a number whose header failed stays used)
+    const int ukupno = static_cast<int>(dokumenti.size());
+    // Each document in a transaction of its own: one faulty document keeps only itself back.
+    for (int i = 0; i < ukupno; ++i) {
+        const Dokument& d = dokumenti[i];
+        if (!jedan && o_.Napredak)
+            o_.Napredak(v.primka ? "Primka br. " + QString::number(rezultat_.Proknjizeno + 1) + " - " +
+                                       d.partnerNaziv
+                                 : "Izdatnica br. " + d.broj + " (" +
+                                       QString::number(rezultat_.Proknjizeno + 1) + ") - " + d.partnerNaziv,
+                        i, ukupno);
+        const QString temeljnica = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        bool zaglavlje = false;
+        bool dokumentBezMT = false;
+        c.BeginTrans();
+        try {
+            // Runs of the entity wait for one another; after the wait the link table tells what
+            // the other run posted.
+            c.ExecuteScalar(
+                "SELECT pg_advisory_xact_lock(hashtextextended(" +
+                rtl::QuotedStr("fakturiranjefinancijsko|" +
+                               QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces)) +
+                ", 0))");
+            if (c.ExecuteScalar(
+                     "SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
+                     KljucIzdatnice(d.id))
+                    .toInt() > 0) {
+                c.RollbackTrans();
+                continue;
+            }
+            // The number continues after the highest one in use and the ones other workstations
+            // hold reserved.
+            c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" + rtl::QuotedStr(kljucBroja) +
+                            ", 0))");
+            const int baza =
+                c.ExecuteScalar(
+                     "SELECT GREATEST((SELECT ISNULL(MAX(Broj), 0) FROM FinancijskoZaglavlja WHERE "
+                     "RadnaOrganizacijaID = " +
+                     ro + " AND DokumentKnjizenjaID = " + dok + " AND Datum >= make_date(" + godina +
+                     ", 1, 1) AND Datum < make_date(" + godina + " + 1, 1, 1)" +
+                     "), (SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE "
+                     "r.Kljuc = " +
+                     rtl::QuotedStr(kljucBroja) + " AND r.Pid <> pg_backend_pid()))")
+                    .toInt();
+            broj = qMax(broj, baza) + 1;
+            c.Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                      "Datum, StatusID) VALUES (" +
+                      KljucIzdatnice(temeljnica) + ", " + ro + ", " + dok + ", " + QString::number(broj) +
+                      ", " + funkcije::DatumLiteral(d.datum) + ", " + KljucIzdatnice(statusA) + ")");
+            zaglavlje = true;
+            int rb = 0;
+            // One item by the slot's side and account kind: partner and open amounts only for an
+            // analytic kind, the cost centre for the kinds with one.
+            auto stavka = [&](const SlotPravila& slot, const QString& konto, const QString& iznos,
+                              bool sPartnerom, const QString& opis) {
+                if (SMjestomTroska(slot.VK) && d.mt.isEmpty() && !v.primka)
+                    dokumentBezMT = true;
+                const QString r = "ROUND(" + iznos + "::numeric, 2)";
+                const bool dug = slot.Strana == QLatin1String("Dugovna");
+                const bool an = Analiticki(slot.VK);
+                c.Execute(
+                    "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                    KljucIzdatnice(temeljnica) + ", " + QString::number(++rb) + ", " + KljucIzdatnice(konto) +
+                    ", " + (sPartnerom && an ? KljucIzdatnice(d.partner) : "NULL::uuid") + ", " +
+                    (SMjestomTroska(slot.VK) ? KljucIzdatnice(d.mt) : "NULL::uuid") + ", " +
+                    rtl::QuotedStr(opis) + ", " + (dug ? r : "0") + ", " + (dug ? "0" : r) + ", " +
+                    (dug && an ? r : "0") + ", " + (!dug && an ? r : "0") + ")");
+            };
+            for (const Red& red : d.redovi) {
+                if (poRobi && !red.kontoTroska.isEmpty()) {
+                    stavka(usluge, red.kontoTroska, red.iznos, true, d.opis);
+                } else if (poRobi && red.usluga) {
+                    stavka(usluge, usluge.Konto, red.iznos, true, d.opis);
+                } else {
+                    stavka(nabavni, nabavni.Konto, red.iznos, true, d.opis);
+                    stavka(prijelazni, prijelazni.Konto, red.iznos, dobavljacNaPrijelazni, d.opisPrijelaznog);
+                }
+            }
+            c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
+                      "FinancijskoZaglavljeID) VALUES (gen_random_uuid(), " +
+                      funkcije::DatumLiteral(o_.Danas) + ", " + KljucIzdatnice(d.id) + ", " +
+                      KljucIzdatnice(temeljnica) + ")");
+            c.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + KljucIzdatnice(statusK) +
+                      " WHERE ID = " + KljucIzdatnice(d.id));
+            c.CommitTrans();
+        } catch (const std::exception& e) {
+            if (c.InTransaction())
+                c.RollbackTrans();
+            const QString greska = funkcije::TekstGreske(e);
+            rezultat_.Odbijeni.append({d.id, d.broj, greska});
+            Javi(Poruke, zaglavlje ? kNaslov + "\r\nDokument br. " + d.broj + " nije proknjižen:\r\n" + greska
+                                   : v.neuspjeloZaglavlje + greska);
+            continue;
+        }
+        bezMT = bezMT || dokumentBezMT;
+        rezultat_.Temeljnice << temeljnica;
+        ++rezultat_.Proknjizeno;
+    }
+    if (bezMT)
+        Javi(Poruke, v.bezMjestaTroska);
     if (jedan && rezultat_.Proknjizeno > 0 &&
         c.ExecuteScalar(
              "SELECT (ISNULL(SUM(Dugovni), 0) = ISNULL(SUM(Potrazni), 0))::int FROM FinancijskoStavke "
              "WHERE ZaglavljeID = " +
              KljucIzdatnice(rezultat_.Temeljnice.first()))
                 .toInt() != 1)
-        Javi(Poruke, kNaslov + "\r\nTemeljnica nije uparena.");
+        Javi(Poruke, v.nijeUparena);
     return rezultat_.Proknjizeno;
 }
 

@@ -129,9 +129,10 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
             slotovi << s.naziv + "|" + s.konto + "|" + s.strana;
         }
     PravilaKnjizenja p;
-    if (!p.Ucitaj(c, DokumentID, kPrefiks, stupci + zastavice, slotovi)) {
-        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n") +
-                         QStringLiteral("Pravila vrste dokumenta nisu pročitana."));
+    // Rules that cannot be read stop the run with the database's text; a kind without a row of
+    // rules has none defined (the flags below read as off).
+    if (!p.Ucitaj(c, DokumentID, kPrefiks, stupci + zastavice, slotovi) && !p.Greska().isEmpty()) {
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n") + p.Greska());
         return 0;
     }
     // A flag is on when it reads 1 (empty reads as 0).
@@ -272,7 +273,12 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
             << QStringLiteral(
                    "UPDATE aut_zag z SET RbOd = (SELECT ISNULL(MAX(s.RedniBroj), 0) FROM "
                    "FinancijskoStavke s WHERE s.ZaglavljeID = z.PostojecaID) WHERE z.PostojecaID IS "
-                   "NOT NULL");
+                   "NOT NULL")
+            // The invoice's voucher takes the stock part whatever its status: the database opens
+            // it for this transaction once it has checked that the voucher holds the note's invoice.
+            << QStringLiteral(
+                   "SELECT count(*) FROM aut_zag z WHERE z.PostojecaID IS NOT NULL AND z.Razlog IS NULL "
+                   "AND NOT OtvoriTemeljnicuRacunaZaPrijemniList(z.PostojecaID, z.ID)");
     }
 
     // Sums over the notes' items by VAT rate.

@@ -124,18 +124,18 @@ void registriraj(framework::FormRegistry& registar) {
     // The stock screens' posting runs, called by name.
     auto& r = funkcije::RutineKnjizenja::instance();
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatnice), [](const funkcije::ZahtjevKnjizenja& z) {
-        KnjizenjeIzdatnica k(okruzenjeSesije());
+        KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada izdatnica")));
         return k.KnjiziIzdatnice(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma, z.DoDatuma);
     });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrimkeUFinancijsko),
                   [](const funkcije::ZahtjevKnjizenja& z) {
-                      KnjizenjeIzdatnica k(okruzenjeSesije());
+                      KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada primki")));
                       return k.KnjiziPrimkeUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
                                                         z.OdDatuma, z.DoDatuma);
                   });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatnicuUFinancijsko),
                   [](const funkcije::ZahtjevKnjizenja& z) {
-                      KnjizenjeIzdatnica k(okruzenjeSesije());
+                      KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada izdatnica")));
                       return k.KnjiziIzdatnicuUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
                                                            z.OdDatuma, z.DoDatuma);
                   });

@@ -24,6 +24,7 @@ QString StupciSlota(const QString& alias, const QString& konto, const QString& s
 bool PravilaKnjizenja::Ucitaj(ado::TADOConnection& conn, const QString& DokumentID, const QString& prefiks,
                               const QStringList& stupci, const QStringList& slotovi) {
     procitano_ = false;
+    greska_.clear();
     stupci_.clear();
     slotovi_.clear();
     redoslijed_.clear();
@@ -60,7 +61,8 @@ bool PravilaKnjizenja::Ucitaj(ado::TADOConnection& conn, const QString& Dokument
             p.VK = q.FieldByName(naziv + "VK").AsString().trimmed();
             slotovi_[naziv] = p;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        greska_ = funkcije::TekstGreske(e);
         return false;
     }
     procitano_ = true;
@@ -69,6 +71,7 @@ bool PravilaKnjizenja::Ucitaj(ado::TADOConnection& conn, const QString& Dokument
 
 bool PravilaKnjizenja::UcitajOpcenita(ado::TADOConnection& conn, const QString& Korisnik) {
     procitano_ = false;
+    greska_.clear();
     stupci_.clear();
     slotovi_.clear();
     redoslijed_.clear();
@@ -107,7 +110,8 @@ bool PravilaKnjizenja::UcitajOpcenita(ado::TADOConnection& conn, const QString& 
                                q.FieldByName(naziv + "Strana").AsString().trimmed(),
                                q.FieldByName(naziv + "VK").AsString().trimmed()};
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        greska_ = funkcije::TekstGreske(e);
         return false;
     }
     procitano_ = true;
@@ -136,6 +140,13 @@ QString PravilaKnjizenja::PrviPrazniOd(const QStringList& nazivi, bool* vrstaKon
         }
     }
     return {};
+}
+
+bool PravilaKnjizenja::BezVrsteKonta(const QStringList& nazivi) const {
+    for (const auto& [slot, naziv] : redoslijed_)
+        if (slot && (nazivi.isEmpty() || nazivi.contains(naziv)) && slotovi_.value(naziv).VK.isEmpty())
+            return true;
+    return false;
 }
 
 QString PravilaKnjizenja::PrviPrazni(bool* vrstaKonta) const {

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/SqlPomocne.h"
 #include "ledger/Uparivanje.h"
@@ -16,13 +17,16 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -132,7 +136,12 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     grdOtvoreneStavke = Grid(lista, dsOtvoreneStavke, "grdOtvoreneStavke");
     grdOtvoreneStavke->SetEditing(false);
     btnZatvoriStavku = new QPushButton(QStringLiteral("Za&tvori stavku..."));
-    otvorene->addWidget(btnZatvoriStavku, 0, Qt::AlignRight);
+    btnTraziOtvorene = new QPushButton(QStringLiteral("&Traži"));
+    auto* ispodOtvorenih = new QHBoxLayout;
+    otvorene->addLayout(ispodOtvorenih);
+    ispodOtvorenih->addWidget(btnTraziOtvorene);
+    ispodOtvorenih->addStretch();
+    ispodOtvorenih->addWidget(btnZatvoriStavku);
 
     auto* zatvaranje = new QVBoxLayout(tsZatvaranje);
     auto* stavka = new QWidget;
@@ -157,6 +166,26 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     zatvaranje->addWidget(protu);
     grdZatvaranje = Grid(protu, dsZatvaranje, "grdZatvaranje");
     grdZatvaranje->SetEditing(false);
+    // The list is read-only: Delete does nothing in it.
+    grdZatvaranje->installEventFilter(this);
+    auto* trazenje = new QHBoxLayout;
+    zatvaranje->addLayout(trazenje);
+    btnTraziZatvaranje = new QPushButton(QStringLiteral("&Traži"));
+    edtOpis = new QLineEdit;
+    edtOpis->setObjectName(QStringLiteral("edtOpis"));
+    edtOpis->installEventFilter(this);
+    btnTraziOpis = new QPushButton(QStringLiteral("T&raži"));
+    btnTraziSljedeci = new QPushButton(QStringLiteral("Traži &slijedećeg"));
+    trazenje->addWidget(btnTraziZatvaranje);
+    trazenje->addWidget(new QLabel(QStringLiteral("Opis:")));
+    trazenje->addWidget(edtOpis);
+    trazenje->addWidget(btnTraziOpis);
+    trazenje->addWidget(btnTraziSljedeci);
+    trazenje->addStretch();
+    // F8 anywhere on the closing page: into the description.
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), tsZatvaranje);
+    f8->setContext(Qt::WidgetWithChildrenShortcut);
+    framework::On(f8, &QShortcut::activated, this, [this] { edtOpis->setFocus(); });
     auto* iznosi = new QHBoxLayout;
     zatvaranje->addLayout(iznosi);
     edtDugovni = new QLineEdit(QStringLiteral("0,00"));
@@ -170,12 +199,25 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     btnPovratak = new QPushButton(QStringLiteral("&Povratak"));
     iznosi->addWidget(btnZatvori);
     iznosi->addWidget(btnPovratak);
+    btnZatvori->setDefault(true);
 
     framework::On(btnPrethodni, &QPushButton::clicked, this, [this] { btnPrethodniClick(); });
     framework::On(btnSljedeci, &QPushButton::clicked, this, [this] { btnSljedeciClick(); });
     framework::On(btnZatvoriStavku, &QPushButton::clicked, this, [this] { btnZatvoriStavkuClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
     framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
+    framework::On(btnTraziOtvorene, &QPushButton::clicked, this, [this] {
+        framework::TfrmTrazenje dlg(this);
+        dlg.AQuery = qOtvoreneStavke;
+        framework::ShowModal(dlg);
+    });
+    framework::On(btnTraziZatvaranje, &QPushButton::clicked, this, [this] {
+        framework::TfrmTrazenje dlg(this);
+        dlg.AQuery = qZatvaranje;
+        framework::ShowModal(dlg);
+    });
+    framework::On(btnTraziOpis, &QPushButton::clicked, this, [this] { btnTraziOpisClick(); });
+    framework::On(btnTraziSljedeci, &QPushButton::clicked, this, [this] { btnTraziSljedeciClick(); });
     framework::On(lePoslovniPartner, &QComboBox::currentIndexChanged, this,
                   [this] { OsvjeziOtvoreneStavke(); });
     framework::On(leKonto, &QComboBox::currentIndexChanged, this, [this] { OsvjeziOtvoreneStavke(); });
@@ -382,6 +424,60 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
 
 void TfrmFinancijskoKarticaOtvorenihStavaka::btnPovratakClick() {
     PrikaziStranicu(tsOtvoreneStavke);
+}
+
+bool TfrmFinancijskoKarticaOtvorenihStavaka::eventFilter(QObject* o, QEvent* e) {
+    if (o == edtOpis && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        // In the description "T&raži" is the default button, elsewhere "&Zatvori stavku!".
+        const bool uOpisu = e->type() == QEvent::FocusIn;
+        btnTraziOpis->setDefault(uOpisu);
+        btnZatvori->setDefault(!uOpisu);
+    }
+    // Enter in the description searches and goes no further: the default button it made is not
+    // the closing any more once the search has moved the focus to the list.
+    if (o == edtOpis && e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+        framework::Guard([this] { btnTraziOpisClick(); });
+        return true;
+    }
+    if (o == grdZatvaranje && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
+        return true;
+    return framework::TfrmInheritForm::eventFilter(o, e);
+}
+
+// The counter list's rows whose description holds the text: the first one becomes current (the
+// list keeps every row), or "Nema takvog podatka."; the description field is emptied.
+void TfrmFinancijskoKarticaOtvorenihStavaka::btnTraziOpisClick() {
+    const QString tekst = edtOpis->text();
+    if (tekst.isEmpty())
+        return;
+    zadnjiOpis_ = tekst;
+    bool nadjeno = false;
+    if (qZatvaranje->Active() && !qZatvaranje->IsEmpty()) {
+        qZatvaranje->SetFilter(QStringLiteral("Opis LIKE ") + ado::QuotedFilterStr('%' + tekst + '%'));
+        nadjeno = qZatvaranje->FindFirst();
+        qZatvaranje->SetFilter(QString());
+    }
+    if (!nadjeno)
+        framework::ShowMessage(QStringLiteral("Nema takvog podatka."));
+    edtOpis->clear();
+    grdZatvaranje->setFocus();
+}
+
+// The next row after the current one whose description holds the last searched text.
+void TfrmFinancijskoKarticaOtvorenihStavaka::btnTraziSljedeciClick() {
+    const QString tekst = edtOpis->text().isEmpty() ? zadnjiOpis_ : edtOpis->text();
+    bool nadjeno = false;
+    if (!tekst.isEmpty() && qZatvaranje->Active() && !qZatvaranje->IsEmpty()) {
+        qZatvaranje->SetFilter(QStringLiteral("Opis LIKE ") + ado::QuotedFilterStr('%' + tekst + '%'));
+        nadjeno = qZatvaranje->FindNext();
+        qZatvaranje->SetFilter(QString());
+    }
+    if (!nadjeno)
+        framework::ShowMessage(QStringLiteral("Nema takvog podatka."));
+    grdZatvaranje->setFocus();
 }
 
 } // namespace ledger::automatsko

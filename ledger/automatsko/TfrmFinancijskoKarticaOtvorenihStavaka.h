@@ -52,6 +52,13 @@ public:
     QLineEdit* edtPotrazni;
     QPushButton* btnZatvori;
     QPushButton* btnPovratak;
+    // The search: "&Traži" below each list (the find dialog over it), on the closing page the
+    // description search of the counter list.
+    QPushButton* btnTraziOtvorene;
+    QPushButton* btnTraziZatvaranje;
+    QLineEdit* edtOpis;
+    QPushButton* btnTraziOpis;
+    QPushButton* btnTraziSljedeci;
 
     void FormShow() override;
     // Chooses the account, the partner (by ID) and the open item; false when not in the list.
@@ -63,6 +70,11 @@ public:
     void btnZatvoriStavkuClick();
     void btnZatvoriClick();
     void btnPovratakClick();
+    void btnTraziOpisClick();
+    void btnTraziSljedeciClick();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void OsvjeziOtvoreneStavke();
@@ -76,6 +88,7 @@ private:
     ado::TDataSource* dsZatvaranjeStavka;
     ado::TDataSource* dsZatvaranje;
     QString stavkaID_;
+    QString zadnjiOpis_; // the description of the last search, for "Traži &slijedećeg"
 };
 
 } // namespace ledger::automatsko

@@ -110,14 +110,17 @@ ZatvaranjePlacenihRacuna::ZatvaranjePlacenihRacuna(OkruzenjeKnjizenja okruzenje)
 
 rtl::Currency ZatvaranjePlacenihRacuna::Udio(rtl::Currency x, rtl::Currency brojnik, rtl::Currency nazivnik) {
     Siroki b = brojnik.raw() < 0 ? -static_cast<Siroki>(brojnik.raw()) : brojnik.raw();
-    Siroki n = nazivnik.raw() < 0 ? -static_cast<Siroki>(nazivnik.raw()) : nazivnik.raw();
+    const Siroki n = nazivnik.raw() < 0 ? -static_cast<Siroki>(nazivnik.raw()) : nazivnik.raw();
     if (n == 0)
         return {};
-    if (b > n)
+    // The fraction keeps its sign (a negative payment moves a negative share); only a fraction
+    // above 1 is cut to 1.
+    const bool negativanUdio = (brojnik.raw() < 0) != (nazivnik.raw() < 0) && b != 0;
+    if (!negativanUdio && b > n)
         b = n;
     // x in ten-thousandths times k, in cents: x.raw * b / (n * 100).
-    const bool negativan = x.raw() < 0;
-    const Siroki brojnikCenti = (negativan ? -static_cast<Siroki>(x.raw()) : x.raw()) * b;
+    const bool negativan = (x.raw() < 0) != negativanUdio;
+    const Siroki brojnikCenti = (x.raw() < 0 ? -static_cast<Siroki>(x.raw()) : x.raw()) * b;
     const Siroki nazivnikCenti = n * 100;
     Siroki centi = brojnikCenti / nazivnikCenti;
     const Siroki ostatak = brojnikCenti % nazivnikCenti;

@@ -30,7 +30,8 @@ public:
     QString ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID);
     QString ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID);
 
-    // x * brojnik / nazivnik (at most x), rounded to the cent with halves to the even cent.
+    // x * brojnik / nazivnik (the fraction at most 1, with no lower bound), rounded to the cent with halves
+    // to the even cent.
     static rtl::Currency Udio(rtl::Currency x, rtl::Currency brojnik, rtl::Currency nazivnik);
 
     struct Vrsta; // the rules of one kind of invoice (internal)

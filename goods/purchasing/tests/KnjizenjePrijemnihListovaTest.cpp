@@ -409,6 +409,76 @@ TEST_F(KnjizenjePrijemnihListova, TheStockPartAloneJoinsTheVoucherOfItsInvoiceWi
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(racun)), "12");
 }
 
+// The invoice's voucher was posted automatically (status "A") by another run: the stock part
+// alone still joins it. One item at 25 %: purchase value 100,00, total charge 125,00, VAT
+// 125 / 1,25 * 0,25 = 25,00, margin 125 - 100 - 25 = 0,00 (no line).
+TEST_F(KnjizenjePrijemnihListova, TheStockPartJoinsAnAutomaticallyPostedInvoiceVoucher) {
+    seam.allowUnscriptedNotices(true);
+    pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
+    const QString racun =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+    const QString stavka =
+        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "Potrazni, Dugovni) VALUES (" +
+                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5', CURRENT_DATE)");
+    db().Execute(
+        "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
+        "'A' LIMIT 1) WHERE ID = " +
+        lit(racun));
+    // Held: the journal adds nothing to it.
+    EXPECT_THROW(db().Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, "
+                              "Potrazni) VALUES (" +
+                              lit(racun) + ", 9, " + lit(dobavljacKonto) + ", 1, 0)"),
+                 std::exception);
+    const QString n1 = napomena(1, "R-5", {}, {{25, "125", "0", "100"}});
+    const int prije = seam.shown().size();
+    EXPECT_EQ(period(), 1);
+    EXPECT_EQ(seam.shown().size(), prije) << seam.lastText().toStdString();
+    EXPECT_EQ(status(n1), "K");
+    EXPECT_EQ(temeljnicaDokumenta(n1), racun);
+    const QString dok = opisDokumenta("R-5", 1);
+    const QString dob = QString::fromUtf8("Dobavljač d.d.");
+    EXPECT_EQ(temeljnica(racun), (QList<Redak>{{"URADobavljac", "0.00", "125.00", dob, ""},
+                                               {"PrijelazniKonto", "0.00", "100.00", "", dok},
+                                               {"PDV22", "0.00", "25.00", "", dok},
+                                               {"UkupnoZaduzenje", "125.00", "0.00", "", dok}}));
+    EXPECT_EQ(
+        tekst("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+              "WHERE z.ID = " +
+              lit(racun)),
+        "A");
+    // The database opens the voucher only for a note of its invoice that is not posted yet.
+    EXPECT_EQ(tekst("SELECT OtvoriTemeljnicuRacunaZaPrijemniList(" + lit(racun) + ", " + lit(n1) + ")::text"),
+              "false");
+}
+
+// Rules the database cannot read stop the run with the database's own text.
+TEST_F(KnjizenjePrijemnihListova, UnreadableRulesShowTheDatabasesText) {
+    seam.allowUnscriptedNotices(true);
+    napomena(1, "R-1", {}, {{25, "125", "0", "100"}});
+    // Another workstation's maintenance holds the kinds' table; this one waits a moment only.
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.BeginTrans();
+    vlasnik.Execute("LOCK TABLE FakturiranjeDokumenti IN ACCESS EXCLUSIVE MODE");
+    ado::TADOConnection& program = *framework::shellHooks().connMain;
+    program.Execute("SET lock_timeout = '300ms'");
+    const int prije = seam.shown().size();
+    EXPECT_EQ(period(), 0);
+    vlasnik.RollbackTrans();
+    program.Execute("RESET lock_timeout");
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_TRUE(
+        seam.lastText().startsWith(QString::fromUtf8("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n")))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("lock timeout")) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+}
+
 // Rules that stop the run before anything is written, each with its message; the stock transit
 // account's side name is not required; without a voucher kind nothing is posted and nothing said.
 TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {

@@ -32,13 +32,12 @@ QString korisnikIme() {
     return "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
 }
 
-// A connection of the program user who posts (made as KreirajKorisnika makes one: a login in the
-// program users' group).
+// A connection of the program user who posts (made by KreirajKorisnika, as the administrator
+// makes one).
 std::unique_ptr<ado::TADOConnection> kaoKnjigovoda() {
     static bool napravljen = false;
     if (!napravljen) {
-        testsupport::createLoginRole(korisnikIme(), kLozinka);
-        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + korisnikIme() + "\"");
+        testsupport::kreirajKorisnikaPrograma(korisnikIme(), kLozinka);
         napravljen = true;
     }
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -458,6 +457,235 @@ TEST_F(Knjizenje, ARunKilledInTheMiddleLeavesEveryInvoicePostedWholeOrUntouched)
     // The next run posts the rest.
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 2, 28), false), 5);
+}
+
+// The user's general rules (the kind names no ledger document): revenue of every rate on the one
+// revenue account, VAT by the three general VAT accounts; 22 % has no VAT account, so the voucher
+// does not balance. Worked by hand: 125.00 at 25 % = 100.00 + 25.00; 122.00 at 22 % = 100.00
+// (+ 22.00 not posted); 113.00 at 13 % = 100.00 + 13.00; 110.00 at 10 % = 100.00 + 10.00;
+// 123.00 at 23 % = 100.00 + 23.00. Customer 593.00, revenue 500.00, 13 % and 10 % on 2400 (23.00),
+// 25 % on 2401, 23 % on 2402 (VAT in the order 10, 13, 5, 25, 23 %); credits 571.00.
+TEST_F(Knjizenje, GeneralRulesPostEveryRateOnOneRevenueAccount) {
+    const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");
+    const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeDokumentID = NULL WHERE ID = " + lit(racun));
+    testsupport::connOwner().Execute(
+        "DELETE FROM FakturiranjePostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
+        lit(korisnikIme()) + ")");
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, PravilaKnjizenjaDokumentID, "
+        "PravilaKnjizenjaKontoUkupnoID, "
+        "PravilaKnjizenjaKontoUkupnoStranaID, PravilaKnjizenjaKontoPrihodID, "
+        "PravilaKnjizenjaKontoPrihodStranaID, "
+        "PravilaKnjizenjaKontoPDV10ID, PravilaKnjizenjaKontoPDV10StranaID, PravilaKnjizenjaKontoPDV22ID, "
+        "PravilaKnjizenjaKontoPDV22StranaID, PravilaKnjizenjaKontoPDV23ID, "
+        "PravilaKnjizenjaKontoPDV23StranaID, "
+        "PravilaKnjizenjaOpis, PravilaKnjizenjaKnjigaIRAID) SELECT uid, " +
+        lit(dokIRA) + ", " + lit(konta["1200"]) + ", " + lit(d) + ", " + lit(konta["7500"]) + ", " + lit(p) +
+        ", " + lit(konta["2400"]) + ", " + lit(p) + ", " + lit(konta["2401"]) + ", " + lit(p) + ", " +
+        lit(konta["2402"]) + ", " + lit(p) + ", 'OP ', " + lit(ira) +
+        " FROM sysusers WHERE name = " + lit(korisnikIme()));
+    const QString z = dokument(racun, pj, 30, QDate(2026, 2, 10),
+                               {{ostalo, 125.00, 25},
+                                {proizvod, 122.00, 22},
+                                {ostalo, 113.00, 13},
+                                {proizvod, 110.00, 10},
+                                {ostalo, 123.00, 23}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
+    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D593.00 partner", "2 7500 P500.00", "3 2400 P10.00",
+                                          "4 2400 P13.00", "5 2401 P25.00", "6 2402 P23.00"}));
+    EXPECT_EQ(poruke, QStringList({"Obrada izlaznih računa.\r\nTemeljnica nije uparena."}));
+    EXPECT_EQ(stanje(z), "K/A");
+    EXPECT_EQ(red("SELECT concat_ws(' ', Osnovica10, Porez10, Osnovica13, Porez13, Osnovica22, Porez22, "
+                  "Osnovica23, Porez23, Osnovica25, Porez25) FROM FinancijskoIRA"),
+              "100.0000 10.0000 100.0000 13.0000 0.0000 0.0000 100.0000 23.0000 100.0000 25.0000");
+
+    // General rules whose revenue account has no kind: both messages, the second naming the chart
+    // of accounts, and nothing posted.
+    const QString z2 = dokument(racun, pj, 31, QDate(2026, 2, 11), {{ostalo, 125.00, 25}});
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjePostavke SET PravilaKnjizenjaKontoPrihodID = NULL WHERE UserID = (SELECT uid "
+        "FROM sysusers WHERE name = " +
+        lit(korisnikIme()) + ")");
+    poruke.clear();
+    AutomatskoKnjizenje bez(okruzenje(*conn));
+    EXPECT_EQ(bez.KnjiziIzlazneRacune(z2, racun, true, {}, {}, true), 0);
+    EXPECT_EQ(poruke,
+              QStringList({"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Matični "
+                           "podaci -> Knjiženje izlaznih računa]\r\nili nisu definirane vrste konta za "
+                           "ta pravila.\r\n  [Matični podaci -> Kontni plan]",
+                           "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični "
+                           "podaci -> Dokumenti"}));
+    EXPECT_EQ(stanje(z2), "Z/-");
+}
+
+// The document-type rules at 10 % and 23 %: 110.00 of products at 10 % = 100.00 on Prihod10 (7520)
+// + 10.00 on PDV10 (2400); 123.00 of other goods at 23 % = 100.00 on 7510 + 23.00 on the other
+// goods' PDV23 (2405).
+TEST_F(Knjizenje, TenAndTwentyThreePerCentGoThroughTheirSlots) {
+    const QString z =
+        dokument(racun, pj, 40, QDate(2026, 2, 12), {{proizvod, 110.00, 10}, {ostalo, 123.00, 23}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
+    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D233.00 partner", "2 7520 P100.00", "3 7510 P100.00",
+                                          "4 2400 P10.00", "5 2405 P23.00"}));
+    EXPECT_EQ(red("SELECT concat_ws(' ', UkupanIznos, Osnovica10, Porez10, Osnovica23, Porez23, Osnovica25) "
+                  "FROM FinancijskoIRA"),
+              "233.0000 100.0000 10.0000 100.0000 23.0000 0.0000");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// A cancelling invoice (status "S", negative lines) keeps the sides: -125.00 at 25 % is a debit of
+// -125.00 and credits of -100.00 and -25.00.
+TEST_F(Knjizenje, ACancellingInvoiceKeepsItsSidesWithNegativeAmounts) {
+    const QString z = dokument(racun, pj, 41, QDate(2026, 2, 13), {{ostalo, -125.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID "
+                                           "FROM StatusiKnjizenja WHERE Oznaka = "
+                                           "'S') WHERE ID = " +
+                                           lit(z));
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
+    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D-125.00 partner", "2 7510 P-100.00", "3 2404 P-25.00"}));
+    EXPECT_EQ(
+        red("SELECT concat_ws(' ', t.Dugovni, t.Potrazni, i.UkupanIznos, i.Osnovica25, i.Porez25) FROM "
+            "FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN FinancijskoZaglavlja t ON "
+            "t.ID = s.ZaglavljeID"),
+        "-125.0000 -125.0000 -125.0000 -100.0000 -25.0000");
+    EXPECT_EQ(stanje(z), "K/A");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// A VAT calculation kind with a book of its own, a customer account of its own and the export
+// flag: the invoice's zero-rated amount (200.00 of other goods at 0 %) goes to OslobodjenoIzvoz,
+// NePodlijezeOporezivanju keeps only the products' 0 % lines of a taxable purpose (30.00); an
+// invoice without that kind posted in the same run goes to the rule's book with its 0 % amount
+// (50.00) not subject to VAT.
+TEST_F(Knjizenje, AnExportKindMapsTheZeroRatedAmountAndItsBook) {
+    const QString knjigaIzvoza = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga izvoza')");
+    const QString kupacIzvoz = konto("1210", "Analitički");
+    const QString izvoz = novi("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
+                               "InicijalniKontoID, NeoporezivoIzvozneIsporuke) VALUES ('Izvoz', " +
+                               lit(knjigaIzvoza) + ", " + lit(kupacIzvoz) + ", 1)");
+    const QString namjena1 =
+        novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Oporezivo', 1)");
+    const QString a =
+        dokument(racun, pj, 42, QDate(2026, 2, 14),
+                 {{ostalo, 200.00, 0}, {proizvod, 30.00, 0, 0, 0, namjena1}, {proizvod, 125.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET FakturiranjeObracunPDVaID = " +
+                                           lit(izvoz) + " WHERE ID = " + lit(a));
+    const QString b = dokument(racun, pj, 43, QDate(2026, 2, 15), {{ostalo, 50.00, 0}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
+    EXPECT_EQ(temeljnica(a), QStringList({"1 1210 D355.00 partner", "2 7500 P30.00", "3 7530 P100.00",
+                                          "4 7510 P200.00", "5 2401 P25.00"}));
+    EXPECT_EQ(temeljnica(b), QStringList({"1 1200 D50.00 partner", "2 7510 P50.00"}));
+    const QString knjiga =
+        "SELECT concat_ws(' ', i.KnjigaID = " + lit(knjigaIzvoza) +
+        ", i.UkupanIznos, i.NePodlijezeOporezivanju, i.OslobodjenoIzvoz, i.OslobodjenoTuzemstvo, "
+        "i.OslobodjenoOstalo, i.Osnovica25, i.Porez25) FROM FinancijskoIRA i JOIN "
+        "FinancijskoStavke s ON s.ID = i.StavkaID JOIN FakturiranjeFinancijsko f ON "
+        "f.FinancijskoZaglavljeID = s.ZaglavljeID WHERE f.FakturiranjeZaglavljeID = ";
+    EXPECT_EQ(red(knjiga + lit(a)), "t 355.0000 30.0000 200.0000 0.0000 0.0000 100.0000 25.0000");
+    EXPECT_EQ(red(knjiga + lit(b)), "f 50.0000 50.0000 0.0000 0.0000 0.0000 0.0000 0.0000");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// An invoice of a kind fiscalized by the F2 procedure, issued in 2026 and not closed, is skipped
+// silently; the same issued in 2025 is posted.
+TEST_F(Knjizenje, AnOpenF2InvoiceOf2026IsSkippedSilently) {
+    db().Execute("UPDATE FakturiranjeDokumenti SET FiskalizacijaF2 = 1 WHERE ID = " + lit(racun));
+    const QString a = dokument(racun, pj, 44, QDate(2026, 1, 15), {{ostalo, 125.00, 25}});
+    const QString b = dokument(racun, pj, 45, QDate(2025, 12, 15), {{ostalo, 125.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET Zakljucen = 0 WHERE ID IN (" +
+                                           lit(a) + ", " + lit(b) + ")");
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2025, 12, 1), QDate(2026, 1, 31), true), 1);
+    EXPECT_EQ(stanje(a), "Z/-");
+    EXPECT_EQ(stanje(b), "K/A");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// Cash sales whose first and second totals and bank transfer share one account: one total, then
+// the payments from cash on (no transfer item although 50.00 went by transfer): 125.00 at 25 %
+// paid 30.00 cash, 50.00 transfer, 45.00 by card.
+TEST_F(Knjizenje, CashSalesWithOneAccountForTheTotalsAndTransferWriteOneTotal) {
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRUkupanIznos2KontoID = " + lit(konta["1200"]) +
+                 ", KnjizenjeGRCekoviKontoID = " + lit(konta["1200"]) + " WHERE ID = " + lit(gotovinski1));
+    const QString z =
+        dokument(gotovinski1, pj, 50, QDate(2026, 3, 1), {{ostalo, 125.00, 25}}, "30, 50, 45, 0, 0");
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
+    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D125.00 partner", "2 1020 D30.00", "3 1023 D45.00",
+                                          "4 7510 P100.00", "5 2404 P25.00"}));
+    EXPECT_EQ(poruke, QStringList({"Obrada gotovinskih računa.\r\nTemeljnica nije uparena."}));
+}
+
+// Cash sales in a unit with consumption tax: 128.00 at 25 % VAT and 3 % tax = 100.00 net + 3.00 tax
+// + 25.00 VAT; 12.80 with a return fee of 0.50 = 10.00 + 0.30 + 2.50 (the fee is not taken out in
+// such a unit). Totals 140.80, revenue 110.00, tax 3.30, VAT 27.50; the book: base 110.00.
+TEST_F(Knjizenje, CashSalesWithConsumptionTaxTakeItOutOfTheGross) {
+    const QString z = dokument(gotovinski1, pjPotrosnja, 51, QDate(2026, 3, 2),
+                               {{ostalo, 128.00, 25, 0, 3}, {ostalo, 12.80, 25, 0.50, 3}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
+    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D140.80 partner", "2 1021 P140.80", "3 1020 D140.80",
+                                          "4 7510 P110.00", "5 2420 P3.30", "6 2404 P27.50"}));
+    EXPECT_EQ(red("SELECT concat_ws(' ', UkupanIznos, NePodlijezeOporezivanju, PorezNaPotrosnju, Osnovica25, "
+                  "Porez25) FROM FinancijskoIRA"),
+              "140.8000 0.0000 3.3000 110.0000 27.5000");
+}
+
+// From 2 June 2026 a cash sale's voucher is dated by the delivery date (else the document date);
+// run on 1 June it takes the document date. The description keeps the document date's year.
+TEST_F(Knjizenje, CashSalesTakeTheDeliveryDateFromTheSecondOfJune2026) {
+    const QString a = dokument(gotovinski1, pj, 52, QDate(2026, 5, 30), {{ostalo, 125.00, 25}});
+    const QString b = dokument(gotovinski1, pj, 53, QDate(2026, 5, 30), {{ostalo, 125.00, 25}});
+    const QString c = dokument(gotovinski1, pj, 54, QDate(2026, 5, 31), {{ostalo, 125.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET DatumDopreme = '2026-06-03' WHERE ID IN (" + lit(a) + ", " +
+        lit(b) + ")");
+    auto knjizi = [&](const QString& z, const QDate& danas) {
+        OkruzenjeKnjizenja o = okruzenje(*conn);
+        o.Danas = danas;
+        AutomatskoKnjizenje k(o);
+        return k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {});
+    };
+    EXPECT_EQ(knjizi(a, QDate(2026, 6, 1)), 1);
+    EXPECT_EQ(knjizi(b, QDate(2026, 6, 2)), 1);
+    EXPECT_EQ(knjizi(c, QDate(2026, 6, 2)), 1);
+    const QString datum = "SELECT t.Datum::date::text || ' ' || t.Opis FROM FakturiranjeFinancijsko f JOIN "
+                          "FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID WHERE "
+                          "f.FakturiranjeZaglavljeID = ";
+    EXPECT_EQ(red(datum + lit(a)), "2026-05-30 GR 52/2026");
+    EXPECT_EQ(red(datum + lit(b)), "2026-06-03 GR 53/2026");
+    EXPECT_EQ(red(datum + lit(c)), "2026-05-31 GR 54/2026");
+    // A period of June holds the documents delivered in June, though dated in May.
+    const QString d = dokument(gotovinski1, pj, 55, QDate(2026, 5, 29), {{ostalo, 250.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET DatumDopreme = '2026-06-04' WHERE ID = " + lit(d));
+    OkruzenjeKnjizenja o = okruzenje(*conn);
+    o.Danas = QDate(2026, 6, 10);
+    AutomatskoKnjizenje k(o);
+    EXPECT_EQ(k.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 6, 1), QDate(2026, 6, 30)), 1);
+    EXPECT_EQ(temeljnica(d), QStringList({"1 1200 D250.00 partner", "2 1021 P250.00", "3 1020 D250.00",
+                                          "4 7510 P200.00", "5 2404 P50.00"}));
+}
+
+// A rule slot without an account is a slot without account kind: the chart of accounts is named,
+// for issued invoices and for cash sales.
+TEST_F(Knjizenje, ASlotWithoutAnAccountGivesTheKindsMessage) {
+    const QString z = dokument(racun, pj, 60, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
+    const QString g = dokument(gotovinski1, pj, 61, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeOstaloPDV22KontoID = NULL, "
+                 "KnjizenjeGRKarticeKontoID = NULL WHERE ID IN (" +
+                 lit(racun) + ", " + lit(gotovinski1) + ")");
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 0);
+    EXPECT_EQ(k.KnjiziGotovinskeRacune(g, gotovinski1, true, {}, {}), 0);
+    EXPECT_EQ(poruke, QStringList({"Za sva konta nisu definirane vrste konta.",
+                                   "Za sva konta nisu definirane vrste konta."}));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
 }
 
 } // namespace

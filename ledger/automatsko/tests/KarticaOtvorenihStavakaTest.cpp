@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
@@ -18,8 +19,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -80,8 +83,7 @@ QString knjigovodaKarticeIme() {
 
 ado::TADOConnection& kaoKnjigovodaKartice() {
     static std::unique_ptr<ado::TADOConnection> k = [] {
-        testsupport::createLoginRole(knjigovodaKarticeIme(), QStringLiteral("Kart-4"));
-        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + knjigovodaKarticeIme() + "\"");
+        testsupport::kreirajKorisnikaPrograma(knjigovodaKarticeIme(), QStringLiteral("Kart-4"));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = knjigovodaKarticeIme();
         p.Password = QStringLiteral("Kart-4");
@@ -200,6 +202,85 @@ TEST_F(Kartica, WithoutAnItemTheClosingPageDoesNotOpen) {
     framework::Guard([&] { form->btnZatvoriStavkuClick(); });
     EXPECT_EQ(seam.lastText().toStdString(), "Niste odabrali niti jednu stavku.");
     EXPECT_EQ(form->pcMain->currentWidget(), form->tsOtvoreneStavke);
+}
+
+// The description search of the closing page over the counter list: "T&raži" goes to the first
+// payment whose description holds the text and empties the field, "Traži &slijedećeg" to the next,
+// then says there is none; "T&raži" is the default button while the description has the focus,
+// F8 puts the focus there, and Delete does nothing in the counter list.
+TEST_F(Kartica, TheClosingPageFindsCounterItemsByTheirDescription) {
+    db().Execute("UPDATE FinancijskoStavke SET Opis = 'Izvod 12 uplata' WHERE ID = " + lit(uplata));
+    db().Execute("UPDATE FinancijskoStavke SET Opis = 'Izvod 15 kompenzacija' WHERE ID = " + lit(druga));
+    ASSERT_TRUE(form->OdaberiKonto(konto));
+    ASSERT_TRUE(form->OdaberiPartnera(partner));
+    ASSERT_TRUE(form->OdaberiStavku(racun));
+    framework::Guard([&] { form->btnZatvoriStavkuClick(); });
+    form->rbSve->click();
+    ASSERT_EQ(form->qZatvaranje->RecordCount(), 2);
+    const auto trenutna = [&] { return form->qZatvaranje->FieldByName("ID").AsString().toLower(); };
+    const QString prva = trenutna();
+    const QString uplataId = "{" + uplata.toLower() + "}", drugaId = "{" + druga.toLower() + "}";
+
+    form->edtOpis->setText("kompenz");
+    form->btnTraziOpis->click();
+    EXPECT_EQ(trenutna(), drugaId);
+    EXPECT_TRUE(form->edtOpis->text().isEmpty());
+    EXPECT_EQ(form->qZatvaranje->RecordCount(), 2) << "the list keeps every row";
+
+    seam.clear();
+    form->edtOpis->setText("Izvod");
+    form->btnTraziOpis->click();
+    EXPECT_EQ(trenutna(), uplataId);
+    form->btnTraziSljedeci->click();
+    EXPECT_EQ(trenutna(), drugaId);
+    EXPECT_TRUE(seam.shown().isEmpty());
+    form->btnTraziSljedeci->click();
+    EXPECT_EQ(seam.lastText(), "Nema takvog podatka.");
+    EXPECT_EQ(trenutna(), drugaId);
+
+    // Enter in the description searches and closes nothing.
+    form->edtOpis->setText("kompenz");
+    QApplication::setActiveWindow(form);
+    form->edtOpis->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->edtOpis, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(trenutna(), drugaId);
+    EXPECT_TRUE(form->edtOpis->text().isEmpty());
+    EXPECT_EQ(otvoreno(racun), "1000.00/0.00");
+    EXPECT_EQ(otvoreno(druga), "0.00/999.00");
+
+    seam.clear();
+    form->edtOpis->setText("avans");
+    form->btnTraziOpis->click();
+    EXPECT_EQ(seam.lastText(), "Nema takvog podatka.");
+    EXPECT_TRUE(prva == uplataId || prva == drugaId);
+
+    QApplication::setActiveWindow(form);
+    form->edtOpis->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->btnTraziOpis->isDefault());
+    EXPECT_FALSE(form->btnZatvori->isDefault());
+    form->grdZatvaranje->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->btnTraziOpis->isDefault());
+    EXPECT_TRUE(form->btnZatvori->isDefault());
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QKeyEvent f8r(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(form->grdZatvaranje, &f8);
+    QApplication::sendEvent(form->grdZatvaranje, &f8r);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->edtOpis);
+
+    seam.clear();
+    for (Qt::KeyboardModifiers m :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, m);
+        QApplication::sendEvent(form->grdZatvaranje, &del);
+    }
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_EQ(form->qZatvaranje->RecordCount(), 2);
+    EXPECT_EQ(otvoreno(uplata), "0.00/600.00");
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/tests/PrikazNapretka.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/uvoz/KnjizenjeUvoza.h"
 #include "sales/IzborDijaloga.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,8 +59,7 @@ QString prodavacIme() {
 
 ado::TADOConnection& kaoRacunovoda() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
-        testsupport::createLoginRole(prodavacIme(), QStringLiteral("Racun-5"));
-        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + prodavacIme() + "\"");
+        testsupport::kreirajKorisnikaPrograma(prodavacIme(), QStringLiteral("Racun-5"));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = prodavacIme();
         p.Password = QStringLiteral("Racun-5");
@@ -541,6 +543,66 @@ TEST_F(KnjizenjePeriodaIzProdaje, OtherLedgersAreNamedAndTheirMissingRunsPostNot
     }
     EXPECT_EQ(sales::pregled::KnjigaZaRadnuOrganizaciju("Neprofitna organizacija", false),
               sales::pregled::KnjigaRadneOrganizacije::Neprofitno);
+}
+
+// The import's two check boxes reach the postings: "Kod knjiženja u financijsko prikaži poruke"
+// shows the postings' own messages (here the cash sales' incomplete rules), "Prikaz poruke ako je
+// dokument već uvezen" the report of an invoice already in the output-VAT book.
+TEST_F(KnjizenjeIzProdaje, TheTillImportsCheckBoxesDecideThePostingsMessages) {
+    const QString r = dokument(racuni, 3, "125", "0");
+    dokument(gotovinski, 9, "62.50", "62.50");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRKnjigaIRAID = NULL WHERE ID = " +
+                 lit(gotovinski));
+    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
+                           lit(ro) + ", 1, current_date)");
+    const QString st =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) SELECT " + lit(t) +
+             ", ID, " + lit(partner) + " FROM KontniPlan WHERE Konto LIKE '1200-%' LIMIT 1");
+    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
+                 lit(st) + ", '3-PJ1-1', current_date)");
+    const QString pravila =
+        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti";
+    const QString uvezen = "Račun 3-PJ1-1 je već uvezen u knjigu IRA.";
+    const struct {
+        bool poruke, akoUvezen;
+        QStringList prikazano;
+    } slucajevi[] = {
+        {false, false, {}},
+        {true, false, {pravila}},
+        {false, true, {uvezen}},
+        {true, true, {pravila, uvezen}},
+    };
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(QString("%1 %2").arg(sl.poruke).arg(sl.akoUvezen).toStdString());
+        seam.clear();
+        const pos::KnjizenjeUvoza k =
+            pos::ProknjiziUvezeneDokumente(kaoRacunovoda(), pj, {}, QDate::currentDate(),
+                                           QDate::currentDate(), {}, {sl.poruke, sl.akoUvezen});
+        EXPECT_EQ(k.proknjizeno, 0);
+        QStringList prikazano;
+        for (const auto& p : seam.shown())
+            prikazano << p.text;
+        EXPECT_EQ(prikazano, sl.prikazano);
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " + lit(r)),
+              "0");
+}
+
+// A period posting of issued invoices shows the progress window "Obrada izlaznih računa" while it
+// runs, and closes it.
+TEST_F(KnjizenjeIzProdaje, APeriodPostingShowsItsProgress) {
+    dokument(racuni, 4, "125", "0");
+    dokument(racuni, 5, "250", "0");
+    PrikazNapretka n;
+    qApp->installEventFilter(&n);
+    const int proknjizeno = funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune(
+        {}, racuni, false, QDate::currentDate(), QDate::currentDate(), false);
+    qApp->removeEventFilter(&n);
+    EXPECT_EQ(proknjizeno, 2);
+    ASSERT_EQ(n.koraci.size(), 1);
+    EXPECT_TRUE(n.koraci.first().startsWith("Obrada izlaznih računa / Izlazni račun br. 1"))
+        << n.koraci.first().toStdString();
+    EXPECT_TRUE(n.sviZatvoreni());
 }
 
 } // namespace

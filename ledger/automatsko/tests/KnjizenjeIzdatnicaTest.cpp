@@ -8,13 +8,22 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/tests/PrikazNapretka.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QPointer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -24,8 +33,7 @@ QString skladistarIme() {
 
 ado::TADOConnection& kaoSkladistar() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
-        testsupport::createLoginRole(skladistarIme(), QStringLiteral("Sklad-8"));
-        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + skladistarIme() + "\"");
+        testsupport::kreirajKorisnikaPrograma(skladistarIme(), QStringLiteral("Sklad-8"));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = skladistarIme();
         p.Password = QStringLiteral("Sklad-8");
@@ -137,9 +145,23 @@ protected:
                      lit(z));
         return z;
     }
-    int pokreni(const char* rutina, const QString& z, const QDate& od, const QDate& doD) {
+    int pokreni(const char* rutina, const QString& z, const QDate& od, const QDate& doD,
+                bool poruke = false) {
         return funkcije::RutineKnjizenja::instance().Pokreni(QString::fromLatin1(rutina),
-                                                             {z, vrsta, false, od, doD});
+                                                             {z, vrsta, poruke, od, doD});
+    }
+    // The receipt rules "Primke" of the kind with accounts of their own: purchase value 3100
+    // (cost centre, debit), transit 6610 (analytic, credit), supplier on the transit line.
+    void pravilaPrimki() {
+        const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
+        const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
+        const QString dokPrimki = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Primke')");
+        db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrimkeDokumentID = " + lit(dokPrimki) +
+                     ", KnjizenjePrimkeNabavniIznosKontoID = " + lit(konto("3100", "Mjesto troška")) +
+                     ", KnjizenjePrimkeNabavniIznosStranaID = " + lit(d) +
+                     ", KnjizenjePrimkePrijelazniKontoID = " + lit(konto("6610", "Analitički")) +
+                     ", KnjizenjePrimkePrijelazniKontoStranaID = " + lit(p) +
+                     ", KnjizenjePrimkeDobavljacNaPrijelazni = 1 WHERE ID = " + lit(vrsta));
     }
     // "account debit credit partner? costcentre?" per item, then the voucher's number, status and the
     // document's status.
@@ -223,16 +245,11 @@ TEST_F(Izdatnice, IncompleteRulesPostNothingAndSayWhy) {
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
 }
 
-// Receipts by the rules "Primke": the purchase value on both accounts, the supplier on the transit
-// line with the text of its delivery document; a receipt without status is not posted.
+// Receipts by the rules "Primke": the purchase value on both accounts of the receipt rules, the
+// supplier on the transit line with the text of its delivery document; a receipt without status
+// is not posted.
 TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument) {
-    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrimkeDokumentID = KnjizenjeIzdatniceDokumentID, "
-                 "KnjizenjePrimkeNabavniIznosKontoID = KnjizenjeIzdatniceNabavniIznosKontoID, "
-                 "KnjizenjePrimkeNabavniIznosStranaID = KnjizenjeIzdatniceNabavniIznosStranaID, "
-                 "KnjizenjePrimkePrijelazniKontoID = KnjizenjeIzdatnicePrijelazniKontoID, "
-                 "KnjizenjePrimkePrijelazniKontoStranaID = KnjizenjeIzdatnicePrijelazniKontoStranaID, "
-                 "KnjizenjePrimkeDobavljacNaPrijelazni = 1 WHERE ID = " +
-                 lit(vrsta));
+    pravilaPrimki();
     const QString otpremnica =
         novi("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) VALUES ('Otpremnica', 'OTP')");
     const QString z = izdatnica(5, "2026-03-12", {});
@@ -246,13 +263,224 @@ TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument)
     const QString bezStatusa = izdatnica(6, "2026-03-12", {{roba, "5"}});
     db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(bezStatusa));
     EXPECT_EQ(pokreni(funkcije::kKnjiziPrimkeUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
-    EXPECT_EQ(temeljnica(z), "4000 24.13 0.00 MT, 6600 0.00 24.13 P | 1 A K");
+    EXPECT_EQ(temeljnica(z), "3100 24.13 0.00 MT, 6610 0.00 24.13 P | 1 A K");
     EXPECT_EQ(tekst("SELECT string_agg(ISNULL(Opis, ''), ' | ' ORDER BY RedniBroj) FROM FinancijskoStavke"),
               "SK/IZD/" + QLocale().toString(QDate(2026, 3, 12), QLocale::ShortFormat) + "/5 | OTP/" +
                   QLocale().toString(QDate(2026, 3, 11), QLocale::ShortFormat) + "/77/3");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
                     lit(bezStatusa)),
               "0");
+}
+
+// A kind with only the receipt rules (the issue notes' transit account empty) posts its receipts
+// on the receipt rules' own transit account.
+TEST_F(Izdatnice, AReceiptUsesTheTransitAccountOfItsOwnRules) {
+    pravilaPrimki();
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeIzdatnicePrijelazniKontoID = NULL, "
+                 "KnjizenjeIzdatnicePrijelazniKontoStranaID = NULL WHERE ID = " +
+                 lit(vrsta));
+    const QString z = izdatnica(7, "2026-03-12", {});
+    testsupport::vlasnikVeze(db()).Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                                           "UlaznaKolicina, UlaznaNabavnaCijenaIznos) VALUES (" +
+                                           lit(z) + ", 1, " + lit(roba) + ", 1, 20)");
+    EXPECT_EQ(pokreni(funkcije::kKnjiziPrimkeUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+    EXPECT_EQ(temeljnica(z), "3100 20.00 0.00 MT, 6610 0.00 20.00 P | 1 A K");
+}
+
+// The rule messages of both routines and both methods: the first empty column of the rules record
+// decides; only the kinds of the purchase-value and transit accounts name the chart of accounts.
+TEST_F(Izdatnice, EachRoutineSaysWhichRulesAreMissing) {
+    pravilaPrimki();
+    izdatnica(8, "2026-03-10", {{roba, "10"}});
+    const QString bezVrste =
+        novi("INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + lit("4998-" + suf) + ", 'Bez vrste')");
+    const QString izdatnicaPravila = "Obrada izdatnica.\r\nZa dokument Izdatnica\r\nnisu definirana pravila "
+                                     "knjiženja.\r\nMatični podaci -> Dokumenti";
+    const QString primkePravila = "Obrada primki.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> "
+                                  "Dokumenti";
+    const QString vrste = "Za sva konta nisu definirane vrste konta.";
+    struct Slucaj {
+        const char* rutina;
+        QString stupac;
+        QString vrijednost;
+        QString poruka;
+    } slucajevi[] = {
+        // the services account without kind: the services slot's columns come first
+        {funkcije::kKnjiziIzdatnicuUFinancijsko, "KnjizenjeIzdatniceUslugeKontoID", lit(bezVrste),
+         izdatnicaPravila},
+        {funkcije::kKnjiziIzdatnicuUFinancijsko, "KnjizenjeIzdatniceUslugeStranaID", "NULL",
+         izdatnicaPravila},
+        {funkcije::kKnjiziIzdatnicuUFinancijsko, "KnjizenjeIzdatniceNabavniIznosKontoID", lit(bezVrste),
+         vrste},
+        {funkcije::kKnjiziIzdatnice, "KnjizenjeIzdatnicePrijelazniKontoID", lit(bezVrste), vrste},
+        {funkcije::kKnjiziPrimkeUFinancijsko, "KnjizenjePrimkeNabavniIznosStranaID", "NULL", primkePravila},
+        {funkcije::kKnjiziPrimkeUFinancijsko, "KnjizenjePrimkeDokumentID", "NULL", primkePravila},
+        {funkcije::kKnjiziPrimkeUFinancijsko, "KnjizenjePrimkePrijelazniKontoID", lit(bezVrste), vrste},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE((QString::fromLatin1(s.rutina) + " " + s.stupac).toStdString());
+        const QString staro =
+            tekst("SELECT " + s.stupac + "::text FROM FakturiranjeDokumenti WHERE ID = " + lit(vrsta));
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.stupac + " = " + s.vrijednost +
+                     " WHERE ID = " + lit(vrsta));
+        testsupport::ScriptedDialogs seam;
+        seam.allowUnscriptedNotices(true);
+        EXPECT_EQ(pokreni(s.rutina, {}, QDate(2026, 3, 1), QDate(2026, 3, 31), true), 0);
+        ASSERT_EQ(seam.shown().size(), 1);
+        EXPECT_EQ(seam.shown().first().text, s.poruka);
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.stupac + " = " + lit(staro) +
+                     " WHERE ID = " + lit(vrsta));
+    }
+}
+
+// A note whose goods' own cost account is not posted to is refused and named; the other notes of
+// the period are posted, and the refused one is posted by a later run once the account is mended.
+TEST_F(Izdatnice, OneFaultyNoteKeepsOnlyItselfBack) {
+    db().Execute("UPDATE KontniPlan SET NijeOsnovniKonto = 1 WHERE ID = " + lit(vlastitiKonto));
+    const QString a = izdatnica(1, "2026-03-02", {{roba, "10"}});
+    const QString b = izdatnica(2, "2026-03-05", {{vlastita, "7.40"}});
+    const QString c = izdatnica(3, "2026-03-07", {{roba, "2.50"}});
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    EXPECT_EQ(
+        pokreni(funkcije::kKnjiziIzdatnicuUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31), true), 2);
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.shown().first().text,
+              "Obrada izdatnica.\r\nDokument br. 2 nije proknjižen:\r\nKonto 4100-" + suf +
+                  " nije osnovni konto (sintetički je) i na njega se ne knjiži.");
+    EXPECT_EQ(temeljnica(a), "4000 10.00 0.00 MT, 6600 0.00 10.00 P | 1 A K");
+    EXPECT_EQ(temeljnica(c), "4000 2.50 0.00 MT, 6600 0.00 2.50 P | 3 A K");
+    EXPECT_EQ(
+        tekst("SELECT sk.Oznaka || ' ' || (SELECT count(*) FROM FakturiranjeFinancijsko f WHERE "
+              "f.FakturiranjeZaglavljeID = z.ID) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON "
+              "sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+              lit(b)),
+        "Z 0");
+    db().Execute("UPDATE KontniPlan SET NijeOsnovniKonto = 0 WHERE ID = " + lit(vlastitiKonto));
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnicuUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+    EXPECT_EQ(temeljnica(b), "4100 7.40 0.00 | 4 A K");
+}
+
+// A voucher number another workstation holds reserved is not given again: the run's numbers
+// continue after it.
+TEST_F(Izdatnice, NumbersReservedByAnotherWorkstationAreNotGivenAgain) {
+    auto druga = testsupport::newConnection();
+    const QString kljuc = "'financijskozaglavlja.broj|' || " + lit(ro) + "::uuid::text || '|' || " +
+                          lit(dokumentKnjizenja) + "::uuid::text || '||2026'";
+    // The other workstation's numbering routine hands out number 2 (its counting query says so).
+    EXPECT_EQ(druga->ExecuteScalar("SELECT FunkcijeSljedeciBroj(" + kljuc + ", 'SELECT 2')").toInt(), 2);
+    const QString a = izdatnica(1, "2026-03-02", {{roba, "1"}});
+    const QString b = izdatnica(2, "2026-03-03", {{roba, "2"}});
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 2);
+    EXPECT_TRUE(temeljnica(a).endsWith("| 3 A K")) << temeljnica(a).toStdString();
+    EXPECT_TRUE(temeljnica(b).endsWith("| 4 A K")) << temeljnica(b).toStdString();
+}
+
+// By goods, a goods' own cost account takes the services slot's kind: the services account is not
+// analytic, so the line carries no partner although the cost account itself is analytic.
+TEST_F(Izdatnice, AnOwnCostAccountTakesTheKindOfTheServicesSlot) {
+    db().Execute("UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' "
+                 "LIMIT 1) WHERE ID = " +
+                 lit(vlastitiKonto));
+    const QString z = izdatnica(9, "2026-03-09", {{vlastita, "7.4"}});
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnicuUFinancijsko, z, QDate(2026, 3, 9), QDate(2026, 3, 9)), 1);
+    EXPECT_EQ(temeljnica(z), "4100 7.40 0.00 | 1 A K");
+    EXPECT_EQ(tekst("SELECT (DugovniOtvoren::numeric(19,2))::text FROM FinancijskoStavke"), "0.00");
+}
+
+// A period run shows the progress window "Obrada izdatnica" with a label per note (at its end the
+// second note's), and closes it; one note alone shows none.
+
+TEST_F(Izdatnice, APeriodRunShowsItsProgress) {
+    izdatnica(1, "2026-03-02", {{roba, "1"}});
+    izdatnica(2, "2026-03-03", {{roba, "2"}});
+    PrikazNapretka n;
+    qApp->installEventFilter(&n);
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 2);
+    qApp->removeEventFilter(&n);
+    EXPECT_EQ(n.koraci, QStringList{"Obrada izdatnica / Izdatnica br. 2 (2) - Primatelj " + suf});
+    EXPECT_TRUE(n.sviZatvoreni());
+    // One note alone: no progress window.
+    const QString z = izdatnica(3, "2026-03-04", {{roba, "3"}});
+    qApp->installEventFilter(&n);
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, z, QDate(2026, 3, 4), QDate(2026, 3, 4)), 1);
+    qApp->removeEventFilter(&n);
+    EXPECT_EQ(n.koraci.size(), 1);
+    EXPECT_TRUE(n.sviZatvoreni());
+}
+
+// Two storekeepers post the same period at once: every note gets exactly one voucher, and the
+// voucher numbers do not repeat.
+TEST_F(Izdatnice, TwoUsersPostingOnePeriodAtOncePostEachNoteOnce) {
+    for (int i = 1; i <= 30; ++i)
+        izdatnica(i, QStringLiteral("2026-03-%1").arg(1 + i % 28, 2, 10, QChar('0')),
+                  {{roba, QString::number(i)}});
+    ado::TADOConnection& prva = kaoSkladistar();
+    ado::ConnectionParams p = prva.Params();
+    ado::TADOConnection druga;
+    druga.Open(p);
+    int n1 = 0, n2 = 0;
+    auto posao = [this](ado::TADOConnection& c, int& n) {
+        ledger::automatsko::OkruzenjeKnjizenja o{c, ro, skladistarIme(), QDate(2026, 4, 1), {}, {}};
+        ledger::automatsko::KnjizenjeIzdatnica k(o);
+        n = k.KnjiziIzdatnice({}, vrsta, false, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    };
+    std::thread t1([&] { posao(prva, n1); });
+    std::thread t2([&] { posao(druga, n2); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(n1 + n2, 30);
+    EXPECT_EQ(
+        tekst(
+            "SELECT count(*) || ' ' || count(DISTINCT FakturiranjeZaglavljeID) FROM FakturiranjeFinancijsko"),
+        "30 30");
+    EXPECT_EQ(
+        tekst("SELECT count(*) || ' ' || count(DISTINCT Broj) || ' ' || max(Broj) FROM FinancijskoZaglavlja"),
+        "30 30 30");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "60");
+}
+
+// A run killed while writing the fourth note's items: the three notes before are posted whole
+// (voucher, both lines, link, "K" and "A"), the rest untouched; the next run posts the rest with
+// the numbers that follow.
+TEST_F(Izdatnice, ARunKilledInTheMiddleLeavesEveryNotePostedWholeOrUntouched) {
+    for (int i = 1; i <= 6; ++i)
+        izdatnica(i, QStringLiteral("2026-03-0%1").arg(i), {{roba, "10"}});
+    const ado::ConnectionParams p = kaoSkladistar().Params();
+    fflush(nullptr);
+    const pid_t dijete = fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+        ado::TADOConnection c;
+        c.Open(p);
+        int stavki = 0;
+        c.OnWillExecute = [&stavki](const QString& sql) {
+            if (sql.startsWith("INSERT INTO FinancijskoStavke") && ++stavki == 7)
+                ::kill(::getpid(), SIGKILL);
+        };
+        ledger::automatsko::OkruzenjeKnjizenja o{c, ro, skladistarIme(), QDate(2026, 4, 1), {}, {}};
+        ledger::automatsko::KnjizenjeIzdatnica k(o);
+        k.KnjiziIzdatnice({}, vrsta, false, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(dijete, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(x, ',' ORDER BY b) FROM (SELECT z.Broj AS b, sk.Oznaka || ':' || "
+            "count(DISTINCT "
+            "f.ID) || ':' || count(DISTINCT s.ID) || ':' || ISNULL(max(fs.Oznaka), '-') AS x FROM "
+            "FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID LEFT JOIN "
+            "FakturiranjeFinancijsko f ON f.FakturiranjeZaglavljeID = z.ID LEFT JOIN FinancijskoZaglavlja t "
+            "ON t.ID = f.FinancijskoZaglavljeID LEFT JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID LEFT "
+            "JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID GROUP BY z.ID, z.Broj, sk.Oznaka) y"),
+        "K:1:2:A,K:1:2:A,K:1:2:A,Z:0:0:-,Z:0:0:-,Z:0:0:-");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "3");
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 3);
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja"),
+              "1,2,3,4,5,6");
 }
 
 } // namespace

@@ -22,8 +22,7 @@ QString zatvarateljIme() {
 std::unique_ptr<ado::TADOConnection> kaoZatvaratelj() {
     static bool napravljen = false;
     if (!napravljen) {
-        testsupport::createLoginRole(zatvarateljIme(), QStringLiteral("Zatv-3"));
-        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + zatvarateljIme() + "\"");
+        testsupport::kreirajKorisnikaPrograma(zatvarateljIme(), QStringLiteral("Zatv-3"));
         napravljen = true;
     }
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -48,8 +47,12 @@ TEST(UdioPlacenogRacuna, RoundsHalvesToTheEvenCentAndTakesAtMostTheWhole) {
         {"-1.2500", "1", "2", "-0.6200"}, // a credit amount the same way
         {"1247.0000", "498.8", "1247", "498.8000"},
         {"10.0000", "1", "3", "3.3300"},
-        {"100.0000", "300", "200", "100.0000"}, // a payment larger than the invoice: the whole
-        {"100.0000", "-50", "200", "25.0000"},  // the sides do not matter, only the amounts
+        {"100.0000", "300", "200", "100.0000"},   // a payment larger than the invoice: the whole
+        {"100.0000", "-50", "200", "-25.0000"},   // a negative payment moves a negative share
+        {"100.0000", "-300", "200", "-150.0000"}, // below -1 too: the fraction has no lower bound
+        {"-80.0000", "-50", "200", "20.0000"},    // a credit amount by a negative payment
+        {"100.0000", "-50", "-200", "25.0000"},   // both negative: a positive fraction
+        {"100.0000", "-300", "-200", "100.0000"}, // ... cut to 1
         {"100.0000", "1", "0", "0.0000"},
     };
     for (const Slucaj& s : slucajevi)
@@ -226,6 +229,24 @@ TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachR
                     lit(z)),
               p + r);
     EXPECT_EQ(poruke, QStringList{"Generirana je temeljnica plaćenog R2 računa!"});
+}
+
+// A negative payment (a cancelled payment of -498.80, k = -0.4) moves a negative share: every
+// amount of the 40 % case with the opposite sign.
+TEST_F(Zatvaranje, ANegativePaymentMovesANegativeShare) {
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString p = placanje(konta["2200"], "-498.80");
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r);
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 498.80 0.00 0.00 P", "2201 0.00 -498.80 0.00 0.00 P",
+                                      "1401 80.00 0.00 0.00 0.00", "1402 10.40 0.00 0.00 0.00",
+                                      "1403 0.40 0.00 0.00 0.00", "1404 -80.00 0.00 0.00 0.00 P",
+                                      "1405 -10.40 0.00 0.00 0.00", "1406 -0.40 0.00 0.00 0.00"}));
+    EXPECT_EQ(
+        knjiga(z, "(u.KnjigaID = " + lit(knjigaURA) +
+                      ")::text || ' ' || u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) "
+                      "|| ' ' || u.Pretporez25MSO::numeric(19,2) || ' ' || u.Pretporez13MSO::numeric(19,2)"),
+        "true 498.80 320.00 80.00 10.40|false -498.80 -320.00 -80.00 -10.40");
 }
 
 TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
