@@ -16,10 +16,11 @@ namespace tax::popartneru {
 namespace {
 
 // The received book: 17 amounts.
-const QStringList kStupciURA{
-    "Neoporezivo",    "Osnovica5",      "Osnovica10",     "Osnovica13",     "Osnovica23",      "Osnovica25",
-    "Pretporez5MSO",  "Pretporez5NMSO", "Pretporez10MSO", "Pretporez10NMSO", "Pretporez13MSO", "Pretporez13NMSO",
-    "Pretporez23MSO", "Pretporez23NMSO", "Pretporez25MSO", "Pretporez25NMSO", "UkupniIznos"};
+const QStringList kStupciURA{"Neoporezivo",    "Osnovica5",       "Osnovica10",     "Osnovica13",
+                             "Osnovica23",     "Osnovica25",      "Pretporez5MSO",  "Pretporez5NMSO",
+                             "Pretporez10MSO", "Pretporez10NMSO", "Pretporez13MSO", "Pretporez13NMSO",
+                             "Pretporez23MSO", "Pretporez23NMSO", "Pretporez25MSO", "Pretporez25NMSO",
+                             "UkupniIznos"};
 const QStringList kStopeURA{"5%", "10%", "13%", "23%", "25%"};
 constexpr int kUraOsnovica = 1, kUraPretporez = 6, kUraUkupno = 16;
 
@@ -107,9 +108,10 @@ void otvori(ado::TADOQuery& q, const Upit& u, const QString& oznaka) {
 
 QString izvor(const Knjigovodstvo& k, Vrsta v, bool partneri) {
     const QString& p = framework::Identifikator(k.prefiks);
-    QString s = QStringLiteral(" FROM %1Zaglavlja Z JOIN %1Stavke S ON Z.ID = S.ZaglavljeID JOIN %1%2 T ON S.ID ="
-                               " T.StavkaID")
-                    .arg(p, tablica(v));
+    QString s =
+        QStringLiteral(" FROM %1Zaglavlja Z JOIN %1Stavke S ON Z.ID = S.ZaglavljeID JOIN %1%2 T ON S.ID ="
+                       " T.StavkaID")
+            .arg(p, tablica(v));
     if (partneri)
         s += QStringLiteral(" JOIN %1DokumentiKnjizenja D ON Z.DokumentKnjizenjaID = D.ID LEFT JOIN"
                             " PoslovniPartneri P ON S.PoslovniPartnerID = P.ID LEFT JOIN Poste PO ON"
@@ -119,7 +121,8 @@ QString izvor(const Knjigovodstvo& k, Vrsta v, bool partneri) {
 }
 
 void uvjeti(Upit& u, const OpcijePoPartneru& o, const QDate& od, const QDate& doPrije) {
-    u.sql += QStringLiteral(" WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND Z.Datum < :Do");
+    u.sql += QStringLiteral(
+        " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND Z.Datum < :Do");
     u.v.emplace_back(QStringLiteral("RO"), o.radnaOrganizacijaID);
     u.v.emplace_back(QStringLiteral("Od"), od);
     u.v.emplace_back(QStringLiteral("Do"), doPrije);
@@ -185,8 +188,9 @@ public:
     bool PorezNaPotrosnju() const { return k_.porezNaPotrosnju && o_.kolonaPorezNaPotrosnju; }
 
     QString Zaglavlje() const {
-        const QString a = QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray;"
-                                         " border-bottom: 1px solid gray\"");
+        const QString a =
+            QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray;"
+                           " border-bottom: 1px solid gray\"");
         const auto th = [&a](const QString& tekst, const QString& raspon = {}) {
             return a + (raspon.isEmpty() ? QString() : QLatin1Char(' ') + raspon) + QLatin1Char('>') + tekst +
                    QStringLiteral("</th>\r\n");
@@ -205,10 +209,12 @@ public:
             h += QStringLiteral("</tr>\r\n<tr>\r\n") + th(QStringLiteral("Broj"), rs(2)) +
                  th(k_.naslovDatumaURA, rs(2)) +
                  th(QStringLiteral("Ime, prezime i sjed.<br>/ preb. ili u. borav."), rs(2)) +
-                 th(QStringLiteral("OIB<br>PDV ID BR."), rs(2)) + th(QStringLiteral("Neopo-<br>rezivo"), rs(2));
+                 th(QStringLiteral("OIB<br>PDV ID BR."), rs(2)) +
+                 th(QStringLiteral("Neopo-<br>rezivo"), rs(2));
             if (n > 0)
                 h += th(QStringLiteral("POREZNA OSNOVICA"), cs(n));
-            h += th(QStringLiteral("Ukupan iznos<br>računa<br>s porezom"), rs(2)) + th(QStringLiteral("Ukupno"), rs(2));
+            h += th(QStringLiteral("Ukupan iznos<br>računa<br>s porezom"), rs(2)) +
+                 th(QStringLiteral("Ukupno"), rs(2));
             for (int r = 0; r < 5; ++r)
                 if (d_.prikazano[r])
                     h += th(kStopeURA[r], cs(2));
@@ -227,7 +233,8 @@ public:
                 n += d_.prikazano[kBrojOslobodjenih + i] ? 1 : 0;
             h += th(QStringLiteral("Red. br."), rs(3)) + th(QStringLiteral("RAČUN"), cs(2)) +
                  th(QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"), cs(2)) +
-                 th(QStringLiteral("Iznos<br>(s porezom)"), rs(3)) + th(QStringLiteral("Ne<br>podlij.<br>oporez."), rs(3));
+                 th(QStringLiteral("Iznos<br>(s porezom)"), rs(3)) +
+                 th(QStringLiteral("Ne<br>podlij.<br>oporez."), rs(3));
             if (e > 0)
                 h += th(QStringLiteral("OSLOBOĐENO"), cs(e));
             if (n > 0)
@@ -281,37 +288,72 @@ int BrojIznosa(Vrsta v) {
 }
 
 const Knjigovodstvo& Financijsko() {
-    static const Knjigovodstvo k{
-        "Financijsko", "Financijsko knjigovodstvo", true, true, {"URA"}, {"IRA"}, "Datum<br>izdavanja", true,
-        false, true, false, true, "&Period:", "Mogućnosti ispisa:",
-        {"5% (usl.)", "10/13% (usl.)", "23/25% (usl.)"},
-        {"background: none; text-align: right; white-space: nowrap", "background: none; text-align: right",
-         "background: none; text-align: right", "background: none", "",
-         "background: none; text-align: right; white-space: nowrap",
-         "border-bottom: solid 1px black; text-align: right; white-space: nowrap",
-         "text-align: right; white-space: nowrap"}};
+    static const Knjigovodstvo k{"Financijsko",
+                                 "Financijsko knjigovodstvo",
+                                 true,
+                                 true,
+                                 {"URA"},
+                                 {"IRA"},
+                                 "Datum<br>izdavanja",
+                                 true,
+                                 false,
+                                 true,
+                                 false,
+                                 true,
+                                 "&Period:",
+                                 "Mogućnosti ispisa:",
+                                 {"5% (usl.)", "10/13% (usl.)", "23/25% (usl.)"},
+                                 {"background: none; text-align: right; white-space: nowrap",
+                                  "background: none; text-align: right",
+                                  "background: none; text-align: right", "background: none", "",
+                                  "background: none; text-align: right; white-space: nowrap",
+                                  "border-bottom: solid 1px black; text-align: right; white-space: nowrap",
+                                  "text-align: right; white-space: nowrap"}};
     return k;
 }
 
 const Knjigovodstvo& Neprofitno() {
-    static const Knjigovodstvo k{
-        "Neprofitno", "Neprofitno knjigovodstvo", false, false, {"URA"}, {"IRA"}, "Nadnevak<br>izdavanja", true,
-        true, true, false, false, "&Period:", "Ispis:",
-        {"5% (usluge)", "10% (usluge)", "25% (usluge)"},
-        {"text-align: right", "text-align: right", "text-align: right", "", "",
-         "text-align: right; white-space: nowrap", "border-bottom: solid 1px black; text-align: right",
-         "text-align: right"}};
+    static const Knjigovodstvo k{"Neprofitno",
+                                 "Neprofitno knjigovodstvo",
+                                 false,
+                                 false,
+                                 {"URA"},
+                                 {"IRA"},
+                                 "Nadnevak<br>izdavanja",
+                                 true,
+                                 true,
+                                 true,
+                                 false,
+                                 false,
+                                 "&Period:",
+                                 "Ispis:",
+                                 {"5% (usluge)", "10% (usluge)", "25% (usluge)"},
+                                 {"text-align: right", "text-align: right", "text-align: right", "", "",
+                                  "text-align: right; white-space: nowrap",
+                                  "border-bottom: solid 1px black; text-align: right", "text-align: right"}};
     return k;
 }
 
 const Knjigovodstvo& Obrtnici() {
-    static const Knjigovodstvo k{
-        "Obrtnici", "Knjigovodstvo obrtnika", false, false, {"URA", "GOT"}, {"IRA", "BLA"},
-        "Nadnevak<br>izdavanja", false, false, false, true, true, "Datum:", "Mogućnosti ispisa:",
-        {"5% (usluge)", "10%/13% (usluge)", "23%/25% (usluge)"},
-        {"text-align: right", "text-align: right", "text-align: right", "", "",
-         "text-align: right; white-space: nowrap",
-         "border-bottom: solid 1px black; text-align: right; white-space: nowrap", "text-align: right"}};
+    static const Knjigovodstvo k{"Obrtnici",
+                                 "Knjigovodstvo obrtnika",
+                                 false,
+                                 false,
+                                 {"URA", "GOT"},
+                                 {"IRA", "BLA"},
+                                 "Nadnevak<br>izdavanja",
+                                 false,
+                                 false,
+                                 false,
+                                 true,
+                                 true,
+                                 "Datum:",
+                                 "Mogućnosti ispisa:",
+                                 {"5% (usluge)", "10%/13% (usluge)", "23%/25% (usluge)"},
+                                 {"text-align: right", "text-align: right", "text-align: right", "", "",
+                                  "text-align: right; white-space: nowrap",
+                                  "border-bottom: solid 1px black; text-align: right; white-space: nowrap",
+                                  "text-align: right"}};
     return k;
 }
 
@@ -326,7 +368,8 @@ PodaciPoPartneru DohvatiPoPartneru(ado::TADOConnection& conn, const Knjigovodstv
     if (!o.pocetak.isValid())
         throw GreskaPoPartneru(QStringLiteral("Donos"),
                                QStringLiteral("U postavkama knjigovodstva nije upisan početni datum."));
-    Upit donos{QStringLiteral("SELECT ") + izrazi(k, v, o, QStringLiteral("sum(%1)")).join(", ") + izvor(k, v, false)};
+    Upit donos{QStringLiteral("SELECT ") + izrazi(k, v, o, QStringLiteral("sum(%1)")).join(", ") +
+               izvor(k, v, false)};
     uvjeti(donos, o, o.pocetak, o.od);
     otvori(q, donos, QStringLiteral("Donos"));
     for (int i = 0; i < n; ++i)
@@ -335,10 +378,13 @@ PodaciPoPartneru DohvatiPoPartneru(ado::TADOConnection& conn, const Knjigovodstv
 
     // The shown columns: the received book by the rates' bases, the issued one by each exempt
     // column's own sum and by each rate's VAT.
-    Upit kolone{QStringLiteral("SELECT ") + izrazi(k, v, o, QStringLiteral("sum(%1)")).join(", ") + izvor(k, v, true)};
+    Upit kolone{QStringLiteral("SELECT ") + izrazi(k, v, o, QStringLiteral("sum(%1)")).join(", ") +
+                izvor(k, v, true)};
     uvjeti(kolone, o, o.od, o.do_.addDays(1));
     otvori(q, kolone, QStringLiteral("kolonaPorez"));
-    const auto zbroj = [&q](int i) { return q.FieldByName(QStringLiteral("c") + QString::number(i)).AsCurrency(); };
+    const auto zbroj = [&q](int i) {
+        return q.FieldByName(QStringLiteral("c") + QString::number(i)).AsCurrency();
+    };
     const auto ima = [&](int i) { return !o.samoKolonePrometa || zbroj(i) != rtl::Currency(); };
     if (v == Vrsta::URA) {
         for (int r = 0; r < 5; ++r)
@@ -393,7 +439,8 @@ bool IspisiPoPartneru(const PodaciPoPartneru& d, const Knjigovodstvo& k, Vrsta v
           QStringLiteral("<html>"), QStringLiteral("<head>"),
           QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
           QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
-          QStringLiteral("<title>") + HtmlTekst(k.modul) + QStringLiteral(" - ") + naziv + QStringLiteral("</title>"),
+          QStringLiteral("<title>") + HtmlTekst(k.modul) + QStringLiteral(" - ") + naziv +
+              QStringLiteral("</title>"),
           QStringLiteral("<style type=\"text/css\">"), QStringLiteral("th { padding: 1mm }"),
           QStringLiteral("td { padding: 1mm }"), QStringLiteral("th.cell { padding: 1mm }"),
           QStringLiteral("td.cell { padding: 1mm }"), QStringLiteral("th.sum { padding: 1mm }"),
@@ -410,16 +457,22 @@ bool IspisiPoPartneru(const PodaciPoPartneru& d, const Knjigovodstvo& k, Vrsta v
     izlaz.Parametar(QStringLiteral("</table>"));
     izlaz.Zaglavlje(k.modul, naziv);
     izlaz.Pisi(QStringLiteral("<div>&nbsp;</div>"));
-    izlaz.Pisi(v == Vrsta::IRA
-                   ? QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"font-size: 2.8mm; width: 100%\">")
-                   : QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
+    izlaz.Pisi(
+        v == Vrsta::IRA
+            ? QStringLiteral(
+                  "<table cellpadding=\"0\" cellspacing=\"0\" style=\"font-size: 2.8mm; width: 100%\">")
+            : QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
     izlaz.Pisi(s.Zaglavlje());
 
     const int n = BrojIznosa(v);
     std::vector<rtl::Currency> ukupno = d.donos, partner(n);
     const StiloviURA st = v == Vrsta::URA ? k.stiloviURA
-                                          : StiloviURA{"text-align: right", "text-align: right", "text-align: right",
-                                                       "", "", "text-align: right; white-space: nowrap",
+                                          : StiloviURA{"text-align: right",
+                                                       "text-align: right",
+                                                       "text-align: right",
+                                                       "",
+                                                       "",
+                                                       "text-align: right; white-space: nowrap",
                                                        "border-bottom: solid 1px black; text-align: right; "
                                                        "white-space: nowrap",
                                                        "text-align: right; white-space: nowrap"};
@@ -430,11 +483,13 @@ bool IspisiPoPartneru(const PodaciPoPartneru& d, const Knjigovodstvo& k, Vrsta v
         const QString kupac = HtmlTekst(r.partnerNaziv) + QStringLiteral("<br>") + HtmlTekst(r.partnerPosta);
         if (!o.samoUkupnoZaPP) {
             QString t = QStringLiteral("<tr>");
-            t += QStringLiteral("<td class=\"cell\"") + stil(st.rbr) + QLatin1Char('>') + QString::number(r.broj) +
-                 (k.redniBroj ? QLatin1Char('-') + QString::number(r.redniBroj) : QString()) + QStringLiteral("</td>");
-            t += QStringLiteral("<td class=\"cell\"") + stil(st.broj) + QLatin1Char('>') + HtmlTekst(r.opis) +
-                 QStringLiteral("<br>") + HtmlTekst(r.kratkiNaziv) + QLatin1Char(' ') + QString::number(r.broj) +
+            t += QStringLiteral("<td class=\"cell\"") + stil(st.rbr) + QLatin1Char('>') +
+                 QString::number(r.broj) +
+                 (k.redniBroj ? QLatin1Char('-') + QString::number(r.redniBroj) : QString()) +
                  QStringLiteral("</td>");
+            t += QStringLiteral("<td class=\"cell\"") + stil(st.broj) + QLatin1Char('>') + HtmlTekst(r.opis) +
+                 QStringLiteral("<br>") + HtmlTekst(r.kratkiNaziv) + QLatin1Char(' ') +
+                 QString::number(r.broj) + QStringLiteral("</td>");
             t += QStringLiteral("<td class=\"cell\"") + stil(st.datum) + QLatin1Char('>') +
                  funkcije::KratkiDatum(r.datumDokumenta) + QStringLiteral("</td>");
             t += QStringLiteral("<td class=\"cell\"") + stil(st.partner) + QLatin1Char('>') + kupac +
@@ -453,10 +508,11 @@ bool IspisiPoPartneru(const PodaciPoPartneru& d, const Knjigovodstvo& k, Vrsta v
                           d.redovi[i + 1].partnerPosta != r.partnerPosta;
         if (kraj) {
             const QString oznaka = v == Vrsta::IRA || k.cijeliPartnerURA ? kupac : HtmlTekst(r.partnerNaziv);
-            izlaz.Pisi(QStringLiteral("<tr><td class=\"sum\" colspan=\"5\" style=\"border-bottom: solid 1px black; "
-                                      "text-align: left\">") +
-                       oznaka + QStringLiteral("</td>") + s.Iznosi(partner, QStringLiteral("sum"), st.podzbroj) +
-                       QStringLiteral("</tr>"));
+            izlaz.Pisi(
+                QStringLiteral("<tr><td class=\"sum\" colspan=\"5\" style=\"border-bottom: solid 1px black; "
+                               "text-align: left\">") +
+                oznaka + QStringLiteral("</td>") + s.Iznosi(partner, QStringLiteral("sum"), st.podzbroj) +
+                QStringLiteral("</tr>"));
             partner.assign(n, rtl::Currency());
         }
     }

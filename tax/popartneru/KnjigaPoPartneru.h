@@ -29,21 +29,21 @@ struct StiloviURA {
 
 // What one ledger does its own way.
 struct Knjigovodstvo {
-    QString prefiks;           // of the ledger's tables
-    QString modul;             // the module of the rights, the report's kind and title prefix
-    bool prikazniPeriod;       // the settings' display period (else the posting period)
-    bool gumbiDatuma;          // the period buttons "D" ... "M"
-    QStringList opisiURA;      // the book descriptions of the look-up
+    QString prefiks;      // of the ledger's tables
+    QString modul;        // the module of the rights, the report's kind and title prefix
+    bool prikazniPeriod;  // the settings' display period (else the posting period)
+    bool gumbiDatuma;     // the period buttons "D" ... "M"
+    QStringList opisiURA; // the book descriptions of the look-up
     QStringList opisiIRA;
-    QString naslovDatumaURA;   // the issue-date heading of the received-invoice book
-    bool redniBroj;            // the first cell holds voucher "-" item (else the voucher alone)
-    bool cijeliPartnerURA;     // the received book's subtotal label is the whole partner text
-    bool odustajanje;          // the print polls the progress window's cancel
-    bool marginePreglednika;   // the viewer gets the craftsmen's page setup
-    bool porezNaPotrosnju;     // the issued book reads the consumption tax
-    QString grupaDatumaIRA;    // "&Period:" or "Datum:"
-    QString grupaIspisaIRA;    // "Mogućnosti ispisa:" or "Ispis:"
-    QStringList uslugeIRA;     // the headings of the three services rates
+    QString naslovDatumaURA; // the issue-date heading of the received-invoice book
+    bool redniBroj;          // the first cell holds voucher "-" item (else the voucher alone)
+    bool cijeliPartnerURA;   // the received book's subtotal label is the whole partner text
+    bool odustajanje;        // the print polls the progress window's cancel
+    bool marginePreglednika; // the viewer gets the craftsmen's page setup
+    bool porezNaPotrosnju;   // the issued book reads the consumption tax
+    QString grupaDatumaIRA;  // "&Period:" or "Datum:"
+    QString grupaIspisaIRA;  // "Mogućnosti ispisa:" or "Ispis:"
+    QStringList uslugeIRA;   // the headings of the three services rates
     StiloviURA stiloviURA;
 };
 
@@ -54,14 +54,14 @@ const Knjigovodstvo& Obrtnici();
 // The options of one print.
 struct OpcijePoPartneru {
     QString radnaOrganizacijaID;
-    QDate pocetak;   // the settings' start: the carry-forward runs from it to the day before od
+    QDate pocetak; // the settings' start: the carry-forward runs from it to the day before od
     QDate od, do_;
     QString knjigaID; // empty: every book
     QString nazivKnjige;
-    QString valuta;   // the home currency of the to-date
+    QString valuta; // the home currency of the to-date
     bool samoKolonePrometa = true;
     bool samoUkupnoZaPP = false;
-    bool kolonaPorezNaPotrosnju = false;    // the issued book's consumption-tax column
+    bool kolonaPorezNaPotrosnju = false;     // the issued book's consumption-tax column
     bool umanjenoZaPorezNaPotrosnju = false; // its amount less the consumption tax
 };
 

@@ -7,10 +7,11 @@
 
 namespace tax::popartneru {
 
-#define WELMO_KNJIGA_PO_PARTNERU(Klasa, Knjigovodstvo, Knjiga)                                                   \
-    class Klasa : public TfrmIspisKnjigePoPoslovnomPartneru {                                                  \
-    public:                                                                                                    \
-        explicit Klasa(QWidget* owner) : TfrmIspisKnjigePoPoslovnomPartneru(owner, Knjigovodstvo(), Knjiga) {} \
+#define WELMO_KNJIGA_PO_PARTNERU(Klasa, Knjigovodstvo, Knjiga)                                               \
+    class Klasa : public TfrmIspisKnjigePoPoslovnomPartneru {                                                \
+    public:                                                                                                  \
+        explicit Klasa(QWidget* owner)                                                                       \
+            : TfrmIspisKnjigePoPoslovnomPartneru(owner, Knjigovodstvo(), Knjiga) {}                          \
     };
 
 WELMO_KNJIGA_PO_PARTNERU(TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru, Financijsko, Vrsta::URA)

@@ -7,8 +7,7 @@ namespace tax::popartneru {
 
 namespace {
 
-template <class Forma>
-void forma(framework::FormRegistry& r, const char* klasa) {
+template <class Forma> void forma(framework::FormRegistry& r, const char* klasa) {
     r.registerForm(QString::fromLatin1(klasa),
                    [](QWidget* o, const framework::FormArgs&) { return new Forma(o); });
 }
@@ -16,11 +15,15 @@ void forma(framework::FormRegistry& r, const char* klasa) {
 } // namespace
 
 void registriraj(framework::FormRegistry& r) {
-    forma<TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru>(r, "TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru");
-    forma<TfrmNeprofitnoIspisKnjigaURAPoPoslovnomPartneru>(r, "TfrmNeprofitnoIspisKnjigaURAPoPoslovnomPartneru");
+    forma<TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru>(
+        r, "TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru");
+    forma<TfrmNeprofitnoIspisKnjigaURAPoPoslovnomPartneru>(r,
+                                                           "TfrmNeprofitnoIspisKnjigaURAPoPoslovnomPartneru");
     forma<TfrmObrtniciIspisKnjigaURAPoPoslovnomPartneru>(r, "TfrmObrtniciIspisKnjigaURAPoPoslovnomPartneru");
-    forma<TfrmFinancijskoIspisKnjigaIRAPoPoslovnomPartneru>(r, "TfrmFinancijskoIspisKnjigaIRAPoPoslovnomPartneru");
-    forma<TfrmNeprofitnoIspisKnjigaIRAPoPoslovnomPartneru>(r, "TfrmNeprofitnoIspisKnjigaIRAPoPoslovnomPartneru");
+    forma<TfrmFinancijskoIspisKnjigaIRAPoPoslovnomPartneru>(
+        r, "TfrmFinancijskoIspisKnjigaIRAPoPoslovnomPartneru");
+    forma<TfrmNeprofitnoIspisKnjigaIRAPoPoslovnomPartneru>(r,
+                                                           "TfrmNeprofitnoIspisKnjigaIRAPoPoslovnomPartneru");
     forma<TfrmObrtniciIspisKnjigaIRAPoPoslovnomPartneru>(r, "TfrmObrtniciIspisKnjigaIRAPoPoslovnomPartneru");
 }
 

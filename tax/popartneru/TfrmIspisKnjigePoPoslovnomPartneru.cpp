@@ -235,10 +235,11 @@ void TfrmIspisKnjigePoPoslovnomPartneru::FormShow() {
     ado::TADOConnection& conn = *framework::reportConnection();
     ado::TADOQuery p(nullptr, "qPostavke");
     p.SetConnection(&conn);
-    p.SQL.SetText(QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma, KnjizenjeOdDatuma, KnjizenjeDoDatuma,"
-                                 " DefKnjigaURAID::text AS DefURA, DefKnjigaIRAID::text AS DefIRA FROM %1Postavke"
-                                 " WHERE UserID = (SELECT uid FROM sysusers WHERE login = session_user) LIMIT 1")
-                      .arg(framework::Identifikator(k_.prefiks)));
+    p.SQL.SetText(
+        QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma, KnjizenjeOdDatuma, KnjizenjeDoDatuma,"
+                       " DefKnjigaURAID::text AS DefURA, DefKnjigaIRAID::text AS DefIRA FROM %1Postavke"
+                       " WHERE UserID = (SELECT uid FROM sysusers WHERE login = session_user) LIMIT 1")
+            .arg(framework::Identifikator(k_.prefiks)));
     p.Open();
     const auto d = [&p](const char* polje) {
         if (p.IsEmpty())
@@ -256,10 +257,10 @@ void TfrmIspisKnjigePoPoslovnomPartneru::FormShow() {
     dtpDoDatuma->SetDate(od.isValid() && od <= danas && (!kraj.isValid() || danas <= kraj)
                              ? QVariant(danas)
                              : (kraj.isValid() ? QVariant(kraj) : QVariant()));
-    const QString zadana = p.IsEmpty() ? QString()
-                                       : p.FieldByName(v_ == Vrsta::URA ? QStringLiteral("DefURA")
-                                                                        : QStringLiteral("DefIRA"))
-                                             .AsString();
+    const QString zadana =
+        p.IsEmpty() ? QString()
+                    : p.FieldByName(v_ == Vrsta::URA ? QStringLiteral("DefURA") : QStringLiteral("DefIRA"))
+                          .AsString();
     qKnjige->Close();
     qKnjige->Open();
     if (!qKnjige->IsEmpty()) {
@@ -297,8 +298,9 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
         return;
     }
     if (ispisUTijeku_) {
-        framework::ShowMessage(QStringLiteral("Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da "
-                                              "ispis završi pa ponovite."));
+        framework::ShowMessage(
+            QStringLiteral("Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da "
+                           "ispis završi pa ponovite."));
         return;
     }
     ispisUTijeku_ = true;

@@ -31,8 +31,9 @@ public:
 
     ado::TADOQuery* qKnjige; // qKnjigeURA or qKnjigeIRA
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
-    QPushButton *btnDatumDanasnji = nullptr, *btnDatumJucerasnji = nullptr, *btnDatumGodinaKnjizenja = nullptr,
-                *btnDatumGodinaTekuca = nullptr, *btnDatumProslaGodina = nullptr, *btnDatumProsliMjesec = nullptr;
+    QPushButton *btnDatumDanasnji = nullptr, *btnDatumJucerasnji = nullptr,
+                *btnDatumGodinaKnjizenja = nullptr, *btnDatumGodinaTekuca = nullptr,
+                *btnDatumProslaGodina = nullptr, *btnDatumProsliMjesec = nullptr;
     QRadioButton *rbKnjigaSve, *rbKnjigaJedna;
     framework::TKWLookupEdit* leKnjiga;
     framework::TKWLookupButton* lbKnjiga;

@@ -110,6 +110,10 @@ const std::vector<KorakDohvata>& KoraciDohvata() {
         {QStringLiteral("STAVKE"), 11, QStringLiteral("Dohvat podataka [stavke]..."),
          QStringLiteral("SQL.Text je u Clipboardu (DOHVAT STAVKI)..."),
          QStringLiteral("Došlo je do greške u dohvatu podataka (STAVKE): \r\n\r\n")},
+        // The craftsmen's paid carry-forward, read while the book is written.
+        {QStringLiteral("DONOS PLAĆENI STAVKE"), 0, QString(),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (DONOS PLAĆENI STAVKE): \r\n\r\n")},
     };
     return k;
 }
