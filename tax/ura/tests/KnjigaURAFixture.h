@@ -12,7 +12,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
-#include "tax/ura/FinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
+#include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
