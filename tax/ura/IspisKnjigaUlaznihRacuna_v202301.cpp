@@ -9,13 +9,16 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonFiles.h"
 #include "tax/MaticniPodaciPDV.h"
+#include "tax/ura/DonosPlaceni.h"
 #include "tax/ura/KnjigaURAHtml.h"
+#include "tax/ura/KnjigaURAVarijante.h"
 #include "tax/ura/NumeriranjeURA.h"
 #include "tax/ura/OdabirURA.h"
 
@@ -199,8 +202,8 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     btnDatumProsliMjesec = gumb("btnDatumProsliMjesec", "M", "Prošli mjesec");
     gumbi->addStretch();
     gp->addLayout(gumbi, 1, 2);
-    for (QPushButton* b : {btnDatumDanasnji, btnDatumJucerasnji, btnDatumGodinaKnjizenja, btnDatumGodinaTekuca,
-                           btnDatumProslaGodina, btnDatumProsliMjesec})
+    for (QPushButton* b : {btnDatumDanasnji, btnDatumJucerasnji, btnDatumGodinaKnjizenja,
+                           btnDatumGodinaTekuca, btnDatumProslaGodina, btnDatumProsliMjesec})
         b->setVisible(k.gumbiDatuma);
     os->addWidget(gPeriod);
 
@@ -361,7 +364,8 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
                                                       updownBrojNeplacenih, edtUkupniIznos})
         w->setVisible(k.dodatno);
     cbAnalizaPoSvimKnjigama->setVisible(k.analiza);
-    for (QWidget* w : std::initializer_list<QWidget*>{cbOdDoDatumaIzdavanja, dtpOdDatumaIzdavanja, dtpDoDatumaIzdavanja})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cbOdDoDatumaIzdavanja, dtpOdDatumaIzdavanja, dtpDoDatumaIzdavanja})
         w->setVisible(k.datumiKnjizenja);
     cbNeIspisujNeplacene->setVisible(k.neIspisujNeplacene);
     kr->setRowStretch(red, 1);
@@ -776,6 +780,7 @@ IzgledURA TfrmIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene) const {
     i.samoKolonePrometa = o.samoKolonePrometa;
     i.ukupnoZaPP = cbUkupnoZaPP->isChecked();
     i.ukupnoZaPPbezStavki = rbUkupnoZaPPbezStavki->isChecked();
+    i.neIspisujNeplacene = cbNeIspisujNeplacene->isChecked();
     return i;
 }
 
@@ -847,8 +852,8 @@ bool TfrmIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     napredak->repaint();
     const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
     const RezultatNumeriranja r = tax::ura::AzurirajRbrKnjigeURA(
-        *framework::reportConnection(), k_.prefiks, framework::reportEntityId(),
-        datum(dtpOdDatuma), datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
+        *framework::reportConnection(), k_.prefiks, framework::reportEntityId(), datum(dtpOdDatuma),
+        datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
             napredak->Progress->setValue(
                 qMin(napredak->Progress->value() + 1, napredak->Progress->maximum()));
             sqlTekst(sql, poruka);
@@ -989,14 +994,46 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
             return;
         }
     }
+    // The craftsmen's paid carry-forward: what the year paid before the period.
+    recDonosPlaceni donosPlaceni;
+    if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && rbPlaceni->isChecked()) {
+        try {
+            donosPlaceni = DonosPlaceni(conn, ro, knjigaID(), QDate(od.year(), 1, 1), od.addDays(-1),
+                                        [this](const QString& sql, const QString& oznaka) {
+                                            sqlTekst(sql, KorakDohvataURA(oznaka).porukaSql);
+                                        });
+        } catch (const GreskaDohvata& g) {
+            framework::ErrorBox(g.Poruka());
+            return;
+        }
+    }
     XmlRacuni.Isprazni();
     framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz;
-    if (!IspisiKnjiguURA(podaci, izgled(naplacene), izlaz, XmlRacuni)) {
-        framework::RepEnd(this, false);
-        return;
+    const IzgledURA i = izgled(naplacene);
+    bool dovrseno = true;
+    switch (k_.vrsta) {
+    case VrstaKnjigovodstva::Financijsko:
+        dovrseno = IspisiKnjiguURA(podaci, i, izlaz, XmlRacuni);
+        break;
+    case VrstaKnjigovodstva::Neprofitno:
+        dovrseno = IspisiKnjiguURANeprofitno(podaci, i, izlaz, XmlRacuni);
+        break;
+    case VrstaKnjigovodstva::Obrtnici:
+        IspisiKnjiguURAObrtnici(podaci, i, donosPlaceni, izlaz, XmlRacuni);
+        break;
     }
-    framework::RepEnd(this, false);
+    framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false);
+    if (!dovrseno)
+        return;
+    // The craftsmen's book prints with its own margins (inches: 1 cm at the sides, 0.5 cm at
+    // top and bottom) and no page header or footer text.
+    if (pregled && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+        pregled->FHeader.clear();
+        pregled->FFooter.clear();
+        pregled->FMarginLeft = pregled->FMarginRight = QStringLiteral("0.39370");
+        pregled->FMarginTop = pregled->FMarginBottom = QStringLiteral("0.19685");
+    }
     pnlDatoteka->setEnabled(xml);
     btnKopirajDatoteku->setEnabled(xml);
     // Only a file name: the folder is the e-filing folder.

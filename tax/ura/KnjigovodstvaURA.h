@@ -12,19 +12,19 @@ enum class VrstaKnjigovodstva { Financijsko, Neprofitno, Obrtnici };
 
 struct KnjigovodstvoURA {
     VrstaKnjigovodstva vrsta;
-    QString prefiks; // of the ledger's tables and of the ObrazacURA file's name
-    QString modul;   // the module of the rights, the caption's and the report's department
-    bool prikazniPeriod;   // the form opens on the display period (else the posting period)
-    bool gumbiDatuma;      // the period buttons "D" ... "M"
-    bool naplaceneNaknade; // the VAT system on the to-date chooses the criterion
-    bool placeniNaPocetku; // the form opens with "Plaćeni" (else "Svi")
-    bool dokumenti;        // the "Dokument:" group
-    bool dodatno;          // "Dodatno" with its limits
-    bool analiza;          // "Analiza po svim knjigama"
-    bool datumiKnjizenja;  // "Datumi knjiženja od / do:"
-    bool ostalo;           // the "Ostalo:" group and the help button of the rows per page
+    QString prefiks;         // of the ledger's tables and of the ObrazacURA file's name
+    QString modul;           // the module of the rights, the caption's and the report's department
+    bool prikazniPeriod;     // the form opens on the display period (else the posting period)
+    bool gumbiDatuma;        // the period buttons "D" ... "M"
+    bool naplaceneNaknade;   // the VAT system on the to-date chooses the criterion
+    bool placeniNaPocetku;   // the form opens with "Plaćeni" (else "Svi")
+    bool dokumenti;          // the "Dokument:" group
+    bool dodatno;            // "Dodatno" with its limits
+    bool analiza;            // "Analiza po svim knjigama"
+    bool datumiKnjizenja;    // "Datumi knjiženja od / do:"
+    bool ostalo;             // the "Ostalo:" group and the help button of the rows per page
     bool neIspisujNeplacene; // "Ne ispisuj stavke računa koji nisu plaćeni"
-    QStringList opisi;     // the descriptions of the books offered
+    QStringList opisi;       // the descriptions of the books offered
     QString stavkiPortret, stavkiPejzaz;
     QString naslovKolonaPoreza; // the caption of cbIspisKolonaPoreza
     QString poDatumu;           // the caption of rbSortPoDatumu

@@ -43,7 +43,8 @@ void blokovi(UpitURA& u, const OpcijeURA& o) {
     if (!o.knjigaID.isEmpty())
         u.Uvjet("U.KnjigaID = CAST(:Knjiga AS uuid)", "Knjiga", o.knjigaID);
     else if (o.prefiks == QLatin1String("Obrtnici"))
-        u.Uvjet("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND coalesce(PK.KnjigaR2, 0) = 0");
+        u.Uvjet("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND coalesce(PK.KnjigaR2, "
+                "0) = 0");
     else
         u.Uvjet("PK.ObrazacURA = 1");
     if (!o.dokumentID.isEmpty())
@@ -253,27 +254,31 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         // non-profit ledger takes the debit of the item the link is seen from; the craftsmen's
         // books take the links seen from an item of their "KPI" (then "TEM") tax book.
         const auto veze = [&](PlacenoURA& placeno, const QString& knjigaPoreza) {
-            const QString dugovni = neprofitno ? QStringLiteral("coalesce(S.Dugovni, 0)")
-                                               : QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)");
-            const QString iks = o.prefiks == QLatin1String("Financijsko") ? QStringLiteral("coalesce(V.Iks, 0)")
-                                                                          : QStringLiteral("1");
-            const QString kpi = knjigaPoreza.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral(" JOIN ObrtniciKPI KPI ON KPI.StavkaID = S.ID"
-                                                     " JOIN PorezneKnjige PKK ON PKK.ID = KPI.KnjigaID"
-                                                     " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PKK.OpisPorezneKnjigeID"
-                                                     " AND OPK.Naziv = '") +
-                                          knjigaPoreza + QLatin1Char('\'');
+            const QString dugovni = neprofitno
+                                        ? QStringLiteral("coalesce(S.Dugovni, 0)")
+                                        : QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)");
+            const QString iks = o.prefiks == QLatin1String("Financijsko")
+                                    ? QStringLiteral("coalesce(V.Iks, 0)")
+                                    : QStringLiteral("1");
+            const QString kpi =
+                knjigaPoreza.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" JOIN ObrtniciKPI KPI ON KPI.StavkaID = S.ID"
+                                     " JOIN PorezneKnjige PKK ON PKK.ID = KPI.KnjigaID"
+                                     " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PKK.OpisPorezneKnjigeID"
+                                     " AND OPK.Naziv = '") +
+                          knjigaPoreza + QLatin1Char('\'');
             const QString strana =
-                QStringLiteral("SELECT V.ID::text AS VezaID, %3 AS Dugovni, %4 AS Iks,"
-                               " to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, DK.KratkiNaziv, Z.Broj,"
-                               " V.Stavka1ID::text AS Stavka1ID, V.Stavka2ID::text AS Stavka2ID, S.ID::text AS ID,"
-                               " U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
-                               " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
-                               " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID%5"
-                               " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
-                               " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
-                               " Z.Datum < :DoSljedeci")
+                QStringLiteral(
+                    "SELECT V.ID::text AS VezaID, %3 AS Dugovni, %4 AS Iks,"
+                    " to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, DK.KratkiNaziv, Z.Broj,"
+                    " V.Stavka1ID::text AS Stavka1ID, V.Stavka2ID::text AS Stavka2ID, S.ID::text AS ID,"
+                    " U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
+                    " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                    " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID%5"
+                    " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
+                    " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
+                    " Z.Datum < :DoSljedeci")
                     .arg(p, QStringLiteral("%2"), dugovni, iks, kpi);
             u = UpitURA{};
             u.sql = strana.arg(QStringLiteral("Stavka1ID")) +
@@ -293,9 +298,10 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                         *fS1 = &q.FieldByName("Stavka1ID"), *fS2 = &q.FieldByName("Stavka2ID"),
                         *fID = &q.FieldByName("ID");
             for (q.First(); !q.Eof(); q.Next())
-                placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(), fIks->AsInteger() == 1,
-                                               datumIzBroja(fDatum->AsInteger()), fKratki->AsString(),
-                                               fBroj->AsInteger(), fS1->AsString(), fS2->AsString(), fID->AsString()});
+                placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(),
+                                               fIks->AsInteger() == 1, datumIzBroja(fDatum->AsInteger()),
+                                               fKratki->AsString(), fBroj->AsInteger(), fS1->AsString(),
+                                               fS2->AsString(), fID->AsString()});
             q.Close();
             placeno.Indeksiraj();
         };
@@ -332,7 +338,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         if (neprofitno) {
             oznaka = QStringLiteral("DonosPlaceni");
             u = donos;
-            u.sql += QStringLiteral(" AND S.ID IN (SELECT Stavka1ID FROM %1Veze UNION SELECT Stavka2ID FROM %1Veze)")
+            u.sql += QStringLiteral(
+                         " AND S.ID IN (SELECT Stavka1ID FROM %1Veze UNION SELECT Stavka2ID FROM %1Veze)")
                          .arg(p);
             otvori(q, u, oznaka, prije);
             for (int s = 0; s < kStupciKnjige; ++s)
@@ -371,20 +378,23 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         oznaka = QStringLiteral("STAVKE");
         u = UpitURA{};
         u.sql = QStringLiteral(
-            "SELECT to_char(Z.Datum, 'YYYYMMDD')::int AS DatumKnjizenja, Z.Broj, S.RedniBroj, U.RbrKnjigeURA,"
-            " left(coalesce(DK.KratkiNaziv, ''), %1) AS Tem, %2 AS Br, %3 AS BrojRacuna,"
-            " coalesce(S.Dugovni, 0) AS Dugovni, coalesce(S.DugovniOtvoren, 0) AS DugovniOtvoren,"
-            " coalesce(S.Potrazni, 0) AS Potrazni, coalesce(S.PotrazniOtvoren, 0) AS PotrazniOtvoren,"
-            " to_char(U.DatumDokumenta, 'YYYYMMDD')::int AS DatumRacuna,"
-            " to_char(U.DatumValute, 'YYYYMMDD')::int AS DatumValute,"
-            " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
-            " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
-            " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
-            " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
-            " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
-            " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
-            " S.ID::text AS ID")
-                    .arg(obrtnici ? 10 : neprofitno ? 15 : 5)
+                    "SELECT to_char(Z.Datum, 'YYYYMMDD')::int AS DatumKnjizenja, Z.Broj, S.RedniBroj, "
+                    "U.RbrKnjigeURA,"
+                    " left(coalesce(DK.KratkiNaziv, ''), %1) AS Tem, %2 AS Br, %3 AS BrojRacuna,"
+                    " coalesce(S.Dugovni, 0) AS Dugovni, coalesce(S.DugovniOtvoren, 0) AS DugovniOtvoren,"
+                    " coalesce(S.Potrazni, 0) AS Potrazni, coalesce(S.PotrazniOtvoren, 0) AS PotrazniOtvoren,"
+                    " to_char(U.DatumDokumenta, 'YYYYMMDD')::int AS DatumRacuna,"
+                    " to_char(U.DatumValute, 'YYYYMMDD')::int AS DatumValute,"
+                    " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
+                    " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
+                    " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
+                    " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
+                    " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
+                    " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
+                    " S.ID::text AS ID")
+                    .arg(obrtnici     ? 10
+                         : neprofitno ? 15
+                                      : 5)
                     .arg(obrtnici     ? QStringLiteral("left(coalesce(S.Opis, ''), 25)")
                          : neprofitno ? QStringLiteral("left(coalesce(U.BrojUlaznogRacuna, ''), 15)")
                                       : QStringLiteral("left(coalesce(U.BrojUlaznogRacuna, ''), 25)"),

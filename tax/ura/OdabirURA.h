@@ -103,7 +103,7 @@ struct PodaciURA {
     PlacenoURA placeno;    // the craftsmen's books: the links through the "KPI" book
     PlacenoURA placenoTEM; // the craftsmen's books: the links through the "TEM" book
     IznosiURA donos;
-    IznosiURA donosPlaceni; // the non-profit ledger: the carry-forward of linked invoices
+    IznosiURA donosPlaceni;          // the non-profit ledger: the carry-forward of linked invoices
     std::array<bool, 9> zastavice{}; // Osnovica0 ... Osnovica5_Usluge
     std::vector<RedakURA> redovi;
     bool Zastavica(Stupac osnovica) const { return zastavice[osnovica - Osnovica0]; }
