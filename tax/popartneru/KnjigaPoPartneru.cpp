@@ -277,10 +277,11 @@ GreskaPoPartneru::GreskaPoPartneru(const QString& o, const QString& t)
     : std::runtime_error((o + ": " + t).toStdString()), oznaka(o), tekst(t) {}
 
 QString GreskaPoPartneru::Poruka() const {
-    return (oznaka.isEmpty() ? QStringLiteral("Došlo je do greške u dohvatu podataka: ")
-                             : QStringLiteral("Došlo je do greške u dohvatu podataka (") + oznaka +
-                                   QStringLiteral("): ")) +
-           QStringLiteral("\r\n\r\n") + tekst;
+    if (oznaka == QLatin1String("Donos"))
+        return QStringLiteral("Došlo je do greške u dohvatu podataka (Donos): \r\n\r\n") + tekst;
+    if (oznaka == QLatin1String("kolonaPorez"))
+        return QStringLiteral("Došlo je do greške u dohvatu podataka (kolonaPorez): \r\n\r\n") + tekst;
+    return QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") + tekst;
 }
 
 int BrojIznosa(Vrsta v) {
@@ -288,7 +289,9 @@ int BrojIznosa(Vrsta v) {
 }
 
 const Knjigovodstvo& Financijsko() {
-    static const Knjigovodstvo k{"Financijsko",
+    static const Knjigovodstvo k{"Financijsko knjigovodstvo - Knjiga URA po poslovnom partneru",
+                                 "Financijsko knjigovodstvo - Knjiga IRA po poslovnom partneru",
+                                 "Financijsko",
                                  "Financijsko knjigovodstvo",
                                  true,
                                  true,
@@ -313,7 +316,9 @@ const Knjigovodstvo& Financijsko() {
 }
 
 const Knjigovodstvo& Neprofitno() {
-    static const Knjigovodstvo k{"Neprofitno",
+    static const Knjigovodstvo k{"Neprofitno knjigovodstvo - Knjiga URA po poslovnom partneru",
+                                 "Neprofitno knjigovodstvo - Knjiga IRA po poslovnom partneru",
+                                 "Neprofitno",
                                  "Neprofitno knjigovodstvo",
                                  false,
                                  false,
@@ -335,7 +340,9 @@ const Knjigovodstvo& Neprofitno() {
 }
 
 const Knjigovodstvo& Obrtnici() {
-    static const Knjigovodstvo k{"Obrtnici",
+    static const Knjigovodstvo k{"Knjigovodstvo obrtnika - Knjiga URA po poslovnom partneru",
+                                 "Knjigovodstvo obrtnika - Knjiga IRA po poslovnom partneru",
+                                 "Obrtnici",
                                  "Knjigovodstvo obrtnika",
                                  false,
                                  false,

@@ -29,11 +29,12 @@ struct StiloviURA {
 
 // What one ledger does its own way.
 struct Knjigovodstvo {
-    QString prefiks;      // of the ledger's tables
-    QString modul;        // the module of the rights, the report's kind and title prefix
-    bool prikazniPeriod;  // the settings' display period (else the posting period)
-    bool gumbiDatuma;     // the period buttons "D" ... "M"
-    QStringList opisiURA; // the book descriptions of the look-up
+    QString naslovURA, naslovIRA; // the forms' captions
+    QString prefiks;              // of the ledger's tables
+    QString modul;                // the module of the rights, the report's kind and title prefix
+    bool prikazniPeriod;          // the settings' display period (else the posting period)
+    bool gumbiDatuma;             // the period buttons "D" ... "M"
+    QStringList opisiURA;         // the book descriptions of the look-up
     QStringList opisiIRA;
     QString naslovDatumaURA; // the issue-date heading of the received-invoice book
     bool redniBroj;          // the first cell holds voucher "-" item (else the voucher alone)

@@ -74,7 +74,7 @@ TfrmIspisKnjigePoPoslovnomPartneru::TfrmIspisKnjigePoPoslovnomPartneru(QWidget* 
     : TfrmInheritForm(owner), k_(k), v_(v) {
     const QString n = naziv(v);
     setObjectName(QStringLiteral("frm%1IspisKnjiga%2PoPoslovnomPartneru").arg(k.prefiks, n));
-    SetCaption(k.modul + QStringLiteral(" - Knjiga %1 po poslovnom partneru").arg(n));
+    SetCaption(v == Vrsta::URA ? k.naslovURA : k.naslovIRA);
     qKnjige = AddQuery(QStringLiteral("qKnjige") + n);
     // The descriptions are the ledger's own constants.
     QStringList opisi;
@@ -128,24 +128,12 @@ TfrmIspisKnjigePoPoslovnomPartneru::TfrmIspisKnjigePoPoslovnomPartneru(QWidget* 
         btnDatumProsliMjesec = gumb("btnDatumProsliMjesec", "M", "Prošli mjesec");
         gumbi->addStretch();
         gp->addLayout(gumbi, 0, 2);
-        const auto godina = [this](int g) { postaviPeriod(QDate(g, 1, 1), QDate(g, 12, 31)); };
-        na(btnDatumDanasnji,
-           [this] { postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate()); });
-        na(btnDatumJucerasnji, [this] {
-            postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate().addDays(-1));
-        });
-        na(btnDatumGodinaKnjizenja, [this] {
-            const int od = knjizenjeOd_.isValid() ? knjizenjeOd_.year() : QDate::currentDate().year();
-            const int do_ = knjizenjeDo_.isValid() ? knjizenjeDo_.year() : od;
-            postaviPeriod(QDate(od, 1, 1), QDate(do_, 12, 31));
-        });
-        na(btnDatumGodinaTekuca, [godina] { godina(QDate::currentDate().year()); });
-        na(btnDatumProslaGodina, [godina] { godina(QDate::currentDate().year() - 1); });
-        na(btnDatumProsliMjesec, [this] {
-            const QDate d = QDate::currentDate();
-            const QDate od = QDate(d.year(), d.month(), 1).addMonths(-1);
-            postaviPeriod(od, od.addMonths(1).addDays(-1));
-        });
+        na(btnDatumDanasnji, [this] { btnDatumDanasnjiClick(); });
+        na(btnDatumJucerasnji, [this] { btnDatumJucerasnjiClick(); });
+        na(btnDatumGodinaKnjizenja, [this] { btnDatumGodinaKnjizenjaClick(); });
+        na(btnDatumGodinaTekuca, [this] { btnDatumGodinaTekucaClick(); });
+        na(btnDatumProslaGodina, [this] { btnDatumProslaGodinaClick(); });
+        na(btnDatumProsliMjesec, [this] { btnDatumProsliMjesecClick(); });
     }
     os->addWidget(gPeriod);
 
@@ -215,14 +203,55 @@ TfrmIspisKnjigePoPoslovnomPartneru::TfrmIspisKnjigePoPoslovnomPartneru(QWidget* 
 
     na(btnPrikazi, [this] { btnPrikaziClick(); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
-    na(rbKnjigaSve, [this] {
-        leKnjiga->clear();
-        rbKnjigaSve->setChecked(true);
-        rbKnjigaSve->setFocus();
-    });
-    na(rbKnjigaJedna, [this] { leKnjiga->setFocus(); });
-    connect(leKnjiga, &QLineEdit::textChanged, this, [this] { rbKnjigaJedna->setChecked(true); });
+    na(rbKnjigaSve, [this] { rbKnjigaSveClick(); });
+    na(rbKnjigaJedna, [this] { rbKnjigaJednaClick(); });
+    connect(leKnjiga, &QLineEdit::textChanged, this, [this] { leKnjigaChange(); });
     connect(lbKnjiga, &QPushButton::clicked, this, [this] { rbKnjigaJedna->setChecked(true); });
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::btnDatumDanasnjiClick() {
+    postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate());
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::btnDatumJucerasnjiClick() {
+    postaviPeriod(QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate().addDays(-1));
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::btnDatumGodinaKnjizenjaClick() {
+    const int od = knjizenjeOd_.isValid() ? knjizenjeOd_.year() : QDate::currentDate().year();
+    const int do_ = knjizenjeDo_.isValid() ? knjizenjeDo_.year() : od;
+    postaviPeriod(QDate(od, 1, 1), QDate(do_, 12, 31));
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::btnDatumGodinaTekucaClick() {
+    const int g = QDate::currentDate().year();
+    postaviPeriod(QDate(g, 1, 1), QDate(g, 12, 31));
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::btnDatumProslaGodinaClick() {
+    const int g = QDate::currentDate().year() - 1;
+    postaviPeriod(QDate(g, 1, 1), QDate(g, 12, 31));
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::btnDatumProsliMjesecClick() {
+    const QDate d = QDate::currentDate();
+    const QDate od = QDate(d.year(), d.month(), 1).addMonths(-1);
+    postaviPeriod(od, od.addMonths(1).addDays(-1));
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::leKnjigaChange() {
+    rbKnjigaJedna->setChecked(true);
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::rbKnjigaJednaClick() {
+    leKnjiga->setFocus();
+}
+
+void TfrmIspisKnjigePoPoslovnomPartneru::rbKnjigaSveClick() {
+    // Emptying the edit chooses one book; then "Sve" again. The book list keeps its row.
+    leKnjiga->clear();
+    rbKnjigaSve->setChecked(true);
+    rbKnjigaSve->setFocus();
 }
 
 void TfrmIspisKnjigePoPoslovnomPartneru::postaviPeriod(const QDate& od, const QDate& do_) {
@@ -293,7 +322,8 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
     if (rbKnjigaJedna->isChecked() && leKnjiga->text().isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Niste odabrali knjigu %1.").arg(naziv(v_)));
+        framework::ShowMessage(v_ == Vrsta::URA ? QStringLiteral("Niste odabrali knjigu URA.")
+                                                : QStringLiteral("Niste odabrali knjigu IRA."));
         leKnjiga->setFocus();
         return;
     }

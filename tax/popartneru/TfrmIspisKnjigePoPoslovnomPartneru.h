@@ -45,6 +45,17 @@ public:
 
     void FormShow() override;
     void btnPrikaziClick();
+    // The period buttons (the general ledger's forms).
+    void btnDatumDanasnjiClick();
+    void btnDatumJucerasnjiClick();
+    void btnDatumGodinaKnjizenjaClick();
+    void btnDatumGodinaTekucaClick();
+    void btnDatumProslaGodinaClick();
+    void btnDatumProsliMjesecClick();
+    // The book choice.
+    void leKnjigaChange();
+    void rbKnjigaJednaClick();
+    void rbKnjigaSveClick();
 
     const Knjigovodstvo& knjigovodstvo() const { return k_; }
     Vrsta vrsta() const { return v_; }

@@ -440,11 +440,17 @@ void IspisiKnjiguURAObrtnici(const PodaciURA& d, const IzgledURA& i, const Iznos
         for (const StopaKnjige& t : kStopeKnjige)
             if (!s.f(t.osnovica) && a[t.osnovica] != rtl::Currency())
                 o.Upozorenje(
-                    QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone %1Osnovice i "
-                                   "poreza %2, a to je krivo, pa vas molimo da u kartici Ostalo isključite "
-                                   "Ispiši samo kolone poreza koje imaju promet i ponovite izvješće!")
-                        .arg(placanje ? QStringLiteral("plaćanja ") : QString(),
-                             QString::fromLatin1(t.naziv)));
+                    (placanje
+                         ? QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone "
+                                          "plaćanja Osnovice i poreza 5%, a to je krivo, pa vas molimo "
+                                          "da u kartici Ostalo isključite Ispiši samo kolone poreza koje "
+                                          "imaju promet i ponovite izvješće!")
+                         : QStringLiteral("Zbog specifičnog dohvata podataka NE prikazuju se kolone "
+                                          "Osnovice i poreza 5%, a to je krivo, pa vas molimo da u "
+                                          "kartici Ostalo isključite Ispiši samo kolone poreza koje "
+                                          "imaju promet i ponovite izvješće!"))
+                        .replace(QStringLiteral(" 5%,"),
+                                 QLatin1Char(' ') + QString::fromLatin1(t.naziv) + QLatin1Char(',')));
     };
     const auto opisVeze = [](const VezaURA& l) {
         return datum(l.datum) + QStringLiteral("; ") + l.kratkiNaziv.toHtmlEscaped() + QStringLiteral("; ") +

@@ -251,8 +251,9 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         const bool neprofitno = o.prefiks == QLatin1String("Neprofitno");
         const bool obrtnici = o.prefiks == QLatin1String("Obrtnici");
         // The general ledger matches the link's amounts and tells payments from stornos; the
-        // non-profit ledger takes the debit of the item the link is seen from; the craftsmen's
-        // books take the links seen from an item of their "KPI" (then "TEM") tax book.
+        // non-profit ledger (NeprofitnoVeze) takes the debit of the item the link is seen from,
+        // each row once; the craftsmen's books take the links seen from an item of their "KPI"
+        // (then "TEM") tax book.
         const auto veze = [&](PlacenoURA& placeno, const QString& knjigaPoreza) {
             const QString dugovni = neprofitno
                                         ? QStringLiteral("coalesce(S.Dugovni, 0)")
