@@ -345,12 +345,14 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     auto* brojLay = new QHBoxLayout;
     brojLay->addWidget(edtBrojNeplacenih);
     brojLay->addWidget(updownBrojNeplacenih);
-    brojLay->addWidget(new QLabel(QStringLiteral("(ili više)")));
+    auto* iliViseBroj = new QLabel(QStringLiteral("(ili više)"));
+    brojLay->addWidget(iliViseBroj);
     kr->addLayout(brojLay, red++, 2, 1, 2);
     kr->addWidget(rbNeplaceniDodatnoUkupanIznos, red, 1);
     auto* iznosLay = new QHBoxLayout;
     iznosLay->addWidget(edtUkupniIznos);
-    iznosLay->addWidget(new QLabel(QStringLiteral("(ili više)")));
+    auto* iliViseIznos = new QLabel(QStringLiteral("(ili više)"));
+    iznosLay->addWidget(iliViseIznos);
     kr->addLayout(iznosLay, red++, 2, 1, 2);
     kr->addWidget(cbNeplaceniIspisiSamoUkupnoZaPP, red++, 1, 1, 3);
     kr->addWidget(cbAnalizaPoSvimKnjigama, red++, 0, 1, 4);
@@ -359,9 +361,9 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     kr->addWidget(dtpDoDatumaIzdavanja, red++, 3);
     kr->addWidget(cbNeIspisujNeplacene, red++, 0, 1, 4);
     // What the ledger's form does not have.
-    for (QWidget* w : std::initializer_list<QWidget*>{cbNeplaceniDodatno, rbNeplaceniDodatnoBrojNeplacenih,
-                                                      rbNeplaceniDodatnoUkupanIznos, edtBrojNeplacenih,
-                                                      updownBrojNeplacenih, edtUkupniIznos})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cbNeplaceniDodatno, rbNeplaceniDodatnoBrojNeplacenih, rbNeplaceniDodatnoUkupanIznos,
+             edtBrojNeplacenih, updownBrojNeplacenih, edtUkupniIznos, iliViseBroj, iliViseIznos})
         w->setVisible(k.dodatno);
     cbAnalizaPoSvimKnjigama->setVisible(k.analiza);
     for (QWidget* w :
