@@ -510,10 +510,15 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     dolje->addWidget(desno);
     v->addWidget(pnlBottom);
     // Only the panel's free area: a double click on the buttons' panel reaches it too.
-    naDogadaj(pnlBottom, QEvent::MouseButtonDblClick, [this](QMouseEvent* e) {
-        if (!pnlBottom->childAt(e->position().toPoint()))
-            sqlTextPrikazi = !sqlTextPrikazi;
-    });
+    // The SQL-text switch: a double click on the bottom panel (a single one in the non-profit and
+    // craftsmen's forms).
+    naDogadaj(pnlBottom,
+              k.vrsta == VrstaKnjigovodstva::Financijsko ? QEvent::MouseButtonDblClick
+                                                         : QEvent::MouseButtonPress,
+              [this](QMouseEvent* e) {
+                  if (!pnlBottom->childAt(e->position().toPoint()))
+                      sqlTextPrikazi = !sqlTextPrikazi;
+              });
 
     const auto na = [this](QAbstractButton* b, auto&& f) {
         connect(b, &QAbstractButton::clicked, this, [f] { framework::Guard(f); });
@@ -618,6 +623,11 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     connect(leDokumentNaziv, &QLineEdit::textChanged, this, [this] { rbDokumentJedan->setChecked(true); });
     connect(lbDokument, &QPushButton::clicked, this, [this] { rbDokumentJedan->setChecked(true); });
     na(cbFormirajXmlDatoteku, [this] { pnlDatoteka->setEnabled(cbFormirajXmlDatoteku->isChecked()); });
+    // The craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni" runs the recapitulation's handler.
+    na(cbNeIspisujNeplacene, [this] {
+        if (!cbNeplaceniIspisiSamoUkupnoZaPP->isChecked())
+            oznaci(cbZaPrijenos, true);
+    });
 }
 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::kriterijSviIliPlaceni() {
