@@ -260,11 +260,12 @@ bool IspisiKnjiguURANeprofitno(const PodaciURA& d, const IzgledURA& i, IzlazKnji
             granica = sljedeci;
         }
     };
-    const auto redak = [&](Poslije p) {
+    // jos: rows follow (an invoice row ends a page only then).
+    const auto redak = [&](Poslije p, bool jos) {
         if (!i.zaPrijenos)
             return;
         broji();
-        if (brojac != granica)
+        if (brojac != granica || (p == Poslije::Racun && !jos))
             return;
         const bool nowrap = p == Poslije::Racun;
         const QString zadnji = nowrap ? QStringLiteral("; white-space: nowrap\">") : QStringLiteral("\">");
@@ -308,7 +309,7 @@ bool IspisiKnjiguURANeprofitno(const PodaciURA& d, const IzgledURA& i, IzlazKnji
             partner += a;
             if (!i.naplacene && ImaIznoseZaXml(a))
                 xml.Dodaj(RacunIzIznosa(r.isporucitelj, a));
-            redak(Poslije::Racun);
+            redak(Poslije::Racun, k + 1 < d.redovi.size());
         }
         if (ubrojen && placeni) {
             IznosiURA naplaceno;
@@ -333,7 +334,7 @@ bool IspisiKnjiguURANeprofitno(const PodaciURA& d, const IzgledURA& i, IzlazKnji
                 const IznosiURA dio = u.Dio(a);
                 placenoUPeriodu += dio;
                 naplaceno += dio;
-                redak(Poslije::Placanje);
+                redak(Poslije::Placanje, true);
             }
             if (i.naplacene && ImaIznoseZaXml(naplaceno))
                 xml.Dodaj(RacunIzIznosa(r.isporucitelj, naplaceno));
@@ -349,7 +350,7 @@ bool IspisiKnjiguURANeprofitno(const PodaciURA& d, const IzgledURA& i, IzlazKnji
                   QStringLiteral(
                       "<td class=\"sum\" style=\"border-bottom: solid 1px black; text-align: right\">"));
             partner = {};
-            redak(Poslije::Partner);
+            redak(Poslije::Partner, true);
         } else if (promjena) {
             partner = {};
         }

@@ -163,3 +163,52 @@ TEST_F(KnjigaURAVarijante, KnjigaObrtnikaPlacenihSDonosomPlacenih) {
 }
 
 } // namespace
+
+namespace {
+
+// The forced page breaks of both books: five rows of 10,00 not taxable, few rows per page and
+// no turnover-only columns (so the limits are not cut). The non-profit book counts one line per
+// invoice and ends its first page at its third; the craftsmen's counts two and ends the page
+// when the count reaches the limit, after the second.
+TEST_F(KnjigaURAVarijante, PrijenosNaKrajuStranice) {
+    const PodaciSuite& s = suite();
+    const struct {
+        const char* knjigovodstvo;
+        const char* stavki;
+        QStringList prijenos; // the carry-over of the first page
+    } slucajevi[] = {
+        {"Neprofitno", "3", {"30,00", "30,00", "0,00"}},
+        {"Obrtnici", "4", {"20,00", "20,00", "0,00"}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.knjigovodstvo);
+        knjigovodstvo = c.knjigovodstvo;
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, ObracunPremaNaplacenimNaknadama) VALUES ('Stranice', 0)");
+        const QString p = partner("Dobavljač", s.hr, "69435151530");
+        for (int d = 1; d <= 5; ++d)
+            racun({2026, 4, d}, s.uraHR, p, "S-" + QString::number(d),
+                  {{"Neoporezivo", "10"}, {"UkupniIznos", "10"}});
+        tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301* f =
+            knjigovodstvo == "Neprofitno"
+                ? static_cast<tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301*>(
+                      forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1},
+                                                                                      {2026, 4, 30}))
+                : forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 4, 30});
+        f->rbSvi->click();
+        if (f->cbIspisKolonaPoreza->isChecked())
+            f->cbIspisKolonaPoreza->click();
+        f->edtIspisPortretBrojStavki->setText(QString::fromLatin1(c.stavki));
+        ASSERT_TRUE(f->cbZaPrijenos->isChecked());
+        f->btnPrikazi->click();
+        const QString html = stranica();
+        EXPECT_EQ(html.count("page-break-after: always"), 1) << html.toStdString();
+        // Cells with every column shown: not taxable, six bases, total, input VAT, ten input VAT.
+        const QStringList prijenos = jedan(html, ">Za prijenos:</td>");
+        ASSERT_EQ(prijenos.size(), 19) << prijenos.join(' ').toStdString();
+        EXPECT_EQ((QStringList{prijenos[0], prijenos[7], prijenos[8]}), c.prijenos);
+        EXPECT_EQ(jedan(html, ">Ukupno:</td>").value(7), "50,00");
+    }
+}
+
+} // namespace
