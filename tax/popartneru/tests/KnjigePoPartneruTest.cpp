@@ -154,6 +154,35 @@ TEST_F(KnjigePoPartneru, IzdaniRacuniObrtnikaSPorezomNaPotrosnju) {
               QList<QStringList>({{"380,00", "0,00", "50,00", "240,00", "60,00"}}));
 }
 
+// The non-profit issued-invoice book: no consumption tax, the options group "Ispis:", rows
+// without a partner as one group at the start, the subtotal labelled with the whole partner text.
+TEST_F(KnjigePoPartneru, NeprofitniIzdaniRacuniBezPartneraNaPocetku) {
+    const PodaciSuite& s = suite();
+    postavke("Neprofitno", {2026, 1, 1}, {2026, 12, 31}, {}, s.ira);
+    const QString sigma = partner("Sigma", "Osijek");
+    racun("Neprofitno", "IRA", {2026, 5, 4}, s.ira, sigma,
+          {{"UkupanIznos", "125"}, {"Osnovica25", "100"}, {"Porez25", "25"}, {"PorezNaPotrosnju", "9"}});
+    racun("Neprofitno", "IRA", {2026, 5, 6}, s.ira, {},
+          {{"UkupanIznos", "40"}, {"NePodlijezeOporezivanju", "40"}});
+    racun("Neprofitno", "IRA", {2026, 5, 7}, s.ira, {},
+          {{"UkupanIznos", "60"}, {"NePodlijezeOporezivanju", "60"}});
+
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIRAPoPoslovnomPartneru>({2026, 5, 1}, {2026, 5, 31});
+    EXPECT_EQ(f->cbIspisKolonaPorezNaPotrosnju, nullptr);
+    EXPECT_EQ(f->cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju, nullptr);
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_FALSE(html.contains("potrošnju")) << html.toStdString();
+    // Cells: amount, not subject, 25 % base and VAT; the group without a partner comes first.
+    const QList<QStringList> podzbrojevi = iznosi(html, {"border-bottom: solid 1px black; text-align: left"});
+    ASSERT_EQ(podzbrojevi.size(), 2);
+    EXPECT_EQ(podzbrojevi[0], QStringList({"100,00", "100,00", "0,00", "0,00"}));
+    EXPECT_EQ(podzbrojevi[1], QStringList({"125,00", "0,00", "100,00", "25,00"}));
+    EXPECT_TRUE(html.contains("text-align: left\"><br></td>"));
+    EXPECT_TRUE(html.contains("text-align: left\">" + ime("Sigma") + "<br>Osijek</td>"));
+    EXPECT_EQ(iznosi(html, {">Ukupno:</td>"}), QList<QStringList>({{"225,00", "100,00", "100,00", "25,00"}}));
+}
+
 TEST_F(KnjigePoPartneru, PogresanUnosNePiseIzvjestaj) {
     postavke("Financijsko", {2026, 1, 1}, {2026, 12, 31});
     const struct {

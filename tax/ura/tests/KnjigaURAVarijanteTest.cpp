@@ -145,6 +145,11 @@ TEST_F(KnjigaURAVarijante, KnjigaObrtnikaPlacenihSDonosomPlacenih) {
     ASSERT_NE(pregled, nullptr);
     EXPECT_EQ(pregled->FMarginTop, "0.19685");
     EXPECT_EQ(pregled->FMarginRight, "0.39370");
+    // The file's invoices on the invoice basis: the book's rows of the month with input VAT (the
+    // January invoice and the one not taxable give none).
+    const auto& racuni = tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni;
+    ASSERT_EQ(racuni.size(), 1u);
+    EXPECT_EQ(racuni.front().R2_BrojRacuna, "Y-1");
 
     // Unpaid: the rest of the invoice settled in part is its "RAZLIKA:", and only that enters the sums.
     f->rbNeplaceni->click();
