@@ -4,47 +4,41 @@
 // and what does not count: a payment on the period's first day, a payment through the "TEM"
 // book, an invoice of the year before, an invoice of an EU book, an invoice with no total.
 #include "tax/ura/DonosPlaceni.h"
-#include "KnjigePoPartneruFixture.h"
+#include "KnjigaURAFixture.h"
 
-using namespace popartnerutest;
+using namespace uratest;
 
 namespace {
 
-class DonosPlacenih : public KnjigePoPartneru {
+class DonosPlacenih : public KnjigaURA {
 protected:
-    // A payment posted on the date, entered in the tax book, that settles the amount of the invoice.
-    void placanje(const QDate& datum, const QString& racunStavka, const QString& iznos,
-                  const QString& knjiga) {
-        const QString s = stavka("Obrtnici", datum, {});
-        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(s) + ", " + lit(knjiga) +
-                     ")");
-        db().Execute("INSERT INTO ObrtniciVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2) VALUES (" +
-                     lit(racunStavka) + ", " + lit(s) + ", " + iznos + ", 0)");
+    void SetUp() override {
+        KnjigaURA::SetUp();
+        knjigovodstvo = "Obrtnici";
     }
 };
 
 TEST_F(DonosPlacenih, PlacenoDoPocetkaRazdoblja) {
     const PodaciSuite& s = suite();
-    const QString p = partner("Delta", "Rijeka");
-    const QString male = racun("Obrtnici", "URA", {2026, 1, 5}, s.ura, p,
+    const QString p = partner("Delta", s.hr, "69435151530");
+    const QString male = racun({2026, 1, 5}, s.uraHR, p, "D-1",
                                {{"Osnovica25", "8"}, {"Pretporez25MSO", "2"}, {"UkupniIznos", "10"}});
     for (const char* dio : {"3.33", "3.33", "3.34"})
-        placanje({2026, 1, 20}, male, dio, s.kpi);
-    placanje({2026, 1, 21}, male, "5", s.tem);
+        placanje({2026, 1, 20}, male, dio, 1, s.kpi);
+    placanje({2026, 1, 21}, male, "5", 1, s.tem);
     const QString velika =
-        racun("Obrtnici", "URA", {2026, 2, 1}, s.got, p,
+        racun({2026, 2, 1}, s.uraUvoz, p, "D-2",
               {{"Neoporezivo", "0"}, {"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
-    placanje({2026, 1, 1}, velika, "50", s.kpi);
-    placanje({2026, 3, 1}, velika, "50", s.kpi);
-    const QString lani = racun("Obrtnici", "URA", {2025, 12, 20}, s.ura, p,
+    placanje({2026, 1, 1}, velika, "50", 1, s.kpi);
+    placanje({2026, 3, 1}, velika, "50", 1, s.kpi);
+    const QString lani = racun({2025, 12, 20}, s.uraHR, p, "D-3",
                                {{"Osnovica25", "800"}, {"Pretporez25MSO", "200"}, {"UkupniIznos", "1000"}});
-    placanje({2026, 2, 10}, lani, "1000", s.kpi);
-    const QString eu = racun("Obrtnici", "URA", {2026, 1, 7}, s.eu, p,
+    placanje({2026, 2, 10}, lani, "1000", 1, s.kpi);
+    const QString eu = racun({2026, 1, 7}, s.uraEU, p, "D-4",
                              {{"Osnovica25", "400"}, {"Pretporez25MSO", "100"}, {"UkupniIznos", "500"}});
-    placanje({2026, 1, 8}, eu, "500", s.kpi);
-    const QString nula =
-        racun("Obrtnici", "URA", {2026, 1, 9}, s.ura, p, {{"Osnovica25", "40"}, {"UkupniIznos", "0"}});
-    placanje({2026, 1, 10}, nula, "40", s.kpi);
+    placanje({2026, 1, 8}, eu, "500", 1, s.kpi);
+    const QString nula = racun({2026, 1, 9}, s.uraHR, p, "D-5", {{"Osnovica25", "40"}, {"UkupniIznos", "0"}});
+    placanje({2026, 1, 10}, nula, "40", 1, s.kpi);
 
     tax::ura::recDonosPlaceni d = tax::ura::DonosPlaceni(korisnik, ro, {}, {2026, 1, 1}, {2026, 2, 28});
     using namespace tax::ura;
@@ -55,14 +49,14 @@ TEST_F(DonosPlacenih, PlacenoDoPocetkaRazdoblja) {
         EXPECT_EQ(IznosKnjige(d[c]), "0,00") << NazivStupca(c).toStdString();
 
     // One book: the first invoice's book alone.
-    d = DonosPlaceni(korisnik, ro, s.ura, {2026, 1, 1}, {2026, 2, 28});
+    d = DonosPlaceni(korisnik, ro, s.uraHR, {2026, 1, 1}, {2026, 2, 28});
     EXPECT_EQ(IznosKnjige(d[Osnovica25]), "7,99");
     EXPECT_EQ(IznosKnjige(d[UkupniIznos]), "10,00");
     // Nothing paid in the range.
     d = DonosPlaceni(korisnik, ro, {}, {2026, 1, 22}, {2026, 1, 31});
     EXPECT_EQ(IznosKnjige(d[UkupniIznos]), "0,00");
     // The payment of 1 March belongs to a carry-forward that reaches it.
-    d = DonosPlaceni(korisnik, ro, s.got, {2026, 1, 1}, {2026, 3, 31});
+    d = DonosPlaceni(korisnik, ro, s.uraUvoz, {2026, 1, 1}, {2026, 3, 31});
     EXPECT_EQ(IznosKnjige(d[Osnovica25]), "80,00");
 }
 
