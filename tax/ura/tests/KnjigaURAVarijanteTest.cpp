@@ -217,3 +217,32 @@ TEST_F(KnjigaURAVarijante, PrijenosNaKrajuStranice) {
 }
 
 } // namespace
+
+namespace {
+
+// A craftsman on cash-basis VAT: the file's invoices are what the month paid through the book of
+// receipts and expenses, each the rounded shares of its invoice; a settlement through "TEM" alone
+// gives none.
+TEST_F(KnjigaURAVarijante, ObrtnikPremaNaplacenimNaknadama) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString x = racun({2026, 1, 10}, s.uraHR, p, "X-1",
+                            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    placanje({2026, 3, 10}, x, "30", 1, s.kpi);
+    const QString t = racun({2026, 3, 6}, s.uraHR, p, "T-1",
+                            {{"Osnovica25", "8"}, {"Pretporez25MSO", "2"}, {"UkupniIznos", "10"}});
+    placanje({2026, 3, 12}, t, "10", 1, s.tem);
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 3, 1}, {2026, 3, 31});
+    EXPECT_TRUE(f->rbPlaceni->isChecked());
+    f->btnPrikazi->click();
+    const auto& racuni = tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni;
+    ASSERT_EQ(racuni.size(), 1u) << stranica().toStdString();
+    EXPECT_EQ(racuni.front().R2_BrojRacuna, "X-1");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R10_Osnovica25), "24,00");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R11_IznosRacunaSPDVom), "30,00");
+}
+
+} // namespace
