@@ -95,6 +95,7 @@
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
 #include "tax/Modul.h"
+#include "tax/popartneru/Modul.h"
 #include "tax/ura/Modul.h"
 
 #include <QApplication>
@@ -132,6 +133,7 @@ const framework::Modul kModuli[] = {
     {"ledger/pdv", &ledger::pdv::registriraj},
     {"tax", &tax::registriraj},
     {"tax/ura", &tax::ura::registriraj},
+    {"tax/popartneru", &tax::popartneru::registriraj},
     {"ledger/blagajna", &ledger::blagajna::registriraj},
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},

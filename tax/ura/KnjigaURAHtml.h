@@ -37,6 +37,7 @@ struct IzgledURA {
     bool zaPrijenos = true;
     bool samoKolonePrometa = true;
     bool ukupnoZaPP = false, ukupnoZaPPbezStavki = false;
+    bool neIspisujNeplacene = false; // the craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni"
 };
 
 class IzlazKnjige {

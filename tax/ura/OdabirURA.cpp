@@ -42,6 +42,9 @@ void blokovi(UpitURA& u, const OpcijeURA& o) {
     }
     if (!o.knjigaID.isEmpty())
         u.Uvjet("U.KnjigaID = CAST(:Knjiga AS uuid)", "Knjiga", o.knjigaID);
+    else if (o.prefiks == QLatin1String("Obrtnici"))
+        u.Uvjet("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND coalesce(PK.KnjigaR2, "
+                "0) = 0");
     else
         u.Uvjet("PK.ObrazacURA = 1");
     if (!o.dokumentID.isEmpty())
@@ -65,7 +68,7 @@ void period(UpitURA& u, const OpcijeURA& o) {
         u.v.emplace_back(QStringLiteral("ROVeze"), o.radnaOrganizacijaID);
         u.v.emplace_back(QStringLiteral("VezaOd"), o.od);
         u.v.emplace_back(QStringLiteral("VezaDo"), o.do_.addDays(1));
-    } else if (o.kriterij == Kriterij::Placeni) {
+    } else if (o.kriterij == Kriterij::Placeni && o.prefiks != QLatin1String("Neprofitno")) {
         u.Uvjet("Z.Datum >= :Od", "Od", QDate(o.od.year(), 1, 1));
         u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", QDate(o.od.year() + 1, 1, 1));
     } else {
@@ -102,14 +105,27 @@ const std::vector<KorakDohvata>& KoraciDohvata() {
         {QStringLiteral("qPlaceno"), 1, QStringLiteral("Dohvat podataka [plaćeno]..."),
          QStringLiteral("SQL.Text je u Clipboardu (qPlaceno)..."),
          QStringLiteral("Došlo je do greške u dohvatu podataka (qPlaceno): \r\n\r\n")},
+        {QStringLiteral("qPlacenoKPI"), 1, QStringLiteral("Dohvat podataka [plaćeno KPI]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (qPlacenoKPI)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (qPlacenoKPI): \r\n\r\n")},
+        {QStringLiteral("qPlacenoTEM"), 3, QStringLiteral("Dohvat podataka [plaćeno TEM]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (qPlacenoTEM)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (qPlacenoTEM): \r\n\r\n")},
         {QStringLiteral("Donos"), 3, QStringLiteral("Dohvat podataka [donos]..."),
          QStringLiteral("SQL.Text je u Clipboardu (DONOS)..."),
          QStringLiteral("Došlo je do greške u dohvatu podataka (Donos): \r\n\r\n")},
+        {QStringLiteral("DonosPlaceni"), 5, QStringLiteral("Dohvat podataka [donos plaćeni]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS PLAĆENI)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (DonosPlaceni): \r\n\r\n")},
         {QStringLiteral("provjera prometa"), 9, QStringLiteral("Dohvat podataka [broj kolona]..."), QString(),
          QStringLiteral("Došlo je do greške u dohvatu podataka (provjera prometa): \r\n\r\n")},
         {QStringLiteral("STAVKE"), 11, QStringLiteral("Dohvat podataka [stavke]..."),
          QStringLiteral("SQL.Text je u Clipboardu (DOHVAT STAVKI)..."),
          QStringLiteral("Došlo je do greške u dohvatu podataka (STAVKE): \r\n\r\n")},
+        // The craftsmen's paid carry-forward, read while the book is written.
+        {QStringLiteral("DONOS PLAĆENI STAVKE"), 0, QString(),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (DONOS PLAĆENI STAVKE): \r\n\r\n")},
     };
     return k;
 }
@@ -232,43 +248,72 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         // the database's text (they are only compared with one another, and with the rows' keys
         // read the same way), so no key is rewritten in the braced form for each link.
         UpitURA u;
-        const QString strana =
-            QStringLiteral(
-                "SELECT V.ID::text AS VezaID, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Dugovni,"
-                " coalesce(V.Iks, 0) AS Iks, to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, "
-                "DK.KratkiNaziv, Z.Broj, V.Stavka1ID::text AS Stavka1ID,"
-                " V.Stavka2ID::text AS Stavka2ID, S.ID::text AS ID, U.UkupniIznos FROM %1Veze V JOIN "
-                "%1Stavke S ON V.%2 = S.ID"
-                " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
-                " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
-                " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
-                " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
-                " Z.Datum < :DoSljedeci")
-                .arg(p);
-        u.sql = strana.arg(QStringLiteral("Stavka1ID")) + QStringLiteral(" UNION ALL ") +
-                strana.arg(QStringLiteral("Stavka2ID"))
-                    .replace(":RO", ":RO2")
-                    .replace(":Od", ":Od2")
-                    .replace(":DoSljedeci", ":DoSljedeci2") +
-                QStringLiteral(" ORDER BY UkupniIznos DESC NULLS LAST, Datum");
-        u.v = {{"RO", o.radnaOrganizacijaID},  {"Od", o.od},  {"DoSljedeci", o.do_.addDays(1)},
-               {"RO2", o.radnaOrganizacijaID}, {"Od2", o.od}, {"DoSljedeci2", o.do_.addDays(1)}};
-        otvori(q, u, oznaka, prije);
-        d.placeno.veze.reserve(q.RecordCount());
-        {
+        const bool neprofitno = o.prefiks == QLatin1String("Neprofitno");
+        const bool obrtnici = o.prefiks == QLatin1String("Obrtnici");
+        // The general ledger matches the link's amounts and tells payments from stornos; the
+        // non-profit ledger (NeprofitnoVeze) takes the debit of the item the link is seen from,
+        // each row once; the craftsmen's books take the links seen from an item of their "KPI"
+        // (then "TEM") tax book.
+        const auto veze = [&](PlacenoURA& placeno, const QString& knjigaPoreza) {
+            const QString dugovni = neprofitno
+                                        ? QStringLiteral("coalesce(S.Dugovni, 0)")
+                                        : QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)");
+            const QString iks = o.prefiks == QLatin1String("Financijsko")
+                                    ? QStringLiteral("coalesce(V.Iks, 0)")
+                                    : QStringLiteral("1");
+            const QString kpi =
+                knjigaPoreza.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" JOIN ObrtniciKPI KPI ON KPI.StavkaID = S.ID"
+                                     " JOIN PorezneKnjige PKK ON PKK.ID = KPI.KnjigaID"
+                                     " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PKK.OpisPorezneKnjigeID"
+                                     " AND OPK.Naziv = '") +
+                          knjigaPoreza + QLatin1Char('\'');
+            const QString strana =
+                QStringLiteral(
+                    "SELECT V.ID::text AS VezaID, %3 AS Dugovni, %4 AS Iks,"
+                    " to_char(Z.Datum, 'YYYYMMDD')::int AS Datum, DK.KratkiNaziv, Z.Broj,"
+                    " V.Stavka1ID::text AS Stavka1ID, V.Stavka2ID::text AS Stavka2ID, S.ID::text AS ID,"
+                    " U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
+                    " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                    " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID%5"
+                    " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
+                    " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
+                    " Z.Datum < :DoSljedeci")
+                    .arg(p, QStringLiteral("%2"), dugovni, iks, kpi);
+            u = UpitURA{};
+            u.sql = strana.arg(QStringLiteral("Stavka1ID")) +
+                    (neprofitno ? QStringLiteral(" UNION ") : QStringLiteral(" UNION ALL ")) +
+                    strana.arg(QStringLiteral("Stavka2ID"))
+                        .replace(":RO", ":RO2")
+                        .replace(":Od", ":Od2")
+                        .replace(":DoSljedeci", ":DoSljedeci2") +
+                    QStringLiteral(" ORDER BY UkupniIznos DESC NULLS LAST, Datum");
+            u.v = {{"RO", o.radnaOrganizacijaID},  {"Od", o.od},  {"DoSljedeci", o.do_.addDays(1)},
+                   {"RO2", o.radnaOrganizacijaID}, {"Od2", o.od}, {"DoSljedeci2", o.do_.addDays(1)}};
+            otvori(q, u, oznaka, prije);
+            placeno.veze.reserve(q.RecordCount());
             ado::TField *fVeza = &q.FieldByName("VezaID"), *fDugovni = &q.FieldByName("Dugovni"),
                         *fIks = &q.FieldByName("Iks"), *fDatum = &q.FieldByName("Datum"),
                         *fKratki = &q.FieldByName("KratkiNaziv"), *fBroj = &q.FieldByName("Broj"),
                         *fS1 = &q.FieldByName("Stavka1ID"), *fS2 = &q.FieldByName("Stavka2ID"),
                         *fID = &q.FieldByName("ID");
             for (q.First(); !q.Eof(); q.Next())
-                d.placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(),
-                                                 fIks->AsInteger() == 1, datumIzBroja(fDatum->AsInteger()),
-                                                 fKratki->AsString(), fBroj->AsInteger(), fS1->AsString(),
-                                                 fS2->AsString(), fID->AsString()});
+                placeno.veze.push_back(VezaURA{fVeza->AsString(), fDugovni->AsCurrency(),
+                                               fIks->AsInteger() == 1, datumIzBroja(fDatum->AsInteger()),
+                                               fKratki->AsString(), fBroj->AsInteger(), fS1->AsString(),
+                                               fS2->AsString(), fID->AsString()});
+            q.Close();
+            placeno.Indeksiraj();
+        };
+        if (obrtnici) {
+            oznaka = QStringLiteral("qPlacenoKPI");
+            veze(d.placeno, QStringLiteral("KPI"));
+            oznaka = QStringLiteral("qPlacenoTEM");
+            veze(d.placenoTEM, QStringLiteral("TEM"));
+        } else {
+            veze(d.placeno, {});
         }
-        q.Close();
-        d.placeno.Indeksiraj();
 
         // The carry-forward: the year's rows before the from-date, not after the to-date.
         oznaka = QStringLiteral("Donos");
@@ -280,13 +325,28 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         u.sql += veza(p) + QStringLiteral(" WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)");
         u.v = {{"RO", o.radnaOrganizacijaID}};
         u.Uvjet("Z.Datum >= :Pocetak", "Pocetak", QDate(o.od.year(), 1, 1));
-        u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", o.do_.addDays(1));
+        if (!obrtnici)
+            u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", o.do_.addDays(1));
         u.Uvjet("Z.Datum < :Od", "Od", o.od);
         blokovi(u, o);
+        const UpitURA donos = u;
         otvori(q, u, oznaka, prije);
         for (int s = 0; s < kStupciKnjige; ++s)
             d.donos[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
         q.Close();
+
+        // The non-profit ledger's carry-forward of the invoices linked at all (at any date).
+        if (neprofitno) {
+            oznaka = QStringLiteral("DonosPlaceni");
+            u = donos;
+            u.sql += QStringLiteral(
+                         " AND S.ID IN (SELECT Stavka1ID FROM %1Veze UNION SELECT Stavka2ID FROM %1Veze)")
+                         .arg(p);
+            otvori(q, u, oznaka, prije);
+            for (int s = 0; s < kStupciKnjige; ++s)
+                d.donosPlaceni[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
+            q.Close();
+        }
 
         // Which rate columns have turnover; in the same pass, which amount columns hold anything
         // but 0 (to cents) in a row of the period: the rows are a part of these, so the others
@@ -319,18 +379,27 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         oznaka = QStringLiteral("STAVKE");
         u = UpitURA{};
         u.sql = QStringLiteral(
-            "SELECT to_char(Z.Datum, 'YYYYMMDD')::int AS DatumKnjizenja, Z.Broj, S.RedniBroj, U.RbrKnjigeURA,"
-            " left(coalesce(DK.KratkiNaziv, ''), 5) AS Tem,"
-            " left(coalesce(U.BrojUlaznogRacuna, ''), 25) AS Br, U.BrojUlaznogRacuna AS BrojRacuna,"
-            " to_char(U.DatumDokumenta, 'YYYYMMDD')::int AS DatumRacuna,"
-            " to_char(U.DatumValute, 'YYYYMMDD')::int AS DatumValute,"
-            " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
-            " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
-            " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
-            " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
-            " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
-            " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
-            " S.ID::text AS ID");
+                    "SELECT to_char(Z.Datum, 'YYYYMMDD')::int AS DatumKnjizenja, Z.Broj, S.RedniBroj, "
+                    "U.RbrKnjigeURA,"
+                    " left(coalesce(DK.KratkiNaziv, ''), %1) AS Tem, %2 AS Br, %3 AS BrojRacuna,"
+                    " coalesce(S.Dugovni, 0) AS Dugovni, coalesce(S.DugovniOtvoren, 0) AS DugovniOtvoren,"
+                    " coalesce(S.Potrazni, 0) AS Potrazni, coalesce(S.PotrazniOtvoren, 0) AS PotrazniOtvoren,"
+                    " to_char(U.DatumDokumenta, 'YYYYMMDD')::int AS DatumRacuna,"
+                    " to_char(U.DatumValute, 'YYYYMMDD')::int AS DatumValute,"
+                    " replace(PP.Naziv1, '&', ' ') AS ppNaziv, PP.Adresa AS ppAdresa,"
+                    " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
+                    " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
+                    " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
+                    " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
+                    " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
+                    " S.ID::text AS ID")
+                    .arg(obrtnici     ? 10
+                         : neprofitno ? 15
+                                      : 5)
+                    .arg(obrtnici     ? QStringLiteral("left(coalesce(S.Opis, ''), 25)")
+                         : neprofitno ? QStringLiteral("left(coalesce(U.BrojUlaznogRacuna, ''), 15)")
+                                      : QStringLiteral("left(coalesce(U.BrojUlaznogRacuna, ''), 25)"),
+                         obrtnici ? QStringLiteral("S.Opis") : QStringLiteral("U.BrojUlaznogRacuna"));
         for (int s = 0; s < BrojStupaca; ++s)
             if (imaIznos[s])
                 u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
@@ -353,6 +422,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             u.sql += QStringLiteral(" ORDER BY DK.Naziv, Z.Broj");
         else if (o.poredak == Poredak::PoRbrKnjigeURA)
             u.sql += QStringLiteral(" ORDER BY U.RbrKnjigeURA, DK.Naziv, Z.Broj");
+        else if (neprofitno)
+            u.sql += QStringLiteral(" ORDER BY Z.Datum, DK.Naziv, Z.Broj");
         else
             u.sql += QStringLiteral(" ORDER BY Z.Datum, DK.Naziv, U.DatumDokumenta, Z.Broj, S.RedniBroj");
         otvori(q, u, oznaka, prije);
@@ -366,7 +437,9 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                     *fNaziv = polje("ppNaziv"), *fAdresa = polje("ppAdresa"), *fMjesto = polje("ppMjesto"),
                     *fKupacNaziv = polje("KupacNaziv"), *fKupacPosta = polje("KupacPosta"),
                     *fVrsta = polje("ppVrstaPoreznogBroja"), *fOIB = polje("ppOIB"),
-                    *fKod = polje("KupacKodDrzave"), *fID = polje("ID");
+                    *fKod = polje("KupacKodDrzave"), *fID = polje("ID"), *fDugovni = polje("Dugovni"),
+                    *fDugovniOtvoren = polje("DugovniOtvoren"), *fPotrazni = polje("Potrazni"),
+                    *fPotrazniOtvoren = polje("PotrazniOtvoren");
         std::array<ado::TField*, BrojStupaca> fIznosi{};
         for (int s = 0; s < BrojStupaca; ++s)
             fIznosi[s] = imaIznos[s] ? &q.FieldByName(NazivStupca(Stupac(s))) : nullptr;
@@ -378,6 +451,12 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             r.rbrKnjigeURA = fRbr->AsInteger();
             r.tem = framework::HtmlTekst(fTem->AsString());
             r.br = framework::HtmlTekst(fBr->AsString());
+            if (neprofitno)
+                r.br += QStringLiteral("<br>") + r.tem + QLatin1Char(' ') + QString::number(r.broj);
+            r.dugovni = fDugovni->AsCurrency();
+            r.dugovniOtvoren = fDugovniOtvoren->AsCurrency();
+            r.potrazni = fPotrazni->AsCurrency();
+            r.potrazniOtvoren = fPotrazniOtvoren->AsCurrency();
             IsporuciteljURA& i = r.isporucitelj;
             i.datumRacuna = datumIzBroja(fDatumRacuna->AsInteger());
             const bool imaDatume = !fDatumRacuna->IsNull() && !fDatumValute->IsNull();

@@ -30,7 +30,7 @@ enum class RokPlacanja { Svi, DoDatuma, OdDoDatuma };
 enum class Poredak { PoRbrKnjigeURA, PoRbrKnjizenja, PoDatumu, PoPartneru };
 
 struct OpcijeURA {
-    QString prefiks = QStringLiteral("Financijsko");
+    QString prefiks = QStringLiteral("Financijsko"); // of the ledger: Financijsko, Neprofitno, Obrtnici
     QString radnaOrganizacijaID;
     QDate od, do_;
     Kriterij kriterij = Kriterij::Svi;
@@ -94,12 +94,16 @@ struct RedakURA {
     QString kupacOIB, kupacKodDrzave;
     IsporuciteljURA isporucitelj;
     IznosiURA iznosi;
+    // The craftsmen's books: the item's amounts, to tell a settled item.
+    rtl::Currency dugovni, dugovniOtvoren, potrazni, potrazniOtvoren;
     QString id; // the voucher item (the database's text of its key)
 };
 
 struct PodaciURA {
-    PlacenoURA placeno;
+    PlacenoURA placeno;    // the craftsmen's books: the links through the "KPI" book
+    PlacenoURA placenoTEM; // the craftsmen's books: the links through the "TEM" book
     IznosiURA donos;
+    IznosiURA donosPlaceni;          // the non-profit ledger: the carry-forward of linked invoices
     std::array<bool, 9> zastavice{}; // Osnovica0 ... Osnovica5_Usluge
     std::vector<RedakURA> redovi;
     bool Zastavica(Stupac osnovica) const { return zastavice[osnovica - Osnovica0]; }

@@ -2,7 +2,7 @@
 // users made by KreirajKorisnika: the bookkeeper with the module's access right gets a new form
 // each time, with the e-filing file named after the ledger; a user without it is refused.
 #include "apps/welmo/tests/FinancijskoKrozVrpcu.h"
-#include "tax/ura/FinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
+#include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
 
 #include <QLineEdit>
 

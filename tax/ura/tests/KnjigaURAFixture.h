@@ -12,7 +12,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
-#include "tax/ura/FinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
+#include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -45,6 +45,8 @@ inline QString imeKnjigovodje() {
 struct PodaciSuite {
     int uid = 0;
     QString uraHR, uraEU, uraUvoz, uraPrijenos, uraInterna, dokURA, hr, de;
+    QString kpi, tem;                 // the craftsmen's tax books
+    QMap<QString, QString> dokumenti; // the posting document kind of each ledger
 };
 
 inline PodaciSuite& suite() {
@@ -93,6 +95,24 @@ protected:
         p.dokURA =
             novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Ulazni računi', "
                  "'URA')");
+        for (const char* opis : {"KPI", "TEM"})
+            if (tekst(QStringLiteral("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'")
+                          .arg(QLatin1String(opis)))
+                    .isEmpty())
+                db().Execute(QStringLiteral("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')")
+                                 .arg(QLatin1String(opis)));
+        p.kpi = novi(
+            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('KPI knjiga', (SELECT ID FROM "
+            "OpisiPoreznihKnjiga WHERE Naziv = 'KPI' LIMIT 1))");
+        p.tem = novi(
+            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('TEM knjiga', (SELECT ID FROM "
+            "OpisiPoreznihKnjiga WHERE Naziv = 'TEM' LIMIT 1))");
+        p.dokumenti["Financijsko"] = p.dokURA;
+        for (const char* pr : {"Neprofitno", "Obrtnici"})
+            p.dokumenti[pr] =
+                novi(QStringLiteral("INSERT INTO %1DokumentiKnjizenja (Naziv, KratkiNaziv) VALUES "
+                                    "('Ulazni računi', 'URA')")
+                         .arg(QLatin1String(pr)));
         p.hr = drzava("HRVATSKA", "HR");
         p.de = drzava("NJEMAČKA", "DE");
     }
@@ -116,6 +136,7 @@ protected:
     std::vector<std::unique_ptr<QWidget>> prozori;
     QString ro;
     int broj = 0;
+    QString knjigovodstvo = QStringLiteral("Financijsko"); // the ledger the fixture posts in
 
     void SetUp() override {
         if (!testsupport::haveTestCluster())
@@ -159,15 +180,15 @@ protected:
     // A received invoice posted on the date in the book: voucher, item and book row; the item.
     QString racun(const QDate& datum, const QString& knjigaID, const QString& partnerID,
                   const QString& brojRacuna, const Iznosi& iznosi, const QString& organizacija = {}) {
-        const QString z =
-            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-                 "Godina, Broj) VALUES (" +
-                 lit(organizacija.isEmpty() ? ro : organizacija) + ", " + lit(suite().dokURA) + ", '" +
-                 datum.toString(Qt::ISODate) + "', " + QString::number(datum.year()) + ", " +
-                 QString::number(++broj) + ")");
-        const QString s =
-            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID) VALUES (" +
-                 lit(z) + ", 1, " + lit(partnerID) + ")");
+        const QString z = novi("INSERT INTO " + knjigovodstvo +
+                               "Zaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                               "Godina, Broj) VALUES (" +
+                               lit(organizacija.isEmpty() ? ro : organizacija) + ", " +
+                               lit(suite().dokumenti[knjigovodstvo]) + ", '" + datum.toString(Qt::ISODate) +
+                               "', " + QString::number(datum.year()) + ", " + QString::number(++broj) + ")");
+        const QString s = novi("INSERT INTO " + knjigovodstvo +
+                               "Stavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, Opis) VALUES (" + lit(z) +
+                               ", 1, " + lit(partnerID) + ", '" + brojRacuna + "')");
         QStringList imena{"StavkaID", "KnjigaID", "BrojUlaznogRacuna", "DatumDokumenta", "DatumValute"};
         QStringList vrijednosti{lit(s), lit(knjigaID), "'" + brojRacuna + "'",
                                 "'" + datum.toString(Qt::ISODate) + "'",
@@ -176,22 +197,30 @@ protected:
             imena << i.key();
             vrijednosti << i.value();
         }
-        db().Execute("INSERT INTO FinancijskoURA (" + imena.join(", ") + ") VALUES (" +
+        db().Execute("INSERT INTO " + knjigovodstvo + "URA (" + imena.join(", ") + ") VALUES (" +
                      vrijednosti.join(", ") + ")");
         return s;
     }
 
-    // A payment (or storno, iks 0) posted on the date that matches the amount of an invoice.
-    void placanje(const QDate& datum, const QString& racunStavka, const QString& iznos, int iks = 1) {
-        const QString z =
-            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-                 "Godina, Broj) VALUES (" +
-                 lit(ro) + ", " + lit(suite().dokURA) + ", '" + datum.toString(Qt::ISODate) + "', " +
-                 QString::number(datum.year()) + ", " + QString::number(++broj) + ")");
+    // A payment (or storno, iks 0) posted on the date that matches the amount of an invoice; its
+    // item's debit is the amount; in the craftsmen's books it is entered in the tax book given.
+    void placanje(const QDate& datum, const QString& racunStavka, const QString& iznos, int iks = 1,
+                  const QString& knjigaPoreza = {}) {
+        const QString z = novi("INSERT INTO " + knjigovodstvo +
+                               "Zaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                               "Godina, Broj) VALUES (" +
+                               lit(ro) + ", " + lit(suite().dokumenti[knjigovodstvo]) + ", '" +
+                               datum.toString(Qt::ISODate) + "', " + QString::number(datum.year()) + ", " +
+                               QString::number(++broj) + ")");
         const QString s =
-            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj) VALUES (" + lit(z) + ", 1)");
-        db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
-                     lit(racunStavka) + ", " + lit(s) + ", " + iznos + ", 0, " + QString::number(iks) + ")");
+            novi("INSERT INTO " + knjigovodstvo + "Stavke (ZaglavljeID, RedniBroj, Dugovni) VALUES (" +
+                 lit(z) + ", 1, " + iznos + ")");
+        if (!knjigaPoreza.isEmpty())
+            db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(s) + ", " +
+                         lit(knjigaPoreza) + ")");
+        db().Execute("INSERT INTO " + knjigovodstvo +
+                     "Veze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" + lit(racunStavka) + ", " +
+                     lit(s) + ", " + iznos + ", 0, " + QString::number(iks) + ")");
     }
 
     QString rbr(const QString& stavka) {
@@ -199,8 +228,8 @@ protected:
                      lit(stavka));
     }
 
-    Forma* forma(const QDate& od, const QDate& do_) {
-        auto* f = new Forma(nullptr);
+    template <class F = Forma> F* forma(const QDate& od, const QDate& do_) {
+        auto* f = new F(nullptr);
         prozori.emplace_back(f);
         f->RunCreate();
         f->show();

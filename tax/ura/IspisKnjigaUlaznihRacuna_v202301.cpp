@@ -1,4 +1,4 @@
-#include "tax/ura/FinancijskoIspisKnjigaUlaznihRacuna_v202301.h"
+#include "tax/ura/IspisKnjigaUlaznihRacuna_v202301.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -6,15 +6,19 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonFiles.h"
 #include "tax/MaticniPodaciPDV.h"
+#include "tax/ura/DonosPlaceni.h"
 #include "tax/ura/KnjigaURAHtml.h"
+#include "tax/ura/KnjigaURAVarijante.h"
 #include "tax/ura/NumeriranjeURA.h"
 #include "tax/ura/OdabirURA.h"
 
@@ -45,16 +49,14 @@
 
 namespace tax::ura {
 
-QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlPutanja;
-QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlDatoteka;
-RacuniXml TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlRacuni;
-ZaglavljeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlZaglavlje;
-XmlRedovi TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::XmlLinije;
-bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::ispisUTijeku_ = false;
+QString TfrmIspisKnjigaUlaznihRacuna_v202301::XmlPutanja;
+QString TfrmIspisKnjigaUlaznihRacuna_v202301::XmlDatoteka;
+RacuniXml TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni;
+ZaglavljeURA TfrmIspisKnjigaUlaznihRacuna_v202301::XmlZaglavlje;
+XmlRedovi TfrmIspisKnjigaUlaznihRacuna_v202301::XmlLinije;
+bool TfrmIspisKnjigaUlaznihRacuna_v202301::ispisUTijeku_ = false;
 
 namespace {
-
-const char* const kPrefiks = "Financijsko";
 
 QRadioButton* radio(const QString& natpis, const char* ime, QButtonGroup* grupa) {
     auto* r = new QRadioButton(natpis);
@@ -146,19 +148,25 @@ bool ispravan(const framework::TKWDateEdit* e) {
 
 } // namespace
 
-TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(
-    QWidget* owner)
-    : TfrmInheritForm(owner) {
-    setObjectName(QStringLiteral("frmFinancijskoIspisKnjigaUlaznihRacuna_v202301"));
-    SetCaption(QStringLiteral("Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2023.01)"));
+TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidget* owner,
+                                                                           const KnjigovodstvoURA& k)
+    : TfrmInheritForm(owner), k_(k) {
+    setObjectName(QStringLiteral("frm%1IspisKnjigaUlaznihRacuna_v202301").arg(k.prefiks));
+    SetCaption(k.modul + QStringLiteral(" - Knjiga ulaznih računa (v.2023.01)"));
     qKnjigeURA = AddQuery(QStringLiteral("qKnjigeURA"));
-    qKnjigeURA->SQL.SetText(QStringLiteral(
-        "SELECT PorezneKnjige.ID AS ID, PorezneKnjige.Naziv AS Naziv FROM PorezneKnjige LEFT JOIN "
-        "OpisiPoreznihKnjiga ON PorezneKnjige.OpisPorezneKnjigeID = OpisiPoreznihKnjiga.ID WHERE "
-        "OpisiPoreznihKnjiga.Naziv = 'URA' ORDER BY Naziv"));
+    // The descriptions are the ledger's own constants.
+    QStringList opisi;
+    for (const QString& o : k.opisi)
+        opisi << QLatin1Char('\'') + o + QLatin1Char('\'');
+    qKnjigeURA->SQL.SetText(QStringLiteral("SELECT PorezneKnjige.ID AS ID, PorezneKnjige.Naziv AS Naziv, "
+                                           "OpisiPoreznihKnjiga.Naziv AS Opis FROM PorezneKnjige LEFT JOIN "
+                                           "OpisiPoreznihKnjiga ON PorezneKnjige.OpisPorezneKnjigeID = "
+                                           "OpisiPoreznihKnjiga.ID WHERE OpisiPoreznihKnjiga.Naziv IN (%1) "
+                                           "ORDER BY PorezneKnjige.Naziv")
+                                .arg(opisi.join(QStringLiteral(", "))));
     qDokumentiKnjizenja = AddQuery(QStringLiteral("qDokumentiKnjizenja"));
-    qDokumentiKnjizenja->SQL.SetText(
-        QStringLiteral("SELECT ID, Naziv, KratkiNaziv FROM FinancijskoDokumentiKnjizenja"));
+    qDokumentiKnjizenja->SQL.SetText(QStringLiteral("SELECT ID, Naziv, KratkiNaziv FROM %1DokumentiKnjizenja")
+                                         .arg(framework::Identifikator(k.prefiks)));
 
     auto* v = new QVBoxLayout(this);
     pcOpcije = new QTabWidget;
@@ -194,6 +202,9 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     btnDatumProsliMjesec = gumb("btnDatumProsliMjesec", "M", "Prošli mjesec");
     gumbi->addStretch();
     gp->addLayout(gumbi, 1, 2);
+    for (QPushButton* b : {btnDatumDanasnji, btnDatumJucerasnji, btnDatumGodinaKnjizenja,
+                           btnDatumGodinaTekuca, btnDatumProslaGodina, btnDatumProsliMjesec})
+        b->setVisible(k.gumbiDatuma);
     os->addWidget(gPeriod);
 
     auto* gKnjiga = new QGroupBox(QStringLiteral("&Knjiga URA:"));
@@ -241,6 +252,7 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     gd->addWidget(lbDokument, 1, 2);
     rbDokumentSvi->setChecked(true);
     os->addWidget(gDokument);
+    gDokument->setVisible(k.dokumenti);
 
     auto* gPoredak = new QGroupBox(QStringLiteral("Poredak:"));
     auto* gpo = new QVBoxLayout(gPoredak);
@@ -249,8 +261,7 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
         radio(QStringLiteral("Po rednom broju iz Knjige URA"), "rbSortPoRednomBrojuIzKnjigeURA", grPoredak);
     rbSortPoRednomBrojuIzKnjizenja =
         radio(QStringLiteral("Po rednom broju iz knjiženja"), "rbSortPoRednomBrojuIzKnjizenja", grPoredak);
-    rbSortPoDatumu = radio(QStringLiteral("Po datumu (datum knjiženja, dokument, datum dokumenta, broj)"),
-                           "rbSortPoDatumu", grPoredak);
+    rbSortPoDatumu = radio(k.poDatumu, "rbSortPoDatumu", grPoredak);
     rbSortPoPoslovnomPartneru =
         radio(QStringLiteral("Po poslovnom partneru"), "rbSortPoPoslovnomPartneru", grPoredak);
     for (QAbstractButton* b : grPoredak->buttons())
@@ -280,7 +291,7 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     rbSvi = radio(QStringLiteral("Svi"), "rbSvi", grKriterij);
     rbPlaceni = radio(QStringLiteral("Plaćeni"), "rbPlaceni", grKriterij);
     rbNeplaceni = radio(QStringLiteral("Neplaćeni"), "rbNeplaceni", grKriterij);
-    rbPlaceni->setChecked(true);
+    (k.placeniNaPocetku ? rbPlaceni : rbSvi)->setChecked(true);
     auto* grRok = new QButtonGroup(this);
     rbNeplaceniSvi = radio(QStringLiteral("Svi"), "rbNeplaceniSvi", grRok);
     rbNeplaceniDoDatuma = radio(QStringLiteral("Do datuma valute:"), "rbNeplaceniDoDatuma", grRok);
@@ -314,6 +325,8 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     dtpDoDatumaIzdavanja = datumskoPolje("dtpDoDatumaIzdavanja");
     dtpOdDatumaIzdavanja->SetText(QStringLiteral("23.08.2006."));
     dtpDoDatumaIzdavanja->SetText(QStringLiteral("23.08.2006."));
+    cbNeIspisujNeplacene =
+        kvacica(QStringLiteral("Ne ispisuj stavke računa koji nisu plaćeni"), "cbNeIspisujNeplacene");
     int red = 0;
     kr->addWidget(rbSvi, red++, 0, 1, 4);
     kr->addWidget(rbPlaceni, red++, 0, 1, 4);
@@ -332,18 +345,31 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     auto* brojLay = new QHBoxLayout;
     brojLay->addWidget(edtBrojNeplacenih);
     brojLay->addWidget(updownBrojNeplacenih);
-    brojLay->addWidget(new QLabel(QStringLiteral("(ili više)")));
+    auto* iliViseBroj = new QLabel(QStringLiteral("(ili više)"));
+    brojLay->addWidget(iliViseBroj);
     kr->addLayout(brojLay, red++, 2, 1, 2);
     kr->addWidget(rbNeplaceniDodatnoUkupanIznos, red, 1);
     auto* iznosLay = new QHBoxLayout;
     iznosLay->addWidget(edtUkupniIznos);
-    iznosLay->addWidget(new QLabel(QStringLiteral("(ili više)")));
+    auto* iliViseIznos = new QLabel(QStringLiteral("(ili više)"));
+    iznosLay->addWidget(iliViseIznos);
     kr->addLayout(iznosLay, red++, 2, 1, 2);
     kr->addWidget(cbNeplaceniIspisiSamoUkupnoZaPP, red++, 1, 1, 3);
     kr->addWidget(cbAnalizaPoSvimKnjigama, red++, 0, 1, 4);
     kr->addWidget(cbOdDoDatumaIzdavanja, red, 0, 1, 2);
     kr->addWidget(dtpOdDatumaIzdavanja, red, 2);
     kr->addWidget(dtpDoDatumaIzdavanja, red++, 3);
+    kr->addWidget(cbNeIspisujNeplacene, red++, 0, 1, 4);
+    // What the ledger's form does not have.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cbNeplaceniDodatno, rbNeplaceniDodatnoBrojNeplacenih, rbNeplaceniDodatnoUkupanIznos,
+             edtBrojNeplacenih, updownBrojNeplacenih, edtUkupniIznos, iliViseBroj, iliViseIznos})
+        w->setVisible(k.dodatno);
+    cbAnalizaPoSvimKnjigama->setVisible(k.analiza);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cbOdDoDatumaIzdavanja, dtpOdDatumaIzdavanja, dtpDoDatumaIzdavanja})
+        w->setVisible(k.datumiKnjizenja);
+    cbNeIspisujNeplacene->setVisible(k.neIspisujNeplacene);
     kr->setRowStretch(red, 1);
     pcOpcije->addTab(TabSheet5, QStringLiteral("&Kriterij"));
 
@@ -360,10 +386,9 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     rbIspisPortret = radio(QStringLiteral("Portret"), "rbIspisPortret", grOrijentacija);
     rbIspisPejzaz = radio(QStringLiteral("Pejzaž"), "rbIspisPejzaz", grOrijentacija);
     rbIspisPortret->setChecked(true);
-    edtIspisPortretBrojStavki = polje("edtIspisPortretBrojStavki", QStringLiteral("54"));
-    edtIspisPejzazBrojStavki = polje("edtIspisPejzazBrojStavki", QStringLiteral("24"));
-    cbIspisKolonaPoreza =
-        kvacica(QStringLiteral("Ispiši samo kolone poreza koje imaju promet"), "cbIspisKolonaPoreza");
+    edtIspisPortretBrojStavki = polje("edtIspisPortretBrojStavki", k.stavkiPortret);
+    edtIspisPejzazBrojStavki = polje("edtIspisPejzazBrojStavki", k.stavkiPejzaz);
+    cbIspisKolonaPoreza = kvacica(k.naslovKolonaPoreza, "cbIspisKolonaPoreza");
     cbIspisKolonaPoreza->setChecked(true);
     btnHelp = new QPushButton(QStringLiteral("?"));
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
@@ -394,6 +419,8 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     go->addWidget(rbUkupnoZaPPsaStavkama);
     go->addWidget(rbUkupnoZaPPbezStavki);
     ost->addWidget(gOstalo);
+    gOstalo->setVisible(k.ostalo);
+    btnHelp->setVisible(k.ostalo);
     ost->addStretch();
     pcOpcije->addTab(TabSheet6, QStringLiteral("O&stalo"));
 
@@ -483,10 +510,15 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     dolje->addWidget(desno);
     v->addWidget(pnlBottom);
     // Only the panel's free area: a double click on the buttons' panel reaches it too.
-    naDogadaj(pnlBottom, QEvent::MouseButtonDblClick, [this](QMouseEvent* e) {
-        if (!pnlBottom->childAt(e->position().toPoint()))
-            sqlTextPrikazi = !sqlTextPrikazi;
-    });
+    // The SQL-text switch: a double click on the bottom panel (a single one in the non-profit and
+    // craftsmen's forms).
+    naDogadaj(pnlBottom,
+              k.vrsta == VrstaKnjigovodstva::Financijsko ? QEvent::MouseButtonDblClick
+                                                         : QEvent::MouseButtonPress,
+              [this](QMouseEvent* e) {
+                  if (!pnlBottom->childAt(e->position().toPoint()))
+                      sqlTextPrikazi = !sqlTextPrikazi;
+              });
 
     const auto na = [this](QAbstractButton* b, auto&& f) {
         connect(b, &QAbstractButton::clicked, this, [f] { framework::Guard(f); });
@@ -591,9 +623,14 @@ TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::TfrmFinancijskoIspisKnjigaUlazn
     connect(leDokumentNaziv, &QLineEdit::textChanged, this, [this] { rbDokumentJedan->setChecked(true); });
     connect(lbDokument, &QPushButton::clicked, this, [this] { rbDokumentJedan->setChecked(true); });
     na(cbFormirajXmlDatoteku, [this] { pnlDatoteka->setEnabled(cbFormirajXmlDatoteku->isChecked()); });
+    // The craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni" runs the recapitulation's handler.
+    na(cbNeIspisujNeplacene, [this] {
+        if (!cbNeplaceniIspisiSamoUkupnoZaPP->isChecked())
+            oznaci(cbZaPrijenos, true);
+    });
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::kriterijSviIliPlaceni() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::kriterijSviIliPlaceni() {
     ponisti(rbNeplaceniSvi);
     ponisti(rbNeplaceniDoDatuma);
     ponisti(rbNeplaceniOdDoDatuma);
@@ -603,18 +640,18 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::kriterijSviIliPlaceni() {
     cbAnalizaPoSvimKnjigama->setChecked(true);
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::postaviPeriod(const QDate& od, const QDate& do_) {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::postaviPeriod(const QDate& od, const QDate& do_) {
     dtpOdDatuma->SetDate(od);
     dtpDoDatuma->SetDate(do_);
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::FormShow() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::FormShow() {
     TfrmInheritForm::FormShow();
     pcOpcije->setCurrentIndex(0);
     ado::TADOConnection& conn = *framework::reportConnection();
     subjekt_ = DohvatiSubjektURA(conn, framework::reportEntityId());
-    postavke_ = DohvatiPostavkeURA(conn, QString::fromLatin1(kPrefiks));
-    edtDatotekaNaziv->setText(QStringLiteral("ObrazacURAFinancijsko") +
+    postavke_ = DohvatiPostavkeURA(conn, k_.prefiks);
+    edtDatotekaNaziv->setText(QStringLiteral("ObrazacURA") + k_.prefiks +
                               (subjekt_.imaSufiks ? subjekt_.sufiks : QString()));
     MaticniPodaciPDV mapa;
     mapa.imaPutanju = subjekt_.imaPutanju;
@@ -632,8 +669,10 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::FormShow() {
     edtIzvjesceSastavioServis_Prezime->setText(subjekt_.vodiServis ? subjekt_.servisPrezime : QString());
 
     const QDate danas = QDate::currentDate();
-    const QDate od = postavke_.prikazOd.isValid() ? postavke_.prikazOd : QDate(danas.year(), 1, 1);
-    const QDate kraj = postavke_.prikazDo.isValid() ? postavke_.prikazDo : danas;
+    const QDate pocetak = k_.prikazniPeriod ? postavke_.prikazOd : postavke_.knjizenjeOd;
+    const QDate zavrsetak = k_.prikazniPeriod ? postavke_.prikazDo : postavke_.knjizenjeDo;
+    const QDate od = pocetak.isValid() ? pocetak : QDate(danas.year(), 1, 1);
+    const QDate kraj = zavrsetak.isValid() ? zavrsetak : danas;
     dtpOdDatuma->SetDate(od);
     dtpDoDatuma->SetDate(od <= danas && danas <= kraj ? danas : kraj);
     const QDate valuta = datum(dtpDoDatuma).addDays(1);
@@ -645,11 +684,15 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::FormShow() {
     qKnjigeURA->Open();
     qDokumentiKnjizenja->Close();
     qDokumentiKnjizenja->Open();
+    if (k_.placeniNaPocetku && !rbPlaceni->isChecked())
+        rbPlaceni->click();
     PodesiZaObracunPremaNaplacenimNaknadama();
     dtpOdDatuma->setFocus();
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::PodesiZaObracunPremaNaplacenimNaknadama() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::PodesiZaObracunPremaNaplacenimNaknadama() {
+    if (!k_.naplaceneNaknade)
+        return;
     const QDate do_ = datum(dtpDoDatuma);
     if (!do_.isValid())
         return;
@@ -658,11 +701,11 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::PodesiZaObracunPremaNaplac
         odaberi(rbSvi);
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::dtpDoDatumaExit() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::dtpDoDatumaExit() {
     PodesiZaObracunPremaNaplacenimNaknadama();
 }
 
-QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::knjigaID() const {
+QString TfrmIspisKnjigaUlaznihRacuna_v202301::knjigaID() const {
     if (!rbKnjigaJedna->isChecked())
         return {};
     if (!qKnjigeURA->Active())
@@ -672,7 +715,7 @@ QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::knjigaID() const {
     return qKnjigeURA->IsEmpty() ? QString() : qKnjigeURA->FieldByName("ID").AsString();
 }
 
-QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::dokumentID() const {
+QString TfrmIspisKnjigaUlaznihRacuna_v202301::dokumentID() const {
     if (!rbDokumentJedan->isChecked())
         return {};
     if (!qDokumentiKnjizenja->Active())
@@ -681,9 +724,9 @@ QString TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::dokumentID() const {
     return qDokumentiKnjizenja->IsEmpty() ? QString() : qDokumentiKnjizenja->FieldByName("ID").AsString();
 }
 
-OpcijeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::opcije() const {
+OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     OpcijeURA o;
-    o.prefiks = QString::fromLatin1(kPrefiks);
+    o.prefiks = k_.prefiks;
     o.radnaOrganizacijaID = framework::reportEntityId();
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
@@ -709,13 +752,13 @@ OpcijeURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
     o.placenoUPerioduSvihGodina =
-        o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
+        k_.vrsta == VrstaKnjigovodstva::Financijsko && o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
         funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), o.radnaOrganizacijaID,
                                                        QDateTime(o.do_, QTime()));
     return o;
 }
 
-IzgledURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene) const {
+IzgledURA TfrmIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene) const {
     const OpcijeURA o = opcije();
     IzgledURA i;
     i.od = o.od;
@@ -749,10 +792,11 @@ IzgledURA TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene
     i.samoKolonePrometa = o.samoKolonePrometa;
     i.ukupnoZaPP = cbUkupnoZaPP->isChecked();
     i.ukupnoZaPPbezStavki = rbUkupnoZaPPbezStavki->isChecked();
+    i.neIspisujNeplacene = cbNeIspisujNeplacene->isChecked();
     return i;
 }
 
-bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::DohvatiXmlMetapodatkeIZaglavlje() {
+bool TfrmIspisKnjigaUlaznihRacuna_v202301::DohvatiXmlMetapodatkeIZaglavlje() {
     const SubjektURA s = DohvatiSubjektURA(*framework::reportConnection(), framework::reportEntityId());
     ZaglavljeURA& z = XmlZaglavlje;
     z = ZaglavljeURA();
@@ -787,7 +831,7 @@ bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::DohvatiXmlMetapodatkeIZagl
     return false;
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::UpisiXmlMetapodatkeIZaglavlja() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::UpisiXmlMetapodatkeIZaglavlja() {
     try {
         UpisiZaglavljeObrascaURA(XmlLinije, XmlZaglavlje, MetapodaciObrascaURA());
     } catch (const std::exception& e) {
@@ -795,7 +839,7 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::UpisiXmlMetapodatkeIZaglav
     }
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::UpisiXmlTijelo() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::UpisiXmlTijelo() {
     UpisiTijeloObrascaURA(XmlLinije, XmlRacuni);
     const QString racuni = ProvjeriRacuneURA(XmlRacuni.racuni);
     if (!racuni.isEmpty())
@@ -804,14 +848,14 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::UpisiXmlTijelo() {
                                QStringLiteral("\r\n\r\nPodatke možete koristiti samo informativno!"));
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::sqlTekst(const QString& sql, const QString& poruka) {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::sqlTekst(const QString& sql, const QString& poruka) {
     if (!sqlTextPrikazi || poruka.isEmpty())
         return;
     QApplication::clipboard()->setText(sql);
     framework::ShowMessage(poruka);
 }
 
-bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
+bool TfrmIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     auto* napredak = new framework::TfrmProgress(this);
     napredak->Label1->setText(QStringLiteral("Ažuriranje Rbr. Knjige URA..."));
     napredak->Progress->setRange(1, 3);
@@ -820,8 +864,8 @@ bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     napredak->repaint();
     const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
     const RezultatNumeriranja r = tax::ura::AzurirajRbrKnjigeURA(
-        *framework::reportConnection(), QString::fromLatin1(kPrefiks), framework::reportEntityId(),
-        datum(dtpOdDatuma), datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
+        *framework::reportConnection(), k_.prefiks, framework::reportEntityId(), datum(dtpOdDatuma),
+        datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
             napredak->Progress->setValue(
                 qMin(napredak->Progress->value() + 1, napredak->Progress->maximum()));
             sqlTekst(sql, poruka);
@@ -836,12 +880,12 @@ bool TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     return false;
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::zavrsi() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::zavrsi() {
     sqlTextPrikazi = false;
     btnPrikazi->setEnabled(true);
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     // The windows of this form share the file's rows and the report file: one print at a time.
     if (ispisUTijeku_) {
         framework::ShowMessage(QStringLiteral("Knjiga ulaznih računa se upravo ispisuje u drugom "
@@ -962,14 +1006,46 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
             return;
         }
     }
+    // The craftsmen's paid carry-forward: what the year paid before the period.
+    recDonosPlaceni donosPlaceni;
+    if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && rbPlaceni->isChecked()) {
+        try {
+            donosPlaceni = DonosPlaceni(conn, ro, knjigaID(), QDate(od.year(), 1, 1), od.addDays(-1),
+                                        [this](const QString& sql, const QString& oznaka) {
+                                            sqlTekst(sql, KorakDohvataURA(oznaka).porukaSql);
+                                        });
+        } catch (const GreskaDohvata& g) {
+            framework::ErrorBox(g.Poruka());
+            return;
+        }
+    }
     XmlRacuni.Isprazni();
     framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz;
-    if (!IspisiKnjiguURA(podaci, izgled(naplacene), izlaz, XmlRacuni)) {
-        framework::RepEnd(this, false);
-        return;
+    const IzgledURA i = izgled(naplacene);
+    bool dovrseno = true;
+    switch (k_.vrsta) {
+    case VrstaKnjigovodstva::Financijsko:
+        dovrseno = IspisiKnjiguURA(podaci, i, izlaz, XmlRacuni);
+        break;
+    case VrstaKnjigovodstva::Neprofitno:
+        dovrseno = IspisiKnjiguURANeprofitno(podaci, i, izlaz, XmlRacuni);
+        break;
+    case VrstaKnjigovodstva::Obrtnici:
+        IspisiKnjiguURAObrtnici(podaci, i, donosPlaceni, izlaz, XmlRacuni);
+        break;
     }
-    framework::RepEnd(this, false);
+    framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false);
+    if (!dovrseno)
+        return;
+    // The craftsmen's book prints with its own margins (inches: 1 cm at the sides, 0.5 cm at
+    // top and bottom) and no page header or footer text.
+    if (pregled && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+        pregled->FHeader.clear();
+        pregled->FFooter.clear();
+        pregled->FMarginLeft = pregled->FMarginRight = QStringLiteral("0.39370");
+        pregled->FMarginTop = pregled->FMarginBottom = QStringLiteral("0.19685");
+    }
     pnlDatoteka->setEnabled(xml);
     btnKopirajDatoteku->setEnabled(xml);
     // Only a file name: the folder is the e-filing folder.
@@ -997,7 +1073,7 @@ void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     zavrsi();
 }
 
-void TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301::btnKopirajDatotekuClick() {
+void TfrmIspisKnjigaUlaznihRacuna_v202301::btnKopirajDatotekuClick() {
     QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), XmlPutanja,
                     QStringLiteral("XML datoteke (*.xml)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);

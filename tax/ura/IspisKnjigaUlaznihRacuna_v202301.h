@@ -1,9 +1,12 @@
 #pragma once
 
-// The general ledger's received-invoice book (layout 2023.01): its options on four tabs,
-// the print ("&Prikaži": checks, numbering, data, HTML book) and the ObrazacURA file.
+// The received-invoice book (layout 2023.01) of a ledger: its options on four tabs, the print
+// ("&Prikaži": checks, numbering, data, HTML book) and the ObrazacURA file. One form for the
+// three ledgers, whose differences are data (KnjigovodstvoURA); the ledgers' classes are its
+// short descendants (KnjigeUlaznihRacuna_v202301.h).
 
 #include "framework/TfrmInheritForm.h"
+#include "tax/ura/KnjigovodstvaURA.h"
 #include "tax/ura/ObrazacURA.h"
 #include "tax/ura/SubjektURA.h"
 
@@ -31,10 +34,11 @@ namespace tax::ura {
 struct OpcijeURA;
 struct IzgledURA;
 
-class TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301 : public framework::TfrmInheritForm {
+class TfrmIspisKnjigaUlaznihRacuna_v202301 : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    explicit TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(QWidget* owner);
+    TfrmIspisKnjigaUlaznihRacuna_v202301(QWidget* owner, const KnjigovodstvoURA& k);
+    const KnjigovodstvoURA& knjigovodstvo() const { return k_; }
 
     // Shared by every window of this form: the XML file's folder and full path, and the rows
     // and totals of the last file.
@@ -65,6 +69,7 @@ public:
     QLineEdit *edtBrojNeplacenih, *edtUkupniIznos;
     QSpinBox* updownBrojNeplacenih;
     QCheckBox *cbNeplaceniIspisiSamoUkupnoZaPP, *cbAnalizaPoSvimKnjigama, *cbOdDoDatumaIzdavanja;
+    QCheckBox* cbNeIspisujNeplacene; // the craftsmen's books only
     framework::TKWDateEdit *dtpOdDatumaIzdavanja, *dtpDoDatumaIzdavanja;
 
     QCheckBox* cbZaPrijenos;
@@ -113,6 +118,7 @@ private:
     // The SQL-text switch: the statement to the clipboard and its message.
     void sqlTekst(const QString& sql, const QString& poruka);
 
+    const KnjigovodstvoURA& k_;
     SubjektURA subjekt_;
     PostavkeURA postavke_;
     static bool ispisUTijeku_; // a print of any window of this form is running

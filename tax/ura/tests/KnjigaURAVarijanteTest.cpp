@@ -1,0 +1,248 @@
+// The received-invoice books of the non-profit ledger and of the craftsmen's books as the
+// bookkeeper prints them through their forms, against tables worked by hand: the paid book of a
+// quarter with its carry-forward of linked invoices and a payment's share taken from the paying
+// item's debit; the unpaid book; the craftsmen's paid book of a month with the payments through
+// the book of receipts and expenses (also of an invoice booked earlier in the year), a settlement
+// through the "TEM" book and the carry-forward of what the year paid before the month; the
+// craftsmen's unpaid book with the rest of an invoice settled in part.
+#include "KnjigaURAFixture.h"
+
+#include "framework/report/TfrmIzvjestaj.h"
+
+using namespace uratest;
+
+namespace {
+
+// The amounts of the page's lines that hold the text, line by line.
+QList<QStringList> iznosi(const QString& html, const QString& tekst) {
+    static const QRegularExpression celija(">(-?[0-9.]+,[0-9]{2})</td>");
+    QList<QStringList> r;
+    for (const QString& redak : html.split("\r\n"))
+        if (redak.contains(tekst)) {
+            QStringList c;
+            for (auto m = celija.globalMatch(redak); m.hasNext();)
+                c << m.next().captured(1);
+            r << c;
+        }
+    return r;
+}
+
+QStringList jedan(const QString& html, const QString& tekst) {
+    const QList<QStringList> r = iznosi(html, tekst);
+    return r.size() == 1 ? r.front() : QStringList{QString::number(r.size()) + " redaka"};
+}
+
+class KnjigaURAVarijante : public KnjigaURA {};
+
+TEST_F(KnjigaURAVarijante, NeprofitnaKnjigaPlacenihINeplacenih) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    // March: before the quarter, paid in March.
+    const QString a = racun({2026, 3, 10}, s.uraHR, p, "A-1",
+                            {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    placanje({2026, 3, 20}, a, "125");
+    // The quarter: one paid through an item whose debit is 50,00, one not paid.
+    const QString b = racun({2026, 4, 10}, s.uraHR, p, "B-1",
+                            {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    placanje({2026, 5, 2}, b, "50");
+    racun({2026, 5, 5}, s.uraHR, p, "C-1",
+          {{"Neoporezivo", "30"}, {"Osnovica0", "50"}, {"UkupniIznos", "80"}});
+
+    auto* f = forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 6, 30});
+    EXPECT_EQ(f->windowTitle(), "Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2023.01)");
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "30");
+    EXPECT_TRUE(f->rbSvi->isChecked());
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 0 %, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_TRUE(html.contains(">DOBAVLJAČ (ispor. dobra/usluge)</th>")) << html.toStdString();
+    EXPECT_EQ(jedan(html, ">DONOS</td>"),
+              QStringList({"0,00", "0,00", "100,00", "125,00", "25,00", "25,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">DONOS PLAĆENI</td>"),
+              QStringList({"0,00", "0,00", "100,00", "125,00", "25,00", "25,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"),
+              QStringList({"0,00", "0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"),
+              QStringList({"30,00", "50,00", "100,00", "205,00", "25,00", "25,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"),
+              QStringList({"30,00", "50,00", "200,00", "330,00", "50,00", "50,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno plaćeno:</td>"),
+              QStringList({"0,00", "0,00", "140,00", "175,00", "35,00", "35,00", "0,00"}));
+
+    // Unpaid: the invoice with a link is left out, whatever its amount.
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString neplaceni = stranica();
+    EXPECT_FALSE(neplaceni.contains(">B-1<br>"));
+    EXPECT_TRUE(neplaceni.contains(">C-1<br>URA ")) << neplaceni.toStdString();
+    EXPECT_TRUE(iznosi(neplaceni, ">PLAĆENO:</td>").isEmpty());
+    EXPECT_EQ(jedan(neplaceni, ">U periodu:</td>"),
+              QStringList({"30,00", "50,00", "0,00", "80,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(jedan(neplaceni, ">Ukupno:</td>"),
+              QStringList({"30,00", "50,00", "100,00", "205,00", "25,00", "25,00", "0,00"}));
+}
+
+TEST_F(KnjigaURAVarijante, KnjigaObrtnikaPlacenihSDonosomPlacenih) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const Iznosi sto{{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}};
+    // January, half paid in February and 30,00 in March.
+    const QString x = racun({2026, 1, 10}, s.uraHR, p, "X-1", sto);
+    placanje({2026, 2, 5}, x, "50", 1, s.kpi);
+    placanje({2026, 3, 10}, x, "30", 1, s.kpi);
+    // March: 40,00 through the receipts-and-expenses book, 10,00 not recognised.
+    const QString y = racun({2026, 3, 5}, s.uraHR, p, "Y-1", sto);
+    placanje({2026, 3, 20}, y, "40", 1, s.kpi);
+    placanje({2026, 3, 25}, y, "10", 1, s.tem);
+    racun({2026, 3, 15}, s.uraHR, p, "Z-1", {{"Neoporezivo", "50"}, {"UkupniIznos", "50"}});
+    // February, never paid: only in the carry-forward.
+    racun({2026, 2, 1}, s.uraHR, p, "W-1",
+          {{"Osnovica25", "8"}, {"Pretporez25MSO", "2"}, {"UkupniIznos", "10"}});
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 3, 1}, {2026, 3, 31});
+    EXPECT_EQ(f->edtIspisPortretBrojStavki->text(), "48");
+    // An entity not on cash-basis VAT: the form turns its "Plaćeni" into "Svi".
+    EXPECT_TRUE(f->rbSvi->isChecked());
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_TRUE(html.contains(">Rbr</th>")) << html.toStdString();
+    EXPECT_EQ(jedan(html, ">DONOS</td>"), QStringList({"0,00", "88,00", "110,00", "22,00", "22,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">DONOS PLAĆENI</td>"),
+              QStringList({"0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">DONOS NEPRIZNATO</td>"),
+              QStringList({"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    QList<QStringList> placeno = iznosi(html, ">PLAĆENO:</td>");
+    std::sort(placeno.begin(), placeno.end());
+    EXPECT_EQ(placeno, QList<QStringList>({{"0,00", "24,00", "30,00", "6,00", "6,00", "0,00"},
+                                           {"0,00", "32,00", "40,00", "8,00", "8,00", "0,00"}}));
+    EXPECT_EQ(jedan(html, ">NEPRIZNATO:</td>"),
+              QStringList({"0,00", "8,00", "10,00", "2,00", "2,00", "0,00"}));
+    EXPECT_FALSE(html.contains("W-1"));
+    EXPECT_TRUE(html.contains("X-1"));
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"),
+              QStringList({"50,00", "80,00", "150,00", "20,00", "20,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "56,00", "70,00", "14,00", "14,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Nepriznato u periodu:</td>"),
+              QStringList({"0,00", "8,00", "10,00", "2,00", "2,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"),
+              QStringList({"50,00", "168,00", "260,00", "42,00", "42,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno plaćeno:</td>"),
+              QStringList({"0,00", "96,00", "120,00", "24,00", "24,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"),
+              QStringList({"0,00", "8,00", "10,00", "2,00", "2,00", "0,00"}));
+    framework::TfrmIzvjestaj* pregled = nullptr;
+    for (const auto& w : prozori)
+        if (auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(w.get()))
+            pregled = v;
+    ASSERT_NE(pregled, nullptr);
+    EXPECT_EQ(pregled->FMarginTop, "0.19685");
+    EXPECT_EQ(pregled->FMarginRight, "0.39370");
+    // The file's invoices on the invoice basis: the book's rows of the month with input VAT (the
+    // January invoice and the one not taxable give none).
+    const auto& racuni = tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni;
+    ASSERT_EQ(racuni.size(), 1u);
+    EXPECT_EQ(racuni.front().R2_BrojRacuna, "Y-1");
+
+    // Unpaid: the rest of the invoice settled in part is its "RAZLIKA:", and only that enters the sums.
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString neplaceni = stranica();
+    EXPECT_EQ(jedan(neplaceni, ">RAZLIKA:</td>"),
+              QStringList({"0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}))
+        << neplaceni.toStdString();
+    EXPECT_EQ(jedan(neplaceni, ">PLAĆENO:</td>"),
+              QStringList({"0,00", "32,00", "40,00", "8,00", "8,00", "0,00"}));
+    EXPECT_EQ(jedan(neplaceni, ">U periodu:</td>"),
+              QStringList({"50,00", "40,00", "100,00", "10,00", "10,00", "0,00"}));
+    EXPECT_EQ(jedan(neplaceni, ">Ukupno:</td>"),
+              QStringList({"50,00", "128,00", "210,00", "32,00", "32,00", "0,00"}));
+    EXPECT_FALSE(neplaceni.contains("DONOS PLAĆENI"));
+}
+
+} // namespace
+
+namespace {
+
+// The forced page breaks of both books: five rows of 10,00 not taxable, few rows per page and
+// no turnover-only columns (so the limits are not cut). The non-profit book counts one line per
+// invoice and ends its first page at its third; the craftsmen's counts two and ends the page
+// when the count reaches the limit, after the second.
+TEST_F(KnjigaURAVarijante, PrijenosNaKrajuStranice) {
+    const PodaciSuite& s = suite();
+    const struct {
+        const char* knjigovodstvo;
+        const char* stavki;
+        QStringList prijenos; // the carry-over of the first page
+    } slucajevi[] = {
+        {"Neprofitno", "3", {"30,00", "30,00", "0,00"}},
+        {"Obrtnici", "4", {"20,00", "20,00", "0,00"}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.knjigovodstvo);
+        knjigovodstvo = c.knjigovodstvo;
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, ObracunPremaNaplacenimNaknadama) VALUES ('Stranice', 0)");
+        const QString p = partner("Dobavljač", s.hr, "69435151530");
+        for (int d = 1; d <= 5; ++d)
+            racun({2026, 4, d}, s.uraHR, p, "S-" + QString::number(d),
+                  {{"Neoporezivo", "10"}, {"UkupniIznos", "10"}});
+        tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301* f =
+            knjigovodstvo == "Neprofitno"
+                ? static_cast<tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301*>(
+                      forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1},
+                                                                                      {2026, 4, 30}))
+                : forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 4, 30});
+        f->rbSvi->click();
+        if (f->cbIspisKolonaPoreza->isChecked())
+            f->cbIspisKolonaPoreza->click();
+        f->edtIspisPortretBrojStavki->setText(QString::fromLatin1(c.stavki));
+        ASSERT_TRUE(f->cbZaPrijenos->isChecked());
+        f->btnPrikazi->click();
+        const QString html = stranica();
+        EXPECT_EQ(html.count("page-break-after: always"), 1) << html.toStdString();
+        // Cells with every column shown: not taxable, six bases, total, input VAT, ten input VAT.
+        const QStringList prijenos = jedan(html, ">Za prijenos:</td>");
+        ASSERT_EQ(prijenos.size(), 19) << prijenos.join(' ').toStdString();
+        EXPECT_EQ((QStringList{prijenos[0], prijenos[7], prijenos[8]}), c.prijenos);
+        EXPECT_EQ(jedan(html, ">Ukupno:</td>").value(7), "50,00");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A craftsman on cash-basis VAT: the file's invoices are what the month paid through the book of
+// receipts and expenses, each the rounded shares of its invoice; a settlement through "TEM" alone
+// gives none.
+TEST_F(KnjigaURAVarijante, ObrtnikPremaNaplacenimNaknadama) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString x = racun({2026, 1, 10}, s.uraHR, p, "X-1",
+                            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    placanje({2026, 3, 10}, x, "30", 1, s.kpi);
+    const QString t = racun({2026, 3, 6}, s.uraHR, p, "T-1",
+                            {{"Osnovica25", "8"}, {"Pretporez25MSO", "2"}, {"UkupniIznos", "10"}});
+    placanje({2026, 3, 12}, t, "10", 1, s.tem);
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 3, 1}, {2026, 3, 31});
+    EXPECT_TRUE(f->rbPlaceni->isChecked());
+    f->btnPrikazi->click();
+    const auto& racuni = tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni;
+    ASSERT_EQ(racuni.size(), 1u) << stranica().toStdString();
+    EXPECT_EQ(racuni.front().R2_BrojRacuna, "X-1");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R10_Osnovica25), "24,00");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R11_IznosRacunaSPDVom), "30,00");
+}
+
+} // namespace
