@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 
 namespace purchasing {
@@ -17,7 +18,9 @@ const goods::OpisKnjizenjaPerioda& KnjizenjePrijemnihListova() {
                                                "Ukupno proknjiženih prijemnih listova / primki: ",
                                                {{"", funkcije::kKnjiziPrijemneListove}},
                                                "Primke po prodajnoj cijeni",
-                                               true};
+                                               true,
+                                               "Nabava",
+                                               "Knjiženje prijemnih listova"};
     return o;
 }
 
@@ -28,6 +31,11 @@ void registriraj(framework::FormRegistry& registar) {
         return framework::CreateForm<TfrmNabavaKnjizenje>(
             owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul, args.VrijednostFiltera);
     });
+    registar.registerForm(
+        "TfrmNabavaNarudzbenicaDobavljacu", [](QWidget* owner, const framework::FormArgs& args) {
+            return framework::CreateForm<TfrmNabavaNarudzbenicaDobavljacu>(
+                owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul, args.VrijednostFiltera);
+        });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
