@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
@@ -36,6 +37,10 @@ void registriraj(framework::FormRegistry& registar) {
             return framework::CreateForm<TfrmNabavaNarudzbenicaDobavljacu>(
                 owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul, args.VrijednostFiltera);
         });
+    registar.registerForm("TfrmNabavaIspisRekapitulacijaPoreza",
+                          [](QWidget* owner, const framework::FormArgs&) {
+                              return framework::CreateForm<TfrmNabavaIspisRekapitulacijaPoreza>(owner);
+                          });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(

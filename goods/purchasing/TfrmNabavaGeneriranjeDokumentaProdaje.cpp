@@ -20,7 +20,7 @@ namespace purchasing {
 
 namespace {
 
-QString radnaOrganizacija() {
+QString roGeneriranja() {
     return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
 }
 
@@ -49,8 +49,7 @@ TfrmNabavaGeneriranjeDokumentaProdaje::TfrmNabavaGeneriranjeDokumentaProdaje(QWi
                 "RadnaOrganizacijaID = :ro AND ISNULL(StatusNijeAktivna, 0) = 0 ORDER BY Naziv",
                 "Naziv", "Oznaka"});
     lePoslovnaJedinica->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
-        static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(radnaOrganizacija(),
-                                                                              ado::ftGuid);
+        static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roGeneriranja(), ado::ftGuid);
     };
     leDokument =
         Lookup(g, dsParametri, "DokumentID", "Dokument:",
@@ -179,7 +178,7 @@ void TfrmNabavaGeneriranjeDokumentaProdaje::btnPrikaziClick() {
 
 QString TfrmNabavaGeneriranjeDokumentaProdaje::GenerirajDokumentIzlaza() {
     NoviDokumentProdaje d;
-    d.RadnaOrganizacijaID = radnaOrganizacija();
+    d.RadnaOrganizacijaID = roGeneriranja();
     d.PoslovnaJedinicaID = qParametri->FieldByName("PoslovnaJedinicaID").AsString();
     d.DokumentID = qParametri->FieldByName("DokumentID").AsString();
     d.PoslovniPartnerID = qParametri->FieldByName("PoslovniPartnerID").AsString();
