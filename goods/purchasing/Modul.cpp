@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
@@ -40,6 +41,11 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmNabavaIspisRekapitulacijaPoreza",
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<TfrmNabavaIspisRekapitulacijaPoreza>(owner);
+                          });
+    registar.registerForm("TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima>(
+                                  owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul);
                           });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
                           [](QWidget* owner, const framework::FormArgs&) {
