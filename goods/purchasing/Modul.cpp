@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
@@ -46,6 +47,10 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& args) {
                               return framework::CreateForm<TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima>(
                                   owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul);
+                          });
+    registar.registerForm("TfrmNabavaGodisnjaInicijalizacija",
+                          [](QWidget* owner, const framework::FormArgs&) {
+                              return framework::CreateForm<TfrmNabavaGodisnjaInicijalizacija>(owner);
                           });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
                           [](QWidget* owner, const framework::FormArgs&) {

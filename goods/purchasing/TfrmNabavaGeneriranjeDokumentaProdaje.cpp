@@ -1,5 +1,6 @@
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -12,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QUuid>
 #include <QVBoxLayout>

@@ -1,5 +1,6 @@
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"

@@ -1,5 +1,6 @@
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>

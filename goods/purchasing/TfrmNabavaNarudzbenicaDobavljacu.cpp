@@ -1,5 +1,6 @@
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
