@@ -2,11 +2,13 @@
 
 #include "framework/FormRegistry.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/purchasing/TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa.h"
 #include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
+#include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 
 namespace purchasing {
@@ -52,6 +54,16 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<TfrmNabavaGodisnjaInicijalizacija>(owner);
                           });
+    registar.registerForm(
+        "TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa",
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa>(owner);
+        });
+    registar.registerForm(
+        "TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima",
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(owner);
+        });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
