@@ -6,6 +6,7 @@
 #include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
+#include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 #include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
@@ -64,6 +65,11 @@ void registriraj(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs&) {
             return framework::CreateForm<TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(owner);
         });
+    registar.registerForm("TfrmNabavaIzvozUDBFProvjeraUskladjenosti",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmNabavaIzvozUDBFProvjeraUskladjenosti>(
+                                  owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul);
+                          });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
