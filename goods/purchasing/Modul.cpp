@@ -1,15 +1,19 @@
 #include "goods/purchasing/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/purchasing/TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa.h"
 #include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
+#include "goods/purchasing/TfrmNabavaIspisDokumenata.h"
 #include "goods/purchasing/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/purchasing/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
+#include "goods/purchasing/TfrmNabavaPostavke.h"
 #include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
+#include "goods/purchasing/TfrmNabavaUvid.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 
 namespace purchasing {
@@ -70,6 +74,19 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmNabavaIzvozUDBFProvjeraUskladjenosti>(
                                   owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul);
                           });
+    registar.registerForm("TfrmNabavaPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            return nullptr;
+        return framework::CreateForm<TfrmNabavaPostavke>(owner, *conn);
+    });
+    registar.registerForm("TfrmNabavaUvid", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmNabavaUvid>(owner, args.Modul.isEmpty() ? QStringLiteral("Nabava")
+                                                                                 : args.Modul);
+    });
+    registar.registerForm("TfrmNabavaIspisDokumenata", [](QWidget* owner, const framework::FormArgs&) {
+        return framework::CreateForm<TfrmNabavaIspisDokumenata>(owner);
+    });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
