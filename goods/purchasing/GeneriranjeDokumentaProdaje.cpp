@@ -14,9 +14,10 @@ struct StavkaNijeDodana {};
 
 } // namespace
 
-QString GeneriranjeDokumentaProdaje::Generiraj(const NoviDokumentProdaje& d,
-                                               const QList<IzvornaStavka>& stavke,
-                                               const std::function<void(int, int)>& napredak) {
+bool GeneriranjeDokumentaProdaje::GenerirajStavkeIzlaza(const QString& ZaglavljeID,
+                                                        const NoviDokumentProdaje& d,
+                                                        const QList<IzvornaStavka>& stavke,
+                                                        const std::function<void(int, int)>& napredak) {
     const bool gotovinski =
         framework::Skalar(conn_,
                           "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
@@ -24,6 +25,22 @@ QString GeneriranjeDokumentaProdaje::Generiraj(const NoviDokumentProdaje& d,
                           {{"id", d.DokumentID}})
             .toString() == QStringLiteral("Gotovinski računi");
     const bool sPDVom = funkcije::DajPoCijeniSaPDVom(conn_, d.PoslovnaJedinicaID);
+    int n = 0;
+    for (const IzvornaStavka& s : stavke) {
+        ++n;
+        if (napredak)
+            napredak(n, static_cast<int>(stavke.size()));
+        if (!funkcije::DodajIzlaznuStavkuDokumenta(conn_, ZaglavljeID, n, s.RobaID, d.Datum, s.UlaznaKolicina,
+                                                   s.LOTBroj, s.UlazKomada, d.PoslovnaJedinicaID,
+                                                   d.PoslovniPartnerID, sPDVom, gotovinski))
+            return false;
+    }
+    return true;
+}
+
+QString GeneriranjeDokumentaProdaje::Generiraj(const NoviDokumentProdaje& d,
+                                               const QList<IzvornaStavka>& stavke,
+                                               const std::function<void(int, int)>& napredak) {
     QString id;
     try {
         framework::UTransakciji(conn_, [&] {
@@ -32,16 +49,8 @@ QString GeneriranjeDokumentaProdaje::Generiraj(const NoviDokumentProdaje& d,
                                               d.NacinPlacanjaID, d.Datum, d.Valuta, true, id);
             if (id.isEmpty())
                 throw StavkaNijeDodana{};
-            int n = 0;
-            for (const IzvornaStavka& s : stavke) {
-                ++n;
-                if (napredak)
-                    napredak(n, static_cast<int>(stavke.size()));
-                if (!funkcije::DodajIzlaznuStavkuDokumenta(conn_, id, n, s.RobaID, d.Datum, s.UlaznaKolicina,
-                                                           s.LOTBroj, s.UlazKomada, d.PoslovnaJedinicaID,
-                                                           d.PoslovniPartnerID, sPDVom, gotovinski))
-                    throw StavkaNijeDodana{};
-            }
+            if (!GenerirajStavkeIzlaza(id, d, stavke, napredak))
+                throw StavkaNijeDodana{};
         });
     } catch (const StavkaNijeDodana&) {
         return {};

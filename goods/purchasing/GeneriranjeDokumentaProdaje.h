@@ -45,6 +45,12 @@ public:
     QString Generiraj(const NoviDokumentProdaje& d, const QList<IzvornaStavka>& stavke,
                       const std::function<void(int, int)>& napredak = {});
 
+    // The items of the new header, numbered 1, 2, 3 ...; false when one was refused (the refusal
+    // has shown its message).
+    bool GenerirajStavkeIzlaza(const QString& ZaglavljeID, const NoviDokumentProdaje& d,
+                               const QList<IzvornaStavka>& stavke,
+                               const std::function<void(int, int)>& napredak);
+
 private:
     ado::TADOConnection& conn_;
 };

@@ -74,11 +74,18 @@ PostojeciDokument GodisnjaInicijalizacija::Postojeci(const QStringList& jedinice
     return PostojeciDokument::Otvoren;
 }
 
-int GodisnjaInicijalizacija::Pokreni(const QStringList& jedinice, bool odobriInicNovihStavki) {
+int GodisnjaInicijalizacija::Pokreni(const QStringList& jedinice, bool odobriInicNovihStavki,
+                                     const std::function<void(const QString&)>& tekst) {
+    const auto javi = [&](const char* t) {
+        if (tekst)
+            tekst(QString::fromUtf8(t));
+    };
     int bezCijene = 0;
     framework::UTransakciji(conn_, [&] {
+        javi("Ažuriranje datuma primki...");
         funkcije::AzurirajDatumPrimkeUCjeniku(conn_);
         for (const QString& pj : jedinice) {
+            javi("Obrada podataka ...");
             int n = 0;
             NabavaGodisnjaInicijalizacija(pj, odobriInicNovihStavki, n);
             bezCijene += n;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -41,8 +42,10 @@ public:
     // Gives the number of items written (0 for a skipped unit).
     int NabavaGodisnjaInicijalizacija(const QString& InicPoslovnaJedinicaID, bool odobriInicNovihStavki,
                                       int& zapisnik_Broj);
-    // Every unit in one transaction; the total of items without a price.
-    int Pokreni(const QStringList& jedinice, bool odobriInicNovihStavki);
+    // Every unit in one transaction; the total of items without a price. `tekst` (may be empty)
+    // is told each step's text.
+    int Pokreni(const QStringList& jedinice, bool odobriInicNovihStavki,
+                const std::function<void(const QString&)>& tekst = {});
 
 private:
     ado::TADOConnection& conn_;

@@ -8,6 +8,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "goods/purchasing/GeneriranjeDokumentaProdaje.h"
+#include "goods/purchasing/NapredakNabave.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
@@ -202,7 +203,14 @@ QString TfrmNabavaGeneriranjeDokumentaProdaje::GenerirajDokumentIzlaza() {
         }
         qStavkeZaIzlaz->First();
     }
-    NoviDokumentID = GeneriranjeDokumentaProdaje(conn_).Generiraj(d, stavke);
+    {
+        NapredakNabave napredak(QStringLiteral("Generiranje dokumenta prodaje"),
+                                QStringLiteral("Generiranje u tijeku ..."), static_cast<int>(stavke.size()));
+        NoviDokumentID = GeneriranjeDokumentaProdaje(conn_).Generiraj(d, stavke, [&](int n, int ukupno) {
+            napredak.Korak();
+            napredak.Tekst(QStringLiteral("Generiranje u tijeku... [%1/%2]").arg(n).arg(ukupno));
+        });
+    }
     framework::ShowMessage(NoviDokumentID.isEmpty()
                                ? QStringLiteral("Generiranje dokumenta izlaza NIJE USPJELO.")
                                : QStringLiteral("Generiranje dokumenta izlaza je obavljeno."));

@@ -8,6 +8,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "goods/purchasing/GodisnjaInicijalizacija.h"
+#include "goods/purchasing/NapredakNabave.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "shell/CommonForms.h"
@@ -334,7 +335,13 @@ void TfrmNabavaGodisnjaInicijalizacija::btnPrikaziClick() {
     u.Datum = dtpDatum->Date().toDate();
     u.IskljuciInternePrijemneListove = cbIskljuciInternePrijemneListove->isChecked();
     framework::HourglassCursor();
-    const int bezCijene = GodisnjaInicijalizacija(*qParametri->Connection(), u).Pokreni(jedinice(), odobri);
+    int bezCijene = 0;
+    {
+        NapredakNabave napredak(QStringLiteral("Nabava - Godišnja inicijalizacija"),
+                                QStringLiteral("Dohvat podataka ..."));
+        bezCijene = GodisnjaInicijalizacija(*qParametri->Connection(), u)
+                        .Pokreni(jedinice(), odobri, [&](const QString& t) { napredak.Tekst(t); });
+    }
     if (!rbPoslovnaJedinicaJedna->isChecked())
         framework::ShowMessage(QStringLiteral("Godišnja inicijalizacija je završena.") +
                                (bezCijene > 0 ? QStringLiteral("\nBroj stavki bez cijene je ") +

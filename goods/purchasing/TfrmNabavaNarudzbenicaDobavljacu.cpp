@@ -7,6 +7,7 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "goods/purchasing/NapredakNabave.h"
 #include "goods/purchasing/NarudzbenicaDobavljacu.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -59,8 +62,15 @@ void TfrmNabavaNarudzbenicaDobavljacu::FormShow() {
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
-    TfrmSkladisnoKnjizenje::FormShow();
+    {
+        NapredakNabave napredak(QStringLiteral("Knjiženje - Narudžbenica dobavljaču"),
+                                QStringLiteral("Dohvat podataka u tijeku..."));
+        TfrmSkladisnoKnjizenje::FormShow();
+    }
     sakrijCijene();
+    if (auto* redovi = qobject_cast<QFormLayout*>(leMjestoTroska->parentWidget()->layout()))
+        if (auto* l = qobject_cast<QLabel*>(redovi->labelForField(leMjestoTroska)))
+            l->setText(QStringLiteral("Mje. (prof. cent.):"));
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::sakrijCijene() {

@@ -6,6 +6,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/purchasing/GumbiDatuma.h"
+#include "goods/purchasing/NapredakNabave.h"
 #include "goods/purchasing/UskladaNabavnihCijena.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -138,9 +139,15 @@ void TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::btnPrikaziClick() {
                            : QString();
     const QString dok =
         rbDokumentJedan->isChecked() ? qParametri->FieldByName("DokumentID").AsString() : QString();
-    const int n = UskladiNabavneCijeneNaInternimDokumentima(*qParametri->Connection(), roUsklade(),
-                                                            dtpOdDatuma->Date().toDate(),
-                                                            dtpDoDatuma->Date().toDate(), pj, dok);
+    int n = 0;
+    {
+        NapredakNabave napredak(QStringLiteral("Usklada nabavnih cijena."),
+                                QStringLiteral("Inicijalizacija ..."));
+        napredak.Tekst(QStringLiteral("Usklađivanje..."));
+        n = UskladiNabavneCijeneNaInternimDokumentima(*qParametri->Connection(), roUsklade(),
+                                                      dtpOdDatuma->Date().toDate(),
+                                                      dtpDoDatuma->Date().toDate(), pj, dok);
+    }
     if (n == 0)
         framework::ShowMessage(QStringLiteral("Ne postoji stavka pod zadanim uvjetima."));
     framework::ShowMessage(QStringLiteral("Cijene na internim dokumentima su usklađene."));
