@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"

@@ -10,6 +10,7 @@
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 
 #include <QFile>
