@@ -75,6 +75,15 @@ void TfrmNabavaNarudzbenicaDobavljacu::FormShow() {
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::sakrijCijene() {
+    // The ordered quantity is the input quantity, unless the kind is marked as an output one.
+    if (!izlazni()) {
+        dbeKolicina->SetDataField(QStringLiteral("UlaznaKolicina"));
+        if (qStavke->Active()) {
+            qStavke->FieldByName("UlaznaKolicina").SetDisplayLabel(QStringLiteral("Količina"));
+            qStavke->FieldByName("UlaznaKolicina").SetVisible(true);
+            qStavke->FieldByName("IzlaznaKolicina").SetVisible(false);
+        }
+    }
     pnlUlazniBrojke->setVisible(false);
     if (pnlUlazniDokument)
         pnlUlazniDokument->setVisible(false);

@@ -39,7 +39,7 @@ protected:
         narudzbenice =
             skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
                                           "Ulazni) VALUES ('Narudžbenica dobavljaču', 'ND', ") +
-                        lit(klasa) + ", 1)");
+                        lit(klasa) + ", NULL)");
         const QString klasaRacuna = skladisniId(
             QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
         racuni = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
@@ -81,6 +81,9 @@ protected:
         novoZaglavlje();
         ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
         tipka(Qt::Key_Plus);
+        // A kind without direction marks, as the initial data has it: the typed quantity is the
+        // ordered (input) quantity.
+        EXPECT_EQ(forma->dbeKolicina->DataField(), "UlaznaKolicina");
         postavi(s("RobaID"), roba[0]);
         postavi(s("UlaznaKolicina"), 12);
         postavi(s("Opis"), "prva isporuka\ndruga isporuka");
