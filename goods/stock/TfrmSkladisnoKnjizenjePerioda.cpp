@@ -181,6 +181,10 @@ void TfrmSkladisnoKnjizenjePerioda::btnPotvrdiClick() {
         z.DoDatuma = doD;
         ukupno += funkcije::RutineKnjizenja::instance().Pokreni(rutina, z);
     }
+    if (ukupno > 0 && Opis.aktivnostModul)
+        framework::UpisiAktivnost(QString::fromUtf8(Opis.aktivnostModul),
+                                  QString::fromUtf8(Opis.aktivnostForma),
+                                  QStringLiteral("Proknjiženo dokumenata: ") + QString::number(ukupno), {});
     framework::ShowMessage(QString::fromUtf8(Opis.ukupno) + QString::number(ukupno) + QStringLiteral("."));
     accept();
 }

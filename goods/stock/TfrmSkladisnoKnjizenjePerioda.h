@@ -29,6 +29,9 @@ struct OpisKnjizenjaPerioda {
     const char* drugaKlasa = nullptr;
     // Every kind posted at once runs without the run's own messages (its notes still shown).
     bool sveVrsteBezPoruka = false;
+    // A run that posted something writes the activity of this module and form (none: nullptr).
+    const char* aktivnostModul = nullptr;
+    const char* aktivnostForma = nullptr;
 };
 const OpisKnjizenjaPerioda& KnjizenjePrimki();
 const OpisKnjizenjaPerioda& KnjizenjeIzdatnica();

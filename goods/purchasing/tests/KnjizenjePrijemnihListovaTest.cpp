@@ -3,6 +3,7 @@
 // voucher), the stock part alone joining the voucher of the note's invoice posted before, every
 // VAT slot and dependent cost, notes left alone, rules that stop the run. The amounts are worked
 // by hand (the decimal sums are written out by each table).
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
@@ -571,10 +572,19 @@ TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndRepo
     const int godina = QDate::currentDate().year();
     d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
     d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
+    QStringList aktivnosti;
+    const auto staraAktivnost = framework::shellHooks().UpisiAktivnost;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString&) {
+        if (akcija.startsWith(QString::fromUtf8("Proknjiženo")))
+            aktivnosti << modul + "|" + forma + "|" + akcija;
+    };
     const int prije = seam.shown().size();
     d->btnPotvrdi->click();
     ASSERT_EQ(seam.shown().size(), prije + 1) << seam.lastText().toStdString();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih prijemnih listova / primki: 2."));
+    EXPECT_EQ(aktivnosti,
+              QStringList{QString::fromUtf8("Nabava|Knjiženje prijemnih listova|Proknjiženo dokumenata: 2")});
     EXPECT_EQ(status(a), "K");
     EXPECT_EQ(status(b), "K");
     // Each its own voucher, numbered in the year: 125 and 250 on the supplier.
@@ -591,6 +601,9 @@ TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndRepo
     d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
     d->btnPotvrdi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih prijemnih listova / primki: 0."));
+    // Nothing posted: no activity written.
+    EXPECT_EQ(aktivnosti.size(), 1);
+    framework::shellHooks().UpisiAktivnost = staraAktivnost;
 }
 
 } // namespace

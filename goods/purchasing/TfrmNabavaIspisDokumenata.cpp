@@ -1,0 +1,294 @@
+#include "goods/purchasing/TfrmNabavaIspisDokumenata.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "goods/purchasing/GumbiDatuma.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "shell/CommonForms.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace purchasing {
+
+namespace {
+
+QString roIspisa() {
+    return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+}
+
+} // namespace
+
+TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInheritForm(owner) {
+    setObjectName(QStringLiteral("frmNabavaIspisDokumenata"));
+    SetCaption(QStringLiteral("Nabava - Ispis dokumenata"));
+    qParametri = Query(
+        QStringLiteral("qParametri"),
+        QStringLiteral("SELECT CAST(NULL AS uuid) AS DokumentID, CAST(NULL AS uuid) AS PoslovnaJedinicaID"));
+    dsParametri = AddDataSource(qParametri);
+    auto* glavni = new QVBoxLayout(this);
+    auto* gDok = new QGroupBox(QStringLiteral("Dokument:"), this);
+    glavni->addWidget(gDok);
+    leDokument =
+        Lookup(gDok, dsParametri, "DokumentID", "Dokument:",
+               {"SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS Izlazni, "
+                "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
+                "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, k.Naziv AS "
+                "KlasaDokumenata FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
+                "d.KlasaID WHERE k.Naziv IN ('Prijemni list', 'Primke po prodajnoj cijeni', 'Nabava', "
+                "'Prijemni listovi proizvodnje', 'Primke proizvodnje') ORDER BY d.Naziv"});
+    auto* gPj = new QGroupBox(QStringLiteral("Poslovna jedinica:"), this);
+    glavni->addWidget(gPj);
+    rbPoslovnaJedinicaSve = Row(gPj, new QRadioButton(QStringLiteral("Sve"), gPj));
+    rbPoslovnaJedinicaJedna = Row(gPj, new QRadioButton(QStringLiteral("Jedna:"), gPj));
+    rbPoslovnaJedinicaSve->setChecked(true);
+    lePoslovnaJedinica =
+        Lookup(gPj, dsParametri, "PoslovnaJedinicaID", "Naziv:",
+               {"SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro "
+                "ORDER BY Naziv"});
+    lePoslovnaJedinica->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
+        static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roIspisa(), ado::ftGuid);
+    };
+    auto* gDatum = new QGroupBox(QStringLiteral("Datum knjiženja:"), this);
+    glavni->addWidget(gDatum);
+    auto* dl = new QHBoxLayout(gDatum);
+    dtpOdDatuma = new framework::TKWDateEdit(gDatum);
+    dtpDoDatuma = new framework::TKWDateEdit(gDatum);
+    dl->addWidget(new QLabel(QStringLiteral("Od datuma:"), gDatum));
+    dl->addWidget(dtpOdDatuma);
+    dl->addWidget(new QLabel(QStringLiteral("Do datuma:"), gDatum));
+    dl->addWidget(dtpDoDatuma);
+    DodajGumbeDatuma(this, dl, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DGTJPM"),
+                     [this] { return razdoblje(); });
+    auto* gBroj = new QGroupBox(QStringLiteral("Broj dokumenta:"), this);
+    glavni->addWidget(gBroj);
+    auto* bl = new QHBoxLayout(gBroj);
+    edtOdBroja = new QLineEdit(gBroj);
+    edtDoBroja = new QLineEdit(gBroj);
+    bl->addWidget(new QLabel(QStringLiteral("Od broja:"), gBroj));
+    bl->addWidget(edtOdBroja);
+    bl->addWidget(new QLabel(QStringLiteral("Do broja:"), gBroj));
+    bl->addWidget(edtDoBroja);
+    auto* gMog = new QGroupBox(QStringLiteral("Mogućnosti ispisa:"), this);
+    glavni->addWidget(gMog);
+    cbIspisiNabavneCijene = Row(gMog, new QCheckBox(QStringLiteral("Ispiši nabavne cijene"), gMog));
+    cbIspisiProdajneCijene = Row(gMog, new QCheckBox(QStringLiteral("Ispiši prodajne cijene"), gMog));
+    cbIspisiKolicine = Row(gMog, new QCheckBox(QStringLiteral("Ispiši količine"), gMog));
+    cbIspisiMarzu = Row(gMog, new QCheckBox(QStringLiteral("Ispiši maržu"), gMog));
+    for (QCheckBox* c : {cbIspisiNabavneCijene, cbIspisiProdajneCijene, cbIspisiKolicine, cbIspisiMarzu})
+        c->setChecked(true);
+    cbIspisiKolicine->setEnabled(false);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    glavni->addLayout(gumbi);
+    On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    On(leDokument, &QLineEdit::textChanged, this, [this] {
+        if (Skip)
+            return;
+        PodesiMaxBroj();
+        odabranaVrsta();
+    });
+    On(lePoslovnaJedinica, &QLineEdit::textChanged, this, [this] {
+        if (Skip || lePoslovnaJedinica->text().isEmpty())
+            return;
+        const bool b = rbPoslovnaJedinicaJedna->blockSignals(true);
+        rbPoslovnaJedinicaJedna->setChecked(true);
+        rbPoslovnaJedinicaJedna->blockSignals(b);
+    });
+    On(rbPoslovnaJedinicaSve, &QRadioButton::clicked, this, [this] {
+        Skip = true;
+        qParametri->Edit();
+        qParametri->FieldByName("PoslovnaJedinicaID").Clear();
+        lePoslovnaJedinica->clear();
+        Skip = false;
+    });
+    // The margin needs the selling prices.
+    On(cbIspisiMarzu, &QCheckBox::toggled, this, [this] {
+        if (cbIspisiMarzu->isChecked() && !cbIspisiProdajneCijene->isChecked())
+            cbIspisiMarzu->setChecked(false);
+    });
+    On(cbIspisiProdajneCijene, &QCheckBox::toggled, this, [this] {
+        if (!cbIspisiProdajneCijene->isChecked())
+            cbIspisiMarzu->setChecked(false);
+    });
+    On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
+        if (dtpOdDatuma->DateValid() && !dtpOdDatuma->Date().isNull() &&
+            dtpOdDatuma->Date().toDate() != QDate(QDate::currentDate().year(), 1, 1))
+            dtpDoDatuma->SetDate(dtpOdDatuma->Date());
+    });
+}
+
+std::pair<QDate, QDate> TfrmNabavaIspisDokumenata::razdoblje() const {
+    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
+    p.SetConnection(qParametri->Connection());
+    p.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p JOIN "
+                                 "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
+    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+    p.Open();
+    const QDate danas = QDate::currentDate();
+    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
+        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
+        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    return {od, doD};
+}
+
+void TfrmNabavaIspisDokumenata::FormShow() {
+    TfrmInheritForm::FormShow();
+    Skip = true;
+    qParametri->Open();
+    qParametri->Edit();
+    const auto r = razdoblje();
+    dtpOdDatuma->SetDate(QDateTime(r.first, QTime(0, 0)));
+    dtpDoDatuma->SetDate(QDateTime(r.second, QTime(0, 0)));
+    auto& conn = *qParametri->Connection();
+    const QVariant pj = framework::Skalar(conn,
+                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
+                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
+                                          "WHERE ro.ID = :ro AND pj.ID = ro.NabavaDefaultPoslovnaJedinicaID",
+                                          {{"ro", roIspisa()}});
+    if (!pj.isNull()) {
+        qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);
+        lePoslovnaJedinica->PrikaziPolje();
+        rbPoslovnaJedinicaJedna->setChecked(true);
+    }
+    const QVariant dok = framework::Skalar(
+        conn,
+        QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Prijemni listovi' LIMIT 1"));
+    if (!dok.isNull())
+        qParametri->FieldByName("DokumentID").SetValue(dok);
+    leDokument->PrikaziPolje();
+    Skip = false;
+    PodesiMaxBroj();
+    odabranaVrsta();
+}
+
+void TfrmNabavaIspisDokumenata::PodesiMaxBroj() {
+    if (!dtpOdDatuma->DateValid() || !dtpDoDatuma->DateValid() || dtpOdDatuma->Date().isNull() ||
+        dtpDoDatuma->Date().isNull())
+        return;
+    ado::TADOQuery q(nullptr, QStringLiteral("qMaxBroj"));
+    q.SetConnection(qParametri->Connection());
+    QString sql = QStringLiteral("SELECT d.Naziv, max(z.Broj) AS Broj FROM FakturiranjeZaglavlja z JOIN "
+                                 "FakturiranjeDokumenti d ON d.ID = "
+                                 "z.DokumentFakturiranjaID LEFT JOIN FakturiranjePoslovneJedinice pj ON "
+                                 "pj.ID = z.PoslovnaJedinicaID WHERE "
+                                 "z.RadnaOrganizacijaID = :ro AND z.Datum >= :od AND z.Datum < :do");
+    const QString pj = lePoslovnaJedinica->text().trimmed(), dok = leDokument->text().trimmed();
+    if (!pj.isEmpty())
+        sql += QStringLiteral(" AND pj.Naziv = :pj");
+    if (!dok.isEmpty())
+        sql += QStringLiteral(" AND d.Naziv = :dok");
+    q.SQL.SetText(sql + QStringLiteral(" GROUP BY d.Naziv ORDER BY d.Naziv"));
+    q.Parameters.ParamByName("ro").SetValue(roIspisa(), ado::ftGuid);
+    q.Parameters.ParamByName("od").SetValue(QDateTime(dtpOdDatuma->Date().toDate(), QTime(0, 0)));
+    q.Parameters.ParamByName("do").SetValue(QDateTime(dtpDoDatuma->Date().toDate().addDays(1), QTime(0, 0)));
+    if (!pj.isEmpty())
+        q.Parameters.ParamByName("pj").SetValue(pj);
+    if (!dok.isEmpty())
+        q.Parameters.ParamByName("dok").SetValue(dok);
+    q.Open();
+    najveci_.clear();
+    for (q.First(); !q.Eof(); q.Next())
+        najveci_.insert(q.FieldByName("Naziv").AsString(), q.FieldByName("Broj").AsInteger());
+    q.First();
+    edtOdBroja->setText(q.IsEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    edtDoBroja->setText(q.IsEmpty() ? QStringLiteral("0") : q.FieldByName("Broj").AsString());
+}
+
+void TfrmNabavaIspisDokumenata::odabranaVrsta() {
+    ado::TDataSet* v = leDokument->LookupDataSet;
+    const QString id = qParametri->FieldByName("DokumentID").AsString();
+    if (id.isEmpty() || !v->Active() || !v->Locate(QStringLiteral("ID"), id))
+        return;
+    edtDoBroja->setText(QString::number(najveci_.value(v->FieldByName("Naziv").AsString(), 0)));
+    const bool samoKolicine = v->FieldByName("NabavaIspisSamoKolicineBezIznosa").AsInteger() == 1;
+    const bool samoNabavne = v->FieldByName("NabavaIspisSamoNabavneCijene").AsInteger() == 1;
+    cbIspisiNabavneCijene->setChecked(!samoKolicine);
+    cbIspisiProdajneCijene->setChecked(!samoKolicine && !samoNabavne);
+}
+
+void TfrmNabavaIspisDokumenata::btnPrikaziClick() {
+    if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma))
+        return;
+    const QDate od = dtpOdDatuma->Date().toDate(), doD = dtpDoDatuma->Date().toDate();
+    auto& conn = *qParametri->Connection();
+    if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(doD, QTime(0, 0))))
+        return;
+    const QString pj = rbPoslovnaJedinicaJedna->isChecked()
+                           ? qParametri->FieldByName("PoslovnaJedinicaID").AsString()
+                           : QString();
+    const QString dok = qParametri->FieldByName("DokumentID").AsString();
+    if ((rbPoslovnaJedinicaJedna->isChecked() && pj.isEmpty()) || dok.isEmpty() ||
+        leDokument->text().isEmpty())
+        return;
+    const int odBroja = edtOdBroja->text().trimmed().toInt(), doBroja = edtDoBroja->text().trimmed().toInt();
+    edtOdBroja->setText(QString::number(odBroja));
+    edtDoBroja->setText(QString::number(doBroja));
+    if (odBroja == 0 || doBroja == 0 || doBroja < odBroja)
+        return;
+    btnPrikazi->setEnabled(false);
+    ado::TADOQuery q(nullptr, QStringLiteral("qDokumenti"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+                      "SELECT ID, Broj, Datum FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = :ro AND "
+                      "DokumentFakturiranjaID = :dok AND Datum >= :od AND Datum < :do AND Broj BETWEEN :b1 "
+                      "AND :b2") +
+                  (pj.isEmpty() ? QString() : QStringLiteral(" AND PoslovnaJedinicaID = :pj")) +
+                  QStringLiteral(" ORDER BY Datum, Broj"));
+    q.Parameters.ParamByName("ro").SetValue(roIspisa(), ado::ftGuid);
+    q.Parameters.ParamByName("dok").SetValue(dok, ado::ftGuid);
+    q.Parameters.ParamByName("od").SetValue(QDateTime(od, QTime(0, 0)));
+    q.Parameters.ParamByName("do").SetValue(QDateTime(doD.addDays(1), QTime(0, 0)));
+    q.Parameters.ParamByName("b1").SetValue(odBroja);
+    q.Parameters.ParamByName("b2").SetValue(doBroja);
+    if (!pj.isEmpty())
+        q.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
+    q.Open();
+    framework::RepBegin(q.RecordCount(), false);
+    framework::RepPocetakHTML(QStringLiteral("Nabava"));
+    VarijantaIspisa v;
+    v.nabavne = cbIspisiNabavneCijene->isChecked();
+    v.prodajne = cbIspisiProdajneCijene->isChecked();
+    v.marza = cbIspisiMarzu->isChecked();
+    const QString naziv = leDokument->text();
+    PravilaNabavnogDokumenta pravila(conn);
+    bool prvi = true;
+    for (q.First(); !q.Eof(); q.Next()) {
+        framework::RepStep();
+        if (!std::exchange(prvi, false))
+            framework::RepWrite(QStringLiteral("<div style=\"page-break-after: always\"><br></div>"));
+        framework::RepWrite(pravila.IspisHTML(q.FieldByName("ID").AsString(), naziv, v));
+    }
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+        w->FFooter = QStringLiteral(" ");
+        w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
+    }
+    btnPrikazi->setEnabled(true);
+}
+
+} // namespace purchasing

@@ -1,0 +1,56 @@
+#include "goods/purchasing/UskladaNabavnihCijena.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/TADOQuery.h"
+
+namespace purchasing {
+
+int UskladiNabavneCijeneNaInternimDokumentima(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                              const QDate& od, const QDate& doDatuma,
+                                              const QString& PoslovnaJedinicaID, const QString& DokumentID) {
+    QString izvor = QStringLiteral(
+        "SELECT v.RacunID, s.RobaID, s.RedniBroj, ISNULL(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, "
+        "ISNULL(s.IzlaznaNabavnaCijena, 0) AS IzlaznaNabavnaCijena, ISNULL(s.IzlaznaNabavnaCijenaIznos, 0) "
+        "AS "
+        "IzlaznaNabavnaCijenaIznos FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja z ON z.ID = "
+        "v.NaTemeljuID "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeStavke s ON "
+        "s.ZaglavljeID = "
+        "z.ID WHERE v.RacunID IS NOT NULL AND z.RadnaOrganizacijaID = :ro AND z.Datum >= :od AND z.Datum < "
+        ":do");
+    izvor += DokumentID.isEmpty() ? QStringLiteral(" AND ISNULL(d.InternaPrijenosnica, 0) = 1")
+                                  : QStringLiteral(" AND z.DokumentFakturiranjaID = :dok");
+    if (!PoslovnaJedinicaID.isEmpty())
+        izvor += QStringLiteral(" AND z.PoslovnaJedinicaID = :pj");
+    // Per source row the first matching item of the generated document (by line, then ID).
+    const QString sql =
+        QStringLiteral(
+            "UPDATE FakturiranjeStavke SET UlaznaNabavnaCijena = m.IzlaznaNabavnaCijena, "
+            "UlaznaNabavnaCijenaIznos = m.IzlaznaNabavnaCijenaIznos FROM (SELECT DISTINCT ON (i.RacunID, "
+            "i.RobaID, i.RedniBroj, i.IzlaznaKolicina) g.ID, i.IzlaznaNabavnaCijena, "
+            "i.IzlaznaNabavnaCijenaIznos FROM (") +
+        izvor +
+        QStringLiteral(
+            ") i JOIN FakturiranjeStavke g ON g.ZaglavljeID = i.RacunID AND g.RobaID = i.RobaID AND "
+            "g.RedniBroj = i.RedniBroj AND ISNULL(g.UlaznaKolicina, 0) = i.IzlaznaKolicina ORDER BY "
+            "i.RacunID, i.RobaID, i.RedniBroj, i.IzlaznaKolicina, g.ID) m WHERE FakturiranjeStavke.ID = "
+            "m.ID");
+    ado::TADOQuery u(nullptr, QStringLiteral("cmdUsklada"));
+    u.SetConnection(&conn);
+    u.SQL.SetText(sql);
+    u.Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID, ado::ftGuid);
+    u.Parameters.ParamByName("od").SetValue(QDateTime(od, QTime(0, 0)));
+    u.Parameters.ParamByName("do").SetValue(QDateTime(doDatuma.addDays(1), QTime(0, 0)));
+    if (!DokumentID.isEmpty())
+        u.Parameters.ParamByName("dok").SetValue(DokumentID, ado::ftGuid);
+    if (!PoslovnaJedinicaID.isEmpty())
+        u.Parameters.ParamByName("pj").SetValue(PoslovnaJedinicaID, ado::ftGuid);
+    int n = 0;
+    framework::UTransakciji(conn, [&] {
+        u.ExecSQL();
+        n = u.RowsAffected();
+    });
+    return n;
+}
+
+} // namespace purchasing

@@ -1,0 +1,202 @@
+// The year initialisation of purchasing through its dialog as a program user with the purchasing
+// rights: the old year's closing stock of a unit written as the new year's opening document, with
+// the quantities, prices and selling values worked by hand; a second run adding only the goods
+// still missing, or nothing when refused; a closed opening document left alone.
+#include "goods/purchasing/GodisnjaInicijalizacija.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using purchasing::TfrmNabavaGodisnjaInicijalizacija;
+
+class GodisnjaInicijalizacija : public SkladisniDokumentFixture {
+protected:
+    QString prijemni, otpremnice, temeljnica, usluga;
+    int broj = 0, stara = QDate::currentDate().year() - 1;
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        auto& v = testsupport::vlasnikVeze(db());
+        v.Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+                  "FakturiranjeProdajniCjenikZaglavlja");
+        const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
+                     ", '2023-01-01', '2099-12-31')");
+        const QString klasa =
+            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
+        prijemni =
+            skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Dugovni) VALUES "
+                        "('Prijemni listovi', 'PL', " +
+                        lit(klasa) + ", 1, 1)");
+        temeljnica = skladisniId(
+            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
+                              "VALUES ('Temeljnica početnog stanja', 'TPS', ") +
+            lit(klasa) + ", 1)");
+        db().Execute("UPDATE FakturiranjeDokumenti SET Potrazni = 1 WHERE ID = " + lit(izdatnice));
+        usluga = skladisniId(
+            "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, PorezNaDodanuVrijednostID) VALUES "
+            "('Prijevoz', '900', 1, " +
+            lit(pdv) + ")");
+        // The old year, worked by hand: Vijak M8 10 in at 8,00 (125,00 with VAT), 2 out for 25,00:
+        // 8 left, selling balance 100,00; Matica M8 4 in and 4 out: none left; Brtva 5 in without a
+        // price, 50,00 with VAT; the service is never carried; the new year's receipt is not counted.
+        dokument(prijemni, QDate(stara, 3, 1),
+                 {{roba[0], "10", "8", "125"},
+                  {roba[1], "4", "7", "40"},
+                  {roba[2], "5", "NULL", "50"},
+                  {usluga, "1", "30", "37.5"}});
+        dokument(izdatnice, QDate(stara, 6, 1), {{roba[0], "2", "0", "25"}, {roba[1], "4", "0", "40"}});
+        dokument(prijemni, QDate(stara + 1, 1, 15), {{roba[0], "100", "9", "1250"}});
+    }
+    struct Stavka {
+        QString roba;
+        const char* kolicina;
+        const char* nabavna;
+        const char* iznos; // the selling amount with VAT of a receipt, the output amount of an issue
+    };
+    QString dokument(const QString& vrsta, const QDate& datum, const QList<Stavka>& stavke) {
+        const QString z =
+            skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', %5)")
+                            .arg(lit(ro), lit(pj), lit(vrsta), datum.toString(Qt::ISODate))
+                            .arg(++broj));
+        const bool izlaz = vrsta == izdatnice;
+        int rb = 0;
+        for (const Stavka& s : stavke)
+            db().Execute(
+                QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, %1, "
+                        "UlaznaNabavnaCijena, %2, PorezNaDodanuVrijednostPosto) VALUES (%3, %4, %5, %6, %7, "
+                        "%8, 25)")
+                    .arg(izlaz ? "IzlaznaKolicina" : "UlaznaKolicina",
+                         izlaz ? "IzlazniIznos" : "ProdajniIznosSPDVom", lit(z))
+                    .arg(++rb)
+                    .arg(lit(s.roba), QLatin1String(s.kolicina), QLatin1String(s.nabavna),
+                         QLatin1String(s.iznos)));
+        return z;
+    }
+    std::unique_ptr<TfrmNabavaGodisnjaInicijalizacija> otvori() {
+        purchasing::registriraj(framework::FormRegistry::instance());
+        std::unique_ptr<TfrmNabavaGodisnjaInicijalizacija> d(qobject_cast<TfrmNabavaGodisnjaInicijalizacija*>(
+            framework::FormRegistry::instance().create("TfrmNabavaGodisnjaInicijalizacija", nullptr, {})));
+        EXPECT_TRUE(d);
+        d->FormShow();
+        return d;
+    }
+    // The opening documents' items: line, goods, quantity, purchase price and value, price with VAT,
+    // margin %, margin per piece and amount, selling price without and with VAT, selling amounts.
+    QString stavke() {
+        return tekst("SELECT string_agg(s.RedniBroj || ':' || s.RobaNaziv || ':' || "
+                     "s.UlaznaKolicina::numeric(19, 2) || '/' || "
+                     "s.UlaznaNabavnaCijena::numeric(19, 2) || '/' || "
+                     "s.UlaznaNabavnaCijenaIznos::numeric(19, 2) || '/' || "
+                     "s.UlaznaCijenaSPDVom::numeric(19, 2) || '/' || round(s.RUCPosto::numeric, 2) || '/' || "
+                     "s.RUCCijena::numeric(19, 2) || '/' || s.RUCIznos::numeric(19, 2) || '/' || "
+                     "s.ProdajnaCijenaBezPDVa::numeric(19, 2) || '/' || s.ProdajnaCijenaSPDVom::numeric(19, "
+                     "2) || '/' || "
+                     "s.ProdajniIznosBezPDVa::numeric(19, 2) || '/' || s.ProdajniIznosSPDVom::numeric(19, "
+                     "2), ', ' ORDER BY "
+                     "s.RedniBroj) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+                     "s.ZaglavljeID WHERE "
+                     "z.DokumentFakturiranjaID = " +
+                     lit(temeljnica));
+    }
+};
+
+// Vijak M8: 8 at 8,00 = 64,00, with VAT 10,00; the selling price with VAT 100,00 / 8 = 12,50, without
+// it 10,00 (80,00), margin 2,00 per piece = 25 %, 16,00 in all. Brtva: 5 without a price, selling
+// 10,00 with VAT, 8,00 without (40,00), the whole 8,00 margin. Two items, one without a price.
+TEST_F(GodisnjaInicijalizacija, TheOldYearsStockBecomesTheOpeningDocumentAndASecondRunAddsOnlyWhatIsMissing) {
+    seam.allowUnscriptedNotices(true);
+    auto d = otvori();
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Godišnja inicijalizacija"));
+    EXPECT_EQ(d->edtIzGodine->text(), QString::number(stara));
+    EXPECT_EQ(d->leDokument->text(), QString::fromUtf8("Temeljnica početnog stanja"));
+    EXPECT_TRUE(d->rbPoslovnaJedinicaSve->isChecked());
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Godišnja inicijalizacija je završena.\nBroj stavki bez cijene je 1."));
+    EXPECT_EQ(
+        tekst("SELECT count(*) || '|' || min(Broj) || '|' || min(to_char(Datum, 'YYYY-MM-DD')) || '|' || "
+              "ISNULL(min(Zakljucen), 0) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+              lit(temeljnica)),
+        QString("1|1|%1-01-01|0").arg(stara + 1));
+    const QString prvi =
+        QString::fromUtf8("1:Brtva:5.00/0.00/0.00/0.00/0.00/8.00/40.00/8.00/10.00/40.00/50.00, "
+                          "2:Vijak M8:8.00/8.00/64.00/10.00/25.00/2.00/16.00/10.00/12.50/80.00/100.00");
+    EXPECT_EQ(stavke(), prvi);
+
+    // Matica M8 bought again in the old year: asked, answered No, nothing changes; answered Yes, only
+    // it joins the open document, after its last line.
+    dokument(prijemni, QDate(stara, 11, 1), {{roba[1], "3", "7", "37.5"}});
+    seam.answer(QMessageBox::No, QString::fromUtf8("Već postoji dokument početnog stanja!"));
+    d = otvori();
+    d->btnPrikazi->click();
+    EXPECT_EQ(stavke(), prvi);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite inicijalizirati nove stavke"));
+    d = otvori();
+    d->btnPrikazi->click();
+    EXPECT_EQ(stavke(),
+              prvi + QString::fromUtf8(", 3:Matica M8:3.00/7.00/21.00/8.75/42.86/3.00/9.00/10.00/12.50/"
+                                       "30.00/37.50"));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(temeljnica)),
+        "1");
+}
+
+// A closed opening document: the warning, and the unit gets nothing.
+TEST_F(GodisnjaInicijalizacija, AClosedOpeningDocumentIsLeftAlone) {
+    seam.allowUnscriptedNotices(true);
+    auto d = otvori();
+    d->btnPrikazi->click();
+    const QString prije = stavke();
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
+        "FROM "
+        "StatusiKnjizenja WHERE Oznaka = 'Z'); UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT "
+        "ID FROM "
+        "StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1) WHERE DokumentFakturiranjaID = " +
+        lit(temeljnica));
+    dokument(prijemni, QDate(stara, 11, 1), {{roba[1], "3", "7", "37.5"}});
+    d = otvori();
+    d->btnPrikazi->click();
+    bool upozoren = false;
+    for (const auto& s : seam.shown())
+        upozoren =
+            upozoren || s.text == QString::fromUtf8("Ne možete obaviti godišnju inicijalizaciju jer je "
+                                                    "dokument početnog stanja zaključen.");
+    EXPECT_TRUE(upozoren);
+    EXPECT_EQ(stavke(), prije);
+}
+
+// The dialog's refusals, nothing written.
+TEST_F(GodisnjaInicijalizacija, IncompleteInputIsRefused) {
+    seam.allowUnscriptedNotices(true);
+    auto d = otvori();
+    d->edtIzGodine->setText(QString::number(stara - 1));
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8(
+                  "Godina iz koje radimo inicijalizaciju i do datuma knjiženja moraju pripadati istoj "
+                  "godini!"));
+    d->edtIzGodine->clear();
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste upisali godinu."));
+    d->edtIzGodine->setText(QString::number(stara));
+    d->rbOdDoKlasifikatora->setChecked(true);
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste izabrali klasifikator."));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(temeljnica)),
+        "0");
+}
+
+} // namespace

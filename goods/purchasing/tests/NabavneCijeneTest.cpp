@@ -1,0 +1,146 @@
+// The two purchase-price tools through their dialogs as a program user with the purchasing rights:
+// the purchase price from the unit's average margin (figures worked by hand, a second run the
+// same), and the purchase prices of internal transfers carried to their generated documents.
+#include "framework/TKWDateEdit.h"
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa.h"
+#include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include <QPushButton>
+
+namespace {
+
+class NabavneCijene : public SkladisniDokumentFixture {
+protected:
+    int broj = 0;
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        auto& v = testsupport::vlasnikVeze(db());
+        v.Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeVeze; DELETE FROM "
+                  "FakturiranjePoslovneJedinicePostotakRUCa");
+        const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
+                     ", '2023-01-01', '2099-12-31')");
+    }
+    QString zaglavlje(const QString& vrsta, const QDate& datum) {
+        return skladisniId(
+            QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', %5)")
+                .arg(lit(ro), lit(pj), lit(vrsta), datum.toString(Qt::ISODate))
+                .arg(++broj));
+    }
+    QString stavka(const QString& z, int rb, const QString& robaID, const QString& stupci,
+                   const QString& vrijednosti) {
+        return skladisniId(
+            QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, %1) VALUES (%2, "
+                    "%3, %4, %5)")
+                .arg(stupci, lit(z))
+                .arg(rb)
+                .arg(lit(robaID), vrijednosti));
+    }
+    QString cijena(const QString& s) {
+        return tekst("SELECT ISNULL(UlaznaNabavnaCijena, 0)::numeric(19, 2) || '/' || "
+                     "ISNULL(UlaznaNabavnaCijenaIznos, "
+                     "0)::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " +
+                     lit(s));
+    }
+    template <class F> std::unique_ptr<F> otvori(const char* ime) {
+        purchasing::registriraj(framework::FormRegistry::instance());
+        std::unique_ptr<F> d(qobject_cast<F*>(framework::FormRegistry::instance().create(ime, nullptr, {})));
+        EXPECT_TRUE(d);
+        d->FormShow();
+        return d;
+    }
+};
+
+// A unit with an average margin of 20 %. By hand: 10 pieces, S = 125,00, 25 %: VAT 25,00, margin
+// 25,00, price (125 − 25 − 25) / 10 = 7,50, value 75,00. With a fee of 5,00 on S = 130,00: VAT
+// 130 − 125 / 1,25 = 30,00, margin 26,00 on the whole S, price 7,40, value 74,00. A kind without
+// the mark, a document outside the range and an item without a selling amount stay.
+TEST_F(NabavneCijene, ThePurchasePriceFromTheAverageMarginEqualsTheHandWorkedFigures) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET NabavnaCijenaTemeljemProsjecnogRUCa = 1 WHERE ID = " +
+                 lit(primke));
+    db().Execute("INSERT INTO FakturiranjePoslovneJedinicePostotakRUCa (PoslovnaJedinicaID, OdDatuma, "
+                 "PostotakProsjecnogRUCa) VALUES (" +
+                 lit(pj) + ", '2020-01-01', 20)");
+    const QDate danas = QDate::currentDate();
+    const QString z = zaglavlje(primke, danas);
+    const QString stupci = "UlaznaKolicina, ProdajniIznosSPDVom, PovratnaNaknadaIznos, "
+                           "PorezNaDodanuVrijednostPosto, UlaznaNabavnaCijena";
+    const QString a = stavka(z, 1, roba[0], stupci, "10, 125, 0, 25, 1");
+    const QString b = stavka(z, 2, roba[1], stupci, "10, 130, 5, 25, 1");
+    const QString c = stavka(z, 3, roba[2], stupci, "10, 0, 0, 25, 1");
+    const QString d = stavka(zaglavlje(izdatnice, danas), 1, roba[0], stupci, "10, 125, 0, 25, 1");
+    const QString e = stavka(zaglavlje(primke, danas.addYears(-1)), 1, roba[0], stupci, "10, 125, 0, 25, 1");
+    auto f = otvori<purchasing::TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa>(
+        "TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa");
+    f->btnPokreni->click();
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("Ažuriranje nabavne cijene temeljem prosječnog RUC-a je obavljeno u 2 stavki."));
+    EXPECT_EQ(cijena(a), "7.50/75.00");
+    EXPECT_EQ(cijena(b), "7.40/74.00");
+    for (const QString& s : {c, d, e})
+        EXPECT_EQ(cijena(s), "1.00/0.00");
+    // Run again: the same prices.
+    f->btnPokreni->click();
+    EXPECT_EQ(cijena(a), "7.50/75.00");
+    EXPECT_EQ(cijena(b), "7.40/74.00");
+    // An item with no quantity stops the run before anything is written.
+    db().Execute("UPDATE FakturiranjeStavke SET UlaznaNabavnaCijena = 1 WHERE ID = " + lit(a));
+    stavka(z, 4, roba[2], stupci, "0, 50, 0, 25, 1");
+    f->btnPokreni->click();
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("Greška u qStavke.Open:")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(cijena(a), "1.00/75.00");
+}
+
+// A transfer item on line 3 of 12 pieces at 8,40 (100,80): the generated item on line 3 with the
+// same goods and 12 pieces takes 8,40 and 100,80; one with 11 pieces, or on another line, stays; a
+// document of a kind without the transfer mark is ignored though linked.
+TEST_F(NabavneCijene, InternalTransferPricesAreCarriedToTheGeneratedDocument) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(izdatnice));
+    const QString ip = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                                   "InternaPrijenosnica) VALUES ('Interne prijenosnice', 'IP', " +
+                                   lit("{" + klasa.toUpper() + "}") + ", 1, 1)");
+    const QDate danas = QDate::currentDate();
+    const QString izlaz = "IzlaznaKolicina, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos";
+    const QString ulaz = "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos";
+    const QString izvor = zaglavlje(ip, danas);
+    stavka(izvor, 3, roba[0], izlaz, "12, 8.40, 100.80");
+    stavka(izvor, 4, roba[1], izlaz, "11, 5, 55");
+    const QString novi = zaglavlje(primke, danas);
+    const QString tocna = stavka(novi, 3, roba[0], ulaz, "12, 1, 12");
+    const QString kriva = stavka(novi, 4, roba[1], ulaz, "10, 1, 10");
+    const QString drugiRed = stavka(novi, 5, roba[0], ulaz, "12, 1, 12");
+    // A linked document of an ordinary issue kind.
+    const QString obicni = zaglavlje(izdatnice, danas);
+    stavka(obicni, 1, roba[2], izlaz, "2, 9, 18");
+    const QString odObicnog = zaglavlje(primke, danas);
+    const QString netaknuta = stavka(odObicnog, 1, roba[2], ulaz, "2, 1, 2");
+    for (const auto& [a, b] : {std::pair{izvor, novi}, std::pair{obicni, odObicnog}})
+        db().Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (" + lit(a) + ", " + lit(b) +
+                     ")");
+    auto f = otvori<purchasing::TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(
+        "TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Cijene na internim dokumentima su usklađene."));
+    EXPECT_EQ(cijena(tocna), "8.40/100.80");
+    EXPECT_EQ(cijena(kriva), "1.00/10.00");
+    EXPECT_EQ(cijena(drugiRed), "1.00/12.00");
+    EXPECT_EQ(cijena(netaknuta), "1.00/2.00");
+    // Nothing in the range: said so, then the closing message.
+    f = otvori<purchasing::TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(
+        "TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima");
+    f->dtpOdDatuma->setText("01.01.2024.");
+    f->dtpDoDatuma->setText("31.01.2024.");
+    const int prije = seam.shown().size();
+    f->btnPrikazi->click();
+    ASSERT_EQ(seam.shown().size(), prije + 2);
+    EXPECT_EQ(seam.shown()[prije].text, QString::fromUtf8("Ne postoji stavka pod zadanim uvjetima."));
+}
+
+} // namespace

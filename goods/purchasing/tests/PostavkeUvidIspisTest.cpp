@@ -1,0 +1,161 @@
+// The purchasing settings, the insight and the document-list print as a program user with the
+// purchasing rights: a new user's settings row stored at once and the period saved; the insight
+// listing only receipt notes and opening the chosen one in the purchase document window; a
+// number range of receipt notes printed one after another, silent refusals of a bad range.
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/report/Cp1250.h"
+#include "goods/purchasing/Modul.h"
+#include "goods/purchasing/TfrmNabavaIspisDokumenata.h"
+#include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/purchasing/TfrmNabavaPostavke.h"
+#include "goods/purchasing/TfrmNabavaUvid.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class PostavkeUvidIspis : public SkladisniDokumentFixture {
+protected:
+    QString prijemni, narudzbe;
+    int broj = 0, godina = QDate::currentDate().year();
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        auto& v = testsupport::vlasnikVeze(db());
+        v.Execute("DELETE FROM NabavaPostavke; DELETE FROM ValuteTecajevi");
+        const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
+                     ", '2023-01-01', '2099-12-31')");
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
+        const QString klasa =
+            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
+        prijemni = skladisniId(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Prijemni "
+            "listovi', 'PL', " +
+            lit(klasa) + ", 1)");
+        const QString kn = skladisniId(QString::fromUtf8(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Narudžbenice dobavljaču')"));
+        narudzbe =
+            skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                          "('Narudžbenica dobavljaču', 'ND', ") +
+                        lit(kn) + ")");
+    }
+    QString dokument(const QString& vrsta, int mjesec, const QString& urBroj) {
+        const QString z = skladisniId(
+            QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, "
+                    "Datum, Broj, PoslovniPartnerID, URBroj) VALUES (%1, %2, %3, '%4-%5-10', %6, %7, %8)")
+                .arg(lit(ro), lit(pj), lit(vrsta))
+                .arg(godina)
+                .arg(mjesec, 2, 10, QLatin1Char('0'))
+                .arg(++broj)
+                .arg(lit(partner), rtl::QuotedStr(urBroj)));
+        db().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+            lit(z) + ", 1, " + lit(roba[0]) + ", 3)");
+        return z;
+    }
+    template <class F> std::unique_ptr<F> otvori(const char* ime) {
+        purchasing::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs a;
+        a.Modul = "Nabava";
+        std::unique_ptr<F> d(qobject_cast<F*>(framework::FormRegistry::instance().create(ime, nullptr, a)));
+        EXPECT_TRUE(d);
+        d->FormShow();
+        return d;
+    }
+};
+
+TEST_F(PostavkeUvidIspis, ANewUsersSettingsRowIsStoredAtOnceAndThePeriodSaved) {
+    seam.allowUnscriptedNotices(true);
+    framework::shellHooks().connMain = veza.get();
+    auto d = otvori<purchasing::TfrmNabavaPostavke>("TfrmNabavaPostavke");
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Postavke"));
+    d->btnOdustani->click();
+    EXPECT_EQ(tekst("SELECT count(*) FROM NabavaPostavke"), "1");
+    d = otvori<purchasing::TfrmNabavaPostavke>("TfrmNabavaPostavke");
+    d->findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(godina, 3, 1));
+    d->findChild<QDateEdit*>("KnjizenjeDoDatuma")->setDate(QDate(godina, 3, 31));
+    d->btnPotvrdi->click();
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD.MM.') || '-' || to_char(KnjizenjeDoDatuma, "
+                    "'DD.MM.') || '|' "
+                    "|| count(*) OVER () FROM NabavaPostavke"),
+              "01.03.-31.03.|1");
+}
+
+TEST_F(PostavkeUvidIspis, TheInsightListsOnlyReceiptNotesAndOpensTheChosenOne) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute(
+        QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
+                "'%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+            .arg(godina)
+            .arg(rtl::QuotedStr(korisnikSkladista())));
+    dokument(prijemni, 2, "R-1");
+    dokument(narudzbe, 2, "N-1");
+    const QString b = dokument(prijemni, 4, "R-2");
+    auto d = otvori<purchasing::TfrmNabavaUvid>("TfrmNabavaUvid");
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nabava - Uvid"));
+    d->btnPrikazi->click();
+    ASSERT_EQ(d->qMain->RecordCount(), 2);
+    EXPECT_EQ(d->qMain->FieldByName("URA broj").AsString(), "R-1");
+    // The period: only April.
+    d->rbPeriodOd->setChecked(true);
+    d->meOdDatuma->setText(QString("01.04.%1.").arg(godina));
+    d->meDoDatuma->setText(QString("30.04.%1.").arg(godina));
+    d->btnPrikazi->click();
+    ASSERT_EQ(d->qMain->RecordCount(), 1);
+    EXPECT_EQ(d->qMain->FieldByName("ID").AsString(), b);
+    d->btnOtvoriDokument->click();
+    purchasing::TfrmNabavaKnjizenje* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<purchasing::TfrmNabavaKnjizenje*>(w))
+            f = k;
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->qZaglavlja->Active()) << seam.lastText().toStdString();
+    EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(), b);
+    delete f;
+}
+
+TEST_F(PostavkeUvidIspis, ANumberRangeOfReceiptNotesIsPrintedOneAfterAnother) {
+    seam.allowUnscriptedNotices(true);
+    dokument(prijemni, 2, "R-1");
+    dokument(prijemni, 3, "R-2");
+    dokument(prijemni, 3, "R-3");
+    auto d = otvori<purchasing::TfrmNabavaIspisDokumenata>("TfrmNabavaIspisDokumenata");
+    EXPECT_EQ(d->leDokument->text(), "Prijemni listovi");
+    EXPECT_EQ(d->edtOdBroja->text(), "1");
+    EXPECT_EQ(d->edtDoBroja->text(), "3");
+    // Unticking the selling prices unticks the margin.
+    d->cbIspisiProdajneCijene->setChecked(false);
+    EXPECT_FALSE(d->cbIspisiMarzu->isChecked());
+    d->cbIspisiMarzu->setChecked(true);
+    EXPECT_FALSE(d->cbIspisiMarzu->isChecked());
+    // A range from 0 or ending below its start prints nothing.
+    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    QFile::remove(datoteka);
+    for (const auto& [od, doB] : {std::pair{"0", "3"}, std::pair{"3", "2"}}) {
+        d->edtOdBroja->setText(od);
+        d->edtDoBroja->setText(doB);
+        d->btnPrikazi->click();
+        EXPECT_FALSE(QFile::exists(datoteka)) << od << "-" << doB;
+    }
+    d->edtOdBroja->setText("2");
+    d->edtDoBroja->setText("3");
+    d->btnPrikazi->click();
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(f.readAll());
+    EXPECT_FALSE(html.contains("Prijemni listovi br. 1<"));
+    EXPECT_TRUE(html.contains("Prijemni listovi br. 2"));
+    EXPECT_TRUE(html.contains("Prijemni listovi br. 3"));
+    EXPECT_EQ(html.count("page-break-after: always"), 1);
+}
+
+} // namespace
