@@ -31,9 +31,10 @@ rtl::Currency iznosIzZnamenki(const QString& t) {
 
 const QVector<PoljeMNIzvatka>& recPodaciMNIzvatka() {
     static const QVector<PoljeMNIzvatka> polja{
-        {"IZ903RACUN", 19, 21},  {"IZ903RBIZV", 167, 3},   {"IZ903DATUM", 173, 8},   {"IZ905OZTRA", 1, 2},
-        {"IZ905RNPRPL", 3, 34},  {"IZ905IZNOS", 228, 15},  {"IZ905PNBPR", 269, 26},  {"IZ905OPISPL", 299, 140},
-        {"IZ907UKDUG", 228, 15}, {"IZ907UKPOT", 243, 15}, {"IZ907BRSTAVKI", 258, 6},
+        {"IZ903RACUN", 19, 21},  {"IZ903RBIZV", 167, 3},    {"IZ903DATUM", 173, 8},
+        {"IZ905OZTRA", 1, 2},    {"IZ905RNPRPL", 3, 34},    {"IZ905IZNOS", 228, 15},
+        {"IZ905PNBPR", 269, 26}, {"IZ905OPISPL", 299, 140}, {"IZ907UKDUG", 228, 15},
+        {"IZ907UKPOT", 243, 15}, {"IZ907BRSTAVKI", 258, 6},
     };
     return polja;
 }
@@ -57,7 +58,8 @@ QString DeformatIzvadtkaIznos(const QString& tekst) {
 }
 
 GreskaMNIzvatka::GreskaMNIzvatka(int linija, const QString& poruka)
-    : std::runtime_error(QStringLiteral("Redak %1: %2").arg(linija).arg(poruka).toStdString()), Linija(linija) {}
+    : std::runtime_error(QStringLiteral("Redak %1: %2").arg(linija).arg(poruka).toStdString()),
+      Linija(linija) {}
 
 MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
     MNIzvadak r;
@@ -75,13 +77,15 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             continue;
         if (l.size() != kDuljinaZapisa)
             throw GreskaMNIzvatka(
-                n, QStringLiteral("zapis ima %1 znakova, a mora imati %2.").arg(l.size()).arg(kDuljinaZapisa));
+                n,
+                QStringLiteral("zapis ima %1 znakova, a mora imati %2.").arg(l.size()).arg(kDuljinaZapisa));
         const QString vrsta = l.mid(997).trimmed();
         if (vrsta == QStringLiteral("903")) {
             r.BrojRacuna = PodatakMNIzvadtak(l, QStringLiteral("IZ903RACUN"));
             r.RbrIzvatka = PodatakMNIzvadtak(l, QStringLiteral("IZ903RBIZV"));
             if (!r.RbrIzvatka.isEmpty() && !samoZnamenke(r.RbrIzvatka))
-                throw GreskaMNIzvatka(n, QStringLiteral("redni broj izvatka \"%1\" nije broj.").arg(r.RbrIzvatka));
+                throw GreskaMNIzvatka(
+                    n, QStringLiteral("redni broj izvatka \"%1\" nije broj.").arg(r.RbrIzvatka));
             r.DatumIzvatka = shell::DatumIzYYYYMMDD(PodatakMNIzvadtak(l, QStringLiteral("IZ903DATUM")));
         } else if (vrsta == QStringLiteral("905")) {
             StavkaMNIzvatka s;
@@ -114,19 +118,22 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
                 if (t.isEmpty() || !samoZnamenke(t))
                     throw GreskaMNIzvatka(n, QStringLiteral("ukupni iznos \"%1\" nije broj.").arg(t));
                 if (iznosIzZnamenki(t) != u.zbroj)
-                    throw GreskaMNIzvatka(n, QStringLiteral("ukupni iznos %1 stavaka %2 ne odgovara zbroju stavaka %3.")
-                                                 .arg(QString::fromUtf8(u.strana), DeformatIzvadtkaIznos(t),
-                                                      DeformatIzvadtkaIznos(QString::number(u.zbroj.raw() / 100))));
+                    throw GreskaMNIzvatka(
+                        n, QStringLiteral("ukupni iznos %1 stavaka %2 ne odgovara zbroju stavaka %3.")
+                               .arg(QString::fromUtf8(u.strana), DeformatIzvadtkaIznos(t),
+                                    DeformatIzvadtkaIznos(QString::number(u.zbroj.raw() / 100))));
             }
             const QString broj = PodatakMNIzvadtak(l, QStringLiteral("IZ907BRSTAVKI"));
             if (!broj.isEmpty() && (!samoZnamenke(broj) || broj.toInt() != brojStavaka))
-                throw GreskaMNIzvatka(n, QStringLiteral("broj stavaka \"%1\" ne odgovara broju transakcija %2.")
-                                             .arg(broj)
-                                             .arg(brojStavaka));
+                throw GreskaMNIzvatka(n,
+                                      QStringLiteral("broj stavaka \"%1\" ne odgovara broju transakcija %2.")
+                                          .arg(broj)
+                                          .arg(brojStavaka));
             dugovni = rtl::Currency();
             potrazni = rtl::Currency();
             brojStavaka = 0;
-        } else if (vrsta != QStringLiteral("900") && vrsta != QStringLiteral("909") && vrsta != QStringLiteral("999")) {
+        } else if (vrsta != QStringLiteral("900") && vrsta != QStringLiteral("909") &&
+                   vrsta != QStringLiteral("999")) {
             throw GreskaMNIzvatka(n, QStringLiteral("nepoznata vrsta zapisa \"%1\".").arg(vrsta));
         }
     }
@@ -135,44 +142,54 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
 
 void KreirajTemp(ado::TADOConnection& conn) {
     ObrisiTemp(conn);
-    framework::Izvrsi(conn, QStringLiteral(
-                                "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Zaglavlja (ID uuid NOT NULL DEFAULT "
-                                "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Zaglavlja PRIMARY KEY, "
-                                "RbrIzvatka integer, BrojRacuna varchar(25), DatumIzvatka timestamp)"));
-    framework::Izvrsi(conn, QStringLiteral(
-                                "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Stavke (ID uuid NOT NULL DEFAULT "
-                                "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Stavke PRIMARY KEY, "
-                                "TempZaglavljeID uuid, RedniBroj integer, RacunPlatitelja varchar(34), PoslovniPartnerID "
-                                "uuid, Opis varchar(150), VeznaOznka varchar(50), Dugovni numeric(19, 4), Potrazni "
-                                "numeric(19, 4))"));
+    framework::Izvrsi(
+        conn, QStringLiteral(
+                  "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Zaglavlja (ID uuid NOT NULL DEFAULT "
+                  "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Zaglavlja PRIMARY KEY, "
+                  "RbrIzvatka integer, BrojRacuna varchar(25), DatumIzvatka timestamp)"));
+    framework::Izvrsi(
+        conn, QStringLiteral(
+                  "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Stavke (ID uuid NOT NULL DEFAULT "
+                  "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Stavke PRIMARY KEY, "
+                  "TempZaglavljeID uuid, RedniBroj integer, RacunPlatitelja varchar(34), PoslovniPartnerID "
+                  "uuid, Opis varchar(150), VeznaOznka varchar(50), Dugovni numeric(19, 4), Potrazni "
+                  "numeric(19, 4))"));
 }
 
 void ObrisiTemp(ado::TADOConnection& conn) {
-    framework::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"));
-    framework::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja"));
+    framework::Izvrsi(conn,
+                      QStringLiteral("DROP TABLE IF EXISTS pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"));
+    framework::Izvrsi(
+        conn, QStringLiteral("DROP TABLE IF EXISTS pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja"));
 }
 
 QString UpisiMNIzvadak(ado::TADOConnection& conn, const MNIzvadak& iz) {
     QString zaglavlje;
     framework::UTransakciji(conn, [&] {
-        framework::Izvrsi(conn, QStringLiteral("DELETE FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"));
-        framework::Izvrsi(conn, QStringLiteral("DELETE FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja"));
-        zaglavlje = framework::Skalar(conn,
-                                      QStringLiteral("INSERT INTO pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja "
-                                                     "(RbrIzvatka, BrojRacuna, DatumIzvatka) VALUES (:rbr, :racun, "
-                                                     ":datum) RETURNING '{' || upper(ID::text) || '}'"),
-                                      {{QStringLiteral("rbr"), iz.RbrIzvatka.isEmpty() ? QVariant() : QVariant(iz.RbrIzvatka.toInt())},
-                                       {QStringLiteral("racun"), iz.BrojRacuna},
-                                       {QStringLiteral("datum"), iz.DatumIzvatka ? QVariant(QDateTime(*iz.DatumIzvatka, QTime(0, 0)))
-                                                                                 : QVariant()}})
+        framework::Izvrsi(conn,
+                          QStringLiteral("DELETE FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"));
+        framework::Izvrsi(conn,
+                          QStringLiteral("DELETE FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja"));
+        zaglavlje = framework::Skalar(
+                        conn,
+                        QStringLiteral("INSERT INTO pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja "
+                                       "(RbrIzvatka, BrojRacuna, DatumIzvatka) VALUES (:rbr, :racun, "
+                                       ":datum) RETURNING '{' || upper(ID::text) || '}'"),
+                        {{QStringLiteral("rbr"),
+                          iz.RbrIzvatka.isEmpty() ? QVariant() : QVariant(iz.RbrIzvatka.toInt())},
+                         {QStringLiteral("racun"), iz.BrojRacuna},
+                         {QStringLiteral("datum"),
+                          iz.DatumIzvatka ? QVariant(QDateTime(*iz.DatumIzvatka, QTime(0, 0))) : QVariant()}})
                         .toString();
         int rb = 0;
         for (const StavkaMNIzvatka& s : iz.Stavke)
             framework::Izvrsi(
                 conn,
-                QStringLiteral("INSERT INTO pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke (TempZaglavljeID, RedniBroj, "
-                               "RacunPlatitelja, Opis, VeznaOznka, Dugovni, Potrazni) VALUES (CAST(:z AS uuid), :rb, "
-                               ":racun, :opis, :vezna, CAST(:dug AS numeric), CAST(:pot AS numeric))"),
+                QStringLiteral(
+                    "INSERT INTO pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke (TempZaglavljeID, "
+                    "RedniBroj, "
+                    "RacunPlatitelja, Opis, VeznaOznka, Dugovni, Potrazni) VALUES (CAST(:z AS uuid), :rb, "
+                    ":racun, :opis, :vezna, CAST(:dug AS numeric), CAST(:pot AS numeric))"),
                 {{QStringLiteral("z"), zaglavlje},
                  {QStringLiteral("rb"), ++rb},
                  {QStringLiteral("racun"), s.RacunPlatitelja},
@@ -181,10 +198,11 @@ QString UpisiMNIzvadak(ado::TADOConnection& conn, const MNIzvadak& iz) {
                  {QStringLiteral("dug"), s.Dugovni ? QVariant(s.Dugovni->toSqlString()) : QVariant()},
                  {QStringLiteral("pot"), s.Potrazni ? QVariant(s.Potrazni->toSqlString()) : QVariant()}});
         // Each transaction's partner: the first bank account of that number.
-        framework::Izvrsi(conn, QStringLiteral("UPDATE pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke s SET "
-                                               "PoslovniPartnerID = (SELECT r.PoslovniPartnerID FROM Racuni r WHERE "
-                                               "r.Broj = s.RacunPlatitelja AND r.PoslovniPartnerID IS NOT NULL ORDER BY "
-                                               "r.ID LIMIT 1) WHERE COALESCE(s.RacunPlatitelja, '') <> ''"));
+        framework::Izvrsi(
+            conn, QStringLiteral("UPDATE pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke s SET "
+                                 "PoslovniPartnerID = (SELECT r.PoslovniPartnerID FROM Racuni r WHERE "
+                                 "r.Broj = s.RacunPlatitelja AND r.PoslovniPartnerID IS NOT NULL ORDER BY "
+                                 "r.ID LIMIT 1) WHERE COALESCE(s.RacunPlatitelja, '') <> ''"));
     });
     return zaglavlje;
 }

@@ -13,11 +13,12 @@ void registriraj(framework::FormRegistry& registar) {
                               f->RunCreate();
                               return f;
                           });
-    registar.registerForm("TfrmFinancijskoKompenzacije", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-        auto* f = new TfrmFinancijskoKompenzacije(owner, args.Modul);
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm("TfrmFinancijskoKompenzacije",
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              auto* f = new TfrmFinancijskoKompenzacije(owner, args.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
 }
 
 } // namespace ledger::izvodi

@@ -19,6 +19,7 @@
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +56,8 @@ TfrmFinancijskoKompenzacije::TfrmFinancijskoKompenzacije(QWidget* owner, const Q
     PrikazOdDatuma = p.PrikazOdDatuma;
     PrikazDoDatuma = p.PrikazDoDatuma;
     qMain->SQL.SetText(QStringLiteral(
-        "SELECT k.ID, k.RadnaOrganizacijaID, k.Broj, k.Datum, k.PoslovniPartnerID, k.OdDatuma, k.DoDatuma, k.Opis, "
+        "SELECT k.ID, k.RadnaOrganizacijaID, k.Broj, k.Datum, k.PoslovniPartnerID, k.OdDatuma, k.DoDatuma, "
+        "k.Opis, "
         "k.Proknjizeno, k.TemeljnicaID, k.InsertTime, k.InsertUser, k.UpdateTime, k.UpdateUser FROM "
         "FinancijskoKompenzacijeZaglavlja k WHERE k.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY k.Broj, "
         "EXTRACT(YEAR FROM k.Datum)"));
@@ -79,7 +81,8 @@ TfrmFinancijskoKompenzacije::TfrmFinancijskoKompenzacije(QWidget* owner, const Q
     DateEdit(tsOpcenito, dsMain, QStringLiteral("Datum"), QStringLiteral("Datum:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Broj"), QStringLiteral("Broj:"));
     Lookup(tsOpcenito, dsMain, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
-           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"), QStringLiteral("Naziv1")});
+           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+            QStringLiteral("Naziv1")});
     DateEdit(tsOpcenito, dsMain, QStringLiteral("OdDatuma"), QStringLiteral("Od datuma:"));
     DateEdit(tsOpcenito, dsMain, QStringLiteral("DoDatuma"), QStringLiteral("Do datuma:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Opis"), QStringLiteral("Opis:"));
@@ -116,13 +119,17 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     s.qRacuni = AddQuery(QStringLiteral("q%1Racuni").arg(ime));
     s.qRacuni->SQL.SetText(SqlKandidata(s.strana));
     s.qRacuni->BeforeOpen = [this, &s](ado::TDataSet&) {
-        const auto polje = [this](const char* f) { return qMain->FieldByName(QString::fromLatin1(f)); };
+        const auto polje = [this](const char* f) -> ado::TField& {
+            return qMain->FieldByName(QString::fromLatin1(f));
+        };
         const bool ima = qMain->Active() && !qMain->IsEmpty();
         s.qRacuni->Parameters.ParamByName(QStringLiteral("ro")).SetValue(RadnaOrganizacijaID);
         s.qRacuni->Parameters.ParamByName(QStringLiteral("partner"))
             .SetValue(ima ? qMain->FieldByName(QStringLiteral("PoslovniPartnerID")).AsString() : QString());
-        const QDate od = ima && !polje("OdDatuma").IsNull() ? polje("OdDatuma").AsDateTime().date() : QDate(1900, 1, 1);
-        const QDate do_ = ima && !polje("DoDatuma").IsNull() ? polje("DoDatuma").AsDateTime().date() : QDate(1900, 1, 1);
+        const QDate od =
+            ima && !polje("OdDatuma").IsNull() ? polje("OdDatuma").AsDateTime().date() : QDate(1900, 1, 1);
+        const QDate do_ =
+            ima && !polje("DoDatuma").IsNull() ? polje("DoDatuma").AsDateTime().date() : QDate(1900, 1, 1);
         s.qRacuni->Parameters.ParamByName(QStringLiteral("od")).SetValue(ponoc(od));
         s.qRacuni->Parameters.ParamByName(QStringLiteral("do1")).SetValue(ponoc(do_.addDays(1)));
     };
@@ -149,11 +156,12 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     gumbi->addWidget(s.lbUkupnoOtvoreno);
     l->addLayout(gumbi);
     s.qStavke = AddQuery(QStringLiteral("q%1").arg(ime2));
-    s.qStavke->SQL.SetText(QStringLiteral("SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.StavkaID, s.KontoID, kp.Konto, "
-                                          "kp.Naziv AS NazivKonta, s.Opis, s.Iznos, s.Otvoreno, s.Kompenzirati, s.Datum "
-                                          "FROM %1 s LEFT JOIN KontniPlan kp ON kp.ID = s.KontoID WHERE s.ZaglavljeID = "
-                                          "CAST(:z AS uuid) ORDER BY s.RedniBroj")
-                               .arg(TablicaStrane(s.strana)));
+    s.qStavke->SQL.SetText(
+        QStringLiteral("SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.StavkaID, s.KontoID, kp.Konto, "
+                       "kp.Naziv AS NazivKonta, s.Opis, s.Iznos, s.Otvoreno, s.Kompenzirati, s.Datum "
+                       "FROM %1 s LEFT JOIN KontniPlan kp ON kp.ID = s.KontoID WHERE s.ZaglavljeID = "
+                       "CAST(:z AS uuid) ORDER BY s.RedniBroj")
+            .arg(TablicaStrane(s.strana)));
     s.qStavke->BeforeOpen = [this, &s](ado::TDataSet&) {
         s.qStavke->Parameters.ParamByName(QStringLiteral("z")).SetValue(TrenutnaKompenzacija());
     };
@@ -179,7 +187,8 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     s.qStavke->BeforeDelete = s.qStavke->BeforeEdit;
     s.qStavke->BeforeInsert = [](ado::TDataSet&) { framework::Abort(); };
     s.qStavke->BeforePost = [](ado::TDataSet& d) {
-        if (d.FieldByName(QStringLiteral("Otvoreno")).AsCurrency() < d.FieldByName(QStringLiteral("Kompenzirati")).AsCurrency()) {
+        if (d.FieldByName(QStringLiteral("Otvoreno")).AsCurrency() <
+            d.FieldByName(QStringLiteral("Kompenzirati")).AsCurrency()) {
             ShowMessage(QStringLiteral("Iznos za kompenzaciju ne može biti veći od otvorenog iznosa."));
             framework::Abort();
         }
@@ -244,7 +253,8 @@ void TfrmFinancijskoKompenzacije::OsvjeziZbrojeve() {
         const rtl::Currency ova = s->strana == Strana::Ulazi ? u : i;
         const rtl::Currency druga = s->strana == Strana::Ulazi ? i : u;
         s->lbUkupno->setText(prazna ? QString() : shell::FormatirajIznos(ova, 2));
-        s->lbRazlika->setText(druga - ova < rtl::Currency() ? shell::FormatirajIznos(druga - ova, 2) : QString());
+        s->lbRazlika->setText(druga - ova < rtl::Currency() ? shell::FormatirajIznos(druga - ova, 2)
+                                                            : QString());
     }
 }
 
@@ -396,7 +406,8 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
     const QList<QWidget*> otvorene = framework::OtvoreneForme();
     for (auto it = otvorene.rbegin(); it != otvorene.rend(); ++it) {
         QWidget* w = *it;
-        if (!w || QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1) != klasa)
+        if (!w ||
+            QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1) != klasa)
             continue;
         nadjen = true;
         w->raise();
@@ -408,10 +419,11 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
     framework::FormArgs args;
     args.Modul = kModul;
     args.VrijednostFiltera =
-        framework::Skalar(*qMain->Connection(),
-                          QStringLiteral("SELECT d.Naziv FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d "
-                                         "ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = CAST(:t AS uuid)"),
-                          {{QStringLiteral("t"), temeljnica}})
+        framework::Skalar(
+            *qMain->Connection(),
+            QStringLiteral("SELECT d.Naziv FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d "
+                           "ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = CAST(:t AS uuid)"),
+            {{QStringLiteral("t"), temeljnica}})
             .toString();
     QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)

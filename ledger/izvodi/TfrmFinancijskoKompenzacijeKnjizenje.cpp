@@ -56,18 +56,20 @@ TfrmFinancijskoKompenzacijeKnjizenje::TfrmFinancijskoKompenzacijeKnjizenje(TfrmF
 }
 
 QString TfrmFinancijskoKompenzacijeKnjizenje::dokument() const {
-    return framework::Skalar(*framework::shellHooks().connMain,
-                             QStringLiteral("SELECT '{' || upper(KompenzacijeDokumentID::text) || '}' FROM "
-                                            "FinancijskoPostavke WHERE UserID = :uid AND KompenzacijeDokumentID IS NOT "
-                                            "NULL ORDER BY ID LIMIT 1"),
-                             {{QStringLiteral("uid"), UidKorisnika(*framework::shellHooks().connMain)}})
+    return framework::Skalar(
+               *framework::shellHooks().connMain,
+               QStringLiteral("SELECT '{' || upper(KompenzacijeDokumentID::text) || '}' FROM "
+                              "FinancijskoPostavke WHERE UserID = :uid AND KompenzacijeDokumentID IS NOT "
+                              "NULL ORDER BY ID LIMIT 1"),
+               {{QStringLiteral("uid"), UidKorisnika(*framework::shellHooks().connMain)}})
         .toString();
 }
 
 void TfrmFinancijskoKompenzacijeKnjizenje::btnPrikaziClick() {
     QString dok = dokument();
     while (dok.isEmpty()) {
-        if (framework::AskYesNo(QStringLiteral("Nisu definirane postavke za kompenzacije.\r\nŽelite ih sada definirati?")) !=
+        if (framework::AskYesNo(
+                QStringLiteral("Nisu definirane postavke za kompenzacije.\r\nŽelite ih sada definirati?")) !=
             QMessageBox::Yes)
             return;
         std::unique_ptr<QWidget> w(
@@ -93,8 +95,8 @@ void TfrmFinancijskoKompenzacijeKnjizenje::btnPrikaziClick() {
     }
     const ado::TField& d = forma_->qMain->FieldByName(QStringLiteral("Datum"));
     if (!d.IsNull() && d.AsDateTime().date().year() != datum.year() &&
-        framework::AskYesNo(QStringLiteral("Godina kompenzacije i godina knjiženja su različiti.\r\nŽelite nastaviti?")) !=
-            QMessageBox::Yes)
+        framework::AskYesNo(QStringLiteral(
+            "Godina kompenzacije i godina knjiženja su različiti.\r\nŽelite nastaviti?")) != QMessageBox::Yes)
         return;
     try {
         ProknjiziKompenzaciju(*framework::shellHooks().connMain, forma_->TrenutnaKompenzacija(),
@@ -106,12 +108,15 @@ void TfrmFinancijskoKompenzacijeKnjizenje::btnPrikaziClick() {
         return;
     }
     framework::ShowMessage(QStringLiteral("Knjiženje je završeno."));
-    framework::ShowMessage(QStringLiteral(
-        "VAŽNO UPOZORENJE !\r\n\r\nAko zatvarate račune dobavljača koji nemaju pravo na odbitak pretporeza, \r\na radi "
-        "se o poslovnom subjektu kod kojeg se generira Temeljnica plaćenog R2 računa, \r\ntada se kod knjiženja "
-        "kompenzacija NEĆE GENERIRATI R2 temeljnica. \r\nU tom slučaju najbolje je da odete na temeljnicu kompenacije, "
-        "\r\notvorite to zatvaranje i ponovite zatvaranje na toj temeljnici, \r\npa će kod zatvaranja WELMO generirati "
-        "temeljnicu plaćenog R2 računa"));
+    framework::ShowMessage(QStringLiteral("VAŽNO UPOZORENJE !\r\n\r\nAko zatvarate račune dobavljača koji "
+                                          "nemaju pravo na odbitak pretporeza, \r\na radi "
+                                          "se o poslovnom subjektu kod kojeg se generira Temeljnica plaćenog "
+                                          "R2 računa, \r\ntada se kod knjiženja "
+                                          "kompenzacija NEĆE GENERIRATI R2 temeljnica. \r\nU tom slučaju "
+                                          "najbolje je da odete na temeljnicu kompenacije, "
+                                          "\r\notvorite to zatvaranje i ponovite zatvaranje na toj "
+                                          "temeljnici, \r\npa će kod zatvaranja WELMO generirati "
+                                          "temeljnicu plaćenog R2 računa"));
 }
 
 } // namespace ledger::izvodi

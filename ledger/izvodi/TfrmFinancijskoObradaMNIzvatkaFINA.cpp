@@ -24,7 +24,8 @@ namespace ledger::izvodi {
 TfrmFinancijskoObradaMNIzvatkaFINA::TfrmFinancijskoObradaMNIzvatkaFINA(QWidget* owner, const QString& modul)
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmFinancijskoObradaMNIzvatkaFINA"));
-    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) + QStringLiteral("Obrada MN izvatka FINA"));
+    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
+               QStringLiteral("Obrada MN izvatka FINA"));
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     const auto edit = [this, f](const char* ime, const char* natpis) {
@@ -118,7 +119,8 @@ bool TfrmFinancijskoObradaMNIzvatkaFINA::Upis_Provjera_Datoteke() {
         return false;
     QFile f(Datoteka);
     if (!f.open(QIODevice::ReadOnly)) {
-        framework::ShowMessage(QStringLiteral("Nije moguće otvoriti datoteku ") + Datoteka + QStringLiteral("."));
+        framework::ShowMessage(QStringLiteral("Nije moguće otvoriti datoteku ") + Datoteka +
+                               QStringLiteral("."));
         return false;
     }
     try {
@@ -140,15 +142,16 @@ void TfrmFinancijskoObradaMNIzvatkaFINA::PrikazMNIzvatka() {
     if (!z.IsEmpty()) {
         edtBrojTransakcijskogRacuna->setText(z.Fields(0).AsString());
         edtRedniBrojIzvadtka->setText(z.Fields(1).AsString());
-        edtDatumIzvadtka->setText(z.Fields(2).IsNull() ? QStringLiteral("30.12.1899.")
-                                                        : z.Fields(2).AsDateTime().date().toString(
-                                                              QStringLiteral("dd.MM.yyyy.")));
+        edtDatumIzvadtka->setText(
+            z.Fields(2).IsNull() ? QStringLiteral("30.12.1899.")
+                                 : z.Fields(2).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy.")));
     }
     ado::TADOQuery s;
     s.SetConnection(&conn);
-    s.SQL.SetText(QStringLiteral("SELECT s.RedniBroj, p.Naziv1, s.VeznaOznka, s.Opis, s.Dugovni, s.Potrazni FROM "
-                                 "pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke s LEFT JOIN PoslovniPartneri p ON "
-                                 "p.ID = s.PoslovniPartnerID ORDER BY s.RedniBroj"));
+    s.SQL.SetText(
+        QStringLiteral("SELECT s.RedniBroj, p.Naziv1, s.VeznaOznka, s.Opis, s.Dugovni, s.Potrazni FROM "
+                       "pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke s LEFT JOIN PoslovniPartneri p ON "
+                       "p.ID = s.PoslovniPartnerID ORDER BY s.RedniBroj"));
     s.Open();
     for (QObject* o : scBoxSadrzaj->children())
         delete o;
@@ -170,10 +173,12 @@ void TfrmFinancijskoObradaMNIzvatkaFINA::PrikazMNIzvatka() {
             oznaka(1, "labPoslovniPartner", s.Fields(1).AsString(), false);
         oznaka(2, "labVeznaOznaka", s.Fields(2).AsString().trimmed(), false);
         oznaka(3, "labOpis", s.Fields(3).AsString().trimmed(), false);
-        oznaka(4, "labDugovni", s.Fields(4).IsNull() ? QString() : shell::FormatirajIznos(s.Fields(4).AsCurrency(), 2),
-               true);
+        oznaka(4, "labDugovni",
+               s.Fields(4).IsNull() ? QString() : shell::FormatirajIznos(s.Fields(4).AsCurrency(), 2), true);
         oznaka(5, "labPotrazni",
-               s.Fields(5).IsNull() ? QStringLiteral("0,00") : shell::FormatirajIznos(s.Fields(5).AsCurrency(), 2), true);
+               s.Fields(5).IsNull() ? QStringLiteral("0,00")
+                                    : shell::FormatirajIznos(s.Fields(5).AsCurrency(), 2),
+               true);
         pnl->show();
     }
     scBoxSadrzaj->resize(sirina, 3 + 43 * i + 3);

@@ -25,7 +25,7 @@ namespace ledger::zakljucak {
 
 namespace {
 
-void napuni(QComboBox* c, const QString& sql, bool prazno) {
+void napuniPopisPrijenosa(QComboBox* c, const QString& sql, bool prazno) {
     ado::TADOQuery q;
     q.SetConnection(framework::shellHooks().connMain);
     q.SQL.SetText(sql);
@@ -110,15 +110,20 @@ TfrmFinancijskoGodisnjiPrijenos::TfrmFinancijskoGodisnjiPrijenos(QWidget* owner)
 }
 
 void TfrmFinancijskoGodisnjiPrijenos::FormShow() {
-    edtRadnaOrganizacija->setText(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
-    napuni(leDokument,
-           QStringLiteral("SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM FinancijskoDokumentiKnjizenja d ORDER "
-                          "BY d.Naziv"),
-           false);
-    napuni(leKonto,
-           QStringLiteral("SELECT '{' || upper(ID::text) || '}', Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan "
-                          "ORDER BY Konto"),
-           true);
+    edtRadnaOrganizacija->setText(
+        framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
+    napuniPopisPrijenosa(
+        leDokument,
+        QStringLiteral(
+            "SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM FinancijskoDokumentiKnjizenja d ORDER "
+            "BY d.Naziv"),
+        false);
+    napuniPopisPrijenosa(
+        leKonto,
+        QStringLiteral(
+            "SELECT '{' || upper(ID::text) || '}', Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan "
+            "ORDER BY Konto"),
+        true);
     edtIzGodine->setText(QString::number(QDate::currentDate().year() - 1));
     dtpDatumDokumentaPST->SetDate(QDate(QDate::currentDate().year(), 1, 1));
     const int i = leDokument->findData(DokumentPocetnogStanja(*framework::shellHooks().connMain));
@@ -162,7 +167,8 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     QString razlozi;
     const auto dodaj = [&razlozi](const QString& r) { razlozi += QStringLiteral("\r\n") + r; };
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Dodavanje"), true))
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true))
         dodaj(QStringLiteral("- Nemate potrebna prava."));
     const bool datumIspravan = dtpDatumDokumentaPST->DateValid() && !dtpDatumDokumentaPST->Date().isNull();
     if (!datumIspravan) {
@@ -200,7 +206,8 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
     } catch (const ado::EDatabaseError&) {
         throw;
     } catch (const std::runtime_error& e) {
-        framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") + QString::fromUtf8(e.what()));
+        framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") +
+                               QString::fromUtf8(e.what()));
         return;
     }
     framework::ShowMessage(QStringLiteral("Godišnji prijenos je obavljen."));

@@ -26,7 +26,7 @@ namespace ledger::zakljucak {
 
 namespace {
 
-void napuni(QComboBox* c, const QString& sql) {
+void napuniPopisKartice(QComboBox* c, const QString& sql) {
     ado::TADOQuery q;
     q.SetConnection(framework::shellHooks().connMain);
     q.SQL.SetText(sql);
@@ -38,7 +38,8 @@ void napuni(QComboBox* c, const QString& sql) {
 
 } // namespace
 
-TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(QWidget* owner)
+TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(
+    QWidget* owner)
     : TModalDialog(owner) {
     setObjectName(QStringLiteral("frmFinancijskoOtvaranjeKarticePoslovnogPartnera"));
     setWindowTitle(QStringLiteral("Otvaranje kartice poslovnog partnera"));
@@ -100,7 +101,8 @@ TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::TfrmFinancijskoOtvaranjeKartic
     framework::On(rbSvi, &QRadioButton::clicked, this, [this] { rbSviClick(); });
     connect(rbOdDo, &QRadioButton::clicked, this, [this] { leOdKonta->setFocus(); });
     connect(rbPoslovniPartnerJedan, &QRadioButton::clicked, this, [this] { lePoslovniPartner->setFocus(); });
-    framework::On(rbPoslovniPartnerSvi, &QRadioButton::clicked, this, [this] { rbPoslovniPartnerSviClick(); });
+    framework::On(rbPoslovniPartnerSvi, &QRadioButton::clicked, this,
+                  [this] { rbPoslovniPartnerSviClick(); });
     FormShow();
 }
 
@@ -109,11 +111,13 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::FormShow() {
     const QDate danas = QDate::currentDate();
     dtpOdDatuma->SetDate(p.PrikazOdDatuma);
     dtpDoDatuma->SetDate(danas >= p.PrikazOdDatuma && danas <= p.PrikazDoDatuma ? danas : p.PrikazDoDatuma);
-    const QString konta = QStringLiteral("SELECT Konto, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto");
-    napuni(leOdKonta, konta);
-    napuni(leDoKonta, konta);
-    napuni(lePoslovniPartner,
-           QStringLiteral("SELECT '{' || upper(ID::text) || '}', Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    const QString konta =
+        QStringLiteral("SELECT Konto, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto");
+    napuniPopisKartice(leOdKonta, konta);
+    napuniPopisKartice(leDoKonta, konta);
+    napuniPopisKartice(
+        lePoslovniPartner,
+        QStringLiteral("SELECT '{' || upper(ID::text) || '}', Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
     dtpOdDatuma->setFocus();
 }
 
@@ -126,7 +130,8 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbSviClick() {
 void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbPoslovniPartnerSviClick() {
     ado::TADOQuery q;
     q.SetConnection(framework::shellHooks().connMain);
-    q.SQL.SetText(QStringLiteral("SELECT uid, name FROM sysusers WHERE name = session_user OR login = session_user LIMIT 1"));
+    q.SQL.SetText(QStringLiteral(
+        "SELECT uid, name FROM sysusers WHERE name = session_user OR login = session_user LIMIT 1"));
     q.Open();
     if (!q.IsEmpty() && q.Fields(0).AsInteger() == 1 && q.Fields(1).AsString() == QStringLiteral("dbo")) {
         lePoslovniPartner->setCurrentIndex(0);
@@ -134,13 +139,15 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbPoslovniPartnerSviClick
         rbPoslovniPartnerSvi->setFocus();
         return;
     }
-    framework::ShowMessage(QStringLiteral("Niste ovlašteni, tu opciju može uključiti samo djelatnik Dravika."));
+    framework::ShowMessage(
+        QStringLiteral("Niste ovlašteni, tu opciju može uključiti samo djelatnik Dravika."));
     rbPoslovniPartnerJedan->setChecked(true);
 }
 
 void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::btnPrikaziClick() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Izmjena"), true))
         return;
     if (!dtpOdDatuma->DateValid() || dtpOdDatuma->Date().isNull() || !dtpDoDatuma->DateValid() ||
         dtpDoDatuma->Date().isNull()) {
@@ -152,7 +159,8 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::btnPrikaziClick() {
     o.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     o.OdDatuma = dtpOdDatuma->Date().toDate();
     o.DoDatuma = dtpDoDatuma->Date().toDate();
-    if (!funkcije::RazdobljeUKunama(conn, QDateTime(o.OdDatuma, QTime(0, 0)), QDateTime(o.DoDatuma, QTime(0, 0))))
+    if (!funkcije::RazdobljeUKunama(conn, QDateTime(o.OdDatuma, QTime(0, 0)),
+                                    QDateTime(o.DoDatuma, QTime(0, 0))))
         return;
     if (rbOdDo->isChecked()) {
         o.OdKonta = leOdKonta->currentData().toString();

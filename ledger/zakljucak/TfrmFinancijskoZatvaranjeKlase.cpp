@@ -62,7 +62,8 @@ void TfrmFinancijskoZatvaranjeKlase::FormShow() {
 }
 
 void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Izmjena"), true))
         return;
     for (framework::TKWDateEdit* e : {dtpOdDatuma, dtpDoDatuma, dtpNaDatum})
         if (!e->DateValid() || e->Date().isNull()) {
