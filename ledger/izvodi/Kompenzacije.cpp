@@ -35,7 +35,8 @@ QString SqlKandidata(Strana s) {
                "JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON "
                "d.ID = z.DokumentKnjizenjaID JOIN KontniPlan kp ON kp.ID = st.KontoID JOIN OpisiKonta ok ON "
                "ok.ID = kp.OpisKontaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Datum >= :od "
-               "AND z.Datum < :do1 AND st.PoslovniPartnerID = CAST(:partner AS uuid) AND st.%1Otvoren <> 0 "
+               "AND z.Datum < :do1 AND st.PoslovniPartnerID = CAST(NULLIF(:partner, '') AS uuid) AND "
+               "st.%1Otvoren <> 0 "
                "AND ok.Naziv IN (%2) ORDER BY EXTRACT(YEAR FROM z.Datum), z.Broj, st.RedniBroj")
         .arg(izlazi ? QStringLiteral("Dugovni") : QStringLiteral("Potrazni"),
              izlazi ? QStringLiteral("'IRA', 'BLA'") : QStringLiteral("'URA'"));

@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
 #include "shell/CommonText.h"
 
 #include <QStringList>
@@ -119,9 +120,10 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
                     throw GreskaMNIzvatka(n, QStringLiteral("ukupni iznos \"%1\" nije broj.").arg(t));
                 if (iznosIzZnamenki(t) != u.zbroj)
                     throw GreskaMNIzvatka(
-                        n, QStringLiteral("ukupni iznos %1 stavaka %2 ne odgovara zbroju stavaka %3.")
-                               .arg(QString::fromUtf8(u.strana), DeformatIzvadtkaIznos(t),
-                                    DeformatIzvadtkaIznos(QString::number(u.zbroj.raw() / 100))));
+                        n,
+                        QStringLiteral("ukupni iznos %1 stavaka %2 ne odgovara zbroju stavaka %3.")
+                            .arg(QString::fromUtf8(u.strana), shell::FormatirajIznos(iznosIzZnamenki(t), 2),
+                                 shell::FormatirajIznos(u.zbroj, 2)));
             }
             const QString broj = PodatakMNIzvadtak(l, QStringLiteral("IZ907BRSTAVKI"));
             if (!broj.isEmpty() && (!samoZnamenke(broj) || broj.toInt() != brojStavaka))

@@ -76,7 +76,6 @@ TfrmFinancijskoKompenzacije::TfrmFinancijskoKompenzacije(QWidget* owner, const Q
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
-        d.FieldByName(QStringLiteral("Proknjizeno")).SetReadOnly(true);
     };
     DateEdit(tsOpcenito, dsMain, QStringLiteral("Datum"), QStringLiteral("Datum:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Broj"), QStringLiteral("Broj:"));
@@ -160,7 +159,7 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
         QStringLiteral("SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.StavkaID, s.KontoID, kp.Konto, "
                        "kp.Naziv AS NazivKonta, s.Opis, s.Iznos, s.Otvoreno, s.Kompenzirati, s.Datum "
                        "FROM %1 s LEFT JOIN KontniPlan kp ON kp.ID = s.KontoID WHERE s.ZaglavljeID = "
-                       "CAST(:z AS uuid) ORDER BY s.RedniBroj")
+                       "CAST(NULLIF(:z, '') AS uuid) ORDER BY s.RedniBroj")
             .arg(TablicaStrane(s.strana)));
     s.qStavke->BeforeOpen = [this, &s](ado::TDataSet&) {
         s.qStavke->Parameters.ParamByName(QStringLiteral("z")).SetValue(TrenutnaKompenzacija());
