@@ -88,12 +88,42 @@ TfrmFinancijskoKompenzacije::TfrmFinancijskoKompenzacije(QWidget* owner, const Q
 
     tsStavke = new QWidget(pcUnos);
     tsStavke->setObjectName(QStringLiteral("tsStavke"));
-    auto* sl = new QHBoxLayout(tsStavke);
+    auto* sl = new QHBoxLayout;
     pcUnos->addTab(tsStavke, QStringLiteral("Stavke"));
     izgradiStranu(Ulazi, tsStavke, QStringLiteral("Ulazi"));
     izgradiStranu(Izlazi, tsStavke, QStringLiteral("Izlazi"));
     sl->addWidget(Ulazi.grdRacuni->parentWidget(), 1);
     sl->addWidget(Izlazi.grdRacuni->parentWidget(), 1);
+    qUlazi = Ulazi.qStavke;
+    qIzlazi = Izlazi.qStavke;
+    qUlazniRacuni = Ulazi.qRacuni;
+    qIzlazniRacuni = Izlazi.qRacuni;
+    framework::On(Ulazi.btnDodaj, &QPushButton::clicked, this, [this] { btnUlazniDodajClick(); });
+    framework::On(Ulazi.btnDodajSve, &QPushButton::clicked, this, [this] { btnUlazniDodajSveClick(); });
+    framework::On(Izlazi.btnDodaj, &QPushButton::clicked, this, [this] { btnIzlazniDodajClick(); });
+    framework::On(Izlazi.btnDodajSve, &QPushButton::clicked, this, [this] { btnIzlazniDodajSveClick(); });
+    framework::On(Ulazi.grdRacuni, &QAbstractItemView::doubleClicked, this,
+                  [this] { grdUlazniRacuniDblClick(); });
+    framework::On(Izlazi.grdRacuni, &QAbstractItemView::doubleClicked, this,
+                  [this] { grdIzlazniRacuniDblClick(); });
+    // The items page's own bar: the same commands as on the header page.
+    auto* traka = new QHBoxLayout;
+    btnStavkeIspisi = new QPushButton(QStringLiteral("Ispiši"), tsStavke);
+    btnStavkeIspisi->setObjectName(QStringLiteral("btnStavkeIspisi"));
+    btnStavkeProknjizi = new QPushButton(QStringLiteral("&Proknjiži"), tsStavke);
+    btnStavkeProknjizi->setObjectName(QStringLiteral("btnStavkeProknjizi"));
+    btnStavkeTemeljnica = new QPushButton(QStringLiteral("&Temeljnica"), tsStavke);
+    btnStavkeTemeljnica->setObjectName(QStringLiteral("btnStavkeTemeljnica"));
+    traka->addStretch();
+    traka->addWidget(btnStavkeIspisi);
+    traka->addWidget(btnStavkeProknjizi);
+    traka->addWidget(btnStavkeTemeljnica);
+    auto* stranica = new QVBoxLayout(tsStavke);
+    stranica->addLayout(sl, 1);
+    stranica->addLayout(traka);
+    framework::On(btnStavkeIspisi, &QPushButton::clicked, this, [this] { btnStavkeIspisiClick(); });
+    framework::On(btnStavkeProknjizi, &QPushButton::clicked, this, [this] { btnStavkeProknjiziClick(); });
+    framework::On(btnStavkeTemeljnica, &QPushButton::clicked, this, [this] { btnStavkeTemeljnicaClick(); });
 
     btnIspisi->setText(QStringLiteral("Ispiši"));
     btnProknjizi = new QPushButton(QStringLiteral("&Proknjiži"), pnlBottom);
@@ -214,8 +244,6 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     dno->addWidget(new QLabel(QStringLiteral("Ukupno:"), g));
     dno->addWidget(s.lbUkupno);
     l->addLayout(dno);
-    framework::On(s.btnDodaj, &QPushButton::clicked, this, [this, &s] { Dodaj(s); });
-    framework::On(s.btnDodajSve, &QPushButton::clicked, this, [this, &s] { DodajSve(s); });
 }
 
 QString TfrmFinancijskoKompenzacije::TrenutnaKompenzacija() const {
@@ -260,8 +288,10 @@ void TfrmFinancijskoKompenzacije::OsvjeziZbrojeve() {
 void TfrmFinancijskoKompenzacije::omoguciGumbe() {
     const bool ima = !TrenutnaKompenzacija().isEmpty();
     const bool proknjizena = ima && qMain->FieldByName(QStringLiteral("Proknjizeno")).AsInteger() == 1;
-    btnProknjizi->setEnabled(ima && !proknjizena);
-    btnTemeljnica->setEnabled(ima && proknjizena);
+    for (QPushButton* b : {btnProknjizi, btnStavkeProknjizi})
+        b->setEnabled(ima && !proknjizena);
+    for (QPushButton* b : {btnTemeljnica, btnStavkeTemeljnica})
+        b->setEnabled(ima && proknjizena);
 }
 
 void TfrmFinancijskoKompenzacije::FormShow() {
@@ -417,13 +447,15 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
         return;
     framework::FormArgs args;
     args.Modul = kModul;
-    args.VrijednostFiltera =
+    // The journal opens on the compensation document of the voucher (KompenzacijeDokument).
+    const QString KompenzacijeDokument =
         framework::Skalar(
             *qMain->Connection(),
             QStringLiteral("SELECT d.Naziv FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d "
                            "ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = CAST(:t AS uuid)"),
             {{QStringLiteral("t"), temeljnica}})
             .toString();
+    args.VrijednostFiltera = KompenzacijeDokument;
     QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)
         return;

@@ -36,8 +36,11 @@ public:
         QLabel *lbUkupnoOtvoreno = nullptr, *lbUkupno = nullptr, *lbRazlika = nullptr;
     };
     StranaProzora Ulazi{Strana::Ulazi}, Izlazi{Strana::Izlazi};
+    // The four lists under the names the window's handlers read.
+    ado::TADOQuery *qUlazi, *qIzlazi, *qUlazniRacuni, *qIzlazniRacuni;
     QWidget* tsStavke;
     QPushButton *btnProknjizi, *btnTemeljnica;
+    QPushButton *btnStavkeIspisi, *btnStavkeProknjizi, *btnStavkeTemeljnica;
     QString RadnaOrganizacijaID;
     QDate KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, PrikazDoDatuma;
 
@@ -52,6 +55,15 @@ public:
     void btnIspisiClick() override;
     void btnZaglavljaProknjiziClick();
     void btnZaglavljaTemeljnicaClick();
+    void btnStavkeIspisiClick() { btnIspisiClick(); }
+    void btnStavkeProknjiziClick() { btnZaglavljaProknjiziClick(); }
+    void btnStavkeTemeljnicaClick() { btnZaglavljaTemeljnicaClick(); }
+    void btnUlazniDodajClick() { Dodaj(Ulazi); }
+    void btnUlazniDodajSveClick() { DodajSve(Ulazi); }
+    void btnIzlazniDodajClick() { Dodaj(Izlazi); }
+    void btnIzlazniDodajSveClick() { DodajSve(Izlazi); }
+    void grdUlazniRacuniDblClick() { Dodaj(Ulazi); }
+    void grdIzlazniRacuniDblClick() { Dodaj(Izlazi); }
     // Adds the side's current candidate; false when it was refused or stood there already.
     bool Dodaj(StranaProzora& s);
     void DodajSve(StranaProzora& s);

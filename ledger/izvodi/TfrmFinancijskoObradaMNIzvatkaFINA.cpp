@@ -82,6 +82,16 @@ TfrmFinancijskoObradaMNIzvatkaFINA::TfrmFinancijskoObradaMNIzvatkaFINA(QWidget* 
     l->addWidget(gboxMNIzvadtkaStavke, 1);
 
     framework::On(btnUcitajIzvadak, &QPushButton::clicked, this, [this] { btnUcitajIzvadakClick(); });
+    connect(btnProvjeriIzvadak, &QPushButton::clicked, this, [this] { btnProvjeriIzvadakClick(); });
+    qTempZaglavlja = AddQuery(QStringLiteral("qTempZaglavlja"));
+    qTempZaglavlja->SQL.SetText(
+        QStringLiteral("SELECT * FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja"));
+    qTempStavke = AddQuery(QStringLiteral("qTempStavke"));
+    qTempStavke->SQL.SetText(
+        QStringLiteral("SELECT s.RedniBroj, p.Naziv1, s.VeznaOznka, s.Opis, s.Dugovni, s.Potrazni FROM "
+                       "pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke s LEFT JOIN PoslovniPartneri p ON "
+                       "p.ID = s.PoslovniPartnerID "
+                       "ORDER BY s.RedniBroj"));
     try {
         KreirajTemp(*framework::shellHooks().connMain);
         TempKreiran = true;
@@ -132,27 +142,44 @@ bool TfrmFinancijskoObradaMNIzvatkaFINA::Upis_Provjera_Datoteke() {
     return true;
 }
 
-void TfrmFinancijskoObradaMNIzvatkaFINA::PrikazMNIzvatka() {
-    ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    ado::TADOQuery z;
-    z.SetConnection(&conn);
-    z.SQL.SetText(QStringLiteral("SELECT BrojRacuna, RbrIzvatka, DatumIzvatka FROM "
-                                 "pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja LIMIT 1"));
-    z.Open();
-    if (!z.IsEmpty()) {
-        edtBrojTransakcijskogRacuna->setText(z.Fields(0).AsString());
-        edtRedniBrojIzvadtka->setText(z.Fields(1).AsString());
-        edtDatumIzvadtka->setText(
-            z.Fields(2).IsNull() ? QStringLiteral("30.12.1899.")
-                                 : z.Fields(2).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy.")));
+bool TfrmFinancijskoObradaMNIzvatkaFINA::Requery_qTempZaglavlja() {
+    try {
+        qTempZaglavlja->Close();
+        qTempZaglavlja->Open();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QStringLiteral("Nije moguće otvoriti _xtempFinancijskoObradaMNIzvatka_Zaglavlja. \r\n") +
+            QString::fromUtf8(e.what()));
+        return false;
     }
-    ado::TADOQuery s;
-    s.SetConnection(&conn);
-    s.SQL.SetText(
-        QStringLiteral("SELECT s.RedniBroj, p.Naziv1, s.VeznaOznka, s.Opis, s.Dugovni, s.Potrazni FROM "
-                       "pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke s LEFT JOIN PoslovniPartneri p ON "
-                       "p.ID = s.PoslovniPartnerID ORDER BY s.RedniBroj"));
-    s.Open();
+    return true;
+}
+
+bool TfrmFinancijskoObradaMNIzvatkaFINA::Requery_qTempStavke() {
+    try {
+        qTempStavke->Close();
+        qTempStavke->Open();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QStringLiteral("Nije moguće otvoriti _xtempFinancijskoObradaMNIzvatka_Stavke. \r\n") +
+            QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+void TfrmFinancijskoObradaMNIzvatkaFINA::PrikazMNIzvatka() {
+    if (!Requery_qTempZaglavlja() || !Requery_qTempStavke())
+        return;
+    ado::TADOQuery& z = *qTempZaglavlja;
+    if (!z.IsEmpty()) {
+        edtBrojTransakcijskogRacuna->setText(z.FieldByName(QStringLiteral("BrojRacuna")).AsString());
+        edtRedniBrojIzvadtka->setText(z.FieldByName(QStringLiteral("RbrIzvatka")).AsString());
+        const ado::TField& d = z.FieldByName(QStringLiteral("DatumIzvatka"));
+        edtDatumIzvadtka->setText(d.IsNull() ? QStringLiteral("30.12.1899.")
+                                             : d.AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy.")));
+    }
+    ado::TADOQuery& s = *qTempStavke;
     for (QObject* o : scBoxSadrzaj->children())
         delete o;
     const int sirina = std::max(scBoxMNIzvadtkaStavke->viewport()->width() - 2, lijevo_[5] + sirina_[5] + 8);

@@ -7,6 +7,10 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
+namespace ado {
+class TADOQuery;
+}
+
 namespace ledger::izvodi {
 
 // "Obrada MN izvatka FINA": reads one MN statement of the transaction account into the
@@ -33,6 +37,12 @@ public:
     bool Upis_Provjera_Datoteke();
     void PrikazMNIzvatka();
     void btnUcitajIzvadakClick();
+    // Does nothing: checking a statement is not part of this window.
+    void btnProvjeriIzvadakClick() {}
+    // Open the two working tables; false (after the message) when one cannot be opened.
+    bool Requery_qTempZaglavlja();
+    bool Requery_qTempStavke();
+    ado::TADOQuery *qTempZaglavlja, *qTempStavke;
 
 private:
     static constexpr int kStupci = 6;

@@ -196,7 +196,12 @@ bool PromjenaValute(ado::TADOConnection& conn, const ParametriPrijenosa& p) {
            oznaka(p.DatumDokumentaPST) == QStringLiteral("EUR");
 }
 
-RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p) {
+RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p,
+                                const std::function<void(const QString&)>& napredak) {
+    const auto javi = [&napredak](const QString& t) {
+        if (napredak)
+            napredak(t);
+    };
     RezultatPrijenosa r;
     Pretvorba pr;
     if (PromjenaValute(conn, p)) {
@@ -232,6 +237,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
             throw std::runtime_error(razlozi.join(QStringLiteral("\r\n")).toStdString());
 
         if (p.KontaSinteticka) {
+            javi(QStringLiteral("Prijenos za sintetička konta..."));
             r.Zaglavlje1 = noviHeader(conn, p, 1);
             r.Stavke1 =
                 s(QStringLiteral(
@@ -252,6 +258,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
         }
 
         if (p.KontaAnaliticka) {
+            javi(QStringLiteral("Prijenos za analitička konta..."));
             r.Zaglavlje2 =
                 Skalar(conn,
                        QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja "

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -50,7 +51,9 @@ bool PromjenaValute(ado::TADOConnection& conn, const ParametriPrijenosa& p);
 // Runs the transfer in one transaction. Throws std::runtime_error with the reasons when
 // RazloziProtivPrijenosa finds any (checked again under the lock), ado::EDatabaseError on a
 // database error; nothing is written then.
-RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p);
+// napredak, when given, is told the label of each part as it starts.
+RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p,
+                                const std::function<void(const QString&)>& napredak = {});
 
 // The highest item number of a voucher (0 without items, and at once for an empty key).
 int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID);

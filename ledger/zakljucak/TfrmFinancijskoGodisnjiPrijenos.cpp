@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmProgress.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -12,11 +13,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -201,8 +205,18 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") + razlozi.mid(2));
         return;
     }
+    framework::TfrmProgress napredak(this);
+    napredak.setWindowTitle(QStringLiteral("Godišnji prijenos"));
+    napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
+    napredak.Progress->setRange(0, 3);
+    napredak.Progress->setValue(0);
+    napredak.show();
     try {
-        ObaviPrijenos(conn, p);
+        ObaviPrijenos(conn, p, [&napredak](const QString& t) {
+            napredak.Label1->setText(t);
+            napredak.Progress->setValue(napredak.Progress->value() + 1);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     } catch (const ado::EDatabaseError&) {
         throw;
     } catch (const std::runtime_error& e) {

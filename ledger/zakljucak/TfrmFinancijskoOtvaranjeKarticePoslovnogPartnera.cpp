@@ -99,8 +99,8 @@ TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::TfrmFinancijskoOtvaranjeKartic
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     connect(btnZatvori, &QPushButton::clicked, this, [this] { done(framework::mrCancel); });
     framework::On(rbSvi, &QRadioButton::clicked, this, [this] { rbSviClick(); });
-    connect(rbOdDo, &QRadioButton::clicked, this, [this] { leOdKonta->setFocus(); });
-    connect(rbPoslovniPartnerJedan, &QRadioButton::clicked, this, [this] { lePoslovniPartner->setFocus(); });
+    connect(rbOdDo, &QRadioButton::clicked, this, [this] { rbOdDoClick(); });
+    connect(rbPoslovniPartnerJedan, &QRadioButton::clicked, this, [this] { rbPoslovniPartnerJedanClick(); });
     framework::On(rbPoslovniPartnerSvi, &QRadioButton::clicked, this,
                   [this] { rbPoslovniPartnerSviClick(); });
     FormShow();
@@ -125,6 +125,14 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbSviClick() {
     leOdKonta->setCurrentIndex(0);
     leDoKonta->setCurrentIndex(0);
     rbSvi->setChecked(true);
+}
+
+void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbOdDoClick() {
+    leOdKonta->setFocus();
+}
+
+void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbPoslovniPartnerJedanClick() {
+    lePoslovniPartner->setFocus();
 }
 
 void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbPoslovniPartnerSviClick() {

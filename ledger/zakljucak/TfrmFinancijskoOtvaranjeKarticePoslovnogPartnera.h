@@ -28,6 +28,8 @@ public:
     void FormShow();
     void btnPrikaziClick();
     void rbSviClick();
+    void rbOdDoClick();
+    void rbPoslovniPartnerJedanClick();
     void rbPoslovniPartnerSviClick();
 };
 

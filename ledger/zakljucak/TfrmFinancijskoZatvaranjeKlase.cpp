@@ -81,7 +81,8 @@ void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
-    framework::ShowMessage(QStringLiteral("Knjiženje klase %1 je završeno.").arg(Klasa));
+    framework::ShowMessage(Klasa == 7 ? QStringLiteral("Knjiženje klase 7 je završeno.")
+                                      : QStringLiteral("Knjiženje klase 4 je završeno."));
 }
 
 } // namespace ledger::zakljucak

@@ -57,8 +57,9 @@ PravilaZatvaranja UcitajPravilaZatvaranja(ado::TADOConnection& conn) {
 }
 
 QString PorukaNedefiniranihPravila(int klasa) {
-    return QStringLiteral("Pravila zatvaranja klase %1 nisu definirana.\r\nMatični podaci > Postavke")
-        .arg(klasa);
+    return klasa == 7
+               ? QStringLiteral("Pravila zatvaranja klase 7 nisu definirana.\r\nMatični podaci > Postavke")
+               : QStringLiteral("Pravila zatvaranja klase 4 nisu definirana.\r\nMatični podaci > Postavke");
 }
 
 RezultatZatvaranja ZatvoriKlasu(ado::TADOConnection& conn, int klasa, const QString& ro, const QDate& od,
