@@ -78,7 +78,8 @@ struct Godina {
                 "'%4'::uuid ELSE '%5'::uuid END, CASE WHEN r %% 2 = 1 THEN p.ID END, 'R-' || z.i || '-' || "
                 "r, "
                 "10 + r, 0, CASE WHEN r %% 2 = 1 AND (z.i - 1) * 50 + (r + 1) / 2 <= %6 THEN 10 + r ELSE 0 "
-                "END, 0 FROM bench_z z CROSS JOIN generate_series(1, 100) r JOIN bench_partneri p ON p.i = 1 "
+                "END, 0 FROM bench_z z CROSS JOIN generate_series(1, 100) r JOIN (SELECT ID, substr(Naziv1, "
+                "18)::int AS i FROM PoslovniPartneri WHERE Naziv1 LIKE 'Prijenos partner %%') p ON p.i = 1 "
                 "+ (z.i * 100 + r) %% 2000;"
                 "SET session_replication_role = origin;"
                 "ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja")
