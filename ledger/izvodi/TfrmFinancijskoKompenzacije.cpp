@@ -233,6 +233,7 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     auto* nav = new framework::TDBNavigator({framework::nbDelete, framework::nbPost, framework::nbCancel}, g);
     nav->setObjectName(QStringLiteral("dbn%1").arg(ime2));
     nav->SetDataSource(s.dsStavke);
+    s.dbnStavke = nav;
     auto* dno = new QHBoxLayout;
     dno->addWidget(nav);
     dno->addStretch();
@@ -288,10 +289,20 @@ void TfrmFinancijskoKompenzacije::OsvjeziZbrojeve() {
 void TfrmFinancijskoKompenzacije::omoguciGumbe() {
     const bool ima = !TrenutnaKompenzacija().isEmpty();
     const bool proknjizena = ima && qMain->FieldByName(QStringLiteral("Proknjizeno")).AsInteger() == 1;
+    // The items' navigators work while the header is browsed (the base turns detail navigators off).
+    for (StranaProzora* s : {&Ulazi, &Izlazi})
+        s->dbnStavke->setEnabled(ima);
     for (QPushButton* b : {btnProknjizi, btnStavkeProknjizi})
         b->setEnabled(ima && !proknjizena);
     for (QPushButton* b : {btnTemeljnica, btnStavkeTemeljnica})
         b->setEnabled(ima && proknjizena);
+}
+
+void TfrmFinancijskoKompenzacije::pcUnosEnter() {
+    // The items page is worked on while the header is only browsed: its grids keep the focus.
+    if (pcUnos->currentWidget() == tsStavke)
+        return;
+    TfrmInheritAzuriranje::pcUnosEnter();
 }
 
 void TfrmFinancijskoKompenzacije::FormShow() {
@@ -384,6 +395,8 @@ void TfrmFinancijskoKompenzacije::qMainAfterScroll(ado::TDataSet& d) {
 void TfrmFinancijskoKompenzacije::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
     OsvjeziStrane();
+    // After a save the items are entered.
+    pcUnos->setCurrentWidget(tsStavke);
 }
 
 bool TfrmFinancijskoKompenzacije::provjeriJednakeIznose() {

@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace framework {
 class TDBGrid;
+class TDBNavigator;
 class TKWDBGrid;
 } // namespace framework
 
@@ -34,6 +35,7 @@ public:
         framework::TKWDBGrid* grdStavke = nullptr;
         QPushButton *btnDodaj = nullptr, *btnDodajSve = nullptr;
         QLabel *lbUkupnoOtvoreno = nullptr, *lbUkupno = nullptr, *lbRazlika = nullptr;
+        framework::TDBNavigator* dbnStavke = nullptr;
     };
     StranaProzora Ulazi{Strana::Ulazi}, Izlazi{Strana::Izlazi};
     // The four lists under the names the window's handlers read.
@@ -46,6 +48,7 @@ public:
 
     void FormShow() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void pcUnosEnter() override;
     void qMainAfterInsert(ado::TDataSet& d) override;
     void qMainBeforeEdit(ado::TDataSet& d) override;
     void qMainBeforePost(ado::TDataSet& d) override;
