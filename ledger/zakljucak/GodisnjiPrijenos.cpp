@@ -334,6 +334,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
         }
 
         if (p.KontaMjestaTroska) {
+            javi(QStringLiteral("Prijenos za konta mjesta troška..."));
             s(QStringLiteral(
                   "CREATE TEMP TABLE gp_mjesta ON COMMIT DROP AS SELECT st.KontoID, st.MjestoTroskaID, "
                   "kp.Konto, mt.Naziv, sum(st.Dugovni) - sum(st.Potrazni) AS Suma FROM FinancijskoStavke st "

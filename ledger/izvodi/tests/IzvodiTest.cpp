@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -433,8 +434,14 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
     // A posted compensation takes no changes.
     dialogs.answer(QMessageBox::Ok, "Kompenzacija je već proknjižena.");
     EXPECT_THROW(f.Izlazi.qStavke->Edit(), framework::EAbort);
-    // Ctrl+K clears the status; TemeljnicaID then holds the compensation's own key.
+    // Ctrl+K works on the header page only; there it clears the status and TemeljnicaID then
+    // holds the compensation's own key.
     int k = Qt::Key_K;
+    f.pcUnos->setCurrentWidget(f.tsStavke);
+    f.FormKeyUp(k, Qt::ControlModifier);
+    EXPECT_EQ(f.qMain->FieldByName("Proknjizeno").AsInteger(), 1);
+    f.pcUnos->setCurrentWidget(f.tsOpcenito);
+    k = Qt::Key_K;
     f.FormKeyUp(k, Qt::ControlModifier);
     EXPECT_EQ(f.qMain->FieldByName("Proknjizeno").AsInteger(), 0);
     EXPECT_EQ(f.qMain->FieldByName("TemeljnicaID").AsString(), f.qMain->FieldByName("ID").AsString());
