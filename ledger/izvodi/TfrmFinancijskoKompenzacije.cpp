@@ -223,6 +223,10 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
         }
     };
     s.qStavke->AfterPost = [this](ado::TDataSet&) { OsvjeziZbrojeve(); };
+    s.qStavke->AfterScroll = [this](ado::TDataSet& d) {
+        if (d.State() == ado::dsBrowse)
+            OsvjeziZbrojeve();
+    };
     s.qStavke->AfterDelete = [this](ado::TDataSet&) { OsvjeziZbrojeve(); };
     s.dsStavke = AddDataSource(s.qStavke);
     s.grdStavke = new framework::TKWDBGrid(g);
@@ -241,6 +245,9 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     s.lbRazlika->setObjectName(QStringLiteral("lb%1Razlika").arg(ime2));
     s.lbUkupno = new QLabel(g);
     s.lbUkupno->setObjectName(QStringLiteral("lb%1Ukupno").arg(ime2));
+    s.lbNovaVrijednost = new QLabel(g);
+    s.lbNovaVrijednost->setObjectName(QStringLiteral("lb%1NovaVrijednost").arg(ime2));
+    dno->addWidget(s.lbNovaVrijednost);
     dno->addWidget(s.lbRazlika);
     dno->addWidget(new QLabel(QStringLiteral("Ukupno:"), g));
     dno->addWidget(s.lbUkupno);
@@ -281,8 +288,16 @@ void TfrmFinancijskoKompenzacije::OsvjeziZbrojeve() {
         const rtl::Currency ova = s->strana == Strana::Ulazi ? u : i;
         const rtl::Currency druga = s->strana == Strana::Ulazi ? i : u;
         s->lbUkupno->setText(prazna ? QString() : shell::FormatirajIznos(ova, 2));
-        s->lbRazlika->setText(druga - ova < rtl::Currency() ? shell::FormatirajIznos(druga - ova, 2)
-                                                            : QString());
+        const rtl::Currency razlika = druga - ova;
+        s->lbRazlika->setText(razlika < rtl::Currency() ? shell::FormatirajIznos(razlika, 2) : QString());
+        // What the current item would have to be for the sides to balance, and what it is.
+        QString prijedlog;
+        if (razlika < rtl::Currency() && !prazna) {
+            const rtl::Currency k = s->qStavke->FieldByName(QStringLiteral("Kompenzirati")).AsCurrency();
+            prijedlog = shell::FormatirajIznos(k + razlika, 2) + QStringLiteral(" (") +
+                        shell::FormatirajIznos(k, 2) + QLatin1Char(')');
+        }
+        s->lbNovaVrijednost->setText(prijedlog);
     }
 }
 

@@ -34,7 +34,8 @@ public:
         framework::TDBGrid* grdRacuni = nullptr;
         framework::TKWDBGrid* grdStavke = nullptr;
         QPushButton *btnDodaj = nullptr, *btnDodajSve = nullptr;
-        QLabel *lbUkupnoOtvoreno = nullptr, *lbUkupno = nullptr, *lbRazlika = nullptr;
+        QLabel *lbUkupnoOtvoreno = nullptr, *lbUkupno = nullptr, *lbRazlika = nullptr,
+               *lbNovaVrijednost = nullptr;
         framework::TDBNavigator* dbnStavke = nullptr;
     };
     StranaProzora Ulazi{Strana::Ulazi}, Izlazi{Strana::Izlazi};

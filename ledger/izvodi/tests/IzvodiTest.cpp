@@ -336,6 +336,13 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
         f.Ulazi.btnDodaj->click();
         f.Izlazi.btnDodajSve->click();
         EXPECT_FALSE(f.Dodaj(f.Izlazi)) << "an item stands on a side once";
+        if (n == 1) {
+            // Both at their open amounts: the receivable of 1.000,00 exceeds the payable of 400,00
+            // by 600,00; the receivable would have to be 400,00.
+            EXPECT_EQ(f.Izlazi.lbRazlika->text(), "-600,00");
+            EXPECT_EQ(f.Izlazi.lbNovaVrijednost->text(), "400,00 (1.000,00)");
+            EXPECT_TRUE(f.Ulazi.lbRazlika->text().isEmpty());
+        }
         ASSERT_EQ(f.Izlazi.qStavke->RecordCount(), 1);
         // Both sides are set to the amount to set off; one cent above the open amount is refused.
         for (auto* s : {&f.Ulazi, &f.Izlazi}) {
@@ -348,6 +355,7 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
             q.Post();
         }
         EXPECT_EQ(f.Ulazi.lbUkupno->text(), f.Izlazi.lbUkupno->text());
+        EXPECT_TRUE(f.Ulazi.lbNovaVrijednost->text().isEmpty() && f.Izlazi.lbRazlika->text().isEmpty());
     }
     // The statement of the second partner: the entity as debtor, its payables on the left.
     f.qMain->Locate("Broj", 2, {});
