@@ -40,9 +40,11 @@
 #include "ledger/automatsko/Modul.h"
 #include "ledger/blagajna/Modul.h"
 #include "ledger/kamate/Modul.h"
+#include "ledger/izvodi/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/nalozi/Modul.h"
 #include "ledger/pdv/Modul.h"
+#include "ledger/zakljucak/Modul.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
@@ -138,6 +140,8 @@ const framework::Modul kModuli[] = {
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},
     {"ledger/automatsko", &ledger::automatsko::registriraj},
+    {"ledger/zakljucak", &ledger::zakljucak::registriraj},
+    {"ledger/izvodi", &ledger::izvodi::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

@@ -1,0 +1,59 @@
+#pragma once
+
+// Compensations (set-off statements) of the general ledger: the rules the compensation window,
+// its print and its posting share. A compensation of one partner offsets open receivables
+// ("Izlazi": open debits on accounts described "IRA" or "BLA") against open payables ("Ulazi":
+// open credits on accounts described "URA"); each item names an open ledger item and the
+// amount to set off, never above the open amount it was taken with.
+
+#include "platform/rtl/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::izvodi {
+
+enum class Strana { Izlazi, Ulazi };
+
+// The item table of a side.
+QString TablicaStrane(Strana s);
+
+// The candidate open items of a compensation's side: ID, Konto, NazivKonta, Opis, Iznos,
+// Otvoreno, Datum, Godina, Broj, ordered by the year of the voucher date and the voucher number;
+// parameters :ro, :partner, :od, :do1 (the day after the period).
+QString SqlKandidata(Strana s);
+
+// The next compensation number of the entity in the calendar year.
+int SljedeciBrojKompenzacije(ado::TADOConnection& conn, const QString& ro, int godina);
+
+// Whether the compensation is posted.
+bool Proknjizena(ado::TADOConnection& conn, const QString& zaglavljeID);
+
+// Adds the open item to the side: false when it stands there already. Throws
+// std::runtime_error "Kompenzacija je već proknjižena." for a posted compensation.
+bool DodajStavku(ado::TADOConnection& conn, const QString& zaglavljeID, Strana s, const QString& stavkaID);
+
+// The sum of the side's amounts to set off (0 without items).
+rtl::Currency Ukupno(ado::TADOConnection& conn, const QString& zaglavljeID, Strana s);
+
+// The set-off statement as HTML through the report writer (RepWrite): the entity as debtor,
+// the partner as creditor, the two sides with their totals. mjesto is the place of issue.
+void IspisiKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& ro,
+                        const QString& mjesto);
+
+// Posts the compensation dated datum under the document kind, in one transaction: the voucher
+// (next number of the kind and year), one item per incoming item (debit) and per outgoing item
+// (credit), each closed against its open item, and the compensation marked posted with its
+// voucher. The voucher's key. Throws std::runtime_error "Iznosi za kompenzaciju nisu jednaki."
+// when the sides differ, or the refusal of the matching; nothing is written then.
+QString ProknjiziKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& ro,
+                              const QDate& datum, const QString& dokumentID);
+
+// Ctrl+K: sets or clears the posted flag by hand, TemeljnicaID becoming the compensation's own key.
+void PromijeniStatusKompenzacije(ado::TADOConnection& conn, const QString& zaglavljeID);
+
+} // namespace ledger::izvodi

@@ -1,0 +1,212 @@
+#include "ledger/izvodi/MNIzvadak.h"
+
+#include "framework/Upit.h"
+#include "framework/report/Cp1250.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
+#include "shell/CommonText.h"
+
+#include <QStringList>
+
+namespace ledger::izvodi {
+
+namespace {
+
+constexpr int kDuljinaZapisa = 1000;
+
+bool samoZnamenke(const QString& t) {
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+// Digits with the last two the decimals, as an amount.
+rtl::Currency iznosIzZnamenki(const QString& t) {
+    return rtl::Currency::fromRaw(t.toLongLong() * 100);
+}
+
+} // namespace
+
+const QVector<PoljeMNIzvatka>& recPodaciMNIzvatka() {
+    static const QVector<PoljeMNIzvatka> polja{
+        {"IZ903RACUN", 19, 21},  {"IZ903RBIZV", 167, 3},    {"IZ903DATUM", 173, 8},
+        {"IZ905OZTRA", 1, 2},    {"IZ905RNPRPL", 3, 34},    {"IZ905IZNOS", 228, 15},
+        {"IZ905PNBPR", 269, 26}, {"IZ905OPISPL", 299, 140}, {"IZ907UKDUG", 228, 15},
+        {"IZ907UKPOT", 243, 15}, {"IZ907BRSTAVKI", 258, 6},
+    };
+    return polja;
+}
+
+QString PodatakMNIzvadtak(const QString& linija, const QString& polje) {
+    for (const PoljeMNIzvatka& p : recPodaciMNIzvatka())
+        if (polje == QLatin1String(p.naziv))
+            return linija.mid(p.od - 1, p.duljina).trimmed();
+    return {};
+}
+
+QString DeformatIzvadtkaIznos(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty())
+        return t;
+    if (t.size() == 1)
+        return QStringLiteral("0,0") + t;
+    if (t.size() == 2)
+        return QStringLiteral("0,") + t;
+    return t.left(t.size() - 2) + QLatin1Char(',') + t.right(2);
+}
+
+GreskaMNIzvatka::GreskaMNIzvatka(int linija, const QString& poruka)
+    : std::runtime_error(QStringLiteral("Redak %1: %2").arg(linija).arg(poruka).toStdString()),
+      Linija(linija) {}
+
+MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
+    MNIzvadak r;
+    QString tekst = framework::fromCp1250(sadrzaj);
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList linije = tekst.split(QLatin1Char('\n'));
+    rtl::Currency dugovni, potrazni;
+    int brojStavaka = 0;
+    for (int i = 0; i < linije.size(); ++i) {
+        const int n = i + 1;
+        QString l = linije[i];
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+        if (l.trimmed().isEmpty())
+            continue;
+        if (l.size() != kDuljinaZapisa)
+            throw GreskaMNIzvatka(
+                n,
+                QStringLiteral("zapis ima %1 znakova, a mora imati %2.").arg(l.size()).arg(kDuljinaZapisa));
+        const QString vrsta = l.mid(997).trimmed();
+        if (vrsta == QStringLiteral("903")) {
+            r.BrojRacuna = PodatakMNIzvadtak(l, QStringLiteral("IZ903RACUN"));
+            r.RbrIzvatka = PodatakMNIzvadtak(l, QStringLiteral("IZ903RBIZV"));
+            if (!r.RbrIzvatka.isEmpty() && !samoZnamenke(r.RbrIzvatka))
+                throw GreskaMNIzvatka(
+                    n, QStringLiteral("redni broj izvatka \"%1\" nije broj.").arg(r.RbrIzvatka));
+            r.DatumIzvatka = shell::DatumIzYYYYMMDD(PodatakMNIzvadtak(l, QStringLiteral("IZ903DATUM")));
+        } else if (vrsta == QStringLiteral("905")) {
+            StavkaMNIzvatka s;
+            s.Linija = n;
+            s.OznakaTransakcije = PodatakMNIzvadtak(l, QStringLiteral("IZ905OZTRA"));
+            s.RacunPlatitelja = PodatakMNIzvadtak(l, QStringLiteral("IZ905RNPRPL"));
+            s.VeznaOznaka = PodatakMNIzvadtak(l, QStringLiteral("IZ905PNBPR"));
+            s.Opis = PodatakMNIzvadtak(l, QStringLiteral("IZ905OPISPL"));
+            const QString iznos = PodatakMNIzvadtak(l, QStringLiteral("IZ905IZNOS"));
+            if (iznos.isEmpty() || !samoZnamenke(iznos))
+                throw GreskaMNIzvatka(n, QStringLiteral("iznos \"%1\" nije broj.").arg(iznos));
+            const rtl::Currency c = iznosIzZnamenki(iznos);
+            if (s.OznakaTransakcije == QStringLiteral("10")) {
+                s.Dugovni = c;
+                dugovni += c;
+            } else if (s.OznakaTransakcije == QStringLiteral("20")) {
+                s.Potrazni = c;
+                potrazni += c;
+            }
+            ++brojStavaka;
+            r.Stavke.push_back(s);
+        } else if (vrsta == QStringLiteral("907")) {
+            const struct {
+                const char* polje;
+                rtl::Currency zbroj;
+                const char* strana;
+            } ukupno[] = {{"IZ907UKDUG", dugovni, "dugovnih"}, {"IZ907UKPOT", potrazni, "potražnih"}};
+            for (const auto& u : ukupno) {
+                const QString t = PodatakMNIzvadtak(l, QString::fromLatin1(u.polje));
+                if (t.isEmpty() || !samoZnamenke(t))
+                    throw GreskaMNIzvatka(n, QStringLiteral("ukupni iznos \"%1\" nije broj.").arg(t));
+                if (iznosIzZnamenki(t) != u.zbroj)
+                    throw GreskaMNIzvatka(
+                        n,
+                        QStringLiteral("ukupni iznos %1 stavaka %2 ne odgovara zbroju stavaka %3.")
+                            .arg(QString::fromUtf8(u.strana), shell::FormatirajIznos(iznosIzZnamenki(t), 2),
+                                 shell::FormatirajIznos(u.zbroj, 2)));
+            }
+            const QString broj = PodatakMNIzvadtak(l, QStringLiteral("IZ907BRSTAVKI"));
+            if (!broj.isEmpty() && (!samoZnamenke(broj) || broj.toInt() != brojStavaka))
+                throw GreskaMNIzvatka(n,
+                                      QStringLiteral("broj stavaka \"%1\" ne odgovara broju transakcija %2.")
+                                          .arg(broj)
+                                          .arg(brojStavaka));
+            dugovni = rtl::Currency();
+            potrazni = rtl::Currency();
+            brojStavaka = 0;
+        } else if (vrsta != QStringLiteral("900") && vrsta != QStringLiteral("909") &&
+                   vrsta != QStringLiteral("999")) {
+            throw GreskaMNIzvatka(n, QStringLiteral("nepoznata vrsta zapisa \"%1\".").arg(vrsta));
+        }
+    }
+    return r;
+}
+
+void KreirajTemp(ado::TADOConnection& conn) {
+    ObrisiTemp(conn);
+    framework::Izvrsi(
+        conn, QStringLiteral(
+                  "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Zaglavlja (ID uuid NOT NULL DEFAULT "
+                  "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Zaglavlja PRIMARY KEY, "
+                  "RbrIzvatka integer, BrojRacuna varchar(25), DatumIzvatka timestamp)"));
+    framework::Izvrsi(
+        conn, QStringLiteral(
+                  "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Stavke (ID uuid NOT NULL DEFAULT "
+                  "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Stavke PRIMARY KEY, "
+                  "TempZaglavljeID uuid, RedniBroj integer, RacunPlatitelja varchar(34), PoslovniPartnerID "
+                  "uuid, Opis varchar(150), VeznaOznka varchar(50), Dugovni numeric(19, 4), Potrazni "
+                  "numeric(19, 4))"));
+}
+
+void ObrisiTemp(ado::TADOConnection& conn) {
+    framework::Izvrsi(conn,
+                      QStringLiteral("DROP TABLE IF EXISTS pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"));
+    framework::Izvrsi(
+        conn, QStringLiteral("DROP TABLE IF EXISTS pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja"));
+}
+
+QString UpisiMNIzvadak(ado::TADOConnection& conn, const MNIzvadak& iz) {
+    QString zaglavlje;
+    framework::UTransakciji(conn, [&] {
+        framework::Izvrsi(conn,
+                          QStringLiteral("DELETE FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"));
+        framework::Izvrsi(conn,
+                          QStringLiteral("DELETE FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja"));
+        zaglavlje = framework::Skalar(
+                        conn,
+                        QStringLiteral("INSERT INTO pg_temp._xtempFinancijskoObradaMNIzvatka_Zaglavlja "
+                                       "(RbrIzvatka, BrojRacuna, DatumIzvatka) VALUES (:rbr, :racun, "
+                                       ":datum) RETURNING '{' || upper(ID::text) || '}'"),
+                        {{QStringLiteral("rbr"),
+                          iz.RbrIzvatka.isEmpty() ? QVariant() : QVariant(iz.RbrIzvatka.toInt())},
+                         {QStringLiteral("racun"), iz.BrojRacuna},
+                         {QStringLiteral("datum"),
+                          iz.DatumIzvatka ? QVariant(QDateTime(*iz.DatumIzvatka, QTime(0, 0))) : QVariant()}})
+                        .toString();
+        int rb = 0;
+        for (const StavkaMNIzvatka& s : iz.Stavke)
+            framework::Izvrsi(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke (TempZaglavljeID, "
+                    "RedniBroj, "
+                    "RacunPlatitelja, Opis, VeznaOznka, Dugovni, Potrazni) VALUES (CAST(:z AS uuid), :rb, "
+                    ":racun, :opis, :vezna, CAST(:dug AS numeric), CAST(:pot AS numeric))"),
+                {{QStringLiteral("z"), zaglavlje},
+                 {QStringLiteral("rb"), ++rb},
+                 {QStringLiteral("racun"), s.RacunPlatitelja},
+                 {QStringLiteral("opis"), s.Opis.left(150)},
+                 {QStringLiteral("vezna"), s.VeznaOznaka.left(50)},
+                 {QStringLiteral("dug"), s.Dugovni ? QVariant(s.Dugovni->toSqlString()) : QVariant()},
+                 {QStringLiteral("pot"), s.Potrazni ? QVariant(s.Potrazni->toSqlString()) : QVariant()}});
+        // Each transaction's partner: the first bank account of that number.
+        framework::Izvrsi(
+            conn, QStringLiteral("UPDATE pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke s SET "
+                                 "PoslovniPartnerID = (SELECT r.PoslovniPartnerID FROM Racuni r WHERE "
+                                 "r.Broj = s.RacunPlatitelja AND r.PoslovniPartnerID IS NOT NULL ORDER BY "
+                                 "r.ID LIMIT 1) WHERE COALESCE(s.RacunPlatitelja, '') <> ''"));
+    });
+    return zaglavlje;
+}
+
+} // namespace ledger::izvodi

@@ -1,0 +1,458 @@
+// The MN bank statement and the compensations as the bookkeeper's program connection uses them:
+// a statement file written to the fixed-width layout (three transactions, one partner found by
+// its account, one not) read and shown; damaged files refused with their line and nothing shown;
+// the amount texts against a hand-worked table; compensations of three partners entered in
+// their window, printed and posted, the voucher, the links and the open amounts checked by hand.
+#include "framework/EAbort.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/Podaci.h"
+#include "ledger/izvodi/Kompenzacije.h"
+#include "ledger/izvodi/MNIzvadak.h"
+#include "ledger/izvodi/TfrmFinancijskoKompenzacije.h"
+#include "ledger/izvodi/TfrmFinancijskoKompenzacijeKnjizenje.h"
+#include "ledger/izvodi/TfrmFinancijskoObradaMNIzvatkaFINA.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace ledgertest;
+using rtl::Currency;
+
+namespace {
+
+Currency c(const char* t) {
+    return *Currency::parse(QString::fromLatin1(t));
+}
+
+// One record of the statement: the fields at their positions, the type at 998-1000.
+struct Zapis {
+    QString t = QString(1000, QLatin1Char(' '));
+    Zapis(const char* vrsta) { t.replace(997, 3, QString::fromLatin1(vrsta)); }
+    Zapis& polje(int od, int duljina, const QString& v, bool desno = false) {
+        const QString p =
+            desno ? v.rightJustified(duljina, QLatin1Char('0')) : v.leftJustified(duljina, QLatin1Char(' '));
+        t.replace(od - 1, duljina, p.left(duljina));
+        return *this;
+    }
+};
+
+Zapis transakcija(const char* oznaka, const QString& racun, const QString& iznos, const QString& vezna,
+                  const QString& opis) {
+    Zapis z("905");
+    z.polje(1, 2, QString::fromLatin1(oznaka))
+        .polje(3, 34, racun)
+        .polje(228, 15, iznos, true)
+        .polje(269, 26, vezna);
+    z.polje(299, 140, opis);
+    return z;
+}
+
+QByteArray datoteka(const std::vector<QString>& linije) {
+    QByteArray b;
+    for (const QString& l : linije)
+        b += framework::toCp1250(l) + "\r\n";
+    return b;
+}
+
+class Izvodi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { korisnik(); }
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        dialogs.allowUnscriptedNotices(true);
+        framework::shellHooks().connMain = &korisnik();
+        framework::shellHooks().ProvjeriPravoModula = [this](const QString& m, const QString& p, bool) {
+            pitano << m + "/" + p;
+            return m == "Financijsko knjigovodstvo";
+        };
+    }
+    void TearDown() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    testsupport::ScriptedDialogs dialogs;
+    QStringList pitano;
+};
+
+// The statement of the test: a header, three transactions (debit, credit, debit) and the totals.
+std::vector<QString> izvadak(const QString& racunPartnera) {
+    Zapis z903("903");
+    z903.polje(19, 21, "HR1723600001101234565").polje(167, 3, "7", true).polje(173, 8, "20260115");
+    Zapis z907("907");
+    z907.polje(228, 15, "125045", true).polje(243, 15, "5000", true).polje(258, 6, "3", true);
+    return {Zapis("900").t,
+            z903.t,
+            transakcija("10", racunPartnera, "000000000120000", "HR00 7-2026", "Plaćanje računa 7").t,
+            transakcija("20", "HR9999999999999999999", "5000", "HR99 1", "Povrat").t,
+            transakcija("10", "", "5045", "", "Naknada banke").t,
+            z907.t,
+            QString(),
+            Zapis("999").t};
+}
+
+} // namespace
+
+TEST_F(Izvodi, AmountTextsAndFieldsOfTheLayout) {
+    const struct {
+        const char *ulaz, *izlaz;
+    } iznosi[] = {{"000000000000345", "0000000000003,45"},
+                  {"345", "3,45"},
+                  {"5", "0,05"},
+                  {"45", "0,45"},
+                  {"", ""},
+                  {"120000", "1200,00"}};
+    for (const auto& i : iznosi)
+        EXPECT_EQ(ledger::izvodi::DeformatIzvadtkaIznos(QString::fromLatin1(i.ulaz)),
+                  QString::fromLatin1(i.izlaz));
+    const QString l = transakcija("20", "HR11", "345", "PNB", "Opis").t;
+    EXPECT_EQ(ledger::izvodi::PodatakMNIzvadtak(l, "IZ905OZTRA"), "20");
+    EXPECT_EQ(ledger::izvodi::PodatakMNIzvadtak(l, "IZ905RNPRPL"), "HR11");
+    EXPECT_EQ(ledger::izvodi::PodatakMNIzvadtak(l, "IZ905IZNOS"), "000000000000345");
+    EXPECT_EQ(ledger::izvodi::PodatakMNIzvadtak(l, "NEPOSTOJI"), "");
+}
+
+TEST_F(Izvodi, DamagedStatementsAreRefusedWithTheirLine) {
+    const std::vector<QString> dobar = izvadak("HR5524020061100000001");
+    struct Slucaj {
+        int linija;
+        std::vector<QString> datoteka;
+        const char* poruka;
+    };
+    std::vector<Slucaj> slucajevi;
+    auto kratka = dobar;
+    kratka[3].chop(1);
+    slucajevi.push_back({4, kratka, "Redak 4: zapis ima 999 znakova, a mora imati 1000."});
+    auto nepoznata = dobar;
+    nepoznata[2].replace(997, 3, "904");
+    slucajevi.push_back({3, nepoznata, "Redak 3: nepoznata vrsta zapisa \"904\"."});
+    auto zbroj = dobar;
+    zbroj[5] = Zapis("907").polje(228, 15, "125046", true).polje(243, 15, "5000", true).t;
+    slucajevi.push_back(
+        {6, zbroj, "Redak 6: ukupni iznos dugovnih stavaka 1.250,46 ne odgovara zbroju stavaka 1.250,45."});
+    auto slova = dobar;
+    slova[4].replace(227, 15, "00000000000x045");
+    slucajevi.push_back({5, slova, "Redak 5: iznos \"00000000000x045\" nije broj."});
+    for (const Slucaj& s : slucajevi) {
+        try {
+            ledger::izvodi::ProcitajMNIzvadak(datoteka(s.datoteka));
+            ADD_FAILURE() << s.poruka;
+        } catch (const ledger::izvodi::GreskaMNIzvatka& e) {
+            EXPECT_EQ(e.Linija, s.linija);
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(s.poruka));
+        }
+    }
+    // The good file reads.
+    const auto iz = ledger::izvodi::ProcitajMNIzvadak(datoteka(dobar));
+    EXPECT_EQ(iz.Stavke.size(), 3);
+    EXPECT_EQ(iz.DatumIzvatka, QDate(2026, 1, 15));
+}
+
+TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {
+    const QString partner =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Platitelj izvatka d.o.o.') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    vlasnik().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj) VALUES (" + kljuc(partner) +
+                      ", 'HR5524020061100000001')");
+    QTemporaryDir mapa;
+    const QString dobra = mapa.filePath("izvadak.txt"), losa = mapa.filePath("los.txt");
+    {
+        QFile f(dobra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datoteka(izvadak("HR5524020061100000001")));
+        auto l = izvadak("HR5524020061100000001");
+        l[2].chop(10);
+        QFile g(losa);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(datoteka(l));
+    }
+    const auto izaberi = [this](const QString& put) {
+        dialogs.onDialog([put](QDialog& d) {
+            auto& f = dynamic_cast<QFileDialog&>(d);
+            EXPECT_EQ(f.windowTitle(), "IZABERITE MN IZVADAK");
+            f.selectFile(put);
+            return int(QDialog::Accepted);
+        });
+    };
+    {
+        ledger::izvodi::TfrmFinancijskoObradaMNIzvatkaFINA w(nullptr, "Financijsko knjigovodstvo");
+        EXPECT_EQ(w.windowTitle(), "Financijsko knjigovodstvo - Obrada MN izvatka FINA");
+        w.resize(1500, 700);
+        w.show();
+        izaberi(losa);
+        dialogs.answer(QMessageBox::Ok, "Redak 3: zapis ima 990 znakova, a mora imati 1000.");
+        w.btnUcitajIzvadak->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_TRUE(w.btnUcitajIzvadak->isEnabled());
+        EXPECT_TRUE(w.edtBrojTransakcijskogRacuna->text().isEmpty());
+        EXPECT_TRUE(w.scBoxSadrzaj->findChildren<QWidget*>().isEmpty()) << "nothing shown as read";
+        EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"),
+                  "0");
+
+        izaberi(dobra);
+        w.btnUcitajIzvadak->click();
+        EXPECT_FALSE(w.btnUcitajIzvadak->isEnabled());
+        EXPECT_EQ(w.edtBrojTransakcijskogRacuna->text(), "HR1723600001101234565");
+        EXPECT_EQ(w.edtRedniBrojIzvadtka->text(), "7");
+        EXPECT_EQ(w.edtDatumIzvadtka->text(), "15.01.2026.");
+        const auto tekst = [&w](const QString& ime) {
+            auto* l = w.scBoxSadrzaj->findChild<QLabel*>(ime);
+            return l ? l->text() : QStringLiteral("<nema>");
+        };
+        const QStringList ocekivano[] = {
+            {"000-test ", "Platitelj izvatka d.o.o.", "HR00 7-2026", "Plaćanje računa 7", "1.200,00", "0,00"},
+            {"001-test ", "<nema>", "HR99 1", "Povrat", "", "50,00"},
+            {"002-test ", "<nema>", "", "Naknada banke", "50,45", "0,00"}};
+        for (int i = 0; i < 3; ++i) {
+            const QString n = QString("%1").arg(i, 3, 10, QLatin1Char('0'));
+            ASSERT_TRUE(w.scBoxSadrzaj->findChild<QWidget*>("pnlMNIzvadtkaStavke" + n)) << i;
+            EXPECT_EQ((QStringList{tekst("labKonto" + n), tekst("labPoslovniPartner" + n),
+                                   tekst("labVeznaOznaka" + n), tekst("labOpis" + n), tekst("labDugovni" + n),
+                                   tekst("labPotrazni" + n)}),
+                      ocekivano[i]);
+        }
+        EXPECT_FALSE(w.scBoxSadrzaj->findChild<QWidget*>("pnlMNIzvadtkaStavke003"));
+        // A viewer: nothing of the ledger was written.
+        EXPECT_EQ(
+            skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Plaćanje računa 7'"),
+            "0");
+    }
+    // The window's working tables go with it.
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM pg_class WHERE relname = "
+                                 "lower('_xtempFinancijskoObradaMNIzvatka_Stavke') AND relpersistence = 't'"),
+              "0");
+}
+
+TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
+    const QString ro =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, Mjesto, Adresa, PorezniBroj) "
+                          "VALUES ('Kompenzator d.o.o.', 'Trgovina', 'Split', 'Obala 1', '12345678903') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    const QString dokIRA =
+        skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoDokumentiKnjizenja "
+                          "WHERE Naziv = 'Izlazni računi'");
+    const QString dokURA =
+        skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoDokumentiKnjizenja "
+                          "WHERE Naziv = 'Ulazni računi'");
+    const QString dokKomp =
+        skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoDokumentiKnjizenja "
+                          "WHERE Naziv = 'Temeljnica'");
+    // Per partner: the receivable (an IRA), the payable (a URA) and what is set off.
+    struct Partner {
+        const char *naziv, *potrazivanje, *obveza, *kompenzirati;
+        QString id = {}, ira = {}, ura = {};
+    };
+    Partner partneri[] = {{"Kompenzacija Alfa", "1000.00", "400.00", "400.00"},
+                          {"Kompenzacija Beta", "250.00", "600.00", "250.00"},
+                          {"Kompenzacija Gama", "75.50", "75.50", "75.50"}};
+    int broj = 0;
+    for (Partner& p : partneri) {
+        p.id = skalar(vlasnik(),
+                      QString("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('%1', 'Naziv "
+                              "dva', 'Zadar') RETURNING '{' || upper(ID::text) || '}'")
+                          .arg(p.naziv));
+        const QString z =
+            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Broj) VALUES (" +
+                                   kljuc(ro) + ", " + kljuc(dokIRA) + ", '2026-02-01', " +
+                                   QString::number(++broj) + ") RETURNING ID");
+        p.ira = skalar(korisnik(),
+                       "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                       "Opis, Dugovni, Potrazni) VALUES ('" +
+                           z + "', 1, " + kljuc(konto("1200")) + ", " + kljuc(p.id) + ", 'IRA " + p.naziv +
+                           "', " + p.potrazivanje + ", 0) RETURNING '{' || upper(ID::text) || '}'");
+        const QString u =
+            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Broj) VALUES (" +
+                                   kljuc(ro) + ", " + kljuc(dokURA) + ", '2026-02-03', " +
+                                   QString::number(broj) + ") RETURNING ID");
+        p.ura = skalar(korisnik(),
+                       "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                       "Opis, Dugovni, Potrazni) VALUES ('" +
+                           u + "', 1, " + kljuc(konto("2200")) + ", " + kljuc(p.id) + ", 'URA " + p.naziv +
+                           "', 0, " + p.obveza + ") RETURNING '{' || upper(ID::text) || '}'");
+    }
+    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                       "KompenzacijeDokumentID = NULL WHERE UserID = " +
+                       QString::number(uid));
+
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("izvjestaji");
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.userName = knjigovodja();
+    env.connection = &korisnik();
+    env.currentEntityId = [ro] { return ro; };
+    env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Financijsko knjigovodstvo - Kompenzacije");
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    int n = 0;
+    for (Partner& p : partneri) {
+        ++n;
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ado::TADOQuery& z = *f.qMain;
+        EXPECT_EQ(z.FieldByName("Broj").AsInteger(), n)
+            << dialogs.lastText().toStdString() << " state " << int(z.State());
+        z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+        z.FieldByName("PoslovniPartnerID").SetAsString(p.id);
+        z.FieldByName("Opis").SetAsString(QString("Kompenzacija %1").arg(n));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        ASSERT_EQ(f.Ulazi.qRacuni->RecordCount(), 1);
+        ASSERT_EQ(f.Izlazi.qRacuni->RecordCount(), 1);
+        f.Ulazi.btnDodaj->click();
+        f.Izlazi.btnDodajSve->click();
+        EXPECT_FALSE(f.Dodaj(f.Izlazi)) << "an item stands on a side once";
+        if (n == 1) {
+            // Both at their open amounts: the receivable of 1.000,00 exceeds the payable of 400,00
+            // by 600,00; the receivable would have to be 400,00.
+            EXPECT_EQ(f.Izlazi.lbRazlika->text(), "-600,00");
+            EXPECT_EQ(f.Izlazi.lbNovaVrijednost->text(), "400,00 (1.000,00)");
+            EXPECT_TRUE(f.Ulazi.lbRazlika->text().isEmpty());
+        }
+        ASSERT_EQ(f.Izlazi.qStavke->RecordCount(), 1);
+        // Both sides are set to the amount to set off; one cent above the open amount is refused.
+        for (auto* s : {&f.Ulazi, &f.Izlazi}) {
+            ado::TADOQuery& q = *s->qStavke;
+            q.Edit();
+            q.FieldByName("Kompenzirati").SetAsCurrency(q.FieldByName("Otvoreno").AsCurrency() + c("0.01"));
+            dialogs.answer(QMessageBox::Ok, "Iznos za kompenzaciju ne može biti veći od otvorenog iznosa.");
+            EXPECT_THROW(q.Post(), framework::EAbort);
+            q.FieldByName("Kompenzirati").SetAsCurrency(c(p.kompenzirati));
+            q.Post();
+        }
+        EXPECT_EQ(f.Ulazi.lbUkupno->text(), f.Izlazi.lbUkupno->text());
+        EXPECT_TRUE(f.Ulazi.lbNovaVrijednost->text().isEmpty() && f.Izlazi.lbRazlika->text().isEmpty());
+    }
+    // The statement of the second partner: the entity as debtor, its payables on the left.
+    f.qMain->Locate("Broj", 2, {});
+    f.btnIspisi->click();
+    ASSERT_EQ(prozori.size(), 1u) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(pitano.contains("Financijsko knjigovodstvo/Pregled"));
+    {
+        QFile file(env.reportFile(false));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = framework::fromCp1250(file.readAll());
+        EXPECT_TRUE(html.contains("Izjava o prijeboju (kompenzaciji)"));
+        EXPECT_TRUE(html.contains("Kompenzator d.o.o.") && html.contains("OIB: 12345678903"));
+        EXPECT_TRUE(html.contains("Kompenzacija Beta</span>"));
+        EXPECT_TRUE(
+            html.contains("<td class=\"cell\">03.02.2026. URA Kompenzacija Beta</td><td class=\"cell\" "
+                          "align=\"right\">250,00</td>"));
+        EXPECT_TRUE(
+            html.contains("<td class=\"cell\">01.02.2026. IRA Kompenzacija Beta</td><td class=\"cell\" "
+                          "align=\"right\">250,00</td>"));
+        EXPECT_EQ(html.count("<b>250,00</b>"), 2);
+        EXPECT_TRUE(html.contains("U Zagrebu, 01.03.2026."));
+    }
+    // The posting dialog, its date typed and confirmed.
+    const auto knjizi = [&](const QDate& datum) {
+        dialogs.onShownDialog([datum](QDialog& d) {
+            auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
+            EXPECT_EQ(k.windowTitle(), "Financijsko knjigovodstvo - Kompenzacije - Knjiženje");
+            k.dtpDatumKnjizenja->SetDate(datum);
+            k.btnPrikazi->click();
+        });
+        f.btnProknjizi->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    };
+    f.qMain->Locate("Broj", 1, {});
+    // Without the compensation document: asked, answered No, nothing written.
+    dialogs.answer(QMessageBox::No, "Nisu definirane postavke za kompenzacije.");
+    knjizi(QDate(2026, 3, 5));
+    EXPECT_FALSE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+    korisnik().Execute("UPDATE FinancijskoPostavke SET KompenzacijeDokumentID = " + kljuc(dokKomp) +
+                       " WHERE UserID = " + QString::number(uid));
+    // A date outside the posting period.
+    dialogs.answer(QMessageBox::Ok, "Datum je izvan perioda knjiženja.");
+    knjizi(QDate(2027, 1, 5));
+    EXPECT_FALSE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+    EXPECT_TRUE(pitano.contains("Financijsko knjigovodstvo/Izmjena"));
+    for (int b = 1; b <= 3; ++b) {
+        f.qMain->Locate("Broj", b, {});
+        dialogs.answer(QMessageBox::Ok, "Knjiženje je završeno.");
+        dialogs.answer(QMessageBox::Ok, "VAŽNO UPOZORENJE !");
+        knjizi(QDate(2026, 3, 5));
+        EXPECT_EQ(f.qMain->FieldByName("Broj").AsInteger(), b);
+        EXPECT_EQ(f.qMain->FieldByName("Proknjizeno").AsInteger(), 1);
+        EXPECT_FALSE(f.btnProknjizi->isEnabled());
+        EXPECT_TRUE(f.btnTemeljnica->isEnabled());
+    }
+    // The vouchers, checked by hand: numbers 1-3 of the document in 2026, the payable debited and
+    // the receivable credited by the amount set off, each new item closed against its open item.
+    for (int i = 0; i < 3; ++i) {
+        const Partner& p = partneri[i];
+        EXPECT_EQ(
+            skalar(
+                korisnik(),
+                "SELECT z.Broj || '|' || to_char(z.Datum, 'DD.MM.YYYY') || '|' || string_agg(s.RedniBroj || "
+                "':' "
+                "|| k.Konto || ':' || s.Dugovni || ':' || s.Potrazni || ':' || s.DugovniOtvoren || ':' || "
+                "s.PotrazniOtvoren, ',' ORDER BY s.RedniBroj) FROM FinancijskoKompenzacijeZaglavlja kz JOIN "
+                "FinancijskoZaglavlja z ON z.ID = kz.TemeljnicaID JOIN FinancijskoStavke s ON s.ZaglavljeID "
+                "= "
+                "z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE kz.PoslovniPartnerID = " +
+                    kljuc(p.id) + " AND z.DokumentKnjizenjaID = " + kljuc(dokKomp) +
+                    " GROUP BY z.Broj, z.Datum"),
+            QString("%1|05.03.2026|1:2200:%2:0.0000:0.0000:0.0000,2:1200:0.0000:%2:0.0000:0.0000")
+                .arg(i + 1)
+                .arg(c(p.kompenzirati).toSqlString()));
+        const auto otvoreno = [](const QString& id) {
+            return skalar(korisnik(),
+                          "SELECT DugovniOtvoren || ':' || PotrazniOtvoren || ':' || (SELECT count(*) FROM "
+                          "FinancijskoVeze v WHERE v.Stavka1ID = s.ID) FROM FinancijskoStavke s WHERE ID = " +
+                              kljuc(id));
+        };
+        EXPECT_EQ(otvoreno(p.ira), (c(p.potrazivanje) - c(p.kompenzirati)).toSqlString() + ":0.0000:1");
+        EXPECT_EQ(otvoreno(p.ura), "0.0000:" + (c(p.obveza) - c(p.kompenzirati)).toSqlString() + ":1");
+    }
+    // A posted compensation takes no changes.
+    dialogs.answer(QMessageBox::Ok, "Kompenzacija je već proknjižena.");
+    EXPECT_THROW(f.Izlazi.qStavke->Edit(), framework::EAbort);
+    // Ctrl+K works on the header page only; there it clears the status and TemeljnicaID then
+    // holds the compensation's own key.
+    int k = Qt::Key_K;
+    f.pcUnos->setCurrentWidget(f.tsStavke);
+    f.FormKeyUp(k, Qt::ControlModifier);
+    EXPECT_EQ(f.qMain->FieldByName("Proknjizeno").AsInteger(), 1);
+    f.pcUnos->setCurrentWidget(f.tsOpcenito);
+    k = Qt::Key_K;
+    f.FormKeyUp(k, Qt::ControlModifier);
+    EXPECT_EQ(f.qMain->FieldByName("Proknjizeno").AsInteger(), 0);
+    EXPECT_EQ(f.qMain->FieldByName("TemeljnicaID").AsString(), f.qMain->FieldByName("ID").AsString());
+    for (const auto& m : dialogs.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}

@@ -1,0 +1,374 @@
+#include "ledger/zakljucak/GodisnjiPrijenos.h"
+
+#include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QDateTime>
+#include <stdexcept>
+
+namespace ledger::zakljucak {
+
+namespace {
+
+using framework::Izvrsi;
+using framework::Skalar;
+
+QDateTime ponocPrijenosa(const QDate& d) {
+    return QDateTime(d, QTime(0, 0));
+}
+
+// The amount columns of the two VAT-book rows that the copies scale.
+const char* const kIznosiURA[] = {"Neoporezivo",
+                                  "Osnovica0",
+                                  "Osnovica5",
+                                  "Osnovica10",
+                                  "Osnovica13",
+                                  "Osnovica22",
+                                  "Osnovica23",
+                                  "Osnovica25",
+                                  "Osnovica5_Usluge",
+                                  "Osnovica10_Usluge",
+                                  "Osnovica25_Usluge",
+                                  "UkupniIznos",
+                                  "Pretporez5MSO",
+                                  "Pretporez5NMSO",
+                                  "Pretporez10MSO",
+                                  "Pretporez10NMSO",
+                                  "Pretporez13MSO",
+                                  "Pretporez13NMSO",
+                                  "Pretporez22MSO",
+                                  "Pretporez22NMSO",
+                                  "Pretporez23MSO",
+                                  "Pretporez23NMSO",
+                                  "Pretporez25MSO",
+                                  "Pretporez25NMSO",
+                                  "Pretporez5MSO_Usluge",
+                                  "Pretporez5NMSO_Usluge",
+                                  "Pretporez10MSO_Usluge",
+                                  "Pretporez10NMSO_Usluge",
+                                  "Pretporez25MSO_Usluge",
+                                  "Pretporez25NMSO_Usluge"};
+const char* const kIznosiIRA[] = {"UkupanIznos",
+                                  "NePodlijezeOporezivanju",
+                                  "OslobodjenoIzvoz",
+                                  "OslobodjenoTuzemstvo",
+                                  "OslobodjenoOstalo",
+                                  "VrijednostIsporuke0",
+                                  "TuzemniPrijenosPorezneObveze",
+                                  "IsporukaDobaraUDrugimClanicamaEU",
+                                  "IsporukaDobaraUnutarEU",
+                                  "ObavljeneUslugeUnutarEU",
+                                  "ObavljeneUslugeOsobamaIzvanHR",
+                                  "SastavljanjeDobaraUDrugojClaniciEU",
+                                  "IsporukeNPSuEU",
+                                  "Osnovica5",
+                                  "Porez5",
+                                  "Osnovica10",
+                                  "Porez10",
+                                  "Osnovica13",
+                                  "Porez13",
+                                  "Osnovica22",
+                                  "Porez22",
+                                  "Osnovica23",
+                                  "Porez23",
+                                  "Osnovica25",
+                                  "Porez25",
+                                  "Osnovica5_Usluge",
+                                  "Porez5_Usluge",
+                                  "Osnovica25_Usluge",
+                                  "Porez25_Usluge",
+                                  "Osnovica10_Usluge",
+                                  "Porez10_Usluge"};
+
+// The conditions every carried item's account meets: its kind, and not of class 4 or 7.
+QString kontoZaPrijenos(const QString& alias, const QString& vrste) {
+    return QStringLiteral(
+               "%1.Konto NOT LIKE '4%' AND %1.Konto NOT LIKE '7%' AND EXISTS (SELECT 1 FROM VrsteKonta "
+               "vk WHERE vk.ID = %1.VrstaKontaID AND vk.Naziv IN (%2))")
+        .arg(alias, vrste);
+}
+
+const QString kAnaliticka = QStringLiteral("'Analitički', 'Analitički s mjestom troška'");
+
+// The amount as carried: unchanged, or converted from kuna to euro at the display rate of the
+// day before the opening date and rounded to the cent.
+struct Pretvorba {
+    bool aktivna = false;
+    QString oper;
+    double tecaj = 0;
+    QString izraz(const QString& x) const {
+        if (!aktivna)
+            return x;
+        return QStringLiteral("round((%1) %2 CAST(:tecaj AS numeric), 2)").arg(x, oper);
+    }
+};
+
+QString headerInsert() {
+    return QStringLiteral(
+        "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+        "Broj) VALUES (gen_random_uuid(), CAST(:ro AS uuid), CAST(:dok AS uuid), :datum, :broj) "
+        "RETURNING '{' || upper(ID::text) || '}'");
+}
+
+QString noviHeader(ado::TADOConnection& conn, const ParametriPrijenosa& p, int broj) {
+    return Skalar(conn, headerInsert(),
+                  {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+                   {QStringLiteral("dok"), p.DokumentID},
+                   {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
+                   {QStringLiteral("broj"), broj}})
+        .toString();
+}
+
+} // namespace
+
+QString DokumentPocetnogStanja(ado::TADOConnection& conn) {
+    return Skalar(conn, QStringLiteral(
+                            "SELECT '{' || upper(d.ID::text) || '}' FROM FinancijskoDokumentiKnjizenja d "
+                            "LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID "
+                            "ORDER BY (o.Naziv IS DISTINCT FROM 'PST'), d.Naziv LIMIT 1"))
+        .toString();
+}
+
+QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPrijenosa& p) {
+    QStringList r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
+                       "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND Godina = :god "
+                       "AND Broj IN (1, 3) ORDER BY Broj"));
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
+    q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(p.DokumentID);
+    q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const int broj = q.Fields(0).AsInteger();
+        if (broj == 1 && p.KontaSinteticka)
+            r << QStringLiteral("- Već postoji početno stanje za sintetička konta.");
+        if (broj == 3 && p.KontaMjestaTroska)
+            r << QStringLiteral("- Već postoji početno stanje za konta mjesta troška.");
+    }
+    q.Close();
+    if (p.KontaAnaliticka) {
+        const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+            conn, p.RadnaOrganizacijaID, ponocPrijenosa(p.DatumDokumentaPST.addDays(-1)));
+        q.SQL.SetText(
+            QStringLiteral(
+                "SELECT DISTINCT k.Naziv FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+                "s.ZaglavljeID "
+                "JOIN KontniPlan kp ON kp.ID = s.KontoID "
+                "JOIN LATERAL (SELECT u.KnjigaID FROM FinancijskoURA u WHERE u.StavkaID = s.ID UNION "
+                "SELECT i.KnjigaID FROM FinancijskoIRA i WHERE i.StavkaID = s.ID) b ON true "
+                "JOIN PorezneKnjige k ON k.ID = b.KnjigaID "
+                "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
+                "(s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0) AND %1 AND (k.DonosID IS NULL%2) ORDER BY "
+                "k.Naziv")
+                .arg(kontoZaPrijenos(QStringLiteral("kp"), kAnaliticka),
+                     naplacene ? QStringLiteral(" OR k.DonosPremaNaplacenojNaknadiID IS NULL") : QString()));
+        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
+        q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.IzGodine);
+        q.Open();
+        if (!q.IsEmpty()) {
+            QString t =
+                QStringLiteral("Izabrali ste analitička konta\r\na nisu definirane knjige donosa za:\r\n");
+            for (; !q.Eof(); q.Next())
+                t += QStringLiteral("- ") + q.Fields(0).AsString() + QStringLiteral("\r\n");
+            r << t;
+        }
+    }
+    return r;
+}
+
+bool PromjenaValute(ado::TADOConnection& conn, const ParametriPrijenosa& p) {
+    const auto oznaka = [&conn](const QDate& d) {
+        const QString id = funkcije::IDDomaceValute(conn, ponocPrijenosa(d));
+        if (id.isEmpty())
+            return QString();
+        return Skalar(conn, QStringLiteral("SELECT TroslovnaOznaka FROM Valute WHERE ID = CAST(:id AS uuid)"),
+                      {{QStringLiteral("id"), id}})
+            .toString();
+    };
+    return oznaka(QDate(p.IzGodine, 1, 1)) == QStringLiteral("HRK") &&
+           oznaka(p.DatumDokumentaPST) == QStringLiteral("EUR");
+}
+
+RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p,
+                                const std::function<void(const QString&)>& napredak) {
+    const auto javi = [&napredak](const QString& t) {
+        if (napredak)
+            napredak(t);
+    };
+    RezultatPrijenosa r;
+    Pretvorba pr;
+    if (PromjenaValute(conn, p)) {
+        const QDateTime dan = ponocPrijenosa(p.DatumDokumentaPST.addDays(-1));
+        pr.oper = funkcije::OperatorPretvaranjaIskaza(conn, false, dan);
+        pr.tecaj = funkcije::TecajValuteIskaza(conn, false, dan);
+        if ((pr.oper != QStringLiteral("/") && pr.oper != QStringLiteral("*")) || pr.tecaj == 0)
+            throw std::runtime_error(
+                "Nije definiran tečaj preračuna kune u euro na dan prije datuma početnog stanja.");
+        pr.aktivna = true;
+    }
+    const auto s = [&](const QString& sql, std::initializer_list<framework::Vrijednost> dodatne = {}) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(sql);
+        const auto postavi = [&q](const QString& ime, const QVariant& v) {
+            if (q.Parameters.FindParam(ime))
+                q.Parameters.ParamByName(ime).SetValue(v);
+        };
+        postavi(QStringLiteral("ro"), p.RadnaOrganizacijaID);
+        postavi(QStringLiteral("god"), p.IzGodine);
+        postavi(QStringLiteral("tecaj"), pr.tecaj);
+        for (const auto& [ime, v] : dodatne)
+            postavi(ime, v);
+        return q.ExecSQL();
+    };
+    framework::UTransakciji(conn, [&] {
+        framework::Zakljucaj(conn, QStringLiteral("GodisnjiPrijenos|%1|%2|%3")
+                                       .arg(p.RadnaOrganizacijaID.toUpper(), p.DokumentID.toUpper())
+                                       .arg(p.DatumDokumentaPST.year()));
+        const QStringList razlozi = RazloziProtivPrijenosa(conn, p);
+        if (!razlozi.isEmpty())
+            throw std::runtime_error(razlozi.join(QStringLiteral("\r\n")).toStdString());
+
+        if (p.KontaSinteticka) {
+            javi(QStringLiteral("Prijenos za sintetička konta..."));
+            r.Zaglavlje1 = noviHeader(conn, p, 1);
+            r.Stavke1 =
+                s(QStringLiteral(
+                      "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, "
+                      "Potrazni, DugovniOtvoren, PotrazniOtvoren) "
+                      "SELECT gen_random_uuid(), CAST(:z AS uuid), row_number() OVER (ORDER BY kp.Konto), "
+                      "kp.ID, 'Donos salda', CASE WHEN x.Saldo > 0 THEN %1 ELSE 0 END, "
+                      "CASE WHEN x.Saldo < 0 THEN %2 ELSE 0 END, 0, 0 FROM ("
+                      "SELECT st.KontoID, sum(st.Dugovni) - sum(st.Potrazni) AS Saldo FROM FinancijskoStavke "
+                      "st "
+                      "JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID WHERE z.RadnaOrganizacijaID = "
+                      "CAST(:ro AS uuid) AND z.Godina = :god GROUP BY st.KontoID) x "
+                      "JOIN KontniPlan kp ON kp.ID = x.KontoID WHERE x.Saldo IS NOT NULL AND x.Saldo <> 0 "
+                      "AND %3")
+                      .arg(pr.izraz(QStringLiteral("x.Saldo")), pr.izraz(QStringLiteral("-x.Saldo")),
+                           kontoZaPrijenos(QStringLiteral("kp"), QStringLiteral("'Sintetički'"))),
+                  {{QStringLiteral("z"), r.Zaglavlje1}});
+        }
+
+        if (p.KontaAnaliticka) {
+            javi(QStringLiteral("Prijenos za analitička konta..."));
+            r.Zaglavlje2 =
+                Skalar(conn,
+                       QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja "
+                                      "WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+                                      "DokumentKnjizenjaID = CAST(:dok AS uuid) AND Datum = :datum AND "
+                                      "Broj = 2 ORDER BY InsertTime, ID LIMIT 1"),
+                       {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+                        {QStringLiteral("dok"), p.DokumentID},
+                        {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)}})
+                    .toString();
+            if (r.Zaglavlje2.isEmpty())
+                r.Zaglavlje2 = noviHeader(conn, p, 2);
+            const int pocetak = DajNoviRedniBrojStavkeGodisnjegPrijenosa(conn, r.Zaglavlje2);
+            // The items to carry with the keys of their new items, in the order of the voucher.
+            s(QStringLiteral(
+                  "CREATE TEMP TABLE gp_prijenos ON COMMIT DROP AS SELECT gen_random_uuid() AS NoviID, st.ID "
+                  "AS "
+                  "StaraID, :pocetak + row_number() OVER (ORDER BY kp.Konto, pp.Naziv1, st.ID) AS RedniBroj, "
+                  "CASE WHEN st.Dugovni + st.Potrazni <> 0 THEN (st.DugovniOtvoren + st.PotrazniOtvoren) / "
+                  "(st.Dugovni + st.Potrazni) ELSE 1 END AS Omjer "
+                  "FROM FinancijskoStavke st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID "
+                  "JOIN KontniPlan kp ON kp.ID = st.KontoID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
+                  "st.PoslovniPartnerID "
+                  "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
+                  "st.PoslovniPartnerID IS "
+                  "NOT NULL AND (st.DugovniOtvoren <> 0 OR st.PotrazniOtvoren <> 0) AND %1%2 "
+                  "AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke n JOIN FinancijskoZaglavlja nz ON nz.ID = "
+                  "n.ZaglavljeID WHERE nz.RadnaOrganizacijaID = CAST(:ro AS uuid) AND nz.DokumentKnjizenjaID "
+                  "= "
+                  "CAST(:dok AS uuid) AND nz.Godina = :novaGod AND n.KontoID = st.KontoID AND "
+                  "n.PoslovniPartnerID = "
+                  "st.PoslovniPartnerID AND n.Opis IS NOT DISTINCT FROM st.Opis)")
+                  .arg(kontoZaPrijenos(QStringLiteral("kp"), kAnaliticka),
+                       p.KontoID.isEmpty() ? QString()
+                                           : QStringLiteral(" AND st.KontoID = CAST(:konto AS uuid)")),
+              {{QStringLiteral("pocetak"), pocetak},
+               {QStringLiteral("dok"), p.DokumentID},
+               {QStringLiteral("novaGod"), p.DatumDokumentaPST.year()},
+               {QStringLiteral("konto"), p.KontoID}});
+            r.Stavke2 = s(
+                QStringLiteral("INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
+                               "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
+                               "PotrazniOtvoren) SELECT g.NoviID, CAST(:z AS uuid), g.RedniBroj, st.KontoID, "
+                               "st.PoslovniPartnerID, st.MjestoTroskaID, st.Opis, %1, %2, %1, %2 FROM "
+                               "gp_prijenos g JOIN FinancijskoStavke st ON st.ID = g.StaraID ORDER BY "
+                               "g.RedniBroj")
+                    .arg(pr.izraz(QStringLiteral("st.DugovniOtvoren")),
+                         pr.izraz(QStringLiteral("st.PotrazniOtvoren"))),
+                {{QStringLiteral("z"), r.Zaglavlje2}});
+            // The VAT-book rows: one copy per row, into the carry-forward book of its own book.
+            const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                conn, p.RadnaOrganizacijaID, ponocPrijenosa(p.DatumDokumentaPST.addDays(-1)));
+            const QString knjiga =
+                naplacene ? QStringLiteral("k.DonosPremaNaplacenojNaknadiID") : QStringLiteral("k.DonosID");
+            const auto kopija = [&](const char* tablica, const char* broj, const auto& iznosi) {
+                QString stupci, vrijednosti;
+                for (const char* c : iznosi) {
+                    stupci += QStringLiteral(", ") + QString::fromLatin1(c);
+                    vrijednosti +=
+                        QStringLiteral(", ") +
+                        pr.izraz(QStringLiteral("round(v.%1 * g.Omjer, 2)").arg(QString::fromLatin1(c)));
+                }
+                return s(QStringLiteral(
+                             "INSERT INTO %1 (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, "
+                             "DatumValute, %2%3) SELECT gen_random_uuid(), g.NoviID, %4, v.DatumDokumenta, "
+                             "v.DatumIsporuke, v.DatumValute, v.%2%5 FROM gp_prijenos g JOIN %1 v ON "
+                             "v.StavkaID = g.StaraID LEFT JOIN PorezneKnjige k ON k.ID = v.KnjigaID")
+                             .arg(QString::fromLatin1(tablica), QString::fromLatin1(broj), stupci, knjiga,
+                                  vrijednosti));
+            };
+            r.URA = kopija("FinancijskoURA", "BrojUlaznogRacuna", kIznosiURA);
+            r.IRA = kopija("FinancijskoIRA", "BrojIzlaznogRacuna", kIznosiIRA);
+        }
+
+        if (p.KontaMjestaTroska) {
+            javi(QStringLiteral("Prijenos za konta mjesta troška..."));
+            s(QStringLiteral(
+                  "CREATE TEMP TABLE gp_mjesta ON COMMIT DROP AS SELECT st.KontoID, st.MjestoTroskaID, "
+                  "kp.Konto, mt.Naziv, sum(st.Dugovni) - sum(st.Potrazni) AS Suma FROM FinancijskoStavke st "
+                  "JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID JOIN KontniPlan kp ON kp.ID = "
+                  "st.KontoID JOIN MjestaTroska mt ON mt.ID = st.MjestoTroskaID WHERE z.RadnaOrganizacijaID "
+                  "= CAST(:ro AS uuid) AND z.Godina = :god AND %1 GROUP BY st.KontoID, kp.Konto, "
+                  "st.MjestoTroskaID, mt.Naziv")
+                  .arg(kontoZaPrijenos(QStringLiteral("kp"), QStringLiteral("'Mjesto troška'"))));
+            if (Skalar(conn, QStringLiteral("SELECT count(*) FROM gp_mjesta")).toInt() > 0) {
+                r.Zaglavlje3 = noviHeader(conn, p, 3);
+                r.Stavke3 = s(QStringLiteral(
+                                  "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
+                                  "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
+                                  "SELECT gen_random_uuid(), CAST(:z AS uuid), row_number() OVER (ORDER BY "
+                                  "Konto, Naziv, MjestoTroskaID), KontoID, MjestoTroskaID, 'Donos salda', "
+                                  "CASE WHEN Suma > 0 THEN %1 ELSE 0 END, CASE WHEN Suma < 0 THEN %2 ELSE 0 "
+                                  "END, 0, 0 FROM gp_mjesta WHERE Suma IS NOT NULL AND Suma <> 0")
+                                  .arg(pr.izraz(QStringLiteral("Suma")), pr.izraz(QStringLiteral("-Suma"))),
+                              {{QStringLiteral("z"), r.Zaglavlje3}});
+            }
+        }
+    });
+    return r;
+}
+
+int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    if (zaglavljeID.trimmed().isEmpty())
+        return 0;
+    return Skalar(
+               conn,
+               QStringLiteral("SELECT COALESCE(max(RedniBroj), 0) FROM FinancijskoStavke WHERE ZaglavljeID = "
+                              "CAST(:z AS uuid)"),
+               {{QStringLiteral("z"), zaglavljeID}})
+        .toInt();
+}
+
+} // namespace ledger::zakljucak

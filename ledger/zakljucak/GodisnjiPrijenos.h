@@ -1,0 +1,61 @@
+#pragma once
+
+// The year-end transfer of the general ledger: the balances and open items of the source year
+// written as up to three opening vouchers of the opening-balance document, dated in the new
+// year. Voucher 1 holds one item per synthetic account with its balance, voucher 2 one item per
+// open item of an analytic account (with its partner, cost centre and description, carrying its
+// open amounts as a new open item, its VAT-book rows copied, scaled to the open part, into the
+// carry-forward books), voucher 3 one item per cost-centre account and cost centre. Accounts of
+// classes 4 and 7 are never carried. Source-year rows are not changed; the new items of voucher
+// 2 are matched in the new year like any other open item.
+//
+// The whole transfer is one transaction of set-based statements under a lock of the entity,
+// document and opening year: all of it or nothing, and two transfers of the same year never
+// interleave.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::zakljucak {
+
+struct ParametriPrijenosa {
+    QString RadnaOrganizacijaID;
+    int IzGodine = 0;
+    QDate DatumDokumentaPST; // the opening date, date of the opening vouchers
+    QString DokumentID;      // the opening-balance document
+    bool KontaAnaliticka = true, KontaSinteticka = true, KontaMjestaTroska = true;
+    QString KontoID; // the one account of the analytic part; empty: all accounts
+};
+
+struct RezultatPrijenosa {
+    QString Zaglavlje1, Zaglavlje2, Zaglavlje3; // empty when the part did not run (or, 3, found nothing)
+    int Stavke1 = 0, Stavke2 = 0, Stavke3 = 0, URA = 0, IRA = 0;
+};
+
+// The first posting document described "PST", else the first by name; empty without documents.
+QString DokumentPocetnogStanja(ado::TADOConnection& conn);
+
+// The reasons against the run found in the database (opening vouchers 1 and 3 already there,
+// carry-forward books missing), each a line as the dialog lists them; empty when it may run.
+QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPrijenosa& p);
+
+// Whether the books change from kuna to euro between the source year and the opening date.
+bool PromjenaValute(ado::TADOConnection& conn, const ParametriPrijenosa& p);
+
+// Runs the transfer in one transaction. Throws std::runtime_error with the reasons when
+// RazloziProtivPrijenosa finds any (checked again under the lock), ado::EDatabaseError on a
+// database error; nothing is written then.
+// napredak, when given, is told the label of each part as it starts.
+RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p,
+                                const std::function<void(const QString&)>& napredak = {});
+
+// The highest item number of a voucher (0 without items, and at once for an empty key).
+int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID);
+
+} // namespace ledger::zakljucak

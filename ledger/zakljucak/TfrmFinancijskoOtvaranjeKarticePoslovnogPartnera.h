@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/ModalResult.h"
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+namespace framework {
+class TKWDateEdit;
+}
+
+namespace ledger::zakljucak {
+
+// "Otvaranje kartice poslovnog partnera": the period, all accounts or a range of account numbers,
+// one partner or (for the database owner only) all; "&Potvrdi" asks and opens the card
+// (OtvaranjeKartice), the dialog stays open.
+class TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera : public framework::TModalDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(QWidget* owner);
+
+    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
+    QRadioButton *rbSvi, *rbOdDo, *rbPoslovniPartnerSvi, *rbPoslovniPartnerJedan;
+    QComboBox *leOdKonta, *leDoKonta, *lePoslovniPartner;
+    QPushButton *btnPrikazi, *btnZatvori;
+
+    void FormShow();
+    void btnPrikaziClick();
+    void rbSviClick();
+    void rbOdDoClick();
+    void rbPoslovniPartnerJedanClick();
+    void rbPoslovniPartnerSviClick();
+};
+
+} // namespace ledger::zakljucak

@@ -1,0 +1,88 @@
+#include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "ledger/zakljucak/ZatvaranjeKlase.h"
+#include "platform/ado/EDatabaseError.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ledger::zakljucak {
+
+TfrmFinancijskoZatvaranjeKlase::TfrmFinancijskoZatvaranjeKlase(QWidget* owner, int klasa)
+    : TModalDialog(owner), Klasa(klasa) {
+    setObjectName(QStringLiteral("frmFinancijskoZatvaranjeKlase%1").arg(klasa));
+    setWindowTitle(QStringLiteral("Financijsko knjigovodstvo - Zatvaranje klase %1").arg(klasa));
+    auto* l = new QVBoxLayout(this);
+    auto* period = new QGroupBox(QStringLiteral("&Period:"), this);
+    auto* pf = new QFormLayout(period);
+    dtpOdDatuma = new framework::TKWDateEdit(period);
+    dtpOdDatuma->setObjectName(QStringLiteral("dtpOdDatuma"));
+    dtpDoDatuma = new framework::TKWDateEdit(period);
+    dtpDoDatuma->setObjectName(QStringLiteral("dtpDoDatuma"));
+    pf->addRow(QStringLiteral("Od datuma:"), dtpOdDatuma);
+    pf->addRow(QStringLiteral("Do datuma:"), dtpDoDatuma);
+    l->addWidget(period);
+    auto* temeljnica = new QGroupBox(QStringLiteral("&Temeljnica:"), this);
+    auto* tf = new QFormLayout(temeljnica);
+    dtpNaDatum = new framework::TKWDateEdit(temeljnica);
+    dtpNaDatum->setObjectName(QStringLiteral("dtpNaDatum"));
+    tf->addRow(QStringLiteral("Datum:"), dtpNaDatum);
+    l->addWidget(temeljnica);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
+    btnPotvrdi->setDefault(true);
+    btnZatvori = new QPushButton(QStringLiteral("&Odustani"), this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    gumbi->addWidget(btnPotvrdi);
+    gumbi->addWidget(btnZatvori);
+    l->addLayout(gumbi);
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    connect(btnZatvori, &QPushButton::clicked, this, [this] { done(framework::mrCancel); });
+    FormShow();
+}
+
+void TfrmFinancijskoZatvaranjeKlase::FormShow() {
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(*framework::shellHooks().connMain);
+    const QDate danas = QDate::currentDate();
+    dtpOdDatuma->SetDate(p.PrikazOdDatuma);
+    dtpDoDatuma->SetDate(danas >= p.PrikazOdDatuma && danas <= p.PrikazDoDatuma ? danas : p.PrikazDoDatuma);
+    dtpNaDatum->SetDate(danas);
+    dtpOdDatuma->setFocus();
+}
+
+void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Izmjena"), true))
+        return;
+    for (framework::TKWDateEdit* e : {dtpOdDatuma, dtpDoDatuma, dtpNaDatum})
+        if (!e->DateValid() || e->Date().isNull()) {
+            e->setFocus();
+            framework::ShowMessage(QStringLiteral("Datum nije ispravno upisan."));
+            return;
+        }
+    try {
+        ZatvoriKlasu(*framework::shellHooks().connMain, Klasa,
+                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+                     dtpOdDatuma->Date().toDate(), dtpDoDatuma->Date().toDate(), dtpNaDatum->Date().toDate());
+    } catch (const ado::EDatabaseError&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        framework::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    framework::ShowMessage(Klasa == 7 ? QStringLiteral("Knjiženje klase 7 je završeno.")
+                                      : QStringLiteral("Knjiženje klase 4 je završeno."));
+}
+
+} // namespace ledger::zakljucak

@@ -1,0 +1,493 @@
+// The year-end work as the bookkeeper's program connection does it: a generated year of
+// invoices, payments matched against them, supplier invoices and cost-centre costs, closed and
+// carried into the new year (the opening vouchers equal the closing balances account by
+// account, partner by partner and open item by open item, against the generator's own running
+// totals), refused a second time, the VAT-book rows scaled into the carry-forward book, kuna
+// carried as euro; classes 7 and 4 closed through their dialog with hand-worked vouchers and
+// not twice for a year; a partner's card opened.
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Podaci.h"
+#include "ledger/Uparivanje.h"
+#include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "ledger/zakljucak/GodisnjiPrijenos.h"
+#include "ledger/zakljucak/OtvaranjeKartice.h"
+#include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
+#include "ledger/zakljucak/ZatvaranjeKlase.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace ledgertest;
+using rtl::Currency;
+
+namespace {
+
+Currency c(const QString& t) {
+    return *Currency::parse(t);
+}
+Currency centi(long long n) {
+    return Currency::fromRaw(n * 100);
+}
+
+QString novaOrganizacija(const QString& naziv) {
+    return skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('" + naziv +
+                                 "') RETURNING '{' || upper(ID::text) || '}'");
+}
+QString noviPartner(const QString& naziv) {
+    return skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv +
+                                 "') RETURNING '{' || upper(ID::text) || '}'");
+}
+QString dokument(const QString& naziv) {
+    return skalar(vlasnik(),
+                  "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '" +
+                      naziv + "'");
+}
+
+// A voucher of the entity written by the bookkeeper, and its items.
+struct Temeljnica {
+    QString id;
+    int rb = 0;
+    Temeljnica(const QString& ro, const QString& dok, const QString& datum, int broj) {
+        id =
+            skalar(korisnik(),
+                   "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+                   "VALUES (" +
+                       kljuc(ro) + ", " + kljuc(dok) + ", '" + datum + "', " + QString::number(broj) +
+                       ") RETURNING '{' || upper(ID::text) || '}'");
+    }
+    QString stavka(const QString& brojKonta, Currency dug, Currency pot, const QString& partner = {},
+                   const QString& opis = {}, const QString& mjesto = {}) {
+        return skalar(korisnik(),
+                      "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                      "MjestoTroskaID, Opis, Dugovni, Potrazni) VALUES (" +
+                          kljuc(id) + ", " + QString::number(++rb) + ", " + kljuc(konto(brojKonta)) + ", " +
+                          (partner.isEmpty() ? "NULL" : kljuc(partner)) + ", " +
+                          (mjesto.isEmpty() ? "NULL" : kljuc(mjesto)) + ", " +
+                          (opis.isEmpty() ? "NULL" : "'" + opis + "'") + ", " + dug.toSqlString() + ", " +
+                          pot.toSqlString() + ") RETURNING '{' || upper(ID::text) || '}'");
+    }
+};
+
+class Zakljucak : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        korisnik();
+        // An account of the kind "Mjesto troška" (the shipped chart has none).
+        vlasnik().Execute(
+            "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) SELECT '1591', "
+            "'Troškovi mjesta', ID, 0 FROM VrsteKonta WHERE Naziv = 'Mjesto troška' AND NOT EXISTS "
+            "(SELECT 1 FROM KontniPlan WHERE Konto = '1591')");
+    }
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        dialogs.allowUnscriptedNotices(true);
+        framework::shellHooks().connMain = &korisnik();
+        framework::shellHooks().ProvjeriPravoModula = [this](const QString& m, const QString& p, bool) {
+            pitano << m + "/" + p;
+            return m == "Financijsko knjigovodstvo";
+        };
+    }
+    void TearDown() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    void naOrganizaciji(const QString& ro, const QString& naziv) {
+        framework::dokumentServisi().PodatakRadneOrganizacije = [ro, naziv](const QString& k) {
+            return k == "ID" ? ro : k == "Naziv" ? naziv : QString();
+        };
+    }
+    testsupport::ScriptedDialogs dialogs;
+    QStringList pitano;
+};
+
+// The generated year: what each account, partner and open item must carry.
+struct Ocekivano {
+    std::map<QString, Currency> saldoKonta;                   // synthetic accounts
+    std::map<QString, std::pair<Currency, Currency>> partner; // open debit and credit per partner
+    std::map<QString, std::pair<Currency, Currency>> stavka;  // open amounts per description
+    std::map<QString, Currency> mjesto;                       // cost-centre account balance per centre name
+};
+
+Currency saldoUTemeljnici(const QString& zaglavlje, const QString& brojKonta) {
+    return c(
+        skalar(korisnik(), "SELECT COALESCE(sum(Dugovni - Potrazni), 0)::text FROM FinancijskoStavke WHERE "
+                           "ZaglavljeID = " +
+                               kljuc(zaglavlje) + " AND KontoID = " + kljuc(konto(brojKonta))));
+}
+
+} // namespace
+
+TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
+    const QString ro = novaOrganizacija("Prijenos d.o.o.");
+    naOrganizaciji(ro, "Prijenos d.o.o.");
+    const QString ira = dokument("Izlazni računi"), ura = dokument("Ulazni računi"),
+                  bi = dokument("Bankovni izvod");
+    const QString mt[2] = {
+        skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                              kljuc(ro) + ", 'MT1', 'Pogon') RETURNING '{' || upper(ID::text) || '}'"),
+        skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                              kljuc(ro) + ", 'MT2', 'Uprava') RETURNING '{' || upper(ID::text) || '}'")};
+    Ocekivano o;
+    int broj = 0;
+    QStringList partneri;
+    for (int p = 0; p < 3; ++p) {
+        const QString pid =
+            noviPartner(QString("Partner prijenosa %1-%2").arg(p).arg(QCoreApplication::applicationPid()));
+        partneri << pid;
+        for (int i = 0; i < 4; ++i) {
+            // An invoice of 100 * (p + i + 1) + 0,37 * i, paid in part, in full or not at all.
+            const Currency iznos = centi(10000 * (p + i + 1) + 37 * i);
+            const QString opis = QString("IRA %1-%2").arg(p).arg(i);
+            Temeljnica r(ro, ira, QString("2025-%1-10").arg(i + 2), ++broj);
+            const QString racun = r.stavka("1200", iznos, Currency(), pid, opis);
+            r.stavka("7600", Currency(), iznos);
+            const Currency placeno = i == 0 ? Currency() : i == 1 ? iznos : centi(1000 * (p + 1) + 1);
+            if (placeno != Currency()) {
+                Temeljnica b(ro, bi, QString("2025-%1-20").arg(i + 2), ++broj);
+                b.stavka("1000", placeno, Currency());
+                const QString uplata =
+                    b.stavka("1200", Currency(), placeno, pid, QString("Uplata %1-%2").arg(p).arg(i));
+                ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), placeno);
+                o.saldoKonta["1000"] += placeno;
+            }
+            if (iznos - placeno != Currency()) {
+                o.stavka[opis] = {iznos - placeno, Currency()};
+                o.partner[pid].first += iznos - placeno;
+            }
+        }
+        // A supplier invoice left open, and one without a description.
+        Temeljnica u(ro, ura, "2025-06-15", ++broj);
+        const Currency dob = centi(25050 * (p + 1));
+        u.stavka("2200", Currency(), dob, pid, QString("URA %1").arg(p));
+        u.stavka("4000", dob, Currency());
+        o.stavka[QString("URA %1").arg(p)] = {Currency(), dob};
+        o.partner[pid].second += dob;
+    }
+    // Costs by cost centre; an item without a partner on an analytic account is not carried.
+    Temeljnica t(ro, dokument("Temeljnica"), "2025-12-31", 1);
+    t.stavka("1591", c("300.00"), Currency(), {}, "Trošak pogona", mt[0]);
+    t.stavka("1591", c("120.50"), Currency(), {}, "Trošak uprave", mt[1]);
+    t.stavka("1591", Currency(), c("20.50"), {}, "Povrat uprave", mt[1]);
+    t.stavka("1000", Currency(), c("400.00"));
+    t.stavka("1200", c("55.00"), Currency(), {}, "Bez partnera");
+    t.stavka("7600", Currency(), c("55.00"));
+    o.saldoKonta["1000"] -= c("400.00");
+    o.mjesto["Pogon"] = c("300.00");
+    o.mjesto["Uprava"] = c("100.00");
+
+    const QString pst = ledger::zakljucak::DokumentPocetnogStanja(korisnik());
+    ASSERT_EQ(pst, dokument("Početno stanje"));
+    ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
+    EXPECT_EQ(dlg.windowTitle(), "Financijsko knjigovodstvo - Godišnji prijenos");
+    EXPECT_EQ(dlg.edtRadnaOrganizacija->text(), "Prijenos d.o.o.");
+    EXPECT_EQ(dlg.leDokument->currentData().toString(), pst);
+    dlg.edtIzGodine->setText("2025");
+    dlg.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+    dialogs.answer(QMessageBox::Ok, "Godišnji prijenos je obavljen.");
+    dlg.btnPrikazi->click();
+    EXPECT_EQ(dlg.result(), framework::mrOk);
+    EXPECT_TRUE(pitano.contains("Financijsko knjigovodstvo/Dodavanje"));
+
+    const auto zaglavlje = [&](int b) {
+        return skalar(korisnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja WHERE "
+                                  "RadnaOrganizacijaID = " +
+                                      kljuc(ro) + " AND DokumentKnjizenjaID = " + kljuc(pst) +
+                                      " AND Broj = " + QString::number(b) + " AND Datum = '2026-01-01'");
+    };
+    const QString z1 = zaglavlje(1), z2 = zaglavlje(2), z3 = zaglavlje(3);
+    ASSERT_FALSE(z1.isEmpty());
+    ASSERT_FALSE(z2.isEmpty());
+    ASSERT_FALSE(z3.isEmpty());
+    // Account by account: voucher 1 holds the synthetic balances, classes 4 and 7 nowhere.
+    for (const auto& [k, saldo] : o.saldoKonta)
+        EXPECT_EQ(saldoUTemeljnici(z1, k), saldo) << k.toStdString();
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT count(*) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID "
+                     "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND z.Godina = 2026 AND (k.Konto LIKE '4%' OR k.Konto LIKE '7%')"),
+              "0");
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT string_agg(DISTINCT Opis || ':' || DugovniOtvoren || ':' || PotrazniOtvoren, "
+                     "',') FROM FinancijskoStavke WHERE ZaglavljeID = " +
+                         kljuc(z1)),
+              "Donos salda:0.0000:0.0000")
+        << "balances carry nothing open";
+    // Open item by open item, with its partner; the item without a partner stays behind.
+    ado::TADOQuery q;
+    q.SetConnection(&korisnik());
+    q.SQL.SetText(
+        "SELECT Opis, DugovniOtvoren::text, PotrazniOtvoren::text, Dugovni::text, Potrazni::text, "
+        "'{' || upper(PoslovniPartnerID::text) || '}', RedniBroj FROM FinancijskoStavke WHERE ZaglavljeID = "
+        "CAST(:z AS uuid) ORDER BY RedniBroj");
+    q.Parameters.ParamByName("z").SetValue(z2);
+    q.Open();
+    std::map<QString, std::pair<Currency, Currency>> poPartneru;
+    int n = 0;
+    for (; !q.Eof(); q.Next()) {
+        ++n;
+        EXPECT_EQ(q.Fields(6).AsInteger(), n);
+        const QString opis = q.Fields(0).AsString();
+        ASSERT_TRUE(o.stavka.count(opis)) << opis.toStdString();
+        EXPECT_EQ(c(q.Fields(1).AsString()), o.stavka[opis].first) << opis.toStdString();
+        EXPECT_EQ(c(q.Fields(2).AsString()), o.stavka[opis].second) << opis.toStdString();
+        EXPECT_EQ(c(q.Fields(3).AsString()), o.stavka[opis].first);
+        EXPECT_EQ(c(q.Fields(4).AsString()), o.stavka[opis].second);
+        poPartneru[q.Fields(5).AsString()].first += c(q.Fields(1).AsString());
+        poPartneru[q.Fields(5).AsString()].second += c(q.Fields(2).AsString());
+    }
+    EXPECT_EQ(n, int(o.stavka.size()));
+    for (const QString& p : partneri) {
+        EXPECT_EQ(poPartneru[p].first, o.partner[p].first);
+        EXPECT_EQ(poPartneru[p].second, o.partner[p].second);
+    }
+    // Cost centre by cost centre.
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT string_agg(m.Naziv || ':' || s.Dugovni || ':' || s.Potrazni, ',' ORDER BY "
+                     "s.RedniBroj) FROM FinancijskoStavke s JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID "
+                     "WHERE s.ZaglavljeID = " +
+                         kljuc(z3)),
+              "Pogon:300.0000:0.0000,Uprava:100.0000:0.0000");
+
+    // Matching goes on in the new year: a payment closes a carried invoice.
+    const QString otvorena =
+        skalar(korisnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoStavke WHERE "
+                           "ZaglavljeID = " +
+                               kljuc(z2) + " AND Opis = 'IRA 0-0'");
+    Temeljnica b(ro, bi, "2026-01-15", 1);
+    const QString uplata = b.stavka("1200", Currency(), c("100.00"), partneri[0], "Uplata 2026");
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), otvorena, uplata, Currency(), c("100.00"));
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT DugovniOtvoren FROM FinancijskoStavke WHERE ID = " + kljuc(otvorena)),
+        "0.0000");
+
+    // A second run is refused for vouchers 1 and 3; the analytic part alone adds nothing new.
+    ledger::zakljucak::ParametriPrijenosa p{ro, 2025, QDate(2026, 1, 1), pst, true, true, true, {}};
+    EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(korisnik(), p),
+              (QStringList{"- Već postoji početno stanje za sintetička konta.",
+                           "- Već postoji početno stanje za konta mjesta troška."}));
+    EXPECT_THROW(ledger::zakljucak::ObaviPrijenos(korisnik(), p), std::runtime_error);
+    p.KontaSinteticka = p.KontaMjestaTroska = false;
+    EXPECT_EQ(ledger::zakljucak::ObaviPrijenos(korisnik(), p).Stavke2, 0);
+    // A supplier invoice booked late in the source year is carried by the next run, numbered on.
+    Temeljnica kasno(ro, ura, "2025-12-30", ++broj);
+    kasno.stavka("2200", Currency(), c("77.00"), partneri[1], "URA kasna");
+    kasno.stavka("4000", c("77.00"), Currency());
+    const auto r = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
+    EXPECT_EQ(r.Zaglavlje2, z2);
+    EXPECT_EQ(r.Stavke2, 1);
+    EXPECT_EQ(
+        skalar(korisnik(),
+               "SELECT RedniBroj || ':' || PotrazniOtvoren FROM FinancijskoStavke WHERE ZaglavljeID = " +
+                   kljuc(z2) + " AND Opis = 'URA kasna'"),
+        QString::number(n + 1) + ":77.0000");
+}
+
+TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
+    const QString ro = novaOrganizacija("Kune d.o.o.");
+    naOrganizaciji(ro, "Kune d.o.o.");
+    const QString pid = noviPartner("Kupac u kunama");
+    const QString knjiga =
+        skalar(vlasnik(), "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA prijenosa') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    const QString donos = skalar(vlasnik(), "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA donosa') "
+                                            "RETURNING '{' || upper(ID::text) || '}'");
+    // 2022 in kuna: an invoice of 7.534,50 kn with 3.013,80 kn open (ratio 0,4), a bank balance
+    // of 15.069,00 kn. At 7,5345 kn for a euro: 400,00 EUR open, 2.000,00 EUR in the bank.
+    Temeljnica r(ro, dokument("Izlazni računi"), "2022-05-05", 1);
+    const QString racun = r.stavka("1200", c("7534.50"), Currency(), pid, "IRA 2022");
+    r.stavka("7600", Currency(), c("7534.50"));
+    korisnik().Execute(
+        "INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, UkupanIznos, "
+        "Osnovica25, Porez25) VALUES (" +
+        kljuc(racun) + ", " + kljuc(knjiga) + ", '7/1/1', '2022-05-05', 7534.50, 6027.60, 1506.90)");
+    Temeljnica b(ro, dokument("Bankovni izvod"), "2022-06-01", 1);
+    b.stavka("1000", c("19589.70"), Currency());
+    const QString uplata = b.stavka("1200", Currency(), c("4520.70"), pid, "Uplata 2022");
+    b.stavka("9000", Currency(), c("15069.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), c("4520.70"));
+
+    ledger::zakljucak::ParametriPrijenosa p{
+        ro, 2022, QDate(2023, 1, 1), dokument("Početno stanje"), true, true, true, {}};
+    p.KontaMjestaTroska = false;
+    EXPECT_TRUE(ledger::zakljucak::PromjenaValute(korisnik(), p));
+    const QStringList razlozi = ledger::zakljucak::RazloziProtivPrijenosa(korisnik(), p);
+    EXPECT_EQ(
+        razlozi,
+        QStringList{"Izabrali ste analitička konta\r\na nisu definirane knjige donosa za:\r\n- Knjiga IRA "
+                    "prijenosa\r\n"});
+    EXPECT_THROW(ledger::zakljucak::ObaviPrijenos(korisnik(), p), std::runtime_error);
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+                                     kljuc(ro) + " AND Godina = 2023"),
+              "0")
+        << "a refused run writes nothing";
+
+    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = " + kljuc(donos) + " WHERE ID = " + kljuc(knjiga));
+    const auto rez = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
+    EXPECT_EQ(rez.IRA, 1);
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT Dugovni || ':' || DugovniOtvoren FROM FinancijskoStavke WHERE ZaglavljeID = " +
+                         kljuc(rez.Zaglavlje2)),
+              "400.0000:400.0000");
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' ORDER BY "
+                           "k.Konto) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                           "s.ZaglavljeID = " +
+                               kljuc(rez.Zaglavlje1)),
+        "1000:2600.0000:0.0000,9000:0.0000:2000.0000");
+    // 7.534,50 x 0,4 = 3.013,80 kn = 400,00 EUR; 6.027,60 x 0,4 = 2.411,04 kn = 320,00 EUR;
+    // 1.506,90 x 0,4 = 602,76 kn = 80,00 EUR.
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT '{' || upper(i.KnjigaID::text) || '}' || ':' || i.BrojIzlaznogRacuna || ':' || "
+                     "i.UkupanIznos || ':' || i.Osnovica25 || ':' || i.Porez25 FROM FinancijskoIRA i JOIN "
+                     "FinancijskoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = " +
+                         kljuc(rez.Zaglavlje2)),
+              donos + ":7/1/1:400.0000:320.0000:80.0000");
+}
+
+TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
+    const QString ro = novaOrganizacija("Zatvaranje d.o.o.");
+    naOrganizaciji(ro, "Zatvaranje d.o.o.");
+    const QString tem = dokument("Temeljnica");
+    Temeljnica t(ro, tem, "2025-03-01", 1);
+    t.stavka("7600", Currency(), c("700.00"));
+    t.stavka("7600", c("50.00"), c("350.00"));
+    t.stavka("7100", c("550.00"), Currency());
+    t.stavka("4000", c("900.00"), c("100.00"));
+    t.stavka("4120", c("250.00"), Currency());
+    t.stavka("1000", Currency(), c("2300.00"));
+    Temeljnica izvan(ro, tem, "2026-01-05", 1);
+    izvan.stavka("7600", Currency(), c("999.00"));
+    izvan.stavka("1000", c("999.00"), Currency());
+
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
+    EXPECT_EQ(k7.windowTitle(), "Financijsko knjigovodstvo - Zatvaranje klase 7");
+    k7.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+    k7.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    k7.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+    // The rules not set yet: the message, no voucher.
+    dialogs.answer(QMessageBox::Ok,
+                   "Pravila zatvaranja klase 7 nisu definirana.\r\nMatični podaci > Postavke");
+    k7.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    const int uid = ledger::UidKorisnika(korisnik());
+    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
+                       ", Zatvaranje4DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(konto("4900")) +
+                       " WHERE UserID = " + QString::number(uid));
+    dialogs.answer(QMessageBox::Ok, "Knjiženje klase 7 je završeno.");
+    k7.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(pitano.contains("Financijsko knjigovodstvo/Izmjena"));
+    // Revenues 1.050,00 - 50,00 and expenses 550,00: the accounts reversed, the profit of 450,00 credited.
+    const auto temeljnica = [&](const QString& konto) {
+        return skalar(
+            korisnik(),
+            "SELECT z.Broj || '|' || string_agg(s.RedniBroj || ':' || k.Konto || ':' || s.Dugovni || ':' || "
+            "s.Potrazni || ':' || s.DugovniOtvoren || ':' || s.PotrazniOtvoren, ',' ORDER BY s.RedniBroj) "
+            "FROM "
+            "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON "
+            "k.ID = s.KontoID WHERE z.RadnaOrganizacijaID = " +
+                kljuc(ro) + " AND z.ID IN (SELECT ZaglavljeID FROM FinancijskoStavke WHERE KontoID = " +
+                kljuc(::ledgertest::konto(konto)) + ") GROUP BY z.Broj");
+    };
+    EXPECT_EQ(temeljnica("8000"),
+              "2|1:7100:0.0000:550.0000:0.0000:550.0000,2:7600:1050.0000:50.0000:1050.0000:50.0000,"
+              "3:8000:0.0000:450.0000:0.0000:450.0000");
+    // Not twice for the year.
+    dialogs.answer(QMessageBox::Ok,
+                   "Klasa 7 je već zatvorena za 2025. godinu (temeljnica broj 2 od 31.12.2025.).");
+    k7.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
+    // Class 4 needs its third rule.
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase4 k4(nullptr);
+    k4.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+    k4.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    k4.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+    dialogs.answer(QMessageBox::Ok, "Pravila zatvaranja klase 4 nisu definirana.");
+    k4.btnPotvrdi->click();
+    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje4TroskoviKlasa7KontoID = " +
+                       kljuc(konto("7000")) + " WHERE UserID = " + QString::number(uid));
+    dialogs.answer(QMessageBox::Ok, "Knjiženje klase 4 je završeno.");
+    k4.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    // 4000 with 900,00 debit and 100,00 credit is credited its balance of 800,00 (so that it
+    // closes), 4120 its 250,00; the 1.050,00 pass through 4900 into 7000.
+    EXPECT_EQ(temeljnica("4900"),
+              "3|1:4000:0.0000:800.0000:0.0000:800.0000,2:4120:0.0000:250.0000:0.0000:250.0000,"
+              "3:4900:1050.0000:0.0000:1050.0000:0.0000,4:4900:0.0000:1050.0000:0.0000:1050.0000,"
+              "5:7000:1050.0000:0.0000:1050.0000:0.0000");
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT COALESCE(sum(s.Dugovni - s.Potrazni), 0) FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID "
+                     "WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND z.Godina = 2025 AND k.Konto LIKE '4%' AND k.Konto <> '4900'"),
+              "0.0000")
+        << "class 4 closed";
+    // Once the voucher is deleted in the journal the class may be closed again.
+    korisnik().Execute("DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                       " AND Broj = 2");
+    EXPECT_NO_THROW(ledger::zakljucak::ZatvoriKlasu(korisnik(), 7, ro, QDate(2025, 1, 1), QDate(2025, 12, 31),
+                                                    QDate(2025, 12, 31)));
+}
+
+TEST_F(Zakljucak, APartnersCardIsOpenedAgain) {
+    const QString ro = novaOrganizacija("Kartica d.o.o.");
+    naOrganizaciji(ro, "Kartica d.o.o.");
+    const QString pid = noviPartner("Partner kartice"), drugi = noviPartner("Drugi partner kartice");
+    Temeljnica r(ro, dokument("Izlazni računi"), "2025-02-01", 1);
+    const QString racun = r.stavka("1200", c("500.00"), Currency(), pid, "Račun");
+    const QString tudi = r.stavka("1200", c("80.00"), Currency(), drugi, "Tuđi račun");
+    r.stavka("7600", Currency(), c("580.00"));
+    Temeljnica b(ro, dokument("Bankovni izvod"), "2025-03-01", 1);
+    const QString uplata = b.stavka("1200", Currency(), c("300.00"), pid, "Uplata");
+    const QString tudaUplata = b.stavka("1200", Currency(), c("80.00"), drugi, "Tuđa uplata");
+    b.stavka("1000", c("380.00"), Currency());
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), c("300.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), tudi, tudaUplata, Currency(), c("80.00"));
+    const auto otvoreno = [](const QString& id) {
+        return skalar(korisnik(),
+                      "SELECT DugovniOtvoren || ':' || PotrazniOtvoren FROM FinancijskoStavke WHERE ID = " +
+                          kljuc(id));
+    };
+    // A period that is not the whole year, one partner: only the payment (March) is in it; its
+    // link goes and both the payment and the invoice outside the period are open again.
+    ledger::zakljucak::OdabirKartice o{ro, QDate(2025, 3, 1), QDate(2025, 3, 31), pid, {}, {}};
+    EXPECT_FALSE(ledger::zakljucak::CijelaGodina(o.OdDatuma, o.DoDatuma));
+    EXPECT_EQ(ledger::zakljucak::OtvoriKarticu(korisnik(), o), 1);
+    EXPECT_EQ(otvoreno(racun), "500.0000:0.0000");
+    EXPECT_EQ(otvoreno(uplata), "0.0000:300.0000");
+    EXPECT_EQ(otvoreno(tudi), "0.0000:0.0000") << "another partner's matching stays";
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoVeze WHERE Stavka1ID = " + kljuc(tudi)),
+              "1");
+    // 1.1.-31.12. takes the whole-year path (the years are not compared), also for all partners.
+    EXPECT_TRUE(ledger::zakljucak::CijelaGodina(QDate(2024, 1, 1), QDate(2025, 12, 31)));
+    EXPECT_FALSE(ledger::zakljucak::CijelaGodina(QDate(2025, 1, 2), QDate(2025, 12, 31)));
+    ledger::zakljucak::OdabirKartice svi{ro, QDate(2025, 1, 1), QDate(2025, 12, 31), {}, "1200", "1200"};
+    EXPECT_EQ(ledger::zakljucak::OtvoriKarticu(korisnik(), svi), 4);
+    EXPECT_EQ(otvoreno(tudi), "80.0000:0.0000");
+    EXPECT_EQ(otvoreno(tudaUplata), "0.0000:80.0000");
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT count(*) FROM FinancijskoVeze v JOIN FinancijskoStavke s ON s.ID = v.Stavka1ID "
+                     "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro)),
+              "0");
+    // Repeating it leaves them so.
+    EXPECT_EQ(ledger::zakljucak::OtvoriKarticu(korisnik(), svi), 4);
+    EXPECT_EQ(otvoreno(racun), "500.0000:0.0000");
+}
