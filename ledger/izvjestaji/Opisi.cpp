@@ -1,0 +1,60 @@
+#include "ledger/izvjestaji/Opisi.h"
+
+#include "ledger/izvjestaji/KarticaKonta.h"
+
+namespace ledger::izvjestaji {
+
+namespace {
+
+template <class T> std::function<std::unique_ptr<Izvjestaj>()> stvori() {
+    return [] { return std::make_unique<T>(); };
+}
+
+const QString kDodatno = QStringLiteral("&Dodatno");
+
+QList<OpisForme> napravi() {
+    QList<OpisForme> l;
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaKonta");
+        o.naslov = QStringLiteral("Kartica konta");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gDokument;
+        o.porukaDokumenta = QStringLiteral("Niste odabrali Dokument.");
+        o.opcije = {
+            opcija(QStringLiteral("cbKolonaDatumUnosa"), QStringLiteral("Datum unosa"), kDodatno, true),
+            opcija(QStringLiteral("cbKolonaVrijemeUnosa"), QStringLiteral("Vrijeme unosa"), kDodatno, false),
+            opcija(QStringLiteral("cbKolonaDatumIzmjene"), QStringLiteral("Datum izmjene"), kDodatno, false),
+            opcija(QStringLiteral("cbKolonaVrijemeIzmjene"), QStringLiteral("Vrijeme izmjene"), kDodatno,
+                   false),
+            opcija(QStringLiteral("cbKolonaDjelatnikUnosa"), QStringLiteral("Djelatnik koji je unio podatke"),
+                   kDodatno, false),
+            opcija(QStringLiteral("cbKolonaDjelatnikIzmjene"),
+                   QStringLiteral("Djelatnik koji je mijenjao podatke"), kDodatno, false),
+            opcija(QStringLiteral("cbIspisDugovniIznos"), QStringLiteral("Ispis stavki dugovni iznos"),
+                   kDodatno, true),
+            opcija(QStringLiteral("cbIspisPotrazniIznos"), QStringLiteral("Ispis stavki potražni iznos"),
+                   kDodatno, true),
+            opcija(QStringLiteral("cbBrojRedova"),
+                   QStringLiteral("Ispis broja ispisanih redova sa prometom i sveukupno"), kDodatno, true),
+        };
+        o.izvjestaj = stvori<KarticaKonta>();
+        l << o;
+    }
+    return l;
+}
+
+} // namespace
+
+const QList<OpisForme>& OpisiIzvjestaja() {
+    static const QList<OpisForme> opisi = napravi();
+    return opisi;
+}
+
+const OpisForme* OpisIzvjestaja(const QString& klasa) {
+    for (const OpisForme& o : OpisiIzvjestaja())
+        if (o.klasa == klasa)
+            return &o;
+    return nullptr;
+}
+
+} // namespace ledger::izvjestaji
