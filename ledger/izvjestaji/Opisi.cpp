@@ -1,6 +1,7 @@
 #include "ledger/izvjestaji/Opisi.h"
 
 #include "ledger/izvjestaji/KarticaKonta.h"
+#include "ledger/izvjestaji/OtvoreneStavke.h"
 
 namespace ledger::izvjestaji {
 
@@ -11,6 +12,7 @@ template <class T> std::function<std::unique_ptr<Izvjestaj>()> stvori() {
 }
 
 const QString kDodatno = QStringLiteral("&Dodatno");
+const QString kOsnovno = QStringLiteral("&Osnovno");
 
 QList<OpisForme> napravi() {
     QList<OpisForme> l;
@@ -38,6 +40,20 @@ QList<OpisForme> napravi() {
                    QStringLiteral("Ispis broja ispisanih redova sa prometom i sveukupno"), kDodatno, true),
         };
         o.izvjestaj = stvori<KarticaKonta>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisOtvoreneStavke");
+        o.naslov = QStringLiteral("Kartica otvorenih stavki");
+        o.grupe =
+            gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner | gValuta;
+        o.rbRaspon = QStringLiteral("rbKontoOdDo");
+        o.opcije = {opcija(QStringLiteral("cbAnalizaDoDatumaValute"),
+                           QStringLiteral("Analiza do datuma dospjeća:"), kOsnovno, false,
+                           QStringLiteral("dtpDatumValute"),
+                           QStringLiteral("Datum dospijeća nije ispravno upisan."))};
+        o.izvjestaj = stvori<OtvoreneStavke>();
         l << o;
     }
     return l;
