@@ -2,6 +2,7 @@
 
 #include "ledger/izvjestaji/KarticaKonta.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvjestaji/StanjePoKontima.h"
 
 namespace ledger::izvjestaji {
 
@@ -54,6 +55,15 @@ QList<OpisForme> napravi() {
                            QStringLiteral("dtpDatumValute"),
                            QStringLiteral("Datum dospijeća nije ispravno upisan."))};
         o.izvjestaj = stvori<OtvoreneStavke>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjePoKontima");
+        o.naslov = QStringLiteral("Stanje po kontima");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan | gDokument;
+        o.porukaDokumenta = QStringLiteral("Niste odabrali Dokument.");
+        o.izvjestaj = stvori<StanjePoKontima>();
         l << o;
     }
     return l;
