@@ -2,6 +2,7 @@
 
 #include "ledger/izvjestaji/KarticaKonta.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvjestaji/StanjeAnalitike.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
 
 namespace ledger::izvjestaji {
@@ -64,6 +65,30 @@ QList<OpisForme> napravi() {
         o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan | gDokument;
         o.porukaDokumenta = QStringLiteral("Niste odabrali Dokument.");
         o.izvjestaj = stvori<StanjePoKontima>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjeAnalitike");
+        o.naslov = QStringLiteral("Stanje analitike");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gBezProvjereValute;
+        o.opcije = {
+            opcija(QStringLiteral("cbAnalizaOdDatumaValute"), QStringLiteral("Analiza od datuma dospjeća:"),
+                   kOsnovno, false, QStringLiteral("dtpOdDatumaValute"),
+                   QStringLiteral("Od datuma dospjeća nije ispravno upisan.")),
+            opcija(QStringLiteral("cbAnalizaDoDatumaValute"), QStringLiteral("Analiza do datuma dospjeća:"),
+                   kOsnovno, false, QStringLiteral("dtpDoDatumaValute"),
+                   QStringLiteral("Do datuma dospjeća nije ispravno upisan.")),
+            opcija(QStringLiteral("cbPrikaziSamoKadaSaldoNijeNula"),
+                   QStringLiteral("Prikaži samo podatke sa saldom <> 0"), kOsnovno, false),
+            opcija(QStringLiteral("cbKontakt"), QStringLiteral("Ispiš podatke o kontakt osobi"), kDodatno,
+                   false),
+            opcija(QStringLiteral("cbSamoNeaktivni"), QStringLiteral("Prikaži samo neaktivne partnere"),
+                   kDodatno, false),
+            opcija(QStringLiteral("cbSviOsimNeaktivni"),
+                   QStringLiteral("Prikaži sve osim nekativnih partnera"), kDodatno, false),
+        };
+        o.izvjestaj = stvori<StanjeAnalitike>();
         l << o;
     }
     return l;
