@@ -1,6 +1,7 @@
 #include "ledger/izvjestaji/Opisi.h"
 
 #include "ledger/izvjestaji/KarticaKonta.h"
+#include "ledger/izvjestaji/KarticaPartnera.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "ledger/izvjestaji/StanjeAnalitike.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
@@ -89,6 +90,26 @@ QList<OpisForme> napravi() {
                    QStringLiteral("Prikaži sve osim nekativnih partnera"), kDodatno, false),
         };
         o.izvjestaj = stvori<StanjeAnalitike>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaPoslovnihPartnera");
+        o.naslov = QStringLiteral("Kartica poslovnih partnera");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner |
+                  gDokument | gValuta | gStanje;
+        o.opcije = {
+            opcija(QStringLiteral("cbOtvoreno"), QStringLiteral("Ispiši podatke o otvorenosti"), kDodatno,
+                   false),
+            opcija(QStringLiteral("cbOpisi"), QStringLiteral("Ispiši opise"), kDodatno, false),
+            opcija(QStringLiteral("cbNapomene"), QStringLiteral("Ispiši napomene"), kDodatno, false),
+            opcija(QStringLiteral("cbAnalizaDoDatumaValute"), QStringLiteral("Analiza do datuma dospjeća:"),
+                   kDodatno, false, QStringLiteral("dtpDatumValute"),
+                   QStringLiteral("Datum dospjeća nije ispravno upisan.")),
+            opcija(QStringLiteral("cbIspisUkupnoNaKraju"),
+                   QStringLiteral("Ispis ukupnog prometa i salda na kraju izvještaja"), kDodatno, true),
+        };
+        o.izvjestaj = stvori<KarticaPartnera>();
         l << o;
     }
     return l;
