@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/Opisi.h"
 
+#include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 #include "ledger/izvjestaji/KarticaKonta.h"
 #include "ledger/izvjestaji/KarticaPartnera.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
@@ -110,6 +111,26 @@ QList<OpisForme> napravi() {
                    QStringLiteral("Ispis ukupnog prometa i salda na kraju izvještaja"), kDodatno, true),
         };
         o.izvjestaj = stvori<KarticaPartnera>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisIzvodOtvorenihStavki");
+        o.naslov = QStringLiteral("Izvod otvorenih stavki");
+        o.grupe =
+            gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner | gValuta;
+        o.rbRaspon = QStringLiteral("rbKontoOdDo");
+        o.opcije = {
+            opcija(QStringLiteral("cbAnalizaDoDatumaValute"), QStringLiteral("Analiza do datuma dospjeća:"),
+                   kOsnovno, false, QStringLiteral("dtpDatumValute"),
+                   QStringLiteral("Datum valute nije ispravno upisan.")),
+        };
+        o.oznake = {
+            {QStringLiteral("rbOznakaNema"), QStringLiteral("Bez posebne oznake")},
+            {QStringLiteral("rbOznakaOpomena"), QStringLiteral("Opomena")},
+            {QStringLiteral("rbOznakaOpomenaPredTuzbu"), QStringLiteral("Opomena pred tužbu")},
+            {QStringLiteral("rbOznakaPodsjetnikZaPlacanje"), QStringLiteral("Podsjetnik za plaćanje")}};
+        o.izvjestaj = stvori<IzvodOtvorenihStavki>();
         l << o;
     }
     return l;

@@ -589,6 +589,19 @@ void TfrmFinancijskoIspis::IzgradiStanje(QWidget* p) {
 }
 
 void TfrmFinancijskoIspis::IzgradiOpcije() {
+    if (!Opis.oznake.isEmpty()) {
+        QWidget* s = Stranica(QStringLiteral("&Osnovno"));
+        auto* g = new QGroupBox(Opis.naslovOznaka, s);
+        auto* l = new QHBoxLayout(g);
+        for (const auto& [ime, natpis] : Opis.oznake) {
+            auto* rb = new QRadioButton(natpis, g);
+            rb->setObjectName(ime);
+            rb->setChecked(oznake.isEmpty());
+            l->addWidget(rb);
+            oznake.insert(ime, rb);
+        }
+        s->layout()->addWidget(g);
+    }
     QMap<QString, QGroupBox*> grupe;
     for (const Opcija& o : Opis.opcije) {
         QWidget* s = Stranica(o.stranica);
@@ -743,6 +756,8 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
             return false;
         f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
     }
+    for (auto it = oznake.begin(); it != oznake.end(); ++it)
+        f.Opcije.insert(it.key(), it.value()->isChecked());
     for (const Opcija& o : Opis.opcije) {
         f.Opcije.insert(o.ime, opcije.value(o.ime)->isChecked());
         if (o.datum.isEmpty())
