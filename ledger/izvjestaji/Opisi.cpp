@@ -2,10 +2,13 @@
 
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 #include "ledger/izvjestaji/KarticaKonta.h"
+#include "ledger/izvjestaji/KarticaMjestaTroska.h"
 #include "ledger/izvjestaji/KarticaPartnera.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvjestaji/PregledPoMjestuTroska.h"
 #include "ledger/izvjestaji/StanjeAnalitike.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
+#include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 
 namespace ledger::izvjestaji {
 
@@ -131,6 +134,32 @@ QList<OpisForme> napravi() {
             {QStringLiteral("rbOznakaOpomenaPredTuzbu"), QStringLiteral("Opomena pred tužbu")},
             {QStringLiteral("rbOznakaPodsjetnikZaPlacanje"), QStringLiteral("Podsjetnik za plaćanje")}};
         o.izvjestaj = stvori<IzvodOtvorenihStavki>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjePoMjestuTroska");
+        o.naslov = QStringLiteral("Stanje po profitnom centru / mjestu troška");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gRasponMjesta;
+        o.rbRaspon = QStringLiteral("rbOdDoKonta");
+        o.izvjestaj = stvori<StanjePoMjestuTroska>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaMjestaTroska");
+        o.naslov = QStringLiteral("Kartica profitnog centra / mjesta troška");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gJednoMjesto;
+        o.porukaMjesta = QStringLiteral("Niste odabrali profitni centar / mjesto troška.");
+        o.izvjestaj = stvori<KarticaMjestaTroska>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisPregledPoMjestuTroska");
+        o.naslov = QStringLiteral("Pregled po profitnom centru / mjestu troška");
+        o.grupe = gPeriod | gRasponMjesta;
+        o.izvjestaj = stvori<PregledPoMjestuTroska>();
         l << o;
     }
     return l;

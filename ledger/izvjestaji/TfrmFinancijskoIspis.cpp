@@ -376,7 +376,10 @@ void TfrmFinancijskoIspis::IzgradiProjekt() {
 }
 
 void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
-    auto* grupa = new QGroupBox(QStringLiteral("Profitni centri / mjesta troška:"), p);
+    auto* grupa =
+        new QGroupBox(Opis.grupe & gRasponMjesta ? QStringLiteral("Mjesta troška:")
+                                                 : QStringLiteral("Profitni centri / mjesta troška:"),
+                      p);
     auto* l = new QGridLayout(grupa);
     p->layout()->addWidget(grupa);
     if (Opis.grupe & gRasponMjesta) {
@@ -385,9 +388,9 @@ void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
         rbSvaMjestaTroska->setChecked(true);
         rbOdDoMjestaTroska = new QRadioButton(grupa);
         rbOdDoMjestaTroska->setObjectName(QStringLiteral("rbOdDoMjestaTroska"));
-        OdMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leOdMjestaTroska")),
+        OdMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leOdOznakeMjestaTroska")),
                           Par(grupa, QStringLiteral("leOdNazivaMjestaTroska"))};
-        DoMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leDoMjestaTroska")),
+        DoMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leDoOznakeMjestaTroska")),
                           Par(grupa, QStringLiteral("leDoNazivaMjestaTroska"))};
         l->addWidget(rbSvaMjestaTroska, 0, 0);
         l->addWidget(rbOdDoMjestaTroska, 1, 0);
@@ -422,16 +425,13 @@ void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
     }
     rbMjestaTroskaSvi = new QRadioButton(QStringLiteral("Sva"), grupa);
     rbMjestaTroskaSvi->setObjectName(QStringLiteral("rbMjestaTroskaSvi"));
-    rbMjestaTroskaSvi->setChecked(!(Opis.grupe & gJednoMjesto));
+    rbMjestaTroskaSvi->setChecked(true);
     rbMjestaTroskaJedan = new QRadioButton(grupa);
     rbMjestaTroskaJedan->setObjectName(QStringLiteral("rbMjestaTroskaJedan"));
-    rbMjestaTroskaJedan->setChecked(Opis.grupe & gJednoMjesto);
     MjestoTroska = {PoljeIzbora(grupa, QStringLiteral("leMjestoTroska")), nullptr};
     l->addWidget(rbMjestaTroskaSvi, 1, 0);
     l->addWidget(rbMjestaTroskaJedan, 1, 1);
     l->addWidget(MjestoTroska.edit, 1, 2);
-    if (Opis.grupe & gJednoMjesto)
-        rbMjestaTroskaSvi->setEnabled(false);
     if (Opis.grupe & gMjestoTroska) {
         cbPoredakPoMjestuTroska =
             new QCheckBox(QStringLiteral("Poredak po profitnom centru / mjestu troška"), grupa);
@@ -798,6 +798,8 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
         f.RasponMjestaTroska = true;
         f.OdMjestaTroska = OdMjestaTroska.tekst();
         f.DoMjestaTroska = DoMjestaTroska.tekst();
+        f.OdMjestaTroskaNaziv = OdMjestaTroska.drugi();
+        f.DoMjestaTroskaNaziv = DoMjestaTroska.drugi();
     }
     if (cbIspisiValutu && cbIspisiValutu->isChecked()) {
         if (Valuta.id().isEmpty() || Valuta.par->text().isEmpty())
