@@ -4,6 +4,7 @@
 #include "ledger/izvjestaji/KarticaKonta.h"
 #include "ledger/izvjestaji/KarticaMjestaTroska.h"
 #include "ledger/izvjestaji/KarticaPartnera.h"
+#include "ledger/izvjestaji/Kontrole.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "ledger/izvjestaji/PregledPoMjestuTroska.h"
 #include "ledger/izvjestaji/StanjeAnalitike.h"
@@ -160,6 +161,22 @@ QList<OpisForme> napravi() {
         o.naslov = QStringLiteral("Pregled po profitnom centru / mjestu troška");
         o.grupe = gPeriod | gRasponMjesta;
         o.izvjestaj = stvori<PregledPoMjestuTroska>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKontrolaUparenosti");
+        o.naslov = QStringLiteral("Kontrola uparenosti");
+        o.grupe = gPeriod;
+        o.izvjestaj = stvori<KontrolaUparenosti>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKontrolaPDVa");
+        o.naslov = QStringLiteral("Kontrola PDV-a");
+        o.grupe = gPeriod;
+        o.izvjestaj = stvori<KontrolaPDVa>();
         l << o;
     }
     return l;
