@@ -54,7 +54,7 @@ QString IznosNbsp(rtl::Currency x);
 QString DatumTekst(const QDate& d);
 QString Html(const QString& tekst);
 rtl::Currency Novac(const ado::TDataSet& r, const QString& polje);
-// One parameter row: bold label (with its colon) and the value (HTML).
+// One parameter row: bold label (its colon added when it has none) and the value (HTML).
 void Parametar(const QString& oznaka, const QString& vrijednostHtml);
 void Red(const QString& html);
 

@@ -49,15 +49,17 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
             "NeUlaziUanalizuDevKartica, COALESCE(ira.DatumDokumenta, ura.DatumDokumenta) AS DatumDokumenta, "
             "z.Broj, left(") +
         Konto(f) +
-        QStringLiteral(
-            ", 40) || ' ' || COALESCE(k.Naziv, '') AS KontoBrojNaziv, s.Opis, "
-            "COALESCE(ira.DatumValute, ura.DatumValute) AS Valuta, s.Dugovni, s.Potrazni, s.ID AS "
-            "StavkaID, m.Naziv AS MjestoTroska, o.Iznos1, o.Iznos2, o.OtvorenDugovni, "
-            "o.OtvorenPotrazni, ro.Naziv AS RONaziv, ro.Adresa AS ROAdresa, ro.Mjesto AS ROMjesto, "
-            "ro.PorezniBroj AS "
-            "ROOIB, (SELECT r.Broj FROM Racuni r WHERE r.RadnaOrganizacijaID = ro.ID AND r.Glavni = 1 "
-            "LIMIT 1) AS ROZiroRacun, ro.EMail AS ROEmail, ro.Telefon AS ROTelefon, ro.Telefax AS "
-            "ROTelefax") +
+        QStringLiteral(", 40) || ' ' || COALESCE(k.Naziv, '') AS KontoBrojNaziv, s.Opis, "
+                       "COALESCE(ira.DatumValute, ura.DatumValute) AS Valuta, s.Dugovni, s.Potrazni, s.ID AS "
+                       "StavkaID, m.Naziv AS MjestoTroska, o.Iznos1, o.Iznos2, o.OtvorenDugovni, "
+                       "o.OtvorenPotrazni") +
+        // The statements carry the company's data of their heading.
+        (samoOtvorene
+             ? QString()
+             : QStringLiteral(", ro.Naziv AS RONaziv, ro.Adresa AS ROAdresa, ro.Mjesto AS ROMjesto, "
+                              "ro.PorezniBroj AS ROOIB, (SELECT r.Broj FROM Racuni r WHERE "
+                              "r.RadnaOrganizacijaID = ro.ID AND r.Glavni = 1 LIMIT 1) AS ROZiroRacun, "
+                              "ro.EMail AS ROEmail, ro.Telefon AS ROTelefon, ro.Telefax AS ROTelefax")) +
         valuta +
         QStringLiteral(
             " FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
@@ -66,9 +68,11 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
             "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID LEFT JOIN Poste ps ON "
             "ps.ID = p.PostaID LEFT JOIN FinancijskoIRA ira ON ira.StavkaID = s.ID LEFT JOIN "
             "FinancijskoURA ura ON ura.StavkaID = s.ID LEFT JOIN MjestaTroska m ON m.ID = "
-            "s.MjestoTroskaID JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID CROSS JOIN LATERAL "
-            "FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") +
-        od + QStringLiteral(", ") + do_ + QStringLiteral(") o") + izvor + QStringLiteral(" WHERE true") +
+            "s.MjestoTroskaID") +
+        (samoOtvorene ? QString()
+                      : QStringLiteral(" JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")) +
+        QStringLiteral(" CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") + od +
+        QStringLiteral(", ") + do_ + QStringLiteral(") o") + izvor + QStringLiteral(" WHERE true") +
         UvjetRadneOrganizacije(u, f) + QStringLiteral(" AND z.Datum >= ") + od +
         QStringLiteral(" AND z.Datum < ") + do_ + UvjetPartnera(u, f) + UvjetProjekta(u, f) +
         UvjetKonta(u, f) + uvjetDospijeca + UvjetMjestaTroska(u, f) +

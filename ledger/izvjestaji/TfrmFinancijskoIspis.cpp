@@ -361,20 +361,12 @@ void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
         l->addWidget(new QLabel(QStringLiteral("Do:"), grupa), 2, 1);
         l->addWidget(DoMjestaTroska.edit, 2, 2);
         l->addWidget(DoMjestaTroska.par, 2, 3);
-        On(rbSvaMjestaTroska, &QRadioButton::clicked, this, [this] {
-            OdMjestaTroska.ocisti();
-            DoMjestaTroska.ocisti();
-        });
-        for (Izbor* x : {&OdMjestaTroska, &DoMjestaTroska})
-            Na(x->edit, &QComboBox::editTextChanged, this, [this, x](const QString& t) {
-                x->par->setText(x->drugi());
-                if (!t.isEmpty())
-                    rbOdDoMjestaTroska->setChecked(true);
-            });
-        Na(OdMjestaTroska.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
-            if (!t.isEmpty() && DoMjestaTroska.prazan())
-                DoMjestaTroska.postavi(t);
-        });
+        On(rbSvaMjestaTroska, &QRadioButton::clicked, this, [this] { rbSvaMjestaTroskaClick(); });
+        On(rbOdDoMjestaTroska, &QRadioButton::clicked, this, [this] { rbOdDoMjestaTroskaClick(); });
+        On(OdMjestaTroska.edit, &QComboBox::editTextChanged, this,
+           [this] { leOdOznakeMjestaTroskaChange(); });
+        On(DoMjestaTroska.edit, &QComboBox::editTextChanged, this,
+           [this] { leDoOznakeMjestaTroskaChange(); });
         return;
     }
     if (Opis.grupe & gMjestoTroska) {
@@ -772,6 +764,47 @@ void TfrmFinancijskoIspis::btnPrikaziClick() {
 }
 
 // ---- the handlers of the control groups
+
+void TfrmFinancijskoIspis::rbSvaMjestaTroskaClick() {
+    if (guard_)
+        return;
+    guard_ = true;
+    OdMjestaTroska.ocisti();
+    DoMjestaTroska.ocisti();
+    rbSvaMjestaTroska->setChecked(true);
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbOdDoMjestaTroskaClick() {
+    if (!guard_)
+        OdMjestaTroska.edit->setFocus();
+}
+
+// A from cost centre proposes itself as the upper bound (found by its name).
+void TfrmFinancijskoIspis::leOdOznakeMjestaTroskaChange() {
+    OdMjestaTroska.par->setText(OdMjestaTroska.drugi());
+    if (guard_)
+        return;
+    guard_ = true;
+    if (!OdMjestaTroska.prazan()) {
+        const int i =
+            DoMjestaTroska.edit->findData(OdMjestaTroska.drugi(), Qt::UserRole + 1, Qt::MatchExactly);
+        if (i >= 0)
+            DoMjestaTroska.postavi(DoMjestaTroska.edit->itemText(i));
+        rbOdDoMjestaTroska->setChecked(true);
+    } else
+        DoMjestaTroska.ocisti();
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::leDoOznakeMjestaTroskaChange() {
+    DoMjestaTroska.par->setText(DoMjestaTroska.drugi());
+    const bool bio = guard_;
+    guard_ = true;
+    if (!DoMjestaTroska.prazan())
+        rbOdDoMjestaTroska->setChecked(true);
+    guard_ = bio;
+}
 
 void TfrmFinancijskoIspis::rbSvaKontaClick() {
     if (guard_)

@@ -152,6 +152,10 @@ public:
     void PostaviRazdoblje(char gumb, const QDate& danas);
     void dtpDoDatumaExit();
     // The handlers of the control groups (each bound to its control).
+    void rbSvaMjestaTroskaClick();
+    void rbOdDoMjestaTroskaClick();
+    void leOdOznakeMjestaTroskaChange();
+    void leDoOznakeMjestaTroskaChange();
     void rbSvaKontaClick();
     void rbOdDoClick();
     void leOdKontaChange();

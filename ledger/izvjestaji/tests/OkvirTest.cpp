@@ -107,6 +107,21 @@ TEST_F(OkvirTest, TheCurrencyControlsFollowTheirBoxAndAmountsAreWhole) {
     EXPECT_EQ(iznos->validator()->validate(tekst, pos), QValidator::Acceptable);
 }
 
+TEST_F(OkvirTest, AFromCostCentreProposesItselfAsTheUpperBoundAndAllEmptiesTheRange) {
+    auto f = forma("TfrmFinancijskoIspisPregledPoMjestuTroska");
+    kontrola<QComboBox>(f.get(), "leOdOznakeMjestaTroska")->setEditText("02");
+    EXPECT_TRUE(kontrola<QRadioButton>(f.get(), "rbOdDoMjestaTroska")->isChecked());
+    EXPECT_EQ(kontrola<QComboBox>(f.get(), "leDoOznakeMjestaTroska")->currentText(), "02");
+    EXPECT_EQ(kontrola<QLineEdit>(f.get(), "leDoNazivaMjestaTroska")->text(), "Prodaja");
+    f->btnPrikaziClick();
+    const QString html = procitaj();
+    EXPECT_EQ(redovi(html), (QStringList{"02|Prodaja|250,00|1.000,00|0,00|750,00|-750,00", ""}));
+    EXPECT_TRUE(html.contains("<tr><td><b>Mjesto troška:</b></td><td>02 Prodaja</td></tr>"));
+    kontrola<QRadioButton>(f.get(), "rbSvaMjestaTroska")->click();
+    EXPECT_EQ(kontrola<QComboBox>(f.get(), "leOdOznakeMjestaTroska")->currentText(), "");
+    EXPECT_EQ(kontrola<QComboBox>(f.get(), "leDoOznakeMjestaTroska")->currentText(), "");
+}
+
 TEST_F(OkvirTest, AFormsRunWritesTheReportOfItsFilters) {
     auto f = forma("TfrmFinancijskoIspisStanjePoKontima");
     kontrola<QRadioButton>(f.get(), "rbDokument")->setChecked(true);
