@@ -38,6 +38,7 @@
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/izvjestaji/Modul.h"
 #include "ledger/blagajna/Modul.h"
 #include "ledger/kamate/Modul.h"
 #include "ledger/izvodi/Modul.h"
@@ -142,6 +143,7 @@ const framework::Modul kModuli[] = {
     {"ledger/automatsko", &ledger::automatsko::registriraj},
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
+    {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
