@@ -24,7 +24,8 @@ Upit SintetikaTemeljnica::Sastavi(const Filteri& f) const {
     u.sql = QStringLiteral(
                 "SELECT z.DokumentKnjizenjaID AS DokumentID, z.Datum, d.Naziv AS Dokument, z.Broj, "
                 "(SELECT o.Opis FROM FinancijskoStavke o WHERE o.ZaglavljeID = z.ID AND COALESCE(o.Opis, "
-                "'') <> '' LIMIT 1) AS Opis, t.Dugovni, t.Potrazni AS \"Potražni\", t.DugovniOtvoren AS "
+                "'') <> '' ORDER BY o.RedniBroj LIMIT 1) AS Opis, t.Dugovni, t.Potrazni AS \"Potražni\", "
+                "t.DugovniOtvoren AS "
                 "\"Otv. dug.\", t.PotrazniOtvoren AS \"Otv. pot.\" FROM FinancijskoZaglavlja z JOIN "
                 "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN (") +
             sume + QStringLiteral(") t ON t.ZaglavljeID = z.ID WHERE true") + UvjetRadneOrganizacije(u, f) +
