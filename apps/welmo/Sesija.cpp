@@ -38,6 +38,7 @@
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/izvjestaji/Modul.h"
 #include "ledger/blagajna/Modul.h"
 #include "ledger/kamate/Modul.h"
 #include "ledger/knjizenje/Modul.h"
@@ -136,6 +137,7 @@ const framework::Modul kModuli[] = {
     {"ledger/nalozi", &ledger::nalozi::registriraj},
     {"ledger/kamate", &ledger::kamate::registriraj},
     {"ledger/automatsko", &ledger::automatsko::registriraj},
+    {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

@@ -1,0 +1,135 @@
+#include "ledger/izvjestaji/Izvjestaj.h"
+
+#include "framework/Cursor.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonSql.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace ledger::izvjestaji {
+
+using framework::RepAppend;
+using framework::RepWrite;
+
+namespace {
+
+void GlavaStranice(const QString& naziv) {
+    RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                            "\"http://www.w3.org/TR/html4/loose.dtd\">"));
+    RepWrite(QStringLiteral("<html>"));
+    RepWrite(QStringLiteral("<head>"));
+    RepWrite(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
+    RepWrite(QStringLiteral("<title>"));
+    RepWrite(QStringLiteral("Financijsko knjigovodstvo - ") + Html(naziv));
+    RepWrite(QStringLiteral("</title>"));
+    RepWrite(QStringLiteral("</head>"));
+    RepWrite(QStringLiteral("<body>"));
+}
+
+void ParametriOkvira(const Filteri& f) {
+    Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
+    Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
+    Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
+    if (!f.ProjektID.isEmpty())
+        Parametar(QStringLiteral("Projekt"), Html(f.ProjektOznaka + QStringLiteral(" - ") + f.ProjektNaziv));
+    if (f.StariKontniPlan)
+        Parametar(QStringLiteral("Kontni plan"),
+                  QStringLiteral("stari, do ") + DatumTekst(f.DatumNovogKontnogPlana.addDays(-1)));
+    if (f.JedanKonto())
+        Parametar(QStringLiteral("Konto"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
+    else if (f.RasponKonta) {
+        Parametar(QStringLiteral("Od konta"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
+        Parametar(QStringLiteral("Do konta"), Html(f.DoKonta + QStringLiteral(" ") + f.DoKontaNaziv));
+    }
+    if (f.UValuti())
+        Parametar(QStringLiteral("Valuta"),
+                  Html(f.ValutaOznaka + QStringLiteral(" (") + f.ValutaNaziv + QStringLiteral(") ")));
+}
+
+void KrajStranice() {
+    RepWrite(QStringLiteral("</table>"));
+    RepWrite(QStringLiteral("</body>"));
+    RepWrite(QStringLiteral("</html>"));
+}
+
+} // namespace
+
+void Izvjestaj::Parametri(const Filteri&) const {}
+
+Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f, QWidget* forma) {
+    auto q = std::make_unique<ado::TADOReportQry>();
+    q->SetConnection(&conn);
+    q->CommandTimeout = 600;
+    izvjestaj.Sastavi(f).postavi(*q);
+    q->Open();
+    framework::RepBegin(q->RecordCount(), false);
+    try {
+        GlavaStranice(izvjestaj.Naziv());
+        framework::RepClear();
+        RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+        ParametriOkvira(f);
+        izvjestaj.Parametri(f);
+        RepAppend(QStringLiteral("</table>"));
+        framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), izvjestaj.Naziv());
+        RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
+        izvjestaj.Pocetak(f);
+        for (; !q->Eof(); q->Next()) {
+            QCoreApplication::processEvents();
+            if (!framework::RepStep()) {
+                KrajStranice();
+                q->Close();
+                framework::RepEnd(forma, false);
+                return Ishod::Prekinut;
+            }
+            izvjestaj.Redak(*q, f);
+        }
+        izvjestaj.Kraj(f);
+        KrajStranice();
+    } catch (...) {
+        framework::RepClose(forma, false);
+        throw;
+    }
+    q->Close();
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false))
+        v->FDefaultEmail = izvjestaj.Primatelj();
+    return Ishod::Prikazan;
+}
+
+QString Iznos(rtl::Currency x) {
+    return shell::FormatirajIznos(shell::ZaokruziNa(2, x), 2);
+}
+
+QString IznosNbsp(rtl::Currency x) {
+    return x == rtl::Currency() ? QStringLiteral("&nbsp;") : Iznos(x);
+}
+
+QString DatumTekst(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy.")) : QString();
+}
+
+QString Html(const QString& tekst) {
+    return framework::HtmlTekst(tekst);
+}
+
+rtl::Currency Novac(const ado::TDataSet& r, const QString& polje) {
+    const ado::TField& p = r.FieldByName(polje);
+    return p.IsNull() ? rtl::Currency() : p.AsCurrency();
+}
+
+void Parametar(const QString& oznaka, const QString& vrijednostHtml) {
+    RepAppend(QStringLiteral("<tr><td><b>") + Html(oznaka) + QStringLiteral(":</b></td><td>") +
+              vrijednostHtml + QStringLiteral("</td></tr>"));
+}
+
+void Red(const QString& html) {
+    RepWrite(html);
+}
+
+} // namespace ledger::izvjestaji

@@ -1,0 +1,58 @@
+#pragma once
+
+// A general-ledger report: its one statement and its page. The run every report follows is
+// written once here (the statement opened, the report file begun with a progress step per
+// row that the user can cancel, the page head, the parameter block in the entity's header,
+// the rows, the end and the viewer); each report is a short descendant that builds its
+// statement and writes its own rows.
+
+#include "ledger/izvjestaji/Filteri.h"
+#include "platform/rtl/Currency.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace ado {
+class TADOConnection;
+class TDataSet;
+} // namespace ado
+
+namespace ledger::izvjestaji {
+
+class Izvjestaj {
+public:
+    virtual ~Izvjestaj() = default;
+    // The report's name in the entity's header and the page title ("Kartica konta").
+    virtual QString Naziv() const = 0;
+    // The one statement of the run.
+    virtual Upit Sastavi(const Filteri& f) const = 0;
+    // The report's own rows of the parameter block, after the frame's.
+    virtual void Parametri(const Filteri& f) const;
+    // Before the first row: the run's sums start here; the table's head rows.
+    virtual void Pocetak(const Filteri& f) = 0;
+    virtual void Redak(const ado::TDataSet& r, const Filteri& f) = 0;
+    // After the last row (not after a cancel): the closing rows of the table.
+    virtual void Kraj(const Filteri& f) = 0;
+    // The default e-mail recipient of the viewer (a single partner's address).
+    virtual QString Primatelj() const { return {}; }
+};
+
+enum class Ishod { Prikazan, Prekinut };
+
+// The run: the statement opened on the connection, the page written, the viewer opened for
+// the form (none in a run without a form). A cancel in the progress window shows what was
+// written so far. A database error goes on up after the report file is closed.
+Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f, QWidget* forma);
+
+// What the pages write.
+QString Iznos(rtl::Currency x);
+QString IznosNbsp(rtl::Currency x);
+QString DatumTekst(const QDate& d);
+QString Html(const QString& tekst);
+rtl::Currency Novac(const ado::TDataSet& r, const QString& polje);
+// One parameter row: bold label (with its colon) and the value (HTML).
+void Parametar(const QString& oznaka, const QString& vrijednostHtml);
+void Red(const QString& html);
+
+} // namespace ledger::izvjestaji

@@ -1,0 +1,242 @@
+#include "ledger/izvjestaji/OtvoreneStavke.h"
+
+#include "platform/ado/TDataSet.h"
+
+namespace ledger::izvjestaji {
+
+namespace {
+const QString kIznosOtvorenih =
+    QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
+const QString kStupacOtvorenih = QStringLiteral("<th class=\"cell\" style=\"border-right: 1px solid gray; ");
+
+QString Polje(const ado::TDataSet& r, const char* polje) {
+    return r.FieldByName(QString::fromLatin1(polje)).AsString();
+}
+} // namespace
+
+Upit UpitOtvorenihStavki(const Filteri& f) {
+    Upit u;
+    const QString od = u.datum(f.Od), do_ = u.datum(f.Do.addDays(1));
+    QString valuta;
+    QString izvor;
+    if (f.UValuti()) {
+        // The rate and the amounts in the payment currency, the open ones by the same rule.
+        izvor = QStringLiteral(" CROSS JOIN LATERAL (SELECT ") +
+                TecajValute(u, f, QStringLiteral("COALESCE(ira.DatumDokumenta, ura.DatumDokumenta)")) +
+                QStringLiteral(" AS Tecaj) r CROSS JOIN LATERAL FinancijskoOtvoreniIznosi(") +
+                UValuti(QStringLiteral("s.Dugovni"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
+                UValuti(QStringLiteral("s.Potrazni"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
+                UValuti(QStringLiteral("o.Iznos1"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
+                UValuti(QStringLiteral("o.Iznos2"), QStringLiteral("r.Tecaj")) + QStringLiteral(") ov");
+        valuta = QStringLiteral(", r.Tecaj, ") +
+                 UValuti(QStringLiteral("s.Dugovni"), QStringLiteral("r.Tecaj")) +
+                 QStringLiteral(" AS ValDugovni, ") +
+                 UValuti(QStringLiteral("s.Potrazni"), QStringLiteral("r.Tecaj")) +
+                 QStringLiteral(" AS ValPotrazni, ov.Dugovni AS ValOtvorenDugovni, ov.Potrazni AS "
+                                "ValOtvorenPotrazni");
+    }
+    QString uvjetDospijeca;
+    if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute"))) {
+        const QString d = u.datum(f.Datum(QStringLiteral("dtpDatumValute")));
+        uvjetDospijeca = QStringLiteral(" AND ((ura.ID IS NULL AND ira.ID IS NULL) OR ura.DatumValute <= ") +
+                         d + QStringLiteral(" OR ira.DatumValute <= ") + d + QStringLiteral(")");
+    }
+    u.sql =
+        QStringLiteral(
+            "SELECT p.ID AS PartnerID, p.Naziv1, p.Naziv2, p.Adresa, ps.Broj AS PostaBroj, ps.Naziv AS "
+            "PostaNaziv, p.PorezniBroj, p.MaticniBroj, p.KontaktOsoba, p.Telefon, p.Mobitel, p.Telefax, "
+            "p.EMail AS PPEmail, z.Datum, d.Naziv AS Dokument, COALESCE(d.NeUlaziUanalizuDevKartica, 0) AS "
+            "NeUlaziUanalizuDevKartica, COALESCE(ira.DatumDokumenta, ura.DatumDokumenta) AS DatumDokumenta, "
+            "z.Broj, left(") +
+        Konto(f) +
+        QStringLiteral(", 40) || ' ' || COALESCE(k.Naziv, '') AS KontoBrojNaziv, s.Opis, "
+                       "COALESCE(ira.DatumValute, ura.DatumValute) AS Valuta, s.Dugovni, s.Potrazni, s.ID AS "
+                       "StavkaID, m.Naziv AS MjestoTroska, o.Iznos1, o.Iznos2, o.OtvorenDugovni, "
+                       "o.OtvorenPotrazni") +
+        valuta +
+        QStringLiteral(
+            " FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+            "z.DokumentKnjizenjaID JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k "
+            "ON k.ID = s.KontoID JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN "
+            "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID LEFT JOIN Poste ps ON "
+            "ps.ID = p.PostaID LEFT JOIN FinancijskoIRA ira ON ira.StavkaID = s.ID LEFT JOIN "
+            "FinancijskoURA ura ON ura.StavkaID = s.ID LEFT JOIN MjestaTroska m ON m.ID = "
+            "s.MjestoTroskaID CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") +
+        od + QStringLiteral(", ") + do_ + QStringLiteral(") o") + izvor + QStringLiteral(" WHERE true") +
+        UvjetRadneOrganizacije(u, f) + QStringLiteral(" AND z.Datum >= ") + od +
+        QStringLiteral(" AND z.Datum < ") + do_ + UvjetPartnera(u, f) + UvjetProjekta(u, f) +
+        UvjetKonta(u, f) + uvjetDospijeca + UvjetMjestaTroska(u, f) +
+        // Only items left open after rounding to cents are listed.
+        QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)") +
+        QStringLiteral(" ORDER BY p.Naziv1, KontoBrojNaziv") +
+        (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
+        QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj");
+    return u;
+}
+
+QString TekstPartnera(const ado::TDataSet& r) {
+    auto h = [&r](const char* polje) { return Html(Polje(r, polje)); };
+    auto s = [&r](const char* oznaka, const char* polje) {
+        const QString v = Polje(r, polje);
+        return v.isEmpty() ? QString() : QString::fromUtf8(oznaka) + Html(v);
+    };
+    return h("Naziv1") + QStringLiteral(" ") + h("Naziv2") + QStringLiteral("<br>") + h("Adresa") +
+           QStringLiteral(" ") + h("PostaBroj") + QStringLiteral(" ") + h("PostaNaziv") +
+           QStringLiteral("<br>") + s("OIB: ", "PorezniBroj") + QStringLiteral(" ") +
+           s("MB: ", "MaticniBroj") + QStringLiteral("<br>") + s("Kontakt osoba: ", "KontaktOsoba") +
+           s(" Telefon: ", "Telefon") + s(" Mobitel: ", "Mobitel") + s(" Telefax: ", "Telefax");
+}
+
+void OtvoreneStavke::Parametri(const Filteri& f) const {
+    if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
+        Parametar(QStringLiteral("Do datuma dospjeća"),
+                  DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
+}
+
+void OtvoreneStavke::Pocetak(const Filteri&) {
+    partner_.clear();
+    konto_.clear();
+    email_.clear();
+    imaKonto_ = false;
+    ukupnoOd_ = ukupnoOp_ = rtl::Currency();
+}
+
+void OtvoreneStavke::ZatvoriKonto(const Filteri& f) {
+    if (!imaKonto_)
+        return;
+    imaKonto_ = false;
+    const QString prazno = QStringLiteral("<td class=\"sum\" colspan=\"") +
+                           (f.PrikazMjestaTroska ? QStringLiteral("7") : QStringLiteral("6")) +
+                           QStringLiteral("\">&nbsp;</td>");
+    auto sum = [](rtl::Currency x, bool bezRuba = false) {
+        return QStringLiteral("<td class=\"sum\"") +
+               (bezRuba ? QStringLiteral(" style=\"border-top: none\"") : QString()) + QStringLiteral(">") +
+               Iznos(x) + QStringLiteral("</td>");
+    };
+    Red(QStringLiteral("<tr>") + prazno + sum(d_) + sum(p_) + sum(od_) + sum(op_) + QStringLiteral("</tr>"));
+    const rtl::Currency nula;
+    Red(QStringLiteral("<tr>") +
+        QString(prazno).replace(QStringLiteral("\">&nbsp;"),
+                                QStringLiteral("\" style=\"border-top: none\">&nbsp;")) +
+        (d_ > p_ ? sum(d_ - p_, true) + sum(nula, true) : sum(nula, true) + sum(p_ - d_, true)) +
+        (od_ > op_ ? sum(od_ - op_, true) + sum(nula, true) : sum(nula, true) + sum(op_ - od_, true)) +
+        QStringLiteral("</tr>"));
+}
+
+void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
+    const bool mt = f.PrikazMjestaTroska;
+    const bool valuta = f.UValuti();
+    const bool izuzeto =
+        valuta && r.FieldByName(QStringLiteral("NeUlaziUanalizuDevKartica")).AsString() == "1";
+    const QString partner = TekstPartnera(r);
+    const QString konto = Polje(r, "KontoBrojNaziv");
+    ukupnoOd_ += Novac(r, QStringLiteral("OtvorenDugovni"));
+    ukupnoOp_ += Novac(r, QStringLiteral("OtvorenPotrazni"));
+    if (partner != partner_) {
+        ZatvoriKonto(f);
+        partner_ = partner;
+        konto_.clear();
+        Red(QStringLiteral(
+                "<tr><td class=\"cell\" style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
+                "partner:</b></td><td class=\"cell\" colspan=\"") +
+            (mt ? QStringLiteral("10") : QStringLiteral("9")) +
+            QStringLiteral("\" style=\"padding-top: 10mm\">") + partner + QStringLiteral("</td></tr>"));
+        if (!f.PartnerID.isEmpty())
+            email_ = Polje(r, "PPEmail");
+    }
+    if (!imaKonto_ || konto != konto_) {
+        ZatvoriKonto(f);
+        imaKonto_ = true;
+        konto_ = konto;
+        if (!f.JedanKonto()) {
+            Red(QStringLiteral("<tr><td colspan=\"") + (mt ? QStringLiteral("11") : QStringLiteral("10")) +
+                QStringLiteral("\">&nbsp;</td></tr>"));
+            Red(QStringLiteral("<tr><td class=\"cell\" colspan=\"4\"><b>Konto: ") + Html(konto) +
+                QStringLiteral("</b></td></tr>"));
+        }
+        const QString dno = QStringLiteral("border-bottom: 1px solid gray; ");
+        Red(QStringLiteral("<tr>") + kStupacOtvorenih + QStringLiteral("text-align: left\">Datum</th>") +
+            kStupacOtvorenih + dno + QStringLiteral("text-align: center\" rowspan=\"2\">Dokument</th>") +
+            kStupacOtvorenih + QStringLiteral("text-align: left\">Datum</th>") + kStupacOtvorenih + dno +
+            QStringLiteral("text-align: right\" rowspan=\"2\">Broj</th>") + kStupacOtvorenih + dno +
+            QStringLiteral("text-align: left\" rowspan=\"2\">Opis</th>") +
+            (mt ? kStupacOtvorenih + QStringLiteral("text-align: left\">Profitni centar</th>") : QString()) +
+            kStupacOtvorenih + QStringLiteral("text-align: left\">Datum</th>") + kStupacOtvorenih + dno +
+            QStringLiteral("text-align: right\" rowspan=\"2\">Dugovni</th>") + kStupacOtvorenih + dno +
+            QStringLiteral("text-align: right\" rowspan=\"2\">Potražni</th>") + kStupacOtvorenih +
+            QStringLiteral("text-align: center\" colspan=\"2\">Ukupno</th></tr>"));
+        Red(QStringLiteral("<tr>") + kStupacOtvorenih + dno +
+            QStringLiteral("text-align: left\">knjiženja</th>") + kStupacOtvorenih + dno +
+            QStringLiteral("text-align: left\">dokumenta</th>") +
+            (mt ? kStupacOtvorenih + dno + QStringLiteral("text-align: left\">Mjesto troška</th>")
+                : QString()) +
+            kStupacOtvorenih + dno + QStringLiteral("text-align: left\">valute</th>") + kStupacOtvorenih +
+            dno + QStringLiteral("text-align: right\">Dugovni</th>") + kStupacOtvorenih + dno +
+            QStringLiteral("text-align: right\">Potražni</th></tr>"));
+        d_ = p_ = od_ = op_ = rtl::Currency();
+    }
+    if (izuzeto)
+        return;
+    const char* dug = valuta ? "ValDugovni" : "Dugovni";
+    const char* pot = valuta ? "ValPotrazni" : "Potrazni";
+    const char* otvD = valuta ? "ValOtvorenDugovni" : "OtvorenDugovni";
+    const char* otvP = valuta ? "ValOtvorenPotrazni" : "OtvorenPotrazni";
+    const rtl::Currency d = Novac(r, QString::fromLatin1(dug)), p = Novac(r, QString::fromLatin1(pot));
+    const rtl::Currency od = Novac(r, QString::fromLatin1(otvD)), op = Novac(r, QString::fromLatin1(otvP));
+    d_ += d;
+    p_ += p;
+    od_ += od;
+    op_ += op;
+    auto datum = [&r](const char* polje) {
+        return QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+               DatumTekst(r.FieldByName(QString::fromLatin1(polje)).AsDateTime().date()) +
+               QStringLiteral("</td>");
+    };
+    auto tekst = [&r](const char* polje) {
+        return QStringLiteral("<td class=\"cell\">") + Html(Polje(r, polje)) + QStringLiteral("</td>");
+    };
+    Red(QStringLiteral("<tr>") + datum("Datum") + tekst("Dokument") + datum("DatumDokumenta") +
+        QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") + Html(Polje(r, "Broj")) +
+        QStringLiteral("</td>") + tekst("Opis") + (mt ? tekst("MjestoTroska") : QString()) + datum("Valuta") +
+        kIznosOtvorenih + Iznos(d) + QStringLiteral("</td>") + kIznosOtvorenih + Iznos(p) +
+        QStringLiteral("</td>") + kIznosOtvorenih + Iznos(od) + QStringLiteral("</td>") + kIznosOtvorenih +
+        Iznos(op) + QStringLiteral("</td></tr>"));
+    if (valuta && f.IspisTecaja) {
+        const QString tecaj = Polje(r, "Tecaj");
+        const rtl::Currency hd = Novac(r, QStringLiteral("Dugovni")),
+                            hp = Novac(r, QStringLiteral("Potrazni"));
+        const rtl::Currency nula;
+        if (r.FieldByName(QStringLiteral("Tecaj")).AsCurrency() > nula) {
+            QString c;
+            if (hd > nula)
+                c = QStringLiteral("<td class=\"cell\">Dugovni: ") + Iznos(hd);
+            else if (hp > nula)
+                c = QStringLiteral("<td class=\"cell\">Potražni: ") + Iznos(hp);
+            if (!c.isEmpty())
+                c += QStringLiteral("&nbsp;") + Html(f.DomacaValuta) + QStringLiteral("  Tečaj: ") +
+                     QString::number(r.FieldByName(QStringLiteral("Tecaj")).AsCurrency().toDouble()) +
+                     QStringLiteral("</td>");
+            Red(QStringLiteral("<tr><td class=\"cell\">&nbsp;</td>") + c + QStringLiteral("</tr>"));
+        }
+    }
+}
+
+void OtvoreneStavke::Kraj(const Filteri& f) {
+    ZatvoriKonto(f);
+    if (!f.PartnerID.isEmpty())
+        return;
+    Red(QStringLiteral("<tr><td>&nbsp;</td></tr>"));
+    if (f.UValuti())
+        return;
+    const QString siva = QStringLiteral("<td class=\"sum\" style=\"background-color: #E0E0E0");
+    const QString sirina = f.PrikazMjestaTroska ? QStringLiteral("9") : QStringLiteral("8");
+    Red(QStringLiteral("<tr>") + siva + QStringLiteral("; text-align: left\" colspan=\"") + sirina +
+        QStringLiteral("\">Ukupan iznos otvorenosti svih poslovnih partnera:</td>") + siva +
+        QStringLiteral("\">") + Iznos(ukupnoOd_) + QStringLiteral("</td>") + siva + QStringLiteral("\">") +
+        Iznos(ukupnoOp_) + QStringLiteral("</td></tr>"));
+    Red(QStringLiteral("<tr>") + siva + QStringLiteral("\" colspan=\"") + sirina +
+        QStringLiteral("\">&nbsp;</td>") + siva + QStringLiteral("; text-align: center\" colspan=\"2\">") +
+        Iznos(ukupnoOd_ - ukupnoOp_) + QStringLiteral("</td></tr>"));
+}
+
+} // namespace ledger::izvjestaji

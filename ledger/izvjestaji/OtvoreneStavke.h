@@ -1,0 +1,35 @@
+#pragma once
+
+// "Kartica otvorenih stavki": per partner and account the items of the period not closed by
+// links made within the period, with their open debit and credit (the database's one
+// definition of an item's open amount), the account's sums and balances and the open total of
+// all partners; optionally in a payment currency.
+
+#include "ledger/izvjestaji/Izvjestaj.h"
+
+namespace ledger::izvjestaji {
+
+// The statement both open-item reports read: one row per open item of a partner.
+Upit UpitOtvorenihStavki(const Filteri& f);
+// The partner's text block of a row: names, address with the post office, tax and registry
+// numbers, contacts (each value escaped, lines joined by "<br>").
+QString TekstPartnera(const ado::TDataSet& r);
+
+class OtvoreneStavke : public Izvjestaj {
+public:
+    QString Naziv() const override { return QStringLiteral("Kartica otvorenih stavki"); }
+    Upit Sastavi(const Filteri& f) const override { return UpitOtvorenihStavki(f); }
+    void Parametri(const Filteri& f) const override;
+    void Pocetak(const Filteri& f) override;
+    void Redak(const ado::TDataSet& r, const Filteri& f) override;
+    void Kraj(const Filteri& f) override;
+    QString Primatelj() const override { return email_; }
+
+private:
+    void ZatvoriKonto(const Filteri& f);
+    QString partner_, konto_, email_;
+    bool imaKonto_ = false;
+    rtl::Currency d_, p_, od_, op_, ukupnoOd_, ukupnoOp_;
+};
+
+} // namespace ledger::izvjestaji

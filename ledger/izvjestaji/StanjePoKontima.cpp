@@ -1,0 +1,71 @@
+#include "ledger/izvjestaji/StanjePoKontima.h"
+
+#include "platform/ado/TDataSet.h"
+
+namespace ledger::izvjestaji {
+
+Upit StanjePoKontima::Sastavi(const Filteri& f) const {
+    Upit u;
+    const QString konto = Konto(f);
+    u.sql = QStringLiteral("SELECT ") + konto +
+            QStringLiteral(
+                " AS Konto, k.Naziv, SUM(COALESCE(s.Dugovni, 0)) AS Dugovni, SUM(COALESCE(s.Potrazni, 0)) "
+                "AS Potrazni, GREATEST(SUM(COALESCE(s.Dugovni, 0)) - SUM(COALESCE(s.Potrazni, 0)), 0) AS "
+                "SaldoDugovni, GREATEST(SUM(COALESCE(s.Potrazni, 0)) - SUM(COALESCE(s.Dugovni, 0)), 0) "
+                "AS SaldoPotrazni FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID "
+                "= z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE true") +
+            UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetDokumenta(u, f) +
+            QStringLiteral(" GROUP BY ") + konto + QStringLiteral(", k.Naziv ORDER BY ") + konto +
+            QStringLiteral(" NULLS FIRST, k.Naziv");
+    return u;
+}
+
+void StanjePoKontima::Pocetak(const Filteri&) {
+    rbr_ = 0;
+    d_ = p_ = sd_ = sp_ = rtl::Currency();
+    const QString c =
+        QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; border-right: 1px "
+                       "solid gray; text-align: ");
+    Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
+    Red(QStringLiteral("<tr>") + c + QStringLiteral("center\" rowspan=\"2\">Rbr.</th>") + c +
+        QStringLiteral("left\" rowspan=\"2\">Konto</th>") + c +
+        QStringLiteral("left\" rowspan=\"2\">Naziv konta</th>") + c +
+        QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+        QStringLiteral(
+            "right\" rowspan=\"2\">Potražni</th><th class=\"cell\" style=\"border-bottom: 1px solid "
+            "gray; text-align: center\" colspan=\"2\">Saldo</th></tr>"));
+    Red(QStringLiteral("<tr>") + c +
+        QStringLiteral(
+            "right\">Dugovni</th><th class=\"cell\" style=\"border-bottom: 1px solid gray; text-align: "
+            "right\">Potražni</th></tr>"));
+    Red(QStringLiteral("</thead>"));
+}
+
+void StanjePoKontima::Redak(const ado::TDataSet& r, const Filteri&) {
+    const rtl::Currency d = Novac(r, QStringLiteral("Dugovni")), p = Novac(r, QStringLiteral("Potrazni"));
+    const rtl::Currency sd = Novac(r, QStringLiteral("SaldoDugovni")),
+                        sp = Novac(r, QStringLiteral("SaldoPotrazni"));
+    d_ += d;
+    p_ += p;
+    sd_ += sd;
+    sp_ += sp;
+    auto tekst = [&r](const char* polje) {
+        const QString t = r.FieldByName(QString::fromLatin1(polje)).AsString();
+        return QStringLiteral("<td class=\"cell\">") + (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) +
+               QStringLiteral("</td>");
+    };
+    const QString iznos =
+        QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
+    Red(QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + QString::number(++rbr_) +
+        QStringLiteral("</td>") + tekst("Konto") + tekst("Naziv") + iznos + Iznos(d) +
+        QStringLiteral("</td>") + iznos + Iznos(p) + QStringLiteral("</td>") + iznos + Iznos(sd) +
+        QStringLiteral("</td>") + iznos + Iznos(sp) + QStringLiteral("</td></tr>"));
+}
+
+void StanjePoKontima::Kraj(const Filteri&) {
+    Red(QStringLiteral("<tr><td class=\"sum\" colspan=\"3\">&nbsp;</td><td class=\"sum\">") + Iznos(d_) +
+        QStringLiteral("</td><td class=\"sum\">") + Iznos(p_) + QStringLiteral("</td><td class=\"sum\">") +
+        Iznos(sd_) + QStringLiteral("</td><td class=\"sum\">") + Iznos(sp_) + QStringLiteral("</td></tr>"));
+}
+
+} // namespace ledger::izvjestaji

@@ -1,0 +1,835 @@
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
+
+#include "framework/Cursor.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "funkcije/RazdobljeIzvjestaja.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "ledger/izvjestaji/Izvjestaj.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonForms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ledger::izvjestaji {
+
+using framework::On;
+
+namespace {
+
+// Connects a signal with arguments to a handler through the framework's guard.
+template <class Sender, class Signal, class Fn>
+void Na(Sender* sender, Signal signal, const QObject* context, Fn handler) {
+    QObject::connect(sender, signal, context,
+                     [handler = std::move(handler)](auto... a) { framework::Guard([&] { handler(a...); }); });
+}
+
+// The current business entity of the session (its braced ID).
+QString TrenutnaRadnaOrganizacija() {
+    return framework::reportEnvironment().currentEntityId();
+}
+
+ado::TADOConnection& veza() {
+    return *framework::shellHooks().connMain;
+}
+
+QString sqlKonta(bool stari) {
+    return stari ? QStringLiteral(
+                       "SELECT ID, KontoStari AS Konto, Naziv FROM KontniPlan WHERE KontoStari IS NOT "
+                       "NULL ORDER BY KontoStari")
+                 : QStringLiteral("SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto");
+}
+
+QDate Datum(const framework::TKWDateEdit* e) {
+    const QVariant v = e->Date();
+    return v.isNull() ? QDate() : v.toDateTime().date();
+}
+
+void PostaviDatum(framework::TKWDateEdit* e, const QDate& d) {
+    e->SetDate(d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant());
+}
+
+} // namespace
+
+// ---- Izbor
+
+QString Izbor::id() const {
+    const int i = edit->findText(edit->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return i < 0 || edit->currentText().isEmpty() ? QString() : edit->itemData(i).toString();
+}
+
+QString Izbor::tekst() const {
+    return edit->currentText();
+}
+
+QString Izbor::drugi() const {
+    const int i = edit->findText(edit->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return i < 0 ? QString() : edit->itemData(i, Qt::UserRole + 1).toString();
+}
+
+bool Izbor::prazan() const {
+    return edit->currentText().trimmed().isEmpty();
+}
+
+void Izbor::napuni(ado::TADOConnection& conn, const QString& sql) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    if (sql.contains(QStringLiteral(":ro"))) {
+        const QString ro = TrenutnaRadnaOrganizacija();
+        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro.isEmpty() ? QVariant() : QVariant(ro));
+    }
+    const QSignalBlocker b(edit);
+    edit->clear();
+    for (q.Open(); !q.Eof(); q.Next()) {
+        edit->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+        edit->setItemData(edit->count() - 1, q.FieldCount() > 2 ? q.Fields(2).AsString() : QString(),
+                          Qt::UserRole + 1);
+    }
+    edit->setCurrentIndex(-1);
+    edit->setEditText(QString());
+    if (par)
+        par->clear();
+}
+
+void Izbor::ocisti() {
+    edit->setCurrentIndex(-1);
+    edit->setEditText(QString());
+    if (par)
+        par->clear();
+}
+
+bool Izbor::postavi(const QString& tekst) {
+    const int i = edit->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0)
+        return false;
+    edit->setCurrentIndex(i);
+    edit->setEditText(tekst);
+    if (par)
+        par->setText(edit->itemData(i, Qt::UserRole + 1).toString());
+    return true;
+}
+
+// ---- the form
+
+TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
+    : TfrmInheritForm(owner), Opis(std::move(opis)) {
+    setObjectName(QStringLiteral("frm") + Opis.klasa.mid(4));
+    SetCaption(QStringLiteral("Financijsko knjigovodstvo - ") + Opis.naslov);
+    auto* glavni = new QVBoxLayout(this);
+    pcMain = new QTabWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    glavni->addWidget(pcMain, 1);
+    QWidget* osnovno = Stranica(QStringLiteral("&Osnovno"));
+    const unsigned g = Opis.grupe;
+    if (g & gPeriod)
+        IzgradiPeriod(osnovno);
+    if (g & gKonta)
+        IzgradiKonta(osnovno);
+    if (g & gPartner)
+        IzgradiPartnera(osnovno);
+    if (g & (gMjestoTroska | gRasponMjesta | gJednoMjesto))
+        IzgradiMjestaTroska(g & gMjestoTroska ? Stranica(QStringLiteral("&Dodatno")) : osnovno);
+    if (g & gStanje)
+        IzgradiStanje(Stranica(QStringLiteral("&Dodatno")));
+    if (g & gDokument)
+        IzgradiDokument(Stranica(g & gStanje ? QStringLiteral("&Dodatno") : QStringLiteral("&Osnovno")));
+    IzgradiOpcije();
+    if (g & gValuta)
+        IzgradiValutu();
+    if (g & gKontniPlan)
+        IzgradiKontniPlan();
+    if (g & gProjekt)
+        IzgradiProjekt();
+    for (QWidget* s : stranice_)
+        if (auto* l = qobject_cast<QVBoxLayout*>(s->layout()))
+            l->addStretch();
+
+    auto* gumbi = new QHBoxLayout;
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    gumbi->addStretch();
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    glavni->addLayout(gumbi);
+    On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TfrmFinancijskoIspis::~TfrmFinancijskoIspis() = default;
+
+QWidget* TfrmFinancijskoIspis::Stranica(const QString& naslov) {
+    if (QWidget* s = stranice_.value(naslov))
+        return s;
+    auto* s = new QWidget(pcMain);
+    const QString ime = naslov == QStringLiteral("&Osnovno")          ? QStringLiteral("tsOsnovno")
+                        : naslov == QStringLiteral("&Dodatno")        ? QStringLiteral("tsDodatno")
+                        : naslov == QStringLiteral("Valuta plaćanja") ? QStringLiteral("tsValuta")
+                        : naslov == QStringLiteral("Kontni plan")     ? QStringLiteral("tsKontniPlan")
+                                                                      : QStringLiteral("tsProjekt");
+    s->setObjectName(ime);
+    new QVBoxLayout(s);
+    pcMain->addTab(s, naslov);
+    stranice_.insert(naslov, s);
+    return s;
+}
+
+namespace {
+QPushButton* GumbPerioda(QWidget* p, const QString& ime, const QString& tekst, const QString& savjet) {
+    auto* b = new QPushButton(tekst, p);
+    b->setObjectName(ime);
+    b->setFixedSize(21, 21);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(savjet);
+    return b;
+}
+
+QComboBox* PoljeIzbora(QWidget* p, const QString& ime) {
+    auto* c = new QComboBox(p);
+    c->setObjectName(ime);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(120);
+    return c;
+}
+
+QLineEdit* Par(QWidget* p, const QString& ime) {
+    auto* e = new QLineEdit(p);
+    e->setObjectName(ime);
+    e->setReadOnly(true);
+    e->setMinimumWidth(220);
+    return e;
+}
+} // namespace
+
+void TfrmFinancijskoIspis::IzgradiPeriod(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("&Period:"), p);
+    auto* l = new QGridLayout(grupa);
+    dtpOdDatuma = new framework::TKWDateEdit(grupa);
+    dtpOdDatuma->setObjectName(QStringLiteral("dtpOdDatuma"));
+    dtpDoDatuma = new framework::TKWDateEdit(grupa);
+    dtpDoDatuma->setObjectName(QStringLiteral("dtpDoDatuma"));
+    l->addWidget(new QLabel(QStringLiteral("Od datuma:"), grupa), 0, 0);
+    l->addWidget(dtpOdDatuma, 0, 1);
+    l->addWidget(new QLabel(QStringLiteral("Do datuma:"), grupa), 1, 0);
+    l->addWidget(dtpDoDatuma, 1, 1);
+    auto* gumbi = new QHBoxLayout;
+    struct G {
+        QPushButton** b;
+        const char *ime, *tekst, *savjet;
+        char kod;
+    } const gumbiPerioda[] = {
+        {&btnDatumDanasnji, "btnDatumDanasnji", "D", "Današnji datum", 'D'},
+        {&btnDatumJucerasnji, "btnDatumJucerasnji", "J", "Jučerašnji datum", 'J'},
+        {&btnDatumGodinaKnjizenja, "btnDatumGodinaKnjizenja", "G", "Cijela godina knjiženja", 'G'},
+        {&btnDatumGodinaTekuca, "btnDatumGodinaTekuca", "T", "Cijela tekuća godina", 'T'},
+        {&btnDatumProslaGodina, "btnDatumProslaGodina", "P", "Prošla godina", 'P'},
+        {&btnDatumProsliMjesec, "btnDatumProsliMjesec", "M", "Prošli mjesec", 'M'},
+    };
+    for (const G& x : gumbiPerioda) {
+        *x.b = GumbPerioda(grupa, QString::fromLatin1(x.ime), QString::fromLatin1(x.tekst),
+                           QString::fromUtf8(x.savjet));
+        gumbi->addWidget(*x.b);
+        const char kod = x.kod;
+        On(*x.b, &QPushButton::clicked, this, [this, kod] { PostaviRazdoblje(kod, QDate::currentDate()); });
+    }
+    gumbi->addStretch();
+    l->addLayout(gumbi, 0, 2, 2, 1);
+    p->layout()->addWidget(grupa);
+    if (Opis.grupe & gIzlazDoDatuma)
+        On(dtpDoDatuma, &framework::TKWDateEdit::exited, this, [this] { dtpDoDatumaExit(); });
+}
+
+void TfrmFinancijskoIspis::IzgradiKonta(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Konta:"), p);
+    auto* l = new QGridLayout(grupa);
+    rbSvaKonta = new QRadioButton(QStringLiteral("Sva"), grupa);
+    rbSvaKonta->setObjectName(QStringLiteral("rbSvaKonta"));
+    rbSvaKonta->setChecked(true);
+    rbOdDo = new QRadioButton(grupa);
+    rbOdDo->setObjectName(Opis.rbRaspon);
+    OdKonta = {PoljeIzbora(grupa, QStringLiteral("leOdKonta")),
+               Par(grupa, QStringLiteral("leOdNazivaKonta"))};
+    DoKonta = {PoljeIzbora(grupa, QStringLiteral("leDoKonta")),
+               Par(grupa, QStringLiteral("leDoNazivaKonta"))};
+    l->addWidget(rbSvaKonta, 0, 0);
+    l->addWidget(rbOdDo, 1, 0);
+    l->addWidget(new QLabel(QStringLiteral("Od:"), grupa), 1, 1);
+    l->addWidget(OdKonta.edit, 1, 2);
+    l->addWidget(OdKonta.par, 1, 3);
+    l->addWidget(new QLabel(QStringLiteral("Do:"), grupa), 2, 1);
+    l->addWidget(DoKonta.edit, 2, 2);
+    l->addWidget(DoKonta.par, 2, 3);
+    p->layout()->addWidget(grupa);
+    On(rbSvaKonta, &QRadioButton::clicked, this, [this] {
+        if (guard_)
+            return;
+        guard_ = true;
+        OdKonta.ocisti();
+        DoKonta.ocisti();
+        rbSvaKonta->setChecked(true);
+        guard_ = false;
+    });
+    On(rbOdDo, &QRadioButton::clicked, this, [this] {
+        if (!guard_)
+            OdKonta.edit->setFocus();
+    });
+    // A from-account proposes itself as the to-account; the to-account selects the range.
+    Na(OdKonta.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        OdKonta.par->setText(OdKonta.drugi());
+        if (guard_)
+            return;
+        guard_ = true;
+        if (!t.isEmpty()) {
+            if (DoKonta.postavi(t))
+                rbOdDo->setChecked(true);
+        } else
+            DoKonta.ocisti();
+        guard_ = false;
+    });
+    Na(DoKonta.edit, &QComboBox::editTextChanged, this, [this](const QString&) {
+        DoKonta.par->setText(DoKonta.drugi());
+        const bool bio = guard_;
+        guard_ = true;
+        if (!DoKonta.prazan())
+            rbOdDo->setChecked(true);
+        guard_ = bio;
+    });
+}
+
+void TfrmFinancijskoIspis::IzgradiKontniPlan() {
+    QWidget* s = Stranica(QStringLiteral("Kontni plan"));
+    auto* grupa = new QGroupBox(QStringLiteral("Kontni plan:"), s);
+    auto* l = new QVBoxLayout(grupa);
+    rbKontniPlanNovi = new QRadioButton(QStringLiteral("Novi kontni plan (od 1.1.2016.)"), grupa);
+    rbKontniPlanNovi->setObjectName(QStringLiteral("rbKontniPlanNovi"));
+    rbKontniPlanNovi->setChecked(true);
+    rbKontniPlanStari = new QRadioButton(QStringLiteral("Stari kontni plan"), grupa);
+    rbKontniPlanStari->setObjectName(QStringLiteral("rbKontniPlanStari"));
+    l->addWidget(rbKontniPlanNovi);
+    l->addWidget(rbKontniPlanStari);
+    s->layout()->addWidget(grupa);
+    Na(rbKontniPlanNovi, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            PodesiQueryOdDoKonta(false);
+    });
+    Na(rbKontniPlanStari, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            PodesiQueryOdDoKonta(true);
+    });
+}
+
+void TfrmFinancijskoIspis::IzgradiProjekt() {
+    QWidget* s = Stranica(QStringLiteral("Projekt"));
+    auto* grupa = new QGroupBox(QStringLiteral("Projekti:"), s);
+    auto* l = new QHBoxLayout(grupa);
+    rbProjektSvi = new QRadioButton(QStringLiteral("Svi"), grupa);
+    rbProjektSvi->setObjectName(QStringLiteral("rbProjektSvi"));
+    rbProjektSvi->setChecked(true);
+    rbProjektJedan = new QRadioButton(grupa);
+    rbProjektJedan->setObjectName(QStringLiteral("rbProjektJedan"));
+    Projekt = {PoljeIzbora(grupa, QStringLiteral("leProjektOznaka")),
+               Par(grupa, QStringLiteral("leProjektNaziv"))};
+    l->addWidget(rbProjektSvi);
+    l->addWidget(rbProjektJedan);
+    l->addWidget(Projekt.edit);
+    l->addWidget(Projekt.par, 1);
+    s->layout()->addWidget(grupa);
+    On(rbProjektSvi, &QRadioButton::clicked, this, [this] {
+        if (guard_)
+            return;
+        guard_ = true;
+        Projekt.ocisti();
+        rbProjektSvi->setChecked(true);
+        guard_ = false;
+    });
+    On(rbProjektJedan, &QRadioButton::clicked, this, [this] {
+        if (!guard_)
+            Projekt.edit->setFocus();
+    });
+    Na(Projekt.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        Projekt.par->setText(Projekt.drugi());
+        if (guard_ || t.isEmpty())
+            return;
+        guard_ = true;
+        rbProjektJedan->setChecked(true);
+        guard_ = false;
+    });
+}
+
+void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Profitni centri / mjesta troška:"), p);
+    auto* l = new QGridLayout(grupa);
+    p->layout()->addWidget(grupa);
+    if (Opis.grupe & gRasponMjesta) {
+        rbSvaMjestaTroska = new QRadioButton(QStringLiteral("Sva"), grupa);
+        rbSvaMjestaTroska->setObjectName(QStringLiteral("rbSvaMjestaTroska"));
+        rbSvaMjestaTroska->setChecked(true);
+        rbOdDoMjestaTroska = new QRadioButton(grupa);
+        rbOdDoMjestaTroska->setObjectName(QStringLiteral("rbOdDoMjestaTroska"));
+        OdMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leOdMjestaTroska")),
+                          Par(grupa, QStringLiteral("leOdNazivaMjestaTroska"))};
+        DoMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leDoMjestaTroska")),
+                          Par(grupa, QStringLiteral("leDoNazivaMjestaTroska"))};
+        l->addWidget(rbSvaMjestaTroska, 0, 0);
+        l->addWidget(rbOdDoMjestaTroska, 1, 0);
+        l->addWidget(new QLabel(QStringLiteral("Od:"), grupa), 1, 1);
+        l->addWidget(OdMjestaTroska.edit, 1, 2);
+        l->addWidget(OdMjestaTroska.par, 1, 3);
+        l->addWidget(new QLabel(QStringLiteral("Do:"), grupa), 2, 1);
+        l->addWidget(DoMjestaTroska.edit, 2, 2);
+        l->addWidget(DoMjestaTroska.par, 2, 3);
+        On(rbSvaMjestaTroska, &QRadioButton::clicked, this, [this] {
+            OdMjestaTroska.ocisti();
+            DoMjestaTroska.ocisti();
+        });
+        for (Izbor* x : {&OdMjestaTroska, &DoMjestaTroska})
+            Na(x->edit, &QComboBox::editTextChanged, this, [this, x](const QString& t) {
+                x->par->setText(x->drugi());
+                if (!t.isEmpty())
+                    rbOdDoMjestaTroska->setChecked(true);
+            });
+        Na(OdMjestaTroska.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
+            if (!t.isEmpty() && DoMjestaTroska.prazan())
+                DoMjestaTroska.postavi(t);
+        });
+        return;
+    }
+    if (Opis.grupe & gMjestoTroska) {
+        cbPrikazProfitnogCentraMjestaTroska =
+            new QCheckBox(QStringLiteral("Prikaz profitnog centra / mjesta troška"), grupa);
+        cbPrikazProfitnogCentraMjestaTroska->setObjectName(
+            QStringLiteral("cbPrikazProfitnogCentraMjestaTroska"));
+        l->addWidget(cbPrikazProfitnogCentraMjestaTroska, 0, 0, 1, 3);
+    }
+    rbMjestaTroskaSvi = new QRadioButton(QStringLiteral("Sva"), grupa);
+    rbMjestaTroskaSvi->setObjectName(QStringLiteral("rbMjestaTroskaSvi"));
+    rbMjestaTroskaSvi->setChecked(!(Opis.grupe & gJednoMjesto));
+    rbMjestaTroskaJedan = new QRadioButton(grupa);
+    rbMjestaTroskaJedan->setObjectName(QStringLiteral("rbMjestaTroskaJedan"));
+    rbMjestaTroskaJedan->setChecked(Opis.grupe & gJednoMjesto);
+    MjestoTroska = {PoljeIzbora(grupa, QStringLiteral("leMjestoTroska")), nullptr};
+    l->addWidget(rbMjestaTroskaSvi, 1, 0);
+    l->addWidget(rbMjestaTroskaJedan, 1, 1);
+    l->addWidget(MjestoTroska.edit, 1, 2);
+    if (Opis.grupe & gJednoMjesto)
+        rbMjestaTroskaSvi->setEnabled(false);
+    if (Opis.grupe & gMjestoTroska) {
+        cbPoredakPoMjestuTroska =
+            new QCheckBox(QStringLiteral("Poredak po profitnom centru / mjestu troška"), grupa);
+        cbPoredakPoMjestuTroska->setObjectName(QStringLiteral("cbPoredakPoMjestuTroska"));
+        cbPoredakPoMjestuTroska->setChecked(true);
+        l->addWidget(cbPoredakPoMjestuTroska, 2, 0, 1, 3);
+        auto omoguci = [this] {
+            const bool on = cbPrikazProfitnogCentraMjestaTroska->isChecked();
+            for (QWidget* w : std::initializer_list<QWidget*>{rbMjestaTroskaSvi, rbMjestaTroskaJedan,
+                                                              MjestoTroska.edit, cbPoredakPoMjestuTroska})
+                w->setEnabled(on);
+            rbMjestaTroskaSvi->setChecked(true);
+            guard_ = true;
+            MjestoTroska.ocisti();
+            guard_ = false;
+        };
+        On(cbPrikazProfitnogCentraMjestaTroska, &QCheckBox::clicked, this, omoguci);
+        omoguci();
+    }
+    On(rbMjestaTroskaSvi, &QRadioButton::clicked, this, [this] {
+        guard_ = true;
+        MjestoTroska.ocisti();
+        guard_ = false;
+    });
+    On(rbMjestaTroskaJedan, &QRadioButton::clicked, this, [this] { MjestoTroska.edit->setFocus(); });
+    Na(MjestoTroska.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (!guard_ && !t.isEmpty())
+            rbMjestaTroskaJedan->setChecked(true);
+    });
+}
+
+void TfrmFinancijskoIspis::IzgradiPartnera(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Poslovni partner:"), p);
+    auto* l = new QHBoxLayout(grupa);
+    rbPoslovniPartnerSvi = new QRadioButton(QStringLiteral("Svi"), grupa);
+    rbPoslovniPartnerSvi->setObjectName(QStringLiteral("rbPoslovniPartnerSvi"));
+    rbPoslovniPartnerSvi->setChecked(true);
+    rbPoslovniPartnerJedan = new QRadioButton(grupa);
+    rbPoslovniPartnerJedan->setObjectName(QStringLiteral("rbPoslovniPartnerJedan"));
+    PoslovniPartner = {PoljeIzbora(grupa, QStringLiteral("lePoslovniPartner")), nullptr};
+    PoslovniPartner.edit->setMinimumWidth(300);
+    l->addWidget(rbPoslovniPartnerSvi);
+    l->addWidget(rbPoslovniPartnerJedan);
+    l->addWidget(PoslovniPartner.edit, 1);
+    p->layout()->addWidget(grupa);
+    On(rbPoslovniPartnerSvi, &QRadioButton::clicked, this, [this] {
+        guard_ = true;
+        PoslovniPartner.ocisti();
+        rbPoslovniPartnerSvi->setChecked(true);
+        guard_ = false;
+    });
+    On(rbPoslovniPartnerJedan, &QRadioButton::clicked, this, [this] { PoslovniPartner.edit->setFocus(); });
+    Na(PoslovniPartner.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (!guard_ && !t.isEmpty())
+            rbPoslovniPartnerJedan->setChecked(true);
+    });
+}
+
+void TfrmFinancijskoIspis::IzgradiDokument(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Dokumenti:"), p);
+    auto* l = new QHBoxLayout(grupa);
+    rbSviDokumenti = new QRadioButton(QStringLiteral("Svi"), grupa);
+    rbSviDokumenti->setObjectName(QStringLiteral("rbSviDokumenti"));
+    rbSviDokumenti->setChecked(true);
+    rbJedanDokument = new QRadioButton(grupa);
+    rbJedanDokument->setObjectName(QStringLiteral("rbJedanDokument"));
+    Dokument = {PoljeIzbora(grupa, QStringLiteral("leDokumenti")), nullptr};
+    l->addWidget(rbSviDokumenti);
+    l->addWidget(rbJedanDokument);
+    l->addWidget(Dokument.edit, 1);
+    p->layout()->addWidget(grupa);
+    On(rbSviDokumenti, &QRadioButton::clicked, this, [this] {
+        guard_ = true;
+        Dokument.ocisti();
+        rbSviDokumenti->setChecked(true);
+        guard_ = false;
+    });
+    On(rbJedanDokument, &QRadioButton::clicked, this, [this] { Dokument.edit->setFocus(); });
+    Na(Dokument.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (!guard_ && !t.isEmpty())
+            rbJedanDokument->setChecked(true);
+    });
+}
+
+void TfrmFinancijskoIspis::IzgradiValutu() {
+    QWidget* s = Stranica(QStringLiteral("Valuta plaćanja"));
+    auto* grupa = new QGroupBox(QStringLiteral("Valuta:"), s);
+    auto* l = new QGridLayout(grupa);
+    cbIspisiValutu = new QCheckBox(QStringLiteral("Ispiši karticu u valuti plaćanja"), grupa);
+    cbIspisiValutu->setObjectName(QStringLiteral("cbIspisiValutu"));
+    lblIzborValute = new QLabel(QStringLiteral("Valuta:"), grupa);
+    lblIzborValute->setObjectName(QStringLiteral("lblIzborValute"));
+    Valuta = {PoljeIzbora(grupa, QStringLiteral("leValutaOznaka")),
+              Par(grupa, QStringLiteral("leValutaNaziv"))};
+    cbIspisTecaja = new QCheckBox(QStringLiteral("Ispiši iznos u kunama i tečaj"), grupa);
+    cbIspisTecaja->setObjectName(QStringLiteral("cbIspisTecaja"));
+    l->addWidget(cbIspisiValutu, 0, 0, 1, 3);
+    l->addWidget(lblIzborValute, 1, 0);
+    l->addWidget(Valuta.edit, 1, 1);
+    l->addWidget(Valuta.par, 1, 2);
+    l->addWidget(cbIspisTecaja, 2, 0, 1, 3);
+    s->layout()->addWidget(grupa);
+    auto omoguci = [this](bool on) {
+        if (!on) {
+            Valuta.ocisti();
+            cbIspisTecaja->setChecked(false);
+        }
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cbIspisTecaja, Valuta.edit, Valuta.par, lblIzborValute})
+            w->setEnabled(on);
+        if (on)
+            Valuta.edit->setFocus();
+    };
+    Na(cbIspisiValutu, &QCheckBox::toggled, this, omoguci);
+    Na(Valuta.edit, &QComboBox::editTextChanged, this,
+       [this](const QString&) { Valuta.par->setText(Valuta.drugi()); });
+    omoguci(false);
+}
+
+void TfrmFinancijskoIspis::IzgradiStanje(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Stanje:"), p);
+    auto* l = new QGridLayout(grupa);
+    auto red = [&](int i, const QString& natpis, const QString& ime, QCheckBox*& cb, QComboBox*& op,
+                   QLineEdit*& e) {
+        cb = new QCheckBox(natpis, grupa);
+        cb->setObjectName(QStringLiteral("cb") + ime);
+        op = new QComboBox(grupa);
+        op->setObjectName(QStringLiteral("cb") + ime + QStringLiteral("Operator"));
+        op->addItems({"<", ">", "=", "<=", ">=", "<>"});
+        e = new QLineEdit(QStringLiteral("0"), grupa);
+        e->setObjectName(QStringLiteral("edt") + ime);
+        e->setAlignment(Qt::AlignRight);
+        // Whole amounts only: digits and the minus sign.
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), e));
+        op->setEnabled(false);
+        e->setEnabled(false);
+        l->addWidget(cb, i, 0);
+        l->addWidget(op, i, 1);
+        l->addWidget(e, i, 2);
+        Na(cb, &QCheckBox::toggled, this, [op, e](bool on) {
+            op->setEnabled(on);
+            e->setEnabled(on);
+            if (on)
+                e->setFocus();
+        });
+        Na(op, &QComboBox::currentIndexChanged, this, [op, e](int) {
+            if (op->isEnabled())
+                e->setFocus();
+        });
+    };
+    red(0, QStringLiteral("Dugovni"), QStringLiteral("Dugovni"), cbDugovni, cbDugovniOperator, edtDugovni);
+    red(1, QStringLiteral("Potražni"), QStringLiteral("Potrazni"), cbPotrazni, cbPotrazniOperator,
+        edtPotrazni);
+    p->layout()->addWidget(grupa);
+}
+
+void TfrmFinancijskoIspis::IzgradiOpcije() {
+    QMap<QString, QGroupBox*> grupe;
+    for (const Opcija& o : Opis.opcije) {
+        QWidget* s = Stranica(o.stranica);
+        QGroupBox*& g = grupe[o.stranica];
+        if (!g) {
+            g = new QGroupBox(QStringLiteral("Mogućnosti:"), s);
+            new QGridLayout(g);
+            s->layout()->addWidget(g);
+        }
+        auto* l = static_cast<QGridLayout*>(g->layout());
+        auto* cb = new QCheckBox(o.natpis, g);
+        cb->setObjectName(o.ime);
+        cb->setChecked(o.zadano);
+        const int red = l->rowCount();
+        l->addWidget(cb, red, 0);
+        opcije.insert(o.ime, cb);
+        if (!o.datum.isEmpty()) {
+            auto* d = new framework::TKWDateEdit(g);
+            d->setObjectName(o.datum);
+            l->addWidget(d, red, 1);
+            datumi.insert(o.datum, d);
+        }
+    }
+}
+
+void TfrmFinancijskoIspis::PostaviRazdoblje(char gumb, const QDate& danas) {
+    // The ledger's "D" and "J" run from the first day of the year; the rest are the shared
+    // shortcuts of the report windows.
+    auto [od, do_] = funkcije::DatumiGumba(gumb, danas, {knjizenjeOd_, knjizenjeDo_});
+    if (gumb == 'D' || gumb == 'J')
+        od = QDate(danas.year(), 1, 1);
+    PostaviDatum(dtpOdDatuma, od);
+    PostaviDatum(dtpDoDatuma, do_);
+}
+
+void TfrmFinancijskoIspis::PostaviKontniPlanPoDatumu() {
+    if (!rbKontniPlanNovi || !dtpDoDatuma)
+        return;
+    const QDate d = Datum(dtpDoDatuma);
+    const bool stari = noviKontniPlan_.isValid() && d.isValid() && d < noviKontniPlan_;
+    QRadioButton* rb = stari ? rbKontniPlanStari : rbKontniPlanNovi;
+    if (!rb->isChecked())
+        rb->setChecked(true);
+}
+
+void TfrmFinancijskoIspis::dtpDoDatumaExit() {
+    PostaviKontniPlanPoDatumu();
+}
+
+void TfrmFinancijskoIspis::PodesiQueryOdDoKonta(bool kontoStari) {
+    if (!rbSvaKonta)
+        return;
+    guard_ = true;
+    OdKonta.napuni(veza(), sqlKonta(kontoStari));
+    DoKonta.napuni(veza(), sqlKonta(kontoStari));
+    rbSvaKonta->setChecked(true);
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::FormShow() {
+    TfrmInheritForm::FormShow();
+    pcMain->setCurrentIndex(0);
+    ado::TADOConnection& conn = veza();
+    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn);
+    knjizenjeOd_ = p.KnjizenjeOdDatuma;
+    knjizenjeDo_ = p.KnjizenjeDoDatuma;
+    prikazOd_ = p.PrikazOdDatuma;
+    prikazDo_ = p.PrikazDoDatuma;
+    noviKontniPlan_ =
+        conn.ExecuteScalar(
+                QStringLiteral("SELECT DatumAktiviranjaNovogKontnogPlana FROM PostavkeOpce LIMIT 1"))
+            .toDate();
+    const QDate danas = QDate::currentDate();
+    if (dtpOdDatuma) {
+        const QDate od = prikazOd_.isValid() ? prikazOd_ : QDate(danas.year(), 1, 1);
+        QDate do_ = prikazDo_.isValid() ? prikazDo_ : danas;
+        if (danas >= od && danas < do_)
+            do_ = danas;
+        PostaviDatum(dtpOdDatuma, od);
+        PostaviDatum(dtpDoDatuma, do_);
+    }
+    if (rbSvaKonta) {
+        guard_ = true;
+        OdKonta.napuni(conn, sqlKonta(false));
+        DoKonta.napuni(conn, sqlKonta(false));
+        guard_ = false;
+    }
+    if (rbKontniPlanNovi) {
+        if (noviKontniPlan_.isValid())
+            rbKontniPlanNovi->setText(QStringLiteral("Novi kontni plan (od ") +
+                                      noviKontniPlan_.toString(QStringLiteral("d.M.yyyy.")) +
+                                      QStringLiteral(")"));
+        PostaviKontniPlanPoDatumu();
+    }
+    if (rbProjektSvi)
+        Projekt.napuni(conn,
+                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoProjekti ORDER BY Oznaka"));
+    if (rbMjestaTroskaSvi)
+        MjestoTroska.napuni(conn, QStringLiteral("SELECT ID, Naziv, Oznaka FROM MjestaTroska WHERE "
+                                                 "RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv"));
+    if (rbSvaMjestaTroska)
+        for (Izbor* x : {&OdMjestaTroska, &DoMjestaTroska})
+            x->napuni(conn,
+                      QStringLiteral("SELECT ID, Oznaka, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = "
+                                     "CAST(:ro AS uuid) AND Oznaka IS NOT NULL ORDER BY Oznaka"));
+    if (rbPoslovniPartnerSvi)
+        PoslovniPartner.napuni(
+            conn, QStringLiteral("SELECT ID, Naziv1, Mjesto FROM PoslovniPartneri ORDER BY Naziv1"));
+    if (rbSviDokumenti)
+        Dokument.napuni(conn,
+                        QStringLiteral("SELECT ID, Naziv, KratkiNaziv FROM FinancijskoDokumentiKnjizenja "
+                                       "ORDER BY Naziv"));
+    if (cbIspisiValutu)
+        Valuta.napuni(conn,
+                      QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute WHERE Oznaka IS NOT "
+                                     "NULL ORDER BY Oznaka"));
+    for (auto it = datumi.begin(); it != datumi.end(); ++it)
+        if (!Datum(it.value()).isValid() && dtpDoDatuma)
+            PostaviDatum(it.value(), Datum(dtpDoDatuma));
+    guard_ = false;
+    if (dtpOdDatuma)
+        dtpOdDatuma->setFocus();
+}
+
+bool TfrmFinancijskoIspis::Stop(QWidget* kontrola, const QString& poruka) {
+    for (QWidget* w = kontrola; w; w = w->parentWidget())
+        if (const int i = pcMain->indexOf(w); i >= 0) {
+            pcMain->setCurrentIndex(i);
+            break;
+        }
+    framework::ShowMessage(poruka);
+    kontrola->setFocus();
+    return false;
+}
+
+bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
+    ado::TADOConnection& conn = veza();
+    f = Filteri();
+    f.RadnaOrganizacijaID = TrenutnaRadnaOrganizacija();
+    f.StariKontniPlan = rbKontniPlanStari && rbKontniPlanStari->isChecked();
+    f.DatumNovogKontnogPlana = noviKontniPlan_;
+    f.PrikazOdDatuma = prikazOd_;
+    if (dtpOdDatuma) {
+        pcMain->setCurrentIndex(0);
+        if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) || !Datum(dtpOdDatuma).isValid() ||
+            !Datum(dtpDoDatuma).isValid() || Datum(dtpOdDatuma) > Datum(dtpDoDatuma))
+            return Stop(dtpOdDatuma, QStringLiteral("Period nije ispravno upisan."));
+        f.Od = Datum(dtpOdDatuma);
+        f.Do = Datum(dtpDoDatuma);
+        if (!(Opis.grupe & gBezProvjereValute) &&
+            !funkcije::RazdobljeUKunama(conn, QDateTime(f.Od, QTime(0, 0)), QDateTime(f.Do, QTime(0, 0))))
+            return false;
+        f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
+    }
+    for (const Opcija& o : Opis.opcije) {
+        f.Opcije.insert(o.ime, opcije.value(o.ime)->isChecked());
+        if (o.datum.isEmpty())
+            continue;
+        framework::TKWDateEdit* d = datumi.value(o.datum);
+        if (f.Opcije.value(o.ime) && (!shell::ProvjeriDatumKontrole(d) || !Datum(d).isValid()))
+            return Stop(d, o.porukaDatuma);
+        f.Datumi.insert(o.datum, Datum(d));
+    }
+    if (rbOdDo && rbOdDo->isChecked()) {
+        if (OdKonta.id().isEmpty() || DoKonta.id().isEmpty())
+            return Stop(OdKonta.edit, QStringLiteral("Niste odabrali konto."));
+        f.RasponKonta = true;
+        f.OdKonta = OdKonta.tekst();
+        f.OdKontaNaziv = OdKonta.drugi();
+        f.DoKonta = DoKonta.tekst();
+        f.DoKontaNaziv = DoKonta.drugi();
+    }
+    if (rbPoslovniPartnerJedan && rbPoslovniPartnerJedan->isChecked()) {
+        if (PoslovniPartner.id().isEmpty())
+            return Stop(PoslovniPartner.edit, QStringLiteral("Niste odabrali poslovnog partnera."));
+        f.PartnerID = PoslovniPartner.id();
+        f.PartnerNaziv = PoslovniPartner.tekst();
+    }
+    if (cbPrikazProfitnogCentraMjestaTroska)
+        f.PrikazMjestaTroska = cbPrikazProfitnogCentraMjestaTroska->isChecked();
+    if (cbPoredakPoMjestuTroska)
+        f.PoredakPoMjestuTroska = f.PrikazMjestaTroska && cbPoredakPoMjestuTroska->isChecked();
+    if (rbMjestaTroskaJedan && rbMjestaTroskaJedan->isChecked() && rbMjestaTroskaJedan->isEnabled()) {
+        if (MjestoTroska.id().isEmpty())
+            return Stop(MjestoTroska.edit, Opis.porukaMjesta);
+        f.MjestoTroskaID = MjestoTroska.id();
+        f.MjestoTroskaNaziv = MjestoTroska.tekst();
+    }
+    if (rbOdDoMjestaTroska && rbOdDoMjestaTroska->isChecked()) {
+        if (OdMjestaTroska.id().isEmpty() || DoMjestaTroska.id().isEmpty())
+            return Stop(OdMjestaTroska.edit, Opis.porukaMjesta);
+        f.RasponMjestaTroska = true;
+        f.OdMjestaTroska = OdMjestaTroska.tekst();
+        f.DoMjestaTroska = DoMjestaTroska.tekst();
+    }
+    if (cbIspisiValutu && cbIspisiValutu->isChecked()) {
+        if (Valuta.id().isEmpty() || Valuta.par->text().isEmpty())
+            return Stop(Valuta.edit, QStringLiteral("Niste odabrali valutu."));
+        f.ValutaID = Valuta.id();
+        f.ValutaOznaka = Valuta.tekst();
+        f.ValutaNaziv = Valuta.drugi();
+        f.IspisTecaja = cbIspisTecaja->isChecked();
+    }
+    if (rbProjektJedan && rbProjektJedan->isChecked()) {
+        if (Projekt.id().isEmpty())
+            return Stop(Projekt.edit, QStringLiteral("Niste odabrali projekt."));
+        f.ProjektID = Projekt.id();
+        f.ProjektOznaka = Projekt.tekst();
+        f.ProjektNaziv = Projekt.drugi();
+    }
+    if (rbJedanDokument && rbJedanDokument->isChecked()) {
+        if (Dokument.id().isEmpty())
+            return Stop(Dokument.edit, Opis.porukaDokumenta);
+        f.DokumentID = Dokument.id();
+        f.DokumentNaziv = Dokument.tekst();
+    }
+    if (cbDugovni) {
+        f.Dugovni = {cbDugovni->isChecked(), cbDugovniOperator->currentText(),
+                     edtDugovni->text().toLongLong()};
+        f.Potrazni = {cbPotrazni->isChecked(), cbPotrazniOperator->currentText(),
+                      edtPotrazni->text().toLongLong()};
+    }
+    return true;
+}
+
+void TfrmFinancijskoIspis::btnPrikaziClick() {
+    Filteri f;
+    if (!Provjeri(f))
+        return;
+    std::unique_ptr<Izvjestaj> izvjestaj = Opis.izvjestaj();
+    btnPrikazi->setEnabled(false);
+    framework::HourglassCursor();
+    try {
+        Pokreni(veza(), *izvjestaj, f, this);
+    } catch (...) {
+        framework::NormalCursor();
+        btnPrikazi->setEnabled(true);
+        throw;
+    }
+    framework::NormalCursor();
+    btnPrikazi->setEnabled(true);
+}
+
+} // namespace ledger::izvjestaji

@@ -1,0 +1,169 @@
+#pragma once
+
+// The report form of the general ledger, written once: the filter panel is assembled from the
+// control groups a report names (period with its six buttons, accounts of the old or new
+// chart, project, cost centre, partner, posting document, payment currency, debit and credit
+// conditions), its own check boxes and dates are data, and "Prikaži" checks the filters,
+// collects them and runs the report (Izvjestaj). Each report form is this class with the
+// report's description.
+
+#include "framework/TfrmInheritForm.h"
+#include "ledger/izvjestaji/Filteri.h"
+
+#include <QList>
+#include <QMap>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace ado {
+class TADOConnection;
+}
+namespace framework {
+class TKWDateEdit;
+}
+
+namespace ledger::izvjestaji {
+
+class Izvjestaj;
+
+enum Grupa : unsigned {
+    gPeriod = 1u << 0,             // the period with the six buttons
+    gIzlazDoDatuma = 1u << 1,      // leaving the to-date chooses the chart
+    gKonta = 1u << 2,              // all accounts or a range
+    gKontniPlan = 1u << 3,         // old or new chart
+    gProjekt = 1u << 4,            // all projects or one
+    gMjestoTroska = 1u << 5,       // shown cost centre, all or one, ordering
+    gPartner = 1u << 6,            // all partners or one
+    gDokument = 1u << 7,           // all posting documents or one
+    gValuta = 1u << 8,             // the payment currency
+    gStanje = 1u << 9,             // debit and credit conditions
+    gRasponMjesta = 1u << 10,      // a range of cost-centre codes
+    gJednoMjesto = 1u << 11,       // exactly one cost centre (the cost-centre card)
+    gBezProvjereValute = 1u << 12, // no home-currency period check
+};
+
+// A check box of the report, optionally with a date edit beside it.
+struct Opcija {
+    QString ime; // control name, the key in Filteri::Opcije
+    QString natpis;
+    QString stranica; // the page's caption ("&Osnovno", "&Dodatno")
+    bool zadano = false;
+    QString datum;        // name of the date edit beside it (the key in Filteri::Datumi), or none
+    QString porukaDatuma; // message when the box is checked and the date is not valid
+};
+inline Opcija opcija(const QString& ime, const QString& natpis, const QString& stranica, bool zadano,
+                     const QString& datum = {}, const QString& porukaDatuma = {}) {
+    Opcija o;
+    o.ime = ime;
+    o.natpis = natpis;
+    o.stranica = stranica;
+    o.zadano = zadano;
+    o.datum = datum;
+    o.porukaDatuma = porukaDatuma;
+    return o;
+}
+
+struct OpisForme {
+    QString klasa;  // the form's class name, as the ribbon opens it
+    QString naslov; // the caption after "Financijsko knjigovodstvo - "
+    unsigned grupe = 0;
+    QList<Opcija> opcije;
+    QString rbRaspon = QStringLiteral("rbOdDo"); // the name of the account-range radio
+    QString porukaMjesta = QStringLiteral("Niste odabrali mjesto troška.");
+    QString porukaDokumenta = QStringLiteral("Niste odabrali dokument.");
+    std::function<std::unique_ptr<Izvjestaj>()> izvjestaj;
+};
+
+// An editable choice of a lookup (the shown column in the list, the second column in its pair).
+class Izbor {
+public:
+    QComboBox* edit = nullptr;
+    QLineEdit* par = nullptr;
+    // The rows' ID of the row whose shown text is exactly the edit's text; empty when none.
+    QString id() const;
+    QString tekst() const;
+    QString drugi() const;
+    bool prazan() const;
+    void napuni(ado::TADOConnection& conn, const QString& sql);
+    void ocisti();
+    // Shows the row with that shown text; false when the list has none.
+    bool postavi(const QString& tekst);
+};
+
+class TfrmFinancijskoIspis : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmFinancijskoIspis(QWidget* owner, OpisForme opis);
+    ~TfrmFinancijskoIspis() override;
+
+    const OpisForme Opis;
+    QTabWidget* pcMain;
+    framework::TKWDateEdit *dtpOdDatuma = nullptr, *dtpDoDatuma = nullptr;
+    QPushButton *btnDatumDanasnji = nullptr, *btnDatumJucerasnji = nullptr,
+                *btnDatumGodinaKnjizenja = nullptr, *btnDatumGodinaTekuca = nullptr,
+                *btnDatumProslaGodina = nullptr, *btnDatumProsliMjesec = nullptr;
+    QRadioButton *rbSvaKonta = nullptr, *rbOdDo = nullptr;
+    Izbor OdKonta, DoKonta;
+    QRadioButton *rbKontniPlanNovi = nullptr, *rbKontniPlanStari = nullptr;
+    QRadioButton *rbProjektSvi = nullptr, *rbProjektJedan = nullptr;
+    Izbor Projekt;
+    QCheckBox* cbPrikazProfitnogCentraMjestaTroska = nullptr;
+    QRadioButton *rbMjestaTroskaSvi = nullptr, *rbMjestaTroskaJedan = nullptr;
+    Izbor MjestoTroska;
+    QCheckBox* cbPoredakPoMjestuTroska = nullptr;
+    QRadioButton *rbSvaMjestaTroska = nullptr, *rbOdDoMjestaTroska = nullptr;
+    Izbor OdMjestaTroska, DoMjestaTroska;
+    QRadioButton *rbPoslovniPartnerSvi = nullptr, *rbPoslovniPartnerJedan = nullptr;
+    Izbor PoslovniPartner;
+    QRadioButton *rbSviDokumenti = nullptr, *rbJedanDokument = nullptr;
+    Izbor Dokument;
+    QCheckBox *cbIspisiValutu = nullptr, *cbIspisTecaja = nullptr;
+    QLabel* lblIzborValute = nullptr;
+    Izbor Valuta;
+    QCheckBox *cbDugovni = nullptr, *cbPotrazni = nullptr;
+    QComboBox *cbDugovniOperator = nullptr, *cbPotrazniOperator = nullptr;
+    QLineEdit *edtDugovni = nullptr, *edtPotrazni = nullptr;
+    QMap<QString, QCheckBox*> opcije;
+    QMap<QString, framework::TKWDateEdit*> datumi;
+    QPushButton *btnPrikazi, *btnZatvori;
+
+    void FormShow() override;
+    // The period buttons: 'D', 'J', 'G', 'T', 'P', 'M'.
+    void PostaviRazdoblje(char gumb, const QDate& danas);
+    void dtpDoDatumaExit();
+    void PodesiQueryOdDoKonta(bool kontoStari);
+    // Checks the filters and collects them; false (after the message and the focus) when one
+    // is wrong or missing.
+    bool Provjeri(Filteri& f);
+    void btnPrikaziClick();
+
+private:
+    QWidget* Stranica(const QString& naslov);
+    void IzgradiPeriod(QWidget* p);
+    void IzgradiKonta(QWidget* p);
+    void IzgradiKontniPlan();
+    void IzgradiProjekt();
+    void IzgradiMjestaTroska(QWidget* p);
+    void IzgradiPartnera(QWidget* p);
+    void IzgradiDokument(QWidget* p);
+    void IzgradiValutu();
+    void IzgradiStanje(QWidget* p);
+    void IzgradiOpcije();
+    void PostaviKontniPlanPoDatumu();
+    bool Stop(QWidget* kontrola, const QString& poruka);
+
+    QMap<QString, QWidget*> stranice_;
+    QDate knjizenjeOd_, knjizenjeDo_, prikazOd_, prikazDo_, noviKontniPlan_;
+    bool guard_ = false;
+};
+
+} // namespace ledger::izvjestaji

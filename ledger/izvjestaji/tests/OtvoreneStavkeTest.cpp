@@ -1,0 +1,145 @@
+// The open-items card on the fixture of FiksturaIzvjestaja.h: open amounts as the links within
+// the period leave them, in the home and in a payment currency, the due-date analysis, one
+// partner, an empty period, and the database's one definition of an item's open amount over a
+// table of cases worked by hand.
+#include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+
+using namespace izvjestajitest;
+using ledger::izvjestaji::OtvoreneStavke;
+
+namespace {
+
+// Rows of the table without the partner headings (their text block is checked on its own).
+QStringList bezPartnera(const QString& html) {
+    QStringList r;
+    for (const QString& x : redovi(html))
+        if (!x.startsWith("Poslovni partner:"))
+            r << x;
+    return r;
+}
+
+TEST(OtvorenostStavke, TheOpenAmountFollowsTheClosedAmountsAsWorkedByHand) {
+    ado::TADOConnection& c = knjigovoda().conn();
+    struct {
+        const char *d, *p, *u, *w, *otvD, *otvP;
+    } const slucajevi[] = {
+        {"1000", "0", "0", "0", "1000", "0"},    // no links: wholly open
+        {"1000", "0", "400", "0", "600", "0"},   // partly closed
+        {"1000", "0", "150", "250", "600", "0"}, // both closed amounts count
+        {"-200", "0", "150", "0", "-50", "0"},   // a reversal
+        {"1000", "0", "1200", "0", "-200", "0"}, // over-closed
+        {"0", "500", "0", "500", "0", "0"},      // a credit closed exactly
+        {"0", "-80", "30", "0", "0", "-50"},     // a negative credit
+        {"300", "0", "-10", "0", "0", "0"},      // closed amounts not above zero
+        {"0", "0", "0", "0", "0", "0"},          // neither side
+        {"100", "40", "0", "0", "100", "40"},    // both sides, no links
+    };
+    for (const auto& s : slucajevi) {
+        const QString r =
+            c.ExecuteScalar(QString("SELECT Dugovni::numeric(19,2) || '/' || Potrazni::numeric(19,2) "
+                                    "FROM FinancijskoOtvoreniIznosi(%1, %2, %3, %4)")
+                                .arg(s.d, s.p, s.u, s.w))
+                .toString();
+        EXPECT_EQ(r, QString("%1.00/%2.00").arg(s.otvD, s.otvP))
+            << s.d << " " << s.p << " " << s.u << " " << s.w;
+    }
+}
+
+class OtvoreneStavkeTest : public Fikstura {};
+
+TEST_F(OtvoreneStavkeTest, AllPartnersListTheOpenItemsWithSumsBalancesAndTheOpenTotal) {
+    OtvoreneStavke k;
+    const QString html = stranica(k, filteri());
+    const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem));
+    const QString i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv));
+    EXPECT_EQ(bezPartnera(html),
+              (QStringList{
+                  "",
+                  "Konto: 91200 Kupci",
+                  "15.01.2026.|" + t + "|15.01.2026.|1|Račun 1|14.02.2026.|1.000,00|0,00|400,00|0,00",
+                  "|1.000,00|0,00|400,00|0,00",
+                  "|1.000,00|0,00|400,00|0,00",
+                  "",
+                  "Konto: 91200 Kupci",
+                  "10.06.2026.|" + t + "|10.06.2026.|3|Račun Gama|10.07.2026.|750,00|0,00|750,00|0,00",
+                  "20.11.2026.|" + i + "||3|Uplata Gama||0,00|300,00|0,00|300,00",
+                  "|750,00|300,00|750,00|300,00",
+                  "|450,00|0,00|450,00|0,00",
+                  "",
+                  "Ukupan iznos otvorenosti svih poslovnih partnera:|1.150,00|300,00",
+                  "|850,00",
+              }));
+    // Beta's items are closed wholly: no heading. Alfa's address block is escaped text.
+    EXPECT_FALSE(html.contains("Beta "));
+    EXPECT_TRUE(
+        html.contains("<b>Poslovni partner:</b></td><td class=\"cell\" colspan=\"9\" style=\"padding-top: "
+                      "10mm\">Alfa "));
+}
+
+TEST_F(OtvoreneStavkeTest, APaymentAfterThePeriodLeavesTheInvoiceWhollyOpen) {
+    OtvoreneStavke k;
+    Filteri f = filteri();
+    f.Do = QDate(2026, 1, 31);
+    const QStringList r = bezPartnera(stranica(k, f));
+    ASSERT_GE(r.size(), 3);
+    EXPECT_TRUE(r[2].endsWith("|1.000,00|0,00|1.000,00|0,00")) << r[2].toStdString();
+    EXPECT_TRUE(r.contains("Ukupan iznos otvorenosti svih poslovnih partnera:|1.000,00|0,00"));
+}
+
+TEST_F(OtvoreneStavkeTest, InAPaymentCurrencyAmountsAreDividedByTheBooksOrTheDaysRate) {
+    OtvoreneStavke k;
+    Filteri f = filteri();
+    f.ValutaID = usd;
+    f.ValutaOznaka = "USD";
+    f.ValutaNaziv = "Američki dolar";
+    const QStringList r = bezPartnera(stranica(k, f));
+    // Alfa: the rate of 15.1. (0,90): 1.000 / 0,90 and (1.000 - 600) / 0,90. Gama: the book's
+    // rate 0,75 for the invoice, the rate of 20.11. (0,80) for the payment.
+    ASSERT_EQ(r.size(), 12) << r.join("\n").toStdString();
+    EXPECT_TRUE(r[2].endsWith("|1.111,11|0,00|444,44|0,00")) << r[2].toStdString();
+    EXPECT_TRUE(r[7].endsWith("|1.000,00|0,00|1.000,00|0,00")) << r[7].toStdString();
+    EXPECT_TRUE(r[8].endsWith("|0,00|375,00|0,00|375,00")) << r[8].toStdString();
+    EXPECT_EQ(r[9], "|1.000,00|375,00|1.000,00|375,00");
+    EXPECT_EQ(r[10], "|625,00|0,00|625,00|0,00");
+    // No grand total in a payment currency, only the empty row.
+    EXPECT_EQ(r[11], "");
+}
+
+TEST_F(OtvoreneStavkeTest, TheDueDateAnalysisKeepsItemsDueByTheDateAndThoseWithoutBookRows) {
+    OtvoreneStavke k;
+    Filteri f = filteri();
+    f.Opcije["cbAnalizaDoDatumaValute"] = true;
+    f.Datumi["dtpDatumValute"] = QDate(2026, 6, 30);
+    const QString html = stranica(k, f);
+    const QStringList r = bezPartnera(html);
+    EXPECT_TRUE(r.contains("Ukupan iznos otvorenosti svih poslovnih partnera:|400,00|300,00"))
+        << r.join("\n").toStdString();
+    EXPECT_FALSE(html.contains("Račun Gama"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Do datuma dospjeća:</b></td><td>30.06.2026.</td></tr>"));
+}
+
+TEST_F(OtvoreneStavkeTest, OnePartnerHasNoGrandTotalAndProposesItsAddress) {
+    OtvoreneStavke k;
+    Filteri f = filteri();
+    f.PartnerID = alfa;
+    f.RasponKonta = true;
+    f.OdKonta = f.DoKonta = "91200";
+    f.OdKontaNaziv = f.DoKontaNaziv = "Kupci";
+    const QStringList r = bezPartnera(stranica(k, f));
+    EXPECT_EQ(r.size(), 3) << r.join("\n").toStdString(); // item, sum, balance: no "Konto:" row, no total
+    EXPECT_EQ(k.Primatelj(), "alfa@primjer.hr");
+}
+
+TEST_F(OtvoreneStavkeTest, AnEmptyPeriodGivesAClearPage) {
+    OtvoreneStavke k;
+    Filteri f = filteri();
+    f.Od = QDate(2027, 1, 1);
+    f.Do = QDate(2027, 12, 31);
+    const QString html = stranica(k, f);
+    EXPECT_EQ(bezPartnera(html),
+              (QStringList{"", "Ukupan iznos otvorenosti svih poslovnih partnera:|0,00|0,00", "|0,00"}));
+    EXPECT_TRUE(html.contains("Kartica otvorenih stavki"));
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// The analytic balance on the fixture of FiksturaIzvjestaja.h against the table worked by hand:
+// lines per partner and analytic account, a subtotal only for a partner with two lines, the
+// balances summed line by line, the zero-balance filter, one account and an empty period.
+#include "ledger/izvjestaji/StanjeAnalitike.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+
+using namespace izvjestajitest;
+using ledger::izvjestaji::StanjeAnalitike;
+
+namespace {
+
+class StanjeAnalitikeTest : public Fikstura {
+protected:
+    QString ime(const QString& id) {
+        return skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(id));
+    }
+};
+
+TEST_F(StanjeAnalitikeTest, PartnersAndAnalyticAccountsWithSubtotalsAndTotalAsWorkedByHand) {
+    // Alfa also gets a credit of 50,00 from the suppliers' account: two lines, one subtotal.
+    const QString z = temeljnica(tem, 5, "2026-12-01");
+    stavka(z, 1, k92200, alfa, {}, "Odobrenje", "0", "50");
+    stavka(z, 2, k91000, {}, {}, "Odobrenje", "50", "0");
+    StanjeAnalitike s;
+    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
+                                                  ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00",
+                                                  "|92200|0,00|50,00|0,00|50,00|-50,00",
+                                                  "|1.000,00|650,00|400,00|50,00|350,00",
+                                                  ime(beta) + "|92200|500,00|500,00|0,00|0,00|0,00",
+                                                  ime(gama) + "|91200|750,00|300,00|450,00|0,00|450,00",
+                                                  "|2.250,00|1.450,00|850,00|50,00|800,00",
+                                              }));
+    Filteri f = filteri();
+    f.Opcije["cbPrikaziSamoKadaSaldoNijeNula"] = true;
+    f.RasponKonta = true;
+    f.OdKonta = f.DoKonta = "91200";
+    const QStringList r = redovi(stranica(s, f));
+    EXPECT_EQ(r, (QStringList{ime(alfa) + "|1.000,00|600,00|400,00|0,00|400,00",
+                              ime(gama) + "|750,00|300,00|450,00|0,00|450,00",
+                              "|1.750,00|900,00|850,00|0,00|850,00"}));
+}
+
+TEST_F(StanjeAnalitikeTest, TheDueDateAnalysisAndAnEmptyPeriod) {
+    StanjeAnalitike s;
+    Filteri f = filteri();
+    f.Opcije["cbAnalizaDoDatumaValute"] = true;
+    f.Datumi["dtpDoDatumaValute"] = QDate(2026, 3, 31);
+    // Alfa's invoice (due 14.2.) and payment (no book row) count; Beta's invoice (due 4.4.) and
+    // Gama's invoice (due 10.7.) do not.
+    EXPECT_EQ(redovi(stranica(s, f)), (QStringList{
+                                          ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00",
+                                          ime(beta) + "|92200|500,00|0,00|500,00|0,00|500,00",
+                                          ime(gama) + "|91200|0,00|300,00|0,00|300,00|-300,00",
+                                          "|1.500,00|900,00|900,00|300,00|600,00",
+                                      }));
+    f = filteri();
+    f.Od = QDate(2027, 1, 1);
+    f.Do = QDate(2027, 12, 31);
+    EXPECT_EQ(redovi(stranica(s, f)), QStringList{"|0,00|0,00|0,00|0,00|0,00"});
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// The balances by account on the fixture of FiksturaIzvjestaja.h against the table worked by
+// hand, one document kind, an empty period, and the trial balance against the account cards
+// over a generated year: every account's turnover in the balances equals its card's period
+// totals.
+#include "ledger/izvjestaji/StanjePoKontima.h"
+#include "ledger/izvjestaji/KarticaKonta.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+
+using namespace izvjestajitest;
+using ledger::izvjestaji::KarticaKonta;
+using ledger::izvjestaji::StanjePoKontima;
+
+namespace {
+
+class StanjePoKontimaTest : public Fikstura {};
+
+TEST_F(StanjePoKontimaTest, EveryAccountWithItsTurnoverAndBalanceSideAsWorkedByHand) {
+    StanjePoKontima s;
+    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
+                                                  "1|91000|Žiro račun|900,00|750,00|150,00|0,00",
+                                                  "2|91200|Kupci|1.750,00|900,00|850,00|0,00",
+                                                  "3|91400|Pretporez|100,00|0,00|100,00|0,00",
+                                                  "4|92200|Dobavljači|500,00|500,00|0,00|0,00",
+                                                  "5|94000|Troškovi|650,00|0,00|650,00|0,00",
+                                                  "6|97500|Prihodi|0,00|1.750,00|0,00|1.750,00",
+                                                  "|3.900,00|3.900,00|1.750,00|1.750,00",
+                                              }));
+}
+
+TEST_F(StanjePoKontimaTest, OneDocumentKindAndAnEmptyPeriod) {
+    StanjePoKontima s;
+    Filteri f = filteri();
+    f.DokumentID = izv;
+    EXPECT_EQ(redovi(stranica(s, f)), (QStringList{
+                                          "1|91000|Žiro račun|900,00|500,00|400,00|0,00",
+                                          "2|91200|Kupci|0,00|900,00|0,00|900,00",
+                                          "3|92200|Dobavljači|500,00|0,00|500,00|0,00",
+                                          "|1.400,00|1.400,00|900,00|900,00",
+                                      }));
+    f = filteri();
+    f.Od = QDate(2027, 1, 1);
+    f.Do = QDate(2027, 12, 31);
+    EXPECT_EQ(redovi(stranica(s, f)), QStringList{"|0,00|0,00|0,00|0,00"});
+}
+
+TEST_F(StanjePoKontimaTest, TheTrialBalanceEqualsTheSumOfTheAccountCardsOverAGeneratedYear) {
+    // 600 vouchers over 2026, each a debit and a credit of the same amount on two of the six
+    // accounts, written by the bookkeeper in one statement.
+    conn.Execute(
+        "WITH k AS (SELECT ARRAY[" + sql(k91000) + "::uuid, " + sql(k91200) + "::uuid, " + sql(k91400) +
+        "::uuid, " + sql(k92200) + "::uuid, " + sql(k94000) + "::uuid, " + sql(k97500) +
+        "::uuid] AS a), z AS (INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+        "Datum, Broj) SELECT " +
+        sql(ro) + ", " + sql(tem) +
+        ", DATE '2026-01-01' + (g % 365), 1000 + g FROM generate_series(1, 600) g RETURNING ID, Broj) "
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT z.ID, "
+        "x.rb, k.a[1 + ((z.Broj * x.m) % 6)], CASE WHEN x.rb = 1 THEN (z.Broj * 37 % 1000) + (z.Broj % 100) "
+        "/ 100.0 ELSE 0 END, CASE WHEN x.rb = 2 THEN (z.Broj * 37 % 1000) + (z.Broj % 100) / 100.0 ELSE 0 "
+        "END FROM z CROSS JOIN k CROSS JOIN (VALUES (1, 1), (2, 5)) x(rb, m)");
+    StanjePoKontima s;
+    QStringList bilanca;
+    for (const QString& r : redovi(stranica(s, filteri()))) {
+        const QStringList c = r.split('|');
+        if (c.size() == 7)
+            bilanca << c[1] + "|" + c[3] + "|" + c[4];
+    }
+    KarticaKonta k;
+    Filteri f = filteri();
+    f.Opcije = {{"cbIspisDugovniIznos", true}, {"cbIspisPotrazniIznos", true}};
+    const QString kartice = stranica(k, f);
+    QStringList zbroj;
+    static const QRegularExpression konto("<b>Konto:</b> (\\d+) ");
+    QStringList konta;
+    for (auto m = konto.globalMatch(kartice); m.hasNext();)
+        konta << m.next().captured(1);
+    QStringList periodi;
+    for (const QString& r : redovi(kartice))
+        if (r.startsWith("U periodu:"))
+            periodi << r.section('|', 1, 2);
+    ASSERT_EQ(konta.size(), periodi.size());
+    for (int i = 0; i < konta.size(); ++i)
+        zbroj << konta[i] + "|" + periodi[i];
+    EXPECT_EQ(bilanca.size(), 6);
+    EXPECT_EQ(bilanca, zbroj);
+    // And both balance: the whole year's debits equal its credits.
+    const QStringList ukupno = redovi(stranica(s, filteri())).last().split('|');
+    EXPECT_EQ(ukupno[1], ukupno[2]);
+}
+
+} // namespace
