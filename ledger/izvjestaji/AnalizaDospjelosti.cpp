@@ -6,15 +6,20 @@ namespace ledger::izvjestaji {
 
 namespace {
 
-// The items the report reads, with what their ageing needs: analytic or not, the open amount
-// (the open debit and the open credit where each is above zero) and the VAT-book row that
-// makes the item an invoice item (one row; the issued-invoice book first).
+// The items the report reads, with what their ageing needs: analytic or not, the VAT-book row
+// that makes the item an invoice item (one row; the issued-invoice book first) and, for an
+// analytic invoice item, its open amount: the open debit and the open credit of the database's
+// one definition (all its links), each where it is above zero.
 QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_) {
     return QStringLiteral("SELECT s.PoslovniPartnerID, s.KontoID, ") + Konto(f) +
            QStringLiteral(
                " AS Konto, s.Dugovni, s.Potrazni, COALESCE(v.Naziv IN ('Analitički', 'Analitički s mjestom "
-               "troška'), false) AS Analiticka, GREATEST(COALESCE(s.DugovniOtvoren, 0), 0) + "
-               "GREATEST(COALESCE(s.PotrazniOtvoren, 0), 0) AS Otvoreno, z.Datum::date AS DatumTemeljnice, "
+               "troška'), false) AS Analiticka, CASE WHEN v.Naziv IN ('Analitički', 'Analitički s mjestom "
+               "troška') "
+               "AND r.Knjiga IS NOT NULL THEN (SELECT GREATEST(COALESCE(o.OtvorenDugovni, 0), 0) + "
+               "GREATEST(COALESCE(o.OtvorenPotrazni, 0), 0) FROM FinancijskoOtvorenost(s.ID, s.Dugovni, "
+               "s.Potrazni, '-infinity', 'infinity') o) ELSE 0 END AS Otvoreno, z.Datum::date AS "
+               "DatumTemeljnice, "
                "r.Knjiga, r.DatumDokumenta, r.DatumValute FROM FinancijskoZaglavlja z JOIN FinancijskoStavke "
                "s "
                "ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN VrsteKonta v ON v.ID "
