@@ -32,3 +32,4 @@ SELECT d::date, extract(year FROM d)::int, extract(month FROM d)::int, (extract(
   FROM generate_series(DATE '2000-01-01', DATE '2100-12-31', INTERVAL '1 day') AS d
 ON CONFLICT (Datum) DO NOTHING;
 CREATE INDEX IF NOT EXISTS Kalendar_Godina ON Kalendar (Godina, Mjesec, Kvartal);
+

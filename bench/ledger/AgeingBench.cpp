@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/izvjestaji/AnalizaDospjelosti.h"
+#include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -74,7 +75,37 @@ struct Knjiga {
 
 Knjiga* knjiga = nullptr;
 
+ledger::izvjestaji::Filteri filteri() {
+    ledger::izvjestaji::Filteri f;
+    f.RadnaOrganizacijaID = knjiga->ro;
+    f.Od = QDate(2026, 1, 1);
+    f.Do = QDate(2026, 12, 31);
+    f.DomacaValuta = "EUR";
+    return f;
+}
+
+// The report's one statement, opened and read to its end as the report reads it.
 void BM_Ageing(benchmark::State& state) {
+    const ledger::izvjestaji::Filteri f = filteri();
+    ledger::izvjestaji::BezPrevodenjaUpita(c());
+    int redaka = 0;
+    for (auto _ : state) {
+        ado::TADOReportQry q;
+        q.SetConnection(&c());
+        ledger::izvjestaji::UpitDospjelosti(f, ledger::izvjestaji::OpcijeDospjelosti()).postavi(q);
+        q.Open();
+        redaka = 0;
+        for (; !q.Eof(); q.Next())
+            ++redaka;
+    }
+    state.counters["partners"] = kPartnera;
+    state.counters["rows"] = redaka;
+    state.counters["items"] = c().ExecuteScalar("SELECT count(*) FROM FinancijskoStavke").toDouble();
+}
+BENCHMARK(BM_Ageing)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole report as the bookkeeper runs it: the statement and the page of 100,000 rows.
+void BM_AgeingPage(benchmark::State& state) {
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
     framework::ReportEnvironment& env = framework::reportEnvironment();
@@ -82,19 +113,13 @@ void BM_Ageing(benchmark::State& state) {
     env.userName = "bench";
     env.connection = &c();
     env.openMdiForm = [](QWidget*) {};
-    ledger::izvjestaji::Filteri f;
-    f.RadnaOrganizacijaID = knjiga->ro;
-    f.Od = QDate(2026, 1, 1);
-    f.Do = QDate(2026, 12, 31);
-    f.DomacaValuta = "EUR";
+    const ledger::izvjestaji::Filteri f = filteri();
     for (auto _ : state) {
         ledger::izvjestaji::AnalizaDospjelosti a{ledger::izvjestaji::OpcijeDospjelosti()};
         ledger::izvjestaji::Pokreni(c(), a, f, nullptr);
     }
-    state.counters["partners"] = kPartnera;
-    state.counters["items"] = c().ExecuteScalar("SELECT count(*) FROM FinancijskoStavke").toDouble();
 }
-BENCHMARK(BM_Ageing)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AgeingPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/AnalizaDospjelosti.h"
 
+#include "platform/ado/TADOConnection.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -8,28 +9,23 @@ namespace {
 
 // The items the report reads, with what their ageing needs: analytic or not, the VAT-book row
 // that makes the item an invoice item (one row; the issued-invoice book first) and, for an
-// analytic invoice item, its open amount: the open debit and the open credit of the database's
-// one definition (all its links), each where it is above zero.
+// analytic invoice item, its open amount: its open debit and open credit as the matching
+// functions keep them on the item, each where it is above zero.
 QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_) {
     return QStringLiteral("SELECT s.PoslovniPartnerID, s.KontoID, ") + Konto(f) +
            QStringLiteral(
-               " AS Konto, s.Dugovni, s.Potrazni, COALESCE(v.Naziv IN ('Analitički', 'Analitički s mjestom "
-               "troška'), false) AS Analiticka, CASE WHEN v.Naziv IN ('Analitički', 'Analitički s mjestom "
-               "troška') "
-               "AND r.Knjiga IS NOT NULL THEN (SELECT GREATEST(COALESCE(o.OtvorenDugovni, 0), 0) + "
-               "GREATEST(COALESCE(o.OtvorenPotrazni, 0), 0) FROM FinancijskoOtvorenost(s.ID, s.Dugovni, "
-               "s.Potrazni, '-infinity', 'infinity') o) ELSE 0 END AS Otvoreno, z.Datum::date AS "
-               "DatumTemeljnice, "
-               "r.Knjiga, r.DatumDokumenta, r.DatumValute FROM FinancijskoZaglavlja z JOIN FinancijskoStavke "
-               "s "
-               "ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN VrsteKonta v ON v.ID "
-               "= "
-               "k.VrstaKontaID LEFT JOIN LATERAL (SELECT 'IRA' AS Knjiga, i.DatumDokumenta::date AS "
-               "DatumDokumenta, i.DatumValute::date AS DatumValute FROM FinancijskoIRA i WHERE i.StavkaID = "
-               "s.ID "
-               "UNION ALL SELECT 'URA', a.DatumDokumenta::date, a.DatumValute::date FROM FinancijskoURA a "
-               "WHERE "
-               "a.StavkaID = s.ID LIMIT 1) r ON true WHERE s.PoslovniPartnerID IS NOT NULL") +
+               " AS Konto, s.Dugovni, s.Potrazni, COALESCE(v.Naziv IN ('Analitički', 'Analitički s "
+               "mjestom troška'), false) AS Analiticka, CASE WHEN v.Naziv IN ('Analitički', 'Analitički "
+               "s mjestom troška') AND r.Knjiga IS NOT NULL THEN GREATEST(COALESCE(s.DugovniOtvoren, 0), "
+               "0) + GREATEST(COALESCE(s.PotrazniOtvoren, 0), 0) ELSE 0 END AS Otvoreno, z.Datum::date AS "
+               "DatumTemeljnice, r.Knjiga, "
+               "r.DatumDokumenta, r.DatumValute FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
+               "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN VrsteKonta v ON v.ID "
+               "= k.VrstaKontaID LEFT JOIN LATERAL (SELECT 'IRA' AS Knjiga, i.DatumDokumenta::date AS "
+               "DatumDokumenta, i.DatumValute::date AS DatumValute FROM FinancijskoIRA i WHERE i.StavkaID "
+               "= s.ID UNION ALL SELECT 'URA', a.DatumDokumenta::date, a.DatumValute::date FROM "
+               "FinancijskoURA a WHERE a.StavkaID = s.ID LIMIT 1) r ON true WHERE s.PoslovniPartnerID IS "
+               "NOT NULL") +
            UvjetRadneOrganizacije(u, f) + UvjetProjekta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, od, do_);
 }
 
@@ -40,8 +36,9 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     const QString kraj = u.vezi(f.Do, QStringLiteral("date"));
     const QString racun = QStringLiteral("Analiticka AND Knjiga IS NOT NULL AND ");
     QString sql =
-        QStringLiteral("WITH d AS (SELECT t.*, COALESCE(t.DatumValute, t.DatumDokumenta + 15) AS "
-                       "Dospijece FROM (") +
+        QStringLiteral(
+            "WITH d AS MATERIALIZED (SELECT t.*, COALESCE(t.DatumValute, t.DatumDokumenta + 15) AS "
+            "Dospijece FROM (") +
         Stavke(u, f, f.Od, f.Do) +
         QStringLiteral(") t) SELECT d.PoslovniPartnerID, d.KontoID, MIN(d.Konto) AS Konto, p.Naziv1, "
                        "p.KontaktOsoba, p.Adresa, p.Mjesto, p.Telefon, p.Mobitel, SUM(d.Dugovni) AS "
@@ -81,20 +78,25 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     sql += QStringLiteral(" GROUP BY d.PoslovniPartnerID, d.KontoID, p.ID ORDER BY ");
     switch (o.poredak) {
     case PoredakDospjelosti::PoDugovnomPrometu:
-        sql += QStringLiteral("TekuciPeriodDugovni DESC, p.Naziv1");
+        sql += QStringLiteral("TekuciPeriodDugovni DESC, lower(p.Naziv1::text)");
         break;
     case PoredakDospjelosti::PoPotraznomPrometu:
-        sql += QStringLiteral("TekuciPeriodPotrazni DESC, p.Naziv1");
+        sql += QStringLiteral("TekuciPeriodPotrazni DESC, lower(p.Naziv1::text)");
         break;
     case PoredakDospjelosti::PoSalduPrometa:
-        sql += QStringLiteral("TekuciPeriodSaldo DESC, p.Naziv1");
+        sql += QStringLiteral("TekuciPeriodSaldo DESC, lower(p.Naziv1::text)");
         break;
     case PoredakDospjelosti::PoNazivu:
-        sql += QStringLiteral("p.Naziv1, MIN(d.Konto)");
+        // The name compared as the citext column compares (without regard to case), lowered once.
+        sql += QStringLiteral("lower(p.Naziv1::text), MIN(d.Konto)");
         break;
     }
     u.sql = sql;
     return u;
+}
+
+void BezPrevodenjaUpita(ado::TADOConnection& conn) {
+    conn.Execute(QStringLiteral("SET jit = off"));
 }
 
 bool KriterijIspravan(const QString& od, const QString& do_, int& kriterijOd, int& kriterijDo) {

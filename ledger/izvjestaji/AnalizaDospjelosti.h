@@ -8,6 +8,10 @@
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 
+namespace ado {
+class TADOConnection;
+}
+
 namespace ledger::izvjestaji {
 
 enum class PoredakDospjelosti { PoNazivu, PoDugovnomPrometu, PoPotraznomPrometu, PoSalduPrometa };
@@ -27,6 +31,11 @@ struct OpcijeDospjelosti {
 // The open amount of an item is its open debit and open credit where each is above zero; the
 // due date of an invoice item is its VAT-book row's DatumValute, or DatumDokumenta + 15 days.
 Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o);
+
+// The session plans the reports without compiling them to machine code: the planner would
+// choose it for every statement of a high estimated cost, and for a report of many rows with
+// cheap expressions the compiling takes longer than the work (two seconds against one).
+void BezPrevodenjaUpita(ado::TADOConnection& conn);
 
 // The criterion's bounds from the edits' texts: whole numbers above 0 with the lower below
 // the upper; false otherwise ("Kriterij dana valute dospjelosti nije ispravno upisan.").

@@ -21,23 +21,26 @@ QString UpitProracuna() {
 Upit FinancijskiPlan::Sastavi(const Filteri& f) const {
     Upit u;
     const QString ro = u.kljuc(f.RadnaOrganizacijaID);
-    u.sql = QStringLiteral("SELECT ") + Konto(f) +
-            QStringLiteral(
-                " AS Konto, k.Naziv AS \"Naziv konta\", st.Dugovni, st.Potrazni AS \"Potražni\", "
-                "(st.Dugovni - st.Potrazni + abs(st.Dugovni - st.Potrazni)) / 2 AS \"Saldo Dugovni\", "
-                "(st.Potrazni - st.Dugovni + abs(st.Potrazni - st.Dugovni)) / 2 AS \"Saldo Potražni\", "
-                "pl.Iznos AS Plan, 0 AS P FROM (SELECT ps.KontoID, ps.Iznos FROM FinancijskoPlanStavke ps "
-                "JOIN FinancijskoPlanZaglavlja pz ON pz.ID = ps.ZaglavljeID WHERE pz.ID = ") +
-            u.kljuc(proracun_) + QStringLiteral(" AND pz.RadnaOrganizacijaID = ") + ro +
-            QStringLiteral(
-                " AND ps.Iznos <> 0) pl JOIN (SELECT s.KontoID, SUM(s.Dugovni) AS Dugovni, SUM(s.Potrazni) "
-                "AS Potrazni FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
-                "WHERE z.RadnaOrganizacijaID = ") +
-            ro + UvjetPerioda(u, f.Od, f.Do) +
-            QStringLiteral(
-                " GROUP BY s.KontoID) st ON st.KontoID = pl.KontoID JOIN KontniPlan k ON k.ID = pl.KontoID "
-                "ORDER BY ") +
-            Konto(f);
+    u.sql =
+        QStringLiteral("SELECT ") + Konto(f) +
+        QStringLiteral(
+            " AS Konto, k.Naziv AS \"Naziv konta\", Stavke.Dugovni, Stavke.Potrazni AS \"Potražni\", "
+            "(Stavke.Dugovni - Stavke.Potrazni + abs(Stavke.Dugovni - Stavke.Potrazni)) / 2 AS \"Saldo "
+            "Dugovni\", "
+            "(Stavke.Potrazni - Stavke.Dugovni + abs(Stavke.Potrazni - Stavke.Dugovni)) / 2 AS \"Saldo "
+            "Potražni\", "
+            "TPlan.Iznos AS Plan, 0 AS P FROM (SELECT ps.KontoID, ps.Iznos FROM FinancijskoPlanStavke ps "
+            "JOIN FinancijskoPlanZaglavlja pz ON pz.ID = ps.ZaglavljeID WHERE pz.ID = ") +
+        u.kljuc(proracun_) + QStringLiteral(" AND pz.RadnaOrganizacijaID = ") + ro +
+        QStringLiteral(
+            " AND ps.Iznos <> 0) TPlan JOIN (SELECT s.KontoID, SUM(s.Dugovni) AS Dugovni, SUM(s.Potrazni) "
+            "AS Potrazni FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
+            "WHERE z.RadnaOrganizacijaID = ") +
+        ro + UvjetPerioda(u, f.Od, f.Do) +
+        QStringLiteral(" GROUP BY s.KontoID) Stavke ON Stavke.KontoID = TPlan.KontoID JOIN KontniPlan k ON "
+                       "k.ID = TPlan.KontoID "
+                       "ORDER BY ") +
+        Konto(f);
     return u;
 }
 

@@ -49,12 +49,14 @@ Upit StatistikaTroskova::Sastavi(const Filteri& f) const {
     const QString sva = o_.prihodi ? QStringLiteral("k.Konto >= '74' AND k.Konto < '8'")
                                    : QStringLiteral("k.Konto LIKE '4%'");
     auto troskovi = [&](const QDate& od, const QDate& do_) {
-        return QStringLiteral(
-                   "SELECT s.KontoID, SUM(s.Dugovni) + SUM(s.Potrazni) AS Trosak FROM FinancijskoStavke s "
-                   "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = "
-                   "s.KontoID WHERE true") +
+        return QStringLiteral("SELECT FinancijskoStavke.KontoID, SUM(FinancijskoStavke.Dugovni) + "
+                              "SUM(FinancijskoStavke.Potrazni) AS Trosak FROM FinancijskoStavke JOIN "
+                              "FinancijskoZaglavlja z ON "
+                              "z.ID = FinancijskoStavke.ZaglavljeID JOIN KontniPlan k ON k.ID = "
+                              "FinancijskoStavke.KontoID "
+                              "WHERE true") +
                UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, od, do_) + UvjetKontaStatistike(u, f, o_, sva) +
-               QStringLiteral(" GROUP BY s.KontoID");
+               QStringLiteral(" GROUP BY FinancijskoStavke.KontoID");
     };
     QString sql = QStringLiteral("SELECT KontniPlan.Konto, KontniPlan.Naziv AS NazivKonta, Troskovi.Trosak");
     if (o_.usporedba)

@@ -208,6 +208,7 @@ TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca::
     rbPoslovniPartnerSvi->hide();
     rbPoslovniPartnerJedan->setChecked(true);
     rbPoslovniPartnerJedan->setText(QStringLiteral("Naziv:"));
+    PoslovniPartner.edit->setObjectName(QStringLiteral("leKupac"));
     QVBoxLayout* g = Grupa(QStringLiteral("&Osnovno"), QStringLiteral("Prikaz prometa:"));
     rbGodisnji = Radio(g, "rbGodisnji", "Godšnji", true);
     rbKvartalni = Radio(g, "rbKvartalni", "Kvartalini");

@@ -5,6 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "ledger/izvjestaji/AnalizaDospjelosti.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -70,6 +71,7 @@ void TfrmFinancijskoIspisVlastiti::Pokreni(std::unique_ptr<Izvjestaj> izvjestaj,
     btnPrikazi->setEnabled(false);
     framework::HourglassCursor();
     try {
+        BezPrevodenjaUpita(Veza());
         izvjestaji::Pokreni(Veza(), *izvjestaj, f, this);
     } catch (...) {
         framework::NormalCursor();
