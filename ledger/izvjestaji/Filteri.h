@@ -42,6 +42,7 @@ struct Filteri {
     QString MjestoTroskaID, MjestoTroskaNaziv;
     bool RasponMjestaTroska = false;
     QString OdMjestaTroska, DoMjestaTroska; // cost-centre codes
+    QString OdMjestaTroskaNaziv, DoMjestaTroskaNaziv;
     QString PartnerID, PartnerNaziv;
     QString DokumentID, DokumentNaziv;
     QString ValutaID, ValutaOznaka, ValutaNaziv; // payment currency; empty: home currency

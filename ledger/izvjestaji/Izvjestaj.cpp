@@ -62,6 +62,10 @@ void KrajStranice() {
 
 void Izvjestaj::Parametri(const Filteri&) const {}
 
+bool Izvjestaj::ZaglavljeIzvjestaja(const Filteri&) const {
+    return true;
+}
+
 Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f, QWidget* forma) {
     auto q = std::make_unique<ado::TADOReportQry>();
     q->SetConnection(&conn);
@@ -72,12 +76,14 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     try {
         GlavaStranice(izvjestaj.Naziv());
         framework::RepClear();
-        RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-        ParametriOkvira(f);
-        izvjestaj.Parametri(f);
-        RepAppend(QStringLiteral("</table>"));
-        framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), izvjestaj.Naziv());
-        RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        if (izvjestaj.ZaglavljeIzvjestaja(f)) {
+            RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+            ParametriOkvira(f);
+            izvjestaj.Parametri(f);
+            RepAppend(QStringLiteral("</table>"));
+            framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), izvjestaj.Naziv());
+            RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        }
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         izvjestaj.Pocetak(f);
         for (; !q->Eof(); q->Next()) {

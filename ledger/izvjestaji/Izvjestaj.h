@@ -34,6 +34,9 @@ public:
     virtual void Redak(const ado::TDataSet& r, const Filteri& f) = 0;
     // After the last row (not after a cancel): the closing rows of the table.
     virtual void Kraj(const Filteri& f) = 0;
+    // Whether the run writes the parameter block into the entity's report header (a report
+    // that carries its own heading per partner writes none).
+    virtual bool ZaglavljeIzvjestaja(const Filteri& f) const;
     // The default e-mail recipient of the viewer (a single partner's address).
     virtual QString Primatelj() const { return {}; }
 };

@@ -1,9 +1,15 @@
 #include "ledger/izvjestaji/Opisi.h"
 
+#include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 #include "ledger/izvjestaji/KarticaKonta.h"
+#include "ledger/izvjestaji/KarticaMjestaTroska.h"
+#include "ledger/izvjestaji/KarticaPartnera.h"
+#include "ledger/izvjestaji/Kontrole.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvjestaji/PregledPoMjestuTroska.h"
 #include "ledger/izvjestaji/StanjeAnalitike.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
+#include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 
 namespace ledger::izvjestaji {
 
@@ -89,6 +95,88 @@ QList<OpisForme> napravi() {
                    QStringLiteral("Prikaži sve osim nekativnih partnera"), kDodatno, false),
         };
         o.izvjestaj = stvori<StanjeAnalitike>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaPoslovnihPartnera");
+        o.naslov = QStringLiteral("Kartica poslovnih partnera");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner |
+                  gDokument | gValuta | gStanje;
+        o.opcije = {
+            opcija(QStringLiteral("cbOtvoreno"), QStringLiteral("Ispiši podatke o otvorenosti"), kDodatno,
+                   false),
+            opcija(QStringLiteral("cbOpisi"), QStringLiteral("Ispiši opise"), kDodatno, false),
+            opcija(QStringLiteral("cbNapomene"), QStringLiteral("Ispiši napomene"), kDodatno, false),
+            opcija(QStringLiteral("cbAnalizaDoDatumaValute"), QStringLiteral("Analiza do datuma dospjeća:"),
+                   kDodatno, false, QStringLiteral("dtpDatumValute"),
+                   QStringLiteral("Datum dospjeća nije ispravno upisan.")),
+            opcija(QStringLiteral("cbIspisUkupnoNaKraju"),
+                   QStringLiteral("Ispis ukupnog prometa i salda na kraju izvještaja"), kDodatno, true),
+        };
+        o.izvjestaj = stvori<KarticaPartnera>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisIzvodOtvorenihStavki");
+        o.naslov = QStringLiteral("Izvod otvorenih stavki");
+        o.grupe =
+            gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner | gValuta;
+        o.rbRaspon = QStringLiteral("rbKontoOdDo");
+        o.opcije = {
+            opcija(QStringLiteral("cbAnalizaDoDatumaValute"), QStringLiteral("Analiza do datuma dospjeća:"),
+                   kOsnovno, false, QStringLiteral("dtpDatumValute"),
+                   QStringLiteral("Datum valute nije ispravno upisan.")),
+        };
+        o.oznake = {
+            {QStringLiteral("rbOznakaNema"), QStringLiteral("Bez posebne oznake")},
+            {QStringLiteral("rbOznakaOpomena"), QStringLiteral("Opomena")},
+            {QStringLiteral("rbOznakaOpomenaPredTuzbu"), QStringLiteral("Opomena pred tužbu")},
+            {QStringLiteral("rbOznakaPodsjetnikZaPlacanje"), QStringLiteral("Podsjetnik za plaćanje")}};
+        o.izvjestaj = stvori<IzvodOtvorenihStavki>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjePoMjestuTroska");
+        o.naslov = QStringLiteral("Stanje po profitnom centru / mjestu troška");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gRasponMjesta;
+        o.rbRaspon = QStringLiteral("rbOdDoKonta");
+        o.izvjestaj = stvori<StanjePoMjestuTroska>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaMjestaTroska");
+        o.naslov = QStringLiteral("Kartica profitnog centra / mjesta troška");
+        o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gJednoMjesto;
+        o.porukaMjesta = QStringLiteral("Niste odabrali profitni centar / mjesto troška.");
+        o.izvjestaj = stvori<KarticaMjestaTroska>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisPregledPoMjestuTroska");
+        o.naslov = QStringLiteral("Pregled po profitnom centru / mjestu troška");
+        o.grupe = gPeriod | gRasponMjesta;
+        o.izvjestaj = stvori<PregledPoMjestuTroska>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKontrolaUparenosti");
+        o.naslov = QStringLiteral("Kontrola uparenosti");
+        o.grupe = gPeriod;
+        o.izvjestaj = stvori<KontrolaUparenosti>();
+        l << o;
+    }
+    {
+        OpisForme o;
+        o.klasa = QStringLiteral("TfrmFinancijskoIspisKontrolaPDVa");
+        o.naslov = QStringLiteral("Kontrola PDV-a");
+        o.grupe = gPeriod;
+        o.izvjestaj = stvori<KontrolaPDVa>();
         l << o;
     }
     return l;

@@ -14,7 +14,7 @@ QString Polje(const ado::TDataSet& r, const char* polje) {
 }
 } // namespace
 
-Upit UpitOtvorenihStavki(const Filteri& f) {
+Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
     Upit u;
     const QString od = u.datum(f.Od), do_ = u.datum(f.Do.addDays(1));
     QString valuta;
@@ -49,10 +49,15 @@ Upit UpitOtvorenihStavki(const Filteri& f) {
             "NeUlaziUanalizuDevKartica, COALESCE(ira.DatumDokumenta, ura.DatumDokumenta) AS DatumDokumenta, "
             "z.Broj, left(") +
         Konto(f) +
-        QStringLiteral(", 40) || ' ' || COALESCE(k.Naziv, '') AS KontoBrojNaziv, s.Opis, "
-                       "COALESCE(ira.DatumValute, ura.DatumValute) AS Valuta, s.Dugovni, s.Potrazni, s.ID AS "
-                       "StavkaID, m.Naziv AS MjestoTroska, o.Iznos1, o.Iznos2, o.OtvorenDugovni, "
-                       "o.OtvorenPotrazni") +
+        QStringLiteral(
+            ", 40) || ' ' || COALESCE(k.Naziv, '') AS KontoBrojNaziv, s.Opis, "
+            "COALESCE(ira.DatumValute, ura.DatumValute) AS Valuta, s.Dugovni, s.Potrazni, s.ID AS "
+            "StavkaID, m.Naziv AS MjestoTroska, o.Iznos1, o.Iznos2, o.OtvorenDugovni, "
+            "o.OtvorenPotrazni, ro.Naziv AS RONaziv, ro.Adresa AS ROAdresa, ro.Mjesto AS ROMjesto, "
+            "ro.PorezniBroj AS "
+            "ROOIB, (SELECT r.Broj FROM Racuni r WHERE r.RadnaOrganizacijaID = ro.ID AND r.Glavni = 1 "
+            "LIMIT 1) AS ROZiroRacun, ro.EMail AS ROEmail, ro.Telefon AS ROTelefon, ro.Telefax AS "
+            "ROTelefax") +
         valuta +
         QStringLiteral(
             " FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
@@ -61,13 +66,16 @@ Upit UpitOtvorenihStavki(const Filteri& f) {
             "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID LEFT JOIN Poste ps ON "
             "ps.ID = p.PostaID LEFT JOIN FinancijskoIRA ira ON ira.StavkaID = s.ID LEFT JOIN "
             "FinancijskoURA ura ON ura.StavkaID = s.ID LEFT JOIN MjestaTroska m ON m.ID = "
-            "s.MjestoTroskaID CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") +
+            "s.MjestoTroskaID JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID CROSS JOIN LATERAL "
+            "FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") +
         od + QStringLiteral(", ") + do_ + QStringLiteral(") o") + izvor + QStringLiteral(" WHERE true") +
         UvjetRadneOrganizacije(u, f) + QStringLiteral(" AND z.Datum >= ") + od +
         QStringLiteral(" AND z.Datum < ") + do_ + UvjetPartnera(u, f) + UvjetProjekta(u, f) +
         UvjetKonta(u, f) + uvjetDospijeca + UvjetMjestaTroska(u, f) +
-        // Only items left open after rounding to cents are listed.
-        QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)") +
+        // The card lists only the items left open after rounding to cents.
+        (samoOtvorene
+             ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
+             : QString()) +
         QStringLiteral(" ORDER BY p.Naziv1, KontoBrojNaziv") +
         (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
         QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj");

@@ -9,8 +9,9 @@
 
 namespace ledger::izvjestaji {
 
-// The statement both open-item reports read: one row per open item of a partner.
-Upit UpitOtvorenihStavki(const Filteri& f);
+// The statement both open-item reports read: one row per item of a partner with its open
+// amounts (only the items left open when samoOtvorene), with the entity's data.
+Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene = true);
 // The partner's text block of a row: names, address with the post office, tax and registry
 // numbers, contacts (each value escaped, lines joined by "<br>").
 QString TekstPartnera(const ado::TDataSet& r);
@@ -18,7 +19,7 @@ QString TekstPartnera(const ado::TDataSet& r);
 class OtvoreneStavke : public Izvjestaj {
 public:
     QString Naziv() const override { return QStringLiteral("Kartica otvorenih stavki"); }
-    Upit Sastavi(const Filteri& f) const override { return UpitOtvorenihStavki(f); }
+    Upit Sastavi(const Filteri& f) const override { return UpitOtvorenihStavki(f, true); }
     void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;

@@ -7,16 +7,18 @@ namespace ledger::izvjestaji {
 Upit StanjePoKontima::Sastavi(const Filteri& f) const {
     Upit u;
     const QString konto = Konto(f);
+    // The items are summed by account key first (one pass over the period's items), the
+    // accounts' numbers and names joined to the few sums afterwards.
     u.sql = QStringLiteral("SELECT ") + konto +
             QStringLiteral(
-                " AS Konto, k.Naziv, SUM(COALESCE(s.Dugovni, 0)) AS Dugovni, SUM(COALESCE(s.Potrazni, 0)) "
-                "AS Potrazni, GREATEST(SUM(COALESCE(s.Dugovni, 0)) - SUM(COALESCE(s.Potrazni, 0)), 0) AS "
-                "SaldoDugovni, GREATEST(SUM(COALESCE(s.Potrazni, 0)) - SUM(COALESCE(s.Dugovni, 0)), 0) "
-                "AS SaldoPotrazni FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID "
-                "= z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE true") +
+                " AS Konto, k.Naziv, SUM(b.Dugovni) AS Dugovni, SUM(b.Potrazni) AS Potrazni, "
+                "GREATEST(SUM(b.Dugovni) - SUM(b.Potrazni), 0) AS SaldoDugovni, GREATEST(SUM(b.Potrazni) - "
+                "SUM(b.Dugovni), 0) AS SaldoPotrazni FROM (SELECT s.KontoID, COALESCE(SUM(s.Dugovni), 0) AS "
+                "Dugovni, COALESCE(SUM(s.Potrazni), 0) AS Potrazni FROM FinancijskoZaglavlja z JOIN "
+                "FinancijskoStavke s ON s.ZaglavljeID = z.ID WHERE true") +
             UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetDokumenta(u, f) +
-            QStringLiteral(" GROUP BY ") + konto + QStringLiteral(", k.Naziv ORDER BY ") + konto +
-            QStringLiteral(" NULLS FIRST, k.Naziv");
+            QStringLiteral(" GROUP BY s.KontoID) b JOIN KontniPlan k ON k.ID = b.KontoID GROUP BY ") + konto +
+            QStringLiteral(", k.Naziv ORDER BY ") + konto + QStringLiteral(" NULLS FIRST, k.Naziv");
     return u;
 }
 

@@ -376,7 +376,10 @@ void TfrmFinancijskoIspis::IzgradiProjekt() {
 }
 
 void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
-    auto* grupa = new QGroupBox(QStringLiteral("Profitni centri / mjesta troška:"), p);
+    auto* grupa =
+        new QGroupBox(Opis.grupe & gRasponMjesta ? QStringLiteral("Mjesta troška:")
+                                                 : QStringLiteral("Profitni centri / mjesta troška:"),
+                      p);
     auto* l = new QGridLayout(grupa);
     p->layout()->addWidget(grupa);
     if (Opis.grupe & gRasponMjesta) {
@@ -385,9 +388,9 @@ void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
         rbSvaMjestaTroska->setChecked(true);
         rbOdDoMjestaTroska = new QRadioButton(grupa);
         rbOdDoMjestaTroska->setObjectName(QStringLiteral("rbOdDoMjestaTroska"));
-        OdMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leOdMjestaTroska")),
+        OdMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leOdOznakeMjestaTroska")),
                           Par(grupa, QStringLiteral("leOdNazivaMjestaTroska"))};
-        DoMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leDoMjestaTroska")),
+        DoMjestaTroska = {PoljeIzbora(grupa, QStringLiteral("leDoOznakeMjestaTroska")),
                           Par(grupa, QStringLiteral("leDoNazivaMjestaTroska"))};
         l->addWidget(rbSvaMjestaTroska, 0, 0);
         l->addWidget(rbOdDoMjestaTroska, 1, 0);
@@ -422,16 +425,13 @@ void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
     }
     rbMjestaTroskaSvi = new QRadioButton(QStringLiteral("Sva"), grupa);
     rbMjestaTroskaSvi->setObjectName(QStringLiteral("rbMjestaTroskaSvi"));
-    rbMjestaTroskaSvi->setChecked(!(Opis.grupe & gJednoMjesto));
+    rbMjestaTroskaSvi->setChecked(true);
     rbMjestaTroskaJedan = new QRadioButton(grupa);
     rbMjestaTroskaJedan->setObjectName(QStringLiteral("rbMjestaTroskaJedan"));
-    rbMjestaTroskaJedan->setChecked(Opis.grupe & gJednoMjesto);
     MjestoTroska = {PoljeIzbora(grupa, QStringLiteral("leMjestoTroska")), nullptr};
     l->addWidget(rbMjestaTroskaSvi, 1, 0);
     l->addWidget(rbMjestaTroskaJedan, 1, 1);
     l->addWidget(MjestoTroska.edit, 1, 2);
-    if (Opis.grupe & gJednoMjesto)
-        rbMjestaTroskaSvi->setEnabled(false);
     if (Opis.grupe & gMjestoTroska) {
         cbPoredakPoMjestuTroska =
             new QCheckBox(QStringLiteral("Poredak po profitnom centru / mjestu troška"), grupa);
@@ -589,6 +589,19 @@ void TfrmFinancijskoIspis::IzgradiStanje(QWidget* p) {
 }
 
 void TfrmFinancijskoIspis::IzgradiOpcije() {
+    if (!Opis.oznake.isEmpty()) {
+        QWidget* s = Stranica(QStringLiteral("&Osnovno"));
+        auto* g = new QGroupBox(Opis.naslovOznaka, s);
+        auto* l = new QHBoxLayout(g);
+        for (const auto& [ime, natpis] : Opis.oznake) {
+            auto* rb = new QRadioButton(natpis, g);
+            rb->setObjectName(ime);
+            rb->setChecked(oznake.isEmpty());
+            l->addWidget(rb);
+            oznake.insert(ime, rb);
+        }
+        s->layout()->addWidget(g);
+    }
     QMap<QString, QGroupBox*> grupe;
     for (const Opcija& o : Opis.opcije) {
         QWidget* s = Stranica(o.stranica);
@@ -743,6 +756,8 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
             return false;
         f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
     }
+    for (auto it = oznake.begin(); it != oznake.end(); ++it)
+        f.Opcije.insert(it.key(), it.value()->isChecked());
     for (const Opcija& o : Opis.opcije) {
         f.Opcije.insert(o.ime, opcije.value(o.ime)->isChecked());
         if (o.datum.isEmpty())
@@ -783,6 +798,8 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
         f.RasponMjestaTroska = true;
         f.OdMjestaTroska = OdMjestaTroska.tekst();
         f.DoMjestaTroska = DoMjestaTroska.tekst();
+        f.OdMjestaTroskaNaziv = OdMjestaTroska.drugi();
+        f.DoMjestaTroskaNaziv = DoMjestaTroska.drugi();
     }
     if (cbIspisiValutu && cbIspisiValutu->isChecked()) {
         if (Valuta.id().isEmpty() || Valuta.par->text().isEmpty())

@@ -80,6 +80,10 @@ struct OpisForme {
     QString rbRaspon = QStringLiteral("rbOdDo"); // the name of the account-range radio
     QString porukaMjesta = QStringLiteral("Niste odabrali mjesto troška.");
     QString porukaDokumenta = QStringLiteral("Niste odabrali dokument.");
+    // A radio group of the first page ("Oznaka pri ispisu:"): control name and caption, the
+    // first checked; the chosen one is true in Filteri::Opcije.
+    QList<QPair<QString, QString>> oznake;
+    QString naslovOznaka = QStringLiteral("Oznaka pri ispisu:");
     std::function<std::unique_ptr<Izvjestaj>()> izvjestaj;
 };
 
@@ -133,6 +137,7 @@ public:
     QComboBox *cbDugovniOperator = nullptr, *cbPotrazniOperator = nullptr;
     QLineEdit *edtDugovni = nullptr, *edtPotrazni = nullptr;
     QMap<QString, QCheckBox*> opcije;
+    QMap<QString, QRadioButton*> oznake;
     QMap<QString, framework::TKWDateEdit*> datumi;
     QPushButton *btnPrikazi, *btnZatvori;
 

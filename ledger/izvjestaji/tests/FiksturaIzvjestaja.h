@@ -173,10 +173,14 @@ protected:
                     ", '01', 'Uprava')");
         prodaja = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(ro) +
                      ", '02', 'Prodaja')");
-        tem = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES (" +
-                 sql("Temeljnica " + suf) + ", 'TEM')");
-        izv = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES (" +
-                 sql("Izvod " + suf) + ", 'IZV')");
+        const QString tip =
+            id("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES (" + sql("Temeljnica " + suf) + ")");
+        tem = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv, TipDokumentaKnjizenjaID) "
+                 "VALUES (" +
+                 sql("Temeljnica " + suf) + ", 'TEM', " + sql(tip) + ")");
+        izv = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv, TipDokumentaKnjizenjaID) "
+                 "VALUES (" +
+                 sql("Izvod " + suf) + ", 'IZV', " + sql(tip) + ")");
         usd = vlasnik.ExecuteScalar("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'USD' LIMIT 1").toString();
         if (usd.isEmpty())
             usd = vlasnik

@@ -1,0 +1,34 @@
+#pragma once
+
+// "Izvod otvorenih stavki": per partner a statement for confirmation: the company's and the
+// partner's data, an optional marking (reminder, warning), the open items of the period with
+// sums per account and partner, the balance with the side it favours, and the reply part.
+
+#include "ledger/izvjestaji/Izvjestaj.h"
+
+namespace ledger::izvjestaji {
+
+class IzvodOtvorenihStavki : public Izvjestaj {
+public:
+    QString Naziv() const override { return QStringLiteral("Izvod otvorenih stavki"); }
+    Upit Sastavi(const Filteri& f) const override;
+    void Parametri(const Filteri& f) const override;
+    bool ZaglavljeIzvjestaja(const Filteri& f) const override { return !f.PartnerID.isEmpty(); }
+    void Pocetak(const Filteri& f) override;
+    void Redak(const ado::TDataSet& r, const Filteri& f) override;
+    void Kraj(const Filteri& f) override;
+    QString Primatelj() const override { return email_; }
+
+private:
+    struct Zbroj {
+        rtl::Currency d, p, od, op;
+    };
+    void Zbrojevi(const Zbroj& z);
+    void ZatvoriPartnera(const Filteri& f);
+    QString partner_, konto_, email_;
+    bool imaPartnera_ = false, imaKonto_ = false, viseKonta_ = false;
+    int napisanih_ = 0;
+    Zbroj konta_, partnera_;
+};
+
+} // namespace ledger::izvjestaji

@@ -1,0 +1,29 @@
+#pragma once
+
+// "Kartica poslovnih partnera": partner by partner the items of the period with the document
+// and due dates of the VAT books, running totals and balance, subtotals per account and per
+// partner and a grand total; in the home currency or converted into a payment currency.
+
+#include "ledger/izvjestaji/Izvjestaj.h"
+
+namespace ledger::izvjestaji {
+
+class KarticaPartnera : public Izvjestaj {
+public:
+    QString Naziv() const override { return QStringLiteral("Kartica poslovnih partnera"); }
+    Upit Sastavi(const Filteri& f) const override;
+    void Parametri(const Filteri& f) const override;
+    void Pocetak(const Filteri& f) override;
+    void Redak(const ado::TDataSet& r, const Filteri& f) override;
+    void Kraj(const Filteri& f) override;
+    QString Primatelj() const override { return email_; }
+
+private:
+    void Medjuzbroj(const Filteri& f);
+    void Zaglavlje(const Filteri& f);
+    QString partner_, konto_, email_;
+    bool imaPartnera_ = false, imaKonto_ = false;
+    rtl::Currency d_, p_, ukupnoD_, ukupnoP_;
+};
+
+} // namespace ledger::izvjestaji

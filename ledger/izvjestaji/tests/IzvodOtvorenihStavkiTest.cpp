@@ -1,0 +1,60 @@
+// The statement of open items on the fixture of FiksturaIzvjestaja.h against the table worked
+// by hand: one statement per partner on its own page, the open items, sums and balances, the
+// side the balance favours, a closed partner's empty statement, the marking, one partner.
+#include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+
+using namespace izvjestajitest;
+using ledger::izvjestaji::IzvodOtvorenihStavki;
+
+namespace {
+
+class IzvodTest : public Fikstura {};
+
+TEST_F(IzvodTest, EachPartnersStatementWithItsOpenItemsSumsAndBalance) {
+    IzvodOtvorenihStavki izvod;
+    Filteri f = filteri();
+    f.Opcije["rbOznakaOpomena"] = true;
+    const QString html = stranica(izvod, f);
+    const QStringList r = redovi(html);
+    EXPECT_EQ(html.count("page-break-before: always"), 2);
+    EXPECT_EQ(html.count("<b>O P O M E N A</b>"), 3);
+    EXPECT_EQ(html.count("Izvod otvorenih stavki</b>"), 3);
+    // Alfa: the invoice open by 400,00; the payment closed and not listed; one account, no account sums.
+    EXPECT_TRUE(r.contains("15.01.2026.|" +
+                           skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem)) +
+                           "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|400,00|0,00"));
+    EXPECT_FALSE(html.contains("Uplata Alfa"));
+    EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;400,00</b>&nbsp; U našu korist</p>"));
+    // Beta: all closed, still a statement with its account row and zero sums, no favour.
+    EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;0,00</b></p>"));
+    EXPECT_EQ(r.count("|0,00|0,00|0,00|0,00"), 2);
+    // Gama: 750,00 open debit, 300,00 open credit.
+    EXPECT_TRUE(r.contains("|750,00|300,00|750,00|300,00"));
+    EXPECT_TRUE(r.contains("|450,00|0,00|450,00|0,00"));
+    EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;450,00</b>&nbsp; U našu korist</p>"));
+    EXPECT_EQ(html.count("Konto: 91200 Kupci"), 2);
+    EXPECT_EQ(html.count("Konto: 92200 Dobavljači"), 1);
+    // Without a parameter block in the entity's header.
+    EXPECT_FALSE(html.contains("<h1>"));
+}
+
+TEST_F(IzvodTest, OnePartnerIsOneStatementUnderTheEntitysHeader) {
+    IzvodOtvorenihStavki izvod;
+    Filteri f = filteri();
+    f.PartnerID = gama;
+    f.PartnerNaziv = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama));
+    const QString html = stranica(izvod, f);
+    EXPECT_TRUE(html.contains("<h1>Financijsko knjigovodstvo: Izvod otvorenih stavki</h1>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Poslovni partner:</b></td><td>" + f.PartnerNaziv + "</td></tr>"));
+    EXPECT_FALSE(html.contains("page-break-before"));
+    EXPECT_TRUE(html.contains("Saldo &nbsp;450,00</b>&nbsp; U našu korist"));
+    // A credit larger than the debit favours the partner.
+    const QString z = temeljnica(izv, 9, "2026-12-15");
+    stavka(z, 1, k91200, gama, {}, "Preplata", "0", "1000");
+    stavka(z, 2, k91000, {}, {}, "Preplata", "1000", "0");
+    EXPECT_TRUE(stranica(izvod, f).contains("Saldo &nbsp;550,00</b>&nbsp; U vašu korist"));
+    EXPECT_EQ(izvod.Primatelj(), "");
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// The partner card on the fixture of FiksturaIzvjestaja.h against the table worked by hand:
+// running totals and balances per account and partner, the grand total, one partner with its
+// address proposed, a debit condition, the due-date analysis and the payment currency.
+#include "ledger/izvjestaji/KarticaPartnera.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+
+using namespace izvjestajitest;
+using ledger::izvjestaji::KarticaPartnera;
+
+namespace {
+
+class KarticaPartneraTest : public Fikstura {
+protected:
+    Filteri kartica() const {
+        Filteri f = filteri();
+        f.Opcije["cbIspisUkupnoNaKraju"] = true;
+        return f;
+    }
+    QString dok(const QString& id) {
+        return skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(id));
+    }
+    static QStringList bezPartnera(const QString& html) {
+        QStringList r;
+        for (const QString& x : redovi(html))
+            if (!x.startsWith("Poslovni partner:") && !x.isEmpty())
+                r << x;
+        return r;
+    }
+};
+
+TEST_F(KarticaPartneraTest, EveryPartnersItemsWithRunningBalanceSubtotalsAndTheGrandTotal) {
+    KarticaPartnera k;
+    const QString t = dok(tem), i = dok(izv);
+    EXPECT_EQ(
+        bezPartnera(stranica(k, kartica())),
+        (QStringList{
+            "Konto: 91200 Kupci",
+            "15.01.2026.|" + t + "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|1.000,00|0,00|1.000,00",
+            "10.02.2026.|" + i + "||1||Uplata Alfa|0,00|600,00|1.000,00|600,00|400,00",
+            "|1.000,00|600,00|400,00",
+            "Konto: 92200 Dobavljači",
+            "05.03.2026.|" + t + "|05.03.2026.|2|04.04.2026.|Račun Beta|0,00|500,00|0,00|500,00|-500,00",
+            "01.04.2026.|" + i + "||2||Plaćanje Beta|500,00|0,00|500,00|500,00|0,00",
+            "|500,00|500,00|0,00",
+            "Konto: 91200 Kupci",
+            "10.06.2026.|" + t + "|10.06.2026.|3|10.07.2026.|Račun Gama|750,00|0,00|750,00|0,00|750,00",
+            "20.11.2026.|" + i + "||3||Uplata Gama|0,00|300,00|750,00|300,00|450,00",
+            "|750,00|300,00|450,00",
+            "UKUPNO ZA SVE:|2.250,00|1.400,00|850,00",
+        }));
+}
+
+TEST_F(KarticaPartneraTest, OnePartnerWithADebitConditionAndItsAddressProposed) {
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.PartnerID = alfa;
+    f.PartnerNaziv = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa));
+    f.Dugovni = {true, ">", 100};
+    const QString html = stranica(k, f);
+    EXPECT_EQ(bezPartnera(html),
+              (QStringList{
+                  "Konto: 91200 Kupci",
+                  "15.01.2026.|" + dok(tem) +
+                      "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|1.000,00|0,00|1.000,00",
+                  "|1.000,00|0,00|1.000,00",
+              }));
+    EXPECT_TRUE(
+        html.contains("<b>Poslovni partner:</b></td><td style=\"vertical-align: top\">" + f.PartnerNaziv));
+    EXPECT_EQ(k.Primatelj(), "alfa@primjer.hr");
+}
+
+TEST_F(KarticaPartneraTest, TheDueDateAnalysisAndThePaymentCurrency) {
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.Opcije["cbAnalizaDoDatumaValute"] = true;
+    f.Datumi["dtpDatumValute"] = QDate(2026, 3, 31);
+    EXPECT_TRUE(bezPartnera(stranica(k, f)).contains("UKUPNO ZA SVE:|1.500,00|900,00|600,00"));
+
+    f = kartica();
+    f.ValutaID = usd;
+    f.ValutaOznaka = "USD";
+    f.ValutaNaziv = "Američki dolar";
+    f.PartnerID = gama;
+    f.IspisTecaja = true;
+    const QStringList r = bezPartnera(stranica(k, f));
+    // The invoice at the book's 0,75, the payment at the rate of 1.11. (0,80).
+    ASSERT_EQ(r.size(), 6) << r.join("\n").toStdString();
+    EXPECT_TRUE(r[1].endsWith("|1.000,00|0,00|1.000,00|0,00|1.000,00")) << r[1].toStdString();
+    EXPECT_EQ(r[2], "|Dugovni: 750,00 EUR  Tečaj: 0.75");
+    EXPECT_TRUE(r[3].endsWith("|0,00|375,00|1.000,00|375,00|625,00")) << r[3].toStdString();
+    EXPECT_EQ(r[5], "|1.000,00|375,00|625,00");
+}
+
+TEST_F(KarticaPartneraTest, AnEmptyPeriodGivesAClearPage) {
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.Od = QDate(2027, 1, 1);
+    f.Do = QDate(2027, 12, 31);
+    EXPECT_EQ(bezPartnera(stranica(k, f)), QStringList{"UKUPNO ZA SVE:|0,00|0,00|0,00"});
+}
+
+} // namespace
