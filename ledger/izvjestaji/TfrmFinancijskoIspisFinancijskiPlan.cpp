@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspisFinancijskiPlan.h"
 
+#include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/FinancijskiPlan.h"
 
 #include <QComboBox>
