@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/KarticaPartnera.h"
 
+#include "framework/report/ReportWriter.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "platform/ado/TDataSet.h"
 

@@ -27,7 +27,9 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaKonta");
-        o.naslov = QStringLiteral("Kartica konta");
+        o.imenaDokumenta = {QStringLiteral("rbDokumentSvi"), QStringLiteral("rbDokumentJedan"),
+                            QStringLiteral("leNazivDokumenta")};
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Kartica konta");
         o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gDokument;
         o.porukaDokumenta = QStringLiteral("Niste odabrali Dokument.");
         o.opcije = {
@@ -53,7 +55,7 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisOtvoreneStavke");
-        o.naslov = QStringLiteral("Kartica otvorenih stavki");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Kartica otvorenih stavki");
         o.grupe =
             gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner | gValuta;
         o.rbRaspon = QStringLiteral("rbKontoOdDo");
@@ -67,7 +69,9 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjePoKontima");
-        o.naslov = QStringLiteral("Stanje po kontima");
+        o.imenaDokumenta = {QStringLiteral("rbSviDokumenti"), QStringLiteral("rbDokument"),
+                            QStringLiteral("leNazivDokumenta")};
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Stanje po kontima");
         o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan | gDokument;
         o.porukaDokumenta = QStringLiteral("Niste odabrali Dokument.");
         o.izvjestaj = stvori<StanjePoKontima>();
@@ -76,7 +80,7 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjeAnalitike");
-        o.naslov = QStringLiteral("Stanje analitike");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Stanje analitike");
         o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gBezProvjereValute;
         o.opcije = {
             opcija(QStringLiteral("cbAnalizaOdDatumaValute"), QStringLiteral("Analiza od datuma dospjeća:"),
@@ -100,7 +104,7 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaPoslovnihPartnera");
-        o.naslov = QStringLiteral("Kartica poslovnih partnera");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Kartica poslovnih partnera");
         o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner |
                   gDokument | gValuta | gStanje;
         o.opcije = {
@@ -120,7 +124,7 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisIzvodOtvorenihStavki");
-        o.naslov = QStringLiteral("Izvod otvorenih stavki");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Izvod otvorenih stavki");
         o.grupe =
             gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt | gMjestoTroska | gPartner | gValuta;
         o.rbRaspon = QStringLiteral("rbKontoOdDo");
@@ -140,7 +144,8 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjePoMjestuTroska");
-        o.naslov = QStringLiteral("Stanje po profitnom centru / mjestu troška");
+        o.porukaGreske = QStringLiteral("Dohvat podataka nije uspio!");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Stanje po profitnom centru / mjestu troška");
         o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gRasponMjesta;
         o.rbRaspon = QStringLiteral("rbOdDoKonta");
         o.izvjestaj = stvori<StanjePoMjestuTroska>();
@@ -149,7 +154,7 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisKarticaMjestaTroska");
-        o.naslov = QStringLiteral("Kartica profitnog centra / mjesta troška");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Kartica profitnog centra / mjesta troška");
         o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gJednoMjesto;
         o.porukaMjesta = QStringLiteral("Niste odabrali profitni centar / mjesto troška.");
         o.izvjestaj = stvori<KarticaMjestaTroska>();
@@ -158,7 +163,8 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisPregledPoMjestuTroska");
-        o.naslov = QStringLiteral("Pregled po profitnom centru / mjestu troška");
+        o.porukaGreske = QStringLiteral("Dohvat podataka nije uspio!");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Pregled po profitnom centru / mjestu troška");
         o.grupe = gPeriod | gRasponMjesta;
         o.izvjestaj = stvori<PregledPoMjestuTroska>();
         l << o;
@@ -166,7 +172,7 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisKontrolaUparenosti");
-        o.naslov = QStringLiteral("Kontrola uparenosti");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Kontrola uparenosti");
         o.grupe = gPeriod;
         o.izvjestaj = stvori<KontrolaUparenosti>();
         l << o;
@@ -174,7 +180,7 @@ QList<OpisForme> napravi() {
     {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmFinancijskoIspisKontrolaPDVa");
-        o.naslov = QStringLiteral("Kontrola PDV-a");
+        o.naslov = QStringLiteral("Financijsko knjigovodstvo - Kontrola PDV-a");
         o.grupe = gPeriod;
         o.izvjestaj = stvori<KontrolaPDVa>();
         l << o;

@@ -131,7 +131,8 @@ bool Izbor::postavi(const QString& tekst) {
 TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
     : TfrmInheritForm(owner), Opis(std::move(opis)) {
     setObjectName(QStringLiteral("frm") + Opis.klasa.mid(4));
-    SetCaption(QStringLiteral("Financijsko knjigovodstvo - ") + Opis.naslov);
+    const QString predmetak = QStringLiteral("Financijsko knjigovodstvo - ");
+    SetCaption(Opis.naslov.startsWith(predmetak) ? Opis.naslov : predmetak + Opis.naslov);
     auto* glavni = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -235,21 +236,27 @@ void TfrmFinancijskoIspis::IzgradiPeriod(QWidget* p) {
     struct G {
         QPushButton** b;
         const char *ime, *tekst, *savjet;
-        char kod;
+        void (TfrmFinancijskoIspis::*h)();
     } const gumbiPerioda[] = {
-        {&btnDatumDanasnji, "btnDatumDanasnji", "D", "Današnji datum", 'D'},
-        {&btnDatumJucerasnji, "btnDatumJucerasnji", "J", "Jučerašnji datum", 'J'},
-        {&btnDatumGodinaKnjizenja, "btnDatumGodinaKnjizenja", "G", "Cijela godina knjiženja", 'G'},
-        {&btnDatumGodinaTekuca, "btnDatumGodinaTekuca", "T", "Cijela tekuća godina", 'T'},
-        {&btnDatumProslaGodina, "btnDatumProslaGodina", "P", "Prošla godina", 'P'},
-        {&btnDatumProsliMjesec, "btnDatumProsliMjesec", "M", "Prošli mjesec", 'M'},
+        {&btnDatumDanasnji, "btnDatumDanasnji", "D", "Današnji datum",
+         &TfrmFinancijskoIspis::btnDatumDanasnjiClick},
+        {&btnDatumJucerasnji, "btnDatumJucerasnji", "J", "Jučerašnji datum",
+         &TfrmFinancijskoIspis::btnDatumJucerasnjiClick},
+        {&btnDatumGodinaKnjizenja, "btnDatumGodinaKnjizenja", "G", "Cijela godina knjiženja",
+         &TfrmFinancijskoIspis::btnDatumGodinaKnjizenjaClick},
+        {&btnDatumGodinaTekuca, "btnDatumGodinaTekuca", "T", "Cijela tekuća godina",
+         &TfrmFinancijskoIspis::btnDatumGodinaTekucaClick},
+        {&btnDatumProslaGodina, "btnDatumProslaGodina", "P", "Prošla godina",
+         &TfrmFinancijskoIspis::btnDatumProslaGodinaClick},
+        {&btnDatumProsliMjesec, "btnDatumProsliMjesec", "M", "Prošli mjesec",
+         &TfrmFinancijskoIspis::btnDatumProsliMjesecClick},
     };
     for (const G& x : gumbiPerioda) {
         *x.b = GumbPerioda(grupa, QString::fromLatin1(x.ime), QString::fromLatin1(x.tekst),
                            QString::fromUtf8(x.savjet));
         gumbi->addWidget(*x.b);
-        const char kod = x.kod;
-        On(*x.b, &QPushButton::clicked, this, [this, kod] { PostaviRazdoblje(kod, QDate::currentDate()); });
+        const auto rukovatelj = x.h;
+        On(*x.b, &QPushButton::clicked, this, [this, rukovatelj] { (this->*rukovatelj)(); });
     }
     gumbi->addStretch();
     l->addLayout(gumbi, 0, 2, 2, 1);
@@ -279,40 +286,11 @@ void TfrmFinancijskoIspis::IzgradiKonta(QWidget* p) {
     l->addWidget(DoKonta.edit, 2, 2);
     l->addWidget(DoKonta.par, 2, 3);
     p->layout()->addWidget(grupa);
-    On(rbSvaKonta, &QRadioButton::clicked, this, [this] {
-        if (guard_)
-            return;
-        guard_ = true;
-        OdKonta.ocisti();
-        DoKonta.ocisti();
-        rbSvaKonta->setChecked(true);
-        guard_ = false;
-    });
-    On(rbOdDo, &QRadioButton::clicked, this, [this] {
-        if (!guard_)
-            OdKonta.edit->setFocus();
-    });
+    On(rbSvaKonta, &QRadioButton::clicked, this, [this] { rbSvaKontaClick(); });
+    On(rbOdDo, &QRadioButton::clicked, this, [this] { rbOdDoClick(); });
     // A from-account proposes itself as the to-account; the to-account selects the range.
-    Na(OdKonta.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        OdKonta.par->setText(OdKonta.drugi());
-        if (guard_)
-            return;
-        guard_ = true;
-        if (!t.isEmpty()) {
-            if (DoKonta.postavi(t))
-                rbOdDo->setChecked(true);
-        } else
-            DoKonta.ocisti();
-        guard_ = false;
-    });
-    Na(DoKonta.edit, &QComboBox::editTextChanged, this, [this](const QString&) {
-        DoKonta.par->setText(DoKonta.drugi());
-        const bool bio = guard_;
-        guard_ = true;
-        if (!DoKonta.prazan())
-            rbOdDo->setChecked(true);
-        guard_ = bio;
-    });
+    On(OdKonta.edit, &QComboBox::editTextChanged, this, [this] { leOdKontaChange(); });
+    On(DoKonta.edit, &QComboBox::editTextChanged, this, [this] { leDoKontaChange(); });
 }
 
 void TfrmFinancijskoIspis::IzgradiKontniPlan() {
@@ -329,11 +307,11 @@ void TfrmFinancijskoIspis::IzgradiKontniPlan() {
     s->layout()->addWidget(grupa);
     Na(rbKontniPlanNovi, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            PodesiQueryOdDoKonta(false);
+            rbKontniPlanNoviClick();
     });
     Na(rbKontniPlanStari, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            PodesiQueryOdDoKonta(true);
+            rbKontniPlanStariClick();
     });
 }
 
@@ -353,26 +331,9 @@ void TfrmFinancijskoIspis::IzgradiProjekt() {
     l->addWidget(Projekt.edit);
     l->addWidget(Projekt.par, 1);
     s->layout()->addWidget(grupa);
-    On(rbProjektSvi, &QRadioButton::clicked, this, [this] {
-        if (guard_)
-            return;
-        guard_ = true;
-        Projekt.ocisti();
-        rbProjektSvi->setChecked(true);
-        guard_ = false;
-    });
-    On(rbProjektJedan, &QRadioButton::clicked, this, [this] {
-        if (!guard_)
-            Projekt.edit->setFocus();
-    });
-    Na(Projekt.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        Projekt.par->setText(Projekt.drugi());
-        if (guard_ || t.isEmpty())
-            return;
-        guard_ = true;
-        rbProjektJedan->setChecked(true);
-        guard_ = false;
-    });
+    On(rbProjektSvi, &QRadioButton::clicked, this, [this] { rbProjektSviClick(); });
+    On(rbProjektJedan, &QRadioButton::clicked, this, [this] { rbProjektJedanClick(); });
+    On(Projekt.edit, &QComboBox::editTextChanged, this, [this] { leProjektOznakaChange(); });
 }
 
 void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
@@ -438,29 +399,13 @@ void TfrmFinancijskoIspis::IzgradiMjestaTroska(QWidget* p) {
         cbPoredakPoMjestuTroska->setObjectName(QStringLiteral("cbPoredakPoMjestuTroska"));
         cbPoredakPoMjestuTroska->setChecked(true);
         l->addWidget(cbPoredakPoMjestuTroska, 2, 0, 1, 3);
-        auto omoguci = [this] {
-            const bool on = cbPrikazProfitnogCentraMjestaTroska->isChecked();
-            for (QWidget* w : std::initializer_list<QWidget*>{rbMjestaTroskaSvi, rbMjestaTroskaJedan,
-                                                              MjestoTroska.edit, cbPoredakPoMjestuTroska})
-                w->setEnabled(on);
-            rbMjestaTroskaSvi->setChecked(true);
-            guard_ = true;
-            MjestoTroska.ocisti();
-            guard_ = false;
-        };
-        On(cbPrikazProfitnogCentraMjestaTroska, &QCheckBox::clicked, this, omoguci);
-        omoguci();
+        On(cbPrikazProfitnogCentraMjestaTroska, &QCheckBox::clicked, this,
+           [this] { cbPrikazProfitnogCentraMjestaTroskaClick(); });
+        cbPrikazProfitnogCentraMjestaTroskaClick();
     }
-    On(rbMjestaTroskaSvi, &QRadioButton::clicked, this, [this] {
-        guard_ = true;
-        MjestoTroska.ocisti();
-        guard_ = false;
-    });
-    On(rbMjestaTroskaJedan, &QRadioButton::clicked, this, [this] { MjestoTroska.edit->setFocus(); });
-    Na(MjestoTroska.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (!guard_ && !t.isEmpty())
-            rbMjestaTroskaJedan->setChecked(true);
-    });
+    On(rbMjestaTroskaSvi, &QRadioButton::clicked, this, [this] { rbMjestaTroskaSviClick(); });
+    On(rbMjestaTroskaJedan, &QRadioButton::clicked, this, [this] { rbMjestaTroskaJedanClick(); });
+    On(MjestoTroska.edit, &QComboBox::editTextChanged, this, [this] { leMjestoTroskaChange(); });
 }
 
 void TfrmFinancijskoIspis::IzgradiPartnera(QWidget* p) {
@@ -477,43 +422,30 @@ void TfrmFinancijskoIspis::IzgradiPartnera(QWidget* p) {
     l->addWidget(rbPoslovniPartnerJedan);
     l->addWidget(PoslovniPartner.edit, 1);
     p->layout()->addWidget(grupa);
-    On(rbPoslovniPartnerSvi, &QRadioButton::clicked, this, [this] {
-        guard_ = true;
-        PoslovniPartner.ocisti();
-        rbPoslovniPartnerSvi->setChecked(true);
-        guard_ = false;
-    });
-    On(rbPoslovniPartnerJedan, &QRadioButton::clicked, this, [this] { PoslovniPartner.edit->setFocus(); });
-    Na(PoslovniPartner.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (!guard_ && !t.isEmpty())
-            rbPoslovniPartnerJedan->setChecked(true);
-    });
+    On(rbPoslovniPartnerSvi, &QRadioButton::clicked, this, [this] { rbPoslovniPartnerSviClick(); });
+    On(rbPoslovniPartnerJedan, &QRadioButton::clicked, this, [this] { rbPoslovniPartnerJedanClick(); });
+    On(PoslovniPartner.edit, &QComboBox::editTextChanged, this, [this] { lePoslovniPartnerChange(); });
 }
 
 void TfrmFinancijskoIspis::IzgradiDokument(QWidget* p) {
-    auto* grupa = new QGroupBox(QStringLiteral("Dokumenti:"), p);
+    auto* grupa = new QGroupBox(Opis.imenaDokumenta.value(2) == QStringLiteral("leNazivDokumenta")
+                                    ? QStringLiteral("Dokument:")
+                                    : QStringLiteral("Dokumenti:"),
+                                p);
     auto* l = new QHBoxLayout(grupa);
     rbSviDokumenti = new QRadioButton(QStringLiteral("Svi"), grupa);
-    rbSviDokumenti->setObjectName(QStringLiteral("rbSviDokumenti"));
+    rbSviDokumenti->setObjectName(Opis.imenaDokumenta.value(0));
     rbSviDokumenti->setChecked(true);
     rbJedanDokument = new QRadioButton(grupa);
-    rbJedanDokument->setObjectName(QStringLiteral("rbJedanDokument"));
-    Dokument = {PoljeIzbora(grupa, QStringLiteral("leDokumenti")), nullptr};
+    rbJedanDokument->setObjectName(Opis.imenaDokumenta.value(1));
+    Dokument = {PoljeIzbora(grupa, Opis.imenaDokumenta.value(2)), nullptr};
     l->addWidget(rbSviDokumenti);
     l->addWidget(rbJedanDokument);
     l->addWidget(Dokument.edit, 1);
     p->layout()->addWidget(grupa);
-    On(rbSviDokumenti, &QRadioButton::clicked, this, [this] {
-        guard_ = true;
-        Dokument.ocisti();
-        rbSviDokumenti->setChecked(true);
-        guard_ = false;
-    });
-    On(rbJedanDokument, &QRadioButton::clicked, this, [this] { Dokument.edit->setFocus(); });
-    Na(Dokument.edit, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (!guard_ && !t.isEmpty())
-            rbJedanDokument->setChecked(true);
-    });
+    On(rbSviDokumenti, &QRadioButton::clicked, this, [this] { rbSviDokumentiClick(); });
+    On(rbJedanDokument, &QRadioButton::clicked, this, [this] { rbJedanDokumentClick(); });
+    On(Dokument.edit, &QComboBox::editTextChanged, this, [this] { leDokumentiChange(); });
 }
 
 void TfrmFinancijskoIspis::IzgradiValutu() {
@@ -534,21 +466,10 @@ void TfrmFinancijskoIspis::IzgradiValutu() {
     l->addWidget(Valuta.par, 1, 2);
     l->addWidget(cbIspisTecaja, 2, 0, 1, 3);
     s->layout()->addWidget(grupa);
-    auto omoguci = [this](bool on) {
-        if (!on) {
-            Valuta.ocisti();
-            cbIspisTecaja->setChecked(false);
-        }
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{cbIspisTecaja, Valuta.edit, Valuta.par, lblIzborValute})
-            w->setEnabled(on);
-        if (on)
-            Valuta.edit->setFocus();
-    };
-    Na(cbIspisiValutu, &QCheckBox::toggled, this, omoguci);
+    On(cbIspisiValutu, &QCheckBox::toggled, this, [this] { cbIspisiValutuClick(); });
     Na(Valuta.edit, &QComboBox::editTextChanged, this,
        [this](const QString&) { Valuta.par->setText(Valuta.drugi()); });
-    omoguci(false);
+    cbIspisiValutuClick();
 }
 
 void TfrmFinancijskoIspis::IzgradiStanje(QWidget* p) {
@@ -571,20 +492,14 @@ void TfrmFinancijskoIspis::IzgradiStanje(QWidget* p) {
         l->addWidget(cb, i, 0);
         l->addWidget(op, i, 1);
         l->addWidget(e, i, 2);
-        Na(cb, &QCheckBox::toggled, this, [op, e](bool on) {
-            op->setEnabled(on);
-            e->setEnabled(on);
-            if (on)
-                e->setFocus();
-        });
-        Na(op, &QComboBox::currentIndexChanged, this, [op, e](int) {
-            if (op->isEnabled())
-                e->setFocus();
-        });
     };
     red(0, QStringLiteral("Dugovni"), QStringLiteral("Dugovni"), cbDugovni, cbDugovniOperator, edtDugovni);
     red(1, QStringLiteral("Potražni"), QStringLiteral("Potrazni"), cbPotrazni, cbPotrazniOperator,
         edtPotrazni);
+    On(cbDugovni, &QCheckBox::toggled, this, [this] { cbDugovniClick(); });
+    On(cbPotrazni, &QCheckBox::toggled, this, [this] { cbPotrazniClick(); });
+    On(cbDugovniOperator, &QComboBox::currentIndexChanged, this, [this] { cbDugovniOperatorChange(); });
+    On(cbPotrazniOperator, &QComboBox::currentIndexChanged, this, [this] { cbPotrazniOperatorChange(); });
     p->layout()->addWidget(grupa);
 }
 
@@ -840,6 +755,13 @@ void TfrmFinancijskoIspis::btnPrikaziClick() {
     framework::HourglassCursor();
     try {
         Pokreni(veza(), *izvjestaj, f, this);
+    } catch (const std::exception& e) {
+        framework::NormalCursor();
+        btnPrikazi->setEnabled(true);
+        if (Opis.porukaGreske.isEmpty())
+            throw;
+        framework::ErrorBox(Opis.porukaGreske + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        return;
     } catch (...) {
         framework::NormalCursor();
         btnPrikazi->setEnabled(true);
@@ -847,6 +769,196 @@ void TfrmFinancijskoIspis::btnPrikaziClick() {
     }
     framework::NormalCursor();
     btnPrikazi->setEnabled(true);
+}
+
+// ---- the handlers of the control groups
+
+void TfrmFinancijskoIspis::rbSvaKontaClick() {
+    if (guard_)
+        return;
+    guard_ = true;
+    OdKonta.ocisti();
+    DoKonta.ocisti();
+    rbSvaKonta->setChecked(true);
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbOdDoClick() {
+    if (!guard_)
+        OdKonta.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::leOdKontaChange() {
+    OdKonta.par->setText(OdKonta.drugi());
+    if (guard_)
+        return;
+    guard_ = true;
+    if (!OdKonta.prazan()) {
+        if (DoKonta.postavi(OdKonta.tekst()))
+            rbOdDo->setChecked(true);
+    } else
+        DoKonta.ocisti();
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::leDoKontaChange() {
+    DoKonta.par->setText(DoKonta.drugi());
+    const bool bio = guard_;
+    guard_ = true;
+    if (!DoKonta.prazan())
+        rbOdDo->setChecked(true);
+    guard_ = bio;
+}
+
+void TfrmFinancijskoIspis::rbKontniPlanNoviClick() {
+    PodesiQueryOdDoKonta(false);
+}
+
+void TfrmFinancijskoIspis::rbKontniPlanStariClick() {
+    PodesiQueryOdDoKonta(true);
+}
+
+void TfrmFinancijskoIspis::rbProjektSviClick() {
+    if (guard_)
+        return;
+    guard_ = true;
+    Projekt.ocisti();
+    rbProjektSvi->setChecked(true);
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbProjektJedanClick() {
+    if (!guard_)
+        Projekt.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::leProjektOznakaChange() {
+    Projekt.par->setText(Projekt.drugi());
+    if (guard_ || Projekt.prazan())
+        return;
+    guard_ = true;
+    rbProjektJedan->setChecked(true);
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbMjestaTroskaSviClick() {
+    guard_ = true;
+    MjestoTroska.ocisti();
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbMjestaTroskaJedanClick() {
+    MjestoTroska.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::leMjestoTroskaChange() {
+    if (!guard_ && !MjestoTroska.prazan())
+        rbMjestaTroskaJedan->setChecked(true);
+}
+
+void TfrmFinancijskoIspis::rbPoslovniPartnerSviClick() {
+    guard_ = true;
+    PoslovniPartner.ocisti();
+    rbPoslovniPartnerSvi->setChecked(true);
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbPoslovniPartnerJedanClick() {
+    PoslovniPartner.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::lePoslovniPartnerChange() {
+    if (!guard_ && !PoslovniPartner.prazan())
+        rbPoslovniPartnerJedan->setChecked(true);
+}
+
+void TfrmFinancijskoIspis::rbSviDokumentiClick() {
+    guard_ = true;
+    Dokument.ocisti();
+    rbSviDokumenti->setChecked(true);
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbJedanDokumentClick() {
+    Dokument.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::leDokumentiChange() {
+    if (!guard_ && !Dokument.prazan())
+        rbJedanDokument->setChecked(true);
+}
+
+void TfrmFinancijskoIspis::cbIspisiValutuClick() {
+    const bool on = cbIspisiValutu->isChecked();
+    if (!on) {
+        Valuta.ocisti();
+        cbIspisTecaja->setChecked(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{cbIspisTecaja, Valuta.edit, Valuta.par, lblIzborValute})
+        w->setEnabled(on);
+    if (on)
+        Valuta.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::cbPrikazProfitnogCentraMjestaTroskaClick() {
+    const bool on = cbPrikazProfitnogCentraMjestaTroska->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{rbMjestaTroskaSvi, rbMjestaTroskaJedan,
+                                                      MjestoTroska.edit, cbPoredakPoMjestuTroska})
+        w->setEnabled(on);
+    rbMjestaTroskaSvi->setChecked(true);
+    guard_ = true;
+    MjestoTroska.ocisti();
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::btnDatumDanasnjiClick() {
+    PostaviRazdoblje('D', QDate::currentDate());
+}
+
+void TfrmFinancijskoIspis::btnDatumJucerasnjiClick() {
+    PostaviRazdoblje('J', QDate::currentDate());
+}
+
+void TfrmFinancijskoIspis::btnDatumGodinaKnjizenjaClick() {
+    PostaviRazdoblje('G', QDate::currentDate());
+}
+
+void TfrmFinancijskoIspis::btnDatumGodinaTekucaClick() {
+    PostaviRazdoblje('T', QDate::currentDate());
+}
+
+void TfrmFinancijskoIspis::btnDatumProslaGodinaClick() {
+    PostaviRazdoblje('P', QDate::currentDate());
+}
+
+void TfrmFinancijskoIspis::btnDatumProsliMjesecClick() {
+    PostaviRazdoblje('M', QDate::currentDate());
+}
+
+void TfrmFinancijskoIspis::cbDugovniClick() {
+    const bool on = cbDugovni->isChecked();
+    cbDugovniOperator->setEnabled(on);
+    edtDugovni->setEnabled(on);
+    if (on)
+        edtDugovni->setFocus();
+}
+
+void TfrmFinancijskoIspis::cbPotrazniClick() {
+    const bool on = cbPotrazni->isChecked();
+    cbPotrazniOperator->setEnabled(on);
+    edtPotrazni->setEnabled(on);
+    if (on)
+        edtPotrazni->setFocus();
+}
+
+void TfrmFinancijskoIspis::cbDugovniOperatorChange() {
+    if (cbDugovniOperator->isEnabled())
+        edtDugovni->setFocus();
+}
+
+void TfrmFinancijskoIspis::cbPotrazniOperatorChange() {
+    if (cbPotrazniOperator->isEnabled())
+        edtPotrazni->setFocus();
 }
 
 } // namespace ledger::izvjestaji

@@ -74,12 +74,18 @@ inline Opcija opcija(const QString& ime, const QString& natpis, const QString& s
 
 struct OpisForme {
     QString klasa;  // the form's class name, as the ribbon opens it
-    QString naslov; // the caption after "Financijsko knjigovodstvo - "
+    QString naslov; // the caption ("Financijsko knjigovodstvo - " is put before one without it)
     unsigned grupe = 0;
     QList<Opcija> opcije;
     QString rbRaspon = QStringLiteral("rbOdDo"); // the name of the account-range radio
     QString porukaMjesta = QStringLiteral("Niste odabrali mjesto troška.");
     QString porukaDokumenta = QStringLiteral("Niste odabrali dokument.");
+    // When set, a database error of the run is shown with this message, an empty line and the
+    // error's text (the part of the report written is closed); otherwise it goes on up.
+    QString porukaGreske;
+    // The names of the document group's "all" radio, "one" radio and edit.
+    QStringList imenaDokumenta{QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"),
+                               QStringLiteral("leDokumenti")};
     // A radio group of the first page ("Oznaka pri ispisu:"): control name and caption, the
     // first checked; the chosen one is true in Filteri::Opcije.
     QList<QPair<QString, QString>> oznake;
@@ -145,6 +151,37 @@ public:
     // The period buttons: 'D', 'J', 'G', 'T', 'P', 'M'.
     void PostaviRazdoblje(char gumb, const QDate& danas);
     void dtpDoDatumaExit();
+    // The handlers of the control groups (each bound to its control).
+    void rbSvaKontaClick();
+    void rbOdDoClick();
+    void leOdKontaChange();
+    void leDoKontaChange();
+    void rbKontniPlanNoviClick();
+    void rbKontniPlanStariClick();
+    void rbProjektSviClick();
+    void rbProjektJedanClick();
+    void leProjektOznakaChange();
+    void rbMjestaTroskaSviClick();
+    void rbMjestaTroskaJedanClick();
+    void leMjestoTroskaChange();
+    void rbPoslovniPartnerSviClick();
+    void rbPoslovniPartnerJedanClick();
+    void lePoslovniPartnerChange();
+    void rbSviDokumentiClick();
+    void rbJedanDokumentClick();
+    void leDokumentiChange();
+    void cbIspisiValutuClick();
+    void cbPrikazProfitnogCentraMjestaTroskaClick();
+    void btnDatumDanasnjiClick();
+    void btnDatumJucerasnjiClick();
+    void btnDatumGodinaKnjizenjaClick();
+    void btnDatumGodinaTekucaClick();
+    void btnDatumProslaGodinaClick();
+    void btnDatumProsliMjesecClick();
+    void cbDugovniClick();
+    void cbPotrazniClick();
+    void cbDugovniOperatorChange();
+    void cbPotrazniOperatorChange();
     void PodesiQueryOdDoKonta(bool kontoStari);
     // Checks the filters and collects them; false (after the message and the focus) when one
     // is wrong or missing.

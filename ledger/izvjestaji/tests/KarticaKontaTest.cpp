@@ -154,7 +154,7 @@ TEST_F(KarticaKontaForma, ChecksStopWithTheirMessageAndFocusBeforeAnyReport) {
     EXPECT_EQ(dialogs.lastText(), "Niste odabrali konto.");
 
     kontrola<QRadioButton>("rbSvaKonta")->click();
-    kontrola<QRadioButton>("rbJedanDokument")->setChecked(true);
+    kontrola<QRadioButton>("rbDokumentJedan")->setChecked(true);
     dialogs.answer(QMessageBox::Ok, "Niste odabrali Dokument.");
     forma->btnPrikaziClick();
     EXPECT_EQ(dialogs.lastText(), "Niste odabrali Dokument.");

@@ -1,0 +1,119 @@
+// The report frame as the bookkeeper meets it on several report forms: each group's check stops
+// the run with its message (a table of forms, the control set to a choice left empty, and the
+// message), the payment currency's controls follow their box, the debit condition takes whole
+// amounts only, and a form's run writes the report of its filters.
+#include "framework/FormRegistry.h"
+#include "framework/TKWDateEdit.h"
+#include "ledger/izvjestaji/Modul.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace izvjestajitest;
+using ledger::izvjestaji::TfrmFinancijskoIspis;
+
+namespace {
+
+class OkvirTest : public Fikstura {
+protected:
+    framework::FormRegistry registar;
+
+    std::unique_ptr<TfrmFinancijskoIspis> forma(const char* klasa) {
+        if (!registar.hasForm(QString::fromLatin1(klasa)))
+            ledger::izvjestaji::registriraj(registar);
+        std::unique_ptr<TfrmFinancijskoIspis> f(
+            dynamic_cast<TfrmFinancijskoIspis*>(registar.create(QString::fromLatin1(klasa), nullptr, {})));
+        EXPECT_TRUE(f) << klasa;
+        if (f) {
+            f->FormShow();
+            f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+            f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+        }
+        return f;
+    }
+    template <class T> static T* kontrola(QWidget* f, const char* ime) {
+        T* w = f->findChild<T*>(QString::fromLatin1(ime));
+        EXPECT_TRUE(w) << ime;
+        return w;
+    }
+};
+
+TEST_F(OkvirTest, EachGroupLeftWithoutItsChoiceStopsTheRunWithItsMessageOnItsPage) {
+    struct {
+        const char *klasa, *radio, *poruka, *stranica;
+    } const slucajevi[] = {
+        {"TfrmFinancijskoIspisOtvoreneStavke", "rbPoslovniPartnerJedan", "Niste odabrali poslovnog partnera.",
+         "tsOsnovno"},
+        {"TfrmFinancijskoIspisOtvoreneStavke", "rbProjektJedan", "Niste odabrali projekt.", "tsProjekt"},
+        {"TfrmFinancijskoIspisKarticaPoslovnihPartnera", "rbJedanDokument", "Niste odabrali dokument.",
+         "tsDodatno"},
+        {"TfrmFinancijskoIspisKarticaMjestaTroska", "rbMjestaTroskaJedan",
+         "Niste odabrali profitni centar / mjesto troška.", "tsOsnovno"},
+        {"TfrmFinancijskoIspisStanjePoKontima", "rbDokument", "Niste odabrali Dokument.", "tsOsnovno"},
+        {"TfrmFinancijskoIspisStanjePoMjestuTroska", "rbOdDoKonta", "Niste odabrali konto.", "tsOsnovno"},
+    };
+    dialogs.allowUnscriptedNotices(false);
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.klasa) + " " + s.radio);
+        auto f = forma(s.klasa);
+        ASSERT_TRUE(f);
+        f->pcMain->setCurrentIndex(f->pcMain->count() - 1);
+        kontrola<QRadioButton>(f.get(), s.radio)->setChecked(true);
+        dialogs.answer(QMessageBox::Ok, QString::fromUtf8(s.poruka));
+        f->btnPrikaziClick();
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(s.poruka));
+        EXPECT_EQ(f->pcMain->currentWidget()->objectName(), QString::fromLatin1(s.stranica));
+    }
+    // A currency chosen by its box but left empty, and a due date the analysis needs.
+    auto f = forma("TfrmFinancijskoIspisOtvoreneStavke");
+    kontrola<QCheckBox>(f.get(), "cbIspisiValutu")->setChecked(true);
+    dialogs.answer(QMessageBox::Ok, "Niste odabrali valutu.");
+    f->btnPrikaziClick();
+    EXPECT_EQ(dialogs.lastText(), "Niste odabrali valutu.");
+    auto a = forma("TfrmFinancijskoIspisStanjeAnalitike");
+    kontrola<QCheckBox>(a.get(), "cbAnalizaOdDatumaValute")->setChecked(true);
+    kontrola<framework::TKWDateEdit>(a.get(), "dtpOdDatumaValute")->SetText("32.01.2026.");
+    dialogs.answer(QMessageBox::Ok, "Od datuma dospjeća nije ispravno upisan.");
+    a->btnPrikaziClick();
+    EXPECT_EQ(dialogs.lastText(), "Od datuma dospjeća nije ispravno upisan.");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+TEST_F(OkvirTest, TheCurrencyControlsFollowTheirBoxAndAmountsAreWhole) {
+    auto f = forma("TfrmFinancijskoIspisKarticaPoslovnihPartnera");
+    auto* valuta = kontrola<QComboBox>(f.get(), "leValutaOznaka");
+    EXPECT_FALSE(valuta->isEnabled());
+    kontrola<QCheckBox>(f.get(), "cbIspisiValutu")->setChecked(true);
+    EXPECT_TRUE(valuta->isEnabled());
+    valuta->setEditText("USD");
+    EXPECT_EQ(kontrola<QLineEdit>(f.get(), "leValutaNaziv")->text(), "Američki dolar");
+    kontrola<QCheckBox>(f.get(), "cbIspisiValutu")->setChecked(false);
+    EXPECT_FALSE(valuta->isEnabled());
+    EXPECT_EQ(valuta->currentText(), "");
+    auto* iznos = kontrola<QLineEdit>(f.get(), "edtDugovni");
+    EXPECT_FALSE(iznos->isEnabled());
+    kontrola<QCheckBox>(f.get(), "cbDugovni")->setChecked(true);
+    EXPECT_TRUE(iznos->isEnabled());
+    int pos = 0;
+    QString tekst = "12,5";
+    EXPECT_NE(iznos->validator()->validate(tekst, pos), QValidator::Acceptable);
+    tekst = "-125";
+    EXPECT_EQ(iznos->validator()->validate(tekst, pos), QValidator::Acceptable);
+}
+
+TEST_F(OkvirTest, AFormsRunWritesTheReportOfItsFilters) {
+    auto f = forma("TfrmFinancijskoIspisStanjePoKontima");
+    kontrola<QRadioButton>(f.get(), "rbDokument")->setChecked(true);
+    kontrola<QComboBox>(f.get(), "leNazivDokumenta")
+        ->setEditText(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv)));
+    f->btnPrikaziClick();
+    EXPECT_TRUE(redovi(procitaj()).contains("|1.400,00|1.400,00|900,00|900,00"));
+}
+
+} // namespace
