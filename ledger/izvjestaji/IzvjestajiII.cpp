@@ -24,33 +24,36 @@ QList<OpisForme> napraviII() {
     QList<OpisForme> l;
     OpisForme o;
     o.klasa = QStringLiteral("TfrmFinancijskoIspisDnevnikKnjizenja");
-    o.naslov = QStringLiteral("Dnevnik knjiženja");
+    o.naslov = QStringLiteral("Financijsko knjigovodstvo - Dnevnik knjiženja");
     o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan;
     o.izvjestaj = stvoriII<DnevnikKnjizenja>();
     l << o;
 
     o = OpisForme();
     o.klasa = QStringLiteral("TfrmFinancijskoIspisSintetikaTemeljnica");
-    o.naslov = QStringLiteral("Sintetika temeljnica");
+    o.naslov = QStringLiteral("Financijsko knjigovodstvo - Sintetika temeljnica");
     o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gDokument | gRasponMjesta;
+    o.imenaDokumenta = {QStringLiteral("rbSvi"), QStringLiteral("rbJedan"), QStringLiteral("leDokument")};
     o.izvjestaj = stvoriII<SintetikaTemeljnica>();
     l << o;
 
     o = OpisForme();
     o.klasa = QStringLiteral("TfrmFinancijskoIspisSimulacijaDobitiGubitka");
-    o.naslov = QStringLiteral("Simulacija dobiti/gubitka");
+    o.naslov = QStringLiteral("Financijsko knjigovodstvo - Simulacija dobiti/gubitka");
     o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan;
     o.izvjestaj = stvoriII<SimulacijaDobitiGubitka>();
     l << o;
 
     o = OpisForme();
     o.klasa = QStringLiteral("TfrmFinancijskoIspisStanjePoPoslovnomPartneruIMjestuTroska");
-    o.naslov = QStringLiteral("Stanje poslovnih partnera po profitnom centru / mjestu troška");
+    o.naslov = QStringLiteral(
+        "Financijsko knjigovodstvo - Stanje poslovnih partnera po profitnom centru / mjestu troška");
     o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gPartner | gRasponMjesta;
     o.rbRaspon = QStringLiteral("rbOdDoKonta");
     o.opcije = {{QStringLiteral("cbNovaStranica"),
                  QStringLiteral("Svakog poslovnog partnera ispiši na novoj stranici"),
                  QStringLiteral("&Osnovno"), true, QString(), QString()}};
+    o.porukaGreske = QStringLiteral("Dohvat podataka nije uspio!");
     o.izvjestaj = stvoriII<StanjePoPartneruIMjestuTroska>();
     l << o;
     return l;

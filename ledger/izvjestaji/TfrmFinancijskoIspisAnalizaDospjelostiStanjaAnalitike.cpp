@@ -19,7 +19,7 @@ namespace {
 OpisForme opisDospjelosti() {
     OpisForme o;
     o.klasa = QStringLiteral("TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike");
-    o.naslov = QStringLiteral("Analiza dospjelosti stanja analitike");
+    o.naslov = QStringLiteral("Financijsko knjigovodstvo - Analiza dospjelosti stanja analitike");
     o.grupe = gPeriod | gIzlazDoDatuma | gKonta | gKontniPlan | gProjekt;
     o.rbRaspon = QStringLiteral("rbOdDoKonta");
     return o;

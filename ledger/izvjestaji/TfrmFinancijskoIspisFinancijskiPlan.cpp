@@ -15,7 +15,7 @@ namespace {
 OpisForme opisPlana() {
     OpisForme o;
     o.klasa = QStringLiteral("TfrmFinancijskoIspisFinancijskiPlan");
-    o.naslov = QStringLiteral("Financijski plan");
+    o.naslov = QStringLiteral("Financijsko knjigovodstvo - Financijski plan");
     o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan;
     return o;
 }

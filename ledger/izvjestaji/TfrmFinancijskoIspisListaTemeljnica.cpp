@@ -22,7 +22,7 @@ namespace {
 OpisForme opisListe() {
     OpisForme o;
     o.klasa = QStringLiteral("TfrmFinancijskoIspisListaTemeljnica");
-    o.naslov = QStringLiteral("Lista temeljnica");
+    o.naslov = QStringLiteral("Financijsko knjigovodstvo - Lista temeljnica");
     o.grupe = gPeriod | gKonta | gDokument | gStanje;
     o.rbRaspon = QStringLiteral("rbOdDoKonta");
     return o;

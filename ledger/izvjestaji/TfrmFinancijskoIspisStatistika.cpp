@@ -148,8 +148,10 @@ void TfrmFinancijskoIspisStatistika::Zajednicko(OpcijeStatistike& o) const {
 TfrmFinancijskoIspisStatistikaTroskova::TfrmFinancijskoIspisStatistikaTroskova(QWidget* owner, bool prihodi_)
     : TfrmFinancijskoIspisStatistika(
           owner,
-          prihodi_ ? opisStatistike("TfrmFinancijskoIspisStatistikaPrihoda", "Statistika prihoda", 0)
-                   : opisStatistike("TfrmFinancijskoIspisStatistikaTroskova", "Statistika troškova", 0),
+          prihodi_ ? opisStatistike("TfrmFinancijskoIspisStatistikaPrihoda",
+                                    "Financijsko knjigovodstvo - Statistika prihoda", 0)
+                   : opisStatistike("TfrmFinancijskoIspisStatistikaTroskova",
+                                    "Financijsko knjigovodstvo - Statistika troškova", 0),
           prihodi_ ? QStringLiteral("Sva konta prihoda") : QStringLiteral("Sva konta troškova")),
       prihodi(prihodi_) {
     QVBoxLayout* g = Grupa(QStringLiteral("&Dodatno"), QStringLiteral("Mogućnosti:"));
