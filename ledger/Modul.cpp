@@ -6,6 +6,7 @@
 #include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja.h"
 #include "ledger/TfrmFinancijskoUvid.h"
 #include "shell/dmMain.h"
 
@@ -45,6 +46,13 @@ void registriraj(framework::FormRegistry& registar) {
             f->RunCreate();
             return f;
         });
+    registar.registerForm("TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              auto* f = new TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja(
+                                  owner, veza(), TrenutnaRadnaOrganizacija());
+                              f->RunCreate();
+                              return f;
+                          });
 }
 
 } // namespace ledger

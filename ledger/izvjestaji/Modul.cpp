@@ -1,6 +1,7 @@
 #include "ledger/izvjestaji/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "ledger/izvjestaji/IzvjestajiII.h"
 #include "ledger/izvjestaji/Opisi.h"
 
 namespace ledger::izvjestaji {
@@ -14,6 +15,7 @@ void registriraj(framework::FormRegistry& registar) {
             return f;
         });
     }
+    RegistrirajIzvjestajeII(registar);
 }
 
 } // namespace ledger::izvjestaji

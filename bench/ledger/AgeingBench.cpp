@@ -1,0 +1,140 @@
+// The ageing of analytic balances ("Analiza dospjelosti stanja analitike") over the open
+// invoices of 50,000 partners: two issued invoices each on a receivable account with their
+// VAT-book rows and due dates spread over a year, and one payment that closes half of the
+// first. The whole report is run as the bookkeeper runs it: its one statement and the page.
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/izvjestaji/AnalizaDospjelosti.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ado::TADOConnection& c() {
+    return testsupport::connMain();
+}
+QString id(const QString& sql) {
+    return c().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+constexpr int kPartnera = 50000;
+
+struct Knjiga {
+    QString ro;
+    Knjiga() {
+        c().CommandTimeout = 0;
+        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench dospjelost')");
+        QString analiticki =
+            c().ExecuteScalar("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1").toString();
+        if (analiticki.isEmpty())
+            analiticki = id("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')");
+        const QString konto =
+            id("INSERT INTO KontniPlan (Konto, KontoStari, Naziv, VrstaKontaID) VALUES ('12099', "
+               "'1209', 'Kupci bench', '" +
+               analiticki + "')");
+        const QString prihod = id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('75099', 'Prihodi bench')");
+        const QString dok =
+            id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi bench')");
+        c().Execute(
+            QStringLiteral(
+                "CREATE TEMP TABLE bench_p AS SELECT gen_random_uuid() AS ID, i FROM generate_series(1, %1) "
+                "i;"
+                "INSERT INTO PoslovniPartneri (ID, Naziv1) SELECT ID, 'Dospjelost ' || i FROM bench_p;"
+                "CREATE TEMP TABLE bench_z AS SELECT gen_random_uuid() AS ID, d FROM generate_series(0, 364) "
+                "d;"
+                "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                "Datum) "
+                "SELECT ID, '%2', '%3', d + 1, DATE '2026-01-01' + d FROM bench_z;"
+                "CREATE TEMP TABLE bench_s AS SELECT gen_random_uuid() AS ID, p.ID AS partner, p.i, k.n, "
+                "z.ID AS zaglavlje, z.d FROM bench_p p CROSS JOIN generate_series(1, 2) k(n) JOIN bench_z z "
+                "ON "
+                "z.d = (p.i * 7 + k.n * 91) % 365;"
+                "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                "Opis, "
+                "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT ID, zaglavlje, i * 2 + n, '%4', "
+                "partner, 'Račun', 100 + i % 900, 0, 100 + i % 900, 0 FROM bench_s;"
+                "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                "DugovniOtvoren, PotrazniOtvoren) SELECT ID, 1000000, '%5', 'Prihod', 0, 1, 0, 0 FROM "
+                "bench_z;"
+                "INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) SELECT ID, DATE "
+                "'2026-01-01' + d, CASE WHEN n = 1 THEN DATE '2026-01-01' + d + 30 END FROM bench_s;")
+                .arg(kPartnera)
+                .arg(ro, dok, konto, prihod));
+        testsupport::connOwner().Execute("ANALYZE PoslovniPartneri, FinancijskoZaglavlja, FinancijskoStavke, "
+                                         "FinancijskoIRA, FinancijskoURA, FinancijskoVeze");
+        framework::shellHooks().connMain = &c();
+    }
+};
+
+Knjiga* knjiga = nullptr;
+
+ledger::izvjestaji::Filteri filteri() {
+    ledger::izvjestaji::Filteri f;
+    f.RadnaOrganizacijaID = knjiga->ro;
+    f.Od = QDate(2026, 1, 1);
+    f.Do = QDate(2026, 12, 31);
+    f.DomacaValuta = "EUR";
+    return f;
+}
+
+// The report's one statement, opened and read to its end as the report reads it.
+void BM_Ageing(benchmark::State& state) {
+    const ledger::izvjestaji::Filteri f = filteri();
+    ledger::izvjestaji::BezPrevodenjaUpita(c());
+    int redaka = 0;
+    for (auto _ : state) {
+        ado::TADOReportQry q;
+        q.SetConnection(&c());
+        ledger::izvjestaji::UpitDospjelosti(f, ledger::izvjestaji::OpcijeDospjelosti()).postavi(q);
+        q.Open();
+        redaka = 0;
+        for (; !q.Eof(); q.Next())
+            ++redaka;
+    }
+    state.counters["partners"] = kPartnera;
+    state.counters["rows"] = redaka;
+    state.counters["items"] = c().ExecuteScalar("SELECT count(*) FROM FinancijskoStavke").toDouble();
+}
+BENCHMARK(BM_Ageing)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole report as the bookkeeper runs it: the statement and the page of 100,000 rows.
+void BM_AgeingPage(benchmark::State& state) {
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("izvjestaji");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.userName = "bench";
+    env.connection = &c();
+    env.openMdiForm = [](QWidget*) {};
+    const ledger::izvjestaji::Filteri f = filteri();
+    for (auto _ : state) {
+        ledger::izvjestaji::AnalizaDospjelosti a{ledger::izvjestaji::OpcijeDospjelosti()};
+        ledger::izvjestaji::Pokreni(c(), a, f, nullptr);
+    }
+}
+BENCHMARK(BM_AgeingPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs noBlockingDialogs;
+    noBlockingDialogs.allowUnscriptedNotices(true);
+    benchmark::Initialize(&argc, argv);
+    Knjiga k;
+    knjiga = &k;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

@@ -1,0 +1,137 @@
+// The forms of the second set of ledger reports as the bookkeeper uses them: each registered
+// under the ribbon's class name, their own checks with their messages, the voucher list's
+// highest number, the statistics' comparison forcing bars, and a run through "&Prikaži".
+#include "framework/FormRegistry.h"
+#include "framework/TKWDateEdit.h"
+#include "ledger/izvjestaji/Modul.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspisListaTemeljnica.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspisStatistika.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+
+using namespace izvjestajitest;
+using namespace ledger::izvjestaji;
+
+namespace {
+
+class FormeII : public Fikstura {
+protected:
+    framework::FormRegistry registar;
+    void SetUp() override {
+        Fikstura::SetUp();
+        registriraj(registar);
+    }
+    template <class T> std::unique_ptr<T> forma(const char* klasa) {
+        std::unique_ptr<T> f(dynamic_cast<T*>(registar.create(QString::fromLatin1(klasa), nullptr, {})));
+        EXPECT_TRUE(f) << klasa;
+        if (f)
+            f->FormShow();
+        return f;
+    }
+};
+
+TEST_F(FormeII, EveryFormOfTheSetIsRegisteredUnderItsRibbonClass) {
+    for (const char* k :
+         {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmFinancijskoIspisListaTemeljnica",
+          "TfrmFinancijskoIspisSintetikaTemeljnica", "TfrmFinancijskoIspisFinancijskiPlan",
+          "TfrmFinancijskoIspisSimulacijaDobitiGubitka", "TfrmFinancijskoIspisStatistikaTroskova",
+          "TfrmFinancijskoIspisStatistikaPrihoda", "TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca",
+          "TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike",
+          "TfrmFinancijskoIspisStanjePoPoslovnomPartneruIMjestuTroska"}) {
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(k), nullptr, {}));
+        ASSERT_TRUE(w) << k;
+        EXPECT_TRUE(w->windowTitle().startsWith("Financijsko knjigovodstvo - ")) << k;
+    }
+}
+
+// The ageing form: the previous period's dates from the period's years, the criterion refused
+// unless two whole numbers in order, then the report of the end date written.
+TEST_F(FormeII, AgeingFormChecksItsCriterionAndRunsTheReport) {
+    auto f = forma<TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike>(
+        "TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    EXPECT_FALSE(f->edtDospjeloKriterijOd->isEnabled());
+    f->cbDospjeloKriterijOdDo->setChecked(true);
+    EXPECT_TRUE(f->edtDospjeloKriterijOd->isEnabled());
+    f->edtDospjeloKriterijOd->setText("60");
+    f->edtDospjeloKriterijDo->setText("30");
+    dialogs.allowUnscriptedNotices(false);
+    dialogs.answer(QMessageBox::Ok, "Kriterij dana valute dospjelosti nije ispravno upisan.");
+    f->Prikazi();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    f->edtDospjeloKriterijOd->setText("30");
+    f->edtDospjeloKriterijDo->setText("60");
+    f->cbPoredakPoSalduPrometa->click();
+    f->cbPoredakPoDugovnomPrometu->click();
+    EXPECT_FALSE(f->cbPoredakPoSalduPrometa->isChecked());
+    f->btnPrikazi->click();
+    const QString html = procitaj();
+    EXPECT_TRUE(html.contains("Analiza dospjelosti stanja analitike"));
+    EXPECT_TRUE(html.contains("30 do 60 dana"));
+    EXPECT_TRUE(html.contains("Poredak po dugovnom prometu"));
+}
+
+// The voucher list: "Do broja" follows the year and the document kind; a year without
+// vouchers gives 0; a number that is no whole number stops silently.
+TEST_F(FormeII, VoucherListProposesTheYearsHighestNumber) {
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->edtZaGodinu->setText("2026");
+    EXPECT_EQ(f->edtDoBroja->text(), "4");
+    f->rbJedanDokument->setChecked(true);
+    f->Dokument.postavi(
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv))
+            .toString());
+    EXPECT_EQ(f->edtDoBroja->text(), "3");
+    f->edtZaGodinu->setText("2030");
+    EXPECT_EQ(f->edtDoBroja->text(), "0");
+    f->edtZaGodinu->setText("2026");
+    f->edtOdBroja->setText("1");
+    f->btnPrikazi->click();
+    QString html = procitaj();
+    EXPECT_TRUE(html.contains("<b>Za godinu:</b></td><td>2026")) << html.left(2000).toStdString();
+    EXPECT_TRUE(html.contains("Naziv: " + f->Dokument.tekst()));
+    EXPECT_FALSE(
+        html.contains("Naziv: " + testsupport::connOwner()
+                                      .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja "
+                                                     "WHERE ID = " +
+                                                     sql(tem))
+                                      .toString()));
+    EXPECT_FALSE(html.contains("Ukupno zaglavlja"));
+}
+
+// Checking "Napravi usporedbu:" while "Tortni" is chosen switches to bars and disables the pie.
+TEST_F(FormeII, CostStatisticsComparisonForcesBars) {
+    auto f = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->rbSvaKonta->text(), "Sva konta troškova");
+    f->rbTortni->setChecked(true);
+    f->cbUsporedba->click();
+    EXPECT_TRUE(f->rbStupcasti->isChecked());
+    EXPECT_FALSE(f->rbTortni->isEnabled());
+    // The comparison period is the period twelve months earlier.
+    EXPECT_EQ(f->dtpUsporedbaOdDatuma->Date().toDateTime().date(),
+              f->dtpOdDatuma->Date().toDateTime().date().addMonths(-12));
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDateTime().date().dayOfYear(), 1);
+}
+
+TEST_F(FormeII, CustomerStatisticsWithoutACustomerStops) {
+    auto f = forma<TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca>(
+        "TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca");
+    ASSERT_TRUE(f);
+    dialogs.allowUnscriptedNotices(false);
+    dialogs.answer(QMessageBox::Ok, "Niste odabrali kupca.");
+    f->Prikazi();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+} // namespace

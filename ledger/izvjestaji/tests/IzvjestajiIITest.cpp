@@ -1,0 +1,361 @@
+// The second set of general-ledger reports on the fixture of FiksturaIzvjestaja.h, run as its
+// bookkeeper (a program user), each figure against the table worked by hand there or in the
+// test: the posting journal, voucher synthetics, the ageing of analytic balances, the
+// statistics with their chart, the financial plan, the profit and loss simulation and the
+// balances by partner and cost centre.
+#include "ledger/izvjestaji/AnalizaDospjelosti.h"
+#include "ledger/izvjestaji/DnevnikKnjizenja.h"
+#include "ledger/izvjestaji/FinancijskiPlan.h"
+#include "ledger/izvjestaji/SintetikaTemeljnica.h"
+#include "ledger/izvjestaji/StanjePoPartneruIMjestuTroska.h"
+#include "ledger/izvjestaji/Statistika.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+
+using namespace izvjestajitest;
+using namespace ledger::izvjestaji;
+
+namespace {
+
+class IzvjestajiII : public Fikstura {
+protected:
+    // The budgets name the fixture's accounts, which the next test makes anew.
+    void TearDown() override { testsupport::connOwner().Execute("DELETE FROM FinancijskoPlanZaglavlja"); }
+    QString naziv(const QString& partner) const {
+        return testsupport::connOwner()
+            .ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(partner))
+            .toString();
+    }
+    QString dokument(const QString& id) const {
+        return testsupport::connOwner()
+            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(id))
+            .toString();
+    }
+    static bool sadrzi(const QStringList& redovi, const QString& red) { return redovi.contains(red); }
+};
+
+// 2026 of the fixture: seven vouchers with fifteen items, the grand totals 3.900,00 on both
+// sides; each voucher titled, headed and totalled.
+TEST_F(IzvjestajiII, PostingJournalListsEveryVoucherWithItsTotalsAndTheCounts) {
+    DnevnikKnjizenja d;
+    const QString html = stranica(d, filteri());
+    const QStringList r = redovi(html);
+    const QString a = naziv(alfa);
+    EXPECT_TRUE(sadrzi(r, "Datum: 15.01.2026.     Dokument: " + dokument(tem) + "     Broj: 1"))
+        << html.toStdString();
+    EXPECT_TRUE(
+        sadrzi(r, "Konto|Naziv konta|Posl. part. / Prof. centar / mje. troška|Opis|Dugovni|Potražni"));
+    EXPECT_TRUE(sadrzi(r, "91200|Kupci|" + a + "|Račun 1|1.000,00|0,00"));
+    // An item with a cost centre and no partner shows the centre's name.
+    EXPECT_TRUE(sadrzi(r, "97500|Prihodi|Prodaja|Prihod 1|0,00|1.000,00"));
+    EXPECT_TRUE(sadrzi(r, "|1.000,00|1.000,00"));
+    EXPECT_TRUE(sadrzi(r, "|3.900,00|3.900,00"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno zaglavlja:|7"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno stavaka:|15"));
+    EXPECT_TRUE(sadrzi(r, "Sveukupno:|22"));
+    // In date order: the voucher of 10 February comes after that of 15 January.
+    EXPECT_LT(html.indexOf("15.01.2026."), html.indexOf("10.02.2026."));
+    EXPECT_FALSE(html.contains("Kontni plan:"));
+}
+
+TEST_F(IzvjestajiII, PostingJournalOnTheOldChartShowsOldNumbersAndAnEmptyPeriodOnlyTotalsAndZeroCounts) {
+    DnevnikKnjizenja d;
+    Filteri f = filteri();
+    f.StariKontniPlan = true;
+    QString html = stranica(d, f);
+    EXPECT_TRUE(sadrzi(redovi(html), "9120|Kupci|" + naziv(alfa) + "|Račun 1|1.000,00|0,00"));
+    EXPECT_TRUE(html.contains("<b>Kontni plan:</b></td><td>stari, do 31.12.2015.")) << html.toStdString();
+
+    f = filteri();
+    f.Od = f.Do = QDate(2026, 7, 1);
+    DnevnikKnjizenja prazan;
+    const QStringList r = redovi(stranica(prazan, f));
+    EXPECT_EQ(r, (QStringList{"", "|0,00|0,00", "Ukupno zaglavlja:|0", "Ukupno stavaka:|0", "Sveukupno:|0"}));
+}
+
+// Synthetics: the vouchers grouped by document kind ("Izvod" before "Temeljnica") with the
+// sums of their items, the open parts and a subtotal per kind; with a range of one account a
+// voucher totals only its items on that account and is marked unbalanced.
+TEST_F(IzvjestajiII, VoucherSyntheticsSumsEachVoucherAndEachDocumentKind) {
+    SintetikaTemeljnica s;
+    QStringList r = redovi(stranica(s, filteri()));
+    const QString izvod = dokument(izv), temelj = dokument(tem);
+    EXPECT_EQ(r, (QStringList{
+                     "10.02.2026.|" + izvod + "|1|Priljev|600,00|600,00|0,00|0,00|",
+                     "01.04.2026.|" + izvod + "|2|Plaćanje Beta|500,00|500,00|0,00|0,00|",
+                     "20.11.2026.|" + izvod + "|3|Priljev Gama|300,00|300,00|0,00|300,00|",
+                     "|1.400,00|1.400,00|0,00|300,00",
+                     "15.01.2026.|" + temelj + "|1|Račun 1|1.000,00|1.000,00|400,00|0,00|",
+                     "05.03.2026.|" + temelj + "|2|Usluga|500,00|500,00|0,00|0,00|",
+                     "10.06.2026.|" + temelj + "|3|Račun Gama|750,00|750,00|750,00|0,00|",
+                     "30.09.2026.|" + temelj + "|4|Najam|250,00|250,00|0,00|0,00|",
+                     "|2.500,00|2.500,00|1.150,00|0,00",
+                 }));
+
+    Filteri f = filteri();
+    f.RasponKonta = true;
+    f.OdKonta = f.DoKonta = "91200";
+    f.OdKontaNaziv = f.DoKontaNaziv = "Kupci";
+    f.DokumentID = tem;
+    f.DokumentNaziv = temelj;
+    SintetikaTemeljnica jedan;
+    const QString html = stranica(jedan, f);
+    r = redovi(html);
+    EXPECT_EQ(r, (QStringList{"15.01.2026.|1|Račun 1|1.000,00|0,00|400,00|0,00|*",
+                              "10.06.2026.|3|Račun Gama|750,00|0,00|750,00|0,00|*",
+                              "|1.750,00|0,00|1.150,00|0,00"}));
+    EXPECT_TRUE(html.contains("<td class=\"sum\" colspan=\"3\">")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<b>Dokument:</b></td><td>" + temelj));
+    EXPECT_TRUE(html.contains("<b>Konto:</b></td><td>91200 Kupci"));
+}
+
+// Ageing at 31.12.2026 of a partner with invoices 10, 40, 70 and 100 days overdue and one due
+// on the end date itself, beside the fixture's partners; with the payment-term criterion from
+// 30 to 60 days the terms of 45 and 60 days count, those of 30 and 15 do not.
+TEST_F(IzvjestajiII, AgeingPutsEachOpenInvoiceIntoItsBucketAtTheEndDate) {
+    const QString suf = naziv(alfa).mid(5);
+    const QString delta =
+        id("INSERT INTO PoslovniPartneri (Naziv1, KontaktOsoba, Adresa, Mjesto, Telefon) VALUES (" +
+           sql("Delta " + suf) + ", 'Ana', 'Ilica 1', 'Zagreb', '01 234')");
+    const QDate kraj(2026, 12, 31);
+    struct Racun {
+        int kasni, rok;
+        const char* iznos;
+    };
+    const Racun racuni[] = {
+        {10, 30, "100"}, {40, 45, "200"}, {70, 60, "300"}, {100, 15, "400"}, {0, 20, "50"}};
+    int broj = 10;
+    for (const Racun& x : racuni) {
+        const QDate dospijece = kraj.addDays(-x.kasni), datum = dospijece.addDays(-x.rok);
+        const QString z = temeljnica(tem, broj++, datum.toString(Qt::ISODate));
+        const QString s = stavka(z, 1, k91200, delta, {}, "Račun Delta", x.iznos, "0");
+        stavka(z, 2, k97500, {}, prodaja, "Prihod Delta", "0", x.iznos);
+        conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) +
+                     ", " + sql(datum.toString(Qt::ISODate)) + ", " + sql(dospijece.toString(Qt::ISODate)) +
+                     ")");
+    }
+    AnalizaDospjelosti a{OpcijeDospjelosti()};
+    const QStringList r = redovi(stranica(a, filteri()));
+    const QString dn = "Delta " + suf;
+    EXPECT_EQ(r, (QStringList{
+                     naziv(alfa) + "|91200|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00",
+                     "|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00",
+                     naziv(beta) + "|92200|500,00|500,00|0,00|0,00|0,00|0,00|0,00",
+                     "|500,00|500,00|0,00|0,00|0,00|0,00|0,00",
+                     dn + "|91200|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00",
+                     "|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00",
+                     naziv(gama) + "|91200|750,00|300,00|450,00|0,00|0,00|0,00|750,00",
+                     "|750,00|300,00|450,00|0,00|0,00|0,00|750,00",
+                     "|3.300,00|1.400,00|1.900,00|50,00|100,00|500,00|1.550,00",
+                 }));
+
+    OpcijeDospjelosti o;
+    o.kriterij = true;
+    o.kriterijOd = 30;
+    o.kriterijDo = 60;
+    o.kontakt = true;
+    o.poredak = PoredakDospjelosti::PoDugovnomPrometu;
+    AnalizaDospjelosti k{o};
+    const QString html = stranica(k, filteri());
+    const QStringList rk = redovi(html);
+    // Largest debit turnover first; the contact data under the name.
+    ASSERT_FALSE(rk.isEmpty());
+    EXPECT_EQ(rk.first(), dn + "Ana, Ilica 1, Zagreb, Tel: 01 "
+                               "234|91200|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00|500,00");
+    EXPECT_TRUE(html.contains("30 do 60 dana"));
+    EXPECT_TRUE(html.contains("<b>Vrsta ispisa:</b></td><td>Poredak po dugovnom prometu"));
+}
+
+TEST_F(IzvjestajiII, AgeingCriterionMustBeTwoWholeNumbersAboveZeroInOrder) {
+    int od = 0, do_ = 0;
+    EXPECT_TRUE(KriterijIspravan("30", "60", od, do_));
+    EXPECT_EQ(od, 30);
+    EXPECT_EQ(do_, 60);
+    for (const auto& [a, b] : {std::pair{"60", "30"}, {"0", "30"}, {"x", "30"}, {"30", "30"}, {"", ""}})
+        EXPECT_FALSE(KriterijIspravan(a, b, od, do_)) << a << " " << b;
+}
+
+// Costs of the listed accounts with a comparison a year earlier: turnover is debit plus
+// credit; the chart is saved beside the report, 1300 x 800 and not blank.
+TEST_F(IzvjestajiII, CostStatisticsOfListedAccountsWithComparisonAndItsChart) {
+    StatistikaTroskova::Opcije o;
+    o.konta = IzborKonta::Izbor;
+    o.izbor = {"94000 Troškovi", "97500 Prihodi"};
+    o.usporedba = true;
+    o.usporedbaOd = QDate(2025, 1, 1);
+    o.usporedbaDo = QDate(2025, 12, 31);
+    o.odTekst = "01.01.2026.";
+    o.doTekst = "31.12.2026.";
+    o.usporedbaOdTekst = "01.01.2025.";
+    o.usporedbaDoTekst = "31.12.2025.";
+    StatistikaTroskova s{o};
+    const QString html = stranica(s, filteri());
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(sadrzi(r, "94000|Troškovi|650,00|0,00")) << html.toStdString();
+    EXPECT_TRUE(sadrzi(r, "97500|Prihodi|1.750,00|200,00"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno:|2.400,00|200,00"));
+    EXPECT_TRUE(html.contains("<img src=\"chart1.bmp\""));
+    ASSERT_EQ(s.Slika().serije.size(), 2);
+    EXPECT_EQ(s.Slika().serije[0].naslov, "01.01.2026. - 31.12.2026.");
+    EXPECT_EQ(s.Slika().serije[1].tocke.value(1), (QPair<QString, double>{"97500", 200.0}));
+    const QString slika =
+        QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
+    const QImage img(slika);
+    ASSERT_FALSE(img.isNull()) << slika.toStdString();
+    EXPECT_EQ(img.size(), QSize(1300, 800));
+    // Not blank: the bars' colours besides the white background and the axes.
+    QSet<QRgb> boje;
+    for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); x += 7)
+            boje.insert(img.pixel(x, y));
+    EXPECT_GT(boje.size(), 3);
+}
+
+// The revenue form's "all revenue accounts" are the codes from 74 up to (not including) 8,
+// the first N of the order by amount the largest.
+TEST_F(IzvjestajiII, RevenueStatisticsTakesCodesFrom74BelowEightAndTheFirstN) {
+    const QString r7399 = konto("7399", "", "Ostali prihodi", "Analitički");
+    const QString r7400 = konto("7400", "", "Prihodi od prodaje", "Analitički");
+    const QString r7500 = konto("7500", "", "Prihodi od usluga", "Analitički");
+    const QString r8000 = konto("8000", "", "Izvanredni", "Analitički");
+    const QString z = temeljnica(tem, 50, "2026-05-05");
+    stavka(z, 1, r7399, {}, {}, "a", "0", "10");
+    stavka(z, 2, r7400, {}, {}, "b", "0", "20");
+    stavka(z, 3, r7500, {}, {}, "c", "5", "30");
+    stavka(z, 4, r8000, {}, {}, "d", "0", "40");
+    StatistikaTroskova::Opcije o;
+    o.prihodi = true;
+    StatistikaTroskova s{o};
+    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{"", "7400|Prihodi od prodaje|20,00",
+                                                           "7500|Prihodi od usluga|35,00", "Ukupno:|55,00"}));
+    o.poIznosu = true;
+    o.padajuci = true;
+    o.prvih = 1;
+    o.torta = true;
+    StatistikaTroskova prvi{o};
+    const QString html = stranica(prvi, filteri());
+    EXPECT_EQ(redovi(html), (QStringList{"", "7500|Prihodi od usluga|35,00", "Ukupno:|35,00"}));
+    EXPECT_TRUE(html.contains("<tr><td><b>Prvih 1 konta</b></td></tr>"));
+    EXPECT_FALSE(
+        QImage(QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp"))
+            .isNull());
+}
+
+// One customer by quarter: the periods of the whole year from the calendar, zeros where
+// nothing was posted; without "Uključi početno stanje" document kinds without a description
+// drop out; beside the comparison year the rows pair from the first period on.
+TEST_F(IzvjestajiII, CustomerStatisticsByQuarterFromTheCalendarWithComparison) {
+    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
+    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
+    Filteri f = filteri();
+    f.PartnerID = alfa;
+    f.PartnerNaziv = naziv(alfa);
+    f.Od = QDate(2026, 4, 1);
+    f.Do = QDate(2026, 6, 30);
+    StatistikaKupca::Opcije o;
+    o.razdoblje = Razdoblje::Kvartalno;
+    o.pocetnoStanje = true;
+    o.analizaNaplate = true;
+    StatistikaKupca s{o};
+    EXPECT_EQ(redovi(stranica(s, f)),
+              (QStringList{"", "2026 - 1|1.000,00|600,00", "2026 - 2|0,00|0,00", "2026 - 3|0,00|0,00",
+                           "2026 - 4|0,00|0,00", "Ukupno:|1.000,00|600,00"}));
+    o.pocetnoStanje = false;
+    StatistikaKupca bez{o};
+    EXPECT_TRUE(sadrzi(redovi(stranica(bez, f)), "Ukupno:|0,00|0,00"));
+
+    o.pocetnoStanje = true;
+    o.analizaNaplate = false;
+    o.razdoblje = Razdoblje::Mjesecno;
+    o.usporedba = true;
+    o.usporedbaOd = QDate(2025, 12, 15);
+    o.usporedbaDo = QDate(2025, 12, 20);
+    f.Od = QDate(2026, 1, 15);
+    f.Do = QDate(2026, 3, 10);
+    StatistikaKupca u{o};
+    const QString html = stranica(u, f);
+    EXPECT_EQ(redovi(html), (QStringList{"", "2026 - 1|1.000,00|2025 - 12|200,00", "2026 - 2|0,00||",
+                                         "2026 - 3|0,00||", "Ukupno:|1.000,00||200,00"}))
+        << html.toStdString();
+    EXPECT_EQ(u.Slika().serije.size(), 2);
+}
+
+// The plan against the ledger: planned accounts with items only, the balance on its side and
+// as a percentage of the plan.
+TEST_F(IzvjestajiII, FinancialPlanComparesTheBalanceWithThePlannedAmount) {
+    const QString plan =
+        id("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" + sql(ro) +
+           ", '2026', 1)");
+    conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
+                 ", " + sql(k94000) + ", 1000), (" + sql(plan) + ", " + sql(k97500) + ", 2500), (" +
+                 sql(plan) + ", " + sql(k91400) + ", 0), (" + sql(plan) + ", " + sql(k92200) + ", 100)");
+    const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga " + naziv(alfa) + "')");
+    conn.Execute("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" +
+                 sql(drugi) + ", '2026', 7)");
+    // Only the entity's own budgets are offered.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(UpitProracuna());
+    q.Parameters.ParamByName("ro").SetValue(ro);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("Naziv").AsString(), "2026: 1");
+    FinancijskiPlan p{plan};
+    EXPECT_EQ(redovi(stranica(p, filteri())),
+              (QStringList{"1|92200|Dobavljači|500,00|500,00|0,00|0,00|100,00|0,00",
+                           "2|94000|Troškovi|650,00|0,00|650,00|0,00|1.000,00|65,00",
+                           "3|97500|Prihodi|0,00|1.750,00|0,00|1.750,00|2.500,00|70,00",
+                           "|1.150,00|2.250,00|650,00|1.750,00|"}));
+}
+
+// Revenues are the class 7 credits, expenses the class 7 debits and the class 4 debits (the
+// class 4 credits are not deducted).
+TEST_F(IzvjestajiII, ProfitAndLossSimulationFromClassesSevenAndFour) {
+    const QString k7 = konto("75000", "", "Prihodi od prodaje", "Analitički");
+    const QString k4 = konto("40000", "", "Materijal", "Analitički");
+    const QString z = temeljnica(tem, 60, "2026-08-08");
+    stavka(z, 1, k7, {}, {}, "p", "500", "10000");
+    stavka(z, 2, k4, {}, {}, "t", "6000", "1000");
+    SimulacijaDobitiGubitka s;
+    const QString html = stranica(s, filteri());
+    for (const char* d : {"Ukupni prihodi:</th>", ">10.000,00</td><td></td>", "Ukupni rashodi:</th>",
+                          ">6.500,00</td><td></td>", "Razlika prihoda i rashoda:</th>", ">3.500,00</td>",
+                          "text-align: center\">dobitak</td>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(d))) << d << html.toStdString();
+    const QString z2 = temeljnica(tem, 61, "2026-08-09");
+    stavka(z2, 1, k4, {}, {}, "t", "3500.01", "0");
+    SimulacijaDobitiGubitka g;
+    const QString gubitak = stranica(g, filteri());
+    EXPECT_TRUE(gubitak.contains(">-0,01</td>")) << gubitak.toStdString();
+    EXPECT_TRUE(gubitak.contains(">gubitak</td>"));
+}
+
+// Accounts kept by cost centre: one block per account and partner ("[bez poslovnog
+// partnera]" here), a row per cost centre by name and the block's totals.
+TEST_F(IzvjestajiII, BalancesByPartnerAndCostCentreBlockPerAccountAndPartner) {
+    StanjePoPartneruIMjestuTroska s;
+    Filteri f = filteri();
+    f.Opcije = {{"cbNovaStranica", false}};
+    const QString html = stranica(s, f);
+    EXPECT_TRUE(html.contains("Konto: <b>94000 Troškovi</b><br>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Poslovni partner: <b>[bez poslovnog partnera]</b>"));
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(sadrzi(r, "Prodaja|02|250,00|0,00|250,00|0,00|250,00"));
+    EXPECT_TRUE(sadrzi(r, "Uprava|01|400,00|0,00|400,00|0,00|400,00"));
+    EXPECT_TRUE(sadrzi(r, "|650,00|0,00|650,00|0,00|650,00"));
+    EXPECT_TRUE(sadrzi(r, "Prodaja|02|0,00|1.000,00|0,00|1.000,00|-1.000,00"));
+    EXPECT_TRUE(sadrzi(r, "|0,00|1.750,00|0,00|1.750,00|-1.750,00"));
+    EXPECT_FALSE(html.contains("page-break-after: always"));
+    // A page per block: a break between the two blocks, none after the last.
+    f.Opcije = {{"cbNovaStranica", true}};
+    StanjePoPartneruIMjestuTroska n;
+    const QString nova = stranica(n, f);
+    EXPECT_EQ(nova.count("page-break-after: always"), 1);
+    EXPECT_LT(nova.indexOf("page-break-after: always"), nova.indexOf("Konto: <b>97500"));
+}
+
+} // namespace

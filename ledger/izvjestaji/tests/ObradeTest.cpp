@@ -1,0 +1,135 @@
+// The processing runs beside the reports, as the bookkeeper runs them on the fixture of
+// FiksturaIzvjestaja.h: the refresh of every voucher header and item ("Osvježi zaglavlja i
+// stavke") and the check of invoice and cash items against the VAT books.
+#include "framework/FormRegistry.h"
+#include "ledger/Modul.h"
+#include "ledger/ProvjeraVezaStavki.h"
+#include "ledger/TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja.h"
+#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/OsvjezavanjeTemeljnica.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace izvjestajitest;
+
+namespace {
+
+class Obrade : public Fikstura {
+protected:
+    QString polje(const QString& tablica, const QString& stupac, const QString& id) {
+        return testsupport::connOwner()
+            .ExecuteScalar("SELECT " + stupac + "::text FROM " + tablica + " WHERE ID = " + sql(id))
+            .toString();
+    }
+};
+
+// Amounts to two decimals half away from zero, the header from its first item and the sums of
+// its items, open amounts 0 on non-analytic accounts only; a voucher without items keeps no
+// partner, cost centre or description; a second run changes nothing; "No" changes nothing.
+TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
+    const QString z = temeljnica(tem, 70, "2026-10-10");
+    const QString prva = stavka(z, 2, k91200, beta, uprava, "Prva", "1.005", "0");
+    const QString druga = stavka(z, 3, k91200, gama, prodaja, "Druga", "0", "1.005");
+    const QString sint = stavka(z, 4, k94000, {}, prodaja, "Trošak", "2", "0");
+    conn.Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 2 WHERE ID = " + sql(sint));
+    conn.Execute("UPDATE FinancijskoZaglavlja SET PoslovniPartnerID = " + sql(alfa) +
+                 ", Opis = 'staro' WHERE ID = " + sql(z));
+    const QString prazna = temeljnica(tem, 71, "2026-10-11");
+    conn.Execute("UPDATE FinancijskoZaglavlja SET PoslovniPartnerID = " + sql(alfa) +
+                 ", MjestoTroskaID = " + sql(uprava) + ", Opis = 'bez stavaka' WHERE ID = " + sql(prazna));
+
+    dialogs.answer(QMessageBox::No, "Želite osvježiti zaglavlja i stavke?");
+    ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0050");
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", z), "staro");
+
+    // Through the ribbon's routine, as registered.
+    framework::FormRegistry registar;
+    ledger::knjizenje::registriraj(registar);
+    ASSERT_TRUE(registar.hasRoutine("OsvjeziZaglavljaIStavkeTemeljnica"));
+    for (int i = 0; i < 2; ++i) {
+        dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+        ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
+        EXPECT_EQ(dialogs.lastText(), "Zaglavlja i stavke temeljnice su osvježeni!");
+        EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0100");
+        EXPECT_EQ(polje("FinancijskoStavke", "Potrazni", druga), "1.0100");
+        EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", prva), "1.0100");
+        EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", sint), "0.0000");
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "PoslovniPartnerID", z),
+                  QString(beta).remove('{').remove('}').toLower());
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "MjestoTroskaID", z),
+                  QString(uprava).remove('{').remove('}').toLower());
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", z), "Prva");
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "Dugovni", z), "3.0100");
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "Potrazni", z), "1.0100");
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "PoslovniPartnerID", prazna), "");
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "MjestoTroskaID", prazna), "");
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", prazna), "");
+        EXPECT_EQ(polje("FinancijskoZaglavlja", "Dugovni", prazna), "0.0000");
+    }
+    // The analytic item closed by a link keeps its open amount.
+    EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", racun1), "400.0000");
+}
+
+// Items of vouchers posted with a document described "URA" on an account whose VAT book is
+// described "URA": none listed under neither check with one book row, the item without a row
+// under the first, the one with two rows under the second; the title names ledger and year.
+TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
+    const QString opisURA = id("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('URA')");
+    const QString dok =
+        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES (" +
+           sql("Ulazni " + polje("FinancijskoDokumentiKnjizenja", "Naziv", tem)) + ", " + sql(opisURA) + ")");
+    const QString opisKnjige = id("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+    const QString knjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('URA bench', " +
+                              sql(opisKnjige) + ")");
+    const QString kontoURA = konto("92210", "9221", "Dobavljači URA", "Analitički");
+    conn.Execute("UPDATE KontniPlan SET KnjigaID = " + sql(knjiga) + " WHERE ID = " + sql(kontoURA));
+    const QString z = temeljnica(dok, 1, "2026-05-05");
+    stavka(z, 1, kontoURA, beta, {}, "Bez veze", "0", "10");
+    const QString jedna = stavka(z, 2, kontoURA, beta, {}, "Jedna veza", "0", "20");
+    const QString dvije = stavka(z, 3, kontoURA, beta, {}, "Dvije veze", "0", "30");
+    stavka(z, 4, k91000, {}, {}, "Bez knjige", "60", "0");
+    for (const QString& s : {jedna, dvije, dvije})
+        conn.Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID) VALUES (" + sql(s) + ", " +
+                     sql(knjiga) + ")");
+    const QString z25 = temeljnica(dok, 2, "2025-05-05");
+    stavka(z25, 1, kontoURA, beta, {}, "Druga godina", "0", "40");
+
+    EXPECT_EQ(ledger::NapisiProvjeruVeza(conn, ledger::Financijsko(), ro, 2026,
+                                         ledger::VrstaProvjereVeza::NemajuVezu),
+              1);
+    framework::RepClose();
+    QString html = procitaj();
+    EXPECT_TRUE(html.contains("Financijsko knjiženje 2026. - SVE STAVKE KOJE NEMAJU VEZU NA KNJIGE URA/IRA"))
+        << html.toStdString();
+    EXPECT_EQ(redovi(html),
+              (QStringList{"05.05.2026.|" + polje("FinancijskoDokumentiKnjizenja", "Naziv", dok) +
+                           "|1.|1.|92210|" + polje("PoslovniPartneri", "Naziv1", beta) + "|0,00|10,00"}));
+
+    // Through the form: the second kind of check, run by "&Pokreni".
+    ledger::TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja f(nullptr, conn, ro);
+    f.RunCreate();
+    f.show();
+    EXPECT_EQ(f.seGodina->value(), QDate::currentDate().year());
+    f.seGodina->setValue(2026);
+    f.rbVrstaImajuViseVeza->setChecked(true);
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString&) {
+        aktivnosti << modul + "|" + forma + "|" + akcija;
+    };
+    f.btnPrikazi->click();
+    html = procitaj();
+    EXPECT_EQ(redovi(html).size(), 1);
+    EXPECT_TRUE(html.contains("|3.|") || redovi(html).value(0).contains("|3.|92210|")) << html.toStdString();
+    EXPECT_TRUE(aktivnosti.contains("Program - Administratorski alati|Financijsko knjiženje 2026. - SVE "
+                                    "STAVKE KOJE IMAJU VIŠE OD JEDNE VEZE NA "
+                                    "KNJIGE URA/IRA|Pregled prikazan"))
+        << aktivnosti.join("\n").toStdString();
+}
+
+} // namespace
