@@ -2,6 +2,8 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 
 #include <stdexcept>
@@ -24,6 +26,17 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisSaldoZakljucakBlagajne>(
                                   owner, veza("TfrmFakturiranjeIspisSaldoZakljucakBlagajne"));
+                          });
+    // Opened with the module of its tab: "Prodaja", "Recepcija" or "POS blagajna".
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisKnjigaPrometa"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(
+                                  owner, veza("TfrmFakturiranjeIspisKnjigaPrometa"), a.Modul);
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(
+                                  owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"));
                           });
 }
 
