@@ -5,6 +5,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
+#include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 
 #include <stdexcept>
 
@@ -37,6 +38,12 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(
                                   owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"));
+                          });
+    // Opened by the stock reports of five modules and by the till's sale screens.
+    registar.registerForm(QStringLiteral("TfrmSkladisnoIspisStanjeZaliha"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmSkladisnoIspisStanjeZaliha>(
+                                  owner, veza("TfrmSkladisnoIspisStanjeZaliha"), a.Modul);
                           });
 }
 
