@@ -58,9 +58,12 @@ struct Trojka {
 
 } // namespace
 
-void IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p) {
+bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+                        bool uPreglednik) {
     ado::TADOQuery q;
     otvori(conn, q, p);
+    if (q.IsEmpty())
+        return false;
     const bool pj = p.oznakaPJURedu();
     const int planskih = (p.manjeOdMinimalne || p.manjeOdOptimalne ? 1 : 0) + (p.manjeOdMinimalne ? 1 : 0) +
                          (p.manjeOdOptimalne ? 2 : 0);
@@ -342,7 +345,11 @@ void IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
         throw;
     }
     q.Close();
-    framework::RepEnd(forma, false);
+    if (uPreglednik)
+        framework::RepEnd(forma, false);
+    else
+        framework::RepClose(forma, false);
+    return true;
 }
 
 QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& p, int oznakaPrintera) {
@@ -382,9 +389,11 @@ QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& 
     return l;
 }
 
-void IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p) {
+bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p) {
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     const QStringList redovi = TekstStanjaZaliha(conn, p, env.oznakaPosPrintera);
+    if (redovi.size() <= 8) // the head alone: no rows
+        return false;
     framework::RepBegin(1, true);
     funkcije::IspisiZaglavljeSaldaBlagajne(conn);
     for (const QString& r : redovi)
@@ -392,6 +401,7 @@ void IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const Pa
     funkcije::IspisiPodnozjeSaldaBlagajne(conn);
     framework::RepEnd(forma, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    return true;
 }
 
 QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0) {
@@ -426,10 +436,12 @@ void IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, boo
         f.write(framework::toCp1250(r + QStringLiteral("\r\n")));
 }
 
-void IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
                            const QString& datumIspunjavanja) {
     ado::TADOQuery q;
     otvori(conn, q, p);
+    if (q.IsEmpty())
+        return false;
     ado::TADOQuery ro;
     ro.SetConnection(&conn);
     ro.SQL.SetText(
@@ -521,6 +533,7 @@ void IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const Para
     }
     q.Close();
     framework::RepEnd(forma, false);
+    return true;
 }
 
 } // namespace sales::analize

@@ -12,12 +12,15 @@ class QWidget;
 
 namespace sales::analize {
 
-// HTML: writes the report file and shows it; the rows walked once.
-void IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p);
+// HTML: writes the report file and shows it; the rows walked once. Each output answers false,
+// writing nothing, when the statement has no rows.
+// uPreglednik false: the report file only (the viewer not opened).
+bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+                        bool uPreglednik = true);
 // The receipt-printer lines of the statement (between the printer's header and footer).
 QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& p, int oznakaPrintera);
 // Printed on the workstation's receipt printer through the report file.
-void IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p);
+bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p);
 // The export lines (unit code; goods code; bar code; name; price; stock;), only rows of price 0
 // with samoCijena0.
 QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0);
@@ -25,7 +28,7 @@ QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bo
 void IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0,
                         const QString& datoteka);
 // "Obrazac 9.": the chemicals sold in the period; datumIspunjavanja as the user typed it.
-void IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
                            const QString& datumIspunjavanja);
 
 } // namespace sales::analize

@@ -1,8 +1,10 @@
 #include "sales/analize/SaldoProdajneBlagajne.h"
 
+#include "framework/Poruke.h"
 #include "funkcije/PologBlagajne.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -45,62 +47,63 @@ struct Upit {
 
 PodaciSaldaProdaje SaldoProdajneBlagajne::Iznosi(const UvjetiBlagajne& u) {
     PodaciSaldaProdaje p;
-    Upit s(conn_,
-           QStringLiteral(
-               "SELECT MIN(z.Broj) AS OdBroja, MAX(z.Broj) AS DoBroja, "
-               "COALESCE(SUM(isnull(z.Gotovina, 0)), 0) AS IznosGotovina, "
-               "COALESCE(SUM(isnull(z.Kartice, 0)), 0) AS IznosKartice, "
-               "COALESCE(SUM(isnull(z.Cekovi, 0)), 0) AS IznosCekovi, "
-               "COALESCE(SUM(isnull(z.Kredit, 0)), 0) AS IznosKredit, "
-               "COALESCE(SUM(isnull(z.Ostalo, 0)), 0) AS IznosOstalo, "
-               "COALESCE(ROUND(SUM(isnull(z.Gotovina, 0) + isnull(z.Kartice, 0) + isnull(z.Cekovi, 0) + "
-               "isnull(z.Kredit, 0) + isnull(z.Ostalo, 0)), 2), 0) AS UkupnoPromet, "
-               "COALESCE(SUM(isnull(z.NagradaGotovina, 0)), 0) AS NagradaGotovina, "
-               "COALESCE(SUM(isnull(z.NagradaKartice, 0)), 0) AS NagradaKartice, "
-               "COALESCE(SUM(isnull(z.NagradaCek, 0)), 0) AS NagradaCekovi, "
-               "COALESCE(SUM(isnull(z.NagradaOstalo, 0)), 0) AS NagradaOstalo, "
-               "COALESCE(ROUND(SUM(isnull(z.NagradaGotovina, 0) + isnull(z.NagradaKartice, 0) + "
-               "isnull(z.NagradaCek, 0) + isnull(z.NagradaOstalo, 0)), 2), 0) AS UkupnoNagrada "
-               "FROM FakturiranjeZaglavlja z WHERE ") +
-               dan(u));
-    p.OdBroja = s.s("OdBroja");
-    p.DoBroja = s.s("DoBroja");
-    p.IznosGotovina = s.c("IznosGotovina");
-    p.IznosKartice = s.c("IznosKartice");
-    p.IznosCekovi = s.c("IznosCekovi");
-    p.IznosKredit = s.c("IznosKredit");
-    p.IznosOstalo = s.c("IznosOstalo");
-    p.UkupnoPromet = s.c("UkupnoPromet");
-    p.NagradaGotovina = s.c("NagradaGotovina");
-    p.NagradaKartice = s.c("NagradaKartice");
-    p.NagradaCekovi = s.c("NagradaCekovi");
-    p.NagradaOstalo = s.c("NagradaOstalo");
-    p.UkupnoNagrada = s.c("UkupnoNagrada");
-    Upit st(conn_,
-            QStringLiteral("SELECT isnull(IznosPologa, 0) AS IznosPologa, isnull(IznosPologaHRK, 0) AS "
-                           "IznosPologaHRK, isnull(IznosPologaEUR, 0) AS IznosPologaEUR, "
-                           "isnull(IznosPologaNaKrajuHRK, 0) AS IznosPologaNaKrajuHRK, "
-                           "isnull(IznosPologaNaKrajuEUR, 0) AS IznosPologaNaKrajuEUR "
-                           "FROM FakturiranjeStatusiBlagajne") +
-                statusDana(u) + QStringLiteral(" ORDER BY Datum LIMIT 1"));
-    if (st.q.IsEmpty()) {
+    Upit qPromet(
+        conn_, QStringLiteral(
+                   "SELECT MIN(z.Broj) AS OdBroja, MAX(z.Broj) AS DoBroja, "
+                   "COALESCE(SUM(isnull(z.Gotovina, 0)), 0) AS IznosGotovina, "
+                   "COALESCE(SUM(isnull(z.Kartice, 0)), 0) AS IznosKartice, "
+                   "COALESCE(SUM(isnull(z.Cekovi, 0)), 0) AS IznosCekovi, "
+                   "COALESCE(SUM(isnull(z.Kredit, 0)), 0) AS IznosKredit, "
+                   "COALESCE(SUM(isnull(z.Ostalo, 0)), 0) AS IznosOstalo, "
+                   "COALESCE(ROUND(SUM(isnull(z.Gotovina, 0) + isnull(z.Kartice, 0) + isnull(z.Cekovi, 0) + "
+                   "isnull(z.Kredit, 0) + isnull(z.Ostalo, 0)), 2), 0) AS UkupnoPromet, "
+                   "COALESCE(SUM(isnull(z.NagradaGotovina, 0)), 0) AS NagradaGotovina, "
+                   "COALESCE(SUM(isnull(z.NagradaKartice, 0)), 0) AS NagradaKartice, "
+                   "COALESCE(SUM(isnull(z.NagradaCek, 0)), 0) AS NagradaCekovi, "
+                   "COALESCE(SUM(isnull(z.NagradaOstalo, 0)), 0) AS NagradaOstalo, "
+                   "COALESCE(ROUND(SUM(isnull(z.NagradaGotovina, 0) + isnull(z.NagradaKartice, 0) + "
+                   "isnull(z.NagradaCek, 0) + isnull(z.NagradaOstalo, 0)), 2), 0) AS UkupnoNagrada "
+                   "FROM FakturiranjeZaglavlja z WHERE ") +
+                   dan(u));
+    p.OdBroja = qPromet.s("OdBroja");
+    p.DoBroja = qPromet.s("DoBroja");
+    p.IznosGotovina = qPromet.c("IznosGotovina");
+    p.IznosKartice = qPromet.c("IznosKartice");
+    p.IznosCekovi = qPromet.c("IznosCekovi");
+    p.IznosKredit = qPromet.c("IznosKredit");
+    p.IznosOstalo = qPromet.c("IznosOstalo");
+    p.UkupnoPromet = qPromet.c("UkupnoPromet");
+    p.NagradaGotovina = qPromet.c("NagradaGotovina");
+    p.NagradaKartice = qPromet.c("NagradaKartice");
+    p.NagradaCekovi = qPromet.c("NagradaCekovi");
+    p.NagradaOstalo = qPromet.c("NagradaOstalo");
+    p.UkupnoNagrada = qPromet.c("UkupnoNagrada");
+    Upit qStatusiBlagajne(
+        conn_, QStringLiteral("SELECT isnull(IznosPologa, 0) AS IznosPologa, isnull(IznosPologaHRK, 0) AS "
+                              "IznosPologaHRK, isnull(IznosPologaEUR, 0) AS IznosPologaEUR, "
+                              "isnull(IznosPologaNaKrajuHRK, 0) AS IznosPologaNaKrajuHRK, "
+                              "isnull(IznosPologaNaKrajuEUR, 0) AS IznosPologaNaKrajuEUR "
+                              "FROM FakturiranjeStatusiBlagajne") +
+                   statusDana(u) + QStringLiteral(" ORDER BY Datum LIMIT 1"));
+    if (qStatusiBlagajne.q.IsEmpty()) {
         p.IznosPologa =
             funkcije::RobnoDajPologBlagajne(conn_, QStringLiteral("FAK"), {}, u.DokumentID, u.Datum);
     } else {
-        p.IznosPologa = st.c("IznosPologa");
-        p.IznosPologaHRK = st.c("IznosPologaHRK");
-        p.IznosPologaEUR = st.c("IznosPologaEUR");
-        p.IznosPologaNaKrajuHRK = st.c("IznosPologaNaKrajuHRK");
-        p.IznosPologaNaKrajuEUR = st.c("IznosPologaNaKrajuEUR");
+        p.IznosPologa = qStatusiBlagajne.c("IznosPologa");
+        p.IznosPologaHRK = qStatusiBlagajne.c("IznosPologaHRK");
+        p.IznosPologaEUR = qStatusiBlagajne.c("IznosPologaEUR");
+        p.IznosPologaNaKrajuHRK = qStatusiBlagajne.c("IznosPologaNaKrajuHRK");
+        p.IznosPologaNaKrajuEUR = qStatusiBlagajne.c("IznosPologaNaKrajuEUR");
     }
     p.GotovinaIPolog = p.IznosGotovina + p.IznosPologa;
     p.IznosGotovinaEUR = p.IznosGotovina;
-    Upit d(conn_,
-           QStringLiteral("SELECT Naziv, isnull(FiskalnaOznakaBlagajne, '') AS FiskalnaOznakaBlagajne FROM "
-                          "FakturiranjeDokumenti WHERE ID = ") +
-               KljucSql(u.DokumentID));
-    p.DokumentNaziv = d.s("Naziv");
-    p.FiskalnaOznakaBlagajne = d.s("FiskalnaOznakaBlagajne");
+    Upit qFakturiranjeDokumenti(
+        conn_,
+        QStringLiteral("SELECT Naziv, isnull(FiskalnaOznakaBlagajne, '') AS FiskalnaOznakaBlagajne FROM "
+                       "FakturiranjeDokumenti WHERE ID = ") +
+            KljucSql(u.DokumentID));
+    p.DokumentNaziv = qFakturiranjeDokumenti.s("Naziv");
+    p.FiskalnaOznakaBlagajne = qFakturiranjeDokumenti.s("FiskalnaOznakaBlagajne");
     p.Datum = u.Datum;
     p.Valuta = funkcije::OznakaDomaceValute(conn_, QDateTime(u.Datum, QTime(0, 0)));
     return p;
@@ -111,7 +114,7 @@ void SaldoProdajneBlagajne::Razrade(const UvjetiBlagajne& u, PodaciSaldaProdaje&
     p.Porezi.clear();
     p.Stornirani.clear();
     if (p.IznosKartice != rtl::Currency() || p.NagradaKartice != rtl::Currency()) {
-        Upit k(
+        Upit qRazradaKartice(
             conn_,
             QStringLiteral("SELECT k.Naziv, SUM(isnull(z.Kartice, 0) + isnull(z.NagradaKartice, 0)) AS "
                            "IznosNaKartice FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeKartice k ON "
@@ -119,8 +122,8 @@ void SaldoProdajneBlagajne::Razrade(const UvjetiBlagajne& u, PodaciSaldaProdaje&
                 dan(u) +
                 QStringLiteral(" AND (isnull(z.Kartice, 0) <> 0 OR isnull(z.NagradaKartice, 0) <> 0) "
                                "GROUP BY k.Naziv ORDER BY k.Naziv"));
-        for (k.q.First(); !k.q.Eof(); k.q.Next())
-            p.Kartice.append({k.s("Naziv"), k.c("IznosNaKartice")});
+        for (qRazradaKartice.q.First(); !qRazradaKartice.q.Eof(); qRazradaKartice.q.Next())
+            p.Kartice.append({qRazradaKartice.s("Naziv"), qRazradaKartice.c("IznosNaKartice")});
     }
     // Per rate: the taxable amount after the header's discounts, less the deposit refund and the
     // consumption tax; the base adds the non-taxable amount. Only taxable lines enter the VAT
@@ -131,7 +134,7 @@ void SaldoProdajneBlagajne::Razrade(const UvjetiBlagajne& u, PodaciSaldaProdaje&
         QStringLiteral("CASE WHEN isnull(s.PorezNaPotrosnjuPosto, 0) <> 0 THEN isnull(s.IzlazniIznos, 0) "
                        "/ (1 + isnull(s.PorezNaDodanuVrijednostPosto, 0) / 100 + "
                        "s.PorezNaPotrosnjuPosto / 100) ELSE 0 END");
-    Upit r(
+    Upit qRazradaPoreza(
         conn_,
         QStringLiteral(
             "SELECT PDVPosto, ROUND(IznosZaPDV / (1 + PDVPosto / 100) + IznosZaNeoporezivo, 4) AS Osnovica, "
@@ -154,50 +157,60 @@ void SaldoProdajneBlagajne::Razrade(const UvjetiBlagajne& u, PodaciSaldaProdaje&
             dan(u) +
             QStringLiteral(" GROUP BY isnull(s.PorezNaDodanuVrijednostPosto, 0)) r ORDER BY PDVPosto"));
     p.PovratnaNaknada = p.PNPOsnovica = p.PNPIznos = rtl::Currency();
-    for (r.q.First(); !r.q.Eof(); r.q.Next()) {
-        p.Porezi.append({r.c("PDVPosto"), r.c("Osnovica"), r.c("Porez")});
-        p.PovratnaNaknada += r.c("PovratnaNaknadaIznos");
-        p.PNPOsnovica += r.c("PorezNaPotrosnjuOsnovica");
-        p.PNPIznos += r.c("PorezNaPotrosnjuIznos");
+    for (qRazradaPoreza.q.First(); !qRazradaPoreza.q.Eof(); qRazradaPoreza.q.Next()) {
+        p.Porezi.append(
+            {qRazradaPoreza.c("PDVPosto"), qRazradaPoreza.c("Osnovica"), qRazradaPoreza.c("Porez")});
+        p.PovratnaNaknada += qRazradaPoreza.c("PovratnaNaknadaIznos");
+        p.PNPOsnovica += qRazradaPoreza.c("PorezNaPotrosnjuOsnovica");
+        p.PNPIznos += qRazradaPoreza.c("PorezNaPotrosnjuIznos");
     }
-    Upit pj(conn_,
-            QStringLiteral(
-                "SELECT pj.Oznaka, pj.Naziv, isnull(pj.UlicaIBroj, '') AS UlicaIBroj, "
-                "isnull(pj.Mjesto, '') AS Mjesto, isnull(pj.Telefon, '') AS Telefon, ro.Naziv AS RONaziv, "
-                "isnull(ro.Naziv1, '') AS RONaziv1, isnull(ro.Naziv2, '') AS RONaziv2, "
-                "isnull(ro.Adresa, '') || isnull(' ' || ro.Adresa_KucniBroj, '') || "
-                "isnull(ro.Adresa_DodatakKucnomBroju, '') AS ROAdresa, isnull(po.Naziv, '') AS ROPosta, "
-                "isnull(ro.PorezniBroj, '') AS ROOIB FROM FakturiranjePoslovneJedinice pj LEFT JOIN "
-                "RadneOrganizacije ro ON ro.ID = ") +
-                KljucSql(u.RadnaOrganizacijaID) +
-                QStringLiteral(" LEFT JOIN Poste po ON po.ID = ro.PostaID WHERE pj.ID = ") +
-                KljucSql(u.PoslovnaJedinicaID));
-    p.PJOznaka = pj.s("Oznaka");
-    p.PJNaziv = pj.s("Naziv");
-    p.PJUlicaIBroj = pj.s("UlicaIBroj");
-    p.PJMjesto = pj.s("Mjesto");
-    p.PJTelefon = pj.s("Telefon");
-    p.RONaziv1 = pj.s("RONaziv1").trimmed().isEmpty() ? pj.s("RONaziv") : pj.s("RONaziv1");
-    p.RONaziv2 = pj.s("RONaziv2") == p.RONaziv1 ? QString() : pj.s("RONaziv2");
-    p.ROAdresa = pj.s("ROAdresa");
-    p.ROPosta = pj.s("ROPosta");
-    p.ROOIB = pj.s("ROOIB");
-    if (!stornirani)
-        return;
-    Upit sr(
+    Upit qROiPJ(
         conn_,
         QStringLiteral(
-            "SELECT dj.Naziv AS Djelatnik, z.Broj, to_char(z.Datum, 'DD.MM.YYYY') AS DatumKnjizenja, "
-            "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI'), '') AS Vrijeme, "
-            "SUM(s.IzlazniIznos) AS IznosStorno, z.IznosUkupnoPotrazuje AS IznosRacuna "
-            "FROM FakturiranjeZaglavlja z JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID "
-            "JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID WHERE ") +
-            dan(u) +
-            QStringLiteral(" AND s.IzlaznaKolicina < 0 GROUP BY dj.Naziv, z.Datum, z.Broj, "
-                           "z.FisDatumVrijemeIzdavanja, z.IznosUkupnoPotrazuje ORDER BY z.Datum, z.Broj"));
-    for (sr.q.First(); !sr.q.Eof(); sr.q.Next())
-        p.Stornirani.append({sr.s("Broj"), sr.s("Djelatnik"), sr.s("DatumKnjizenja"), sr.s("Vrijeme"),
-                             sr.c("IznosStorno"), sr.c("IznosRacuna")});
+            "SELECT pj.Oznaka, pj.Naziv, isnull(pj.UlicaIBroj, '') AS UlicaIBroj, "
+            "isnull(pj.Mjesto, '') AS Mjesto, isnull(pj.Telefon, '') AS Telefon, ro.Naziv AS RONaziv, "
+            "isnull(ro.Naziv1, '') AS RONaziv1, isnull(ro.Naziv2, '') AS RONaziv2, "
+            "isnull(ro.Adresa, '') || isnull(' ' || ro.Adresa_KucniBroj, '') || "
+            "isnull(ro.Adresa_DodatakKucnomBroju, '') AS ROAdresa, isnull(ROPoste.Naziv, '') AS ROPosta, "
+            "isnull(ro.PorezniBroj, '') AS ROOIB FROM FakturiranjePoslovneJedinice pj LEFT JOIN "
+            "RadneOrganizacije ro ON ro.ID = ") +
+            KljucSql(u.RadnaOrganizacijaID) +
+            QStringLiteral(" LEFT JOIN Poste ROPoste ON ROPoste.ID = ro.PostaID WHERE pj.ID = ") +
+            KljucSql(u.PoslovnaJedinicaID));
+    p.PJOznaka = qROiPJ.s("Oznaka");
+    p.PJNaziv = qROiPJ.s("Naziv");
+    p.PJUlicaIBroj = qROiPJ.s("UlicaIBroj");
+    p.PJMjesto = qROiPJ.s("Mjesto");
+    p.PJTelefon = qROiPJ.s("Telefon");
+    p.RONaziv1 = qROiPJ.s("RONaziv1").trimmed().isEmpty() ? qROiPJ.s("RONaziv") : qROiPJ.s("RONaziv1");
+    p.RONaziv2 = qROiPJ.s("RONaziv2") == p.RONaziv1 ? QString() : qROiPJ.s("RONaziv2");
+    p.ROAdresa = qROiPJ.s("ROAdresa");
+    p.ROPosta = qROiPJ.s("ROPosta");
+    p.ROOIB = qROiPJ.s("ROOIB");
+    if (!stornirani)
+        return;
+    // The documents with returned items; a failure is told and the printout goes on without them.
+    try {
+        Upit qStorniraniRacuni(
+            conn_,
+            QStringLiteral(
+                "SELECT dj.Naziv AS Djelatnik, z.Broj, to_char(z.Datum, 'DD.MM.YYYY') AS DatumKnjizenja, "
+                "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI'), '') AS Vrijeme, "
+                "SUM(s.IzlazniIznos) AS IznosStorno, z.IznosUkupnoPotrazuje AS IznosRacuna "
+                "FROM FakturiranjeZaglavlja z JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID "
+                "JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID WHERE ") +
+                dan(u) +
+                QStringLiteral(
+                    " AND s.IzlaznaKolicina < 0 GROUP BY dj.Naziv, z.Datum, z.Broj, "
+                    "z.FisDatumVrijemeIzdavanja, z.IznosUkupnoPotrazuje ORDER BY z.Datum, z.Broj"));
+        for (qStorniraniRacuni.q.First(); !qStorniraniRacuni.q.Eof(); qStorniraniRacuni.q.Next())
+            p.Stornirani.append({qStorniraniRacuni.s("Broj"), qStorniraniRacuni.s("Djelatnik"),
+                                 qStorniraniRacuni.s("DatumKnjizenja"), qStorniraniRacuni.s("Vrijeme"),
+                                 qStorniraniRacuni.c("IznosStorno"), qStorniraniRacuni.c("IznosRacuna")});
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(QStringLiteral("Greška u dohvatu storniranih računa.\r\n\r\n") + e.message());
+        p.Stornirani.clear();
+    }
 }
 
 int SaldoProdajneBlagajne::BrojOtvorenihDokumenata(const UvjetiBlagajne& u) {

@@ -135,7 +135,8 @@ void TfrmDijalogAnalize::DodajRazdoblje(const QString& naslov) {
 }
 
 GrupaFiltera* TfrmDijalogAnalize::DodajGrupu(QWidget* stranica, const QString& naslov, const QString& sve,
-                                             const QString& sql, const QString& poruka) {
+                                             const QString& sql, const QString& poruka,
+                                             const QStringList& imena) {
     auto grupa = std::make_unique<GrupaFiltera>();
     GrupaFiltera* g = grupa.get();
     QGridLayout* l = Grupa(stranica, naslov, &g->gb);
@@ -143,11 +144,22 @@ GrupaFiltera* TfrmDijalogAnalize::DodajGrupu(QWidget* stranica, const QString& n
     g->rbJedna = new QRadioButton(g->gb);
     g->le = new QComboBox(g->gb);
     g->le->setMinimumWidth(260);
+    g->lb = new QPushButton(QStringLiteral("..."), g->gb);
+    g->lb->setAutoDefault(false);
+    g->lb->setFixedWidth(28);
     g->poruka = poruka;
+    if (imena.size() == 5) {
+        g->rbSve->setObjectName(imena[0]);
+        g->rbJedna->setObjectName(imena[1]);
+        g->le->setObjectName(imena[2]);
+        g->lb->setObjectName(imena[3]);
+        g->le->setProperty("upit", imena[4]); // the list's own name
+    }
     g->rbSve->setChecked(true);
     l->addWidget(g->rbSve, 0, 0);
     l->addWidget(g->rbJedna, 0, 1);
     l->addWidget(g->le, 0, 2);
+    l->addWidget(g->lb, 0, 3);
     l->setColumnStretch(2, 1);
     NapuniGrupu(*g, sql);
     // Choosing an item ticks "one" (not while the form itself positions the list); "all"
@@ -163,6 +175,10 @@ GrupaFiltera* TfrmDijalogAnalize::DodajGrupu(QWidget* stranica, const QString& n
         PodesiMaxBroj();
     });
     connect(g->rbJedna, &QRadioButton::clicked, g->le, [g] { g->le->setFocus(); });
+    connect(g->lb, &QPushButton::clicked, g->le, [g] {
+        g->le->setFocus();
+        g->le->showPopup();
+    });
     grupe_.push_back(std::move(grupa));
     return g;
 }
@@ -193,7 +209,10 @@ GrupaFiltera* TfrmDijalogAnalize::DodajPoslovnuJedinicu(QWidget* stranica) {
         QStringLiteral(
             "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = ") +
             KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" ORDER BY Naziv"),
-        QStringLiteral("Nije izabrana poslovna jedinica."));
+        QStringLiteral("Nije izabrana poslovna jedinica."),
+        {QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("rbPoslovnaJedinicaJedna"),
+         QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("lbPoslovnaJedinica"),
+         QStringLiteral("qPoslovneJedinice")});
     return grpPoslovnaJedinica;
 }
 

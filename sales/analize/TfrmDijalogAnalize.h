@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct GrupaFiltera {
     QRadioButton* rbSve = nullptr;
     QRadioButton* rbJedna = nullptr;
     QComboBox* le = nullptr;
-    QString poruka; // shown when "one" is chosen without an item; empty: a silent stop
+    QPushButton* lb = nullptr; // "...": the list
+    QString poruka;            // shown when "one" is chosen without an item; empty: a silent stop
 };
 
 class TfrmDijalogAnalize : public framework::TfrmInheritForm {
@@ -103,9 +105,10 @@ protected:
     QGridLayout* Grupa(QWidget* stranica, const QString& naslov, QGroupBox** gb = nullptr);
     // The period group "Datum knjiženja:" on the first page.
     void DodajRazdoblje(const QString& naslov = QStringLiteral("Datum knjiženja:"));
-    // A filter group over the statement's rows (ID, Oznaka, Naziv; Oznaka may be NULL).
+    // A filter group over the statement's rows (ID, Oznaka, Naziv; Oznaka may be NULL). imena: the
+    // object names of its "all" and "one" buttons, its edit, its list button and its list.
     GrupaFiltera* DodajGrupu(QWidget* stranica, const QString& naslov, const QString& sve, const QString& sql,
-                             const QString& poruka);
+                             const QString& poruka, const QStringList& imena = {});
     void NapuniGrupu(GrupaFiltera& g, const QString& sql);
     GrupaFiltera* DodajPoslovnuJedinicu(QWidget* stranica);
     // The unit the module defaults to (braced ID; empty when none).

@@ -25,12 +25,18 @@ TfrmFakturiranjeIspisAnalizaProdajePrekoKredita::TfrmFakturiranjeIspisAnalizaPro
                    QStringLiteral("SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
                                   "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN "
                                   "('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY d.Naziv"),
-                   QStringLiteral("Nije izabran dokument."));
+                   QStringLiteral("Nije izabran dokument."),
+                   {QStringLiteral("rbDokumentSvi"), QStringLiteral("rbDokumentJedan"),
+                    QStringLiteral("leFakturiranjeDokumenti"), QStringLiteral("lbFakturiranjeDokumenti"),
+                    QStringLiteral("qFakturiranjeDokumenti")});
     grpPoslovniPartner =
         DodajGrupu(tsOsnovno, QStringLiteral("Poslovni partner:"), QStringLiteral("Svi"),
                    QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv1 AS Naziv FROM PoslovniPartneri "
                                   "ORDER BY Naziv1"),
-                   QStringLiteral("Nije izabran poslovni partner."));
+                   QStringLiteral("Nije izabran poslovni partner."),
+                   {QStringLiteral("rbPoslovniPartnerSvi"), QStringLiteral("rbPoslovniPartnerJedan"),
+                    QStringLiteral("lePoslovniPartner"), QStringLiteral("lbPoslovniPartner"),
+                    QStringLiteral("qPoslovniPartneri")});
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajRazdoblje();
     QGridLayout* b = Grupa(tsOsnovno, QStringLiteral("Broj dokumenta:"));
@@ -45,7 +51,10 @@ TfrmFakturiranjeIspisAnalizaProdajePrekoKredita::TfrmFakturiranjeIspisAnalizaPro
     grpMjestoTroska =
         DodajGrupu(tsOsnovno, QStringLiteral("Korisnici kredita:"), QStringLiteral("Svi"),
                    QStringLiteral("SELECT NULL::uuid AS ID, NULL AS Oznaka, NULL AS Naziv WHERE false"),
-                   QStringLiteral("Nije izabran korisnik kredita."));
+                   QStringLiteral("Nije izabran korisnik kredita."),
+                   {QStringLiteral("rbMjestoTroskaSva"), QStringLiteral("rbMjestoTroskaJedno"),
+                    QStringLiteral("leMjestoTroska"), QStringLiteral("lbMjestoTroska"),
+                    QStringLiteral("qMjestaTroska")});
     QGridLayout* o = Grupa(tsOsnovno, QStringLiteral("Ostale mogućnosti:"));
     cbSpecifikacijaPoRacunima = new QCheckBox(QStringLiteral("Napravi specifikaciju po računima"), this);
     o->addWidget(cbSpecifikacijaPoRacunima, 0, 0);

@@ -27,28 +27,44 @@ TfrmFakturiranjeIspisKnjigaPrometa::TfrmFakturiranjeIspisKnjigaPrometa(QWidget* 
     grpKlasa = DodajGrupu(
         tsOsnovno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata ORDER BY Naziv"),
-        {});
-    grpDokumenti =
-        DodajGrupu(tsOsnovno, QStringLiteral("Dokumenti:"), QStringLiteral("Izlazni"),
-                   QStringLiteral("SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
-                                  "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN "
-                                  "('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY d.Naziv"),
-                   {});
+        {},
+        {QStringLiteral("rbKlasaSve"), QStringLiteral("rbKlasaJedna"), QStringLiteral("leKlasa"),
+         QStringLiteral("lbKlasa"), QStringLiteral("qKlase")});
+    grpDokumenti = DodajGrupu(
+        tsOsnovno, QStringLiteral("Dokumenti:"), QStringLiteral("Izlazni"),
+        QStringLiteral("SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
+                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN "
+                       "('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY d.Naziv"),
+        {},
+        {QStringLiteral("rbDokumentIzlazni"), QStringLiteral("rbDokumentJedan"),
+         QStringLiteral("leDokumenti"), QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
     DodajPoslovnuJedinicu(tsOsnovno);
     grpBlagajnaSmjene = DodajGrupu(
         tsOsnovno, QStringLiteral("POS blagajna - smjena:"), QStringLiteral("Sve"),
         QStringLiteral(
             "SELECT ID, CAST(Oznaka AS text) AS Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY Oznaka"),
-        QStringLiteral("Nije izabrana smjena."));
+        QStringLiteral("Nije izabrana smjena."),
+        {QStringLiteral("rbBlagajnaSmjeneSve"), QStringLiteral("rbBlagajnaSmjeneJedna"),
+         QStringLiteral("leBlagajnaSmjeneNaziv"), QStringLiteral("lbBlagajnaSmjene"),
+         QStringLiteral("qPOSBlagajnaSmjene")});
+    grpBlagajnaSmjene->gb->setObjectName(QStringLiteral("gbPOSBlagajnaSmjene"));
     grpDjelatnik =
         DodajGrupu(tsOsnovno, QStringLiteral("Djelatnik:"), QStringLiteral("Svi"),
                    QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeDjelatnici WHERE Oznaka IS NOT "
                                   "NULL ORDER BY Naziv"),
-                   QStringLiteral("Nije izabran djelatnik."));
+                   QStringLiteral("Nije izabran djelatnik."),
+                   {QStringLiteral("rbDjelatnikSvi"), QStringLiteral("rbDjelatnikJedan"),
+                    QStringLiteral("leDjelatnikNaziv"), QStringLiteral("lbDjelatnik"),
+                    QStringLiteral("qFakturiranjeDjelatnici")});
+    grpDjelatnik->gb->setObjectName(QStringLiteral("gbDjelatnik"));
     grpBlagajnaBlagajne =
         DodajGrupu(tsOsnovno, QStringLiteral("POS blagajna - blagajne:"), QStringLiteral("Sve"),
                    QStringLiteral("SELECT NULL::uuid AS ID, NULL AS Oznaka, NULL AS Naziv WHERE false"),
-                   QStringLiteral("Nije izabrana blagajna."));
+                   QStringLiteral("Nije izabrana blagajna."),
+                   {QStringLiteral("rbBlagajnaBlagajneSve"), QStringLiteral("rbBlagajnaBlagajneJedna"),
+                    QStringLiteral("leBlagajnaBlagajneNaziv"), QStringLiteral("lbBlagajnaBlagajne"),
+                    QStringLiteral("qPOSBlagajnaBlagajne")});
+    grpBlagajnaBlagajne->gb->setObjectName(QStringLiteral("gbPOSBlagajnaBlagajne"));
     filtrirajBlagajne();
     // A chosen unit narrows the tills to its own; "all" units lists them all.
     connect(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this, [this] { filtrirajBlagajne(); });

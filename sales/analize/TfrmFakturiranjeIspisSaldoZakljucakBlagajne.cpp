@@ -43,13 +43,19 @@ TfrmFakturiranjeIspisSaldoZakljucakBlagajne::TfrmFakturiranjeIspisSaldoZakljucak
         QStringLiteral(
             "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = ") +
             KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Prodaja = 1 ORDER BY Naziv"),
-        QStringLiteral("Nije izabrana poslovna jedinica."));
+        QStringLiteral("Nije izabrana poslovna jedinica."),
+        {QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("rbPoslovnaJedinicaJedna"),
+         QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("lbPoslovnaJedinica"),
+         QStringLiteral("qPoslovneJedinice")});
     grpDokument =
         DodajGrupu(tsOsnovno, QStringLiteral("Dokument:"), QStringLiteral("Svi"),
                    QStringLiteral("SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
                                   "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN "
                                   "('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY d.Naziv"),
-                   QStringLiteral("Nije izabran dokument."));
+                   QStringLiteral("Nije izabran dokument."),
+                   {QStringLiteral("rbDokumentSvi"), QStringLiteral("rbDokumentJedan"),
+                    QStringLiteral("leFakturiranjeDokumenti"), QStringLiteral("lbFakturiranjeDokumenti"),
+                    QStringLiteral("qFakturiranjeDokumenti")});
     QGridLayout* g = Grupa(tsOsnovno, QStringLiteral("Datum:"));
     dtpZaDatum = new framework::TKWDateEdit(this);
     dtpZaDatum->setObjectName(QStringLiteral("dtpZaDatum"));
@@ -205,21 +211,29 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::Izvrsi() {
                                                   0, 0));
             if (framework::ShowModal(dodatno) != QDialog::Accepted)
                 return;
-            using K = pos::RekapitulacijaGotovine;
-            const auto iznos = [&](K::Kolona k) {
-                return rtl::Currency::fromDouble(static_cast<double>(dodatno.rekapitulacija().vrijednost(k)));
-            };
-            p.IznosGotovina = iznos(K::Gotovina);
-            p.IznosGotovinaHRK = iznos(K::GotovinaHRK);
-            p.IznosGotovinaEUR = iznos(K::GotovinaEUR);
-            p.IznosPologaHRK = iznos(K::IznosPologaHRK);
-            p.IznosPologaEUR = iznos(K::IznosPologaEUR);
-            p.IznosPologaNaKrajuHRK = iznos(K::IznosPologaNaKrajuHRK);
-            p.IznosPologaNaKrajuEUR = iznos(K::IznosPologaNaKrajuEUR);
-            if (zakljucak)
-                gotovina = funkcije::GotovinaBlagajne{p.IznosGotovinaHRK,      p.IznosGotovinaEUR,
-                                                      p.IznosPologaHRK,        p.IznosPologaEUR,
-                                                      p.IznosPologaNaKrajuHRK, p.IznosPologaNaKrajuEUR};
+            // A failure while reading the dialog's amounts is told; the run goes on with what it has.
+            try {
+                using K = pos::RekapitulacijaGotovine;
+                const auto iznos = [&](K::Kolona k) {
+                    return rtl::Currency::fromDouble(
+                        static_cast<double>(dodatno.rekapitulacija().vrijednost(k)));
+                };
+                p.IznosGotovina = iznos(K::Gotovina);
+                p.IznosGotovinaHRK = iznos(K::GotovinaHRK);
+                p.IznosGotovinaEUR = iznos(K::GotovinaEUR);
+                p.IznosPologaHRK = iznos(K::IznosPologaHRK);
+                p.IznosPologaEUR = iznos(K::IznosPologaEUR);
+                p.IznosPologaNaKrajuHRK = iznos(K::IznosPologaNaKrajuHRK);
+                p.IznosPologaNaKrajuEUR = iznos(K::IznosPologaNaKrajuEUR);
+                if (zakljucak)
+                    gotovina = funkcije::GotovinaBlagajne{p.IznosGotovinaHRK,      p.IznosGotovinaEUR,
+                                                          p.IznosPologaHRK,        p.IznosPologaEUR,
+                                                          p.IznosPologaNaKrajuHRK, p.IznosPologaNaKrajuEUR};
+            } catch (const std::exception& e) {
+                framework::ShowMessage(
+                    QStringLiteral("Greška pri izlasku iz frmSaldoZakljucakBlagajneDodatno.\r\n") +
+                    QString::fromUtf8(e.what()));
+            }
         } else {
             const auto iz = [&](const char* kolona) {
                 return funkcije::DohvatiIznosIzStatusaBlagajne(conn, u.PoslovnaJedinicaID, u.DokumentID, {},

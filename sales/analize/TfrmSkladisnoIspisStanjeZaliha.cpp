@@ -106,15 +106,28 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
     QGroupBox* gbCijena = nullptr;
     QGridLayout* ci = Grupa(tsOsnovno, QStringLiteral("Cijena:"), &gbCijena);
     auto* gci = new QButtonGroup(this);
-    for (int i = 0; i < 7; ++i)
+    static const char* const imenaCijena[] = {"rbCijenaNabavna",
+                                              "rbCijenaZadnjaNabavnaDoDatuma",
+                                              "rbCijenaZadnjaNabavna",
+                                              "rbCijenaKnjigovodstvenaProdajnaSPDV",
+                                              "rbCijenaPlanska",
+                                              "rbCijenaProdajnaBezPDV",
+                                              "rbCijenaSPDViNabavnaZaRepromaterijale"};
+    for (int i = 0; i < 7; ++i) {
         rbCijena[i] = radio(ci, this, NatpisOsnove(static_cast<OsnovaCijene>(i)), i, 0, gci);
+        rbCijena[i]->setObjectName(QString::fromLatin1(imenaCijena[i]));
+    }
     rbCijena[0]->setChecked(true);
     grpPlanskiCjenik =
         DodajGrupu(tsOsnovno, QStringLiteral("Planski cjenik:"), QStringLiteral("Jedinice"),
                    QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeUgovorniCjenikZaglavlja "
                                   "WHERE RadnaOrganizacijaID = ") +
                        ro + QStringLiteral(" ORDER BY Naziv"),
-                   {});
+                   {},
+                   {QStringLiteral("rbPlanskiCjenikJedinice"), QStringLiteral("rbPlanskiCjenikJedan"),
+                    QStringLiteral("lePlanskiCjenik"), QStringLiteral("lbPlanskiCjenik"),
+                    QStringLiteral("qPlanskiCjenik")});
+    grpPlanskiCjenik->gb->setObjectName(QStringLiteral("labPlanskiCjenik"));
     const auto planska = [this] { grpPlanskiCjenik->gb->setEnabled(Osnova() == OsnovaCijene::Planska); };
     for (QRadioButton* r : rbCijena)
         connect(r, &QRadioButton::toggled, this, planska);
@@ -214,7 +227,9 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
     grpDobavljac = DodajGrupu(
         dodatno, QStringLiteral("Inicijalni dobavljač (označen uz robu/proizvod):"), QStringLiteral("Svi"),
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"),
-        QStringLiteral("Nije izabran dobavljač."));
+        QStringLiteral("Nije izabran dobavljač."),
+        {QStringLiteral("rbDobavljacSvi"), QStringLiteral("rbDobavljacJedan"), QStringLiteral("leDobavljac"),
+         QStringLiteral("lbDobavljac"), QStringLiteral("qDobavljaci")});
     QGridLayout* da = Grupa(dodatno, QStringLiteral("Dodatna analiza:"));
     cbAnalizaNabavnihCijena =
         kvacica(da, this, QStringLiteral("Analiza nabavne cijene i nabavne cijene do datuma"), 0, 0);
@@ -231,8 +246,12 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
 
     QWidget* podjela = Stranica(QStringLiteral("&Podjela"));
     QGridLayout* vr = Grupa(podjela, QStringLiteral("Podjela artikala/robe:"));
-    for (int i = 0; i < kVrsta; ++i)
+    for (int i = 0; i < kVrsta; ++i) {
         cbVrsta[i] = kvacica(vr, this, QString::fromUtf8(NatpisiVrsta()[i]), i / 3, i % 3, i != 0);
+        const QString zastavica = QString::fromLatin1(ZastaviceVrsta()[i]);
+        cbVrsta[i]->setObjectName(QStringLiteral("cbVrsta") +
+                                  (zastavica.isEmpty() ? QStringLiteral("Neoznaceno") : zastavica));
+    }
     QGridLayout* oc = Grupa(podjela, QStringLiteral("Zbirni očevidnik o opasnim kemikalijama:"));
     cbIspisiOcevidnik =
         kvacica(oc, this, QStringLiteral("Ispiši Zbirni očevidnik o opasnim kemikalijama"), 0, 0);
@@ -244,12 +263,26 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
     grpPoreznaGrupa = DodajGrupu(
         podjela, QStringLiteral("Porezna grupa:"), QStringLiteral("Sve"),
         QStringLiteral("SELECT ID, Oznaka, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Naziv"),
-        QStringLiteral("Nije izabrana porezna grupa."));
+        QStringLiteral("Nije izabrana porezna grupa."),
+        {QStringLiteral("rbPoreznaGrupaSve"), QStringLiteral("rbPoreznaGrupaJedna"),
+         QStringLiteral("lePoreznaGrupaNaziv"), QStringLiteral("lbPoreznaGrupa"),
+         QStringLiteral("qPorezneGrupe")});
 
     QWidget* statusi = Stranica(QStringLiteral("Statusi dokumenata"));
     QGridLayout* sg = Grupa(statusi, QStringLiteral("Uključi prikaz za ove statuse dokumenata:"));
-    for (int i = 0; i < kStatusa; ++i)
+    static const char* const imenaStatusa[] = {"cbStatusNema",
+                                               "cbStatusKnjizen",
+                                               "cbStatusZakljucen",
+                                               "cbStatusStorniran",
+                                               "cbStatusRezerviran",
+                                               "cbStatusFakturiran",
+                                               "cbStatusProgramskiGeneriran",
+                                               "cbStatusAutomatskiGeneriran",
+                                               "cbStatusObradjen"};
+    for (int i = 0; i < kStatusa; ++i) {
         cbStatus[i] = kvacica(sg, this, QString::fromUtf8(NatpisiStatusa()[i]), i, 0);
+        cbStatus[i]->setObjectName(QString::fromLatin1(imenaStatusa[i]));
+    }
 
     QWidget* postavke = Stranica(QStringLiteral("Postavke ispisa"));
     QGridLayout* po = Grupa(postavke, QStringLiteral("Poredak ispisa:"));
@@ -258,8 +291,14 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
         "Po ulaznoj količini", "Po izlaznoj količini", "Po stanju",
         "Po dugovnom iznosu",  "Po potražnom iznosu",  "Po saldu"};
     auto* gpo = new QButtonGroup(this);
-    for (int i = 0; i < 9; ++i)
+    static const char* const imenaPoretka[] = {
+        "rbSortRobaNaziv",      "rbSortRobaOznaka",      "rbSortRobaKataloskaOznaka",
+        "rbSortUlaznaKolicina", "rbSortIzlaznaKolicina", "rbSortStanje",
+        "rbSortUlazniIznos",    "rbSortIzlazniIznos",    "rbSortSaldo"};
+    for (int i = 0; i < 9; ++i) {
         rbSort[i] = radio(po, this, QString::fromUtf8(poreci[i]), i, 0, gpo);
+        rbSort[i]->setObjectName(QString::fromLatin1(imenaPoretka[i]));
+    }
     rbSort[0]->setChecked(true);
     QGridLayout* di = Grupa(postavke, QStringLiteral("Direkcija ispisa:"));
     auto* gdi = new QButtonGroup(this);
