@@ -23,6 +23,7 @@ QString ro, pj;
 void prepare(const QString& program) {
     ado::TADOConnection& c = testsupport::connMain();
     ado::TADOConnection& v = testsupport::vlasnikVeze(c);
+    v.CommandTimeout = 0; // the fixture's million lines take their time
     const auto id = [&v](const QString& sql) { return v.ExecuteScalar(sql + " RETURNING ID").toString(); };
     ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench')");
     pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +

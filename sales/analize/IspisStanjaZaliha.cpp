@@ -27,6 +27,7 @@ namespace {
 
 void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja& p) {
     q.SetConnection(&conn);
+    q.CommandTimeout = 180;
     q.SQL.SetText(UpitStanjaZaliha(p));
     q.Open();
 }

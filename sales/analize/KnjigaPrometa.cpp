@@ -187,6 +187,7 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
 
     ado::TADOQuery q;
     q.SetConnection(&conn);
+    q.CommandTimeout = 120;
     q.SQL.SetText(UpitKnjigePrometa(p));
     q.Open();
     const std::vector<Kolona> kolone = {

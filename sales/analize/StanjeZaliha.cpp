@@ -104,44 +104,39 @@ bool ParametriStanja::jedinicaURedu() const {
 }
 
 QString UpitStanjaZaliha(const ParametriStanja& p) {
-    QStringList izbor, grupa;
+    // The sums are made per goods item (and unit, and the unit's price list) over the document
+    // lines, keyed by the item's ID; the goods' texts, classifier and chemical data join the sums
+    // afterwards, so that a million lines are grouped by keys and not by texts.
+    QStringList unutra, grupa, izbor;
     if (p.jedinicaURedu()) {
-        izbor << QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID");
+        unutra << QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID");
         grupa << QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID");
+        izbor << QStringLiteral("a.PoslovnaJedinicaID");
     }
     if (p.oznakaPJURedu()) {
-        izbor << QStringLiteral("FakturiranjePoslovneJedinice.Naziv AS OznakaPJ");
+        unutra << QStringLiteral("FakturiranjePoslovneJedinice.Naziv AS OznakaPJ");
         grupa << QStringLiteral("FakturiranjePoslovneJedinice.Naziv");
+        izbor << QStringLiteral("a.OznakaPJ");
     }
+    const QString cjenik = p.osnova == OsnovaCijene::Planska
+                               ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
+                               : QStringLiteral("FakturiranjePoslovneJedinice.RobnoProdajniCjenikID");
+    unutra << QStringLiteral("FakturiranjeStavke.RobaID") << cjenik + QStringLiteral(" AS CjenikID");
+    grupa << QStringLiteral("FakturiranjeStavke.RobaID") << cjenik;
     const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
-    if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale) {
+    if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
         izbor << QStringLiteral("FakturiranjeRoba.Repromaterijal");
-        grupa << QStringLiteral("FakturiranjeRoba.Repromaterijal");
-    }
-    if (nabavna) {
+    if (nabavna)
         izbor << QStringLiteral("FakturiranjeRoba.Usluga");
-        grupa << QStringLiteral("FakturiranjeRoba.Usluga");
-    }
-    if (p.grupirajPoKlasifikatoru) {
+    if (p.grupirajPoKlasifikatoru)
         izbor << QStringLiteral("isnull(FakturiranjeKlasifikatori.Oznaka, '***') AS KlasifikatorOznaka")
               << QStringLiteral(
                      "isnull(FakturiranjeKlasifikatori.Naziv, 'Neupisan klasifikator') AS KlasifikatorNaziv");
-        grupa << QStringLiteral("FakturiranjeKlasifikatori.Oznaka")
-              << QStringLiteral("FakturiranjeKlasifikatori.Naziv");
-    }
-    izbor << QStringLiteral("FakturiranjeStavke.RobaID AS RobaID")
+    izbor << QStringLiteral("a.RobaID")
           << QStringLiteral("isnull(FakturiranjeRoba.Naziv, 'Neupisan naziv robe') AS Naziv")
           << QStringLiteral("isnull(FakturiranjeRoba.Oznaka, ' - ') AS OznakaRobe")
           << QStringLiteral("isnull(FakturiranjeRoba.KataloskaOznaka, '-') AS KataloskaOznaka")
           << QStringLiteral("isnull(FakturiranjeRoba.BarCode, ' - ') AS BarCode");
-    grupa << QStringLiteral("FakturiranjeRoba.Naziv") << QStringLiteral("FakturiranjeRoba.Oznaka")
-          << QStringLiteral("FakturiranjeRoba.KataloskaOznaka") << QStringLiteral("FakturiranjeRoba.BarCode")
-          << QStringLiteral("FakturiranjeStavke.RobaID");
-    const QStringList kemikalije = {QStringLiteral("jmMedjuodnos.Oznaka"),
-                                    QStringLiteral("FakturiranjeRoba.KoeficijentPoJediniciMjere"),
-                                    QStringLiteral("FakturiranjeRobaKemikalije.NazivKemikalije"),
-                                    QStringLiteral("FakturiranjeRobaKemikalije.ZnakOpasnostiKemikalije"),
-                                    QStringLiteral("FakturiranjeRobaKemikalije.ProizvodacOpasneKemikalije")};
     if (p.kemikalijeURedu())
         izbor << QStringLiteral("jmMedjuodnos.Oznaka AS MedjuodnosJedinicaMjere")
               << QStringLiteral(
@@ -149,24 +144,20 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
               << QStringLiteral("FakturiranjeRobaKemikalije.NazivKemikalije")
               << QStringLiteral("FakturiranjeRobaKemikalije.ZnakOpasnostiKemikalije")
               << QStringLiteral("FakturiranjeRobaKemikalije.ProizvodacOpasneKemikalije");
-    if (p.manjeOdOptimalne) {
+    if (p.manjeOdMinimalne || p.manjeOdOptimalne)
         izbor << QStringLiteral(
-                     "isnull(FakturiranjeRoba.PlanskaMinimalnaKolicina, 0) AS PlanskaMinimalnaKolicina")
-              << QStringLiteral(
+            "isnull(FakturiranjeRoba.PlanskaMinimalnaKolicina, 0) AS PlanskaMinimalnaKolicina");
+    if (p.manjeOdOptimalne)
+        izbor << QStringLiteral(
                      "isnull(FakturiranjeRoba.PlanskaOptimalnaKolicina, 0) AS PlanskaOptimalnaKolicina")
               << QStringLiteral(
                      "isnull(FakturiranjeRoba.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicinaZaNarudzbu");
-        grupa << QStringLiteral("FakturiranjeRoba.PlanskaMinimalnaKolicina")
-              << QStringLiteral("FakturiranjeRoba.PlanskaOptimalnaKolicina")
-              << QStringLiteral("FakturiranjeRoba.PlanskaKolicinaZaNarudzbu");
-    } else if (p.manjeOdMinimalne) {
-        izbor << QStringLiteral(
-            "isnull(FakturiranjeRoba.PlanskaMinimalnaKolicina, 0) AS PlanskaMinimalnaKolicina");
-        grupa << QStringLiteral("FakturiranjeRoba.PlanskaMinimalnaKolicina");
-    }
     const QString stanje = QStringLiteral("(") + kUlaz + QStringLiteral(" - ") + kIzlaz + QStringLiteral(")");
-    izbor << kUlaz + QStringLiteral(" AS UlaznaKolicina") << kIzlaz + QStringLiteral(" AS IzlaznaKolicina")
-          << stanje + QStringLiteral(" AS STANJE");
+    unutra << kUlaz + QStringLiteral(" AS UlaznaKolicina") << kIzlaz + QStringLiteral(" AS IzlaznaKolicina")
+           << stanje + QStringLiteral(" AS STANJE");
+    izbor << QStringLiteral("a.UlaznaKolicina") << QStringLiteral("a.IzlaznaKolicina")
+          << QStringLiteral("a.STANJE") << QStringLiteral("a.ULAZNIIZNOS") << QStringLiteral("a.IZLAZNIIZNOS")
+          << QStringLiteral("a.SALDO") << QStringLiteral("a.CIJENA");
     const QString dug = QStringLiteral("FakturiranjeDokumenti.Dugovni = 1"),
                   pot = QStringLiteral("FakturiranjeDokumenti.Potrazni = 1");
     const QString faktor = QStringLiteral("(1 - isnull(FakturiranjeZaglavlja.Popust1, 0) / 100) * (1 - "
@@ -175,8 +166,8 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     const QString stopa =
         QStringLiteral("(1 + isnull(FakturiranjeStavke.PorezNaDodanuVrijednostPosto, 0) / 100)");
     const auto iznosi = [&](const QString& u, const QString& i, const QString& saldo, const QString& cijena) {
-        izbor << u + QStringLiteral(" AS ULAZNIIZNOS") << i + QStringLiteral(" AS IZLAZNIIZNOS")
-              << saldo + QStringLiteral(" AS SALDO") << cijena + QStringLiteral(" AS CIJENA");
+        unutra << u + QStringLiteral(" AS ULAZNIIZNOS") << i + QStringLiteral(" AS IZLAZNIIZNOS")
+               << saldo + QStringLiteral(" AS SALDO") << cijena + QStringLiteral(" AS CIJENA");
     };
     if (nabavna) {
         const QString u = kad(dug + QStringLiteral(" AND FakturiranjeDokumenti.Ulazni = 1"),
@@ -214,26 +205,27 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                saldo + QStringLiteral(" / CASE WHEN ") + stanje + QStringLiteral(" = 0 THEN 1 ELSE ") +
                    stanje + QStringLiteral(" END"));
     } else {
-        if (p.osnova == OsnovaCijene::Planska)
-            izbor << QStringLiteral("isnull((SELECT ucs.Cijena * (1 - isnull(ucs.Rabat, 0) / 100) FROM "
-                                    "FakturiranjeUgovorniCjenikStavke ucs WHERE ucs.ZaglavljeID = ") +
-                         (p.planskiCjenikID.isEmpty()
-                              ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
-                              : KljucSql(p.planskiCjenikID)) +
-                         QStringLiteral(" AND ucs.RobaID = FakturiranjeStavke.RobaID ORDER BY ucs.RedniBroj "
-                                        "DESC LIMIT 1), "
-                                        "0) AS UgovorniCjenikCijena");
         const QString nula = QStringLiteral("CAST(0 AS numeric(19, 4))");
         iznosi(nula, nula, nula, nula);
     }
-    grupa << (p.osnova == OsnovaCijene::Planska
-                  ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
-                  : QStringLiteral("FakturiranjePoslovneJedinice.RobnoProdajniCjenikID"));
-    if (p.kemikalijeURedu())
-        grupa << kemikalije;
+    if (p.nemaNabavneCijene)
+        unutra << kad(QStringLiteral("FakturiranjeDokumenti.Ulazni = 1"),
+                      QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)")) +
+                      QStringLiteral(" - ") +
+                      kad(QStringLiteral("FakturiranjeDokumenti.Izlazni = 1"),
+                          QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)")) +
+                      QStringLiteral(" AS RazlikaNabavnihCijena");
+    if (p.planskaURedu() || p.osnova == OsnovaCijene::Planska)
+        izbor << QStringLiteral("isnull((SELECT ucs.Cijena * (1 - isnull(ucs.Rabat, 0) / 100) FROM "
+                                "FakturiranjeUgovorniCjenikStavke ucs WHERE ucs.ZaglavljeID = ") +
+                     (p.planskiCjenikID.isEmpty() ? QStringLiteral("a.CjenikID")
+                                                  : KljucSql(p.planskiCjenikID)) +
+                     QStringLiteral(" AND ucs.RobaID = a.RobaID ORDER BY ucs.RedniBroj DESC LIMIT 1), 0) AS "
+                                    "UgovorniCjenikCijena");
 
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT ") + izbor.join(QStringLiteral(", "))
+      << QStringLiteral("FROM (SELECT ") + unutra.join(QStringLiteral(", "))
       << QStringLiteral("FROM FakturiranjeZaglavlja")
       << QStringLiteral(
              "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
@@ -245,13 +237,8 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                         "FakturiranjeDokumenti.KlasaID")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
       << QStringLiteral("JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
-                        "FakturiranjeZaglavlja.PoslovnaJedinicaID");
-    if (p.ocevidnik)
-        s << QStringLiteral("LEFT JOIN FakturiranjeRobaKemikalije ON FakturiranjeRobaKemikalije.RobaID = "
-                            "FakturiranjeRoba.ID")
-          << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jmMedjuodnos ON jmMedjuodnos.ID = "
-                            "FakturiranjeRoba.MedjuodnosJedinicaMjereID");
-    s << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                        "FakturiranjeZaglavlja.PoslovnaJedinicaID")
+      << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
                         "FakturiranjeRoba.KlasifikatorID")
       << QStringLiteral(
              "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID")
@@ -334,28 +321,32 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         s << QStringLiteral("AND FakturiranjeRoba.PlanskaMinimalnaKolicina IS NOT NULL");
     if (p.manjeOdOptimalne)
         s << QStringLiteral("AND FakturiranjeRoba.PlanskaOptimalnaKolicina IS NOT NULL");
-    s << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", "));
-    QStringList imajuci;
+    s << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") a")
+      << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = a.RobaID")
+      << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                        "FakturiranjeRoba.KlasifikatorID");
+    if (p.kemikalijeURedu())
+        s << QStringLiteral("LEFT JOIN FakturiranjeRobaKemikalije ON FakturiranjeRobaKemikalije.RobaID = "
+                            "FakturiranjeRoba.ID")
+          << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jmMedjuodnos ON jmMedjuodnos.ID = "
+                            "FakturiranjeRoba.MedjuodnosJedinicaMjereID");
+    // The stock conditions on the sums (the quantity Q is the input less the output).
+    QStringList uvjeti;
     if (p.stanjeRazlicitoOd0)
-        imajuci << stanje + QStringLiteral(" <> 0");
+        uvjeti << QStringLiteral("a.STANJE <> 0");
     if (p.stanjeUvjet) {
         static const QStringList operatori = {"<", ">", "=", "<=", ">=", "<>"};
         const QString op = operatori.contains(p.stanjeOperator) ? p.stanjeOperator : QStringLiteral("<");
-        imajuci << stanje + QStringLiteral(" ") + op + QStringLiteral(" ") + p.stanjePrag.toSqlString();
+        uvjeti << QStringLiteral("a.STANJE ") + op + QStringLiteral(" ") + p.stanjePrag.toSqlString();
     }
     if (p.manjeOdMinimalne)
-        imajuci << stanje + QStringLiteral(" < FakturiranjeRoba.PlanskaMinimalnaKolicina");
+        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaMinimalnaKolicina");
     if (p.manjeOdOptimalne)
-        imajuci << stanje + QStringLiteral(" < FakturiranjeRoba.PlanskaOptimalnaKolicina");
+        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaOptimalnaKolicina");
     if (p.nemaNabavneCijene)
-        imajuci << kad(QStringLiteral("FakturiranjeDokumenti.Ulazni = 1"),
-                       QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)")) +
-                       QStringLiteral(" - ") +
-                       kad(QStringLiteral("FakturiranjeDokumenti.Izlazni = 1"),
-                           QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)")) +
-                       QStringLiteral(" = 0");
-    if (!imajuci.isEmpty())
-        s << QStringLiteral("HAVING ") + imajuci.join(QStringLiteral(" AND "));
+        uvjeti << QStringLiteral("a.RazlikaNabavnihCijena = 0");
+    if (!uvjeti.isEmpty())
+        s << QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "));
     QStringList poredak;
     if (p.grupirajPoKlasifikatoru)
         poredak << QStringLiteral("FakturiranjeKlasifikatori.Oznaka");
@@ -375,28 +366,28 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         poredak << QStringLiteral("FakturiranjeRoba.KataloskaOznaka") + smjer;
         break;
     case PoredakStanja::UlaznaKolicina:
-        poredak << QStringLiteral("ULAZNAKOLICINA") + smjer << dodatni;
+        poredak << QStringLiteral("a.ULAZNAKOLICINA") + smjer << dodatni;
         break;
     case PoredakStanja::IzlaznaKolicina:
-        poredak << QStringLiteral("IZLAZNAKOLICINA") + smjer << dodatni;
+        poredak << QStringLiteral("a.IZLAZNAKOLICINA") + smjer << dodatni;
         break;
     case PoredakStanja::Stanje:
-        poredak << QStringLiteral("STANJE") + smjer << dodatni;
+        poredak << QStringLiteral("a.STANJE") + smjer << dodatni;
         break;
     case PoredakStanja::UlazniIznos:
-        poredak << QStringLiteral("ULAZNIIZNOS") + smjer << dodatni;
+        poredak << QStringLiteral("a.ULAZNIIZNOS") + smjer << dodatni;
         break;
     case PoredakStanja::IzlazniIznos:
-        poredak << QStringLiteral("IZLAZNIIZNOS") + smjer << dodatni;
+        poredak << QStringLiteral("a.IZLAZNIIZNOS") + smjer << dodatni;
         break;
     case PoredakStanja::Saldo:
-        poredak << QStringLiteral("SALDO") + smjer << dodatni;
+        poredak << QStringLiteral("a.SALDO") + smjer << dodatni;
         break;
     }
     // Rows of one goods item stay together.
-    poredak << QStringLiteral("FakturiranjeStavke.RobaID");
+    poredak << QStringLiteral("a.RobaID");
     if (p.oznakaPJURedu())
-        poredak << QStringLiteral("FakturiranjePoslovneJedinice.Naziv");
+        poredak << QStringLiteral("a.OznakaPJ");
     s << QStringLiteral("ORDER BY ") + poredak.join(QStringLiteral(", "));
     return s.tekst();
 }
