@@ -91,8 +91,10 @@ TfrmFakturiranjeIspisSaldoZakljucakBlagajne::TfrmFakturiranjeIspisSaldoZakljucak
     connect(btnNaknadnaFiskalizacija, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnNaknadnaFiskalizacijaClick(); }); });
     for (QComboBox* c : {grpPoslovnaJedinica->le, grpDokument->le})
-        connect(c, &QComboBox::currentIndexChanged, this,
-                [this] { framework::Guard([this] { PodesiLabNefiskalizirano(); }); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (!Skip)
+                framework::Guard([this] { PodesiLabNefiskalizirano(); });
+        });
     for (GrupaFiltera* grupa : {grpPoslovnaJedinica, grpDokument}) {
         grupa->rbSve->setVisible(false);
         grupa->rbJedna->setVisible(false);
@@ -143,7 +145,7 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::FormActivate() {
 }
 
 void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::PodesiLabNefiskalizirano() {
-    if (Skip || !labNefiskaliziranih->isVisibleTo(this))
+    if (!labNefiskaliziranih->isVisibleTo(this))
         return;
     const UvjetiBlagajne u = uvjeti();
     const int n =
