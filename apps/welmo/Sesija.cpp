@@ -78,6 +78,8 @@
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "sales/izvjestaji/Modul.h"
+#include "sales/analize/Modul.h"
+#include "sales/analize/UslugeAnaliza.h"
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/SlanjeERacunaUvida.h"
 #include "sales/servis/Modul.h"
@@ -126,6 +128,7 @@ const framework::Modul kModuli[] = {
     {"sales/pregled", &sales::pregled::registriraj},
     {"sales/cjenik", &sales::cjenik::registriraj},
     {"sales/izvjestaji", &sales::izvjestaji::registriraj},
+    {"sales/analize", &sales::analize::registriraj},
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
@@ -241,6 +244,17 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     // The backup after a till closing, on the closing's folders.
     pos::uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
         admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
+    };
+    // The sales analyses: the workstation's defaults, subsequent fiscalization, the backup after
+    // a sales register's closing.
+    sales::analize::UslugeAnaliza& analize = sales::analize::uslugeAnaliza();
+    analize.PokreniBackupPoZakljuckuBlagajne = [&glavni] {
+        admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
+    };
+    analize.DefaultGOTDokumentFakturiranjaID = [&glavni] { return glavni.DefaultGOTDokumentFakturiranjaID; };
+    analize.DefaultPOSPoslovnaJedinicaID = [&glavni] { return glavni.DefaultPOSPoslovnaJedinicaID; };
+    analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj, const QString& dokument) {
+        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {}, dokument);
     };
     u.FiskalizacijaDostupna = [] {
         return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);

@@ -1,0 +1,552 @@
+#include "sales/analize/IspisStanjaZaliha.h"
+
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/TekstRacuna.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "sales/analize/UpitIzvjestaja.h"
+#include "shell/CommonPrint.h"
+#include "shell/CommonText.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <vector>
+
+namespace sales::analize {
+
+using framework::HtmlTekst;
+using framework::RepWrite;
+using rtl::Currency;
+
+namespace {
+
+void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja& p) {
+    q.SetConnection(&conn);
+    q.CommandTimeout = 180;
+    q.SQL.SetText(UpitStanjaZaliha(p));
+    // A whole period's lines are summed per goods item in memory, by one process: the session's
+    // defaults would sort them on disk, each parallel worker again.
+    conn.Execute(QStringLiteral("SET work_mem = '64MB'; SET max_parallel_workers_per_gather = 0"));
+    struct Vrati {
+        ado::TADOConnection& c;
+        ~Vrati() {
+            try {
+                c.Execute(QStringLiteral("RESET work_mem; RESET max_parallel_workers_per_gather"));
+            } catch (...) {
+            }
+        }
+    } vrati{conn};
+    q.Open();
+}
+
+QString s(ado::TADOQuery& q, const char* ime) {
+    return q.FieldByName(QString::fromLatin1(ime)).AsString();
+}
+
+QString broj(Currency c, int decimala) {
+    return Iznos(c, decimala) + QStringLiteral("&nbsp;");
+}
+
+// A plain number with the user's decimal comma and no thousands separator.
+QString obicanBroj(Currency c) {
+    QString t = QString::number(c.roundedTo(3).toDouble(), 'f', 3);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+struct Trojka {
+    Currency a, b, c;
+    void dodaj(Currency x, Currency y, Currency z) {
+        a += x;
+        b += y;
+        c += z;
+    }
+};
+
+} // namespace
+
+bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+                        bool uPreglednik) {
+    ado::TADOQuery q;
+    otvori(conn, q, p);
+    if (q.IsEmpty())
+        return false;
+    const bool pj = p.oznakaPJURedu();
+    const int planskih = (p.manjeOdMinimalne || p.manjeOdOptimalne ? 1 : 0) + (p.manjeOdMinimalne ? 1 : 0) +
+                         (p.manjeOdOptimalne ? 2 : 0);
+    const int N = 10 + (pj ? 1 : 0) + planskih + (p.analizaNabavnih ? 1 : 0);
+    const QString oznaka = OznakaOsnove(p.osnova);
+    framework::RepBegin(q.RecordCount(), false);
+    try {
+        GlavaStranice(p.modul + QStringLiteral(" - Stanje zaliha (") + oznaka + QStringLiteral(")"),
+                      QStringLiteral("td { padding: 1mm }"));
+        QString jedinica = HtmlTekst(p.PoslovnaJedinica);
+        if (p.sveJedinice()) {
+            jedinica = QStringLiteral("SVE");
+            if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
+                if (p.glavnoSkladiste && !p.komisionaSkladista)
+                    jedinica += QStringLiteral(" - GLAVNO SKLADIŠTE");
+                if (p.komisionaSkladista && !p.glavnoSkladiste)
+                    jedinica += QStringLiteral(" - KOMISIONA SKLADIŠTA");
+                if (p.neoznacenaSkladista)
+                    jedinica += QStringLiteral(" - NEOZNAČENA SKLADIŠTA");
+            }
+        }
+        Parametar(QStringLiteral("Poslovna jedinica:"), jedinica);
+        if (p.grupirajPoPJ)
+            ParametarPreko(QStringLiteral("Grupiranje po poslovnim jedinicama"));
+        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
+        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
+        if (p.vrijemeIzrade)
+            Parametar(QStringLiteral("Dokument izrađen:"),
+                      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        Parametar(QStringLiteral("Poslovni partner:"),
+                  p.partneri == PartneriStanja::Jedan     ? HtmlTekst(p.Partner)
+                  : p.partneri == PartneriStanja::Interni ? QStringLiteral("Interni")
+                  : p.partneri == PartneriStanja::Vanjski ? QStringLiteral("Vanjski")
+                                                          : QStringLiteral("SVI"));
+        QString vrste;
+        // Usluga ... Neoznačeno, then Opasna kemikalija, Osnovna roba, Izvedena roba.
+        for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10})
+            if (p.vrste[k])
+                vrste += QString::fromUtf8(NatpisiVrsta()[k]) + QStringLiteral(" &nbsp;");
+        if (!vrste.isEmpty())
+            Parametar(QStringLiteral("Vrsta robe:"), vrste);
+        QString statusi;
+        for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6})
+            if (p.statusi[k])
+                statusi += QString::fromUtf8(NatpisiStatusa()[k]) + QStringLiteral(" &nbsp;");
+        if (!statusi.isEmpty())
+            Parametar(QStringLiteral("Status dokumenta:"), statusi);
+        if (!p.klasifikatorOd.isEmpty()) {
+            if (p.klasifikatorOd == p.klasifikatorDo) {
+                Parametar(QStringLiteral("Za klasifikator:"), HtmlTekst(p.klasifikatorOd));
+            } else {
+                Parametar(QStringLiteral("Od klasifikatora:"), HtmlTekst(p.klasifikatorOd));
+                Parametar(QStringLiteral("Do klasifikatora:"), HtmlTekst(p.klasifikatorDo));
+            }
+        }
+        if (p.dokumenti == DokumentiStanja::Jedan) {
+            Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+            Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+            Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+        }
+        if (p.stanjeRazlicitoOd0 || p.stanjeUvjet || p.nemaNabavneCijene) {
+            QString u;
+            if (p.stanjeRazlicitoOd0)
+                u += QStringLiteral("Samo stavke sa stanjem različitim od 0") +
+                     (p.stanjeUvjet ? QStringLiteral("<br>") : QString());
+            if (p.stanjeUvjet)
+                u += QStringLiteral("Samo stavke sa stanjem manjim od ") + Iznos(p.stanjePrag, 2);
+            if (p.nemaNabavneCijene)
+                u += QStringLiteral("Samo stavke bez nabavne cijene");
+            Parametar(QStringLiteral("Uvjet:"), u);
+        }
+        if (!p.DobavljacID.isEmpty())
+            Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
+        if (!p.PoreznaGrupaID.isEmpty())
+            Parametar(QStringLiteral("Porezna grupa:"), HtmlTekst(p.PoreznaGrupa));
+        static const char* const poreci[] = {
+            "Po nazivu robe",      "Po oznaci robe",       "Po kataloškoj oznaci robe",
+            "Po ulaznoj količini", "Po izlaznoj količini", "Po stanju",
+            "Po dugovnom iznosu",  "Po potražnom iznosu",  "Po saldu"};
+        Parametar(QStringLiteral("Poredak:"), QString::fromUtf8(poreci[static_cast<int>(p.poredak)]));
+        if (p.manjeOdMinimalne || p.manjeOdOptimalne)
+            Parametar(QStringLiteral("Uvjeti:"),
+                      (p.manjeOdMinimalne ? QStringLiteral("Sa stanjem manjim od planske minimalne količine")
+                                          : QString()) +
+                          (p.manjeOdMinimalne && p.manjeOdOptimalne ? QStringLiteral("<br>") : QString()) +
+                          (p.manjeOdOptimalne
+                               ? QStringLiteral("Sa stanjem manjim od planske optimalne količine")
+                               : QString()));
+        framework::RepAppend(QStringLiteral("</table>"));
+        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::RepHeader(p.modul, QStringLiteral("Stanje zaliha (") + oznaka + QStringLiteral(")"));
+        RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        RepWrite(QStringLiteral(
+            "<table style=\"width: 100%; border: none\" cellpadding=\"0\" cellspacing=\"0\">"));
+        RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
+        RepWrite(QStringLiteral("<tr>"));
+        bool prvi = true;
+        const auto naslov = [&](const QString& t, bool lijevo) {
+            RepWrite(QStringLiteral("<td class=\"") +
+                     (prvi ? QStringLiteral("okvirLTRB") : QStringLiteral("okvirTRB")) +
+                     QStringLiteral(" bojaSiva\" style=\"text-align: ") +
+                     (lijevo ? QStringLiteral("left") : QStringLiteral("right")) +
+                     QStringLiteral("; vertical-align: middle\"><b>") + t + QStringLiteral("</b></td>"));
+            prvi = false;
+        };
+        naslov(QStringLiteral("R.br."), false);
+        if (pj)
+            naslov(QStringLiteral("Oznaka PJ"), true);
+        QString nazivNaslov = QStringLiteral("Naziv");
+        if (p.kataloskaOznaka || p.barKod)
+            nazivNaslov += QStringLiteral("<br>") +
+                           (p.kataloskaOznaka ? QStringLiteral("Kat.oznaka &nbsp;&nbsp;&nbsp;&nbsp;&nbsp;")
+                                              : QString()) +
+                           (p.barKod ? QStringLiteral("Bar kod") : QString());
+        naslov(nazivNaslov, true);
+        naslov(QStringLiteral("Oznaka"), true);
+        for (const char* t : {"Ulaz", "Izlaz", "Stanje"})
+            naslov(QString::fromLatin1(t), false);
+        if (p.manjeOdMinimalne || p.manjeOdOptimalne)
+            naslov(QStringLiteral("Min. kol."), false);
+        if (p.manjeOdMinimalne)
+            naslov(QStringLiteral("Razlika"), false);
+        if (p.manjeOdOptimalne) {
+            naslov(QStringLiteral("Optim. kol."), false);
+            naslov(QStringLiteral("Narudžba"), false);
+        }
+        const QStringList iznosi =
+            p.analizaNabavnih ? QStringList{"Nab.cijena", "Nab.saldo", "Nab.Do dat", "Saldo do", "Razlika"}
+                              : QStringList{"Cijena", "Duguje", QStringLiteral("Potražuje"), "Saldo"};
+        for (const QString& t : iznosi)
+            naslov(t, false);
+        RepWrite(QStringLiteral("</tr>"));
+        RepWrite(QStringLiteral("</thead>"));
+
+        const QString tekstCelija = QStringLiteral("<td style=\"text-align: left; vertical-align: middle\">");
+        const QString brojCelija =
+            QStringLiteral("<td style=\"text-align: right; white-space: nowrap; vertical-align: middle\">");
+        const QString zbrojCelija =
+            QStringLiteral("<td class=\"okvirT\" style=\"text-align: right; white-space: nowrap\">");
+        const auto prazanRed = [&] {
+            RepWrite(QStringLiteral("<tr><td colspan=\"%1\">&nbsp;</td></tr>").arg(N));
+        };
+        const auto redZbroja = [&](const QString& oznakaReda, int preko, Currency u, Currency i, Currency st,
+                                   const Trojka& t) {
+            QString r = QStringLiteral("<tr><td class=\"okvirT\" colspan=\"%1\" style=\"text-align: right\">")
+                            .arg(preko) +
+                        oznakaReda + QStringLiteral("</td>");
+            for (Currency x : {u, i, st})
+                r += zbrojCelija + broj(x, 3) + QStringLiteral("</td>");
+            for (int k = 0; k < planskih + 1; ++k)
+                r += QStringLiteral("<td class=\"okvirT\"></td>");
+            for (Currency x : {t.a, t.b, t.c})
+                r += zbrojCelija + broj(x, 2) + QStringLiteral("</td>");
+            RepWrite(r + QStringLiteral("</tr>"));
+        };
+        const int prijeUlaza = pj ? 4 : 3;
+        Currency gU, gI, gS, aU, aI, aS;
+        Trojka grupa, artikal, ukupno;
+        int redova = 0;
+        QString zadnjiKlasifikator, zadnjiKlasifikatorNaziv, artikalID;
+        bool imaZapisa = false, imaArtikla = false;
+        const bool zbrojArtikla = p.grupirajPoPJ && p.zbrojiPoArtiklima;
+        const auto krajArtikla = [&] {
+            if (zbrojArtikla && imaArtikla) {
+                redZbroja(QStringLiteral("Ukupno za artikal:&nbsp;"), 4, aU, aI, aS, artikal);
+                prazanRed();
+            }
+            aU = aI = aS = Currency();
+            artikal = Trojka();
+            imaArtikla = false;
+        };
+        for (q.First(); !q.Eof(); q.Next()) {
+            framework::RepStep();
+            if (!artikalID.isNull() && s(q, "RobaID") != artikalID)
+                krajArtikla();
+            artikalID = s(q, "RobaID");
+            if (p.grupirajPoKlasifikatoru &&
+                (!imaZapisa || s(q, "KlasifikatorOznaka") != zadnjiKlasifikator)) {
+                if (imaZapisa && !p.analizaNabavnih) {
+                    redZbroja(QStringLiteral("Ukupno za klasifikator:&nbsp;"), prijeUlaza, gU, gI, gS, grupa);
+                    prazanRed();
+                    RepWrite(
+                        QStringLiteral("<tr><td class=\"okvirT bojaZuta\" style=\"text-align: center\"><b>") +
+                        HtmlTekst(s(q, "KlasifikatorOznaka")) +
+                        QStringLiteral(
+                            "</b></td><td class=\"okvirT bojaZuta\" colspan=\"%1\" style=\"text-align: "
+                            "left\"><b>")
+                            .arg(N - 1) +
+                        HtmlTekst(s(q, "KlasifikatorNaziv")) + QStringLiteral("</b></td></tr>"));
+                }
+                gU = gI = gS = Currency();
+                grupa = Trojka();
+                redova = 0;
+            }
+            ++redova;
+            const VrijednostRetka v = VrednujRedak(conn, p, q);
+            if (v.skriven)
+                continue;
+            if (p.grupirajPoKlasifikatoru) {
+                zadnjiKlasifikator = s(q, "KlasifikatorOznaka");
+                imaZapisa = true;
+            }
+            const Currency razlika = v.saldo - v.saldoDoDatuma;
+            const auto trojka = [&](Trojka& t) {
+                if (p.analizaNabavnih)
+                    t.dodaj(v.saldo, v.saldoDoDatuma, razlika);
+                else
+                    t.dodaj(v.duguje, v.potrazuje, v.saldo);
+            };
+            gU += v.ulaz;
+            gI += v.izlaz;
+            gS += v.stanje;
+            aU += v.ulaz;
+            aI += v.izlaz;
+            aS += v.stanje;
+            trojka(grupa);
+            trojka(artikal);
+            trojka(ukupno);
+            imaArtikla = true;
+            QString r =
+                QStringLiteral("<tr>") + brojCelija + QString::number(redova) + QStringLiteral(".</td>");
+            if (pj)
+                r += tekstCelija + HtmlTekst(s(q, "OznakaPJ")) + QStringLiteral("</td>");
+            QString naziv = HtmlTekst(s(q, "Naziv"));
+            if (p.kataloskaOznaka || p.barKod)
+                naziv += QStringLiteral("<br>") +
+                         (p.kataloskaOznaka ? HtmlTekst(s(q, "KataloskaOznaka")) +
+                                                  QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;")
+                                            : QString()) +
+                         (p.barKod ? HtmlTekst(s(q, "BarCode")) : QString());
+            r += tekstCelija + naziv + QStringLiteral("</td>") + tekstCelija + HtmlTekst(s(q, "OznakaRobe")) +
+                 QStringLiteral("&nbsp;</td>");
+            const auto br = [&](Currency x, int d) {
+                r += brojCelija + broj(x, d) + QStringLiteral("</td>");
+            };
+            br(v.ulaz, 3);
+            br(v.izlaz, 3);
+            br(v.stanje, 3);
+            const auto polje = [&](const char* ime) {
+                return q.FieldByName(QString::fromLatin1(ime)).AsCurrency();
+            };
+            if (p.manjeOdMinimalne || p.manjeOdOptimalne)
+                br(polje("PlanskaMinimalnaKolicina").roundedTo(3), 3);
+            if (p.manjeOdMinimalne)
+                br(polje("PlanskaMinimalnaKolicina") - v.stanje, 3);
+            if (p.manjeOdOptimalne) {
+                br(polje("PlanskaOptimalnaKolicina").roundedTo(3), 3);
+                const Currency narudzba = polje("PlanskaKolicinaZaNarudzbu");
+                br(narudzba != Currency() ? narudzba : polje("PlanskaOptimalnaKolicina") - v.stanje, 3);
+            }
+            if (p.analizaNabavnih) {
+                for (Currency x : {v.cijena, v.saldo, v.nabavnaDoDatuma, v.saldoDoDatuma, razlika})
+                    br(x, 2);
+            } else {
+                for (Currency x : {v.cijena, v.duguje, v.potrazuje, v.saldo})
+                    br(x, 2);
+            }
+            RepWrite(r + QStringLiteral("</tr>"));
+        }
+        krajArtikla();
+        if (p.grupirajPoKlasifikatoru && imaZapisa) {
+            if (p.analizaNabavnih)
+                RepWrite(QStringLiteral("<tr><td colspan=\"%1\"></td></tr>").arg(N));
+            else
+                redZbroja(QStringLiteral("Ukupno za klasifikator:&nbsp;"), prijeUlaza, gU, gI, gS, grupa);
+            prazanRed();
+        }
+        RepWrite(
+            QStringLiteral("<tr><td class=\"okvirT\" colspan=\"%1\" style=\"text-align: right\">UKUPNO (%2 "
+                           "stavki):&nbsp;</td>")
+                .arg(N - 3)
+                .arg(q.RecordCount()) +
+            zbrojCelija + broj(ukupno.a, 2) + QStringLiteral("</td>") + zbrojCelija + broj(ukupno.b, 2) +
+            QStringLiteral("</td>") + zbrojCelija + broj(ukupno.c, 2) + QStringLiteral("</td></tr>"));
+        RepWrite(QStringLiteral("</table>"));
+        KrajStranice();
+    } catch (...) {
+        framework::RepClose(forma, false);
+        throw;
+    }
+    q.Close();
+    if (uPreglednik)
+        framework::RepEnd(forma, false);
+    else
+        framework::RepClose(forma, false);
+    return true;
+}
+
+QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& p, int oznakaPrintera) {
+    const auto conv = [&](const QString& t) { return shell::PretvoriZaPOSPrinter(conn, t, oznakaPrintera); };
+    const auto pad = [](const QString& t, int n, const char* strana) {
+        return shell::PoravnajTekst(t, n, QString::fromLatin1(strana));
+    };
+    ado::TADOQuery q;
+    otvori(conn, q, p);
+    QStringList l;
+    l << pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Stanje zaliha"))), 40, "L")
+      << QStringLiteral(" ");
+    l << (p.sveJedinice() ? pad(QStringLiteral("PJ: Sve"), 40, "L")
+                          : pad(conv(QStringLiteral("PJ: ") + p.PoslovnaJedinicaOznaka + QStringLiteral(" ") +
+                                     p.PoslovnaJedinica),
+                                40, "L"));
+    l << pad(QStringLiteral("Do datuma: ") + DatumTekst(p.do_), 25, "L") << QStringLiteral(" ");
+    l << pad(QStringLiteral("Naziv"), 40, "L") << QStringLiteral("         Ulaz        Izlaz        Stanje")
+      << QString(40, QLatin1Char('-'));
+    Currency zbroj;
+    const QString bezGrupe;
+    for (q.First(); !q.Eof();) {
+        const VrijednostRetka v = VrednujRedak(conn, p, q);
+        const QString grupa = p.grupirajPoKlasifikatoru ? s(q, "KlasifikatorNaziv") : bezGrupe;
+        l << pad(conv(s(q, "Naziv")), 29, "L") + QStringLiteral(" ");
+        l << pad(Iznos(v.ulaz, 3), 13, "R") + pad(Iznos(v.izlaz, 3), 13, "R") +
+                 pad(Iznos(v.stanje, 3), 14, "R");
+        zbroj += v.stanje;
+        q.Next();
+        if (q.Eof() || (p.grupirajPoKlasifikatoru ? s(q, "KlasifikatorNaziv") : bezGrupe) != grupa) {
+            l << QString(40, QLatin1Char('-'))
+              << QStringLiteral("UKUPNO: ") + pad(conv(grupa), 20, "L") + pad(Iznos(zbroj, 3), 12, "R")
+              << QString();
+            zbroj = Currency();
+        }
+    }
+    return l;
+}
+
+bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p) {
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const QStringList redovi = TekstStanjaZaliha(conn, p, env.oznakaPosPrintera);
+    if (redovi.size() <= 8) // the head alone: no rows
+        return false;
+    framework::RepBegin(1, true);
+    funkcije::IspisiZaglavljeSaldaBlagajne(conn);
+    for (const QString& r : redovi)
+        RepWrite(r);
+    funkcije::IspisiPodnozjeSaldaBlagajne(conn);
+    framework::RepEnd(forma, true);
+    shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    return true;
+}
+
+QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0) {
+    ado::TADOQuery q;
+    otvori(conn, q, p);
+    QStringList l;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const Currency cijena = q.FieldByName(QStringLiteral("CIJENA")).AsCurrency();
+        if (samoCijena0 && cijena != Currency())
+            continue;
+        const QString oznaka = s(q, "OznakaRobe"), barKod = s(q, "BarCode"), naziv = s(q, "Naziv");
+        l << p.PoslovnaJedinicaOznaka + QStringLiteral(";") +
+                 (oznaka == QLatin1String(" - ") ? QString() : oznaka) + QStringLiteral(";") +
+                 (barKod == QLatin1String(" - ") ? QString() : barKod) + QStringLiteral(";") +
+                 (naziv == QLatin1String("Neupisan naziv robe") ? QString() : naziv) + QStringLiteral(";") +
+                 obicanBroj(cijena) + QStringLiteral(";") +
+                 obicanBroj(q.FieldByName(QStringLiteral("STANJE")).AsCurrency()) + QStringLiteral(";");
+    }
+    return l;
+}
+
+void IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0,
+                        const QString& datoteka) {
+    const QStringList redovi = RedoviIzvoza(conn, p, samoCijena0);
+    QFile f(datoteka);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        framework::ShowMessage(QStringLiteral("Neuspio izvoz u datoteku ") + datoteka +
+                               QStringLiteral(".\r\n\r\n") + f.errorString());
+        return;
+    }
+    for (const QString& r : redovi)
+        f.write(framework::toCp1250(r + QStringLiteral("\r\n")));
+}
+
+bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+                           const QString& datumIspunjavanja) {
+    ado::TADOQuery q;
+    otvori(conn, q, p);
+    if (q.IsEmpty())
+        return false;
+    ado::TADOQuery ro;
+    ro.SetConnection(&conn);
+    ro.SQL.SetText(
+        QStringLiteral("SELECT ro.Naziv, isnull(ro.Adresa, '') AS Adresa, isnull(po.Broj, '') AS "
+                       "BrojPoste, isnull(po.Naziv, '') AS NazivPoste FROM RadneOrganizacije ro LEFT JOIN "
+                       "Poste po ON po.ID = ro.PostaID WHERE ro.ID = ") +
+        KljucSql(p.RadnaOrganizacijaID));
+    ro.Open();
+    framework::RepBegin(q.RecordCount(), false);
+    try {
+        GlavaStranice(p.modul + QStringLiteral(" - Zbirni očevidnik o opasnim kemikalijama"));
+        RepWrite(QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">"));
+        RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
+        RepWrite(QStringLiteral("<tr><td colspan=\"5\" style=\"padding: 0\">"));
+        RepWrite(QStringLiteral("<table style=\"width: 100%; border: 1px;\" cellspacing=\"0\">"));
+        RepWrite(QStringLiteral(
+            "<tr><td class=\"okvirLTRB fontVeliki bojaSiva\" style=\"width: 85%\" colspan=\"2\"><b>ZBIRNI "
+            "OČEVIDNIK O PROMETU OPASNIH KEMIKALIJA NA MALO</b></td><td class=\"okvirTRB fontSrednji "
+            "bojaSiva\" style=\"text-align: center\"><b>Obrazac 9.</b></td></tr>"));
+        const auto red = [&](const char* oznaka, const QString& vrijednost) {
+            RepWrite(QStringLiteral("<tr><td class=\"okvirLRB fontSrednji\" style=\"width: 25%\"><b>") +
+                     QString::fromUtf8(oznaka) +
+                     QStringLiteral("</b></td><td class=\"okvirRB fontSrednji\" colspan=\"2\">") +
+                     vrijednost + QStringLiteral("</td></tr>"));
+        };
+        const auto f = [&](const char* ime) { return ro.FieldByName(QString::fromLatin1(ime)).AsString(); };
+        red("Naziv pravne/fizičke osobe:", HtmlTekst(f("Naziv")) + QStringLiteral("&nbsp;"));
+        red("Adresa pravne/fizičke osobe:", HtmlTekst(f("Adresa") + QStringLiteral(", ") + f("BrojPoste") +
+                                                      QStringLiteral(" ") + f("NazivPoste")) +
+                                                QStringLiteral("&nbsp;"));
+        red("Razdoblje vođenja očevidnika:", DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));
+        RepWrite(QStringLiteral(
+            "<tr><td class=\"okvirB fontVeliki\" colspan=\"3\" style=\"text-align: center\">POPIS "
+            "PROIZVODA KOJI SU PRODANI</td></tr>"));
+        RepWrite(QStringLiteral("</table>"));
+        RepWrite(QStringLiteral("</td></tr>"));
+        RepWrite(QStringLiteral("<tr>"));
+        bool prvi = true;
+        for (const char* t : {"Kemikalija", "Proizvođač", "Količina<br>(kg/l)", "JM", "Znakovi opasnosti"}) {
+            RepWrite(QStringLiteral("<td class=\"") +
+                     (prvi ? QStringLiteral("okvirLRB") : QStringLiteral("okvirRB")) +
+                     QStringLiteral(" bojaSiva fontSrednji\" style=\"text-align: center\"><b>") +
+                     QString::fromUtf8(t) + QStringLiteral("</b></td>"));
+            prvi = false;
+        }
+        RepWrite(QStringLiteral("</tr>"));
+        RepWrite(QStringLiteral("</thead>"));
+        const QString lijevo =
+            QStringLiteral("<td class=\"okvirRB fontSrednji\" style=\"text-align: left\">");
+        for (q.First(); !q.Eof(); q.Next()) {
+            framework::RepStep();
+            const QString kemikalija = q.FieldByName(QStringLiteral("NazivKemikalije")).IsNull()
+                                           ? s(q, "Naziv")
+                                           : s(q, "NazivKemikalije");
+            const Currency kolicina =
+                (q.FieldByName(QStringLiteral("IzlaznaKolicina")).AsCurrency() *
+                 q.FieldByName(QStringLiteral("KoeficijentPoJediniciMjere")).AsCurrency())
+                    .roundedTo(4);
+            RepWrite(QStringLiteral("<tr><td class=\"okvirLRB fontSrednji\" style=\"text-align: left\">") +
+                     HtmlTekst(kemikalija) + QStringLiteral("</td>") + lijevo +
+                     HtmlTekst(s(q, "ProizvodacOpasneKemikalije")) +
+                     QStringLiteral("&nbsp;</td><td class=\"okvirRB "
+                                    "fontSrednji\" style=\"text-align: "
+                                    "right\">") +
+                     Iznos(kolicina, 3) +
+                     QStringLiteral("</td><td class=\"okvirRB fontSrednji\" style=\"text-align: center\">") +
+                     HtmlTekst(s(q, "MedjuodnosJedinicaMjere")) + QStringLiteral("&nbsp;</td>") + lijevo +
+                     HtmlTekst(s(q, "ZnakOpasnostiKemikalije")) + QStringLiteral("&nbsp;</td></tr>"));
+        }
+        RepWrite(QStringLiteral(
+            "<tr><td class=\"okvirLRB\" colspan=\"2\">&nbsp;</td><td colspan=\"3\"></td></tr>"));
+        RepWrite(QStringLiteral(
+            "<tr><td class=\"okvirLRB fontSrednji\" colspan=\"2\"><b>Ime osobe koja je ispunila "
+            "očevidnik:</b></td><td class=\"okvirRB\" colspan=\"3\">&nbsp;</td></tr>"));
+        RepWrite(QStringLiteral("<tr><td class=\"okvirLRB fontSrednji\" colspan=\"2\"><b>Datum ispunjavanja "
+                                "očevidnika:</b></td><td class=\"okvirRB fontSrednji\" colspan=\"3\">") +
+                 HtmlTekst(datumIspunjavanja) + QStringLiteral("</td></tr>"));
+        RepWrite(QStringLiteral(
+            "<tr><td class=\"fontSrednji\" colspan=\"5\"><br>HRVATSKI ZAVOD ZA TOKSIKOLOGIJU<br>"
+            "Martičeva 63a, 10000 Zagreb<br>Tel: 01/464-1369, 01/468-6910; Fax: 01/464-1368<br>"
+            "Web: www.hzjz.hr; E-mail: toksikologija@hzjz.hr</td></tr>"));
+        RepWrite(QStringLiteral("</table>"));
+        KrajStranice();
+    } catch (const std::exception& e) {
+        framework::RepClose(forma, false);
+        framework::ShowMessage(QStringLiteral("Neuspjelo ispisivanje Zbirnog očevidnika.\r\n\r\n") +
+                               QString::fromUtf8(e.what()));
+        framework::Abort();
+    }
+    q.Close();
+    framework::RepEnd(forma, false);
+    return true;
+}
+
+} // namespace sales::analize

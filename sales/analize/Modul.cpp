@@ -1,0 +1,50 @@
+#include "sales/analize/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
+#include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
+#include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
+
+#include <stdexcept>
+
+namespace sales::analize {
+
+namespace {
+
+ado::TADOConnection& veza(const char* forma) {
+    ado::TADOConnection* conn = framework::shellHooks().connMain;
+    if (!conn)
+        throw std::logic_error(std::string(forma) + ": no main connection");
+    return *conn;
+}
+
+} // namespace
+
+void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisSaldoZakljucakBlagajne"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisSaldoZakljucakBlagajne>(
+                                  owner, veza("TfrmFakturiranjeIspisSaldoZakljucakBlagajne"));
+                          });
+    // Opened with the module of its tab: "Prodaja", "Recepcija" or "POS blagajna".
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisKnjigaPrometa"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(
+                                  owner, veza("TfrmFakturiranjeIspisKnjigaPrometa"), a.Modul);
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(
+                                  owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"));
+                          });
+    // Opened by the stock reports of five modules and by the till's sale screens.
+    registar.registerForm(QStringLiteral("TfrmSkladisnoIspisStanjeZaliha"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmSkladisnoIspisStanjeZaliha>(
+                                  owner, veza("TfrmSkladisnoIspisStanjeZaliha"), a.Modul);
+                          });
+}
+
+} // namespace sales::analize

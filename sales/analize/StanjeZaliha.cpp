@@ -1,0 +1,461 @@
+#include "sales/analize/StanjeZaliha.h"
+
+#include "funkcije/Cijene.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "sales/analize/UpitIzvjestaja.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace sales::analize {
+
+using rtl::Currency;
+
+namespace {
+
+struct Osnova {
+    const char* natpis;
+    const char* oznaka;
+};
+constexpr Osnova kOsnove[] = {
+    {"Po nabavnoj cijeni", "po nabavnoj cijeni"},
+    {"Po nabavnoj cijeni - do datuma", "po zadnjoj nabavnoj cijeni do datuma"},
+    {"Po zadnjoj ulaznoj nabavnoj cijeni", "po zadnjoj nabavnoj cijeni"},
+    {"Po knjigovodstvenoj prodajnoj cijeni s PDV-om", "po prodajnoj cijeni s PDV-om"},
+    {"Po planskoj cijeni", "po planskoj cijeni"},
+    {"Po prodajnoj cijeni bez PDV-a", "po prodajnoj cijeni bez PDV-a"},
+    {"Po cijeni s PDV-om i nabavnoj cijeni za repromaterijale",
+     "po cijeni s PDV-om i nabavnoj cijeni za repromaterijale"}};
+
+const QString kUlaz = QStringLiteral("SUM(CASE WHEN FakturiranjeDokumenti.Ulazni = 1 THEN "
+                                     "isnull(FakturiranjeStavke.UlaznaKolicina, 0) ELSE 0 END)");
+const QString kIzlaz = QStringLiteral("SUM(CASE WHEN FakturiranjeDokumenti.Izlazni = 1 THEN "
+                                      "isnull(FakturiranjeStavke.IzlaznaKolicina, 0) ELSE 0 END)");
+
+QString kad(const QString& uvjet, const QString& izraz) {
+    return QStringLiteral("SUM(CASE WHEN ") + uvjet + QStringLiteral(" THEN ") + izraz +
+           QStringLiteral(" ELSE 0 END)");
+}
+
+QString nazivniKljuc() {
+    return QStringLiteral(
+        "CASE WHEN isnumeric(FakturiranjeRoba.Oznaka) > 0 THEN lpad(replace(FakturiranjeRoba.Oznaka, "
+        "',', ''), 20) ELSE FakturiranjeRoba.Oznaka END");
+}
+
+} // namespace
+
+QString NatpisOsnove(OsnovaCijene o) {
+    return QString::fromUtf8(kOsnove[static_cast<int>(o)].natpis);
+}
+
+QString OznakaOsnove(OsnovaCijene o) {
+    return QString::fromUtf8(kOsnove[static_cast<int>(o)].oznaka);
+}
+
+bool PokazujeNabavneCijene(OsnovaCijene o) {
+    return o == OsnovaCijene::Nabavna || o == OsnovaCijene::ZadnjaNabavnaDoDatuma ||
+           o == OsnovaCijene::ZadnjaNabavna || o == OsnovaCijene::SPDViNabavnaZaRepromaterijale;
+}
+
+const std::array<const char*, kVrsta>& ZastaviceVrsta() {
+    static const std::array<const char*, kVrsta> z = {"Usluga",         "KomisionaRoba", "Roba",
+                                                      "Proizvod",       "Poluproizvod",  "TrgovackaRoba",
+                                                      "Repromaterijal", "Ambalaza",      "OpasnaKemikalija",
+                                                      "OsnovnaRoba",    "IzvedenaRoba",  ""};
+    return z;
+}
+
+const std::array<const char*, kVrsta>& NatpisiVrsta() {
+    static const std::array<const char*, kVrsta> n = {"Usluga",         "Komisiona roba", "Roba",
+                                                      "Proizvod",       "Poluproizvod",   "Trgovačka roba",
+                                                      "Repromaterijal", "Ambalaža",       "Opasna kemikalija",
+                                                      "Osnovna roba",   "Izvedena roba",  "Neoznačeno"};
+    return n;
+}
+
+const std::array<const char*, kStatusa>& OznakeStatusa() {
+    static const std::array<const char*, kStatusa> o = {"", "K", "Z", "S", "R", "F", "P", "A", "O"};
+    return o;
+}
+
+const std::array<const char*, kStatusa>& NatpisiStatusa() {
+    static const std::array<const char*, kStatusa> n = {"Bez statusa",
+                                                        "Knjižen (K)",
+                                                        "Zaključen (Z)",
+                                                        "Storniran (S)",
+                                                        "Rezerviran (R)",
+                                                        "Fakturiran (F)",
+                                                        "Programski generiran (P)",
+                                                        "Automatski generiran (A)",
+                                                        "Obrađen (O)"};
+    return n;
+}
+
+bool ParametriStanja::jedinicaURedu() const {
+    const bool poJedinici = osnova == OsnovaCijene::Nabavna ||
+                            osnova == OsnovaCijene::ZadnjaNabavnaDoDatuma ||
+                            osnova == OsnovaCijene::ZadnjaNabavna ||
+                            osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale || analizaNabavnih;
+    return poJedinici && !(sveJedinice() && !grupirajPoPJ);
+}
+
+QString UpitStanjaZaliha(const ParametriStanja& p) {
+    // The sums are made per goods item (and unit, and the unit's price list) over the document
+    // lines, keyed by the item's ID; the goods' texts, classifier and chemical data join the sums
+    // afterwards, so that a million lines are grouped by keys and not by texts.
+    QStringList unutra, grupa, izbor;
+    if (p.jedinicaURedu()) {
+        unutra << QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID");
+        grupa << QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID");
+        izbor << QStringLiteral("a.PoslovnaJedinicaID");
+    }
+    if (p.oznakaPJURedu()) {
+        unutra << QStringLiteral("FakturiranjePoslovneJedinice.Naziv AS OznakaPJ");
+        grupa << QStringLiteral("FakturiranjePoslovneJedinice.Naziv");
+        izbor << QStringLiteral("a.OznakaPJ");
+    }
+    const QString cjenik = p.osnova == OsnovaCijene::Planska
+                               ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
+                               : QStringLiteral("FakturiranjePoslovneJedinice.RobnoProdajniCjenikID");
+    unutra << QStringLiteral("FakturiranjeStavke.RobaID") << cjenik + QStringLiteral(" AS CjenikID");
+    grupa << QStringLiteral("FakturiranjeStavke.RobaID") << cjenik;
+    const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
+    if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
+        izbor << QStringLiteral("FakturiranjeRoba.Repromaterijal");
+    if (nabavna)
+        izbor << QStringLiteral("FakturiranjeRoba.Usluga");
+    if (p.grupirajPoKlasifikatoru)
+        izbor << QStringLiteral("isnull(FakturiranjeKlasifikatori.Oznaka, '***') AS KlasifikatorOznaka")
+              << QStringLiteral(
+                     "isnull(FakturiranjeKlasifikatori.Naziv, 'Neupisan klasifikator') AS KlasifikatorNaziv");
+    izbor << QStringLiteral("a.RobaID")
+          << QStringLiteral("isnull(FakturiranjeRoba.Naziv, 'Neupisan naziv robe') AS Naziv")
+          << QStringLiteral("isnull(FakturiranjeRoba.Oznaka, ' - ') AS OznakaRobe")
+          << QStringLiteral("isnull(FakturiranjeRoba.KataloskaOznaka, '-') AS KataloskaOznaka")
+          << QStringLiteral("isnull(FakturiranjeRoba.BarCode, ' - ') AS BarCode");
+    if (p.kemikalijeURedu())
+        izbor << QStringLiteral("jmMedjuodnos.Oznaka AS MedjuodnosJedinicaMjere")
+              << QStringLiteral(
+                     "isnull(FakturiranjeRoba.KoeficijentPoJediniciMjere, 1) AS KoeficijentPoJediniciMjere")
+              << QStringLiteral("FakturiranjeRobaKemikalije.NazivKemikalije")
+              << QStringLiteral("FakturiranjeRobaKemikalije.ZnakOpasnostiKemikalije")
+              << QStringLiteral("FakturiranjeRobaKemikalije.ProizvodacOpasneKemikalije");
+    if (p.manjeOdMinimalne || p.manjeOdOptimalne)
+        izbor << QStringLiteral(
+            "isnull(FakturiranjeRoba.PlanskaMinimalnaKolicina, 0) AS PlanskaMinimalnaKolicina");
+    if (p.manjeOdOptimalne)
+        izbor << QStringLiteral(
+                     "isnull(FakturiranjeRoba.PlanskaOptimalnaKolicina, 0) AS PlanskaOptimalnaKolicina")
+              << QStringLiteral(
+                     "isnull(FakturiranjeRoba.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicinaZaNarudzbu");
+    const QString stanje = QStringLiteral("(") + kUlaz + QStringLiteral(" - ") + kIzlaz + QStringLiteral(")");
+    unutra << kUlaz + QStringLiteral(" AS UlaznaKolicina") << kIzlaz + QStringLiteral(" AS IzlaznaKolicina")
+           << stanje + QStringLiteral(" AS STANJE");
+    izbor << QStringLiteral("a.UlaznaKolicina") << QStringLiteral("a.IzlaznaKolicina")
+          << QStringLiteral("a.STANJE") << QStringLiteral("a.ULAZNIIZNOS") << QStringLiteral("a.IZLAZNIIZNOS")
+          << QStringLiteral("a.SALDO") << QStringLiteral("a.CIJENA");
+    const QString dug = QStringLiteral("FakturiranjeDokumenti.Dugovni = 1"),
+                  pot = QStringLiteral("FakturiranjeDokumenti.Potrazni = 1");
+    const QString faktor = QStringLiteral("(1 - isnull(FakturiranjeZaglavlja.Popust1, 0) / 100) * (1 - "
+                                          "isnull(FakturiranjeZaglavlja.Popust2, 0) / 100) * (1 - "
+                                          "isnull(FakturiranjeZaglavlja.Provizija, 0) / 100)");
+    const QString stopa =
+        QStringLiteral("(1 + isnull(FakturiranjeStavke.PorezNaDodanuVrijednostPosto, 0) / 100)");
+    const auto iznosi = [&](const QString& u, const QString& i, const QString& saldo, const QString& cijena) {
+        unutra << u + QStringLiteral(" AS ULAZNIIZNOS") << i + QStringLiteral(" AS IZLAZNIIZNOS")
+               << saldo + QStringLiteral(" AS SALDO") << cijena + QStringLiteral(" AS CIJENA");
+    };
+    if (nabavna) {
+        const QString u = kad(dug + QStringLiteral(" AND FakturiranjeDokumenti.Ulazni = 1"),
+                              QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0) * "
+                                             "isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
+        const QString i = kad(pot + QStringLiteral(" AND FakturiranjeDokumenti.Izlazni = 1"),
+                              QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"));
+        iznosi(u, i, QStringLiteral("(") + u + QStringLiteral(" - ") + i + QStringLiteral(")"),
+               QStringLiteral("(SUM(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0)) - "
+                              "SUM(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0))) / CASE WHEN "
+                              "ROUND(SUM(isnull(FakturiranjeStavke.UlaznaKolicina, 0)), 3) - "
+                              "ROUND(SUM(isnull(FakturiranjeStavke.IzlaznaKolicina, 0)), 3) = 0 THEN 1 ELSE "
+                              "SUM(isnull(FakturiranjeStavke.UlaznaKolicina, 0)) - "
+                              "SUM(isnull(FakturiranjeStavke.IzlaznaKolicina, 0)) END"));
+    } else if (p.osnova == OsnovaCijene::KnjigovodstvenaSPDV) {
+        const QString u =
+            kad(dug, QStringLiteral("ROUND(isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0), 2)"));
+        const QString i = kad(pot, QStringLiteral("ROUND(isnull(FakturiranjeStavke.IzlazniIznos, 0) * ") +
+                                       faktor + QStringLiteral(", 2)"));
+        const QString saldo = QStringLiteral("(") + u + QStringLiteral(" - ") + i + QStringLiteral(")");
+        iznosi(u, i, saldo,
+               saldo + QStringLiteral(" / CASE WHEN ") + stanje + QStringLiteral(" = 0 THEN 1 ELSE ") +
+                   stanje + QStringLiteral(" END"));
+    } else if (p.osnova == OsnovaCijene::ProdajnaBezPDV) {
+        const QString u =
+            kad(dug, QStringLiteral("ROUND((isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0) - "
+                                    "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
+                         stopa + QStringLiteral(", 2)"));
+        const QString i = kad(pot, QStringLiteral("ROUND((isnull(FakturiranjeStavke.IzlazniIznos, 0) - "
+                                                  "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
+                                       stopa + QStringLiteral(", 2)"));
+        const QString saldo =
+            QStringLiteral("(ROUND(") + u + QStringLiteral(", 4) - ROUND(") + i + QStringLiteral(", 4))");
+        iznosi(u, i, saldo,
+               saldo + QStringLiteral(" / CASE WHEN ") + stanje + QStringLiteral(" = 0 THEN 1 ELSE ") +
+                   stanje + QStringLiteral(" END"));
+    } else {
+        const QString nula = QStringLiteral("CAST(0 AS numeric(19, 4))");
+        iznosi(nula, nula, nula, nula);
+    }
+    if (p.nemaNabavneCijene)
+        unutra << kad(QStringLiteral("FakturiranjeDokumenti.Ulazni = 1"),
+                      QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)")) +
+                      QStringLiteral(" - ") +
+                      kad(QStringLiteral("FakturiranjeDokumenti.Izlazni = 1"),
+                          QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)")) +
+                      QStringLiteral(" AS RazlikaNabavnihCijena");
+    if (p.planskaURedu() || p.osnova == OsnovaCijene::Planska)
+        izbor << QStringLiteral("isnull((SELECT ucs.Cijena * (1 - isnull(ucs.Rabat, 0) / 100) FROM "
+                                "FakturiranjeUgovorniCjenikStavke ucs WHERE ucs.ZaglavljeID = ") +
+                     (p.planskiCjenikID.isEmpty() ? QStringLiteral("a.CjenikID")
+                                                  : KljucSql(p.planskiCjenikID)) +
+                     QStringLiteral(" AND ucs.RobaID = a.RobaID ORDER BY ucs.RedniBroj DESC LIMIT 1), 0) AS "
+                                    "UgovorniCjenikCijena");
+
+    SqlIzvjestaja s;
+    s << QStringLiteral("SELECT ") + izbor.join(QStringLiteral(", "))
+      << QStringLiteral("FROM (SELECT ") + unutra.join(QStringLiteral(", "))
+      << QStringLiteral("FROM FakturiranjeZaglavlja")
+      << QStringLiteral(
+             "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
+      << QStringLiteral(
+             "JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
+      << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
+                        "FakturiranjeZaglavlja.DokumentFakturiranjaID")
+      << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
+                        "FakturiranjeDokumenti.KlasaID")
+      << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
+      << QStringLiteral("JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
+                        "FakturiranjeZaglavlja.PoslovnaJedinicaID")
+      << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                        "FakturiranjeRoba.KlasifikatorID")
+      << QStringLiteral(
+             "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID")
+      << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND 1 IN (FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
+                        "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni)");
+    s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
+    s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
+    s.Uvjet(QStringLiteral("FakturiranjeRoba.PorezNaDodanuVrijednostID"), p.PoreznaGrupaID);
+    if (p.partneri == PartneriStanja::Jedan)
+        s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PartnerID);
+    else if (p.partneri == PartneriStanja::Interni)
+        s << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
+    else if (p.partneri == PartneriStanja::Vanjski)
+        s << QStringLiteral("AND isnull(PoslovniPartneri.InternaOrganizacijskaJedinica, 0) <> 1");
+    if (p.dokumenti == DokumentiStanja::Jedan)
+        s << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
+                 .arg(p.odBroja)
+                 .arg(p.doBroja);
+    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+    if (p.dokumenti == DokumentiStanja::Jedan)
+        s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
+    else if (p.dokumenti == DokumentiStanja::Ulazni)
+        s << QStringLiteral("AND FakturiranjeDokumenti.Ulazni = 1");
+    else if (p.dokumenti == DokumentiStanja::Izlazni)
+        s << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
+    if (p.iskljuciInterne)
+        s << QStringLiteral("AND isnull(FakturiranjeDokumenti.InterniPrijemniList, 0) <> 1 AND "
+                            "isnull(FakturiranjeDokumenti.InternaPrijenosnica, 0) <> 1");
+    if (p.iskljuciNarudzbenice)
+        s << QStringLiteral("AND isnull(FakturiranjeDokumenti.NarudzbeniceProizvodnje, 0) <> 1 AND "
+                            "isnull(FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje, 0) <> 1");
+    if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
+        QString t = QStringLiteral("AND (1 = 0");
+        if (p.neoznacenaSkladista)
+            t += QStringLiteral(" OR (isnull(FakturiranjePoslovneJedinice.WebGlavnoSkladiste, 0) <> 1 AND "
+                                "isnull(FakturiranjePoslovneJedinice.SkladisteKupciKomisija, 0) <> 1)");
+        if (p.glavnoSkladiste)
+            t += QStringLiteral(" OR FakturiranjePoslovneJedinice.WebGlavnoSkladiste = 1");
+        if (p.komisionaSkladista)
+            t += QStringLiteral(" OR FakturiranjePoslovneJedinice.SkladisteKupciKomisija = 1");
+        s << t + QStringLiteral(")");
+    }
+    if (std::find(p.vrste.begin(), p.vrste.end(), true) != p.vrste.end()) {
+        QString t = QStringLiteral("AND (1=0");
+        for (int k = 0; k < kVrsta; ++k) {
+            if (!p.vrste[k])
+                continue;
+            if (k == kVrsta - 1) {
+                QStringList sve;
+                for (int j = 0; j < kVrsta - 1; ++j)
+                    sve << QStringLiteral("isnull(FakturiranjeRoba.") +
+                               QString::fromLatin1(ZastaviceVrsta()[j]) + QStringLiteral(", 0) = 0");
+                t += QStringLiteral(" OR (") + sve.join(QStringLiteral(" AND ")) + QStringLiteral(")");
+            } else {
+                t += QStringLiteral(" OR FakturiranjeRoba.") + QString::fromLatin1(ZastaviceVrsta()[k]) +
+                     QStringLiteral(" = 1");
+            }
+        }
+        s << t + QStringLiteral(")");
+    }
+    if (std::find(p.statusi.begin(), p.statusi.end(), true) != p.statusi.end()) {
+        QString t = QStringLiteral("AND (1 = 0");
+        // In the order "Bez statusa", K, Z, S, R, F, O, A, P.
+        for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6}) {
+            if (!p.statusi[k])
+                continue;
+            t += k == 0 ? QStringLiteral(" OR StatusiKnjizenja.Oznaka IS NULL")
+                        : QStringLiteral(" OR StatusiKnjizenja.Oznaka = '") +
+                              QString::fromLatin1(OznakeStatusa()[k]) + QStringLiteral("'");
+        }
+        s << t + QStringLiteral(")");
+    }
+    if (!p.klasifikatorOd.isEmpty())
+        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.klasifikatorOd) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.klasifikatorDo);
+    if (p.manjeOdMinimalne)
+        s << QStringLiteral("AND FakturiranjeRoba.PlanskaMinimalnaKolicina IS NOT NULL");
+    if (p.manjeOdOptimalne)
+        s << QStringLiteral("AND FakturiranjeRoba.PlanskaOptimalnaKolicina IS NOT NULL");
+    s << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") a")
+      << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = a.RobaID")
+      << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                        "FakturiranjeRoba.KlasifikatorID");
+    if (p.kemikalijeURedu())
+        s << QStringLiteral("LEFT JOIN FakturiranjeRobaKemikalije ON FakturiranjeRobaKemikalije.RobaID = "
+                            "FakturiranjeRoba.ID")
+          << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jmMedjuodnos ON jmMedjuodnos.ID = "
+                            "FakturiranjeRoba.MedjuodnosJedinicaMjereID");
+    // The stock conditions on the sums (the quantity Q is the input less the output).
+    QStringList uvjeti;
+    if (p.stanjeRazlicitoOd0)
+        uvjeti << QStringLiteral("a.STANJE <> 0");
+    if (p.stanjeUvjet) {
+        static const QStringList operatori = {"<", ">", "=", "<=", ">=", "<>"};
+        const QString op = operatori.contains(p.stanjeOperator) ? p.stanjeOperator : QStringLiteral("<");
+        uvjeti << QStringLiteral("a.STANJE ") + op + QStringLiteral(" ") + p.stanjePrag.toSqlString();
+    }
+    if (p.manjeOdMinimalne)
+        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaMinimalnaKolicina");
+    if (p.manjeOdOptimalne)
+        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaOptimalnaKolicina");
+    if (p.nemaNabavneCijene)
+        uvjeti << QStringLiteral("a.RazlikaNabavnihCijena = 0");
+    if (!uvjeti.isEmpty())
+        s << QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "));
+    QStringList poredak;
+    if (p.grupirajPoKlasifikatoru)
+        poredak << QStringLiteral("FakturiranjeKlasifikatori.Oznaka");
+    const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
+                            : p.dodatni == DodatniPoredak::KataloskaOznaka
+                                ? QStringLiteral("FakturiranjeRoba.KataloskaOznaka")
+                                : QStringLiteral("FakturiranjeRoba.Naziv");
+    const QString smjer = p.opadajuci ? QStringLiteral(" DESC") : QString();
+    switch (p.poredak) {
+    case PoredakStanja::Naziv:
+        poredak << QStringLiteral("FakturiranjeRoba.Naziv") + smjer;
+        break;
+    case PoredakStanja::Oznaka:
+        poredak << nazivniKljuc() + smjer;
+        break;
+    case PoredakStanja::KataloskaOznaka:
+        poredak << QStringLiteral("FakturiranjeRoba.KataloskaOznaka") + smjer;
+        break;
+    case PoredakStanja::UlaznaKolicina:
+        poredak << QStringLiteral("a.ULAZNAKOLICINA") + smjer << dodatni;
+        break;
+    case PoredakStanja::IzlaznaKolicina:
+        poredak << QStringLiteral("a.IZLAZNAKOLICINA") + smjer << dodatni;
+        break;
+    case PoredakStanja::Stanje:
+        poredak << QStringLiteral("a.STANJE") + smjer << dodatni;
+        break;
+    case PoredakStanja::UlazniIznos:
+        poredak << QStringLiteral("a.ULAZNIIZNOS") + smjer << dodatni;
+        break;
+    case PoredakStanja::IzlazniIznos:
+        poredak << QStringLiteral("a.IZLAZNIIZNOS") + smjer << dodatni;
+        break;
+    case PoredakStanja::Saldo:
+        poredak << QStringLiteral("a.SALDO") + smjer << dodatni;
+        break;
+    }
+    // Rows of one goods item stay together.
+    poredak << QStringLiteral("a.RobaID");
+    if (p.oznakaPJURedu())
+        poredak << QStringLiteral("a.OznakaPJ");
+    s << QStringLiteral("ORDER BY ") + poredak.join(QStringLiteral(", "));
+    return s.tekst();
+}
+
+VrijednostRetka VrednujRedak(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q) {
+    const auto c = [&](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsCurrency(); };
+    VrijednostRetka v;
+    v.ulaz = c("UlaznaKolicina").roundedTo(3);
+    v.izlaz = c("IzlaznaKolicina").roundedTo(3);
+    v.stanje = c("STANJE").roundedTo(3);
+    v.duguje = c("ULAZNIIZNOS").roundedTo(2);
+    v.potrazuje = c("IZLAZNIIZNOS").roundedTo(2);
+    v.saldo = c("SALDO").roundedTo(2);
+    const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
+    if (nabavna)
+        v.cijena = v.ulaz - v.izlaz == Currency()
+                       ? Currency()
+                       : ((v.duguje - v.potrazuje) / (v.ulaz - v.izlaz)).roundedTo(3);
+    else
+        v.cijena = c("CIJENA");
+    const auto izCijene = [&](Currency cijena) {
+        v.cijena = cijena;
+        v.duguje = (v.ulaz * cijena).roundedTo(2);
+        v.potrazuje = (cijena * v.izlaz).roundedTo(2);
+        v.saldo = v.duguje - v.potrazuje;
+    };
+    const QDateTime doDatuma(p.do_, QTime(0, 0));
+    if (p.jedinicaURedu()) {
+        const QString roba = q.FieldByName(QStringLiteral("RobaID")).AsString();
+        const QString pj = q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
+        const auto izCjenika = [&](bool sPDV) {
+            const funkcije::recCijenaIzCjenika r =
+                funkcije::DajCijenuIzCjenika(conn, p.RadnaOrganizacijaID, QStringLiteral("Prodajni"), {},
+                                             roba, pj, funkcije::IDDomaceValute(conn, doDatuma), {}, 1);
+            return Currency::fromDouble(sPDV ? r.CijenaSPDV : r.NabavnaCijena).roundedTo(2);
+        };
+        const auto zadnjaPoKlasama = [&] {
+            return Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenuPoKlasama(
+                conn, roba, pj,
+                {QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje"),
+                 QStringLiteral("Prijemni list"), QStringLiteral("Interni prijemni list")},
+                doDatuma));
+        };
+        if (nabavna && q.FieldByName(QStringLiteral("Usluga")).AsInteger() == 1)
+            izCijene(izCjenika(false));
+        if (p.osnova == OsnovaCijene::ZadnjaNabavna)
+            izCijene(zadnjaPoKlasama());
+        if (p.osnova == OsnovaCijene::ZadnjaNabavnaDoDatuma)
+            izCijene(Currency::fromDouble(
+                p.iskljuciInterne ? funkcije::DajZadnjuNabavnuCijenu(conn, roba, pj, doDatuma)
+                                  : funkcije::DajZadnjuNabavnuCijenuSvihUlaza(conn, roba, pj, doDatuma)));
+        if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
+            izCijene(q.FieldByName(QStringLiteral("Repromaterijal")).AsInteger() == 1 ? zadnjaPoKlasama()
+                                                                                      : izCjenika(true));
+        if (p.analizaNabavnih) {
+            v.nabavnaDoDatuma =
+                Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenu(conn, roba, pj, doDatuma));
+            v.saldoDoDatuma = ((v.ulaz - v.izlaz) * v.nabavnaDoDatuma).roundedTo(2);
+            if (p.samoRazlika) {
+                const Currency d = v.saldoDoDatuma - v.saldo;
+                const Currency apsolutno = d < Currency() ? -d : d;
+                v.skriven = d == Currency() || !(apsolutno > p.razlika);
+            }
+        }
+    }
+    if (p.planskaURedu())
+        izCijene(c("UgovorniCjenikCijena"));
+    return v;
+}
+
+} // namespace sales::analize

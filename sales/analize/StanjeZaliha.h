@@ -1,0 +1,110 @@
+#pragma once
+
+// The stock level report: per goods item the input, output and stock quantity of a period of
+// document dates, summed from the document items in one grouped statement, valued at one of seven
+// price bases; the row valuation that turns a row of the statement into price, debit, credit and
+// balance (with a price lookup per row for the bases that need one).
+
+#include "platform/rtl/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+namespace ado {
+class TADOConnection;
+class TADOQuery;
+} // namespace ado
+
+namespace sales::analize {
+
+enum class OsnovaCijene {
+    Nabavna,
+    ZadnjaNabavnaDoDatuma,
+    ZadnjaNabavna,
+    KnjigovodstvenaSPDV,
+    Planska,
+    ProdajnaBezPDV,
+    SPDViNabavnaZaRepromaterijale
+};
+// The radio's caption and the label the titles use.
+QString NatpisOsnove(OsnovaCijene o);
+QString OznakaOsnove(OsnovaCijene o);
+// The bases that show purchase prices (barred for a user without the purchase-price insight).
+bool PokazujeNabavneCijene(OsnovaCijene o);
+
+enum class PoredakStanja {
+    Naziv,
+    Oznaka,
+    KataloskaOznaka,
+    UlaznaKolicina,
+    IzlaznaKolicina,
+    Stanje,
+    UlazniIznos,
+    IzlazniIznos,
+    Saldo
+};
+enum class DodatniPoredak { Naziv, Oznaka, KataloskaOznaka };
+enum class DokumentiStanja { Svi, Ulazni, Izlazni, Jedan };
+enum class PartneriStanja { Svi, Interni, Vanjski, Jedan };
+
+// The goods kinds in the order of their boxes, "Neoznačeno" last; the statuses likewise.
+inline constexpr int kVrsta = 12;
+inline constexpr int kStatusa = 9;
+const std::array<const char*, kVrsta>& ZastaviceVrsta(); // FakturiranjeRoba flag ("" for "Neoznačeno")
+const std::array<const char*, kVrsta>& NatpisiVrsta();
+const std::array<const char*, kStatusa>& OznakeStatusa(); // "" for "Bez statusa"
+const std::array<const char*, kStatusa>& NatpisiStatusa();
+
+struct ParametriStanja {
+    QString RadnaOrganizacijaID;
+    QString modul;
+    QDate od, do_;
+    QString PoslovnaJedinicaID, PoslovnaJedinica, PoslovnaJedinicaOznaka; // empty: all units
+    bool grupirajPoPJ = false, zbrojiPoArtiklima = false, grupirajPoKlasifikatoru = true;
+    bool vrijemeIzrade = true;
+    QString klasifikatorOd, klasifikatorDo; // codes; empty: all
+    OsnovaCijene osnova = OsnovaCijene::Nabavna;
+    QString planskiCjenikID; // empty: each unit's own planned list
+    bool stanjeRazlicitoOd0 = false, stanjeUvjet = false;
+    QString stanjeOperator = QStringLiteral("<");
+    rtl::Currency stanjePrag;
+    bool manjeOdMinimalne = false, manjeOdOptimalne = false, nemaNabavneCijene = false;
+    bool analizaNabavnih = false, samoRazlika = false;
+    rtl::Currency razlika;
+    DokumentiStanja dokumenti = DokumentiStanja::Svi;
+    QString DokumentID, Dokument;
+    int odBroja = 0, doBroja = 0;
+    PartneriStanja partneri = PartneriStanja::Svi;
+    QString PartnerID, Partner;
+    QString DobavljacID, Dobavljac, PoreznaGrupaID, PoreznaGrupa;
+    bool iskljuciInterne = false, iskljuciNarudzbenice = false;
+    std::array<bool, kVrsta> vrste{};
+    std::array<bool, kStatusa> statusi{};
+    bool glavnoSkladiste = true, komisionaSkladista = true, neoznacenaSkladista = true;
+    bool ocevidnik = false;
+    PoredakStanja poredak = PoredakStanja::Naziv;
+    bool opadajuci = false;
+    DodatniPoredak dodatni = DodatniPoredak::Naziv;
+    bool kataloskaOznaka = false, barKod = false;
+
+    bool sveJedinice() const { return PoslovnaJedinicaID.isEmpty(); }
+    // The row carries its unit (the bases valued per unit, or the analysis), except for all
+    // units not grouped by unit.
+    bool jedinicaURedu() const;
+    bool oznakaPJURedu() const { return sveJedinice() && grupirajPoPJ; }
+    bool kemikalijeURedu() const { return ocevidnik && !grupirajPoKlasifikatoru; }
+    bool planskaURedu() const { return osnova == OsnovaCijene::Planska && !analizaNabavnih; }
+};
+
+QString UpitStanjaZaliha(const ParametriStanja& p);
+
+// One row valued: quantities to 3 decimals, amounts to 2.
+struct VrijednostRetka {
+    rtl::Currency ulaz, izlaz, stanje, cijena, duguje, potrazuje, saldo;
+    rtl::Currency nabavnaDoDatuma, saldoDoDatuma; // the analysis
+    bool skriven = false;                         // hidden by "Samo stavke sa razlikom >"
+};
+VrijednostRetka VrednujRedak(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q);
+
+} // namespace sales::analize

@@ -1,0 +1,170 @@
+// The turnover book and the credit sales analysis through their windows over the fixture worked
+// by hand: the columns present, each day's row and the totals; the credit users' totals and the
+// specification by documents, the last numbers and the refused number range.
+#include "FiksturaAnaliza.h"
+
+#include "framework/TKWDateEdit.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <memory>
+
+using namespace sales::analize;
+
+namespace {
+
+// The text of every cell (th or td) of each table row, markup inside a cell dropped.
+QList<QStringList> redovi(const QString& html) {
+    QList<QStringList> r;
+    auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
+                  .globalMatch(html);
+    while (tr.hasNext()) {
+        QStringList celije;
+        auto td =
+            QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>", QRegularExpression::DotMatchesEverythingOption)
+                .globalMatch(tr.next().captured(1));
+        while (td.hasNext())
+            celije << td.next()
+                          .captured(1)
+                          .replace("<br>", " ")
+                          .replace("&nbsp;", " ")
+                          .remove(QRegularExpression("<[^>]*>"))
+                          .simplified();
+        r << celije;
+    }
+    return r;
+}
+
+QString spoji(const QList<QStringList>& r) {
+    QStringList l;
+    for (const QStringList& c : r)
+        l << c.join(" | ");
+    return l.join("\n");
+}
+
+class AnalizeProdaje : public FiksturaAnaliza {
+protected:
+    testsupport::ScriptedDialogs seam;
+};
+
+} // namespace
+
+TEST_F(AnalizeProdaje, TheTurnoverBookHasADayPerRowAndOnlyTheColumnsThePeriodUses) {
+    std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
+        framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn, QStringLiteral("Prodaja")));
+    f->show();
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Knjiga prometa");
+    EXPECT_TRUE(seam.lastText().startsWith("U modulu Prodaja knjiga prometa"));
+    EXPECT_EQ(f->grpKlasa->le->currentText(), QString::fromUtf8("Gotovinski računi"));
+    EXPECT_TRUE(f->grpKlasa->rbJedna->isChecked());
+    EXPECT_FALSE(f->grpBlagajnaBlagajne->gb->isVisibleTo(f.get()));
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    const QString tablica = html.mid(html.indexOf("<thead"));
+    EXPECT_EQ(
+        spoji(redovi(tablica)).toStdString(),
+        QString::fromUtf8(
+            "Redni broj | Datum prodaje | Iznos gotovine | Iznos kartica | Iznos kredit + odgoda | Storno "
+            "gotovine | "
+            "Ukupno gotovine | Ukupno usluge | Iznos transakcijski | Ukupan promet | Nagrada kartice | "
+            "Ukupno "
+            "nagrada | Promet + nagrada\n"
+            "1 | 10.03.2026 | 50,00 | 30,00 | 15,00 | -12,50 | 37,50 | 0,00 | 20,00 | 102,50 | 2,00 | 2,00 | "
+            "104,50\n"
+            "2 | 11.03.2026 | 8,00 | 0,00 | 25,00 | 0,00 | 8,00 | 3,00 | 0,00 | 33,00 | 0,00 | 0,00 | 33,00\n"
+            "UKUPNO: | 58,00 | 30,00 | 40,00 | -12,50 | 45,50 | 3,00 | 20,00 | 135,50 | 2,00 | 2,00 | 137,50")
+            .toStdString());
+    for (const char* naslov : {"Iznos<br>kartica", "Storno<br>gotovine", "Ukupno<br>usluge",
+                               "Iznos<br>transakcijski", "Nagrada<br>kartice", "Promet +<br>nagrada"})
+        EXPECT_TRUE(tablica.contains(naslov)) << naslov;
+    for (const char* naslov :
+         {"Iznos<br>ostalo", "Storno<br>kartica", "Nagrada<br>gotovina", "Iznos<br>na dokument"})
+        EXPECT_FALSE(tablica.contains(naslov)) << naslov;
+    EXPECT_TRUE(html.contains("<title>Prodaja - Knjiga prometa</title>"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<td><b>Klasa dokumenta:</b></td>")));
+}
+
+TEST_F(AnalizeProdaje, TheTurnoverBookStopsOnAChosenButEmptyFilter) {
+    std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
+        framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn, QStringLiteral("Prodaja")));
+    f->show();
+    seam.clear();
+    f->grpDjelatnik->rbJedna->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabran djelatnik."));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // A period across the currency change is refused before anything is read.
+    f->grpDjelatnik->rbSve->click();
+    f->dtpOdDatuma->SetDate(QDate(2022, 12, 15));
+    f->dtpDoDatuma->SetDate(QDate(2023, 1, 15));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")));
+}
+
+TEST_F(AnalizeProdaje, TheCreditAnalysisTotalsEachCreditUserOfAPartner) {
+    std::unique_ptr<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita> f(
+        framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(nullptr, conn));
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->btnPrikazi->click();
+    QString html = izvjestaj();
+    EXPECT_EQ(spoji(redovi(html.mid(html.indexOf("<div>&nbsp;</div>\r\n<table")))).toStdString(),
+              QString::fromUtf8("Kupac d.o.o. Zagreb, Ilica 1\n"
+                                "Naziv kupca | OIB | Iznos\n"
+                                "Eva Ević | 22222222222 | 25,00\n"
+                                "Ivo Ivić | 11111111111 | 15,00\n"
+                                "Ukupno za Kupac d.o.o.: | 40,00")
+                  .toStdString());
+    EXPECT_TRUE(html.contains("<b>Svi dokumenti</b>"));
+    // The specification by documents, for the one partner and its credit user Ivo.
+    f->Izaberi(*f->grpPoslovniPartner, kupac);
+    EXPECT_TRUE(f->grpMjestoTroska->rbSve->isChecked());
+    EXPECT_EQ(f->grpMjestoTroska->le->count(), 2);
+    f->Izaberi(*f->grpMjestoTroska, ivo);
+    f->cbSpecifikacijaPoRacunima->setChecked(true);
+    f->btnPrikazi->click();
+    html = izvjestaj();
+    EXPECT_EQ(spoji(redovi(html.mid(html.indexOf("<div>&nbsp;</div>\r\n<table")))).toStdString(),
+              QString::fromUtf8("Kupac d.o.o. Zagreb, Ilica 1\n"
+                                "Naziv kupca | OIB | Datum | Broj | Iznos\n"
+                                "Ivo Ivić | 11111111111 | 10.03.2026 | 4. | 15,00\n"
+                                "Ukupno za Ivo Ivić: | 15,00\n"
+                                "\n"
+                                "Ukupno za Kupac d.o.o.: | 15,00")
+                  .toStdString());
+}
+
+TEST_F(AnalizeProdaje, OneDocumentKindGivesItsLastNumberAndARangeEndingInZeroIsRefused) {
+    std::unique_ptr<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita> f(
+        framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(nullptr, conn));
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 10));
+    f->Izaberi(*f->grpDokument, rkp);
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "1-5");
+    f->edtOdBroja->setText("4");
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(spoji(redovi(html)).contains(QString::fromUtf8("Ivo Ivić | 11111111111 | 15,00")));
+    EXPECT_FALSE(html.contains(QString::fromUtf8("Eva Ević")));
+    // "Svi" documents empties the range; a kind without documents in the period ends it in 0.
+    f->grpDokument->rbSve->click();
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "-");
+    f->Izaberi(*f->grpDokument, racuni);
+    EXPECT_EQ(f->edtOdBroja->text() + "-" + f->edtDoBroja->text(), "1-0");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravan broj od-do.");
+}

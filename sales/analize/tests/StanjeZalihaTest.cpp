@@ -1,0 +1,207 @@
+// The stock level report through its window over the fixture worked by hand: purchase and sale
+// price bases, classifier groups and their totals, the receipt-printer printout sent raw, the
+// export file and the register of hazardous chemicals.
+#include "FiksturaAnaliza.h"
+
+#include "framework/TKWDateEdit.h"
+#include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
+#include "shell/RawPrint.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <memory>
+
+using namespace sales::analize;
+
+namespace {
+
+// The text of every cell of each data row after the table head, markup dropped.
+QString redoviStanja(const QString& html) {
+    QStringList l;
+    const QString tijelo = html.mid(html.indexOf("</thead>"));
+    auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
+                  .globalMatch(tijelo);
+    while (tr.hasNext()) {
+        QStringList celije;
+        auto td = QRegularExpression("<td[^>]*>(.*?)</td>", QRegularExpression::DotMatchesEverythingOption)
+                      .globalMatch(tr.next().captured(1));
+        while (td.hasNext())
+            celije << td.next()
+                          .captured(1)
+                          .replace("&nbsp;", " ")
+                          .remove(QRegularExpression("<[^>]*>"))
+                          .simplified();
+        l << celije.join(" | ");
+    }
+    return l.join("\n");
+}
+
+class StanjeZaliha : public FiksturaAnaliza {
+protected:
+    testsupport::ScriptedDialogs seam;
+    std::unique_ptr<TfrmSkladisnoIspisStanjeZaliha> f;
+
+    void otvori(const char* modul = "Prodaja") {
+        f.reset(
+            framework::CreateForm<TfrmSkladisnoIspisStanjeZaliha>(nullptr, conn, QString::fromUtf8(modul)));
+        f->show();
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    }
+    void TearDown() override {
+        f.reset();
+        FiksturaAnaliza::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(StanjeZaliha, AtPurchasePriceTheClassifierGroupsCarryTheirTotals) {
+    otvori();
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Stanje zaliha");
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    // A unit with neither price flag set chosen later: the sale price without VAT.
+    EXPECT_EQ(f->Osnova(), OsnovaCijene::ProdajnaBezPDV);
+    EXPECT_EQ(f->edtDatotekaNaziv->text(), "OSNOVNA_C1");
+    f->PostaviOsnovu(OsnovaCijene::Nabavna);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<title>Prodaja - Stanje zaliha (po nabavnoj cijeni)</title>"));
+    EXPECT_EQ(
+        redoviStanja(html).toStdString(),
+        QString::fromUtf8("1. | Sok | S1 | 20,000 | 4,000 | 16,000 | 5,00 | 100,00 | 20,00 | 80,00\n"
+                          "Ukupno za klasifikator: | 20,000 | 4,000 | 16,000 |  | 100,00 | 20,00 | 80,00\n"
+                          "\n"
+                          "K2 | Hrana\n"
+                          "1. | Kruh | K2 | 50,000 | 14,000 | 36,000 | 0,80 | 40,00 | 11,20 | 28,80\n"
+                          "Ukupno za klasifikator: | 50,000 | 14,000 | 36,000 |  | 40,00 | 11,20 | 28,80\n"
+                          "\n"
+                          "UKUPNO (2 stavki): | 140,00 | 31,20 | 108,80")
+            .toStdString());
+}
+
+TEST_F(StanjeZaliha, AtBookSalePriceTheQueryValuesEveryUnitsRows) {
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->cbGrupirajPoKlasifikatoru->setChecked(false);
+    f->btnPrikazi->click();
+    // Sok 500.00 in, 97.50 out; Kruh 125.00 in, 35.00 out (the sale values).
+    EXPECT_EQ(redoviStanja(izvjestaj()).toStdString(),
+              QString::fromUtf8("1. | Kruh | K2 | 50,000 | 14,000 | 36,000 | 2,50 | 125,00 | 35,00 | 90,00\n"
+                                "2. | Sok | S1 | 20,000 | 4,000 | 16,000 | 25,16 | 500,00 | 97,50 | 402,50\n"
+                                "UKUPNO (2 stavki): | 625,00 | 132,50 | 492,50")
+                  .toStdString());
+    // Services only when their box is ticked.
+    f->cbVrsta[0]->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(izvjestaj().contains("Dostava"));
+    // A stock condition leaves only Sok (stock below 20); a period without items says so.
+    f->cbVrsta[0]->setChecked(false);
+    f->cbStanjeIspod->setChecked(true);
+    f->cbStanjeOperator->setCurrentText("<");
+    f->edtStanjeIspod->setText("20");
+    f->btnPrikazi->click();
+    EXPECT_EQ(redoviStanja(izvjestaj()).count("\n"), 1);
+    f->dtpOdDatuma->SetDate(QDate(2026, 4, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 4, 30));
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoje stavke za tražene uvjete."));
+}
+
+TEST_F(StanjeZaliha, TheReceiptPrinterGetsEachClassifierWithItsStock) {
+    testsupport::FakeRawPrinter printer;
+    shell::PostaviRawPrintere({{"Epson", printer.uri()}});
+    vlasnik().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje, "
+                      "POSSaldoZakljucakPodnozje) VALUES (1, 'Epson', '', 'TRGOVINA DRAVIK', 'HVALA')");
+    framework::reportEnvironment().indexPosPrintera = 0;
+    framework::reportEnvironment().oznakaPosPrintera = 1;
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->rbVrstaIspisaTXT->setChecked(true);
+    f->btnPrikazi->click();
+    const QList<QByteArray> poslano = printer.waitForJobs(1);
+    ASSERT_EQ(poslano.size(), 1);
+    const QString crta(40, '-');
+    const QStringList ocekivano = {"TRGOVINA DRAVIK",
+                                   QString("PRODAJA - STANJE ZALIHA").leftJustified(40),
+                                   " ",
+                                   QString("PJ: Sve").leftJustified(40),
+                                   QString("Do datuma: 31.03.2026").leftJustified(25),
+                                   " ",
+                                   QString("Naziv").leftJustified(40),
+                                   "         Ulaz        Izlaz        Stanje",
+                                   crta,
+                                   QString("Sok").leftJustified(29) + " ",
+                                   "       20,000        4,000        16,000",
+                                   crta,
+                                   "UKUPNO: Pica                      16,000",
+                                   "",
+                                   QString("Kruh").leftJustified(29) + " ",
+                                   "       50,000       14,000        36,000",
+                                   crta,
+                                   "UKUPNO: Hrana                     36,000",
+                                   "",
+                                   "HVALA",
+                                   ""};
+    EXPECT_EQ(framework::fromCp1250(poslano[0]).split("\r\n").join("\n").toStdString(),
+              ocekivano.join("\n").toStdString());
+}
+
+TEST_F(StanjeZaliha, TheExportWritesOneLinePerGoodsItemOfTheUnit) {
+    otvori();
+    f->cbIzvoz->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Za izvoz u txt datoteku potrebno je odabrati poslovnu jedinicu."));
+    EXPECT_TRUE(f->grpPoslovnaJedinica->rbJedna->isChecked());
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->btnPrikazi->click();
+    QFile izvoz(framework::reportEnvironment().reportFolder() + "OSNOVNA_C1.txt");
+    ASSERT_TRUE(izvoz.open(QIODevice::ReadOnly));
+    EXPECT_EQ(framework::fromCp1250(izvoz.readAll()).toStdString(),
+              "C1;S1;3850001;Sok;25,156;16;\r\nC1;K2;;Kruh;2,5;36;\r\n");
+}
+
+TEST_F(StanjeZaliha, TheRegisterOfHazardousChemicalsListsWhatWasSold) {
+    const QString litra = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('l', 'litra')");
+    const QString klor =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, OpasnaKemikalija, KoeficijentPoJediniciMjere, "
+           "MedjuodnosJedinicaMjereID) VALUES ('Klor', 'KL', 1, 1.5, " +
+           q(litra) + ")");
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeRobaKemikalije (RobaID, NazivKemikalije, ZnakOpasnostiKemikalije, "
+        "ProizvodacOpasneKemikalije) VALUES (" +
+        q(klor) + ", 'Natrijev hipoklorit', 'GHS05', 'Kemika d.d.')");
+    const QString izbjeljivac =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, OpasnaKemikalija) VALUES ('Izbjeljivač', 'IZ', 1)");
+    const QString r8 = dokument(rkp, 8, "2026-03-12", "Gotovina", "30", 30);
+    stavka(r8, klor, 20, 4, 25, 2);
+    stavka(r8, izbjeljivac, 10, 2, 25, 2);
+    otvori();
+    f->cbIspisiOcevidnik->click();
+    EXPECT_FALSE(f->cbGrupirajPoKlasifikatoru->isChecked());
+    EXPECT_TRUE(f->cbVrsta[8]->isChecked());
+    EXPECT_FALSE(f->cbVrsta[2]->isChecked());
+    // Another kind beside the chemicals is refused.
+    f->cbVrsta[2]->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().startsWith(
+        QString::fromUtf8("Ako je izabran ispis Očevidnika, ne može biti izabrana")));
+    f->cbVrsta[2]->setChecked(false);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("ZBIRNI OČEVIDNIK O PROMETU OPASNIH KEMIKALIJA NA MALO")))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(html.contains("Trgovina Dravik d.o.o.&nbsp;"));
+    EXPECT_EQ(redoviStanja(html).section('\n', 0, 1).toStdString(),
+              QString::fromUtf8(
+                  "Izbjeljivač |  | 2,000 |  | \nNatrijev hipoklorit | Kemika d.d. | 6,000 | l | GHS05")
+                  .toStdString());
+}
