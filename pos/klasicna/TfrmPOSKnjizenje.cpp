@@ -92,7 +92,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     auto* l = new QVBoxLayout(this);
     auto* traka = new QHBoxLayout;
     izgradiOpcije();
-    for (QWidget* w : std::initializer_list<QWidget*>{labNacinObracuna, cbNacinObracuna, cbNacinPretrage, btnNacinPretrage})
+    for (QWidget* w : std::initializer_list<QWidget*>{labNacinObracuna, cbNacinObracuna, cbNacinPretrage,
+                                                      btnNacinPretrage})
         traka->addWidget(w);
     edtRoba = new QLineEdit(this);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
@@ -181,8 +182,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
-    for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnDodaj, btnObrisi, btnPonistiSveStavke, btnIzborDjelatnika,
-                           btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
+    for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnDodaj, btnObrisi, btnPonistiSveStavke,
+                           btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         dno->addWidget(b);
@@ -232,7 +233,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
                   [this] { btnNarudzbenicaKuhinjiClick(); });
     framework::On(btnSlijedPlusPoredak, &QPushButton::clicked, this, [this] { btnSlijedPlusPoredakClick(); });
-    framework::On(btnSlijedMinusPoredak, &QPushButton::clicked, this, [this] { btnSlijedMinusPoredakClick(); });
+    framework::On(btnSlijedMinusPoredak, &QPushButton::clicked, this,
+                  [this] { btnSlijedMinusPoredakClick(); });
     framework::On(btnSlijedPlus, &QPushButton::clicked, this, [this] { btnSlijedPlusClick(); });
     framework::On(btnSlijedMinus, &QPushButton::clicked, this, [this] { btnSlijedMinusClick(); });
     framework::On(btnFiltrirajSlijed, &QPushButton::clicked, this, [this] { btnFiltrirajSlijedClick(); });
@@ -356,7 +358,8 @@ void TfrmPOSKnjizenje::FormShow() {
         const StartProdaje::PrekinutiRacun pr =
             StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, tekucaPozicija, smjenaID_, smjenaOznaka_);
         if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
-            if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime, true)) != QMessageBox::Yes) {
+            if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime, true)) !=
+                QMessageBox::Yes) {
                 prekini(QStringLiteral(" "));
                 return;
             }
@@ -395,10 +398,11 @@ void TfrmPOSKnjizenje::FormShow() {
     PodesiNacinObracuna(true, false);
     ucitajKupce();
     obracunajPorezNaPotrosnju =
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT ISNULL(PorezNaPotrosnju, 0) FROM FakturiranjePoslovneJedinice "
-                                         "WHERE ID = :pj"),
-                          {{QStringLiteral("pj"), pjID_}})
+        framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT ISNULL(PorezNaPotrosnju, 0) FROM FakturiranjePoslovneJedinice "
+                           "WHERE ID = :pj"),
+            {{QStringLiteral("pj"), pjID_}})
             .toInt() != 0;
     {
         ado::TADOQuery q;
@@ -443,7 +447,8 @@ void TfrmPOSKnjizenje::FormShow() {
     if (const QString nepotvrdeni = start.ProvjeraNepotvrdenihRacuna(); !nepotvrdeni.isEmpty())
         framework::WarningBox(nepotvrdeni);
     napredak(70, QStringLiteral("Provjera korektnosti obrade računa po normativima..."));
-    start.ObradiRacunePoSastavnicama([this] { napredak(80, QStringLiteral("Obrada računa po sastavnicama...")); });
+    start.ObradiRacunePoSastavnicama(
+        [this] { napredak(80, QStringLiteral("Obrada računa po sastavnicama...")); });
     napredak(90, QStringLiteral("Inicijalizacija ostalih postavki..."));
     // The clerk identification follows the main window unless the user may not change it; stock
     // is not shown to a user without the right, nor at a register that hides it.
@@ -797,9 +802,11 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     }
     if (grdRacun->rowCount() == 0)
         return;
-    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum_, QDate::currentDate()))
-        if (framework::AskYesNo(*g) != QMessageBox::Yes)
-            return;
+    // A receipt of the year before is never closed: a warning, not a question.
+    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum_, QDate::currentDate())) {
+        framework::WarningBox(*g);
+        return;
+    }
     try {
         ZakljucakProdaje(conn_, t_, tekucaPozicija)
             .SpremiUkupanIznos(filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt);

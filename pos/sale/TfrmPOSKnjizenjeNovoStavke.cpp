@@ -397,9 +397,10 @@ void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
 
 bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     ZakljucakProdaje z(conn_, t_, pozicija);
+    // A receipt of the year before is never closed: a warning, not a question.
     if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
-        if (framework::AskYesNo(*g) != QMessageBox::Yes)
-            return false;
+        framework::WarningBox(*g);
+        return false;
     }
     const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)

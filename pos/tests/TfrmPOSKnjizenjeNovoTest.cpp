@@ -732,6 +732,26 @@ TEST_F(ZaslonProdaje, WithImmediatePrintingOnlyTheCashButtonPrintsAtOnce) {
     }
 }
 
+// A receipt left from the year before is not closed whatever the cashier answers: the warning has
+// an OK button only and the payment dialog does not open.
+TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    f->datum = QDate(QDate::currentDate().year() - 1, 12, 31);
+    int otvoreno = 0;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
+                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+    dijalozi.clear();
+    f->btnNacinPlacanja->click();
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    EXPECT_EQ(otvoreno, 0);
+    ASSERT_FALSE(dijalozi.shown().isEmpty());
+    EXPECT_EQ(dijalozi.shown().last().request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(dijalozi.shown().last().text.startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa "
+                                                        "nije moguće zaključiti račun iz prethodne godine!"))
+        << dijalozi.shown().last().text.toStdString();
+}
+
 TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt) {
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
