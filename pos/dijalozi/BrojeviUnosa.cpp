@@ -7,7 +7,14 @@
 namespace pos {
 
 std::optional<double> ProcitajBrojUnosa(const QString& tekst) {
-    QString t = shell::UkloniTocke(tekst.trimmed());
+    QString t = tekst.trimmed();
+    // Without a comma, a single point that groups no thousands ("0.5", "1.25") is the decimal
+    // point a cashier used to another keyboard typed; "1.000" and "12.345.678" stay thousands.
+    const qsizetype tocka = t.indexOf('.');
+    const bool decimalnaTocka =
+        !t.contains(',') && tocka >= 0 && t.count('.') == 1 && t.size() - tocka - 1 != 3;
+    if (!decimalnaTocka)
+        t = shell::UkloniTocke(t);
     t.replace(',', '.');
     bool ok = false;
     const double v = t.toDouble(&ok);

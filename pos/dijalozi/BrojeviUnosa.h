@@ -9,7 +9,8 @@
 namespace pos {
 
 // The typed text with its thousands points removed (empty counts as 0); none when it is no
-// finite number.
+// finite number. Without a comma, one point that groups no three digits is a decimal point
+// ("0.5" is a half, "1.000" a thousand).
 std::optional<double> ProcitajBrojUnosa(const QString& tekst);
 // The value rounded half away from zero to n decimals, with "." thousands and "," decimals.
 QString TekstBrojaUnosa(double vrijednost, int n = 2);

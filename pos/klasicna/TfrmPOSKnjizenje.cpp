@@ -9,6 +9,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "pos/dijalozi/BrojeviUnosa.h"
 #include "pos/klasicna/FitoProvjereStavki.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
@@ -697,7 +698,8 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
         return;
     try {
         UpisStavke(conn_, t_, uvjeti(), tekucaPozicija)
-            .PromijeniStavku(id, PromijenjenaKolona::Kolicina, ProcitajPostotakPopusta(d.edtPoruka->text()));
+            .PromijeniStavku(id, PromijenjenaKolona::Kolicina,
+                             ProcitajBrojUnosa(d.edtPoruka->text()).value_or(0));
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
     }

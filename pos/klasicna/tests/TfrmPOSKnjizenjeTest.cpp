@@ -172,6 +172,10 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     trazi(*f, "101");     // by the goods' mark
     trazi(*f, "naranče"); // by a part of the name
     EXPECT_EQ(iznosi(*f), QStringList({"Kava s mlijekom: 1,60", "Sok od naranče: 2,99"}));
+    // Half a glass typed with a point is half, not five: 1,60 + 0,5 x 2,99 = 3,095, shown 3,10.
+    broj("POS - Unos", "0.5");
+    f->btnUnosKolicine->click();
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "3,10");
     broj("POS - Unos", "2");
     f->btnUnosKolicine->click();
     // 1,60 + 2 x 2,99 = 7,58.
