@@ -11,12 +11,15 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QUuid>
 #include <thread>
 
 // Texts as text in the failures.
@@ -761,3 +764,73 @@ TEST_F(KnjizenjePrijemnihListova, AnInvoiceAlreadyInTheUraBookIsNotPostedAgain) 
 }
 
 } // namespace
+
+// Two notes carrying the same invoice of the supplier (R-5 of this year) in one period run: the
+// first takes it into the input-VAT book, the second is left unposted with its note, as a later
+// run would leave it.
+TEST_F(KnjizenjePrijemnihListova, OneInvoiceOnTwoNotesOfOneRunIsPostedOnce) {
+    seam.allowUnscriptedNotices(true);
+    const QString a = napomena(1, "R-5", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const QString b = napomena(2, "R-5", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const int prije = seam.shown().size();
+    EXPECT_EQ(period(), 1);
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("- Račun R-5 je već uvezen u knjigu URA."));
+    EXPECT_EQ(status(a), "K");
+    EXPECT_EQ(status(b), "Z");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA WHERE TRIM(BrojUlaznogRacuna) = 'R-5'"), "1");
+    // Run again: the second stays where it is.
+    EXPECT_EQ(period(), 0);
+    EXPECT_EQ(status(b), "Z");
+}
+
+// The same note posted by the program's own run: the open-items card of purchasing is opened on
+// the closing page of the transit item just written, not on another open item of the supplier.
+TEST_F(KnjizenjePrijemnihListova, TheProgramsRunOpensTheCardOnTheTransitItemsClosingPage) {
+    seam.allowUnscriptedNotices(true);
+    // The main window shows an MDI child as it takes it.
+    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+        w->show();
+        prozori.emplace_back(w);
+    };
+    pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
+    pravilo("KnjizenjePrijemniListoviDobavljacNaPrijelazni", "1");
+    db().Execute(
+        "UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1) "
+        "WHERE Naziv = 'PrijelazniKonto' AND Konto LIKE '%-" +
+        suf + "'");
+    const QString racun =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+    const QString stavka =
+        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "Potrazni, Dugovni) VALUES (" +
+                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-8', CURRENT_DATE)");
+    const QString a = napomena(1, "R-8", {}, {{25, "125", "0", "100"}});
+    funkcije::ZahtjevKnjizenja z;
+    z.ZaglavljeID = a;
+    z.DokumentID = prijemniListovi;
+    z.OdDatuma = z.DoDatuma = QDate::currentDate();
+    EXPECT_EQ(funkcije::RutineKnjizenja::instance().Pokreni(
+                  QString::fromLatin1(funkcije::kKnjiziPrijemneListove), z),
+              1);
+    const QString prijelazna =
+        tekst("SELECT s.ID FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE k.Naziv = "
+              "'PrijelazniKonto' AND s.ZaglavljeID = " +
+              lit(racun));
+    ASSERT_FALSE(prijelazna.isEmpty());
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* k =
+        qobject_cast<ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka*>(prozori.front().get());
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->FModul, "Nabava");
+    EXPECT_EQ(k->pcMain->currentWidget(), k->tsZatvaranje);
+    EXPECT_EQ(QUuid::fromString(k->qZatvaranjeStavka->FieldByName("ID").AsString()),
+              QUuid::fromString(prijelazna));
+}
