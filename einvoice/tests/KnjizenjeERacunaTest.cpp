@@ -247,4 +247,45 @@ TEST_F(KnjizenjeERacuna, AnOutgoingInvoiceIsPostedIntoTheIssuedInvoiceBook) {
               "1/true");
 }
 
+// The craftsmen's books: the URA book chosen in the dialog (its lookup writes the defaults row
+// being edited) gives this run its book, and through the book its posting document and account; the
+// defaults row itself is never saved.
+TEST_F(KnjizenjeERacuna, TheCraftsmansBookChosenInTheDialogPostsThisRunOnly) {
+    const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(broj);
+    const QString dokObrt =
+        id("INSERT INTO ObrtniciDokumentiKnjizenja (Naziv) VALUES ('URA obrt " + s + "')");
+    const QString kontoObrt =
+        id("INSERT INTO ObrtniciKontniPlan (Konto, Naziv) VALUES ('2201-" + s + "', 'Dobavljači')");
+    const QString knjigaObrt = id(
+        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, DokumentKnjizenjaID, KontoID) VALUES ('URA "
+        "obrt " +
+        s + "', '" + opis("OpisiPoreznihKnjiga") + "', '" + dokObrt + "', '" + kontoObrt + "')");
+    vlasnik().Execute("DELETE FROM ObrtniciURA; DELETE FROM ObrtniciStavke; DELETE FROM ObrtniciZaglavlja");
+    racunURegistru(true);
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, true);
+    d.Inicijaliziraj({redak}, "Knjigovodstvo obrtnika");
+    d.show();
+    // Without a book the run stops with its reason.
+    d.btnPrikazi->click();
+    EXPECT_EQ(dijalozi.lastText(), "U postavkama nije definirana knjiga eRačuna - obrtnici.");
+    EXPECT_EQ(u("SELECT count(*) FROM ObrtniciZaglavlja"), "0");
+    // The book chosen as its lookup writes it.
+    d.qPostavkeOpceERacuni->Edit();
+    d.qPostavkeOpceERacuni->FieldByName("DefObrtniciKnjigaERacunaID_URA").SetValue(knjigaObrt);
+    d.btnPrikazi->click();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted)) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(u("SELECT count(*) || '/' || bool_and(z.DokumentKnjizenjaID = '" + dokObrt +
+                "') FROM ObrtniciZaglavlja z WHERE z.RadnaOrganizacijaID = '" + ro + "'"),
+              "1/true");
+    EXPECT_EQ(u("SELECT count(*) FROM ObrtniciURA u JOIN ObrtniciStavke st ON st.ID = u.StavkaID WHERE "
+                "u.KnjigaID = '" +
+                knjigaObrt + "' AND st.KontoID = '" + kontoObrt + "'"),
+              "1");
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"), "1");
+    d.close();
+    EXPECT_EQ(u("SELECT count(*) FROM PostavkeOpceERacuni WHERE DefObrtniciKnjigaERacunaID_URA IS NOT NULL"),
+              "0");
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/CommonRights.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +31,6 @@ class KnjizenjeF1RacunaTest : public einvoice::test::OkruzenjeERacuna {
 protected:
     QTemporaryDir mapa;
     QString dokument, knjiga, dobavljacKonto, pretporez25, pretporez13, trosak, partner;
-    bool pravo = true;
 
     static void SetUpTestSuite() { testsupport::kreirajKorisnikaPrograma(kKnjigovodjaF1, "Knjige-8"); }
     static ado::TADOConnection& vlasnik() { return testsupport::connOwner(); }
@@ -95,17 +95,35 @@ protected:
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
         auto& h = framework::shellHooks();
         h.connMain = &dm->connMain;
-        h.ProvjeriPravoModula = [this](const QString&, const QString&, bool poruka) {
-            if (!pravo && poruka)
-                framework::ShowMessage(QStringLiteral("Niste ovlašteni."));
-            return pravo;
+        // The program's own rights check over the bookkeeper's rows of PravaModuli.
+        h.ProvjeriPravoModula = [](const QString& modul, const QString& pravo, bool poruka) {
+            return shell::ProvjeriPravoModula(modul, pravo, poruka);
         };
+        pravoDodavanja(true);
         dijalozi.allowUnscriptedNotices(true);
     }
     void TearDown() override {
         framework::shellHooks().connMain = nullptr;
         framework::shellHooks().ProvjeriPravoModula = {};
         OkruzenjeERacuna::TearDown();
+    }
+
+    // The bookkeeper's rights in the general ledger, with or without adding, as the start-up reads them.
+    void pravoDodavanja(bool da) {
+        const QString uid = u("SELECT uid FROM sysusers WHERE name = '" + kKnjigovodjaF1 + "'");
+        vlasnik().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', "
+                          "'Financijsko knjigovodstvo' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = "
+                          "'Financijsko knjigovodstvo')");
+        vlasnik().Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
+        vlasnik().Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
+                          "Brisanje) SELECT " +
+                          uid + ", ID, 1, 1, " + (da ? "1" : "0") +
+                          ", 1, 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'");
+        dm->qUsers.Close();
+        dm->qUsers.Open();
+        ASSERT_TRUE(dm->qUsers.Locate("name", kKnjigovodjaF1));
+        dm->qPravaModuli.Close();
+        dm->qPravaModuli.Open();
     }
 
     static void postavke(const QString& k, const QString& kn, const QString& d) {
@@ -233,10 +251,10 @@ TEST_F(KnjizenjeF1RacunaTest, ClosingWritesNothingAndAReceiptPostedMeanwhileIsLe
 // prepared; outside the VAT system the total is untaxed in the book.
 TEST_F(KnjizenjeF1RacunaTest, RightsSettingsAndAnEntityOutsideTheVatSystem) {
     auto f = ekran({"31;PP1;1;jir-31;" + dobavljac + ";15.01.2026.;;0;0;0;0;0;0;8;2;10"});
-    pravo = false;
+    pravoDodavanja(false);
     EXPECT_TRUE(oznaciIKnjizi(*f).isEmpty());
     EXPECT_EQ(dijalozi.lastText(), "Niste ovlašteni.");
-    pravo = true;
+    pravoDodavanja(true);
 
     postavke({}, knjiga, {});
     EXPECT_TRUE(oznaciIKnjizi(*f).isEmpty());

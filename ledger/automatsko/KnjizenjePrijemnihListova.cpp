@@ -240,15 +240,19 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID";
     if (racun)
         // An invoice the input-VAT book holds already (the supplier's, with its number in its year,
-        // posted by any road) is not posted a second time.
+        // posted by any road) is not posted a second time; nor is one that an earlier note of the
+        // same batch carries (that note takes it into the book).
         posao.zaglavlja
             << "UPDATE aut_zag z SET Razlog = '- Račun ' || z.URBroj || ' je već uvezen u knjigu URA. ' "
-               "WHERE z.Razlog IS NULL AND TRIM(z.URBroj) <> '' AND EXISTS (SELECT 1 FROM "
+               "WHERE z.Razlog IS NULL AND TRIM(z.URBroj) <> '' AND (EXISTS (SELECT 1 FROM "
                "FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN FinancijskoZaglavlja "
                "fz ON fz.ID = s.ZaglavljeID AND fz.RadnaOrganizacijaID = " +
                    ro +
                    " WHERE s.PoslovniPartnerID = z.PartnerID AND year(u.DatumDokumenta) = "
-                   "year(z.URDatumDokumenta) AND TRIM(u.BrojUlaznogRacuna::text) = TRIM(z.URBroj))";
+                   "year(z.URDatumDokumenta) AND TRIM(u.BrojUlaznogRacuna::text) = TRIM(z.URBroj)) OR "
+                   "EXISTS (SELECT 1 FROM aut_zag y WHERE y.Ord < z.Ord AND y.PartnerID = z.PartnerID AND "
+                   "year(y.URDatumDokumenta) = year(z.URDatumDokumenta) AND TRIM(y.URBroj) = "
+                   "TRIM(z.URBroj)))";
     if (posao.dodavanje) {
         // A note another run posted while this one waited for the entity's lock is left alone.
         posao.zaglavlja << QStringLiteral(

@@ -70,10 +70,12 @@ OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak = {}) {
         if (!k)
             return;
         framework::reportEnvironment().openMdiForm(k);
-        k->OdaberiKonto(konto);
-        k->OdaberiPartnera(partner);
-        k->OdaberiStavku(stavka);
-        framework::Guard([k] { k->btnZatvoriStavkuClick(); });
+        // Only the item just written is offered for closing; when the card does not list it (the
+        // user's display period), the card stays on its list and says so.
+        if (k->OdaberiKonto(konto) && k->OdaberiPartnera(partner) && k->OdaberiStavku(stavka))
+            framework::Guard([k] { k->btnZatvoriStavkuClick(); });
+        else
+            framework::ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
     };
     if (!napredak.isEmpty()) {
         auto p = std::make_shared<ProzorNapretka>();

@@ -11,12 +11,15 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QUuid>
 #include <thread>
 
 // Texts as text in the failures.
@@ -761,3 +764,118 @@ TEST_F(KnjizenjePrijemnihListova, AnInvoiceAlreadyInTheUraBookIsNotPostedAgain) 
 }
 
 } // namespace
+
+// Two notes carrying the same invoice of the supplier (R-5 of this year) in one period run: the
+// first takes it into the input-VAT book, the second is left unposted with its note, as a later
+// run would leave it.
+TEST_F(KnjizenjePrijemnihListova, OneInvoiceOnTwoNotesOfOneRunIsPostedOnce) {
+    seam.allowUnscriptedNotices(true);
+    const QString a = napomena(1, "R-5", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const QString b = napomena(2, "R-5", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
+                               {{25, "125", "0", "100"}});
+    const int prije = seam.shown().size();
+    EXPECT_EQ(period(), 1);
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("- Račun R-5 je već uvezen u knjigu URA."));
+    EXPECT_EQ(status(a), "K");
+    EXPECT_EQ(status(b), "Z");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA WHERE TRIM(BrojUlaznogRacuna) = 'R-5'"), "1");
+    // Run again: the second stays where it is.
+    EXPECT_EQ(period(), 0);
+    EXPECT_EQ(status(b), "Z");
+}
+
+// The same kind of note posted by the program's own run, the card shown as the main window shows
+// an MDI child: the open-items card of purchasing opens on the closing page of the transit item
+// just written, and never on another open item of the supplier.
+class KarticaPrijemnogLista : public KnjizenjePrijemnihListova {
+protected:
+    QString racun;
+
+    void SetUp() override {
+        KnjizenjePrijemnihListova::SetUp();
+        seam.allowUnscriptedNotices(true);
+        framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+            w->show();
+            prozori.emplace_back(w);
+        };
+        pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
+        pravilo("KnjizenjePrijemniListoviDobavljacNaPrijelazni", "1");
+        db().Execute("UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = "
+                     "'Analitički' LIMIT 1) WHERE Naziv = 'PrijelazniKonto' AND Konto LIKE '%-" +
+                     suf + "'");
+        racun = skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                            "Broj, Datum) VALUES (" +
+                            lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
+        const QString stavka =
+            skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                        "Potrazni, Dugovni) VALUES (" +
+                        lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
+        db().Execute(
+            "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
+            lit(stavka) + ", " + lit(knjigaURA) + ", 'R-8', CURRENT_DATE)");
+    }
+    void TearDown() override {
+        testsupport::connOwner().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM "
+                                         "sysusers WHERE name = " +
+                                         lit(korisnikSkladista()) + ")");
+        KnjizenjePrijemnihListova::TearDown();
+    }
+    // The note of invoice R-8 posted alone by the program's run; the card it opened.
+    ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka* proknjizi() {
+        funkcije::ZahtjevKnjizenja z;
+        z.ZaglavljeID = napomena(1, "R-8", {}, {{25, "125", "0", "100"}});
+        z.DokumentID = prijemniListovi;
+        z.OdDatuma = z.DoDatuma = QDate::currentDate();
+        EXPECT_EQ(funkcije::RutineKnjizenja::instance().Pokreni(
+                      QString::fromLatin1(funkcije::kKnjiziPrijemneListove), z),
+                  1);
+        EXPECT_EQ(prozori.size(), 1u);
+        auto* k = prozori.empty() ? nullptr
+                                  : qobject_cast<ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka*>(
+                                        prozori.front().get());
+        EXPECT_TRUE(k);
+        if (k)
+            EXPECT_EQ(k->FModul, "Nabava");
+        return k;
+    }
+    QString prijelazna(const QString& zaglavlje) {
+        return tekst("SELECT s.ID FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                     "k.Naziv = 'PrijelazniKonto' AND s.ZaglavljeID = " +
+                     lit(zaglavlje));
+    }
+};
+
+TEST_F(KarticaPrijemnogLista, TheProgramsRunOpensTheCardOnTheTransitItemsClosingPage) {
+    auto* k = proknjizi();
+    ASSERT_TRUE(k);
+    const QString p = prijelazna(racun);
+    ASSERT_FALSE(p.isEmpty());
+    EXPECT_EQ(k->pcMain->currentWidget(), k->tsZatvaranje);
+    EXPECT_EQ(QUuid::fromString(k->qZatvaranjeStavka->FieldByName("ID").AsString()), QUuid::fromString(p));
+}
+
+// The user's display period of the ledger ends yesterday: the card does not list today's transit
+// item, only an older open one of the supplier. The card says no item is chosen and stays on its
+// list; it offers no other item for closing.
+TEST_F(KarticaPrijemnogLista, TheCardNeverOffersAnotherItemWhenTheTransitItemIsNotListed) {
+    testsupport::connOwner().Execute(
+        "INSERT INTO FinancijskoPostavke (UserID, PrikazOdDatuma, PrikazDoDatuma) SELECT uid, "
+        "CURRENT_DATE - 30, CURRENT_DATE - 1 FROM sysusers WHERE name = " +
+        lit(korisnikSkladista()));
+    const QString starija =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                    "Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 2, CURRENT_DATE - 10)");
+    db().Execute(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Potrazni, "
+        "Dugovni) SELECT " +
+        lit(starija) + ", 1, KnjizenjePrijemniListoviPrijelazniKontoID, " + lit(partner) +
+        ", 40, 0 FROM FakturiranjeDokumenti WHERE ID = " + lit(prijemniListovi));
+    ASSERT_FALSE(prijelazna(starija).isEmpty());
+    auto* k = proknjizi();
+    ASSERT_TRUE(k);
+    EXPECT_NE(k->pcMain->currentWidget(), k->tsZatvaranje);
+    EXPECT_EQ(seam.lastText(), "Niste odabrali niti jednu stavku.");
+}

@@ -605,4 +605,36 @@ TEST_F(KnjizenjeIzProdaje, APeriodPostingShowsItsProgress) {
     EXPECT_TRUE(n.sviZatvoreni());
 }
 
+// A kind of the class "Računi" without posting rules: with "Svi dokumenti" it is passed over
+// without a word and the others are posted; chosen alone it says why nothing was posted.
+TEST_F(KnjizenjePeriodaIzProdaje, AKindWithoutRulesIsSkippedSilentlyAmongAllAndNamedAlone) {
+    const QString bez =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) SELECT "
+             "'Računi bez pravila', KlasaID, 1, '1' FROM FakturiranjeDokumenti WHERE ID = " +
+             lit(racuni));
+    const QString r = dokument(racuni, 11, "125", "0");
+    const QString b = dokument(bez, 12, "125", "0");
+    const int prije = seam.shown().size();
+    EXPECT_EQ(danasSve("TfrmFakturiranjeKnjizenjeIzlaznihRacuna"), "Ukupno proknjiženih računa: 1.");
+    EXPECT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_TRUE(temeljnica(r).endsWith("| K A true"));
+    EXPECT_EQ(temeljnica(b), "");
+
+    auto* f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna");
+    f->btnDatumDanasnji->click();
+    izaberi(f, "Računi bez pravila");
+    const int prije2 = seam.shown().size();
+    f->btnPotvrdi->click();
+    // Neither the kind's rules nor the user's general ones: both say so, nothing is posted.
+    QStringList poruke;
+    for (int i = prije2; i < seam.shown().size(); ++i)
+        poruke << seam.shown()[i].text;
+    EXPECT_EQ(poruke,
+              (QStringList{"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Matični "
+                           "podaci -> Knjiženje izlaznih računa]",
+                           "Za sva konta nisu definirane vrste konta.", "Ukupno proknjiženih računa: 0."}));
+    EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih računa: 0.");
+    EXPECT_EQ(temeljnica(b), "");
+}
+
 } // namespace
