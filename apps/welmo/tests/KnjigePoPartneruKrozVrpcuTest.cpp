@@ -35,8 +35,9 @@ TEST_F(KnjigePoPartneruKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheBook
             ASSERT_TRUE(vrpca->izvrsi(akcija));
             ASSERT_TRUE(vrpca->izvrsi(akcija));
             QApplication::processEvents();
-            if (!s.otvara)
+            if (!s.otvara) {
                 EXPECT_EQ(dialogs.lastText(), "Niste ovlašteni.");
+            }
         }
         if (s.otvara) {
             ASSERT_EQ(otvorene<KnjigaURA>().size(), 2u) << dialogs.lastText().toStdString();

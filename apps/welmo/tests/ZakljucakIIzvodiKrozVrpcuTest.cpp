@@ -55,8 +55,9 @@ TEST_F(ZakljucakKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheYearEndWork
             }
             if (*a.naslov) {
                 EXPECT_EQ(prikazan, QString::fromUtf8(a.naslov));
-                if (QString(a.akcija) == "actFinancijskoGodisnjiPrijenos")
+                if (QString(a.akcija) == "actFinancijskoGodisnjiPrijenos") {
                     EXPECT_EQ(subjektDijaloga, "Zaključak godine d.o.o.");
+                }
             }
         }
         if (smije) {
