@@ -12,6 +12,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "tax/ura/IspisKnjigePDV.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace tax::popartneru {
-
-bool TfrmIspisKnjigePoPoslovnomPartneru::ispisUTijeku_ = false;
 
 namespace {
 
@@ -327,14 +326,12 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
         leKnjiga->setFocus();
         return;
     }
-    if (ispisUTijeku_) {
-        framework::ShowMessage(
-            QStringLiteral("Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da "
-                           "ispis završi pa ponovite."));
+    // Every VAT book writes the one report file: one print at a time.
+    const tax::ura::IspisKnjigePDV ispis(
+        QStringLiteral("Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da "
+                       "ispis završi pa ponovite."));
+    if (!ispis.Zauzet())
         return;
-    }
-    ispisUTijeku_ = true;
-    const auto gotovo = qScopeGuard([] { ispisUTijeku_ = false; });
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
 

@@ -5,6 +5,9 @@
 // consumption tax taken off the amounts and the exempt columns without turnover hidden; and the
 // refusals of bad input, which write no report.
 #include "KnjigePoPartneruFixture.h"
+#include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
+
+#include <QTimer>
 
 using namespace popartnerutest;
 using namespace tax::popartneru;
@@ -222,6 +225,37 @@ TEST_F(KnjigePoPartneru, PogresanUnosNePiseIzvjestaj) {
     EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
         << dialogs.lastText().toStdString();
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+}
+
+// The received-invoice book shares the report file with the books by partner: pressed while a
+// book by partner writes its rows, it is refused, and the book by partner is written whole.
+TEST_F(KnjigePoPartneru, KnjigaUlaznihRacunaCekaKnjiguPoPartneru) {
+    const PodaciSuite& s = suite();
+    postavke("Financijsko", {2026, 1, 1}, {2026, 12, 31}, s.ura);
+    const QString alfa = partner("Alfa", "Split");
+    for (int d = 1; d <= 3; ++d)
+        racun("Financijsko", "URA", {2026, 2, d}, s.ura, alfa,
+              {{"Neoporezivo", "10"}, {"UkupniIznos", "10"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru>({2026, 2, 1}, {2026, 2, 28});
+    auto* ura = new tax::ura::TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(nullptr);
+    prozori.emplace_back(ura);
+    ura->RunCreate();
+    ura->show();
+    // Pressed while the rows are written.
+    QTimer::singleShot(0, ura->btnPrikazi, &QPushButton::click);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : dialogs.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke.join(" | ").toStdString(),
+              "Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da ispis završi pa ponovite.");
+    const QString html = stranica();
+    EXPECT_EQ(iznosi(html, {">Ukupno:</td>"}), QList<QStringList>({{"30,00", "30,00", "0,00"}}))
+        << html.toStdString();
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+    EXPECT_TRUE(ura->btnPrikazi->isEnabled());
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
 } // namespace
