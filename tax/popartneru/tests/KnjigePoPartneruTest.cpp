@@ -203,6 +203,9 @@ TEST_F(KnjigePoPartneru, PogresanUnosNePiseIzvjestaj) {
              f->rbKnjigaJedna->click();
          },
          "Niste odabrali knjigu IRA."},
+        // A typed name of no book is not taken for the book the list stands on.
+        {"one book, a name of none", [](auto* f) { f->leKnjiga->setText("I-RA nepostojeća"); },
+         "Niste odabrali knjigu IRA."},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
