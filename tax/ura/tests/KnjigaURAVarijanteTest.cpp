@@ -246,3 +246,43 @@ TEST_F(KnjigaURAVarijante, ObrtnikPremaNaplacenimNaknadama) {
 }
 
 } // namespace
+
+namespace {
+
+// A paying item entered twice in books described "KPI" (a second book, and a repeated entry) is
+// still one payment: one "PLAĆENO:" line, its share once in the paid sums and in the unpaid rest.
+TEST_F(KnjigaURAVarijante, PlacanjeUpisanoViseputaUKPIJednoJePlacanje) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString y = racun({2026, 3, 5}, s.uraHR, p, "Y-1",
+                            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    placanje({2026, 3, 20}, y, "40", 1, s.kpi);
+    const QString platitelj = tekst("SELECT Stavka2ID FROM ObrtniciVeze WHERE Stavka1ID = " + lit(y));
+    const QString drugaKPI =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('KPI druga', (SELECT ID FROM "
+             "OpisiPoreznihKnjiga WHERE Naziv = 'KPI'))");
+    for (const QString& knjiga : {s.kpi, drugaKPI})
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(platitelj) + ", " +
+                     lit(knjiga) + ")");
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 3, 1}, {2026, 3, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_EQ(iznosi(html, ">PLAĆENO:</td>"),
+              QList<QStringList>({{"0,00", "32,00", "40,00", "8,00", "8,00", "0,00"}}))
+        << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "32,00", "40,00", "8,00", "8,00", "0,00"}));
+
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString neplaceni = stranica();
+    EXPECT_EQ(jedan(neplaceni, ">RAZLIKA:</td>"),
+              QStringList({"0,00", "48,00", "60,00", "12,00", "12,00", "0,00"}))
+        << neplaceni.toStdString();
+}
+
+} // namespace
