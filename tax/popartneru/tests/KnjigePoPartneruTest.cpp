@@ -261,4 +261,42 @@ TEST_F(KnjigePoPartneru, KnjigaUlaznihRacunaCekaKnjiguPoPartneru) {
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
+// Each ledger opens on the user's default book, also when it is not the first by name, and the
+// print takes that book alone.
+TEST_F(KnjigePoPartneru, ZadanaKnjigaKojaNijePrva) {
+    const PodaciSuite& s = suite();
+    const struct {
+        const char* prefiks;
+        std::function<TfrmIspisKnjigePoPoslovnomPartneru*()> otvori;
+    } slucajevi[] = {
+        {"Financijsko",
+         [&] {
+             return forma<TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru>({2026, 3, 1}, {2026, 3, 31});
+         }},
+        {"Neprofitno",
+         [&] {
+             return forma<TfrmNeprofitnoIspisKnjigaURAPoPoslovnomPartneru>({2026, 3, 1}, {2026, 3, 31});
+         }},
+        {"Obrtnici",
+         [&] {
+             return forma<TfrmObrtniciIspisKnjigaURAPoPoslovnomPartneru>({2026, 3, 1}, {2026, 3, 31});
+         }},
+    };
+    const QString alfa = partner("Alfa", "Split");
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prefiks);
+        postavke(c.prefiks, {2026, 1, 1}, {2026, 12, 31}, s.eu);
+        racun(c.prefiks, "URA", {2026, 3, 2}, s.ura, alfa, {{"Neoporezivo", "7"}, {"UkupniIznos", "7"}});
+        racun(c.prefiks, "URA", {2026, 3, 3}, s.eu, alfa, {{"Neoporezivo", "40"}, {"UkupniIznos", "40"}});
+        TfrmIspisKnjigePoPoslovnomPartneru* f = c.otvori();
+        EXPECT_EQ(f->leKnjiga->text(), tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(s.eu)));
+        EXPECT_TRUE(f->rbKnjigaJedna->isChecked());
+        f->btnPrikazi->click();
+        EXPECT_EQ(iznosi(stranica(), {">Ukupno:</td>"}), QList<QStringList>({{"40,00", "40,00", "0,00"}}));
+        db().Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
+                         .arg(QLatin1String(c.prefiks))
+                         .arg(s.uid));
+    }
+}
+
 } // namespace
