@@ -751,8 +751,10 @@ OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoBrojNeplacenih = rbNeplaceniDodatnoBrojNeplacenih->isChecked();
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
+    // Under cash-basis VAT an invoice of an earlier year paid in the period is deducted now: the
+    // general ledger's and the craftsmen's paid books (rows of the year) take it as well.
     o.placenoUPerioduSvihGodina =
-        k_.vrsta == VrstaKnjigovodstva::Financijsko && o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
+        k_.vrsta != VrstaKnjigovodstva::Neprofitno && o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
         funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), o.radnaOrganizacijaID,
                                                        QDateTime(o.do_, QTime()));
     return o;

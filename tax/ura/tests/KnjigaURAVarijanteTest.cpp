@@ -286,3 +286,37 @@ TEST_F(KnjigaURAVarijante, PlacanjeUpisanoViseputaUKPIJednoJePlacanje) {
 }
 
 } // namespace
+
+namespace {
+
+// A craftsman on cash-basis VAT deducts the input VAT of an invoice of last year when he pays it:
+// the January book lists December's invoice with its payment, and January's file holds the paid
+// share; the invoice's full amounts stay out of the year's sums.
+TEST_F(KnjigaURAVarijante, ObrtnikPlacaRacunProsleGodine) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString x = racun({2025, 12, 10}, s.uraHR, p, "X-2025",
+                            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    placanje({2026, 1, 15}, x, "50", 1, s.kpi);
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 1, 1}, {2026, 1, 31});
+    ASSERT_TRUE(f->rbPlaceni->isChecked());
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"),
+              QStringList({"0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}))
+        << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    const auto& racuni = tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni;
+    ASSERT_EQ(racuni.size(), 1u);
+    EXPECT_EQ(racuni.front().R2_BrojRacuna, "X-2025");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R10_Osnovica25), "40,00");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R11_IznosRacunaSPDVom), "50,00");
+}
+
+} // namespace
