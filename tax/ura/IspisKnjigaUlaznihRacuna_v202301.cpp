@@ -1011,7 +1011,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && rbPlaceni->isChecked()) {
         try {
             donosPlaceni = DonosPlaceni(conn, ro, knjigaID(), QDate(od.year(), 1, 1), od.addDays(-1),
-                                        [this](const QString& sql, const QString& oznaka) {
+                                        naplacene, [this](const QString& sql, const QString& oznaka) {
                                             sqlTekst(sql, KorakDohvataURA(oznaka).porukaSql);
                                         });
         } catch (const GreskaDohvata& g) {

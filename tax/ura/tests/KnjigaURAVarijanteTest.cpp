@@ -317,6 +317,16 @@ TEST_F(KnjigaURAVarijante, ObrtnikPlacaRacunProsleGodine) {
     EXPECT_EQ(racuni.front().R2_BrojRacuna, "X-2025");
     EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R10_Osnovica25), "40,00");
     EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R11_IznosRacunaSPDVom), "50,00");
+
+    // February: what January paid of it is the year's paid carry-forward (cells: not taxable,
+    // total, input VAT; February has no rate with turnover).
+    f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    f->btnPrikazi->click();
+    const QString veljaca = stranica();
+    EXPECT_EQ(jedan(veljaca, ">DONOS PLAĆENI</td>"), QStringList({"0,00", "50,00", "10,00"}))
+        << veljaca.toStdString();
+    EXPECT_EQ(jedan(veljaca, ">Ukupno plaćeno:</td>"), QStringList({"0,00", "50,00", "10,00"}));
 }
 
 } // namespace
