@@ -12,6 +12,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "tax/ura/IspisKnjigePDV.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace tax::popartneru {
-
-bool TfrmIspisKnjigePoPoslovnomPartneru::ispisUTijeku_ = false;
 
 namespace {
 
@@ -321,20 +320,23 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
     ado::TADOConnection& conn = *framework::reportConnection();
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
-    if (rbKnjigaJedna->isChecked() && leKnjiga->text().isEmpty()) {
+    if (!qKnjige->Active())
+        qKnjige->Open();
+    // One book: the book named in the edit, never another the list happens to stand on.
+    if (rbKnjigaJedna->isChecked() &&
+        (leKnjiga->text().trimmed().isEmpty() ||
+         !qKnjige->Locate(QStringLiteral("Naziv"), leKnjiga->text().trimmed(), ado::loCaseInsensitive))) {
         framework::ShowMessage(v_ == Vrsta::URA ? QStringLiteral("Niste odabrali knjigu URA.")
                                                 : QStringLiteral("Niste odabrali knjigu IRA."));
         leKnjiga->setFocus();
         return;
     }
-    if (ispisUTijeku_) {
-        framework::ShowMessage(
-            QStringLiteral("Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da "
-                           "ispis završi pa ponovite."));
+    // Every VAT book writes the one report file: one print at a time.
+    const tax::ura::IspisKnjigePDV ispis(
+        QStringLiteral("Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da "
+                       "ispis završi pa ponovite."));
+    if (!ispis.Zauzet())
         return;
-    }
-    ispisUTijeku_ = true;
-    const auto gotovo = qScopeGuard([] { ispisUTijeku_ = false; });
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
 
@@ -343,14 +345,8 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
     o.pocetak = pocetak_;
     o.od = od;
     o.do_ = do_;
-    if (!qKnjige->Active())
-        qKnjige->Open();
-    if (rbKnjigaJedna->isChecked()) {
-        // The book named in the edit; else the row the look-up left current.
-        qKnjige->Locate(QStringLiteral("Naziv"), leKnjiga->text(), 0);
-        if (!qKnjige->IsEmpty())
-            o.knjigaID = qKnjige->FieldByName("ID").AsString();
-    }
+    if (rbKnjigaJedna->isChecked())
+        o.knjigaID = qKnjige->FieldByName("ID").AsString();
     o.nazivKnjige = qKnjige->IsEmpty() ? QString() : qKnjige->FieldByName("Naziv").AsString();
     o.valuta = funkcije::OznakaDomaceValute(conn, QDateTime(do_, QTime()));
     o.samoKolonePrometa = cbKolone->isChecked();

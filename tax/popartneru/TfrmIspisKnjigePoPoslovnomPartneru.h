@@ -66,7 +66,6 @@ private:
     const Knjigovodstvo& k_;
     Vrsta v_;
     QDate pocetak_, knjizenjeOd_, knjizenjeDo_;
-    static bool ispisUTijeku_; // the report file and its progress window are the program's one
 };
 
 } // namespace tax::popartneru

@@ -21,7 +21,7 @@ constexpr std::array kStupci{
 } // namespace
 
 recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& ro, const QString& knjigaURAID,
-                             const QDate& od, const QDate& do_, const PrijeUpita& prije) {
+                             const QDate& od, const QDate& do_, bool ranijihGodina, const PrijeUpita& prije) {
     QStringList racuni, zbrojevi;
     for (Stupac s : kStupci) {
         const QString n = NazivStupca(s);
@@ -47,12 +47,15 @@ recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& ro, const
             " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Godina AND Z.Datum < "
             ":SljedecaGodina")
             .arg(racuni.join(", "));
+    if (ranijihGodina)
+        sql.replace(QStringLiteral("Z.Datum >= :Godina AND "), QString());
     std::vector<std::pair<QString, QVariant>> v{
         {QStringLiteral("RO"), ro},
         {QStringLiteral("Od"), od},
         {QStringLiteral("DoSljedeci"), do_.addDays(1)},
-        {QStringLiteral("Godina"), QDate(od.year(), 1, 1)},
         {QStringLiteral("SljedecaGodina"), QDate(od.year() + 1, 1, 1)}};
+    if (!ranijihGodina)
+        v.emplace_back(QStringLiteral("Godina"), QDate(od.year(), 1, 1));
     if (!knjigaURAID.isEmpty()) {
         sql += QStringLiteral(" AND U.KnjigaID = CAST(:Knjiga AS uuid)");
         v.emplace_back(QStringLiteral("Knjiga"), knjigaURAID);

@@ -23,11 +23,12 @@ namespace tax::ura {
 using recDonosPlaceni = IznosiURA;
 
 // knjigaURAID: the one chosen book, or empty for every regular book (neither EU, TPPO nor R2).
-// The invoices are those posted in the year of od; the payments those posted from od to do_,
+// The invoices are those posted in the year of od (ranijihGodina: or in an earlier year, as
+// cash-basis VAT deducts them when they are paid); the payments those posted from od to do_,
 // both days included. Every share is rounded to cents before it is summed. Throws GreskaDohvata
 // ("DONOS PLAĆENI STAVKE").
 recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                              const QString& knjigaURAID, const QDate& od, const QDate& do_,
-                             const PrijeUpita& prije = {});
+                             bool ranijihGodina = false, const PrijeUpita& prije = {});
 
 } // namespace tax::ura

@@ -17,6 +17,7 @@
 #include "shell/CommonFiles.h"
 #include "tax/MaticniPodaciPDV.h"
 #include "tax/ura/DonosPlaceni.h"
+#include "tax/ura/IspisKnjigePDV.h"
 #include "tax/ura/KnjigaURAHtml.h"
 #include "tax/ura/KnjigaURAVarijante.h"
 #include "tax/ura/NumeriranjeURA.h"
@@ -54,7 +55,6 @@ QString TfrmIspisKnjigaUlaznihRacuna_v202301::XmlDatoteka;
 RacuniXml TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni;
 ZaglavljeURA TfrmIspisKnjigaUlaznihRacuna_v202301::XmlZaglavlje;
 XmlRedovi TfrmIspisKnjigaUlaznihRacuna_v202301::XmlLinije;
-bool TfrmIspisKnjigaUlaznihRacuna_v202301::ispisUTijeku_ = false;
 
 namespace {
 
@@ -751,8 +751,10 @@ OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoBrojNeplacenih = rbNeplaceniDodatnoBrojNeplacenih->isChecked();
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
+    // Under cash-basis VAT an invoice of an earlier year paid in the period is deducted now: the
+    // general ledger's and the craftsmen's paid books (rows of the year) take it as well.
     o.placenoUPerioduSvihGodina =
-        k_.vrsta == VrstaKnjigovodstva::Financijsko && o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
+        k_.vrsta != VrstaKnjigovodstva::Neprofitno && o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
         funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), o.radnaOrganizacijaID,
                                                        QDateTime(o.do_, QTime()));
     return o;
@@ -886,14 +888,12 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::zavrsi() {
 }
 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
-    // The windows of this form share the file's rows and the report file: one print at a time.
-    if (ispisUTijeku_) {
-        framework::ShowMessage(QStringLiteral("Knjiga ulaznih računa se upravo ispisuje u drugom "
+    // The windows of this form share the file's rows, and every VAT book the report file: one
+    // print at a time.
+    const IspisKnjigePDV ispis(QStringLiteral("Knjiga ulaznih računa se upravo ispisuje u drugom "
                                               "prozoru.\r\nPričekajte da ispis završi pa ponovite."));
+    if (!ispis.Zauzet())
         return;
-    }
-    ispisUTijeku_ = true;
-    const auto ispisGotov = qScopeGuard([] { ispisUTijeku_ = false; });
     ado::TADOConnection& conn = *framework::reportConnection();
     const QString ro = framework::reportEntityId();
     const auto naOsnovno = [this](QWidget* w) {
@@ -1011,7 +1011,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && rbPlaceni->isChecked()) {
         try {
             donosPlaceni = DonosPlaceni(conn, ro, knjigaID(), QDate(od.year(), 1, 1), od.addDays(-1),
-                                        [this](const QString& sql, const QString& oznaka) {
+                                        naplacene, [this](const QString& sql, const QString& oznaka) {
                                             sqlTekst(sql, KorakDohvataURA(oznaka).porukaSql);
                                         });
         } catch (const GreskaDohvata& g) {

@@ -121,7 +121,6 @@ private:
     const KnjigovodstvoURA& k_;
     SubjektURA subjekt_;
     PostavkeURA postavke_;
-    static bool ispisUTijeku_; // a print of any window of this form is running
 };
 
 } // namespace tax::ura

@@ -261,14 +261,15 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             const QString iks = o.prefiks == QLatin1String("Financijsko")
                                     ? QStringLiteral("coalesce(V.Iks, 0)")
                                     : QStringLiteral("1");
+            // An item entered more than once in such books is still one row per link and side.
             const QString kpi =
                 knjigaPoreza.isEmpty()
                     ? QString()
-                    : QStringLiteral(" JOIN ObrtniciKPI KPI ON KPI.StavkaID = S.ID"
+                    : QStringLiteral(" AND EXISTS (SELECT 1 FROM ObrtniciKPI KPI"
                                      " JOIN PorezneKnjige PKK ON PKK.ID = KPI.KnjigaID"
                                      " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PKK.OpisPorezneKnjigeID"
-                                     " AND OPK.Naziv = '") +
-                          knjigaPoreza + QLatin1Char('\'');
+                                     " WHERE KPI.StavkaID = S.ID AND OPK.Naziv = '") +
+                          knjigaPoreza + QStringLiteral("')");
             const QString strana =
                 QStringLiteral(
                     "SELECT V.ID::text AS VezaID, %3 AS Dugovni, %4 AS Iks,"
@@ -276,10 +277,10 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                     " V.Stavka1ID::text AS Stavka1ID, V.Stavka2ID::text AS Stavka2ID, S.ID::text AS ID,"
                     " U.UkupniIznos FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
                     " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
-                    " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID%5"
+                    " JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                     " LEFT JOIN %1URA U ON U.StavkaID = S.ID"
                     " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND Z.Datum >= :Od AND"
-                    " Z.Datum < :DoSljedeci")
+                    " Z.Datum < :DoSljedeci%5")
                     .arg(p, QStringLiteral("%2"), dugovni, iks, kpi);
             u = UpitURA{};
             u.sql = strana.arg(QStringLiteral("Stavka1ID")) +

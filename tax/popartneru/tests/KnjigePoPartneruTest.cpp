@@ -5,6 +5,9 @@
 // consumption tax taken off the amounts and the exempt columns without turnover hidden; and the
 // refusals of bad input, which write no report.
 #include "KnjigePoPartneruFixture.h"
+#include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
+
+#include <QTimer>
 
 using namespace popartnerutest;
 using namespace tax::popartneru;
@@ -200,6 +203,9 @@ TEST_F(KnjigePoPartneru, PogresanUnosNePiseIzvjestaj) {
              f->rbKnjigaJedna->click();
          },
          "Niste odabrali knjigu IRA."},
+        // A typed name of no book is not taken for the book the list stands on.
+        {"one book, a name of none", [](auto* f) { f->leKnjiga->setText("I-RA nepostojeća"); },
+         "Niste odabrali knjigu IRA."},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
@@ -222,6 +228,75 @@ TEST_F(KnjigePoPartneru, PogresanUnosNePiseIzvjestaj) {
     EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
         << dialogs.lastText().toStdString();
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+}
+
+// The received-invoice book shares the report file with the books by partner: pressed while a
+// book by partner writes its rows, it is refused, and the book by partner is written whole.
+TEST_F(KnjigePoPartneru, KnjigaUlaznihRacunaCekaKnjiguPoPartneru) {
+    const PodaciSuite& s = suite();
+    postavke("Financijsko", {2026, 1, 1}, {2026, 12, 31}, s.ura);
+    const QString alfa = partner("Alfa", "Split");
+    for (int d = 1; d <= 3; ++d)
+        racun("Financijsko", "URA", {2026, 2, d}, s.ura, alfa,
+              {{"Neoporezivo", "10"}, {"UkupniIznos", "10"}});
+    auto* f = forma<TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru>({2026, 2, 1}, {2026, 2, 28});
+    auto* ura = new tax::ura::TfrmFinancijskoIspisKnjigaUlaznihRacuna_v202301(nullptr);
+    prozori.emplace_back(ura);
+    ura->RunCreate();
+    ura->show();
+    // Pressed while the rows are written.
+    QTimer::singleShot(0, ura->btnPrikazi, &QPushButton::click);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : dialogs.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke.join(" | ").toStdString(),
+              "Izvještaj se upravo ispisuje u drugom prozoru.\r\nPričekajte da ispis završi pa ponovite.");
+    const QString html = stranica();
+    EXPECT_EQ(iznosi(html, {">Ukupno:</td>"}), QList<QStringList>({{"30,00", "30,00", "0,00"}}))
+        << html.toStdString();
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+    EXPECT_TRUE(ura->btnPrikazi->isEnabled());
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// Each ledger opens on the user's default book, also when it is not the first by name, and the
+// print takes that book alone.
+TEST_F(KnjigePoPartneru, ZadanaKnjigaKojaNijePrva) {
+    const PodaciSuite& s = suite();
+    const struct {
+        const char* prefiks;
+        std::function<TfrmIspisKnjigePoPoslovnomPartneru*()> otvori;
+    } slucajevi[] = {
+        {"Financijsko",
+         [&] {
+             return forma<TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru>({2026, 3, 1}, {2026, 3, 31});
+         }},
+        {"Neprofitno",
+         [&] {
+             return forma<TfrmNeprofitnoIspisKnjigaURAPoPoslovnomPartneru>({2026, 3, 1}, {2026, 3, 31});
+         }},
+        {"Obrtnici",
+         [&] {
+             return forma<TfrmObrtniciIspisKnjigaURAPoPoslovnomPartneru>({2026, 3, 1}, {2026, 3, 31});
+         }},
+    };
+    const QString alfa = partner("Alfa", "Split");
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prefiks);
+        postavke(c.prefiks, {2026, 1, 1}, {2026, 12, 31}, s.eu);
+        racun(c.prefiks, "URA", {2026, 3, 2}, s.ura, alfa, {{"Neoporezivo", "7"}, {"UkupniIznos", "7"}});
+        racun(c.prefiks, "URA", {2026, 3, 3}, s.eu, alfa, {{"Neoporezivo", "40"}, {"UkupniIznos", "40"}});
+        TfrmIspisKnjigePoPoslovnomPartneru* f = c.otvori();
+        EXPECT_EQ(f->leKnjiga->text(), tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(s.eu)));
+        EXPECT_TRUE(f->rbKnjigaJedna->isChecked());
+        f->btnPrikazi->click();
+        EXPECT_EQ(iznosi(stranica(), {">Ukupno:</td>"}), QList<QStringList>({{"40,00", "40,00", "0,00"}}));
+        db().Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
+                         .arg(QLatin1String(c.prefiks))
+                         .arg(s.uid));
+    }
 }
 
 } // namespace

@@ -246,3 +246,87 @@ TEST_F(KnjigaURAVarijante, ObrtnikPremaNaplacenimNaknadama) {
 }
 
 } // namespace
+
+namespace {
+
+// A paying item entered twice in books described "KPI" (a second book, and a repeated entry) is
+// still one payment: one "PLAĆENO:" line, its share once in the paid sums and in the unpaid rest.
+TEST_F(KnjigaURAVarijante, PlacanjeUpisanoViseputaUKPIJednoJePlacanje) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString y = racun({2026, 3, 5}, s.uraHR, p, "Y-1",
+                            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    placanje({2026, 3, 20}, y, "40", 1, s.kpi);
+    const QString platitelj = tekst("SELECT Stavka2ID FROM ObrtniciVeze WHERE Stavka1ID = " + lit(y));
+    const QString drugaKPI =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('KPI druga', (SELECT ID FROM "
+             "OpisiPoreznihKnjiga WHERE Naziv = 'KPI'))");
+    for (const QString& knjiga : {s.kpi, drugaKPI})
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(platitelj) + ", " +
+                     lit(knjiga) + ")");
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 3, 1}, {2026, 3, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_EQ(iznosi(html, ">PLAĆENO:</td>"),
+              QList<QStringList>({{"0,00", "32,00", "40,00", "8,00", "8,00", "0,00"}}))
+        << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "32,00", "40,00", "8,00", "8,00", "0,00"}));
+
+    f->rbNeplaceni->click();
+    f->btnPrikazi->click();
+    const QString neplaceni = stranica();
+    EXPECT_EQ(jedan(neplaceni, ">RAZLIKA:</td>"),
+              QStringList({"0,00", "48,00", "60,00", "12,00", "12,00", "0,00"}))
+        << neplaceni.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A craftsman on cash-basis VAT deducts the input VAT of an invoice of last year when he pays it:
+// the January book lists December's invoice with its payment, and January's file holds the paid
+// share; the invoice's full amounts stay out of the year's sums.
+TEST_F(KnjigaURAVarijante, ObrtnikPlacaRacunProsleGodine) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString x = racun({2025, 12, 10}, s.uraHR, p, "X-2025",
+                            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    placanje({2026, 1, 15}, x, "50", 1, s.kpi);
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 1, 1}, {2026, 1, 31});
+    ASSERT_TRUE(f->rbPlaceni->isChecked());
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"),
+              QStringList({"0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}))
+        << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    const auto& racuni = tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni;
+    ASSERT_EQ(racuni.size(), 1u);
+    EXPECT_EQ(racuni.front().R2_BrojRacuna, "X-2025");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R10_Osnovica25), "40,00");
+    EXPECT_EQ(tax::ura::IznosKnjige(racuni.front().R11_IznosRacunaSPDVom), "50,00");
+
+    // February: what January paid of it is the year's paid carry-forward (cells: not taxable,
+    // total, input VAT; February has no rate with turnover).
+    f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    f->btnPrikazi->click();
+    const QString veljaca = stranica();
+    EXPECT_EQ(jedan(veljaca, ">DONOS PLAĆENI</td>"), QStringList({"0,00", "50,00", "10,00"}))
+        << veljaca.toStdString();
+    EXPECT_EQ(jedan(veljaca, ">Ukupno plaćeno:</td>"), QStringList({"0,00", "50,00", "10,00"}));
+}
+
+} // namespace
