@@ -836,8 +836,9 @@ protected:
                                   : qobject_cast<ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka*>(
                                         prozori.front().get());
         EXPECT_TRUE(k);
-        if (k)
+        if (k) {
             EXPECT_EQ(k->FModul, "Nabava");
+        }
         return k;
     }
     QString prijelazna(const QString& zaglavlje) {
