@@ -216,9 +216,11 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     s.qStavke->BeforeDelete = s.qStavke->BeforeEdit;
     s.qStavke->BeforeInsert = [](ado::TDataSet&) { framework::Abort(); };
     s.qStavke->BeforePost = [](ado::TDataSet& d) {
-        if (d.FieldByName(QStringLiteral("Otvoreno")).AsCurrency() <
-            d.FieldByName(QStringLiteral("Kompenzirati")).AsCurrency()) {
-            ShowMessage(QStringLiteral("Iznos za kompenzaciju ne može biti veći od otvorenog iznosa."));
+        const QString poruka =
+            PorukaIznosaZaKompenzaciju(d.FieldByName(QStringLiteral("Otvoreno")).AsCurrency(),
+                                       d.FieldByName(QStringLiteral("Kompenzirati")).AsCurrency());
+        if (!poruka.isEmpty()) {
+            ShowMessage(poruka);
             framework::Abort();
         }
     };

@@ -17,7 +17,9 @@
 #include "ledger/izvodi/TfrmFinancijskoKompenzacijeKnjizenje.h"
 #include "ledger/izvodi/TfrmFinancijskoObradaMNIzvatkaFINA.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -455,4 +457,153 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
     EXPECT_EQ(f.qMain->FieldByName("TemeljnicaID").AsString(), f.qMain->FieldByName("ID").AsString());
     for (const auto& m : dialogs.shown())
         EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}
+
+// What a compensation holds to: its amounts keep the sign of their open amounts and are not
+// larger (a credit note's open amount is negative), the ledger items on it are not deleted
+// under it in the journal, and it is not posted once its items are another partner's than its
+// own (the header's partner changed after the items were added).
+TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prijeboj d.o.o.') "
+                                         "RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    const auto dokument = [](const char* naziv) {
+        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
+                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
+                                     .arg(QString::fromUtf8(naziv)));
+    };
+    const auto partner = [](const char* naziv) {
+        return skalar(vlasnik(), QString("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('%1') RETURNING '{' "
+                                         "|| upper(ID::text) || '}'")
+                                     .arg(QString::fromLatin1(naziv)));
+    };
+    const QString sigma = partner("Prijeboj Sigma"), tau = partner("Prijeboj Tau");
+    int broj = 0;
+    // One voucher with one partner's item (and its counter-item) per call; the voucher's key.
+    const auto temeljnica = [&](const char* dok, const char* datum, const char* brojKonta, const char* opis,
+                                const char* dug, const char* pot, QString* stavka) {
+        const QString z =
+            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Broj) VALUES (" +
+                                   kljuc(ro) + ", " + kljuc(dokument(dok)) + ", '" + datum + "', " +
+                                   QString::number(++broj) + ") RETURNING '{' || upper(ID::text) || '}'");
+        *stavka =
+            skalar(korisnik(),
+                   QString("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                           "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, '%4', %5, "
+                           "%6) RETURNING '{' || upper(ID::text) || '}'")
+                       .arg(kljuc(z), kljuc(konto(brojKonta)), kljuc(sigma), opis, dug, pot));
+        return z;
+    };
+    QString ira, odobrenje, ura;
+    temeljnica("Izlazni računi", "2026-02-01", "1200", "IRA Sigma", "500.00", "0", &ira);
+    temeljnica("Izlazni računi", "2026-02-02", "1200", "Odobrenje Sigma", "-100.00", "0", &odobrenje);
+    const QString zUra = temeljnica("Ulazni računi", "2026-02-03", "2200", "URA Sigma", "0", "300.00", &ura);
+    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                       "KompenzacijeDokumentID = " +
+                       kljuc(dokument("Temeljnica")) + " WHERE UserID = " + QString::number(uid));
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    z.FieldByName("PoslovniPartnerID").SetAsString(sigma);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    f.Izlazi.btnDodajSve->click();
+    f.Ulazi.btnDodaj->click();
+    ASSERT_EQ(f.Izlazi.qStavke->RecordCount(), 2);
+    ASSERT_EQ(f.Ulazi.qStavke->RecordCount(), 1);
+
+    // Amounts against their open amounts: 500,00 of the invoice, -100,00 of the credit note.
+    ado::TADOQuery& izlazi = *f.Izlazi.qStavke;
+    const struct {
+        const char* opis;
+        const char* iznos;
+        const char* poruka; // empty: saved
+    } iznosi[] = {
+        {"IRA Sigma", "-10.00", "Iznos za kompenzaciju mora imati predznak otvorenog iznosa."},
+        {"IRA Sigma", "500.01", "Iznos za kompenzaciju ne može biti veći od otvorenog iznosa."},
+        {"Odobrenje Sigma", "-150.00", "Iznos za kompenzaciju ne može biti veći od otvorenog iznosa."},
+        {"Odobrenje Sigma", "10.00", "Iznos za kompenzaciju mora imati predznak otvorenog iznosa."},
+        {"Odobrenje Sigma", "-50.00", ""},
+        {"IRA Sigma", "350.00", ""}};
+    for (const auto& i : iznosi) {
+        ASSERT_TRUE(izlazi.Locate("Opis", QString::fromUtf8(i.opis), {}));
+        izlazi.Edit();
+        izlazi.FieldByName("Kompenzirati").SetAsCurrency(c(i.iznos));
+        if (*i.poruka) {
+            dialogs.answer(QMessageBox::Ok, QString::fromUtf8(i.poruka));
+            EXPECT_THROW(izlazi.Post(), framework::EAbort) << i.opis << " " << i.iznos;
+            izlazi.Cancel();
+        } else {
+            izlazi.Post();
+        }
+        EXPECT_EQ(dialogs.pendingAnswers(), 0) << i.opis << " " << i.iznos;
+    }
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT string_agg(Opis || ':' || Kompenzirati, ',' ORDER BY RedniBroj) FROM "
+                           "FinancijskoKompenzacijeStavkeIzlazi WHERE ZaglavljeID = " +
+                               kljuc(f.TrenutnaKompenzacija())),
+        "IRA Sigma:350.0000,Odobrenje Sigma:-50.0000");
+    // The database holds the same for any writer.
+    EXPECT_ANY_THROW(korisnik().Execute(
+        "UPDATE FinancijskoKompenzacijeStavkeIzlazi SET Kompenzirati = -150 WHERE StavkaID = " +
+        kljuc(odobrenje)));
+
+    // The payable on the compensation: its voucher is not deleted in the journal.
+    QString greska;
+    try {
+        ledger::knjizenje::ObrisiTemeljnicu(korisnik(), zUra);
+    } catch (const std::exception& e) {
+        greska = ado::messageOf(e);
+    }
+    EXPECT_TRUE(greska.contains("Stavka \"URA Sigma\" je na kompenzaciji broj 1 od 01.03.2026. i ne može se "
+                                "obrisati. Najprije je uklonite s kompenzacije."))
+        << greska.toStdString();
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ID = " + kljuc(ura)), "1");
+
+    // The header moved to another partner: the items stay Sigma's, so nothing is posted.
+    z.Edit();
+    z.FieldByName("PoslovniPartnerID").SetAsString(tau);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    dialogs.onShownDialog([](QDialog& d) {
+        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
+        k.dtpDatumKnjizenja->SetDate(QDate(2026, 3, 5));
+        k.btnPrikazi->click();
+    });
+    dialogs.answer(QMessageBox::Ok, "Stavka \"URA Sigma\" nije stavka poslovnog partnera kompenzacije.");
+    f.btnProknjizi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_FALSE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                         " AND DokumentKnjizenjaID = " + kljuc(dokument("Temeljnica"))),
+              "0");
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoVeze WHERE Stavka1ID = " + kljuc(ira)),
+              "0");
+    // Nor is another partner's item added to it.
+    QString druga;
+    temeljnica("Izlazni računi", "2026-02-04", "1200", "IRA Sigma 2", "70.00", "0", &druga);
+    EXPECT_FALSE(ledger::izvodi::DodajStavku(korisnik(), f.TrenutnaKompenzacija(),
+                                             ledger::izvodi::Strana::Izlazi, druga));
+    EXPECT_EQ(f.Izlazi.qStavke->RecordCount(), 2);
+    // Taken off the compensation, the payable's voucher goes.
+    z.Edit();
+    z.FieldByName("PoslovniPartnerID").SetAsString(sigma);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(f.Ulazi.qStavke->Locate("Opis", QString("URA Sigma"), {}));
+    f.Ulazi.qStavke->Delete();
+    EXPECT_NO_THROW(ledger::knjizenje::ObrisiTemeljnicu(korisnik(), zUra));
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ID = " + kljuc(ura)), "0");
 }
