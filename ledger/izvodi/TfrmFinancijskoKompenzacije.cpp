@@ -7,6 +7,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/Upit.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 namespace ledger::izvodi {
 
@@ -79,9 +82,33 @@ TfrmFinancijskoKompenzacije::TfrmFinancijskoKompenzacije(QWidget* owner, const Q
     };
     DateEdit(tsOpcenito, dsMain, QStringLiteral("Datum"), QStringLiteral("Datum:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Broj"), QStringLiteral("Broj:"));
-    Lookup(tsOpcenito, dsMain, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
-           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
-            QStringLiteral("Naziv1")});
+    lePoslovniPartner =
+        Lookup(tsOpcenito, dsMain, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
+               {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+                QStringLiteral("Naziv1")});
+    btnNoviPoslovniPartner = Row(tsOpcenito, new QPushButton(QStringLiteral("+"), tsOpcenito));
+    btnNoviPoslovniPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
+    btnNoviPoslovniPartner->setMaximumWidth(30);
+    framework::On(btnNoviPoslovniPartner, &QPushButton::clicked, this,
+                  [this] { btnNoviPoslovniPartnerClick(); });
+    // The header list shows the partner's name.
+    qMain
+        ->AddLookupField(QStringLiteral("PoslovniPartner"), ado::ftString,
+                         QStringLiteral("PoslovniPartnerID"), lePoslovniPartner->LookupDataSet,
+                         QStringLiteral("ID"), QStringLiteral("Naziv1"))
+        .SetDisplayWidth(30);
+    grdMain->SetColumns({{QStringLiteral("Broj"), QString()},
+                         {QStringLiteral("Datum"), QString()},
+                         {QStringLiteral("PoslovniPartner"), QStringLiteral("Poslovni partner")},
+                         {QStringLiteral("OdDatuma"), QStringLiteral("Od datuma")},
+                         {QStringLiteral("DoDatuma"), QStringLiteral("Do datuma")},
+                         {QStringLiteral("Opis"), QString()},
+                         {QStringLiteral("Proknjizeno"), QStringLiteral("Proknjiženo")},
+                         {QStringLiteral("InsertTime"), QString()},
+                         {QStringLiteral("InsertUser"), QString()},
+                         {QStringLiteral("UpdateTime"), QString()},
+                         {QStringLiteral("UpdateUser"), QString()}});
     DateEdit(tsOpcenito, dsMain, QStringLiteral("OdDatuma"), QStringLiteral("Od datuma:"));
     DateEdit(tsOpcenito, dsMain, QStringLiteral("DoDatuma"), QStringLiteral("Do datuma:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Opis"), QStringLiteral("Opis:"));
@@ -491,6 +518,36 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
         return;
     framework::reportEnvironment().openMdiForm(w);
     naTemeljnicu(w);
+}
+
+void TfrmFinancijskoKompenzacije::btnNoviPoslovniPartnerClick() {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    std::unique_ptr<QWidget> w;
+    try {
+        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj"),
+                                                           this, {}));
+        if (!w || !qobject_cast<QDialog*>(w.get()))
+            throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
+    } catch (const std::exception& e) {
+        framework::ErrorBox(
+            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
+    auto* d = qobject_cast<QDialog*>(w.get());
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (framework::ShowModal(*d) != framework::mrOk)
+        return;
+    const QString id = w->property("ppID").toString();
+    if (id.isEmpty())
+        return;
+    lePoslovniPartner->LookupDataSet->Close();
+    lePoslovniPartner->LookupDataSet->Open();
+    lePoslovniPartner->LookupDataSet->Locate(QStringLiteral("ID"), id, {});
+    qMain->FieldByName(QStringLiteral("PoslovniPartnerID")).SetAsString(id);
+    lePoslovniPartner->PrikaziPolje();
+    lePoslovniPartner->setFocus();
 }
 
 void TfrmFinancijskoKompenzacije::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {

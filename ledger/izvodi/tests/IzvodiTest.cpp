@@ -4,9 +4,12 @@
 // the amount texts against a hand-worked table; compensations of three partners entered in
 // their window, printed and posted, the voucher, the links and the open amounts checked by hand.
 #include "framework/EAbort.h"
+#include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -23,6 +26,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QAbstractItemModel>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -606,4 +611,65 @@ TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
     f.Ulazi.qStavke->Delete();
     EXPECT_NO_THROW(ledger::knjizenje::ObrisiTemeljnicu(korisnik(), zUra));
     EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ID = " + kljuc(ura)), "0");
+}
+
+// The header list names each compensation's partner, and "+" of the edit panel sets a partner
+// made in the quick partner form on the header being entered (and says so when that form
+// cannot be opened).
+TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
+    const QString ro =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Novi partner d.o.o.') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    korisnik().Execute(
+        "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+        "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31' WHERE UserID = " +
+        QString::number(uid));
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    const QString brzi = "TfrmMaticniPoslovniPartneriDodaj";
+    registar.unregister(brzi);
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    // Without the quick partner form: the message, nothing set.
+    dialogs.answer(QMessageBox::Ok, "Greška pri otvaranju forme za unos novog poslovnog partnera!");
+    f.btnNoviPoslovniPartner->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(z.FieldByName("PoslovniPartnerID").IsNull());
+    // The quick form writes the partner as the user and hands back its key.
+    registar.registerForm(brzi, [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        auto* d = new QDialog(owner);
+        d->setProperty("ppID",
+                       skalar(korisnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Brzi partner "
+                                          "kompenzacije') RETURNING '{' || upper(ID::text) || '}'"));
+        d->setProperty("ppNaziv1", QString("Brzi partner kompenzacije"));
+        return d;
+    });
+    dialogs.onShownDialog([](QDialog& d) { d.done(framework::mrOk); });
+    f.btnNoviPoslovniPartner->click();
+    registar.unregister(brzi);
+    const QString novi =
+        skalar(korisnik(), "SELECT '{' || upper(ID::text) || '}' FROM PoslovniPartneri WHERE Naziv1 = 'Brzi "
+                           "partner kompenzacije'");
+    ASSERT_FALSE(novi.isEmpty());
+    EXPECT_EQ(z.FieldByName("PoslovniPartnerID").AsString().toUpper(), novi);
+    EXPECT_EQ(f.lePoslovniPartner->text(), "Brzi partner kompenzacije");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    // The list's third column is the partner's name.
+    QAbstractItemModel* m = f.grdMain->model();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "Poslovni partner");
+    const int red = z.RecNo() - 1;
+    EXPECT_EQ(m->data(m->index(red, 2)).toString(), "Brzi partner kompenzacije");
+    EXPECT_EQ(m->data(m->index(red, 0)).toString(), "1");
 }
