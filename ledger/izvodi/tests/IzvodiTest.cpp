@@ -171,8 +171,10 @@ TEST_F(Izvodi, DamagedStatementsAreRefusedWithTheirLine) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(s.poruka));
         }
     }
-    // The good file reads.
-    const auto iz = ledger::izvodi::ProcitajMNIzvadak(datoteka(dobar));
+    // The good file reads, also with a record whose type field is blank (skipped).
+    auto bezVrste = dobar;
+    bezVrste.insert(bezVrste.begin() + 3, Zapis("   ").polje(1, 2, "10").t);
+    const auto iz = ledger::izvodi::ProcitajMNIzvadak(datoteka(bezVrste));
     EXPECT_EQ(iz.Stavke.size(), 3);
     EXPECT_EQ(iz.DatumIzvatka, QDate(2026, 1, 15));
 }
