@@ -21,8 +21,11 @@
 #include "platform/ado/TField.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -560,4 +563,36 @@ TEST_F(Zakljucak, ThePartnersCardDialogChecksAndOpensARangeOfAccountsAsText) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     EXPECT_TRUE(pitano.contains("Financijsko knjigovodstvo/Izmjena"));
     EXPECT_EQ(otvoreni(), "160:100.0000,1600:100.0000,1689:100.0000,16:0.0000,1690:0.0000,17:0.0000");
+}
+
+// The show-query switch of the bottom panel: on, the next run puts the analytic part's read on
+// the clipboard and says so, once.
+TEST_F(Zakljucak, TheBottomPanelHandsTheAnalyticReadToTheClipboardOnce) {
+    const QString ro = novaOrganizacija("Upit d.o.o.");
+    naOrganizaciji(ro, "Upit d.o.o.");
+    ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
+    dlg.edtIzGodine->setText("2025");
+    dlg.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+    dlg.cbKontaSinteticka->setChecked(false);
+    dlg.cbKontaMjestaTroska->setChecked(false);
+    const auto klik = [&dlg] {
+        QMouseEvent pusten(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg.Panel1, &pusten);
+    };
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    klik();
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita deaktiviran.");
+    klik();
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    klik();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    QGuiApplication::clipboard()->clear();
+    dialogs.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    dialogs.answer(QMessageBox::Ok, "Godišnji prijenos je obavljen.");
+    dlg.btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("CREATE TEMP TABLE gp_prijenos"))
+        << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_FALSE(dlg.prikaziSqlText) << "used once";
 }
