@@ -21,11 +21,13 @@
 #include "shell/CommonSql.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <memory>
 #include <stdexcept>
@@ -484,9 +486,38 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
         return;
     const QString temeljnica = qMain->FieldByName(QStringLiteral("TemeljnicaID")).AsString();
     const QString klasa = QStringLiteral("TfrmFinancijskoKnjizenje");
-    const auto naTemeljnicu = [&temeljnica](QWidget* w) {
+    // The voucher's document kind, by key and by name.
+    QString dokumentID, KompenzacijeDokument;
+    {
+        ado::TADOQuery q;
+        q.SetConnection(qMain->Connection());
+        q.SQL.SetText(
+            QStringLiteral("SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM FinancijskoZaglavlja z JOIN "
+                           "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = "
+                           "CAST(NULLIF(:t, '') AS "
+                           "uuid)"));
+        q.Parameters.ParamByName(QStringLiteral("t")).SetValue(temeljnica);
+        q.Open();
+        if (!q.IsEmpty()) {
+            dokumentID = q.Fields(0).AsString();
+            KompenzacijeDokument = q.Fields(1).AsString();
+        }
+    }
+    const auto naTemeljnicu = [&temeljnica, &dokumentID](QWidget* w) {
         auto* f = qobject_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
-        return f && f->qZaglavlja->Active() && f->qZaglavlja->Locate(QStringLiteral("ID"), temeljnica, {});
+        if (!f)
+            return false;
+        // A journal on another document kind is moved onto the voucher's kind first.
+        const QUuid dokument = QUuid::fromString(dokumentID);
+        if (!dokument.isNull() && f->cmbFilter &&
+            QUuid::fromString(f->cmbFilter->currentData().toString()) != dokument)
+            for (int i = 0; i < f->cmbFilter->count(); ++i)
+                if (QUuid::fromString(f->cmbFilter->itemData(i).toString()) == dokument) {
+                    f->cmbFilter->setCurrentIndex(i);
+                    f->cmbFilterChange();
+                    break;
+                }
+        return f->qZaglavlja->Active() && f->qZaglavlja->Locate(QStringLiteral("ID"), temeljnica, {});
     };
     bool nadjen = false;
     const QList<QWidget*> otvorene = framework::OtvoreneForme();
@@ -505,13 +536,6 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
     framework::FormArgs args;
     args.Modul = kModul;
     // The journal opens on the compensation document of the voucher (KompenzacijeDokument).
-    const QString KompenzacijeDokument =
-        framework::Skalar(
-            *qMain->Connection(),
-            QStringLiteral("SELECT d.Naziv FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d "
-                           "ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = CAST(:t AS uuid)"),
-            {{QStringLiteral("t"), temeljnica}})
-            .toString();
     args.VrijednostFiltera = KompenzacijeDokument;
     QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)

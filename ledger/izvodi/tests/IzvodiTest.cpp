@@ -19,6 +19,7 @@
 #include "ledger/izvodi/TfrmFinancijskoKompenzacije.h"
 #include "ledger/izvodi/TfrmFinancijskoKompenzacijeKnjizenje.h"
 #include "ledger/izvodi/TfrmFinancijskoObradaMNIzvatkaFINA.h"
+#include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
@@ -27,6 +28,7 @@
 #include "platform/ado/TField.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -37,8 +39,10 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -674,4 +678,82 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
     const int red = z.RecNo() - 1;
     EXPECT_EQ(m->data(m->index(red, 2)).toString(), "Brzi partner kompenzacije");
     EXPECT_EQ(m->data(m->index(red, 0)).toString(), "1");
+}
+
+// "&Temeljnica" on a posted compensation: an open journal on another document kind is moved
+// onto the voucher's kind and positioned on the voucher.
+TEST_F(Izvodi, TheVoucherButtonMovesAnOpenJournalOntoTheCompensationVoucher) {
+    const QString ro =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Temeljnica kompenzacije "
+                          "d.o.o.') RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    const auto dokument = [](const char* naziv) {
+        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
+                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
+                                     .arg(QString::fromUtf8(naziv)));
+    };
+    const QString dokKomp = dokument("Temeljnica");
+    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                       "KompenzacijeDokumentID = " +
+                       kljuc(dokKomp) + " WHERE UserID = " + QString::number(uid));
+    const QString pp =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Partner temeljnice') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    QStringList stavke;
+    int broj = 0;
+    for (const auto& [dok, brojKonta, dug, pot] : {std::tuple{"Izlazni računi", "1200", "80.00", "0"},
+                                                   std::tuple{"Ulazni računi", "2200", "0", "80.00"}}) {
+        const QString z =
+            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Broj) VALUES (" +
+                                   kljuc(ro) + ", " + kljuc(dokument(dok)) + ", '2026-02-01', " +
+                                   QString::number(++broj) + ") RETURNING ID");
+        stavke << skalar(korisnik(),
+                         QString("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                                 "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES ('%1', 1, %2, "
+                                 "%3, 'Stavka temeljnice', %4, %5) RETURNING '{' || upper(ID::text) "
+                                 "|| '}'")
+                             .arg(z, kljuc(konto(brojKonta)), kljuc(pp), dug, pot));
+    }
+    const QString komp =
+        skalar(korisnik(), "INSERT INTO FinancijskoKompenzacijeZaglavlja (RadnaOrganizacijaID, "
+                           "Broj, Datum, PoslovniPartnerID, OdDatuma, DoDatuma) VALUES (" +
+                               kljuc(ro) + ", 1, '2026-03-01', " + kljuc(pp) +
+                               ", '2026-01-01', '2026-12-31') RETURNING '{' || upper(ID::text) "
+                               "|| '}'");
+    ASSERT_TRUE(ledger::izvodi::DodajStavku(korisnik(), komp, ledger::izvodi::Strana::Izlazi, stavke[0]));
+    ASSERT_TRUE(ledger::izvodi::DodajStavku(korisnik(), komp, ledger::izvodi::Strana::Ulazi, stavke[1]));
+    const QString temeljnica =
+        ledger::izvodi::ProknjiziKompenzaciju(korisnik(), komp, ro, QDate(2026, 3, 5), dokKomp);
+
+    // The journal, open on the outgoing invoices.
+    framework::FormRegistry registar;
+    ledger::knjizenje::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = "Financijsko knjigovodstvo";
+    args.VrijednostFiltera = "Izlazni računi";
+    std::unique_ptr<framework::TfrmInheritZaglavljaStavkeOsnova> dnevnik(
+        qobject_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(
+            registar.create("TfrmFinancijskoKnjizenje", nullptr, args)));
+    ASSERT_TRUE(dnevnik);
+    dnevnik->show();
+    ASSERT_NE(QUuid::fromString(dnevnik->cmbFilter->currentData().toString()), QUuid::fromString(dokKomp));
+    framework::shellHooks().OtvoreneForme = [&dnevnik] { return QList<QWidget*>{dnevnik.get()}; };
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate("ID", komp, {}));
+    ASSERT_TRUE(f.btnTemeljnica->isEnabled());
+    f.btnTemeljnica->click();
+    EXPECT_EQ(QUuid::fromString(dnevnik->cmbFilter->currentData().toString()), QUuid::fromString(dokKomp));
+    EXPECT_EQ(QUuid::fromString(dnevnik->qZaglavlja->FieldByName("ID").AsString()),
+              QUuid::fromString(temeljnica));
+    for (const auto& m : dialogs.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
 }
