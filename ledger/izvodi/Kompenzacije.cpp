@@ -60,6 +60,15 @@ bool Proknjizena(ado::TADOConnection& conn, const QString& zaglavljeID) {
                .toInt() == 1;
 }
 
+QString PorukaIznosaZaKompenzaciju(rtl::Currency otvoreno, rtl::Currency kompenzirati) {
+    const bool negativno = otvoreno < rtl::Currency();
+    if (negativno ? kompenzirati > rtl::Currency() : kompenzirati < rtl::Currency())
+        return QStringLiteral("Iznos za kompenzaciju mora imati predznak otvorenog iznosa.");
+    if (negativno ? kompenzirati < otvoreno : kompenzirati > otvoreno)
+        return QStringLiteral("Iznos za kompenzaciju ne može biti veći od otvorenog iznosa.");
+    return {};
+}
+
 bool DodajStavku(ado::TADOConnection& conn, const QString& zaglavljeID, Strana s, const QString& stavkaID) {
     bool dodana = false;
     framework::UTransakciji(conn, [&] {
@@ -76,8 +85,10 @@ bool DodajStavku(ado::TADOConnection& conn, const QString& zaglavljeID, Strana s
                     "COALESCE(max(RedniBroj), 0) + 1 FROM %1 WHERE ZaglavljeID = CAST(:z AS uuid)), "
                     "st.ID, st.KontoID, left(st.Opis, 50), st.%2, st.%2Otvoren, st.%2Otvoren, z.Datum "
                     "FROM FinancijskoStavke st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID "
-                    "WHERE st.ID = CAST(:s AS uuid) AND NOT EXISTS (SELECT 1 FROM %1 x WHERE "
-                    "x.ZaglavljeID = CAST(:z AS uuid) AND x.StavkaID = st.ID)")
+                    "JOIN FinancijskoKompenzacijeZaglavlja k ON k.ID = CAST(:z AS uuid) AND "
+                    "k.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND k.PoslovniPartnerID = "
+                    "st.PoslovniPartnerID WHERE st.ID = CAST(:s AS uuid) AND NOT EXISTS (SELECT 1 FROM %1 "
+                    "x WHERE x.ZaglavljeID = CAST(:z AS uuid) AND x.StavkaID = st.ID)")
                     .arg(TablicaStrane(s), izlazi ? QStringLiteral("Dugovni") : QStringLiteral("Potrazni")),
                 {{QStringLiteral("z"), zaglavljeID}, {QStringLiteral("s"), stavkaID}}) > 0;
     });
@@ -232,6 +243,30 @@ QString ProknjiziKompenzaciju(ado::TADOConnection& conn, const QString& zaglavlj
             throw std::runtime_error("Kompenzacija je već proknjižena.");
         if (Ukupno(conn, zaglavljeID, Strana::Ulazi) != Ukupno(conn, zaglavljeID, Strana::Izlazi))
             throw std::runtime_error("Iznosi za kompenzaciju nisu jednaki.");
+        // Every item still an item of the compensation's partner and entity: the header's
+        // partner may have been changed after the items were added.
+        {
+            ado::TADOQuery tudja;
+            tudja.SetConnection(&conn);
+            tudja.SQL.SetText(QStringLiteral(
+                "SELECT COALESCE(x.Opis, '') FROM FinancijskoKompenzacijeZaglavlja k JOIN (SELECT "
+                "ZaglavljeID, "
+                "StavkaID, Opis, RedniBroj, 0 AS s FROM FinancijskoKompenzacijeStavkeUlazi UNION ALL SELECT "
+                "ZaglavljeID, StavkaID, Opis, RedniBroj, 1 FROM FinancijskoKompenzacijeStavkeIzlazi) x ON "
+                "x.ZaglavljeID = k.ID LEFT JOIN FinancijskoStavke st ON st.ID = x.StavkaID LEFT JOIN "
+                "FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID WHERE k.ID = CAST(:z AS uuid) AND "
+                "(st.PoslovniPartnerID IS DISTINCT FROM k.PoslovniPartnerID OR z.RadnaOrganizacijaID IS "
+                "DISTINCT FROM k.RadnaOrganizacijaID) ORDER BY x.s, x.RedniBroj LIMIT 1"));
+            tudja.Parameters.ParamByName(QStringLiteral("z")).SetValue(zaglavljeID);
+            tudja.Open();
+            if (!tudja.IsEmpty())
+                throw std::runtime_error(
+                    QStringLiteral(
+                        "Stavka \"%1\" nije stavka poslovnog partnera kompenzacije.\r\nUklonite je "
+                        "s kompenzacije ili vratite poslovnog partnera.")
+                        .arg(tudja.Fields(0).AsString())
+                        .toStdString());
+        }
         const QDateTime dan(datum, QTime(0, 0));
         const int broj = funkcije::DajSljedeciBrojDokumenta(
             conn, ro, dokumentID, QStringLiteral("Financijsko"), QString(), dan, QString());

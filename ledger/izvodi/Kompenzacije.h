@@ -33,7 +33,12 @@ int SljedeciBrojKompenzacije(ado::TADOConnection& conn, const QString& ro, int g
 // Whether the compensation is posted.
 bool Proknjizena(ado::TADOConnection& conn, const QString& zaglavljeID);
 
-// Adds the open item to the side: false when it stands there already. Throws
+// Why an amount to set off cannot be saved against its open amount (empty when it can): it keeps
+// the open amount's sign and is not larger than it, so that a posting neither opens the item
+// again nor closes it past its amount (a credit note's open amount is negative).
+QString PorukaIznosaZaKompenzaciju(rtl::Currency otvoreno, rtl::Currency kompenzirati);
+// Adds the open item to the side: false when it stands there already or is not an item of the
+// compensation's partner and entity. Throws
 // std::runtime_error "Kompenzacija je već proknjižena." for a posted compensation.
 bool DodajStavku(ado::TADOConnection& conn, const QString& zaglavljeID, Strana s, const QString& stavkaID);
 
@@ -49,7 +54,9 @@ void IspisiKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, c
 // (next number of the kind and year), one item per incoming item (debit) and per outgoing item
 // (credit), each closed against its open item, and the compensation marked posted with its
 // voucher. The voucher's key. Throws std::runtime_error "Iznosi za kompenzaciju nisu jednaki."
-// when the sides differ, or the refusal of the matching; nothing is written then.
+// when the sides differ, a refusal when an item is no longer an item of the compensation's
+// partner (the partner changed after the item was added), or the refusal of the matching;
+// nothing is written then.
 QString ProknjiziKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& ro,
                               const QDate& datum, const QString& dokumentID);
 

@@ -81,6 +81,9 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
                 n,
                 QStringLiteral("zapis ima %1 znakova, a mora imati %2.").arg(l.size()).arg(kDuljinaZapisa));
         const QString vrsta = l.mid(997).trimmed();
+        // A record without its type is no record of the statement.
+        if (vrsta.isEmpty())
+            continue;
         if (vrsta == QStringLiteral("903")) {
             r.BrojRacuna = PodatakMNIzvadtak(l, QStringLiteral("IZ903RACUN"));
             r.RbrIzvatka = PodatakMNIzvadtak(l, QStringLiteral("IZ903RBIZV"));

@@ -7,6 +7,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/Upit.h"
@@ -20,12 +21,16 @@
 #include "shell/CommonSql.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUuid>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 namespace ledger::izvodi {
 
@@ -79,9 +84,33 @@ TfrmFinancijskoKompenzacije::TfrmFinancijskoKompenzacije(QWidget* owner, const Q
     };
     DateEdit(tsOpcenito, dsMain, QStringLiteral("Datum"), QStringLiteral("Datum:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Broj"), QStringLiteral("Broj:"));
-    Lookup(tsOpcenito, dsMain, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
-           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
-            QStringLiteral("Naziv1")});
+    lePoslovniPartner =
+        Lookup(tsOpcenito, dsMain, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
+               {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+                QStringLiteral("Naziv1")});
+    btnNoviPoslovniPartner = Row(tsOpcenito, new QPushButton(QStringLiteral("+"), tsOpcenito));
+    btnNoviPoslovniPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodavanje novog poslovnog partnera"));
+    btnNoviPoslovniPartner->setMaximumWidth(30);
+    framework::On(btnNoviPoslovniPartner, &QPushButton::clicked, this,
+                  [this] { btnNoviPoslovniPartnerClick(); });
+    // The header list shows the partner's name.
+    qMain
+        ->AddLookupField(QStringLiteral("PoslovniPartner"), ado::ftString,
+                         QStringLiteral("PoslovniPartnerID"), lePoslovniPartner->LookupDataSet,
+                         QStringLiteral("ID"), QStringLiteral("Naziv1"))
+        .SetDisplayWidth(30);
+    grdMain->SetColumns({{QStringLiteral("Broj"), QString()},
+                         {QStringLiteral("Datum"), QString()},
+                         {QStringLiteral("PoslovniPartner"), QStringLiteral("Poslovni partner")},
+                         {QStringLiteral("OdDatuma"), QStringLiteral("Od datuma")},
+                         {QStringLiteral("DoDatuma"), QStringLiteral("Do datuma")},
+                         {QStringLiteral("Opis"), QString()},
+                         {QStringLiteral("Proknjizeno"), QStringLiteral("Proknjiženo")},
+                         {QStringLiteral("InsertTime"), QString()},
+                         {QStringLiteral("InsertUser"), QString()},
+                         {QStringLiteral("UpdateTime"), QString()},
+                         {QStringLiteral("UpdateUser"), QString()}});
     DateEdit(tsOpcenito, dsMain, QStringLiteral("OdDatuma"), QStringLiteral("Od datuma:"));
     DateEdit(tsOpcenito, dsMain, QStringLiteral("DoDatuma"), QStringLiteral("Do datuma:"));
     Edit(tsOpcenito, dsMain, QStringLiteral("Opis"), QStringLiteral("Opis:"));
@@ -216,9 +245,11 @@ void TfrmFinancijskoKompenzacije::izgradiStranu(StranaProzora& s, QWidget* rodit
     s.qStavke->BeforeDelete = s.qStavke->BeforeEdit;
     s.qStavke->BeforeInsert = [](ado::TDataSet&) { framework::Abort(); };
     s.qStavke->BeforePost = [](ado::TDataSet& d) {
-        if (d.FieldByName(QStringLiteral("Otvoreno")).AsCurrency() <
-            d.FieldByName(QStringLiteral("Kompenzirati")).AsCurrency()) {
-            ShowMessage(QStringLiteral("Iznos za kompenzaciju ne može biti veći od otvorenog iznosa."));
+        const QString poruka =
+            PorukaIznosaZaKompenzaciju(d.FieldByName(QStringLiteral("Otvoreno")).AsCurrency(),
+                                       d.FieldByName(QStringLiteral("Kompenzirati")).AsCurrency());
+        if (!poruka.isEmpty()) {
+            ShowMessage(poruka);
             framework::Abort();
         }
     };
@@ -455,9 +486,38 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
         return;
     const QString temeljnica = qMain->FieldByName(QStringLiteral("TemeljnicaID")).AsString();
     const QString klasa = QStringLiteral("TfrmFinancijskoKnjizenje");
-    const auto naTemeljnicu = [&temeljnica](QWidget* w) {
+    // The voucher's document kind, by key and by name.
+    QString dokumentID, KompenzacijeDokument;
+    {
+        ado::TADOQuery q;
+        q.SetConnection(qMain->Connection());
+        q.SQL.SetText(
+            QStringLiteral("SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM FinancijskoZaglavlja z JOIN "
+                           "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = "
+                           "CAST(NULLIF(:t, '') AS "
+                           "uuid)"));
+        q.Parameters.ParamByName(QStringLiteral("t")).SetValue(temeljnica);
+        q.Open();
+        if (!q.IsEmpty()) {
+            dokumentID = q.Fields(0).AsString();
+            KompenzacijeDokument = q.Fields(1).AsString();
+        }
+    }
+    const auto naTemeljnicu = [&temeljnica, &dokumentID](QWidget* w) {
         auto* f = qobject_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
-        return f && f->qZaglavlja->Active() && f->qZaglavlja->Locate(QStringLiteral("ID"), temeljnica, {});
+        if (!f)
+            return false;
+        // A journal on another document kind is moved onto the voucher's kind first.
+        const QUuid dokument = QUuid::fromString(dokumentID);
+        if (!dokument.isNull() && f->cmbFilter &&
+            QUuid::fromString(f->cmbFilter->currentData().toString()) != dokument)
+            for (int i = 0; i < f->cmbFilter->count(); ++i)
+                if (QUuid::fromString(f->cmbFilter->itemData(i).toString()) == dokument) {
+                    f->cmbFilter->setCurrentIndex(i);
+                    f->cmbFilterChange();
+                    break;
+                }
+        return f->qZaglavlja->Active() && f->qZaglavlja->Locate(QStringLiteral("ID"), temeljnica, {});
     };
     bool nadjen = false;
     const QList<QWidget*> otvorene = framework::OtvoreneForme();
@@ -476,19 +536,42 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
     framework::FormArgs args;
     args.Modul = kModul;
     // The journal opens on the compensation document of the voucher (KompenzacijeDokument).
-    const QString KompenzacijeDokument =
-        framework::Skalar(
-            *qMain->Connection(),
-            QStringLiteral("SELECT d.Naziv FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d "
-                           "ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = CAST(:t AS uuid)"),
-            {{QStringLiteral("t"), temeljnica}})
-            .toString();
     args.VrijednostFiltera = KompenzacijeDokument;
     QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)
         return;
     framework::reportEnvironment().openMdiForm(w);
     naTemeljnicu(w);
+}
+
+void TfrmFinancijskoKompenzacije::btnNoviPoslovniPartnerClick() {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    std::unique_ptr<QWidget> w;
+    try {
+        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj"),
+                                                           this, {}));
+        if (!w || !qobject_cast<QDialog*>(w.get()))
+            throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
+    } catch (const std::exception& e) {
+        framework::ErrorBox(
+            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return;
+    }
+    auto* d = qobject_cast<QDialog*>(w.get());
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (framework::ShowModal(*d) != framework::mrOk)
+        return;
+    const QString id = w->property("ppID").toString();
+    if (id.isEmpty())
+        return;
+    lePoslovniPartner->LookupDataSet->Close();
+    lePoslovniPartner->LookupDataSet->Open();
+    lePoslovniPartner->LookupDataSet->Locate(QStringLiteral("ID"), id, {});
+    qMain->FieldByName(QStringLiteral("PoslovniPartnerID")).SetAsString(id);
+    lePoslovniPartner->PrikaziPolje();
+    lePoslovniPartner->setFocus();
 }
 
 void TfrmFinancijskoKompenzacije::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {

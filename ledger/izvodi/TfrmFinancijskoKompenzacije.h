@@ -42,6 +42,8 @@ public:
     // The four lists under the names the window's handlers read.
     ado::TADOQuery *qUlazi, *qIzlazi, *qUlazniRacuni, *qIzlazniRacuni;
     QWidget* tsStavke;
+    framework::TKWLookupEdit* lePoslovniPartner;
+    QPushButton* btnNoviPoslovniPartner;
     QPushButton *btnProknjizi, *btnTemeljnica;
     QPushButton *btnStavkeIspisi, *btnStavkeProknjizi, *btnStavkeTemeljnica;
     QString RadnaOrganizacijaID;
@@ -59,6 +61,8 @@ public:
     void btnIspisiClick() override;
     void btnZaglavljaProknjiziClick();
     void btnZaglavljaTemeljnicaClick();
+    // "+": a new partner through the quick partner form, set on the header being entered.
+    void btnNoviPoslovniPartnerClick();
     void btnStavkeIspisiClick() { btnIspisiClick(); }
     void btnStavkeProknjiziClick() { btnZaglavljaProknjiziClick(); }
     void btnStavkeTemeljnicaClick() { btnZaglavljaTemeljnicaClick(); }

@@ -197,7 +197,8 @@ bool PromjenaValute(ado::TADOConnection& conn, const ParametriPrijenosa& p) {
 }
 
 RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p,
-                                const std::function<void(const QString&)>& napredak) {
+                                const std::function<void(const QString&)>& napredak,
+                                const std::function<void(const QString&)>& upitAnalitike) {
     const auto javi = [&napredak](const QString& t) {
         if (napredak)
             napredak(t);
@@ -273,31 +274,38 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                 r.Zaglavlje2 = noviHeader(conn, p, 2);
             const int pocetak = DajNoviRedniBrojStavkeGodisnjegPrijenosa(conn, r.Zaglavlje2);
             // The items to carry with the keys of their new items, in the order of the voucher.
-            s(QStringLiteral(
-                  "CREATE TEMP TABLE gp_prijenos ON COMMIT DROP AS SELECT gen_random_uuid() AS NoviID, st.ID "
-                  "AS "
-                  "StaraID, :pocetak + row_number() OVER (ORDER BY kp.Konto, pp.Naziv1, st.ID) AS RedniBroj, "
-                  "CASE WHEN st.Dugovni + st.Potrazni <> 0 THEN (st.DugovniOtvoren + st.PotrazniOtvoren) / "
-                  "(st.Dugovni + st.Potrazni) ELSE 1 END AS Omjer "
-                  "FROM FinancijskoStavke st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID "
-                  "JOIN KontniPlan kp ON kp.ID = st.KontoID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
-                  "st.PoslovniPartnerID "
-                  "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
-                  "st.PoslovniPartnerID IS "
-                  "NOT NULL AND (st.DugovniOtvoren <> 0 OR st.PotrazniOtvoren <> 0) AND %1%2 "
-                  "AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke n JOIN FinancijskoZaglavlja nz ON nz.ID = "
-                  "n.ZaglavljeID WHERE nz.RadnaOrganizacijaID = CAST(:ro AS uuid) AND nz.DokumentKnjizenjaID "
-                  "= "
-                  "CAST(:dok AS uuid) AND nz.Godina = :novaGod AND n.KontoID = st.KontoID AND "
-                  "n.PoslovniPartnerID = "
-                  "st.PoslovniPartnerID AND n.Opis IS NOT DISTINCT FROM st.Opis)")
-                  .arg(kontoZaPrijenos(QStringLiteral("kp"), kAnaliticka),
-                       p.KontoID.isEmpty() ? QString()
-                                           : QStringLiteral(" AND st.KontoID = CAST(:konto AS uuid)")),
-              {{QStringLiteral("pocetak"), pocetak},
-               {QStringLiteral("dok"), p.DokumentID},
-               {QStringLiteral("novaGod"), p.DatumDokumentaPST.year()},
-               {QStringLiteral("konto"), p.KontoID}});
+            const QString upit =
+                QStringLiteral(
+                    "CREATE TEMP TABLE gp_prijenos ON COMMIT DROP AS SELECT gen_random_uuid() AS NoviID, "
+                    "st.ID "
+                    "AS "
+                    "StaraID, :pocetak + row_number() OVER (ORDER BY kp.Konto, pp.Naziv1, st.ID) AS "
+                    "RedniBroj, "
+                    "CASE WHEN st.Dugovni + st.Potrazni <> 0 THEN (st.DugovniOtvoren + st.PotrazniOtvoren) / "
+                    "(st.Dugovni + st.Potrazni) ELSE 1 END AS Omjer "
+                    "FROM FinancijskoStavke st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID "
+                    "JOIN KontniPlan kp ON kp.ID = st.KontoID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
+                    "st.PoslovniPartnerID "
+                    "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
+                    "st.PoslovniPartnerID IS "
+                    "NOT NULL AND (st.DugovniOtvoren <> 0 OR st.PotrazniOtvoren <> 0) AND %1%2 "
+                    "AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke n JOIN FinancijskoZaglavlja nz ON nz.ID "
+                    "= "
+                    "n.ZaglavljeID WHERE nz.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+                    "nz.DokumentKnjizenjaID "
+                    "= "
+                    "CAST(:dok AS uuid) AND nz.Godina = :novaGod AND n.KontoID = st.KontoID AND "
+                    "n.PoslovniPartnerID = "
+                    "st.PoslovniPartnerID AND n.Opis IS NOT DISTINCT FROM st.Opis)")
+                    .arg(kontoZaPrijenos(QStringLiteral("kp"), kAnaliticka),
+                         p.KontoID.isEmpty() ? QString()
+                                             : QStringLiteral(" AND st.KontoID = CAST(:konto AS uuid)"));
+            if (upitAnalitike)
+                upitAnalitike(upit);
+            s(upit, {{QStringLiteral("pocetak"), pocetak},
+                     {QStringLiteral("dok"), p.DokumentID},
+                     {QStringLiteral("novaGod"), p.DatumDokumentaPST.year()},
+                     {QStringLiteral("konto"), p.KontoID}});
             r.Stavke2 = s(
                 QStringLiteral("INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
                                "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, "

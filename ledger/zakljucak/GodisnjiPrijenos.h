@@ -51,9 +51,11 @@ bool PromjenaValute(ado::TADOConnection& conn, const ParametriPrijenosa& p);
 // Runs the transfer in one transaction. Throws std::runtime_error with the reasons when
 // RazloziProtivPrijenosa finds any (checked again under the lock), ado::EDatabaseError on a
 // database error; nothing is written then.
-// napredak, when given, is told the label of each part as it starts.
+// napredak, when given, is told the label of each part as it starts; upitAnalitike, when
+// given, the text of the analytic part's read before it runs.
 RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p,
-                                const std::function<void(const QString&)>& napredak = {});
+                                const std::function<void(const QString&)>& napredak = {},
+                                const std::function<void(const QString&)>& upitAnalitike = {});
 
 // The highest item number of a voucher (0 without items, and at once for an empty key).
 int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID);

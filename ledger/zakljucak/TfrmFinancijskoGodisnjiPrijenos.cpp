@@ -12,11 +12,13 @@
 #include "platform/ado/TField.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,19 +213,37 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
     napredak.Progress->setRange(0, 3);
     napredak.Progress->setValue(0);
     napredak.show();
+    // The show-query switch: the analytic read's text goes to the clipboard, once.
+    bool upitPredan = false;
+    const auto upit = [this, &upitPredan](const QString& t) {
+        QGuiApplication::clipboard()->setText(t);
+        upitPredan = true;
+        prikaziSqlText = false;
+    };
+    const auto javiUpit = [&upitPredan] {
+        if (upitPredan)
+            framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    };
     try {
-        ObaviPrijenos(conn, p, [&napredak](const QString& t) {
-            napredak.Label1->setText(t);
-            napredak.Progress->setValue(napredak.Progress->value() + 1);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        ObaviPrijenos(
+            conn, p,
+            [&napredak](const QString& t) {
+                napredak.Label1->setText(t);
+                napredak.Progress->setValue(napredak.Progress->value() + 1);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            },
+            prikaziSqlText ? std::function<void(const QString&)>(upit)
+                           : std::function<void(const QString&)>());
     } catch (const ado::EDatabaseError&) {
+        javiUpit();
         throw;
     } catch (const std::runtime_error& e) {
+        javiUpit();
         framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") +
                                QString::fromUtf8(e.what()));
         return;
     }
+    javiUpit();
     framework::ShowMessage(QStringLiteral("Godišnji prijenos je obavljen."));
     done(framework::mrOk);
 }

@@ -4,9 +4,12 @@
 // the amount texts against a hand-worked table; compensations of three partners entered in
 // their window, printed and posted, the voucher, the links and the open amounts checked by hand.
 #include "framework/EAbort.h"
+#include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -16,11 +19,17 @@
 #include "ledger/izvodi/TfrmFinancijskoKompenzacije.h"
 #include "ledger/izvodi/TfrmFinancijskoKompenzacijeKnjizenje.h"
 #include "ledger/izvodi/TfrmFinancijskoObradaMNIzvatkaFINA.h"
+#include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,8 +39,10 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -164,8 +175,10 @@ TEST_F(Izvodi, DamagedStatementsAreRefusedWithTheirLine) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(s.poruka));
         }
     }
-    // The good file reads.
-    const auto iz = ledger::izvodi::ProcitajMNIzvadak(datoteka(dobar));
+    // The good file reads, also with a record whose type field is blank (skipped).
+    auto bezVrste = dobar;
+    bezVrste.insert(bezVrste.begin() + 3, Zapis("   ").polje(1, 2, "10").t);
+    const auto iz = ledger::izvodi::ProcitajMNIzvadak(datoteka(bezVrste));
     EXPECT_EQ(iz.Stavke.size(), 3);
     EXPECT_EQ(iz.DatumIzvatka, QDate(2026, 1, 15));
 }
@@ -453,6 +466,294 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
     f.FormKeyUp(k, Qt::ControlModifier);
     EXPECT_EQ(f.qMain->FieldByName("Proknjizeno").AsInteger(), 0);
     EXPECT_EQ(f.qMain->FieldByName("TemeljnicaID").AsString(), f.qMain->FieldByName("ID").AsString());
+    for (const auto& m : dialogs.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}
+
+// What a compensation holds to: its amounts keep the sign of their open amounts and are not
+// larger (a credit note's open amount is negative), the ledger items on it are not deleted
+// under it in the journal, and it is not posted once its items are another partner's than its
+// own (the header's partner changed after the items were added).
+TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prijeboj d.o.o.') "
+                                         "RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    const auto dokument = [](const char* naziv) {
+        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
+                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
+                                     .arg(QString::fromUtf8(naziv)));
+    };
+    const auto partner = [](const char* naziv) {
+        return skalar(vlasnik(), QString("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('%1') RETURNING '{' "
+                                         "|| upper(ID::text) || '}'")
+                                     .arg(QString::fromLatin1(naziv)));
+    };
+    const QString sigma = partner("Prijeboj Sigma"), tau = partner("Prijeboj Tau");
+    int broj = 0;
+    // One voucher with one partner's item (and its counter-item) per call; the voucher's key.
+    const auto temeljnica = [&](const char* dok, const char* datum, const char* brojKonta, const char* opis,
+                                const char* dug, const char* pot, QString* stavka) {
+        const QString z =
+            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Broj) VALUES (" +
+                                   kljuc(ro) + ", " + kljuc(dokument(dok)) + ", '" + datum + "', " +
+                                   QString::number(++broj) + ") RETURNING '{' || upper(ID::text) || '}'");
+        *stavka =
+            skalar(korisnik(),
+                   QString("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                           "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, '%4', %5, "
+                           "%6) RETURNING '{' || upper(ID::text) || '}'")
+                       .arg(kljuc(z), kljuc(konto(brojKonta)), kljuc(sigma), opis, dug, pot));
+        return z;
+    };
+    QString ira, odobrenje, ura;
+    temeljnica("Izlazni računi", "2026-02-01", "1200", "IRA Sigma", "500.00", "0", &ira);
+    temeljnica("Izlazni računi", "2026-02-02", "1200", "Odobrenje Sigma", "-100.00", "0", &odobrenje);
+    const QString zUra = temeljnica("Ulazni računi", "2026-02-03", "2200", "URA Sigma", "0", "300.00", &ura);
+    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                       "KompenzacijeDokumentID = " +
+                       kljuc(dokument("Temeljnica")) + " WHERE UserID = " + QString::number(uid));
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    z.FieldByName("PoslovniPartnerID").SetAsString(sigma);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    f.Izlazi.btnDodajSve->click();
+    f.Ulazi.btnDodaj->click();
+    ASSERT_EQ(f.Izlazi.qStavke->RecordCount(), 2);
+    ASSERT_EQ(f.Ulazi.qStavke->RecordCount(), 1);
+
+    // Amounts against their open amounts: 500,00 of the invoice, -100,00 of the credit note.
+    ado::TADOQuery& izlazi = *f.Izlazi.qStavke;
+    const struct {
+        const char* opis;
+        const char* iznos;
+        const char* poruka; // empty: saved
+    } iznosi[] = {
+        {"IRA Sigma", "-10.00", "Iznos za kompenzaciju mora imati predznak otvorenog iznosa."},
+        {"IRA Sigma", "500.01", "Iznos za kompenzaciju ne može biti veći od otvorenog iznosa."},
+        {"Odobrenje Sigma", "-150.00", "Iznos za kompenzaciju ne može biti veći od otvorenog iznosa."},
+        {"Odobrenje Sigma", "10.00", "Iznos za kompenzaciju mora imati predznak otvorenog iznosa."},
+        {"Odobrenje Sigma", "-50.00", ""},
+        {"IRA Sigma", "350.00", ""}};
+    for (const auto& i : iznosi) {
+        ASSERT_TRUE(izlazi.Locate("Opis", QString::fromUtf8(i.opis), {}));
+        izlazi.Edit();
+        izlazi.FieldByName("Kompenzirati").SetAsCurrency(c(i.iznos));
+        if (*i.poruka) {
+            dialogs.answer(QMessageBox::Ok, QString::fromUtf8(i.poruka));
+            EXPECT_THROW(izlazi.Post(), framework::EAbort) << i.opis << " " << i.iznos;
+            izlazi.Cancel();
+        } else {
+            izlazi.Post();
+        }
+        EXPECT_EQ(dialogs.pendingAnswers(), 0) << i.opis << " " << i.iznos;
+    }
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT string_agg(Opis || ':' || Kompenzirati, ',' ORDER BY RedniBroj) FROM "
+                           "FinancijskoKompenzacijeStavkeIzlazi WHERE ZaglavljeID = " +
+                               kljuc(f.TrenutnaKompenzacija())),
+        "IRA Sigma:350.0000,Odobrenje Sigma:-50.0000");
+    // The database holds the same for any writer.
+    EXPECT_ANY_THROW(korisnik().Execute(
+        "UPDATE FinancijskoKompenzacijeStavkeIzlazi SET Kompenzirati = -150 WHERE StavkaID = " +
+        kljuc(odobrenje)));
+
+    // The payable on the compensation: its voucher is not deleted in the journal.
+    QString greska;
+    try {
+        ledger::knjizenje::ObrisiTemeljnicu(korisnik(), zUra);
+    } catch (const std::exception& e) {
+        greska = ado::messageOf(e);
+    }
+    EXPECT_TRUE(greska.contains("Stavka \"URA Sigma\" je na kompenzaciji broj 1 od 01.03.2026. i ne može se "
+                                "obrisati. Najprije je uklonite s kompenzacije."))
+        << greska.toStdString();
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ID = " + kljuc(ura)), "1");
+
+    // The header moved to another partner: the items stay Sigma's, so nothing is posted.
+    z.Edit();
+    z.FieldByName("PoslovniPartnerID").SetAsString(tau);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    dialogs.onShownDialog([](QDialog& d) {
+        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
+        k.dtpDatumKnjizenja->SetDate(QDate(2026, 3, 5));
+        k.btnPrikazi->click();
+    });
+    dialogs.answer(QMessageBox::Ok, "Stavka \"URA Sigma\" nije stavka poslovnog partnera kompenzacije.");
+    f.btnProknjizi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_FALSE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                         " AND DokumentKnjizenjaID = " + kljuc(dokument("Temeljnica"))),
+              "0");
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoVeze WHERE Stavka1ID = " + kljuc(ira)),
+              "0");
+    // Nor is another partner's item added to it.
+    QString druga;
+    temeljnica("Izlazni računi", "2026-02-04", "1200", "IRA Sigma 2", "70.00", "0", &druga);
+    EXPECT_FALSE(ledger::izvodi::DodajStavku(korisnik(), f.TrenutnaKompenzacija(),
+                                             ledger::izvodi::Strana::Izlazi, druga));
+    EXPECT_EQ(f.Izlazi.qStavke->RecordCount(), 2);
+    // Taken off the compensation, the payable's voucher goes.
+    z.Edit();
+    z.FieldByName("PoslovniPartnerID").SetAsString(sigma);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(f.Ulazi.qStavke->Locate("Opis", QString("URA Sigma"), {}));
+    f.Ulazi.qStavke->Delete();
+    EXPECT_NO_THROW(ledger::knjizenje::ObrisiTemeljnicu(korisnik(), zUra));
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ID = " + kljuc(ura)), "0");
+}
+
+// The header list names each compensation's partner, and "+" of the edit panel sets a partner
+// made in the quick partner form on the header being entered (and says so when that form
+// cannot be opened).
+TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
+    const QString ro =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Novi partner d.o.o.') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    korisnik().Execute(
+        "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+        "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31' WHERE UserID = " +
+        QString::number(uid));
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    const QString brzi = "TfrmMaticniPoslovniPartneriDodaj";
+    registar.unregister(brzi);
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    // Without the quick partner form: the message, nothing set.
+    dialogs.answer(QMessageBox::Ok, "Greška pri otvaranju forme za unos novog poslovnog partnera!");
+    f.btnNoviPoslovniPartner->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(z.FieldByName("PoslovniPartnerID").IsNull());
+    // The quick form writes the partner as the user and hands back its key.
+    registar.registerForm(brzi, [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        auto* d = new QDialog(owner);
+        d->setProperty("ppID",
+                       skalar(korisnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Brzi partner "
+                                          "kompenzacije') RETURNING '{' || upper(ID::text) || '}'"));
+        d->setProperty("ppNaziv1", QString("Brzi partner kompenzacije"));
+        return d;
+    });
+    dialogs.onShownDialog([](QDialog& d) { d.done(framework::mrOk); });
+    f.btnNoviPoslovniPartner->click();
+    registar.unregister(brzi);
+    const QString novi =
+        skalar(korisnik(), "SELECT '{' || upper(ID::text) || '}' FROM PoslovniPartneri WHERE Naziv1 = 'Brzi "
+                           "partner kompenzacije'");
+    ASSERT_FALSE(novi.isEmpty());
+    EXPECT_EQ(z.FieldByName("PoslovniPartnerID").AsString().toUpper(), novi);
+    EXPECT_EQ(f.lePoslovniPartner->text(), "Brzi partner kompenzacije");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    // The list's third column is the partner's name.
+    QAbstractItemModel* m = f.grdMain->model();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "Poslovni partner");
+    const int red = z.RecNo() - 1;
+    EXPECT_EQ(m->data(m->index(red, 2)).toString(), "Brzi partner kompenzacije");
+    EXPECT_EQ(m->data(m->index(red, 0)).toString(), "1");
+}
+
+// "&Temeljnica" on a posted compensation: an open journal on another document kind is moved
+// onto the voucher's kind and positioned on the voucher.
+TEST_F(Izvodi, TheVoucherButtonMovesAnOpenJournalOntoTheCompensationVoucher) {
+    const QString ro =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Temeljnica kompenzacije "
+                          "d.o.o.') RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    const auto dokument = [](const char* naziv) {
+        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
+                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
+                                     .arg(QString::fromUtf8(naziv)));
+    };
+    const QString dokKomp = dokument("Temeljnica");
+    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                       "KompenzacijeDokumentID = " +
+                       kljuc(dokKomp) + " WHERE UserID = " + QString::number(uid));
+    const QString pp =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Partner temeljnice') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    QStringList stavke;
+    int broj = 0;
+    for (const auto& [dok, brojKonta, dug, pot] : {std::tuple{"Izlazni računi", "1200", "80.00", "0"},
+                                                   std::tuple{"Ulazni računi", "2200", "0", "80.00"}}) {
+        const QString z =
+            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Broj) VALUES (" +
+                                   kljuc(ro) + ", " + kljuc(dokument(dok)) + ", '2026-02-01', " +
+                                   QString::number(++broj) + ") RETURNING ID");
+        stavke << skalar(korisnik(),
+                         QString("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                                 "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES ('%1', 1, %2, "
+                                 "%3, 'Stavka temeljnice', %4, %5) RETURNING '{' || upper(ID::text) "
+                                 "|| '}'")
+                             .arg(z, kljuc(konto(brojKonta)), kljuc(pp), dug, pot));
+    }
+    const QString komp =
+        skalar(korisnik(), "INSERT INTO FinancijskoKompenzacijeZaglavlja (RadnaOrganizacijaID, "
+                           "Broj, Datum, PoslovniPartnerID, OdDatuma, DoDatuma) VALUES (" +
+                               kljuc(ro) + ", 1, '2026-03-01', " + kljuc(pp) +
+                               ", '2026-01-01', '2026-12-31') RETURNING '{' || upper(ID::text) "
+                               "|| '}'");
+    ASSERT_TRUE(ledger::izvodi::DodajStavku(korisnik(), komp, ledger::izvodi::Strana::Izlazi, stavke[0]));
+    ASSERT_TRUE(ledger::izvodi::DodajStavku(korisnik(), komp, ledger::izvodi::Strana::Ulazi, stavke[1]));
+    const QString temeljnica =
+        ledger::izvodi::ProknjiziKompenzaciju(korisnik(), komp, ro, QDate(2026, 3, 5), dokKomp);
+
+    // The journal, open on the outgoing invoices.
+    framework::FormRegistry registar;
+    ledger::knjizenje::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = "Financijsko knjigovodstvo";
+    args.VrijednostFiltera = "Izlazni računi";
+    std::unique_ptr<framework::TfrmInheritZaglavljaStavkeOsnova> dnevnik(
+        qobject_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(
+            registar.create("TfrmFinancijskoKnjizenje", nullptr, args)));
+    ASSERT_TRUE(dnevnik);
+    dnevnik->show();
+    ASSERT_NE(QUuid::fromString(dnevnik->cmbFilter->currentData().toString()), QUuid::fromString(dokKomp));
+    framework::shellHooks().OtvoreneForme = [&dnevnik] { return QList<QWidget*>{dnevnik.get()}; };
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate("ID", komp, {}));
+    ASSERT_TRUE(f.btnTemeljnica->isEnabled());
+    f.btnTemeljnica->click();
+    EXPECT_EQ(QUuid::fromString(dnevnik->cmbFilter->currentData().toString()), QUuid::fromString(dokKomp));
+    EXPECT_EQ(QUuid::fromString(dnevnik->qZaglavlja->FieldByName("ID").AsString()),
+              QUuid::fromString(temeljnica));
     for (const auto& m : dialogs.shown())
         EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
 }

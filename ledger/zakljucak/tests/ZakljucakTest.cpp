@@ -14,15 +14,20 @@
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/OtvaranjeKartice.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
@@ -490,4 +495,104 @@ TEST_F(Zakljucak, APartnersCardIsOpenedAgain) {
     // Repeating it leaves them so.
     EXPECT_EQ(ledger::zakljucak::OtvoriKarticu(korisnik(), svi), 4);
     EXPECT_EQ(otvoreno(racun), "500.0000:0.0000");
+}
+
+// The card opened through its dialog: its checks, the all-partners choice kept from a program
+// user, and an account range compared as text (160 to 169 takes 160, 1600 and 1689, not 16,
+// 1690 or 17).
+TEST_F(Zakljucak, ThePartnersCardDialogChecksAndOpensARangeOfAccountsAsText) {
+    const QString ro = novaOrganizacija("Raspon d.o.o.");
+    naOrganizaciji(ro, "Raspon d.o.o.");
+    const QString pid = noviPartner("Partner raspona");
+    const QStringList konta{"160", "1600", "1689", "16", "1690", "17", "169"};
+    for (const QString& k : konta)
+        vlasnik().Execute("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) SELECT '" +
+                          k + "', 'Konto raspona " + k +
+                          "', ID, 0 FROM VrsteKonta WHERE Naziv = 'Analitički' AND NOT EXISTS (SELECT 1 FROM "
+                          "KontniPlan WHERE Konto = '" +
+                          k + "')");
+    Temeljnica r(ro, dokument("Izlazni računi"), "2025-04-01", 1);
+    Temeljnica b(ro, dokument("Bankovni izvod"), "2025-04-15", 1);
+    std::map<QString, QString> racuni;
+    for (const QString& k : konta.mid(0, 6)) {
+        racuni[k] = r.stavka(k, c("100.00"), Currency(), pid, "Račun " + k);
+        const QString uplata = b.stavka("2200", Currency(), c("100.00"), pid, "Uplata " + k);
+        ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racuni[k], uplata, Currency(), c("100.00"));
+    }
+    const auto otvoreni = [&] {
+        QStringList t;
+        for (const QString& k : konta.mid(0, 6))
+            t << k + ":" +
+                     skalar(korisnik(),
+                            "SELECT DugovniOtvoren FROM FinancijskoStavke WHERE ID = " + kljuc(racuni[k]));
+        return t.join(',');
+    };
+    const QString zatvoreno = "160:0.0000,1600:0.0000,1689:0.0000,16:0.0000,1690:0.0000,17:0.0000";
+    ASSERT_EQ(otvoreni(), zatvoreno);
+
+    ledger::zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera d(nullptr);
+    EXPECT_EQ(d.windowTitle(), "Otvaranje kartice poslovnog partnera");
+    d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+    d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    // "Svi" is the database owner's: a program user gets the message and stays on one partner.
+    dialogs.answer(QMessageBox::Ok, "Niste ovlašteni, tu opciju može uključiti samo djelatnik Dravika.");
+    d.rbPoslovniPartnerSvi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(d.rbPoslovniPartnerJedan->isChecked());
+    // The range chosen without its accounts, then no partner: refused, nothing asked.
+    d.rbOdDo->click();
+    dialogs.answer(QMessageBox::Ok, "Niste odabrali konto.");
+    d.btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    d.leOdKonta->setCurrentIndex(d.leOdKonta->findData(QString("160")));
+    d.leDoKonta->setCurrentIndex(d.leDoKonta->findData(QString("169")));
+    ASSERT_GT(d.leOdKonta->currentIndex(), 0);
+    ASSERT_GT(d.leDoKonta->currentIndex(), 0);
+    dialogs.answer(QMessageBox::Ok, "Niste odabrali poslovnog partnera.");
+    d.btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    d.lePoslovniPartner->setCurrentIndex(d.lePoslovniPartner->findData(pid));
+    ASSERT_GT(d.lePoslovniPartner->currentIndex(), 0);
+    // No to the question changes nothing.
+    dialogs.answer(QMessageBox::No, "Želite otvoriti ovu karticu?");
+    d.btnPrikazi->click();
+    EXPECT_EQ(otvoreni(), zatvoreno);
+    dialogs.answer(QMessageBox::Yes, "Želite otvoriti ovu karticu?");
+    dialogs.answer(QMessageBox::Ok, "Otvaranje je završeno.");
+    d.btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(pitano.contains("Financijsko knjigovodstvo/Izmjena"));
+    EXPECT_EQ(otvoreni(), "160:100.0000,1600:100.0000,1689:100.0000,16:0.0000,1690:0.0000,17:0.0000");
+}
+
+// The show-query switch of the bottom panel: on, the next run puts the analytic part's read on
+// the clipboard and says so, once.
+TEST_F(Zakljucak, TheBottomPanelHandsTheAnalyticReadToTheClipboardOnce) {
+    const QString ro = novaOrganizacija("Upit d.o.o.");
+    naOrganizaciji(ro, "Upit d.o.o.");
+    ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
+    dlg.edtIzGodine->setText("2025");
+    dlg.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+    dlg.cbKontaSinteticka->setChecked(false);
+    dlg.cbKontaMjestaTroska->setChecked(false);
+    const auto klik = [&dlg] {
+        QMouseEvent pusten(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg.Panel1, &pusten);
+    };
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    klik();
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita deaktiviran.");
+    klik();
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    klik();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    QGuiApplication::clipboard()->clear();
+    dialogs.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    dialogs.answer(QMessageBox::Ok, "Godišnji prijenos je obavljen.");
+    dlg.btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("CREATE TEMP TABLE gp_prijenos"))
+        << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_FALSE(dlg.prikaziSqlText) << "used once";
 }
