@@ -143,19 +143,7 @@ void TfrmNabavaNarudzbenicaDobavljacu::btnZaglavljaIspisiClick() {
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::mnuGenerirajDokumentProdajeNarudzbeClick() {
-    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
-        return;
-    if (qZaglavlja->FieldByName("StatusKnjizenja").AsString() != QLatin1String("Z")) {
-        framework::ShowMessage(
-            QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
-        return;
-    }
-    TfrmNabavaGeneriranjeDokumentaProdaje dlg(this, *qZaglavlja->Connection());
-    dlg.DefPoslovnaJedinicaID =
-        qFilter->FieldByName("GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID").AsString();
-    dlg.DefDokumentID = qFilter->FieldByName("GeneriranjeDokumentaProdajeDefDokumentID").AsString();
-    dlg.qStavkeZaIzlaz = qStavke;
-    framework::ShowModal(dlg);
+    GenerirajDokumentProdaje(*this);
 }
 
 } // namespace purchasing
