@@ -191,6 +191,35 @@ TEST_F(NarudzbenicaDobavljacu, ASalesDocumentWithARefusedItemLeavesNothing) {
     EXPECT_EQ(brojStavki(), 1);
 }
 
+// A user who has not yet set his purchasing period, with no settings row or with the empty row the
+// settings window stores at once: the window opens with an empty list, and a new order is refused
+// for its date, nothing written.
+TEST_F(NarudzbenicaDobavljacu, WithoutAPurchasingPeriodTheWindowOpensAndRefusesTheDate) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* slucaj;
+        const char* postavke;
+    } slucajevi[] = {
+        {"the empty row", "UPDATE NabavaPostavke SET KnjizenjeOdDatuma = NULL, KnjizenjeDoDatuma = NULL"},
+        {"no settings row", "DELETE FROM NabavaPostavke"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        db().Execute(c.postavke);
+        const int prije = seam.shown().size();
+        otvoriNarudzbenicu();
+        ASSERT_TRUE(forma->qZaglavlja->Active());
+        EXPECT_TRUE(forma->qZaglavlja->IsEmpty());
+        ASSERT_EQ(seam.shown().size(), prije) << seam.lastText().toStdString();
+        novoZaglavlje();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Datum je izvan perioda."));
+        EXPECT_EQ(forma->qZaglavlja->State(), ado::dsInsert);
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "0");
+        framework::Guard([&] { forma->qZaglavlja->Cancel(); });
+        delete forma.data();
+    }
+}
+
 // Without a kind of the class the window says so and closes.
 TEST_F(NarudzbenicaDobavljacu, WithoutAKindOfTheClassTheWindowClosesWithItsMessage) {
     seam.allowUnscriptedNotices(true);
