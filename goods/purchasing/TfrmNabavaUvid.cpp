@@ -106,12 +106,15 @@ TfrmNabavaUvid::TfrmNabavaUvid(QWidget* owner, const QString& modul) : TfrmInher
     glavni->addLayout(gumbi);
     On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    On(btnOtvoriDokument, &QPushButton::clicked, this, [this] {
+    const auto otvori = [this] {
         if (!qMain->Active() || qMain->IsEmpty() || qMain->FieldByName("ID").IsNull())
             return;
         OtvoriDokumentNabave(qMain->FieldByName("DokumentFakturiranjaID").AsString(),
                              qMain->FieldByName("Dokument").AsString(), qMain->FieldByName("ID").AsString());
-    });
+    };
+    On(btnOtvoriDokument, &QPushButton::clicked, this, otvori);
+    // A double click on the list opens its row as the button does.
+    On(grdMain, &QAbstractItemView::doubleClicked, this, otvori);
 }
 
 void TfrmNabavaUvid::FormShow() {

@@ -121,6 +121,16 @@ TEST_F(PostavkeUvidIspis, TheInsightListsOnlyReceiptNotesAndOpensTheChosenOne) {
     ASSERT_TRUE(f->qZaglavlja->Active()) << seam.lastText().toStdString();
     EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(), b);
     delete f;
+    // A double click on the row opens it the same way.
+    d->grdMain->doubleClicked(d->grdMain->model()->index(0, 0));
+    f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<purchasing::TfrmNabavaKnjizenje*>(w))
+            f = k;
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->qZaglavlja->Active()) << seam.lastText().toStdString();
+    EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(), b);
+    delete f;
 }
 
 TEST_F(PostavkeUvidIspis, ANumberRangeOfReceiptNotesIsPrintedOneAfterAnother) {
