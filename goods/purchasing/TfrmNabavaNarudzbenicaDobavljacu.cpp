@@ -47,6 +47,13 @@ TfrmNabavaNarudzbenicaDobavljacu::TfrmNabavaNarudzbenicaDobavljacu(QWidget* owne
     QObject::disconnect(mnuGenerirajDokumentProdaje, &QAction::triggered, nullptr, nullptr);
     On(mnuGenerirajDokumentProdaje, &QAction::triggered, this,
        [this] { mnuGenerirajDokumentProdajeNarudzbeClick(); });
+    // Leaving the date of a header being edited: the delivery date follows it.
+    On(meDatum, &framework::TKWDateEdit::exited, this, [this] {
+        if (!ado::InEditModes(qZaglavlja->State()))
+            return;
+        qZaglavlja->FieldByName("DatumDopreme").SetValue(qZaglavlja->FieldByName("Datum").Value());
+        meDatumDopreme->PrikaziPolje();
+    });
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::FormShow() {

@@ -104,6 +104,18 @@ TEST_F(NarudzbenicaDobavljacu, AnOrderIsPrintedForTheSupplierAndOnceClosedBecome
               QString::fromUtf8("Nabava - Narudžbenica dobavljaču: Narudžbenica dobavljaču"));
     EXPECT_EQ(z("Broj").AsInteger(), 1);
     EXPECT_FALSE(forma->mnuKnjiziUFinancijsko->isEnabled());
+    // Leaving the date of the header being edited moves the delivery date with it.
+    forma->btnZaglavljaClick();
+    const QDate prvi(QDate::currentDate().year(), 1, 2);
+    framework::Guard([&] { forma->qZaglavlja->Edit(); });
+    forma->meDatum->setText(prvi.toString("dd.MM.yyyy."));
+    forma->meDatum->exited();
+    EXPECT_EQ(z("DatumDopreme").AsDateTime().date(), prvi);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT to_char(DatumDopreme, 'YYYY-MM-DD') FROM FakturiranjeZaglavlja"),
+              prvi.toString(Qt::ISODate));
+    forma->btnStavkeClick();
 
     // Printed: unit, supplier, number, goods codes and quantities to three decimals; no price.
     forma->btnPregled->click();
