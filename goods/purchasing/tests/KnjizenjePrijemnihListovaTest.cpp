@@ -15,6 +15,7 @@
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QGroupBox>
 #include <QLocale>
 #include <QPushButton>
 #include <thread>
@@ -569,6 +570,12 @@ TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndRepo
     ASSERT_TRUE(d);
     d->FormShow();
     EXPECT_EQ(d->Caption(), QString::fromUtf8("Nabava - Knjiženje prijemnih listova"));
+    QStringList grupe;
+    for (const QGroupBox* g : d->findChildren<QGroupBox*>())
+        grupe << g->title();
+    EXPECT_TRUE(grupe.contains(
+        QString::fromUtf8("Dokumenti klase \"Prijemni list\" ili \"Primke po prodajnoj cijeni\":")))
+        << grupe.join('|').toStdString();
     const int godina = QDate::currentDate().year();
     d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
     d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
