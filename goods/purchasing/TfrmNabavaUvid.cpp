@@ -94,7 +94,25 @@ TfrmNabavaUvid::TfrmNabavaUvid(QWidget* owner, const QString& modul) : TfrmInher
               QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"), "Naziv",
               rbJedinicaSve, rbJedinicaJedna);
     grdMain = Grid(this, dsMain, QStringLiteral("grdMain"));
+    grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
     glavni->addWidget(grdMain, 1);
+    auto* oznake = new QHBoxLayout;
+    btnOznaciSve = new QPushButton(QStringLiteral("Označi sve"), this);
+    btnOdznaciSve = new QPushButton(QStringLiteral("Odznači sve"), this);
+    oznake->addWidget(btnOznaciSve);
+    oznake->addWidget(btnOdznaciSve);
+    oznake->addWidget(new QLabel(QStringLiteral("Ctrl + Klik"), this));
+    oznake->addWidget(new QLabel(QStringLiteral("- označuje / odoznačuje"), this));
+    oznake->addStretch();
+    glavni->addLayout(oznake);
+    On(btnOznaciSve, &QPushButton::clicked, this, [this] {
+        if (qMain->Active() && !qMain->IsEmpty())
+            grdMain->selectAll();
+    });
+    On(btnOdznaciSve, &QPushButton::clicked, this, [this] {
+        if (qMain->Active() && !qMain->IsEmpty())
+            grdMain->clearSelection();
+    });
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);

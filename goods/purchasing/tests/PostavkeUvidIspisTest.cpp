@@ -106,6 +106,14 @@ TEST_F(PostavkeUvidIspis, TheInsightListsOnlyReceiptNotesAndOpensTheChosenOne) {
     d->btnPrikazi->click();
     ASSERT_EQ(d->qMain->RecordCount(), 2);
     EXPECT_EQ(d->qMain->FieldByName("URA broj").AsString(), "R-1");
+    // Every row marked and unmarked, the current row kept.
+    d->qMain->Last();
+    d->btnOznaciSve->click();
+    EXPECT_EQ(d->grdMain->selectionModel()->selectedRows().size(), 2);
+    EXPECT_EQ(d->qMain->FieldByName("URA broj").AsString(), "R-2");
+    d->btnOdznaciSve->click();
+    EXPECT_TRUE(d->grdMain->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(d->qMain->FieldByName("URA broj").AsString(), "R-2");
     // The period: only April.
     d->rbPeriodOd->setChecked(true);
     d->meOdDatuma->setText(QString("01.04.%1.").arg(godina));
