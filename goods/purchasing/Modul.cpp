@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/purchasing/GumbiDatuma.h"
