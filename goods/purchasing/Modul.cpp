@@ -2,7 +2,10 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/purchasing/GumbiDatuma.h"
 #include "goods/purchasing/TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa.h"
 #include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
 #include "goods/purchasing/TfrmNabavaIspisDokumenata.h"
@@ -15,6 +18,10 @@
 #include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
 #include "goods/purchasing/TfrmNabavaUvid.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
 
 namespace purchasing {
 
@@ -32,6 +39,34 @@ const goods::OpisKnjizenjaPerioda& KnjizenjePrijemnihListova() {
                                                "Nabava",
                                                "Knjiženje prijemnih listova"};
     return o;
+}
+
+// The user's purchasing period (empty dates where it is not set).
+std::pair<QDate, QDate> RazdobljeNabave(ado::TADOConnection& conn) {
+    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
+    p.SetConnection(&conn);
+    p.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p JOIN "
+                                 "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
+    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+    p.Open();
+    if (p.IsEmpty())
+        return {};
+    return {p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date(),
+            p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date()};
+}
+
+// "D", "G", "T", "J" beside the period of the receipt notes' posting; "G" takes the years of the
+// purchasing period.
+void DodajGumbePerioda(goods::TfrmSkladisnoKnjizenjePerioda& d) {
+    auto* forma = qobject_cast<QFormLayout*>(d.meOdDatuma->parentWidget()->layout());
+    if (!forma)
+        return;
+    auto* red = new QHBoxLayout;
+    forma->addRow(QString(), red);
+    ado::TADOConnection* conn = framework::shellHooks().connMain;
+    DodajGumbeDatuma(&d, red, d.meOdDatuma, d.meDoDatuma, QStringLiteral("DGTJ"),
+                     [conn] { return conn ? RazdobljeNabave(*conn) : std::pair<QDate, QDate>{}; });
+    red->addStretch();
 }
 
 } // namespace
@@ -88,9 +123,12 @@ void registriraj(framework::FormRegistry& registar) {
         return framework::CreateForm<TfrmNabavaIspisDokumenata>(owner);
     });
     registar.registerForm("TfrmNabavaKnjizenjePrijemnihListova",
-                          [](QWidget* owner, const framework::FormArgs&) {
-                              return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              auto* d = framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
                                   owner, KnjizenjePrijemnihListova());
+                              if (d)
+                                  DodajGumbePerioda(*d);
+                              return d;
                           });
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
 namespace purchasing {
@@ -73,7 +74,12 @@ IshodAzuriranjaCijena AzurirajNabavneCijeneTemeljemProsjecnogRUCa(ado::TADOConne
         sql + QStringLiteral(") n WHERE FakturiranjeStavke.ID = n.stavkaID"));
     parametri(u, RadnaOrganizacijaID, od, doDatuma, PoslovnaJedinicaID);
     try {
-        framework::UTransakciji(conn, [&] { u.ExecSQL(); });
+        // The documents priced by the average margin are mostly closed or posted, which holds their
+        // lines; the purchase price worked back is this run's own rule.
+        framework::UTransakciji(conn, [&] {
+            conn.ExecuteScalar(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
+            u.ExecSQL();
+        });
     } catch (const ado::EDatabaseError& e) {
         r.neuspjelih = r.redova;
         r.greska = QString::fromUtf8(e.what());

@@ -9,6 +9,7 @@
 #include "framework/Upit.h"
 #include "goods/purchasing/GeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/NapredakNabave.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
@@ -215,6 +216,23 @@ QString TfrmNabavaGeneriranjeDokumentaProdaje::GenerirajDokumentIzlaza() {
                                ? QStringLiteral("Generiranje dokumenta izlaza NIJE USPJELO.")
                                : QStringLiteral("Generiranje dokumenta izlaza je obavljeno."));
     return NoviDokumentID;
+}
+
+void GenerirajDokumentProdaje(goods::TfrmSkladisnoKnjizenje& forma) {
+    ado::TADOQuery* z = forma.qZaglavlja;
+    if (!z->Active() || z->IsEmpty())
+        return;
+    if (z->FieldByName("StatusKnjizenja").AsString() != QLatin1String("Z")) {
+        framework::ShowMessage(
+            QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+        return;
+    }
+    TfrmNabavaGeneriranjeDokumentaProdaje dlg(&forma, *z->Connection());
+    dlg.DefPoslovnaJedinicaID =
+        forma.qFilter->FieldByName("GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID").AsString();
+    dlg.DefDokumentID = forma.qFilter->FieldByName("GeneriranjeDokumentaProdajeDefDokumentID").AsString();
+    dlg.qStavkeZaIzlaz = forma.qStavke;
+    framework::ShowModal(dlg);
 }
 
 } // namespace purchasing

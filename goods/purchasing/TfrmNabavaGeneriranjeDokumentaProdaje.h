@@ -16,6 +16,10 @@ class TKWDateEdit;
 class TKWLookupEdit;
 } // namespace framework
 
+namespace goods {
+class TfrmSkladisnoKnjizenje;
+}
+
 namespace purchasing {
 
 // "Nabava - Generiranje dokumenta prodaje": the sales document for a buyer from the items of a
@@ -52,5 +56,10 @@ public:
 private:
     ado::TADOConnection& conn_;
 };
+
+// "Generiraj dokument prodaje" of a purchasing window (the supplier order, the purchase document):
+// nothing without a current document, a document that is not closed refused with its message, else
+// the dialog on the window's items with its kind's sales defaults.
+void GenerirajDokumentProdaje(goods::TfrmSkladisnoKnjizenje& forma);
 
 } // namespace purchasing

@@ -85,6 +85,13 @@ TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInher
     bl->addWidget(edtOdBroja);
     bl->addWidget(new QLabel(QStringLiteral("Do broja:"), gBroj));
     bl->addWidget(edtDoBroja);
+    // The same date buttons beside the numbers: the dates, then the number range of those dates.
+    const int prijeGumba = bl->count();
+    DodajGumbeDatuma(this, bl, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DGTJ"),
+                     [this] { return razdoblje(); });
+    for (int i = prijeGumba; i < bl->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(bl->itemAt(i)->widget()))
+            On(b, &QPushButton::clicked, this, [this] { PodesiMaxBroj(); });
     auto* gMog = new QGroupBox(QStringLiteral("Mogućnosti ispisa:"), this);
     glavni->addWidget(gMog);
     cbIspisiNabavneCijene = Row(gMog, new QCheckBox(QStringLiteral("Ispiši nabavne cijene"), gMog));
@@ -132,11 +139,14 @@ TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInher
         if (!cbIspisiProdajneCijene->isChecked())
             cbIspisiMarzu->setChecked(false);
     });
-    On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
+    // Leaving "Od datuma:" or "Od broja:": a from-date other than 1 January of this year is also the to-date.
+    const auto doDatumaIzOd = [this] {
         if (dtpOdDatuma->DateValid() && !dtpOdDatuma->Date().isNull() &&
             dtpOdDatuma->Date().toDate() != QDate(QDate::currentDate().year(), 1, 1))
             dtpDoDatuma->SetDate(dtpOdDatuma->Date());
-    });
+    };
+    On(dtpOdDatuma, &QLineEdit::editingFinished, this, doDatumaIzOd);
+    On(edtOdBroja, &QLineEdit::editingFinished, this, doDatumaIzOd);
 }
 
 std::pair<QDate, QDate> TfrmNabavaIspisDokumenata::razdoblje() const {

@@ -15,6 +15,7 @@
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
+#include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeURA.h"
@@ -22,6 +23,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +111,9 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
                                          const QString& vrijednostFiltera)
     : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {
     setObjectName(QStringLiteral("frmNabavaKnjizenje"));
+    // The sales document of a closed purchase document: the purchasing dialog, not the stock one.
+    QObject::disconnect(mnuGenerirajDokumentProdaje, &QAction::triggered, nullptr, nullptr);
+    On(mnuGenerirajDokumentProdaje, &QAction::triggered, this, [this] { GenerirajDokumentProdaje(*this); });
     // The kind list carries the marks the ribbon's conditions and the print read.
     QString vrste = qFilter->SQL.Text();
     vrste.replace(

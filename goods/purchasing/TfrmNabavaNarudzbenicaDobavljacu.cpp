@@ -47,6 +47,13 @@ TfrmNabavaNarudzbenicaDobavljacu::TfrmNabavaNarudzbenicaDobavljacu(QWidget* owne
     QObject::disconnect(mnuGenerirajDokumentProdaje, &QAction::triggered, nullptr, nullptr);
     On(mnuGenerirajDokumentProdaje, &QAction::triggered, this,
        [this] { mnuGenerirajDokumentProdajeNarudzbeClick(); });
+    // Leaving the date of a header being edited: the delivery date follows it.
+    On(meDatum, &framework::TKWDateEdit::exited, this, [this] {
+        if (!ado::InEditModes(qZaglavlja->State()))
+            return;
+        qZaglavlja->FieldByName("DatumDopreme").SetValue(qZaglavlja->FieldByName("Datum").Value());
+        meDatumDopreme->PrikaziPolje();
+    });
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::FormShow() {
@@ -143,19 +150,7 @@ void TfrmNabavaNarudzbenicaDobavljacu::btnZaglavljaIspisiClick() {
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::mnuGenerirajDokumentProdajeNarudzbeClick() {
-    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
-        return;
-    if (qZaglavlja->FieldByName("StatusKnjizenja").AsString() != QLatin1String("Z")) {
-        framework::ShowMessage(
-            QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
-        return;
-    }
-    TfrmNabavaGeneriranjeDokumentaProdaje dlg(this, *qZaglavlja->Connection());
-    dlg.DefPoslovnaJedinicaID =
-        qFilter->FieldByName("GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID").AsString();
-    dlg.DefDokumentID = qFilter->FieldByName("GeneriranjeDokumentaProdajeDefDokumentID").AsString();
-    dlg.qStavkeZaIzlaz = qStavke;
-    framework::ShowModal(dlg);
+    GenerirajDokumentProdaje(*this);
 }
 
 } // namespace purchasing

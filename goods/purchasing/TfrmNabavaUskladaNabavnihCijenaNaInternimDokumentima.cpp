@@ -139,16 +139,16 @@ void TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::btnPrikaziClick() {
                            : QString();
     const QString dok =
         rbDokumentJedan->isChecked() ? qParametri->FieldByName("DokumentID").AsString() : QString();
-    int n = 0;
+    int izvornih = 0;
     {
         NapredakNabave napredak(QStringLiteral("Usklada nabavnih cijena."),
                                 QStringLiteral("Inicijalizacija ..."));
         napredak.Tekst(QStringLiteral("Usklađivanje..."));
-        n = UskladiNabavneCijeneNaInternimDokumentima(*qParametri->Connection(), roUsklade(),
-                                                      dtpOdDatuma->Date().toDate(),
-                                                      dtpDoDatuma->Date().toDate(), pj, dok);
+        UskladiNabavneCijeneNaInternimDokumentima(*qParametri->Connection(), roUsklade(),
+                                                  dtpOdDatuma->Date().toDate(), dtpDoDatuma->Date().toDate(),
+                                                  pj, dok, &izvornih);
     }
-    if (n == 0)
+    if (izvornih == 0)
         framework::ShowMessage(QStringLiteral("Ne postoji stavka pod zadanim uvjetima."));
     framework::ShowMessage(QStringLiteral("Cijene na internim dokumentima su usklađene."));
     close();

@@ -94,7 +94,25 @@ TfrmNabavaUvid::TfrmNabavaUvid(QWidget* owner, const QString& modul) : TfrmInher
               QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"), "Naziv",
               rbJedinicaSve, rbJedinicaJedna);
     grdMain = Grid(this, dsMain, QStringLiteral("grdMain"));
+    grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
     glavni->addWidget(grdMain, 1);
+    auto* oznake = new QHBoxLayout;
+    btnOznaciSve = new QPushButton(QStringLiteral("Označi sve"), this);
+    btnOdznaciSve = new QPushButton(QStringLiteral("Odznači sve"), this);
+    oznake->addWidget(btnOznaciSve);
+    oznake->addWidget(btnOdznaciSve);
+    oznake->addWidget(new QLabel(QStringLiteral("Ctrl + Klik"), this));
+    oznake->addWidget(new QLabel(QStringLiteral("- označuje / odoznačuje"), this));
+    oznake->addStretch();
+    glavni->addLayout(oznake);
+    On(btnOznaciSve, &QPushButton::clicked, this, [this] {
+        if (qMain->Active() && !qMain->IsEmpty())
+            grdMain->selectAll();
+    });
+    On(btnOdznaciSve, &QPushButton::clicked, this, [this] {
+        if (qMain->Active() && !qMain->IsEmpty())
+            grdMain->clearSelection();
+    });
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
@@ -106,12 +124,15 @@ TfrmNabavaUvid::TfrmNabavaUvid(QWidget* owner, const QString& modul) : TfrmInher
     glavni->addLayout(gumbi);
     On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    On(btnOtvoriDokument, &QPushButton::clicked, this, [this] {
+    const auto otvori = [this] {
         if (!qMain->Active() || qMain->IsEmpty() || qMain->FieldByName("ID").IsNull())
             return;
         OtvoriDokumentNabave(qMain->FieldByName("DokumentFakturiranjaID").AsString(),
                              qMain->FieldByName("Dokument").AsString(), qMain->FieldByName("ID").AsString());
-    });
+    };
+    On(btnOtvoriDokument, &QPushButton::clicked, this, otvori);
+    // A double click on the list opens its row as the button does.
+    On(grdMain, &QAbstractItemView::doubleClicked, this, otvori);
 }
 
 void TfrmNabavaUvid::FormShow() {

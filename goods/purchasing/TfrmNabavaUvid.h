@@ -46,6 +46,9 @@ public:
     QPushButton* btnPrikazi;
     QPushButton* btnOtvoriDokument;
     QPushButton* btnZatvori;
+    // Mark and unmark every row of the list (Ctrl + Click marks one), the current row kept.
+    QPushButton* btnOznaciSve;
+    QPushButton* btnOdznaciSve;
     bool Skip = false;
 
     void FormShow() override;

@@ -1,13 +1,15 @@
 #include "goods/purchasing/UskladaNabavnihCijena.h"
 
 #include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
 namespace purchasing {
 
 int UskladiNabavneCijeneNaInternimDokumentima(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                               const QDate& od, const QDate& doDatuma,
-                                              const QString& PoslovnaJedinicaID, const QString& DokumentID) {
+                                              const QString& PoslovnaJedinicaID, const QString& DokumentID,
+                                              int* izvornih) {
     QString izvor = QStringLiteral(
         "SELECT v.RacunID, s.RobaID, s.RedniBroj, ISNULL(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, "
         "ISNULL(s.IzlaznaNabavnaCijena, 0) AS IzlaznaNabavnaCijena, ISNULL(s.IzlaznaNabavnaCijenaIznos, 0) "
@@ -35,18 +37,32 @@ int UskladiNabavneCijeneNaInternimDokumentima(ado::TADOConnection& conn, const Q
             "g.RedniBroj = i.RedniBroj AND ISNULL(g.UlaznaKolicina, 0) = i.IzlaznaKolicina ORDER BY "
             "i.RacunID, i.RobaID, i.RedniBroj, i.IzlaznaKolicina, g.ID) m WHERE FakturiranjeStavke.ID = "
             "m.ID");
+    const auto parametri = [&](ado::TADOQuery& q) {
+        q.Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID, ado::ftGuid);
+        q.Parameters.ParamByName("od").SetValue(QDateTime(od, QTime(0, 0)));
+        q.Parameters.ParamByName("do").SetValue(QDateTime(doDatuma.addDays(1), QTime(0, 0)));
+        if (!DokumentID.isEmpty())
+            q.Parameters.ParamByName("dok").SetValue(DokumentID, ado::ftGuid);
+        if (!PoslovnaJedinicaID.isEmpty())
+            q.Parameters.ParamByName("pj").SetValue(PoslovnaJedinicaID, ado::ftGuid);
+    };
+    if (izvornih) {
+        ado::TADOQuery c(nullptr, QStringLiteral("qIzvor"));
+        c.SetConnection(&conn);
+        c.SQL.SetText(QStringLiteral("SELECT count(*) AS n FROM (") + izvor + QStringLiteral(") i"));
+        parametri(c);
+        c.Open();
+        *izvornih = c.FieldByName("n").AsInteger();
+    }
     ado::TADOQuery u(nullptr, QStringLiteral("cmdUsklada"));
     u.SetConnection(&conn);
     u.SQL.SetText(sql);
-    u.Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID, ado::ftGuid);
-    u.Parameters.ParamByName("od").SetValue(QDateTime(od, QTime(0, 0)));
-    u.Parameters.ParamByName("do").SetValue(QDateTime(doDatuma.addDays(1), QTime(0, 0)));
-    if (!DokumentID.isEmpty())
-        u.Parameters.ParamByName("dok").SetValue(DokumentID, ado::ftGuid);
-    if (!PoslovnaJedinicaID.isEmpty())
-        u.Parameters.ParamByName("pj").SetValue(PoslovnaJedinicaID, ado::ftGuid);
+    parametri(u);
     int n = 0;
+    // The generated documents carry the generator's status, which holds their lines; aligning their
+    // purchase prices is this run's own rule.
     framework::UTransakciji(conn, [&] {
+        conn.ExecuteScalar(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
         u.ExecSQL();
         n = u.RowsAffected();
     });

@@ -109,8 +109,12 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
             ado::ftGuid);
         p.ParamByName("pj").SetValue(guidKnjizenja(cmbPoslovnaJedinica->currentData().toString()),
                                      ado::ftGuid);
-        p.ParamByName("od").SetValue(QDateTime(OdDatuma, QTime(0, 0)));
-        p.ParamByName("do").SetValue(QDateTime(DoDatuma, QTime(23, 59, 59)));
+        // A user without a period (no settings row yet, or the empty row) sees no documents.
+        p.ParamByName("od").SetValue(
+            OdDatuma.isValid() ? QVariant(QDateTime(OdDatuma, QTime(0, 0))) : QVariant(), ado::ftDateTime);
+        p.ParamByName("do").SetValue(DoDatuma.isValid() ? QVariant(QDateTime(DoDatuma, QTime(23, 59, 59)))
+                                                        : QVariant(),
+                                     ado::ftDateTime);
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);

@@ -61,7 +61,7 @@ TfrmSkladisnoKnjizenjePerioda::TfrmSkladisnoKnjizenjePerioda(QWidget* owner, con
     meDoDatuma = DateEdit(gPeriod, dsParametri, "DoDatuma", "Do datuma:");
     const QString klase =
         QString::fromUtf8(opis.klasa) +
-        (opis.drugaKlasa ? QStringLiteral("\" / \"") + QString::fromUtf8(opis.drugaKlasa) : QString());
+        (opis.drugaKlasa ? QStringLiteral("\" ili \"") + QString::fromUtf8(opis.drugaKlasa) : QString());
     auto* gDokumenti =
         new QGroupBox(QStringLiteral("Dokumenti klase \"") + klase + QStringLiteral("\":"), osnovno);
     o->addWidget(gDokumenti);

@@ -199,4 +199,34 @@ TEST_F(GodisnjaInicijalizacija, IncompleteInputIsRefused) {
         "0");
 }
 
+// The kuna year 2022 opened in euro on 1.1.2023 at 7,5345 kuna for a euro. Vijak M8 in 2022: 10 in
+// at 75,345 kn (1.250,00 kn with VAT), 2 out for 250,00 kn: 8 left, selling balance 1.000,00 kn, the
+// last purchase price 75,345 kn. By a decimal script, every figure to 4 decimals as it is converted:
+// purchase 75,345 / 7,5345 = 10,0000 EUR, value 602,76 / 7,5345 = 80,0000, with VAT 12,5000; selling
+// price with VAT 125 / 7,5345 = 16,5904, amount 1.000 / 7,5345 = 132,7228; without VAT
+// 16,5904 / 1,25 = 13,2723, amount 8 × 13,2723 = 106,1784; margin 3,2723 per piece, 26,1784 in all,
+// (13,2723 / 10 − 1) × 100 = 32,7230 %.
+TEST_F(GodisnjaInicijalizacija, AKunaYearIsOpenedInEuroAtTheConversionRate) {
+    seam.allowUnscriptedNotices(true);
+    const QString hrk = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+    db().Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute, OperatorPretvaranja) "
+        "VALUES (" +
+        lit(hrk) + ", '2000-01-01', '2022-12-31', 7.5345, '/')");
+    dokument(prijemni, QDate(2022, 3, 1), {{roba[0], "10", "75.345", "1250"}});
+    dokument(izdatnice, QDate(2022, 6, 1), {{roba[0], "2", "0", "250"}});
+    auto d = otvori();
+    d->edtIzGodine->setText("2022");
+    d->dtpDoDatuma->setText("31.12.2022.");
+    d->dtpDatum->setText("01.01.2023.");
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Godišnja inicijalizacija je završena."));
+    EXPECT_EQ(stavke(), QString::fromUtf8(
+                            "1:Vijak M8:8.00/10.00/80.00/12.50/32.72/3.27/26.18/13.27/16.59/106.18/132.72"));
+    EXPECT_EQ(tekst("SELECT to_char(min(Datum), 'YYYY-MM-DD') FROM FakturiranjeZaglavlja WHERE "
+                    "DokumentFakturiranjaID = " +
+                    lit(temeljnica)),
+              "2023-01-01");
+}
+
 } // namespace

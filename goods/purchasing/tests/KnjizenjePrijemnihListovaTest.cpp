@@ -16,6 +16,8 @@
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QGroupBox>
+#include <QHash>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -572,6 +574,36 @@ TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndRepo
     ASSERT_TRUE(d);
     d->FormShow();
     EXPECT_EQ(d->Caption(), QString::fromUtf8("Nabava - Knjiženje prijemnih listova"));
+    QStringList grupe;
+    for (const QGroupBox* g : d->findChildren<QGroupBox*>())
+        grupe << g->title();
+    EXPECT_TRUE(grupe.contains(
+        QString::fromUtf8("Dokumenti klase \"Prijemni list\" ili \"Primke po prodajnoj cijeni\":")))
+        << grupe.join('|').toStdString();
+    // The date buttons: "T" the current year, "D" today, "G" the years of the purchasing period.
+    db().Execute("DELETE FROM NabavaPostavke");
+    db().Execute(
+        QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
+                "'2024-03-01', '2025-02-28' FROM sysusers WHERE login = %1")
+            .arg(rtl::QuotedStr(korisnikSkladista())));
+    QHash<QString, QPushButton*> gumbi;
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        gumbi.insert(b->text(), b);
+    for (const char* slovo : {"D", "G", "T", "J"})
+        ASSERT_TRUE(gumbi.contains(slovo)) << slovo;
+    const QDate danas = QDate::currentDate();
+    const struct {
+        const char* slovo;
+        QDate od, doD;
+    } gumbiDatuma[] = {{"T", QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)},
+                       {"D", danas, danas},
+                       {"J", danas.addDays(-1), danas.addDays(-1)},
+                       {"G", QDate(2024, 1, 1), QDate(2025, 12, 31)}};
+    for (const auto& g : gumbiDatuma) {
+        gumbi[g.slovo]->click();
+        EXPECT_EQ(d->meOdDatuma->Date().toDate(), g.od) << g.slovo;
+        EXPECT_EQ(d->meDoDatuma->Date().toDate(), g.doD) << g.slovo;
+    }
     const int godina = QDate::currentDate().year();
     d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
     d->meDoDatuma->setText(QString("31.12.%1").arg(godina));

@@ -45,6 +45,15 @@ protected:
                      "0)::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " +
                      lit(s));
     }
+    // The header's status letter, set as the generator or the closing does.
+    void status(const QString& zaglavlje, const char* oznaka) {
+        testsupport::vlasnikVeze(db()).Execute(
+            QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%1' WHERE NOT EXISTS (SELECT "
+                    "1 FROM StatusiKnjizenja WHERE Oznaka = '%1'); UPDATE FakturiranjeZaglavlja SET "
+                    "StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1) WHERE "
+                    "ID = %2")
+                .arg(QLatin1String(oznaka), lit(zaglavlje)));
+    }
     template <class F> std::unique_ptr<F> otvori(const char* ime) {
         purchasing::registriraj(framework::FormRegistry::instance());
         std::unique_ptr<F> d(qobject_cast<F*>(framework::FormRegistry::instance().create(ime, nullptr, {})));
@@ -141,6 +150,87 @@ TEST_F(NabavneCijene, InternalTransferPricesAreCarriedToTheGeneratedDocument) {
     f->btnPrikazi->click();
     ASSERT_EQ(seam.shown().size(), prije + 2);
     EXPECT_EQ(seam.shown()[prije].text, QString::fromUtf8("Ne postoji stavka pod zadanim uvjetima."));
+}
+
+// The documents the tools are for are seldom open: a receipt generated from a transfer carries the
+// generator's "A", a retail document priced by the average margin is closed ("Z") or posted ("K").
+// Their purchase prices are still aligned, and the other lines stay held.
+TEST_F(NabavneCijene, TheToolsWriteThePricesOfGeneratedClosedAndPostedDocuments) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(izdatnice));
+    const QString ip = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                                   "InternaPrijenosnica) VALUES ('Interne prijenosnice', 'IP', " +
+                                   lit("{" + klasa.toUpper() + "}") + ", 1, 1)");
+    const QDate danas = QDate::currentDate();
+    const QString izvor = zaglavlje(ip, danas);
+    stavka(izvor, 3, roba[0], "IzlaznaKolicina, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos",
+           "12, 8.40, 100.80");
+    const QString novi = zaglavlje(primke, danas);
+    const QString generirana = stavka(novi, 3, roba[0],
+                                      "UlaznaKolicina, UlaznaNabavnaCijena, "
+                                      "UlaznaNabavnaCijenaIznos",
+                                      "12, 1, 12");
+    db().Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (" + lit(izvor) + ", " +
+                 lit(novi) + ")");
+    status(izvor, "O");
+    status(novi, "A");
+    auto f = otvori<purchasing::TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(
+        "TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Cijene na internim dokumentima su usklađene."));
+    EXPECT_EQ(cijena(generirana), "8.40/100.80");
+
+    // 10 pieces, S = 125,00 at 25 % and a margin of 20 %: 7,50 and 75,00, by hand as above.
+    db().Execute("UPDATE FakturiranjeDokumenti SET NabavnaCijenaTemeljemProsjecnogRUCa = 1 WHERE ID = " +
+                 lit(izdatnice));
+    db().Execute("INSERT INTO FakturiranjePoslovneJedinicePostotakRUCa (PoslovnaJedinicaID, OdDatuma, "
+                 "PostotakProsjecnogRUCa) VALUES (" +
+                 lit(pj) + ", '2020-01-01', 20)");
+    const QString stupci = "UlaznaKolicina, ProdajniIznosSPDVom, PovratnaNaknadaIznos, "
+                           "PorezNaDodanuVrijednostPosto, UlaznaNabavnaCijena";
+    const QString zakljucen = zaglavlje(izdatnice, danas), proknjizen = zaglavlje(izdatnice, danas);
+    const QString a = stavka(zakljucen, 1, roba[0], stupci, "10, 125, 0, 25, 1");
+    const QString b = stavka(proknjizen, 1, roba[1], stupci, "10, 125, 0, 25, 1");
+    status(zakljucen, "Z");
+    status(proknjizen, "K");
+    auto r = otvori<purchasing::TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa>(
+        "TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa");
+    r->btnPokreni->click();
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("Ažuriranje nabavne cijene temeljem prosječnog RUC-a je obavljeno u 2 stavki."));
+    EXPECT_EQ(cijena(a), "7.50/75.00");
+    EXPECT_EQ(cijena(b), "7.50/75.00");
+
+    // Outside the tools the closed document keeps its lines.
+    EXPECT_THROW(db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 11 WHERE ID = " + lit(a)),
+                 std::exception);
+}
+
+// A transfer whose generated item differs in quantity: found, so not "nothing found", and untouched.
+TEST_F(NabavneCijene, ATransferFoundButNotMatchedIsNotReportedAsNothingFound) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(izdatnice));
+    const QString ip = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                                   "InternaPrijenosnica) VALUES ('Interne prijenosnice', 'IP', " +
+                                   lit("{" + klasa.toUpper() + "}") + ", 1, 1)");
+    const QDate danas = QDate::currentDate();
+    const QString izvor = zaglavlje(ip, danas), novi = zaglavlje(primke, danas);
+    stavka(izvor, 1, roba[0], "IzlaznaKolicina, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos",
+           "11, 8, 88");
+    const QString ulaz = stavka(novi, 1, roba[0],
+                                "UlaznaKolicina, UlaznaNabavnaCijena, "
+                                "UlaznaNabavnaCijenaIznos",
+                                "10, 1, 10");
+    db().Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (" + lit(izvor) + ", " +
+                 lit(novi) + ")");
+    auto f = otvori<purchasing::TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima>(
+        "TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima");
+    const int prije = seam.shown().size();
+    f->btnPrikazi->click();
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Cijene na internim dokumentima su usklađene."));
+    EXPECT_EQ(cijena(ulaz), "1.00/10.00");
 }
 
 } // namespace

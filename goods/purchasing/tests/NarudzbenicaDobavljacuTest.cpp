@@ -104,6 +104,18 @@ TEST_F(NarudzbenicaDobavljacu, AnOrderIsPrintedForTheSupplierAndOnceClosedBecome
               QString::fromUtf8("Nabava - Narudžbenica dobavljaču: Narudžbenica dobavljaču"));
     EXPECT_EQ(z("Broj").AsInteger(), 1);
     EXPECT_FALSE(forma->mnuKnjiziUFinancijsko->isEnabled());
+    // Leaving the date of the header being edited moves the delivery date with it.
+    forma->btnZaglavljaClick();
+    const QDate prvi(QDate::currentDate().year(), 1, 2);
+    framework::Guard([&] { forma->qZaglavlja->Edit(); });
+    forma->meDatum->setText(prvi.toString("dd.MM.yyyy."));
+    forma->meDatum->exited();
+    EXPECT_EQ(z("DatumDopreme").AsDateTime().date(), prvi);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT to_char(DatumDopreme, 'YYYY-MM-DD') FROM FakturiranjeZaglavlja"),
+              prvi.toString(Qt::ISODate));
+    forma->btnStavkeClick();
 
     // Printed: unit, supplier, number, goods codes and quantities to three decimals; no price.
     forma->btnPregled->click();
@@ -189,6 +201,35 @@ TEST_F(NarudzbenicaDobavljacu, ASalesDocumentWithARefusedItemLeavesNothing) {
     stavke.removeLast();
     EXPECT_FALSE(purchasing::GeneriranjeDokumentaProdaje(*veza).Generiraj(d, stavke).isEmpty());
     EXPECT_EQ(brojStavki(), 1);
+}
+
+// A user who has not yet set his purchasing period, with no settings row or with the empty row the
+// settings window stores at once: the window opens with an empty list, and a new order is refused
+// for its date, nothing written.
+TEST_F(NarudzbenicaDobavljacu, WithoutAPurchasingPeriodTheWindowOpensAndRefusesTheDate) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* slucaj;
+        const char* postavke;
+    } slucajevi[] = {
+        {"the empty row", "UPDATE NabavaPostavke SET KnjizenjeOdDatuma = NULL, KnjizenjeDoDatuma = NULL"},
+        {"no settings row", "DELETE FROM NabavaPostavke"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        db().Execute(c.postavke);
+        const int prije = seam.shown().size();
+        otvoriNarudzbenicu();
+        ASSERT_TRUE(forma->qZaglavlja->Active());
+        EXPECT_TRUE(forma->qZaglavlja->IsEmpty());
+        ASSERT_EQ(seam.shown().size(), prije) << seam.lastText().toStdString();
+        novoZaglavlje();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Datum je izvan perioda."));
+        EXPECT_EQ(forma->qZaglavlja->State(), ado::dsInsert);
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "0");
+        framework::Guard([&] { forma->qZaglavlja->Cancel(); });
+        delete forma.data();
+    }
 }
 
 // Without a kind of the class the window says so and closes.

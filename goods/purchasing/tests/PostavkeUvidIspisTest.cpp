@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +106,14 @@ TEST_F(PostavkeUvidIspis, TheInsightListsOnlyReceiptNotesAndOpensTheChosenOne) {
     d->btnPrikazi->click();
     ASSERT_EQ(d->qMain->RecordCount(), 2);
     EXPECT_EQ(d->qMain->FieldByName("URA broj").AsString(), "R-1");
+    // Every row marked and unmarked, the current row kept.
+    d->qMain->Last();
+    d->btnOznaciSve->click();
+    EXPECT_EQ(d->grdMain->selectionModel()->selectedRows().size(), 2);
+    EXPECT_EQ(d->qMain->FieldByName("URA broj").AsString(), "R-2");
+    d->btnOdznaciSve->click();
+    EXPECT_TRUE(d->grdMain->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(d->qMain->FieldByName("URA broj").AsString(), "R-2");
     // The period: only April.
     d->rbPeriodOd->setChecked(true);
     d->meOdDatuma->setText(QString("01.04.%1.").arg(godina));
@@ -114,6 +123,16 @@ TEST_F(PostavkeUvidIspis, TheInsightListsOnlyReceiptNotesAndOpensTheChosenOne) {
     EXPECT_EQ(d->qMain->FieldByName("ID").AsString(), b);
     d->btnOtvoriDokument->click();
     purchasing::TfrmNabavaKnjizenje* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<purchasing::TfrmNabavaKnjizenje*>(w))
+            f = k;
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->qZaglavlja->Active()) << seam.lastText().toStdString();
+    EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(), b);
+    delete f;
+    // A double click on the row opens it the same way.
+    d->grdMain->doubleClicked(d->grdMain->model()->index(0, 0));
+    f = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* k = qobject_cast<purchasing::TfrmNabavaKnjizenje*>(w))
             f = k;
@@ -156,6 +175,42 @@ TEST_F(PostavkeUvidIspis, ANumberRangeOfReceiptNotesIsPrintedOneAfterAnother) {
     EXPECT_TRUE(html.contains("Prijemni listovi br. 2"));
     EXPECT_TRUE(html.contains("Prijemni listovi br. 3"));
     EXPECT_EQ(html.count("page-break-after: always"), 1);
+}
+
+// Beside the numbers: leaving "Od broja:" moves "Do datuma:" to a from-date other than 1 January,
+// and their own "T" sets the whole year with the number range of that year.
+TEST_F(PostavkeUvidIspis, TheNumberFieldsDateRuleAndButtons) {
+    seam.allowUnscriptedNotices(true);
+    dokument(prijemni, 2, "R-1");
+    dokument(prijemni, 3, "R-2");
+    dokument(prijemni, 3, "R-3");
+    auto d = otvori<purchasing::TfrmNabavaIspisDokumenata>("TfrmNabavaIspisDokumenata");
+    d->dtpOdDatuma->setText(QString("10.03.%1.").arg(godina));
+    d->edtOdBroja->editingFinished();
+    EXPECT_EQ(d->dtpDoDatuma->Date().toDate(), QDate(godina, 3, 10));
+    d->dtpOdDatuma->setText(QString("01.01.%1.").arg(godina));
+    d->edtOdBroja->editingFinished();
+    EXPECT_EQ(d->dtpDoDatuma->Date().toDate(), QDate(godina, 3, 10));
+    QGroupBox* brojevi = nullptr;
+    for (QGroupBox* g : d->findChildren<QGroupBox*>())
+        if (g->title() == "Broj dokumenta:")
+            brojevi = g;
+    ASSERT_TRUE(brojevi);
+    QStringList slova;
+    QPushButton* t = nullptr;
+    for (QPushButton* b : brojevi->findChildren<QPushButton*>()) {
+        slova << b->text();
+        if (b->text() == "T")
+            t = b;
+    }
+    EXPECT_EQ(slova, QStringList({"D", "G", "T", "J"}));
+    ASSERT_TRUE(t);
+    d->edtDoBroja->setText("0");
+    t->click();
+    EXPECT_EQ(d->dtpOdDatuma->Date().toDate(), QDate(godina, 1, 1));
+    EXPECT_EQ(d->dtpDoDatuma->Date().toDate(), QDate(godina, 12, 31));
+    EXPECT_EQ(d->edtOdBroja->text(), "1");
+    EXPECT_EQ(d->edtDoBroja->text(), "3");
 }
 
 } // namespace

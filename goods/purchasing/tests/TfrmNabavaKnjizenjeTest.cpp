@@ -5,12 +5,14 @@
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
+#include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "testsupport/SlikeProzora.h"
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
 
 #include <QComboBox>
@@ -186,6 +188,67 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
           "49,80", "Brtva", "385,88", "REKAPITULACIJA:", "Nabavna vrijednost:", "407,26",
           "Ukupno zaduženje:", "627,68", "Zavisni troškovi:", "19,39"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+}
+
+// "Generiraj dokument prodaje" of the purchase document window: an open receipt note is refused;
+// a closed one becomes a sales document for the buyer chosen in the dialog, one item per received
+// item in the same goods and quantities, numbered 1, 2 in the note's order.
+TEST_F(NabavaKnjizenje, AClosedReceiptNoteBecomesASalesDocumentForABuyer) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasaRacuna =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
+    const QString racuni =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
+                                      "VALUES ('Računi', 'R', ") +
+                    lit(klasaRacuna) + ", 1)");
+    const QString kupac = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')");
+    const QString djelatnik = skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
+    const QString nacin =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(roba[2], 4, 10, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    tipka(Qt::Key_Plus);
+    stavka(roba[0], 7.5, 2, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    forma->mnuGenerirajDokumentProdaje->trigger();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto* g = qobject_cast<purchasing::TfrmNabavaGeneriranjeDokumentaProdaje*>(&d);
+        ASSERT_TRUE(g);
+        otvoren = true;
+        g->qParametri->Edit();
+        g->qParametri->FieldByName("PoslovnaJedinicaID").SetAsString(pj);
+        g->qParametri->FieldByName("DokumentID").SetAsString(racuni);
+        g->qParametri->FieldByName("PoslovniPartnerID").SetAsString(kupac);
+        g->qParametri->FieldByName("FakturiraID").SetAsString(djelatnik);
+        g->qParametri->FieldByName("NacinPlacanjaID").SetAsString(nacin);
+        for (framework::TKWLookupEdit* e :
+             {g->lePoslovnaJedinica, g->leDokument, g->lePoslovniPartner, g->leFakturira, g->leNacinPlacanja})
+            e->PrikaziPolje();
+        g->btnPrikazi->click();
+    });
+    forma->mnuGenerirajDokumentProdaje->trigger();
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta izlaza je obavljeno."));
+    EXPECT_EQ(tekst("SELECT count(*) || '|' || min(p.Naziv1) FROM FakturiranjeZaglavlja z JOIN "
+                    "PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.DokumentFakturiranjaID = " +
+                    lit(racuni)),
+              QString::fromUtf8("1|Kupac j.d.o.o."));
+    EXPECT_EQ(
+        tekst("SELECT string_agg(s.RedniBroj || ':' || r.Naziv || ':' || s.IzlaznaKolicina::numeric(19, 3), "
+              "',' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+              "s.ZaglavljeID JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.DokumentFakturiranjaID = " +
+              lit(racuni)),
+        "1:Brtva:4.000,2:Vijak M8:7.500");
 }
 
 // A kind that posts the invoice refuses a receipt whose invoice data is not complete, naming
