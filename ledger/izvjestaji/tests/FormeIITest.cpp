@@ -109,6 +109,31 @@ TEST_F(FormeII, VoucherListProposesTheYearsHighestNumber) {
     EXPECT_FALSE(html.contains("Ukupno zaglavlja"));
 }
 
+// Choosing a document kind in its lookup (without clicking its radio button first) checks
+// "one document" and proposes that kind's highest number; "Svi" empties the lookup and proposes
+// the highest number of all kinds again; a typed year keeps the document choice.
+TEST_F(FormeII, VoucherListDocumentChoiceRecomputesDoBroja) {
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->edtZaGodinu->setText("2026");
+    ASSERT_EQ(f->edtDoBroja->text(), "4");
+    const QString izvod =
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv))
+            .toString();
+    ASSERT_TRUE(f->Dokument.postavi(izvod));
+    EXPECT_TRUE(f->rbJedanDokument->isChecked());
+    EXPECT_EQ(f->edtDoBroja->text(), "3");
+    f->rbSviDokumenti->click();
+    EXPECT_TRUE(f->rbSviDokumenti->isChecked());
+    EXPECT_TRUE(f->Dokument.edit->currentText().isEmpty());
+    EXPECT_EQ(f->edtDoBroja->text(), "4");
+    ASSERT_TRUE(f->Dokument.postavi(izvod));
+    f->edtZaGodinu->setText("2025");
+    EXPECT_TRUE(f->rbJedanDokument->isChecked());
+    EXPECT_EQ(f->edtDoBroja->text(), "0");
+}
+
 // Checking "Napravi usporedbu:" while "Tortni" is chosen switches to bars and disables the pie.
 TEST_F(FormeII, CostStatisticsComparisonForcesBars) {
     auto f = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");

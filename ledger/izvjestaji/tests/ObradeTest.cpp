@@ -75,6 +75,36 @@ TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
     EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", racun1), "400.0000");
 }
 
+// Items the database holds as posted (one closed by a link, one on a closed voucher) keep their
+// amounts of four decimals; the refresh still runs through: the free item beside them gets its
+// two decimals, every header its first item and the open amounts of non-analytic items 0.
+TEST_F(Obrade, RefreshLeavesHeldItemsAsPostedAndRefreshesTheRest) {
+    const QString racun = temeljnica(tem, 80, "2026-11-02");
+    const QString vezana = stavka(racun, 1, k91200, beta, {}, "Vezana", "10.005", "0");
+    const QString slobodna = stavka(racun, 2, k91200, gama, {}, "Slobodna", "2.345", "0");
+    const QString uplata = temeljnica(tem, 81, "2026-11-03");
+    const QString placanje = stavka(uplata, 1, k91200, beta, {}, "Uplata", "0", "10.005");
+    zatvori(vezana, placanje, "0", "10.005");
+    const QString zakljucena = temeljnica(tem, 82, "2026-11-04");
+    const QString zakljucenaStavka = stavka(zakljucena, 1, k94000, {}, prodaja, "Zaključena", "3.335", "0");
+    conn.Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 3.335 WHERE ID = " + sql(zakljucenaStavka));
+    conn.Execute("UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE "
+                 "Oznaka = 'Z'), Opis = 'staro' WHERE ID = " +
+                 sql(zakljucena));
+
+    dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+    ASSERT_NO_THROW(ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn));
+    EXPECT_EQ(dialogs.lastText(), "Zaglavlja i stavke temeljnice su osvježeni!");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", vezana), "10.0050");
+    EXPECT_EQ(polje("FinancijskoStavke", "Potrazni", placanje), "10.0050");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", zakljucenaStavka), "3.3350");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", slobodna), "2.3500");
+    EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", slobodna), "2.3500");
+    // The closed voucher's header and the open amount of its cost item are still tidied.
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", zakljucena), "Zaključena");
+    EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", zakljucenaStavka), "0.0000");
+}
+
 // Items of vouchers posted with a document described "URA" on an account whose VAT book is
 // described "URA": none listed under neither check with one book row, the item without a row
 // under the first, the one with two rows under the second; the title names ledger and year.
