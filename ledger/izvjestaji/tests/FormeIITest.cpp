@@ -109,6 +109,21 @@ TEST_F(FormeII, VoucherListProposesTheYearsHighestNumber) {
     EXPECT_FALSE(html.contains("Ukupno zaglavlja"));
 }
 
+// A report run plans its statement its own way, but leaves the session's planner settings as it
+// found them: the statements the program runs after the report are planned as before.
+TEST_F(FormeII, ReportRunLeavesTheSessionsPlannerSettingsAsTheyWere) {
+    auto f = forma<TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike>(
+        "TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike");
+    ASSERT_TRUE(f);
+    conn.Execute("SET jit = on");
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    f->btnPrikazi->click();
+    EXPECT_TRUE(procitaj().contains("Analiza dospjelosti stanja analitike"));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
+    conn.Execute("RESET jit");
+}
+
 // Choosing a document kind in its lookup (without clicking its radio button first) checks
 // "one document" and proposes that kind's highest number; "Svi" empties the lookup and proposes
 // the highest number of all kinds again; a typed year keeps the document choice.
