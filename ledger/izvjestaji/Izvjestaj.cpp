@@ -130,8 +130,9 @@ rtl::Currency Novac(const ado::TDataSet& r, const QString& polje) {
 }
 
 void Parametar(const QString& oznaka, const QString& vrijednostHtml) {
-    RepAppend(QStringLiteral("<tr><td><b>") + Html(oznaka) + QStringLiteral(":</b></td><td>") +
-              vrijednostHtml + QStringLiteral("</td></tr>"));
+    const QString s = oznaka.endsWith(QLatin1Char(':')) ? oznaka : oznaka + QLatin1Char(':');
+    RepAppend(QStringLiteral("<tr><td><b>") + Html(s) + QStringLiteral("</b></td><td>") + vrijednostHtml +
+              QStringLiteral("</td></tr>"));
 }
 
 void Red(const QString& html) {

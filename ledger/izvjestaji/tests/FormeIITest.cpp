@@ -109,6 +109,31 @@ TEST_F(FormeII, VoucherListProposesTheYearsHighestNumber) {
     EXPECT_FALSE(html.contains("Ukupno zaglavlja"));
 }
 
+// The cost-centre range in the parameter block of the synthetics, of the balances by cost centre
+// and of those by partner and cost centre: each end with its code and name under one colon, one
+// row when both ends are the same centre.
+TEST_F(FormeII, CostCentreRangeIsNamedByCodeAndName) {
+    for (const char* klasa : {"TfrmFinancijskoIspisSintetikaTemeljnica",
+                              "TfrmFinancijskoIspisStanjePoPoslovnomPartneruIMjestuTroska"}) {
+        auto f = forma<TfrmFinancijskoIspis>(klasa);
+        ASSERT_TRUE(f);
+        f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+        f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+        ASSERT_TRUE(f->OdMjestaTroska.postavi("01")) << klasa;
+        ASSERT_TRUE(f->rbOdDoMjestaTroska->isChecked()) << klasa;
+        ASSERT_TRUE(f->DoMjestaTroska.postavi("02")) << klasa;
+        f->btnPrikaziClick();
+        QString html = procitaj();
+        EXPECT_TRUE(html.contains("<tr><td><b>Od mjesta troška:</b></td><td>01 Uprava</td></tr>")) << klasa;
+        EXPECT_TRUE(html.contains("<tr><td><b>Do mjesta troška:</b></td><td>02 Prodaja</td></tr>")) << klasa;
+        ASSERT_TRUE(f->OdMjestaTroska.postavi("02")) << klasa;
+        f->btnPrikaziClick();
+        html = procitaj();
+        EXPECT_TRUE(html.contains("<tr><td><b>Mjesto troška:</b></td><td>02 Prodaja</td></tr>")) << klasa;
+        EXPECT_FALSE(html.contains("Od mjesta troška:")) << klasa;
+    }
+}
+
 // A report run plans its statement its own way, but leaves the session's planner settings as it
 // found them: the statements the program runs after the report are planned as before.
 TEST_F(FormeII, ReportRunLeavesTheSessionsPlannerSettingsAsTheyWere) {
