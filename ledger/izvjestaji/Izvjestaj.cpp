@@ -78,7 +78,8 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-            ParametriOkvira(f);
+            if (izvjestaj.ParametriOkvira())
+                ParametriOkvira(f);
             izvjestaj.Parametri(f);
             RepAppend(QStringLiteral("</table>"));
             framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), izvjestaj.Naziv());

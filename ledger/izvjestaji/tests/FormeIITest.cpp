@@ -174,6 +174,34 @@ TEST_F(FormeII, VoucherListDocumentChoiceRecomputesDoBroja) {
     EXPECT_EQ(f->edtDoBroja->text(), "0");
 }
 
+// The voucher list's parameter block names what it selects by: the document kind, then the
+// numbers and year (by number) or the two dates (by date), then the currency; the account range
+// is not printed.
+TEST_F(FormeII, VoucherListParameterBlockNamesItsCriterion) {
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->edtZaGodinu->setText("2026");
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 2, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 6, 30), QTime()));
+    ASSERT_TRUE(f->OdKonta.postavi("91200"));
+    f->btnPrikazi->click();
+    QString html = procitaj();
+    EXPECT_TRUE(html.contains(
+        "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Dokument knjiženja:</b></td><td>SVI</td></tr>"
+        "<tr><td><b>Od broja:</b></td><td>1</td></tr><tr><td><b>Do broja:</b></td><td>4</td></tr>"
+        "<tr><td><b>Za godinu:</b></td><td>2026</td></tr><tr><td><b>Valuta:</b></td><td>EUR</td></tr>"
+        "</table>"))
+        << html.left(2500).toStdString();
+    f->rbPoDatumu->click();
+    f->btnPrikazi->click();
+    html = procitaj();
+    EXPECT_TRUE(html.contains(
+        "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Dokument knjiženja:</b></td><td>SVI</td></tr>"
+        "<tr><td><b>Od datuma:</b></td><td>01.02.2026.</td></tr><tr><td><b>Do Datuma:</b></td>"
+        "<td>30.06.2026.</td></tr><tr><td><b>Valuta:</b></td><td>EUR</td></tr></table>"))
+        << html.left(2500).toStdString();
+}
+
 // Checking "Napravi usporedbu:" while "Tortni" is chosen switches to bars and disables the pie.
 TEST_F(FormeII, CostStatisticsComparisonForcesBars) {
     auto f = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
