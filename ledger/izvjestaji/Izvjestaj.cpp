@@ -41,12 +41,7 @@ void ParametriOkvira(const Filteri& f) {
     if (f.StariKontniPlan)
         Parametar(QStringLiteral("Kontni plan"),
                   QStringLiteral("stari, do ") + DatumTekst(f.DatumNovogKontnogPlana.addDays(-1)));
-    if (f.JedanKonto())
-        Parametar(QStringLiteral("Konto"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
-    else if (f.RasponKonta) {
-        Parametar(QStringLiteral("Od konta"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
-        Parametar(QStringLiteral("Do konta"), Html(f.DoKonta + QStringLiteral(" ") + f.DoKontaNaziv));
-    }
+    ParametriKonta(f);
     if (f.UValuti())
         Parametar(QStringLiteral("Valuta"),
                   Html(f.ValutaOznaka + QStringLiteral(" (") + f.ValutaNaziv + QStringLiteral(") ")));
@@ -59,6 +54,15 @@ void KrajStranice() {
 }
 
 } // namespace
+
+void ParametriKonta(const Filteri& f) {
+    if (f.JedanKonto())
+        Parametar(QStringLiteral("Konto"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
+    else if (f.RasponKonta) {
+        Parametar(QStringLiteral("Od konta"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
+        Parametar(QStringLiteral("Do konta"), Html(f.DoKonta + QStringLiteral(" ") + f.DoKontaNaziv));
+    }
+}
 
 void Izvjestaj::Parametri(const Filteri&) const {}
 

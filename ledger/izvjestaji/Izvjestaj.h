@@ -59,6 +59,8 @@ QString Html(const QString& tekst);
 rtl::Currency Novac(const ado::TDataSet& r, const QString& polje);
 // One parameter row: bold label (its colon added when it has none) and the value (HTML).
 void Parametar(const QString& oznaka, const QString& vrijednostHtml);
+// The account range's rows: "Konto:" for one account, else "Od konta:" and "Do konta:".
+void ParametriKonta(const Filteri& f);
 void Red(const QString& html);
 
 } // namespace ledger::izvjestaji

@@ -202,6 +202,41 @@ TEST_F(FormeII, VoucherListParameterBlockNamesItsCriterion) {
         << html.left(2500).toStdString();
 }
 
+// The statistics name only their account choice (and the first-N limit, or the customer) in the
+// parameter block, not the period, which the table heads and the chart already carry.
+TEST_F(FormeII, StatisticsParameterBlockNamesTheAccountsAndTheLimit) {
+    auto f = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    ASSERT_TRUE(f->OdKonta.postavi("94000"));
+    ASSERT_TRUE(f->rbOdDo->isChecked());
+    f->cbPrikazPrvih->setChecked(true);
+    f->edtPrvih->setText("5");
+    f->btnPrikazi->click();
+    QString html = procitaj();
+    EXPECT_TRUE(
+        html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Konto:</b></td><td>94000 "
+                      "Troškovi</td></tr><tr><td><b>Prvih 5 konta</b></td></tr></table>"))
+        << html.left(2500).toStdString();
+
+    auto k = forma<TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca>(
+        "TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca");
+    ASSERT_TRUE(k);
+    k->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    k->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    const QString kupac = testsupport::connOwner()
+                              .ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa))
+                              .toString();
+    ASSERT_TRUE(k->PoslovniPartner.postavi(kupac));
+    k->btnPrikazi->click();
+    html = procitaj();
+    EXPECT_TRUE(
+        html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Poslovni partner:</b></td><td>" +
+                      kupac + "</td></tr></table>"))
+        << html.left(2500).toStdString();
+}
+
 // Checking "Napravi usporedbu:" while "Tortni" is chosen switches to bars and disables the pie.
 TEST_F(FormeII, CostStatisticsComparisonForcesBars) {
     auto f = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
