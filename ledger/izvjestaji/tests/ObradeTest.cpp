@@ -2,16 +2,19 @@
 // FiksturaIzvjestaja.h: the refresh of every voucher header and item ("Osvježi zaglavlja i
 // stavke") and the check of invoice and cash items against the VAT books.
 #include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "ledger/Modul.h"
 #include "ledger/ProvjeraVezaStavki.h"
 #include "ledger/TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/OsvjezavanjeTemeljnica.h"
+#include "shell/ribbon/Ribbon.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 
 using namespace izvjestajitest;
@@ -47,13 +50,40 @@ TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
     EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0050");
     EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", z), "staro");
 
-    // Through the ribbon's routine, as registered.
+    // Through the ribbon's action: refused without the ledger's "Pristup", then run as the
+    // bookkeeper starts it; the second run once more by hand.
+    struct Domacin : framework::IRibbonHost {
+        QSet<QString> prava;
+        QWidget vlasnik;
+        QWidget* ownerWidget() override { return &vlasnik; }
+        bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool) override {
+            return prava.contains(modul + "/" + operacija);
+        }
+        bool posebnoPravo(const QString&) override { return false; }
+        bool jeVlasnikBaze() override { return false; }
+        bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&,
+                                  bool) override {
+            return false;
+        }
+        void OtvoriMDIFormu(QWidget*) override {}
+        void ZatvoriOtvoreneForme(const QString&, bool) override {}
+    } domacin;
     framework::FormRegistry registar;
     ledger::knjizenje::registriraj(registar);
-    ASSERT_TRUE(registar.hasRoutine("OsvjeziZaglavljaIStavkeTemeljnica"));
+    ribbon::Ribbon traka(domacin, &registar);
+    // The answer scripted here is left for the first permitted run: the refused one never asks.
+    dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+    traka.izvrsi("actFinancijskoOsvjeziZaglavljaIStavke");
+    EXPECT_EQ(dialogs.pendingAnswers(), 1);
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0050");
+    domacin.prava = {"Financijsko knjigovodstvo/Pristup"};
     for (int i = 0; i < 2; ++i) {
-        dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
-        ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
+        if (i > 0)
+            dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+        if (i == 0)
+            EXPECT_TRUE(traka.izvrsi("actFinancijskoOsvjeziZaglavljaIStavke"));
+        else
+            ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
         EXPECT_EQ(dialogs.lastText(), "Zaglavlja i stavke temeljnice su osvježeni!");
         EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0100");
         EXPECT_EQ(polje("FinancijskoStavke", "Potrazni", druga), "1.0100");
