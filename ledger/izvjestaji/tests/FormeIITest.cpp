@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -235,6 +236,34 @@ TEST_F(FormeII, StatisticsParameterBlockNamesTheAccountsAndTheLimit) {
         html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Poslovni partner:</b></td><td>" +
                       kupac + "</td></tr></table>"))
         << html.left(2500).toStdString();
+}
+
+// The posting journal, the voucher list and the statistics stop at a date that is not valid
+// without a message and write nothing; the statistics take a from-date after the to-date as it
+// stands and list nothing.
+TEST_F(FormeII, InvalidPeriodStopsSilentlyAndTheStatisticsTakeAReversedOne) {
+    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    for (const char* klasa : {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmFinancijskoIspisListaTemeljnica",
+                              "TfrmFinancijskoIspisStatistikaTroskova"}) {
+        auto f = forma<TfrmFinancijskoIspis>(klasa);
+        ASSERT_TRUE(f);
+        if (auto* l = dynamic_cast<TfrmFinancijskoIspisListaTemeljnica*>(f.get()))
+            l->rbPoDatumu->click();
+        f->dtpOdDatuma->SetDate(QVariant());
+        QFile::remove(datoteka);
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << klasa << " " << dialogs.lastText().toStdString();
+        EXPECT_FALSE(QFile::exists(datoteka)) << klasa;
+    }
+    auto s = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
+    ASSERT_TRUE(s);
+    s->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    s->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    dialogs.clear();
+    s->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(redovi(procitaj()), (QStringList{"", "Ukupno:|0,00"}));
 }
 
 // Checking "Napravi usporedbu:" while "Tortni" is chosen switches to bars and disables the pie.
