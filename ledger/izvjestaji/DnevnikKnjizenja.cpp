@@ -151,7 +151,7 @@ void ListaTemeljnica::Parametri(const Filteri& f) const {
         Parametar(QStringLiteral("Za godinu"), Html(o_.godinaTekst));
     } else {
         Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
-        Parametar(QStringLiteral("Do Datuma"), DatumTekst(f.Do));
+        Parametar(QStringLiteral("Do Datuma:"), DatumTekst(f.Do));
     }
     Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
 }
