@@ -1,6 +1,7 @@
 #include "ledger/izvjestaji/AnalizaDospjelosti.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -95,8 +96,20 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     return u;
 }
 
-void BezPrevodenjaUpita(ado::TADOConnection& conn) {
+QString BezPrevodenjaUpita(ado::TADOConnection& conn) {
+    const QString prije = conn.ExecuteScalar(QStringLiteral("SELECT current_setting('jit')")).toString();
     conn.Execute(QStringLiteral("SET jit = off"));
+    return prije;
+}
+
+void VratiPrevodenjeUpita(ado::TADOConnection& conn, const QString& prije) {
+    if (prije.isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT set_config('jit', :prije, false)"));
+    q.Parameters.ParamByName(QStringLiteral("prije")).SetValue(prije);
+    q.Open();
 }
 
 bool KriterijIspravan(const QString& od, const QString& do_, int& kriterijOd, int& kriterijDo) {

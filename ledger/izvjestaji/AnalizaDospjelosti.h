@@ -34,8 +34,10 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o);
 
 // The session plans the reports without compiling them to machine code: the planner would
 // choose it for every statement of a high estimated cost, and for a report of many rows with
-// cheap expressions the compiling takes longer than the work (two seconds against one).
-void BezPrevodenjaUpita(ado::TADOConnection& conn);
+// cheap expressions the compiling takes longer than the work (two seconds against one). Returns
+// the session's setting as it was, which VratiPrevodenjeUpita puts back after the run.
+QString BezPrevodenjaUpita(ado::TADOConnection& conn);
+void VratiPrevodenjeUpita(ado::TADOConnection& conn, const QString& prije);
 
 // The criterion's bounds from the edits' texts: whole numbers above 0 with the lower below
 // the upper; false otherwise ("Kriterij dana valute dospjelosti nije ispravno upisan.").

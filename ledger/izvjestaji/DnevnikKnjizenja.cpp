@@ -144,11 +144,16 @@ Upit ListaTemeljnica::Sastavi(const Filteri& f) const {
 void ListaTemeljnica::Parametri(const Filteri& f) const {
     Parametar(QStringLiteral("Dokument knjiženja"),
               f.DokumentID.isEmpty() ? QStringLiteral("SVI") : Html(f.DokumentNaziv));
+    // The account, VAT-book and amount conditions are not named.
     if (o_.poBroju) {
         Parametar(QStringLiteral("Od broja"), Html(o_.odBrojaTekst));
         Parametar(QStringLiteral("Do broja"), Html(o_.doBrojaTekst));
         Parametar(QStringLiteral("Za godinu"), Html(o_.godinaTekst));
+    } else {
+        Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
+        Parametar(QStringLiteral("Do Datuma:"), DatumTekst(f.Do));
     }
+    Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
 }
 
 QString ListaTemeljnica::DokumentTemeljnice(const ado::TDataSet& r, const Filteri& f) const {

@@ -46,6 +46,7 @@ public:
     QString Naziv() const override { return QStringLiteral("Lista temeljnica"); }
     Upit Sastavi(const Filteri& f) const override;
     void Parametri(const Filteri& f) const override;
+    bool ParametriOkvira() const override { return false; }
     void Kraj(const Filteri& f) override;
 
 protected:

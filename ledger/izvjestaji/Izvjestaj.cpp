@@ -41,12 +41,7 @@ void ParametriOkvira(const Filteri& f) {
     if (f.StariKontniPlan)
         Parametar(QStringLiteral("Kontni plan"),
                   QStringLiteral("stari, do ") + DatumTekst(f.DatumNovogKontnogPlana.addDays(-1)));
-    if (f.JedanKonto())
-        Parametar(QStringLiteral("Konto"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
-    else if (f.RasponKonta) {
-        Parametar(QStringLiteral("Od konta"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
-        Parametar(QStringLiteral("Do konta"), Html(f.DoKonta + QStringLiteral(" ") + f.DoKontaNaziv));
-    }
+    ParametriKonta(f);
     if (f.UValuti())
         Parametar(QStringLiteral("Valuta"),
                   Html(f.ValutaOznaka + QStringLiteral(" (") + f.ValutaNaziv + QStringLiteral(") ")));
@@ -59,6 +54,15 @@ void KrajStranice() {
 }
 
 } // namespace
+
+void ParametriKonta(const Filteri& f) {
+    if (f.JedanKonto())
+        Parametar(QStringLiteral("Konto"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
+    else if (f.RasponKonta) {
+        Parametar(QStringLiteral("Od konta"), Html(f.OdKonta + QStringLiteral(" ") + f.OdKontaNaziv));
+        Parametar(QStringLiteral("Do konta"), Html(f.DoKonta + QStringLiteral(" ") + f.DoKontaNaziv));
+    }
+}
 
 void Izvjestaj::Parametri(const Filteri&) const {}
 
@@ -78,7 +82,8 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-            ParametriOkvira(f);
+            if (izvjestaj.ParametriOkvira())
+                ParametriOkvira(f);
             izvjestaj.Parametri(f);
             RepAppend(QStringLiteral("</table>"));
             framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), izvjestaj.Naziv());
@@ -130,8 +135,9 @@ rtl::Currency Novac(const ado::TDataSet& r, const QString& polje) {
 }
 
 void Parametar(const QString& oznaka, const QString& vrijednostHtml) {
-    RepAppend(QStringLiteral("<tr><td><b>") + Html(oznaka) + QStringLiteral(":</b></td><td>") +
-              vrijednostHtml + QStringLiteral("</td></tr>"));
+    const QString s = oznaka.endsWith(QLatin1Char(':')) ? oznaka : oznaka + QLatin1Char(':');
+    RepAppend(QStringLiteral("<tr><td><b>") + Html(s) + QStringLiteral("</b></td><td>") + vrijednostHtml +
+              QStringLiteral("</td></tr>"));
 }
 
 void Red(const QString& html) {

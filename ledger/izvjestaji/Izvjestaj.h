@@ -29,6 +29,9 @@ public:
     virtual Upit Sastavi(const Filteri& f) const = 0;
     // The report's own rows of the parameter block, after the frame's.
     virtual void Parametri(const Filteri& f) const;
+    // Whether the frame's rows (period, currency, chart, project, accounts) open the parameter
+    // block; a report that names its criterion otherwise writes the whole block in Parametri.
+    virtual bool ParametriOkvira() const { return true; }
     // Before the first row: the run's sums start here; the table's head rows.
     virtual void Pocetak(const Filteri& f) = 0;
     virtual void Redak(const ado::TDataSet& r, const Filteri& f) = 0;
@@ -56,6 +59,8 @@ QString Html(const QString& tekst);
 rtl::Currency Novac(const ado::TDataSet& r, const QString& polje);
 // One parameter row: bold label (its colon added when it has none) and the value (HTML).
 void Parametar(const QString& oznaka, const QString& vrijednostHtml);
+// The account range's rows: "Konto:" for one account, else "Od konta:" and "Do konta:".
+void ParametriKonta(const Filteri& f);
 void Red(const QString& html);
 
 } // namespace ledger::izvjestaji

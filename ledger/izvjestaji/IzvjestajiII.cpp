@@ -26,6 +26,7 @@ QList<OpisForme> napraviII() {
     o.klasa = QStringLiteral("TfrmFinancijskoIspisDnevnikKnjizenja");
     o.naslov = QStringLiteral("Financijsko knjigovodstvo - Dnevnik knjiženja");
     o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan;
+    o.periodBezPoruke = true;
     o.izvjestaj = stvoriII<DnevnikKnjizenja>();
     l << o;
 

@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/SintetikaTemeljnica.h"
 
+#include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -36,14 +37,7 @@ Upit SintetikaTemeljnica::Sastavi(const Filteri& f) const {
 void SintetikaTemeljnica::Parametri(const Filteri& f) const {
     if (!f.DokumentID.isEmpty())
         Parametar(QStringLiteral("Dokument"), Html(f.DokumentNaziv));
-    if (!f.RasponMjestaTroska)
-        return;
-    if (f.OdMjestaTroska == f.DoMjestaTroska)
-        Parametar(QStringLiteral("Mjesto troška"), Html(f.OdMjestaTroska));
-    else {
-        Parametar(QStringLiteral("Od mjesta troška"), Html(f.OdMjestaTroska));
-        Parametar(QStringLiteral("Do mjesta troška"), Html(f.DoMjestaTroska));
-    }
+    ParametriMjestaTroska(f);
 }
 
 void SintetikaTemeljnica::Pocetak(const Filteri& f) {

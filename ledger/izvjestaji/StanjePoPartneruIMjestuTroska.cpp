@@ -1,6 +1,7 @@
 #include "ledger/izvjestaji/StanjePoPartneruIMjestuTroska.h"
 
 #include "framework/report/ReportWriter.h"
+#include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -47,14 +48,7 @@ Upit StanjePoPartneruIMjestuTroska::Sastavi(const Filteri& f) const {
 void StanjePoPartneruIMjestuTroska::Parametri(const Filteri& f) const {
     if (!f.PartnerID.isEmpty())
         Parametar(QStringLiteral("Poslovni partner"), Html(f.PartnerNaziv));
-    if (!f.RasponMjestaTroska)
-        return;
-    if (f.OdMjestaTroska == f.DoMjestaTroska)
-        Parametar(QStringLiteral("Mjesto troška"), Html(f.OdMjestaTroska));
-    else {
-        Parametar(QStringLiteral("Od mjesta troška"), Html(f.OdMjestaTroska));
-        Parametar(QStringLiteral("Do mjesta troška"), Html(f.DoMjestaTroska));
-    }
+    ParametriMjestaTroska(f);
 }
 
 void StanjePoPartneruIMjestuTroska::Pocetak(const Filteri&) {

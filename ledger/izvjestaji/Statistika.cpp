@@ -75,7 +75,9 @@ Upit StatistikaTroskova::Sastavi(const Filteri& f) const {
     return u;
 }
 
-void StatistikaTroskova::Parametri(const Filteri&) const {
+// The account choice and the limit only: the period is in the table heads and the chart.
+void StatistikaTroskova::Parametri(const Filteri& f) const {
+    ParametriKonta(f);
     if (o_.prvih > 0)
         framework::RepAppend(QStringLiteral("<tr><td><b>Prvih ") + QString::number(o_.prvih) +
                              QStringLiteral(" konta</b></td></tr>"));
@@ -243,6 +245,7 @@ Upit StatistikaKupca::Sastavi(const Filteri& f) const {
 
 void StatistikaKupca::Parametri(const Filteri& f) const {
     Parametar(QStringLiteral("Poslovni partner"), Html(f.PartnerNaziv));
+    ParametriKonta(f);
     if (o_.konta == IzborKonta::Izbor) {
         QString s;
         for (const QString& r : o_.izbor)

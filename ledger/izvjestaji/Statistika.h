@@ -43,6 +43,7 @@ public:
     }
     Upit Sastavi(const Filteri& f) const override;
     void Parametri(const Filteri& f) const override;
+    bool ParametriOkvira() const override { return false; }
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;
@@ -70,6 +71,7 @@ public:
     QString Naziv() const override { return QStringLiteral("Statistika prodaje za pojedinačnog kupaca"); }
     Upit Sastavi(const Filteri& f) const override;
     void Parametri(const Filteri& f) const override;
+    bool ParametriOkvira() const override { return false; }
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;

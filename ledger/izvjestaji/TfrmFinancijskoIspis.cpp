@@ -653,8 +653,11 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
     f.PrikazOdDatuma = prikazOd_;
     if (dtpOdDatuma) {
         pcMain->setCurrentIndex(0);
-        if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) || !Datum(dtpOdDatuma).isValid() ||
-            !Datum(dtpDoDatuma).isValid() || Datum(dtpOdDatuma) > Datum(dtpDoDatuma))
+        const bool valjani = shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) &&
+                             Datum(dtpOdDatuma).isValid() && Datum(dtpDoDatuma).isValid();
+        if (!valjani && Opis.periodBezPoruke)
+            return false;
+        if (!valjani || (Datum(dtpOdDatuma) > Datum(dtpDoDatuma) && !Opis.obrnutiPeriod))
             return Stop(dtpOdDatuma, QStringLiteral("Period nije ispravno upisan."));
         f.Od = Datum(dtpOdDatuma);
         f.Do = Datum(dtpDoDatuma);

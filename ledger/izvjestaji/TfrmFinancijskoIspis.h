@@ -80,6 +80,10 @@ struct OpisForme {
     QString rbRaspon = QStringLiteral("rbOdDo"); // the name of the account-range radio
     QString porukaMjesta = QStringLiteral("Niste odabrali mjesto troška.");
     QString porukaDokumenta = QStringLiteral("Niste odabrali dokument.");
+    // A date that is not valid stops the run without a message (the date edit has the focus).
+    bool periodBezPoruke = false;
+    // A from-date after the to-date is taken as it stands (the report then holds no rows).
+    bool obrnutiPeriod = false;
     // When set, a database error of the run is shown with this message, an empty line and the
     // error's text (the part of the report written is closed); otherwise it goes on up.
     QString porukaGreske;

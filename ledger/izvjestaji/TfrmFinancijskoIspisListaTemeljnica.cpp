@@ -25,6 +25,7 @@ OpisForme opisListe() {
     o.naslov = QStringLiteral("Financijsko knjigovodstvo - Lista temeljnica");
     o.grupe = gPeriod | gKonta | gDokument | gStanje;
     o.rbRaspon = QStringLiteral("rbOdDoKonta");
+    o.periodBezPoruke = true;
     return o;
 }
 

@@ -47,6 +47,8 @@ OpisForme opisStatistike(const char* klasa, const char* naslov, unsigned dodatno
     o.klasa = QString::fromLatin1(klasa);
     o.naslov = QString::fromUtf8(naslov);
     o.grupe = gPeriod | gKonta | dodatno;
+    o.periodBezPoruke = true;
+    o.obrnutiPeriod = true;
     return o;
 }
 

@@ -71,8 +71,14 @@ void TfrmFinancijskoIspisVlastiti::Pokreni(std::unique_ptr<Izvjestaj> izvjestaj,
     btnPrikazi->setEnabled(false);
     framework::HourglassCursor();
     try {
-        BezPrevodenjaUpita(Veza());
-        izvjestaji::Pokreni(Veza(), *izvjestaj, f, this);
+        const QString prije = BezPrevodenjaUpita(Veza());
+        try {
+            izvjestaji::Pokreni(Veza(), *izvjestaj, f, this);
+        } catch (...) {
+            VratiPrevodenjeUpita(Veza(), prije);
+            throw;
+        }
+        VratiPrevodenjeUpita(Veza(), prije);
     } catch (...) {
         framework::NormalCursor();
         btnPrikazi->setEnabled(true);

@@ -12,14 +12,20 @@ using framework::Izvrsi;
 
 void OsvjeziZaglavljaIStavke(ado::TADOConnection& conn) {
     framework::UTransakciji(conn, [&] {
-        // Only the amounts that change are written: an item of a closed voucher whose amounts
-        // already have two decimals stays untouched. numeric's ROUND goes half away from zero.
-        Izvrsi(conn, QStringLiteral(
-                         "UPDATE FinancijskoStavke SET Dugovni = ROUND(Dugovni, 2), DugovniOtvoren = "
-                         "ROUND(DugovniOtvoren, 2), Potrazni = ROUND(Potrazni, 2), PotrazniOtvoren = "
-                         "ROUND(PotrazniOtvoren, 2) WHERE Dugovni <> ROUND(Dugovni, 2) OR DugovniOtvoren <> "
-                         "ROUND(DugovniOtvoren, 2) OR Potrazni <> ROUND(Potrazni, 2) OR PotrazniOtvoren <> "
-                         "ROUND(PotrazniOtvoren, 2)"));
+        // Only the amounts that change are written (numeric's ROUND goes half away from zero).
+        // The items the database holds as posted keep their amounts: those closed by a link and
+        // those of an automatically posted or closed voucher; rounding them would be refused and
+        // take the whole refresh with it.
+        Izvrsi(conn,
+               QStringLiteral(
+                   "UPDATE FinancijskoStavke s SET Dugovni = ROUND(s.Dugovni, 2), DugovniOtvoren = "
+                   "ROUND(s.DugovniOtvoren, 2), Potrazni = ROUND(s.Potrazni, 2), PotrazniOtvoren = "
+                   "ROUND(s.PotrazniOtvoren, 2) WHERE (s.Dugovni <> ROUND(s.Dugovni, 2) OR s.DugovniOtvoren "
+                   "<> ROUND(s.DugovniOtvoren, 2) OR s.Potrazni <> ROUND(s.Potrazni, 2) OR s.PotrazniOtvoren "
+                   "<> ROUND(s.PotrazniOtvoren, 2)) AND NOT EXISTS (SELECT 1 FROM FinancijskoVeze v WHERE "
+                   "v.Stavka1ID = s.ID OR v.Stavka2ID = s.ID) AND NOT EXISTS (SELECT 1 FROM "
+                   "FinancijskoZaglavlja z JOIN FinancijskoStatusi st ON st.ID = z.StatusID WHERE z.ID = "
+                   "s.ZaglavljeID AND upper(st.Oznaka::text) IN ('A', 'Z'))"));
         Izvrsi(conn,
                QStringLiteral(
                    "UPDATE FinancijskoZaglavlja z SET PoslovniPartnerID = p.PoslovniPartnerID, "

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -107,6 +108,162 @@ TEST_F(FormeII, VoucherListProposesTheYearsHighestNumber) {
                                                      sql(tem))
                                       .toString()));
     EXPECT_FALSE(html.contains("Ukupno zaglavlja"));
+}
+
+// The cost-centre range in the parameter block of the synthetics, of the balances by cost centre
+// and of those by partner and cost centre: each end with its code and name under one colon, one
+// row when both ends are the same centre.
+TEST_F(FormeII, CostCentreRangeIsNamedByCodeAndName) {
+    for (const char* klasa : {"TfrmFinancijskoIspisSintetikaTemeljnica",
+                              "TfrmFinancijskoIspisStanjePoPoslovnomPartneruIMjestuTroska"}) {
+        auto f = forma<TfrmFinancijskoIspis>(klasa);
+        ASSERT_TRUE(f);
+        f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+        f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+        ASSERT_TRUE(f->OdMjestaTroska.postavi("01")) << klasa;
+        ASSERT_TRUE(f->rbOdDoMjestaTroska->isChecked()) << klasa;
+        ASSERT_TRUE(f->DoMjestaTroska.postavi("02")) << klasa;
+        f->btnPrikaziClick();
+        QString html = procitaj();
+        EXPECT_TRUE(html.contains("<tr><td><b>Od mjesta troška:</b></td><td>01 Uprava</td></tr>")) << klasa;
+        EXPECT_TRUE(html.contains("<tr><td><b>Do mjesta troška:</b></td><td>02 Prodaja</td></tr>")) << klasa;
+        ASSERT_TRUE(f->OdMjestaTroska.postavi("02")) << klasa;
+        f->btnPrikaziClick();
+        html = procitaj();
+        EXPECT_TRUE(html.contains("<tr><td><b>Mjesto troška:</b></td><td>02 Prodaja</td></tr>")) << klasa;
+        EXPECT_FALSE(html.contains("Od mjesta troška:")) << klasa;
+    }
+}
+
+// A report run plans its statement its own way, but leaves the session's planner settings as it
+// found them: the statements the program runs after the report are planned as before.
+TEST_F(FormeII, ReportRunLeavesTheSessionsPlannerSettingsAsTheyWere) {
+    auto f = forma<TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike>(
+        "TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike");
+    ASSERT_TRUE(f);
+    conn.Execute("SET jit = on");
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    f->btnPrikazi->click();
+    EXPECT_TRUE(procitaj().contains("Analiza dospjelosti stanja analitike"));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
+    conn.Execute("RESET jit");
+}
+
+// Choosing a document kind in its lookup (without clicking its radio button first) checks
+// "one document" and proposes that kind's highest number; "Svi" empties the lookup and proposes
+// the highest number of all kinds again; a typed year keeps the document choice.
+TEST_F(FormeII, VoucherListDocumentChoiceRecomputesDoBroja) {
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->edtZaGodinu->setText("2026");
+    ASSERT_EQ(f->edtDoBroja->text(), "4");
+    const QString izvod =
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv))
+            .toString();
+    ASSERT_TRUE(f->Dokument.postavi(izvod));
+    EXPECT_TRUE(f->rbJedanDokument->isChecked());
+    EXPECT_EQ(f->edtDoBroja->text(), "3");
+    f->rbSviDokumenti->click();
+    EXPECT_TRUE(f->rbSviDokumenti->isChecked());
+    EXPECT_TRUE(f->Dokument.edit->currentText().isEmpty());
+    EXPECT_EQ(f->edtDoBroja->text(), "4");
+    ASSERT_TRUE(f->Dokument.postavi(izvod));
+    f->edtZaGodinu->setText("2025");
+    EXPECT_TRUE(f->rbJedanDokument->isChecked());
+    EXPECT_EQ(f->edtDoBroja->text(), "0");
+}
+
+// The voucher list's parameter block names what it selects by: the document kind, then the
+// numbers and year (by number) or the two dates (by date), then the currency; the account range
+// is not printed.
+TEST_F(FormeII, VoucherListParameterBlockNamesItsCriterion) {
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->edtZaGodinu->setText("2026");
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 2, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 6, 30), QTime()));
+    ASSERT_TRUE(f->OdKonta.postavi("91200"));
+    f->btnPrikazi->click();
+    QString html = procitaj();
+    EXPECT_TRUE(html.contains(
+        "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Dokument knjiženja:</b></td><td>SVI</td></tr>"
+        "<tr><td><b>Od broja:</b></td><td>1</td></tr><tr><td><b>Do broja:</b></td><td>4</td></tr>"
+        "<tr><td><b>Za godinu:</b></td><td>2026</td></tr><tr><td><b>Valuta:</b></td><td>EUR</td></tr>"
+        "</table>"))
+        << html.left(2500).toStdString();
+    f->rbPoDatumu->click();
+    f->btnPrikazi->click();
+    html = procitaj();
+    EXPECT_TRUE(html.contains(
+        "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Dokument knjiženja:</b></td><td>SVI</td></tr>"
+        "<tr><td><b>Od datuma:</b></td><td>01.02.2026.</td></tr><tr><td><b>Do Datuma:</b></td>"
+        "<td>30.06.2026.</td></tr><tr><td><b>Valuta:</b></td><td>EUR</td></tr></table>"))
+        << html.left(2500).toStdString();
+}
+
+// The statistics name only their account choice (and the first-N limit, or the customer) in the
+// parameter block, not the period, which the table heads and the chart already carry.
+TEST_F(FormeII, StatisticsParameterBlockNamesTheAccountsAndTheLimit) {
+    auto f = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    ASSERT_TRUE(f->OdKonta.postavi("94000"));
+    ASSERT_TRUE(f->rbOdDo->isChecked());
+    f->cbPrikazPrvih->setChecked(true);
+    f->edtPrvih->setText("5");
+    f->btnPrikazi->click();
+    QString html = procitaj();
+    EXPECT_TRUE(
+        html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Konto:</b></td><td>94000 "
+                      "Troškovi</td></tr><tr><td><b>Prvih 5 konta</b></td></tr></table>"))
+        << html.left(2500).toStdString();
+
+    auto k = forma<TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca>(
+        "TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca");
+    ASSERT_TRUE(k);
+    k->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    k->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    const QString kupac = testsupport::connOwner()
+                              .ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa))
+                              .toString();
+    ASSERT_TRUE(k->PoslovniPartner.postavi(kupac));
+    k->btnPrikazi->click();
+    html = procitaj();
+    EXPECT_TRUE(
+        html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Poslovni partner:</b></td><td>" +
+                      kupac + "</td></tr></table>"))
+        << html.left(2500).toStdString();
+}
+
+// The posting journal, the voucher list and the statistics stop at a date that is not valid
+// without a message and write nothing; the statistics take a from-date after the to-date as it
+// stands and list nothing.
+TEST_F(FormeII, InvalidPeriodStopsSilentlyAndTheStatisticsTakeAReversedOne) {
+    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    for (const char* klasa : {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmFinancijskoIspisListaTemeljnica",
+                              "TfrmFinancijskoIspisStatistikaTroskova"}) {
+        auto f = forma<TfrmFinancijskoIspis>(klasa);
+        ASSERT_TRUE(f);
+        if (auto* l = dynamic_cast<TfrmFinancijskoIspisListaTemeljnica*>(f.get()))
+            l->rbPoDatumu->click();
+        f->dtpOdDatuma->SetDate(QVariant());
+        QFile::remove(datoteka);
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << klasa << " " << dialogs.lastText().toStdString();
+        EXPECT_FALSE(QFile::exists(datoteka)) << klasa;
+    }
+    auto s = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
+    ASSERT_TRUE(s);
+    s->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    s->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    dialogs.clear();
+    s->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(redovi(procitaj()), (QStringList{"", "Ukupno:|0,00"}));
 }
 
 // Checking "Napravi usporedbu:" while "Tortni" is chosen switches to bars and disables the pie.

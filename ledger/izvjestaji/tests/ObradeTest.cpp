@@ -2,16 +2,19 @@
 // FiksturaIzvjestaja.h: the refresh of every voucher header and item ("Osvježi zaglavlja i
 // stavke") and the check of invoice and cash items against the VAT books.
 #include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "ledger/Modul.h"
 #include "ledger/ProvjeraVezaStavki.h"
 #include "ledger/TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/OsvjezavanjeTemeljnica.h"
+#include "shell/ribbon/Ribbon.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 
 using namespace izvjestajitest;
@@ -47,13 +50,40 @@ TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
     EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0050");
     EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", z), "staro");
 
-    // Through the ribbon's routine, as registered.
+    // Through the ribbon's action: refused without the ledger's "Pristup", then run as the
+    // bookkeeper starts it; the second run once more by hand.
+    struct Domacin : framework::IRibbonHost {
+        QSet<QString> prava;
+        QWidget vlasnik;
+        QWidget* ownerWidget() override { return &vlasnik; }
+        bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool) override {
+            return prava.contains(modul + "/" + operacija);
+        }
+        bool posebnoPravo(const QString&) override { return false; }
+        bool jeVlasnikBaze() override { return false; }
+        bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&,
+                                  bool) override {
+            return false;
+        }
+        void OtvoriMDIFormu(QWidget*) override {}
+        void ZatvoriOtvoreneForme(const QString&, bool) override {}
+    } domacin;
     framework::FormRegistry registar;
     ledger::knjizenje::registriraj(registar);
-    ASSERT_TRUE(registar.hasRoutine("OsvjeziZaglavljaIStavkeTemeljnica"));
+    ribbon::Ribbon traka(domacin, &registar);
+    // The answer scripted here is left for the first permitted run: the refused one never asks.
+    dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+    traka.izvrsi("actFinancijskoOsvjeziZaglavljaIStavke");
+    EXPECT_EQ(dialogs.pendingAnswers(), 1);
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0050");
+    domacin.prava = {"Financijsko knjigovodstvo/Pristup"};
     for (int i = 0; i < 2; ++i) {
-        dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
-        ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
+        if (i > 0)
+            dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+        if (i == 0)
+            EXPECT_TRUE(traka.izvrsi("actFinancijskoOsvjeziZaglavljaIStavke"));
+        else
+            ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
         EXPECT_EQ(dialogs.lastText(), "Zaglavlja i stavke temeljnice su osvježeni!");
         EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", prva), "1.0100");
         EXPECT_EQ(polje("FinancijskoStavke", "Potrazni", druga), "1.0100");
@@ -73,6 +103,36 @@ TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
     }
     // The analytic item closed by a link keeps its open amount.
     EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", racun1), "400.0000");
+}
+
+// Items the database holds as posted (one closed by a link, one on a closed voucher) keep their
+// amounts of four decimals; the refresh still runs through: the free item beside them gets its
+// two decimals, every header its first item and the open amounts of non-analytic items 0.
+TEST_F(Obrade, RefreshLeavesHeldItemsAsPostedAndRefreshesTheRest) {
+    const QString racun = temeljnica(tem, 80, "2026-11-02");
+    const QString vezana = stavka(racun, 1, k91200, beta, {}, "Vezana", "10.005", "0");
+    const QString slobodna = stavka(racun, 2, k91200, gama, {}, "Slobodna", "2.345", "0");
+    const QString uplata = temeljnica(tem, 81, "2026-11-03");
+    const QString placanje = stavka(uplata, 1, k91200, beta, {}, "Uplata", "0", "10.005");
+    zatvori(vezana, placanje, "0", "10.005");
+    const QString zakljucena = temeljnica(tem, 82, "2026-11-04");
+    const QString zakljucenaStavka = stavka(zakljucena, 1, k94000, {}, prodaja, "Zaključena", "3.335", "0");
+    conn.Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 3.335 WHERE ID = " + sql(zakljucenaStavka));
+    conn.Execute("UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE "
+                 "Oznaka = 'Z'), Opis = 'staro' WHERE ID = " +
+                 sql(zakljucena));
+
+    dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+    ASSERT_NO_THROW(ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn));
+    EXPECT_EQ(dialogs.lastText(), "Zaglavlja i stavke temeljnice su osvježeni!");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", vezana), "10.0050");
+    EXPECT_EQ(polje("FinancijskoStavke", "Potrazni", placanje), "10.0050");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", zakljucenaStavka), "3.3350");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", slobodna), "2.3500");
+    EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", slobodna), "2.3500");
+    // The closed voucher's header and the open amount of its cost item are still tidied.
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", zakljucena), "Zaključena");
+    EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", zakljucenaStavka), "0.0000");
 }
 
 // Items of vouchers posted with a document described "URA" on an account whose VAT book is
