@@ -60,6 +60,8 @@ void KrajStranice() {
 
 } // namespace
 
+void Izvjestaj::PrviRed(const ado::TDataSet*) {}
+
 void Izvjestaj::Parametri(const Filteri&) const {}
 
 bool Izvjestaj::ZaglavljeIzvjestaja(const Filteri&) const {
@@ -72,6 +74,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     q->CommandTimeout = 600;
     izvjestaj.Sastavi(f).postavi(*q);
     q->Open();
+    izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::RepBegin(q->RecordCount(), false);
     try {
         GlavaStranice(izvjestaj.Naziv());

@@ -27,6 +27,9 @@ public:
     virtual QString Naziv() const = 0;
     // The one statement of the run.
     virtual Upit Sastavi(const Filteri& f) const = 0;
+    // The statement's first row (none when it has no rows), read before the parameter block
+    // (a single partner's data stand there).
+    virtual void PrviRed(const ado::TDataSet* r);
     // The report's own rows of the parameter block, after the frame's.
     virtual void Parametri(const Filteri& f) const;
     // Before the first row: the run's sums start here; the table's head rows.

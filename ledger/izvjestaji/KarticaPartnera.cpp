@@ -87,12 +87,16 @@ Upit KarticaPartnera::Sastavi(const Filteri& f) const {
     return u;
 }
 
+void KarticaPartnera::PrviRed(const ado::TDataSet* r) {
+    prviPartner_ = r ? TekstPartnera(*r) : QString();
+}
+
 void KarticaPartnera::Parametri(const Filteri& f) const {
     if (!f.PartnerID.isEmpty())
         framework::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
-            Html(f.PartnerNaziv) + QStringLiteral("</td></tr>"));
+            (prviPartner_.isEmpty() ? Html(f.PartnerNaziv) : prviPartner_) + QStringLiteral("</td></tr>"));
     if (AnalizaDospijeca(f))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));

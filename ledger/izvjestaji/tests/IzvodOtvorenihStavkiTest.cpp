@@ -39,6 +39,31 @@ TEST_F(IzvodTest, EachPartnersStatementWithItsOpenItemsSumsAndBalance) {
     EXPECT_FALSE(html.contains("<h1>"));
 }
 
+TEST_F(IzvodTest, OnePartnersLinesStandInTheParametersAndTheRateRowFollowsAnItem) {
+    conn.Execute("UPDATE PoslovniPartneri SET Adresa = 'Ring 1', PorezniBroj = '12345678901', Telefon = "
+                 "'01 234 567' WHERE ID = " +
+                 sql(gama));
+    IzvodOtvorenihStavki izvod;
+    Filteri f = filteri();
+    f.PartnerID = gama;
+    f.ValutaID = usd;
+    f.ValutaOznaka = "USD";
+    f.ValutaNaziv = "Američki dolar";
+    f.IspisTecaja = true;
+    const QString html = stranica(izvod, f);
+    const QString parametri = html.left(html.indexOf("<div>&nbsp;</div>"));
+    EXPECT_TRUE(parametri.contains("<tr><td><b>Poslovni partner:</b></td><td>" +
+                                   skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama)) +
+                                   "</td></tr><tr><td>&nbsp;</td><td>Ring 1  </td></tr><tr><td>&nbsp;</td>"
+                                   "<td>OIB: 12345678901 </td></tr><tr><td>&nbsp;</td><td> Telefon: 01 234 "
+                                   "567</td></tr>"))
+        << parametri.toStdString();
+    // Gama's invoice at the book's rate 0,75, its payment at the rate of 1.11. (0,80).
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(r.contains("|Dugovni: 750,00 EUR  Tečaj: 0.75")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|Potražni: 300,00 EUR  Tečaj: 0.8")) << r.join("\n").toStdString();
+}
+
 TEST_F(IzvodTest, OnePartnerIsOneStatementUnderTheEntitysHeader) {
     IzvodOtvorenihStavki izvod;
     Filteri f = filteri();

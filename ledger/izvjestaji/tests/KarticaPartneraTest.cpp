@@ -69,6 +69,23 @@ TEST_F(KarticaPartneraTest, OnePartnerWithADebitConditionAndItsAddressProposed) 
     EXPECT_EQ(k.Primatelj(), "alfa@primjer.hr");
 }
 
+TEST_F(KarticaPartneraTest, OnePartnersWholeBlockStandsInTheParameters) {
+    conn.Execute("UPDATE PoslovniPartneri SET Adresa = 'Ilica 1', PorezniBroj = '12345678901', Telefon = "
+                 "'01 234 567' WHERE ID = " +
+                 sql(alfa));
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.PartnerID = alfa;
+    f.PartnerNaziv = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa));
+    const QString html = stranica(k, f);
+    const QString parametri = html.left(html.indexOf("<div>&nbsp;</div>"));
+    EXPECT_TRUE(parametri.contains("<b>Poslovni partner:</b></td><td style=\"vertical-align: top\">" +
+                                   f.PartnerNaziv +
+                                   " <br>Ilica 1  <br>OIB: 12345678901 <br> Telefon: "
+                                   "01 234 567</td></tr>"))
+        << parametri.toStdString();
+}
+
 TEST_F(KarticaPartneraTest, TheDueDateAnalysisAndThePaymentCurrency) {
     KarticaPartnera k;
     Filteri f = kartica();
