@@ -98,6 +98,8 @@ QList<OpisForme> napravi() {
             opcija(QStringLiteral("cbSviOsimNeaktivni"),
                    QStringLiteral("Prikaži sve osim nekativnih partnera"), kDodatno, false),
         };
+        // The from due date starts on 1 January three years before the to-date's year.
+        o.opcije[0].godinaPrije = 3;
         o.izvjestaj = stvori<StanjeAnalitike>();
         l << o;
     }

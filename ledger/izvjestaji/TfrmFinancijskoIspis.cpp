@@ -625,9 +625,15 @@ void TfrmFinancijskoIspis::FormShow() {
         Valuta.napuni(conn,
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute WHERE Oznaka IS NOT "
                                      "NULL ORDER BY Oznaka"));
-    for (auto it = datumi.begin(); it != datumi.end(); ++it)
-        if (!Datum(it.value()).isValid() && dtpDoDatuma)
-            PostaviDatum(it.value(), Datum(dtpDoDatuma));
+    for (const Opcija& o : Opis.opcije) {
+        framework::TKWDateEdit* d = datumi.value(o.datum);
+        if (!d || Datum(d).isValid() || !dtpDoDatuma)
+            continue;
+        const QDate doDatuma = Datum(dtpDoDatuma);
+        PostaviDatum(d, o.godinaPrije < 0 || !doDatuma.isValid()
+                            ? doDatuma
+                            : QDate(doDatuma.year() - o.godinaPrije, 1, 1));
+    }
     guard_ = false;
     if (dtpOdDatuma)
         dtpOdDatuma->setFocus();

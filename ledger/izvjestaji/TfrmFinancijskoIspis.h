@@ -59,6 +59,9 @@ struct Opcija {
     bool zadano = false;
     QString datum;        // name of the date edit beside it (the key in Filteri::Datumi), or none
     QString porukaDatuma; // message when the box is checked and the date is not valid
+    // The date's default when the form is shown: the to-date, or, when not negative, 1 January
+    // of the year so many years before the to-date's year.
+    int godinaPrije = -1;
 };
 inline Opcija opcija(const QString& ime, const QString& natpis, const QString& stranica, bool zadano,
                      const QString& datum = {}, const QString& porukaDatuma = {}) {

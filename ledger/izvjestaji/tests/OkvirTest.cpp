@@ -107,6 +107,21 @@ TEST_F(OkvirTest, TheCurrencyControlsFollowTheirBoxAndAmountsAreWhole) {
     EXPECT_EQ(iznos->validator()->validate(tekst, pos), QValidator::Acceptable);
 }
 
+TEST_F(OkvirTest, TheAnalyticBalancesDueDatesStartThreeYearsBackAndEndOnTheToDate) {
+    ledger::izvjestaji::registriraj(registar);
+    std::unique_ptr<QWidget> f(registar.create("TfrmFinancijskoIspisStanjeAnalitike", nullptr, {}));
+    auto* forma = dynamic_cast<TfrmFinancijskoIspis*>(f.get());
+    ASSERT_TRUE(forma);
+    forma->FormShow();
+    const QDate doDatuma = forma->dtpDoDatuma->Date().toDateTime().date();
+    ASSERT_TRUE(doDatuma.isValid());
+    auto datum = [&](const char* ime) {
+        return kontrola<framework::TKWDateEdit>(f.get(), ime)->Date().toDateTime().date();
+    };
+    EXPECT_EQ(datum("dtpOdDatumaValute"), QDate(doDatuma.year() - 3, 1, 1));
+    EXPECT_EQ(datum("dtpDoDatumaValute"), doDatuma);
+}
+
 TEST_F(OkvirTest, AFromCostCentreProposesItselfAsTheUpperBoundAndAllEmptiesTheRange) {
     auto f = forma("TfrmFinancijskoIspisPregledPoMjestuTroska");
     kontrola<QComboBox>(f.get(), "leOdOznakeMjestaTroska")->setEditText("02");
