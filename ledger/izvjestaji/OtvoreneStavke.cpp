@@ -24,9 +24,12 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
     QString valuta;
     QString izvor;
     if (f.UValuti()) {
-        // The rate and the amounts in the payment currency, the open ones by the same rule.
+        // The rate and the amounts in the payment currency, the open ones by the same rule. The
+        // card takes a book's own rate when the book is in that currency; the statement converts
+        // at the day's rate only.
         izvor = QStringLiteral(" CROSS JOIN LATERAL (SELECT ") +
-                TecajValute(u, f, QStringLiteral("COALESCE(ira.DatumDokumenta, ura.DatumDokumenta)")) +
+                TecajValute(u, f, QStringLiteral("COALESCE(ira.DatumDokumenta, ura.DatumDokumenta)"),
+                            samoOtvorene) +
                 QStringLiteral(" AS Tecaj) r CROSS JOIN LATERAL FinancijskoOtvoreniIznosi(") +
                 UValuti(QStringLiteral("s.Dugovni"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
                 UValuti(QStringLiteral("s.Potrazni"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +

@@ -4,6 +4,8 @@
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 
+#include <algorithm>
+
 using namespace izvjestajitest;
 using ledger::izvjestaji::IzvodOtvorenihStavki;
 
@@ -58,9 +60,13 @@ TEST_F(IzvodTest, OnePartnersLinesStandInTheParametersAndTheRateRowFollowsAnItem
                                    "<td>OIB: 12345678901 </td></tr><tr><td>&nbsp;</td><td> Telefon: 01 234 "
                                    "567</td></tr>"))
         << parametri.toStdString();
-    // Gama's invoice at the book's rate 0,75, its payment at the rate of 1.11. (0,80).
+    // The statement converts at the day's rate only: Gama's invoice at the rate of 1.1. (0,90),
+    // not its book's 0,75: 750 / 0,90 = 833,33; its payment at the rate of 1.11. (0,80).
     const QStringList r = redovi(html);
-    EXPECT_TRUE(r.contains("|Dugovni: 750,00 EUR  Tečaj: 0.75")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|Dugovni: 750,00 EUR  Tečaj: 0.9")) << r.join("\n").toStdString();
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& x) {
+        return x.endsWith("|Račun Gama|833,33|0,00|833,33|0,00");
+    })) << r.join("\n").toStdString();
     EXPECT_TRUE(r.contains("|Potražni: 300,00 EUR  Tečaj: 0.8")) << r.join("\n").toStdString();
 }
 
