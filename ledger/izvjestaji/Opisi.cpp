@@ -63,6 +63,7 @@ QList<OpisForme> napravi() {
                            QStringLiteral("Analiza do datuma dospjeća:"), kOsnovno, false,
                            QStringLiteral("dtpDatumValute"),
                            QStringLiteral("Datum dospijeća nije ispravno upisan."))};
+        o.prikazUpita = OpisForme::PrikazUpita::DvostrukiKlik;
         o.izvjestaj = stvori<OtvoreneStavke>();
         l << o;
     }
@@ -100,6 +101,7 @@ QList<OpisForme> napravi() {
         };
         // The from due date starts on 1 January three years before the to-date's year.
         o.opcije[0].godinaPrije = 3;
+        o.prikazUpita = OpisForme::PrikazUpita::Klik;
         o.izvjestaj = stvori<StanjeAnalitike>();
         l << o;
     }

@@ -93,6 +93,10 @@ struct OpisForme {
     // first checked; the chosen one is true in Filteri::Opcije.
     QList<QPair<QString, QString>> oznake;
     QString naslovOznaka = QStringLiteral("Oznaka pri ispisu:");
+    // The display of the next run's statement text, switched on the bottom panel: none, a click
+    // (shown in a message box) or a double click (said when switched, put on the clipboard).
+    enum class PrikazUpita { Nema, Klik, DvostrukiKlik };
+    PrikazUpita prikazUpita = PrikazUpita::Nema;
     std::function<std::unique_ptr<Izvjestaj>()> izvjestaj;
 };
 
@@ -148,7 +152,10 @@ public:
     QMap<QString, QCheckBox*> opcije;
     QMap<QString, QRadioButton*> oznake;
     QMap<QString, framework::TKWDateEdit*> datumi;
+    QWidget* Panel1; // the bottom panel with the buttons
     QPushButton *btnPrikazi, *btnZatvori;
+    // The next run shows its statement text (once).
+    bool prikaziSqlText = false;
 
     void FormShow() override;
     // The period buttons: 'D', 'J', 'G', 'T', 'P', 'M'.
@@ -194,8 +201,11 @@ public:
     // is wrong or missing.
     bool Provjeri(Filteri& f);
     void btnPrikaziClick();
+    void Panel1Click();
+    void Panel1DblClick();
 
 private:
+    void PrikaziUpit(const QString& sql);
     QWidget* Stranica(const QString& naslov);
     void IzgradiPeriod(QWidget* p);
     void IzgradiKonta(QWidget* p);
