@@ -35,7 +35,7 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
                 UValuti(QStringLiteral("s.Potrazni"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
                 UValuti(QStringLiteral("o.Iznos1"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
                 UValuti(QStringLiteral("o.Iznos2"), QStringLiteral("r.Tecaj")) + QStringLiteral(") ov");
-        valuta = QStringLiteral(", r.Tecaj, ") +
+        valuta = QStringLiteral(", r.Tecaj, r.Tecaj::float8 AS TecajBroj, ") +
                  UValuti(QStringLiteral("s.Dugovni"), QStringLiteral("r.Tecaj")) +
                  QStringLiteral(" AS ValDugovni, ") +
                  UValuti(QStringLiteral("s.Potrazni"), QStringLiteral("r.Tecaj")) +
@@ -117,9 +117,10 @@ QString TekstPartnera(const ado::TDataSet& r) {
 }
 
 void RedTecaja(const ado::TDataSet& r, const Filteri& f) {
-    const rtl::Currency nula, tecaj = r.FieldByName(QStringLiteral("Tecaj")).AsCurrency();
-    if (!(tecaj > nula))
+    const double tecaj = r.FieldByName(QStringLiteral("TecajBroj")).AsFloat();
+    if (!(tecaj > 0))
         return;
+    const rtl::Currency nula;
     const rtl::Currency hd = Novac(r, QStringLiteral("Dugovni")), hp = Novac(r, QStringLiteral("Potrazni"));
     QString c;
     if (hd > nula)
@@ -128,7 +129,7 @@ void RedTecaja(const ado::TDataSet& r, const Filteri& f) {
         c = QStringLiteral("<td class=\"cell\">Potražni: ") + Iznos(hp);
     if (!c.isEmpty())
         c += QStringLiteral("&nbsp;") + Html(f.DomacaValuta) + QStringLiteral("  Tečaj: ") +
-             QString::number(tecaj.toDouble()) + QStringLiteral("</td>");
+             QString::number(tecaj) + QStringLiteral("</td>");
     Red(QStringLiteral("<tr><td class=\"cell\">&nbsp;</td>") + c + QStringLiteral("</tr>"));
 }
 

@@ -108,6 +108,22 @@ TEST_F(KarticaPartneraTest, TheDueDateAnalysisAndThePaymentCurrency) {
     EXPECT_EQ(r[5], "|1.000,00|375,00|625,00");
 }
 
+TEST_F(KarticaPartneraTest, ABooksRateIsShownWithAllItsDecimals) {
+    conn.Execute("UPDATE FinancijskoIRA SET IznosTecaja = 0.753456 WHERE StavkaID = " + sql(racunGama));
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.ValutaID = usd;
+    f.ValutaOznaka = "USD";
+    f.ValutaNaziv = "Američki dolar";
+    f.PartnerID = gama;
+    f.IspisTecaja = true;
+    const QStringList r = bezPartnera(stranica(k, f));
+    // 750 / 0,753456 = 995,41.
+    ASSERT_GE(r.size(), 3) << r.join("\n").toStdString();
+    EXPECT_TRUE(r[1].endsWith("|995,41|0,00|995,41|0,00|995,41")) << r[1].toStdString();
+    EXPECT_EQ(r[2], "|Dugovni: 750,00 EUR  Tečaj: 0.753456");
+}
+
 TEST_F(KarticaPartneraTest, AnEmptyPeriodGivesAClearPage) {
     KarticaPartnera k;
     Filteri f = kartica();
