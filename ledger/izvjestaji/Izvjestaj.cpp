@@ -77,7 +77,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(izvjestaj.Naziv());
+        GlavaStranice(izvjestaj.NaslovStranice());
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));

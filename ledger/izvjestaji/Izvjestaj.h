@@ -25,6 +25,8 @@ public:
     virtual ~Izvjestaj() = default;
     // The report's name in the entity's header and the page title ("Kartica konta").
     virtual QString Naziv() const = 0;
+    // The page title's report name, where it is written apart from the report's name.
+    virtual QString NaslovStranice() const { return Naziv(); }
     // The one statement of the run.
     virtual Upit Sastavi(const Filteri& f) const = 0;
     // The statement's first row (none when it has no rows), read before the parameter block

@@ -11,6 +11,7 @@ namespace ledger::izvjestaji {
 class KarticaPartnera : public Izvjestaj {
 public:
     QString Naziv() const override { return QStringLiteral("Kartica poslovnih partnera"); }
+    QString NaslovStranice() const override { return QStringLiteral("Kartica poslovnih partera"); }
     Upit Sastavi(const Filteri& f) const override;
     void PrviRed(const ado::TDataSet* r) override;
     void Parametri(const Filteri& f) const override;

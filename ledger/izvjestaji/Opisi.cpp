@@ -142,6 +142,7 @@ QList<OpisForme> napravi() {
             {QStringLiteral("rbOznakaOpomena"), QStringLiteral("Opomena")},
             {QStringLiteral("rbOznakaOpomenaPredTuzbu"), QStringLiteral("Opomena pred tužbu")},
             {QStringLiteral("rbOznakaPodsjetnikZaPlacanje"), QStringLiteral("Podsjetnik za plaćanje")}};
+        o.naslovValute = QStringLiteral("Valuta plaćanja:");
         o.izvjestaj = stvori<IzvodOtvorenihStavki>();
         l << o;
     }

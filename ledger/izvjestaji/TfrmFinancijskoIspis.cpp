@@ -477,7 +477,7 @@ void TfrmFinancijskoIspis::IzgradiDokument(QWidget* p) {
 
 void TfrmFinancijskoIspis::IzgradiValutu() {
     QWidget* s = Stranica(QStringLiteral("Valuta plaćanja"));
-    auto* grupa = new QGroupBox(QStringLiteral("Valuta:"), s);
+    auto* grupa = new QGroupBox(Opis.naslovValute, s);
     auto* l = new QGridLayout(grupa);
     cbIspisiValutu = new QCheckBox(QStringLiteral("Ispiši karticu u valuti plaćanja"), grupa);
     cbIspisiValutu->setObjectName(QStringLiteral("cbIspisiValutu"));

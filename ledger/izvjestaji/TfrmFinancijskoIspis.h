@@ -93,6 +93,7 @@ struct OpisForme {
     // first checked; the chosen one is true in Filteri::Opcije.
     QList<QPair<QString, QString>> oznake;
     QString naslovOznaka = QStringLiteral("Oznaka pri ispisu:");
+    QString naslovValute = QStringLiteral("Valuta:"); // the payment currency's group
     // The display of the next run's statement text, switched on the bottom panel: none, a click
     // (shown in a message box) or a double click (said when switched, put on the clipboard).
     enum class PrikazUpita { Nema, Klik, DvostrukiKlik };

@@ -129,7 +129,14 @@ TEST_F(KarticaPartneraTest, AnEmptyPeriodGivesAClearPage) {
     Filteri f = kartica();
     f.Od = QDate(2027, 1, 1);
     f.Do = QDate(2027, 12, 31);
-    EXPECT_EQ(bezPartnera(stranica(k, f)), QStringList{"UKUPNO ZA SVE:|0,00|0,00|0,00"});
+    const QString html = stranica(k, f);
+    EXPECT_EQ(bezPartnera(html), QStringList{"UKUPNO ZA SVE:|0,00|0,00|0,00"});
+    // The page title as the system has it, the entity's header with the report's name.
+    EXPECT_TRUE(
+        html.contains(QRegularExpression("<title>\\r?\\nFinancijsko knjigovodstvo - Kartica poslovnih "
+                                         "partera\\r?\\n</title>")))
+        << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains("<h1>Financijsko knjigovodstvo: Kartica poslovnih partnera</h1>"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -123,6 +124,19 @@ TEST_F(OkvirTest, TheAnalyticBalancesDueDatesStartThreeYearsBackAndEndOnTheToDat
     };
     EXPECT_EQ(datum("dtpOdDatumaValute"), QDate(doDatuma.year() - 3, 1, 1));
     EXPECT_EQ(datum("dtpDoDatumaValute"), doDatuma);
+}
+
+TEST_F(OkvirTest, TheStatementsCurrencyGroupIsCaptionedAsAPaymentCurrency) {
+    for (const auto& [klasa, naslov] :
+         {std::pair{"TfrmFinancijskoIspisIzvodOtvorenihStavki", "Valuta plaćanja:"},
+          std::pair{"TfrmFinancijskoIspisOtvoreneStavke", "Valuta:"}}) {
+        auto f = forma(klasa);
+        ASSERT_TRUE(f);
+        auto* grupa =
+            qobject_cast<QGroupBox*>(kontrola<QCheckBox>(f.get(), "cbIspisiValutu")->parentWidget());
+        ASSERT_TRUE(grupa);
+        EXPECT_EQ(grupa->title(), QString::fromUtf8(naslov)) << klasa;
+    }
 }
 
 TEST_F(OkvirTest, AFromCostCentreProposesItselfAsTheUpperBoundAndAllEmptiesTheRange) {
