@@ -87,15 +87,18 @@ QString UvjetStanjaIznosa(Upit& u, const Filteri& f, const QString& dugovni, con
     return s;
 }
 
-QString TecajValute(Upit& u, const Filteri& f, const QString& datumDokumenta) {
+QString TecajValute(Upit& u, const Filteri& f, const QString& datumDokumenta, bool knjige) {
     const QString valuta = u.kljuc(f.ValutaID);
+    const QString dana = QStringLiteral("COALESCE((SELECT CASE WHEN d.KoristiSrednjiTecaj = 1 THEN "
+                                        "t.SrednjiTecaj ELSE t.Tecaj END FROM FakturiranjeTecajevi t WHERE "
+                                        "t.ValutaID = ") +
+                         valuta + QStringLiteral(" AND t.Datum <= COALESCE(") + datumDokumenta +
+                         QStringLiteral(", z.Datum) ORDER BY t.Datum DESC LIMIT 1), 0)");
+    if (!knjige)
+        return QStringLiteral("(") + dana + QStringLiteral(")");
     return QStringLiteral("(CASE WHEN ura.ValutaID = ") + valuta +
            QStringLiteral(" THEN COALESCE(ura.IznosTecaja, 1) WHEN ira.ValutaID = ") + valuta +
-           QStringLiteral(" THEN COALESCE(ira.IznosTecaja, 1) ELSE COALESCE((SELECT CASE WHEN "
-                          "d.KoristiSrednjiTecaj = 1 THEN t.SrednjiTecaj ELSE t.Tecaj END FROM "
-                          "FakturiranjeTecajevi t WHERE t.ValutaID = ") +
-           valuta + QStringLiteral(" AND t.Datum <= COALESCE(") + datumDokumenta +
-           QStringLiteral(", z.Datum) ORDER BY t.Datum DESC LIMIT 1), 0) END)");
+           QStringLiteral(" THEN COALESCE(ira.IznosTecaja, 1) ELSE ") + dana + QStringLiteral(" END)");
 }
 
 QString UValuti(const QString& iznos, const QString& tecaj) {

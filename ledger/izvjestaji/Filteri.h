@@ -98,8 +98,8 @@ QString Konto(const Filteri& f);
 // received- (ura) or issued-invoice (ira) book row when that row is in the chosen currency,
 // else the newest exchange rate of the currency on or before the document date (or the
 // voucher's date), the middle rate for document kinds that use it (d.KoristiSrednjiTecaj);
-// 0 when there is none.
-QString TecajValute(Upit& u, const Filteri& f, const QString& datumDokumenta);
+// 0 when there is none. Without knjige the books' rates are passed over (the day's rate only).
+QString TecajValute(Upit& u, const Filteri& f, const QString& datumDokumenta, bool knjige = true);
 // An amount in the payment currency at that rate: 0 when the rate is not above 0.
 QString UValuti(const QString& iznos, const QString& tecaj);
 

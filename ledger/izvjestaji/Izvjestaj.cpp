@@ -63,6 +63,7 @@ void ParametriKonta(const Filteri& f) {
         Parametar(QStringLiteral("Do konta"), Html(f.DoKonta + QStringLiteral(" ") + f.DoKontaNaziv));
     }
 }
+void Izvjestaj::PrviRed(const ado::TDataSet*) {}
 
 void Izvjestaj::Parametri(const Filteri&) const {}
 
@@ -76,9 +77,10 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     q->CommandTimeout = 600;
     izvjestaj.Sastavi(f).postavi(*q);
     q->Open();
+    izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(izvjestaj.Naziv());
+        GlavaStranice(izvjestaj.NaslovStranice());
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));

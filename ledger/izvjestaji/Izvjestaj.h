@@ -25,8 +25,13 @@ public:
     virtual ~Izvjestaj() = default;
     // The report's name in the entity's header and the page title ("Kartica konta").
     virtual QString Naziv() const = 0;
+    // The page title's report name, where it is written apart from the report's name.
+    virtual QString NaslovStranice() const { return Naziv(); }
     // The one statement of the run.
     virtual Upit Sastavi(const Filteri& f) const = 0;
+    // The statement's first row (none when it has no rows), read before the parameter block
+    // (a single partner's data stand there).
+    virtual void PrviRed(const ado::TDataSet* r);
     // The report's own rows of the parameter block, after the frame's.
     virtual void Parametri(const Filteri& f) const;
     // Whether the frame's rows (period, currency, chart, project, accounts) open the parameter

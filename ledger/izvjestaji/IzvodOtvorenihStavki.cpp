@@ -18,17 +18,36 @@ QString S(const ado::TDataSet& r, const char* oznaka, const char* polje) {
 QString Crte(int n) {
     return QString(n, QLatin1Char('_'));
 }
+// The partner's lines of a statement: the address with the post office, the tax numbers and
+// the contacts, each labelled part left out with its value.
+QStringList RedoviPartnera(const ado::TDataSet& r) {
+    return {PoljeIzvoda(r, "Adresa") + QStringLiteral(" ") + PoljeIzvoda(r, "PostaBroj") +
+                QStringLiteral(" ") + PoljeIzvoda(r, "PostaNaziv"),
+            S(r, "OIB: ", "PorezniBroj") + QStringLiteral(" ") + S(r, "MB: ", "MaticniBroj"),
+            S(r, " Kontakt osoba: ", "KontaktOsoba") + S(r, " Telefon: ", "Telefon") +
+                S(r, " Mobitel: ", "Mobitel") + S(r, " Telefax: ", "Telefax")};
+}
 } // namespace
 
 Upit IzvodOtvorenihStavki::Sastavi(const Filteri& f) const {
     return UpitOtvorenihStavki(f, false);
 }
 
+void IzvodOtvorenihStavki::PrviRed(const ado::TDataSet* r) {
+    prviPartner_.clear();
+    if (r)
+        prviPartner_ = QStringList{PoljeIzvoda(*r, "Naziv1")} + RedoviPartnera(*r);
+}
+
 void IzvodOtvorenihStavki::Parametri(const Filteri& f) const {
     if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
-    Parametar(QStringLiteral("Poslovni partner"), Html(f.PartnerNaziv));
+    // Without rows the partner's lines stay empty.
+    Parametar(QStringLiteral("Poslovni partner"), prviPartner_.value(0));
+    for (int i = 1; i <= 3; ++i)
+        framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + prviPartner_.value(i) +
+                             QStringLiteral("</td></tr>"));
 }
 
 void IzvodOtvorenihStavki::Pocetak(const Filteri&) {
@@ -104,11 +123,6 @@ void IzvodOtvorenihStavki::Redak(const ado::TDataSet& r, const Filteri& f) {
         partnera_ = Zbroj();
         if (!f.PartnerID.isEmpty())
             email_ = r.FieldByName(QStringLiteral("PPEmail")).AsString();
-        const QString adresa = PoljeIzvoda(r, "Adresa") + QStringLiteral(" ") + PoljeIzvoda(r, "PostaBroj") +
-                               QStringLiteral(" ") + PoljeIzvoda(r, "PostaNaziv");
-        const QString oib = S(r, "OIB: ", "PorezniBroj") + QStringLiteral(" ") + S(r, "MB: ", "MaticniBroj");
-        const QString kontakt = S(r, " Kontakt osoba: ", "KontaktOsoba") + S(r, " Telefon: ", "Telefon") +
-                                S(r, " Mobitel: ", "Mobitel") + S(r, " Telefax: ", "Telefax");
         if (f.PartnerID.isEmpty()) {
             if (napisanih_ > 0)
                 Red(QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>"));
@@ -150,7 +164,7 @@ void IzvodOtvorenihStavki::Redak(const ado::TDataSet& r, const Filteri& f) {
                     DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
             red(QStringLiteral("Poslovni partner:"),
                 QStringLiteral("<b>") + partner + QStringLiteral("</b>"));
-            for (const QString& x : {adresa, oib, kontakt})
+            for (const QString& x : RedoviPartnera(r))
                 Red(QStringLiteral("<tr><td>&nbsp;</td><td colspan=\"2\">") + x +
                     QStringLiteral("</td></tr>"));
             Red(QStringLiteral("</table>"));
@@ -238,6 +252,8 @@ void IzvodOtvorenihStavki::Redak(const ado::TDataSet& r, const Filteri& f) {
         PoljeIzvoda(r, "Opis") + QStringLiteral("</td>") + iznos + Iznos(d) + QStringLiteral("</td>") +
         iznos + Iznos(p) + QStringLiteral("</td>") + iznos + Iznos(od) + QStringLiteral("</td>") + iznos +
         Iznos(op) + QStringLiteral("</td></tr>"));
+    if (valuta && f.IspisTecaja)
+        RedTecaja(r, f);
 }
 
 void IzvodOtvorenihStavki::Kraj(const Filteri& f) {

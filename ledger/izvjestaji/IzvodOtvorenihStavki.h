@@ -6,12 +6,15 @@
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 
+#include <QStringList>
+
 namespace ledger::izvjestaji {
 
 class IzvodOtvorenihStavki : public Izvjestaj {
 public:
     QString Naziv() const override { return QStringLiteral("Izvod otvorenih stavki"); }
     Upit Sastavi(const Filteri& f) const override;
+    void PrviRed(const ado::TDataSet* r) override;
     void Parametri(const Filteri& f) const override;
     bool ZaglavljeIzvjestaja(const Filteri& f) const override { return !f.PartnerID.isEmpty(); }
     void Pocetak(const Filteri& f) override;
@@ -26,6 +29,8 @@ private:
     void Zbrojevi(const Zbroj& z);
     void ZatvoriPartnera(const Filteri& f);
     QString partner_, konto_, email_;
+    // The first row's partner: name, address, tax numbers and contacts, for the parameter block.
+    QStringList prviPartner_;
     bool imaPartnera_ = false, imaKonto_ = false, viseKonta_ = false;
     int napisanih_ = 0;
     Zbroj konta_, partnera_;

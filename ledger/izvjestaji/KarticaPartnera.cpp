@@ -28,7 +28,8 @@ Upit KarticaPartnera::Sastavi(const Filteri& f) const {
         tecaj = QStringLiteral(" CROSS JOIN LATERAL (SELECT ") +
                 TecajValute(u, f, QStringLiteral("COALESCE(ira.DatumDokumenta, ura.DatumDokumenta)")) +
                 QStringLiteral(" AS Tecaj) r");
-        stupci += QStringLiteral(", r.Tecaj");
+        // The rate as it is for the rate row (the amounts are converted in the statement).
+        stupci += QStringLiteral(", r.Tecaj, r.Tecaj::float8 AS TecajBroj");
         for (const char* x : {"Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"})
             stupci += QStringLiteral(", ") +
                       UValuti(QStringLiteral("s.") + QString::fromLatin1(x), QStringLiteral("r.Tecaj")) +
@@ -87,12 +88,16 @@ Upit KarticaPartnera::Sastavi(const Filteri& f) const {
     return u;
 }
 
+void KarticaPartnera::PrviRed(const ado::TDataSet* r) {
+    prviPartner_ = r ? TekstPartnera(*r) : QString();
+}
+
 void KarticaPartnera::Parametri(const Filteri& f) const {
     if (!f.PartnerID.isEmpty())
         framework::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
-            Html(f.PartnerNaziv) + QStringLiteral("</td></tr>"));
+            (prviPartner_.isEmpty() ? Html(f.PartnerNaziv) : prviPartner_) + QStringLiteral("</td></tr>"));
     if (AnalizaDospijeca(f))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
@@ -218,7 +223,7 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
     if (valuta && f.IspisTecaja) {
         const rtl::Currency nula, hd = Novac(r, QStringLiteral("DomDugovni")),
                                   hp = Novac(r, QStringLiteral("DomPotrazni"));
-        const QString t = QString::number(r.FieldByName(QStringLiteral("Tecaj")).AsCurrency().toDouble());
+        const QString t = QString::number(r.FieldByName(QStringLiteral("TecajBroj")).AsFloat());
         QString c;
         if (hd > nula)
             c = QStringLiteral("<td class=\"cell\">Dugovni: ") + Iznos(hd);

@@ -11,7 +11,9 @@ namespace ledger::izvjestaji {
 class KarticaPartnera : public Izvjestaj {
 public:
     QString Naziv() const override { return QStringLiteral("Kartica poslovnih partnera"); }
+    QString NaslovStranice() const override { return QStringLiteral("Kartica poslovnih partera"); }
     Upit Sastavi(const Filteri& f) const override;
+    void PrviRed(const ado::TDataSet* r) override;
     void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
@@ -22,6 +24,7 @@ private:
     void Medjuzbroj(const Filteri& f);
     void Zaglavlje(const Filteri& f);
     QString partner_, konto_, email_;
+    QString prviPartner_; // the first row's partner block, for the parameter block
     bool imaPartnera_ = false, imaKonto_ = false;
     rtl::Currency d_, p_, ukupnoD_, ukupnoP_;
 };

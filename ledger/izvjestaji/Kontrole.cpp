@@ -43,15 +43,16 @@ QString ZbrojStupaca(const QString& alias, const QStringList& stupci) {
 
 Upit KontrolaUparenosti::Sastavi(const Filteri& f) const {
     Upit u;
-    u.sql = QStringLiteral(
-                "SELECT z.ID, z.Datum, d.Naziv AS Dokument, z.Broj, (SELECT x.Opis FROM FinancijskoStavke x "
-                "WHERE x.ZaglavljeID = z.ID AND x.Opis <> '' ORDER BY x.RedniBroj LIMIT 1) AS Opis, t.UkDug, "
-                "t.UkPot FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
-                "z.DokumentKnjizenjaID JOIN (SELECT s.ZaglavljeID, COALESCE(SUM(s.Dugovni), 0) AS UkDug, "
-                "COALESCE(SUM(s.Potrazni), 0) AS UkPot FROM FinancijskoStavke s GROUP BY s.ZaglavljeID) t ON "
-                "t.ZaglavljeID = z.ID WHERE t.UkDug <> t.UkPot") +
-            UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
-            QStringLiteral(" ORDER BY z.Datum, z.Broj");
+    u.sql =
+        QStringLiteral(
+            "SELECT z.ID, z.Datum, d.Naziv AS Dokument, z.Broj, (SELECT x.Opis FROM FinancijskoStavke x "
+            "WHERE x.ZaglavljeID = z.ID AND x.Opis <> '' ORDER BY x.RedniBroj LIMIT 1) AS Opis, t.UkDug, "
+            "t.UkPot FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+            "z.DokumentKnjizenjaID JOIN LATERAL (SELECT COALESCE(SUM(s.Dugovni), 0) AS UkDug, "
+            "COALESCE(SUM(s.Potrazni), 0) AS UkPot FROM FinancijskoStavke s WHERE s.ZaglavljeID = z.ID) t "
+            "ON true WHERE t.UkDug <> t.UkPot") +
+        UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
+        QStringLiteral(" ORDER BY z.Datum, z.Broj");
     return u;
 }
 

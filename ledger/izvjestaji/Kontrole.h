@@ -20,6 +20,7 @@ public:
 class KontrolaPDVa : public Izvjestaj {
 public:
     QString Naziv() const override { return QStringLiteral("Kontrola PDV-a"); }
+    QString NaslovStranice() const override { return QStringLiteral("Kontrola PDVa"); }
     Upit Sastavi(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;

@@ -63,6 +63,7 @@ QList<OpisForme> napravi() {
                            QStringLiteral("Analiza do datuma dospjeća:"), kOsnovno, false,
                            QStringLiteral("dtpDatumValute"),
                            QStringLiteral("Datum dospijeća nije ispravno upisan."))};
+        o.prikazUpita = OpisForme::PrikazUpita::DvostrukiKlik;
         o.izvjestaj = stvori<OtvoreneStavke>();
         l << o;
     }
@@ -98,6 +99,9 @@ QList<OpisForme> napravi() {
             opcija(QStringLiteral("cbSviOsimNeaktivni"),
                    QStringLiteral("Prikaži sve osim nekativnih partnera"), kDodatno, false),
         };
+        // The from due date starts on 1 January three years before the to-date's year.
+        o.opcije[0].godinaPrije = 3;
+        o.prikazUpita = OpisForme::PrikazUpita::Klik;
         o.izvjestaj = stvori<StanjeAnalitike>();
         l << o;
     }
@@ -138,6 +142,7 @@ QList<OpisForme> napravi() {
             {QStringLiteral("rbOznakaOpomena"), QStringLiteral("Opomena")},
             {QStringLiteral("rbOznakaOpomenaPredTuzbu"), QStringLiteral("Opomena pred tužbu")},
             {QStringLiteral("rbOznakaPodsjetnikZaPlacanje"), QStringLiteral("Podsjetnik za plaćanje")}};
+        o.naslovValute = QStringLiteral("Valuta plaćanja:");
         o.izvjestaj = stvori<IzvodOtvorenihStavki>();
         l << o;
     }

@@ -8,6 +8,10 @@ namespace {
 const QString kIznosOtvorenih =
     QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
 const QString kStupacOtvorenih = QStringLiteral("<th class=\"cell\" style=\"border-right: 1px solid gray; ");
+const QString kPrvaKnjiga =
+    QStringLiteral(" LEFT JOIN LATERAL (SELECT x.ID, x.DatumDokumenta, x.DatumValute, "
+                   "x.ValutaID, x.IznosTecaja FROM Financijsko%1 x WHERE x.StavkaID "
+                   "= s.ID ORDER BY x.ID LIMIT 1) %2 ON true");
 
 QString Polje(const ado::TDataSet& r, const char* polje) {
     return r.FieldByName(QString::fromLatin1(polje)).AsString();
@@ -20,15 +24,18 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
     QString valuta;
     QString izvor;
     if (f.UValuti()) {
-        // The rate and the amounts in the payment currency, the open ones by the same rule.
+        // The rate and the amounts in the payment currency, the open ones by the same rule. The
+        // card takes a book's own rate when the book is in that currency; the statement converts
+        // at the day's rate only.
         izvor = QStringLiteral(" CROSS JOIN LATERAL (SELECT ") +
-                TecajValute(u, f, QStringLiteral("COALESCE(ira.DatumDokumenta, ura.DatumDokumenta)")) +
+                TecajValute(u, f, QStringLiteral("COALESCE(ira.DatumDokumenta, ura.DatumDokumenta)"),
+                            samoOtvorene) +
                 QStringLiteral(" AS Tecaj) r CROSS JOIN LATERAL FinancijskoOtvoreniIznosi(") +
                 UValuti(QStringLiteral("s.Dugovni"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
                 UValuti(QStringLiteral("s.Potrazni"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
                 UValuti(QStringLiteral("o.Iznos1"), QStringLiteral("r.Tecaj")) + QStringLiteral(", ") +
                 UValuti(QStringLiteral("o.Iznos2"), QStringLiteral("r.Tecaj")) + QStringLiteral(") ov");
-        valuta = QStringLiteral(", r.Tecaj, ") +
+        valuta = QStringLiteral(", r.Tecaj, r.Tecaj::float8 AS TecajBroj, ") +
                  UValuti(QStringLiteral("s.Dugovni"), QStringLiteral("r.Tecaj")) +
                  QStringLiteral(" AS ValDugovni, ") +
                  UValuti(QStringLiteral("s.Potrazni"), QStringLiteral("r.Tecaj")) +
@@ -38,8 +45,16 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
     QString uvjetDospijeca;
     if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute"))) {
         const QString d = u.datum(f.Datum(QStringLiteral("dtpDatumValute")));
-        uvjetDospijeca = QStringLiteral(" AND ((ura.ID IS NULL AND ira.ID IS NULL) OR ura.DatumValute <= ") +
-                         d + QStringLiteral(" OR ira.DatumValute <= ") + d + QStringLiteral(")");
+        // An item without book rows passes; one with book rows passes when one of them is due by
+        // the date (a row without a due date is not).
+        uvjetDospijeca =
+            QStringLiteral(" AND ((NOT EXISTS (SELECT 1 FROM FinancijskoURA x WHERE x.StavkaID = s.ID) AND "
+                           "NOT EXISTS (SELECT 1 FROM FinancijskoIRA x WHERE x.StavkaID = s.ID)) OR EXISTS "
+                           "(SELECT 1 FROM FinancijskoURA x WHERE x.StavkaID = s.ID AND x.DatumValute <= ") +
+            d +
+            QStringLiteral(") OR EXISTS (SELECT 1 FROM FinancijskoIRA x WHERE x.StavkaID = s.ID AND "
+                           "x.DatumValute <= ") +
+            d + QStringLiteral("))");
     }
     u.sql =
         QStringLiteral(
@@ -66,9 +81,11 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
             "z.DokumentKnjizenjaID JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k "
             "ON k.ID = s.KontoID JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN "
             "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID LEFT JOIN Poste ps ON "
-            "ps.ID = p.PostaID LEFT JOIN FinancijskoIRA ira ON ira.StavkaID = s.ID LEFT JOIN "
-            "FinancijskoURA ura ON ura.StavkaID = s.ID LEFT JOIN MjestaTroska m ON m.ID = "
-            "s.MjestoTroskaID") +
+            "ps.ID = p.PostaID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID") +
+        // An item may have several book rows; its dates and currency come from the first, so
+        // that the item is listed, and its open amount counted, once.
+        kPrvaKnjiga.arg(QStringLiteral("IRA"), QStringLiteral("ira")) +
+        kPrvaKnjiga.arg(QStringLiteral("URA"), QStringLiteral("ura")) +
         (samoOtvorene ? QString()
                       : QStringLiteral(" JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")) +
         QStringLiteral(" CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") + od +
@@ -97,6 +114,23 @@ QString TekstPartnera(const ado::TDataSet& r) {
            QStringLiteral("<br>") + s("OIB: ", "PorezniBroj") + QStringLiteral(" ") +
            s("MB: ", "MaticniBroj") + QStringLiteral("<br>") + s("Kontakt osoba: ", "KontaktOsoba") +
            s(" Telefon: ", "Telefon") + s(" Mobitel: ", "Mobitel") + s(" Telefax: ", "Telefax");
+}
+
+void RedTecaja(const ado::TDataSet& r, const Filteri& f) {
+    const double tecaj = r.FieldByName(QStringLiteral("TecajBroj")).AsFloat();
+    if (!(tecaj > 0))
+        return;
+    const rtl::Currency nula;
+    const rtl::Currency hd = Novac(r, QStringLiteral("Dugovni")), hp = Novac(r, QStringLiteral("Potrazni"));
+    QString c;
+    if (hd > nula)
+        c = QStringLiteral("<td class=\"cell\">Dugovni: ") + Iznos(hd);
+    else if (hp > nula)
+        c = QStringLiteral("<td class=\"cell\">Potražni: ") + Iznos(hp);
+    if (!c.isEmpty())
+        c += QStringLiteral("&nbsp;") + Html(f.DomacaValuta) + QStringLiteral("  Tečaj: ") +
+             QString::number(tecaj) + QStringLiteral("</td>");
+    Red(QStringLiteral("<tr><td class=\"cell\">&nbsp;</td>") + c + QStringLiteral("</tr>"));
 }
 
 void OtvoreneStavke::Parametri(const Filteri& f) const {
@@ -213,24 +247,8 @@ void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
         kIznosOtvorenih + Iznos(d) + QStringLiteral("</td>") + kIznosOtvorenih + Iznos(p) +
         QStringLiteral("</td>") + kIznosOtvorenih + Iznos(od) + QStringLiteral("</td>") + kIznosOtvorenih +
         Iznos(op) + QStringLiteral("</td></tr>"));
-    if (valuta && f.IspisTecaja) {
-        const QString tecaj = Polje(r, "Tecaj");
-        const rtl::Currency hd = Novac(r, QStringLiteral("Dugovni")),
-                            hp = Novac(r, QStringLiteral("Potrazni"));
-        const rtl::Currency nula;
-        if (r.FieldByName(QStringLiteral("Tecaj")).AsCurrency() > nula) {
-            QString c;
-            if (hd > nula)
-                c = QStringLiteral("<td class=\"cell\">Dugovni: ") + Iznos(hd);
-            else if (hp > nula)
-                c = QStringLiteral("<td class=\"cell\">Potražni: ") + Iznos(hp);
-            if (!c.isEmpty())
-                c += QStringLiteral("&nbsp;") + Html(f.DomacaValuta) + QStringLiteral("  Tečaj: ") +
-                     QString::number(r.FieldByName(QStringLiteral("Tecaj")).AsCurrency().toDouble()) +
-                     QStringLiteral("</td>");
-            Red(QStringLiteral("<tr><td class=\"cell\">&nbsp;</td>") + c + QStringLiteral("</tr>"));
-        }
-    }
+    if (valuta && f.IspisTecaja)
+        RedTecaja(r, f);
 }
 
 void OtvoreneStavke::Kraj(const Filteri& f) {

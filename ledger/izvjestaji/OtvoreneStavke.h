@@ -15,6 +15,9 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene = true);
 // The partner's text block of a row: names, address with the post office, tax and registry
 // numbers, contacts (each value escaped, lines joined by "<br>").
 QString TekstPartnera(const ado::TDataSet& r);
+// In a payment currency with "Ispiši iznos u kunama i tečaj": the row under an item with its
+// home debit (or credit) and the rate, when the rate is above 0.
+void RedTecaja(const ado::TDataSet& r, const Filteri& f);
 
 class OtvoreneStavke : public Izvjestaj {
 public:

@@ -16,24 +16,27 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
     Upit u;
     const bool odD = f.Opcija(QStringLiteral("cbAnalizaOdDatumaValute"));
     const bool doD = f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute"));
-    QString dospijece, knjige;
+    QString dospijece;
     if (odD || doD) {
-        knjige = QStringLiteral(
-            " LEFT JOIN FinancijskoURA ura ON ura.StavkaID = s.ID LEFT JOIN FinancijskoIRA ira "
-            "ON ira.StavkaID = s.ID");
+        // An item passes when it has no book rows, or when a row of one book is due within the
+        // bounds (a row without a due date never is). Tested per item, so that an item with
+        // several book rows is summed once.
         QString test;
-        for (const QString& x : {QStringLiteral("ura"), QStringLiteral("ira")}) {
+        for (const QString& x : {QStringLiteral("URA"), QStringLiteral("IRA")}) {
             QString t;
             if (odD)
-                t += x + QStringLiteral(".DatumValute >= ") +
+                t += QStringLiteral(" AND x.DatumValute >= ") +
                      u.datum(f.Datum(QStringLiteral("dtpOdDatumaValute")));
             if (doD)
-                t += (t.isEmpty() ? QString() : QStringLiteral(" AND ")) + x +
-                     QStringLiteral(".DatumValute <= ") +
+                t += QStringLiteral(" AND x.DatumValute <= ") +
                      u.datum(f.Datum(QStringLiteral("dtpDoDatumaValute")));
-            test += QStringLiteral(" OR (") + t + QStringLiteral(")");
+            test += QStringLiteral(" OR EXISTS (SELECT 1 FROM Financijsko") + x +
+                    QStringLiteral(" x WHERE x.StavkaID = s.ID") + t + QStringLiteral(")");
         }
-        dospijece = QStringLiteral(" AND ((ura.ID IS NULL AND ira.ID IS NULL)") + test + QStringLiteral(")");
+        dospijece =
+            QStringLiteral(" AND ((NOT EXISTS (SELECT 1 FROM FinancijskoURA x WHERE x.StavkaID = s.ID) "
+                           "AND NOT EXISTS (SELECT 1 FROM FinancijskoIRA x WHERE x.StavkaID = s.ID))") +
+            test + QStringLiteral(")");
     }
     QString partneri;
     if (f.Opcija(QStringLiteral("cbSamoNeaktivni")))
@@ -51,8 +54,8 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
                 "SUM(COALESCE(s.Potrazni, 0)) AS Potrazni FROM FinancijskoStavke s JOIN "
                 "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
                 "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
-                "k.VrstaKontaID") +
-            knjige + QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + dospijece + partneri +
+                "k.VrstaKontaID WHERE true") +
+            UvjetRadneOrganizacije(u, f) + dospijece + partneri +
             QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')") +
             UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetKonta(u, f) +
             QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "

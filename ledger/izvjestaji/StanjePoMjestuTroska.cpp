@@ -19,9 +19,9 @@ void ParametriMjestaTroska(const Filteri& f) {
         Parametar(QStringLiteral("Mjesto troška"),
                   Html(f.OdMjestaTroska + QStringLiteral(" ") + f.OdMjestaTroskaNaziv));
     else {
-        Parametar(QStringLiteral("Od mjesta troška:"),
+        Parametar(QStringLiteral("Od mjesta troška"),
                   Html(f.OdMjestaTroska + QStringLiteral(" ") + f.OdMjestaTroskaNaziv));
-        Parametar(QStringLiteral("Do mjesta troška:"),
+        Parametar(QStringLiteral("Do mjesta troška"),
                   Html(f.DoMjestaTroska + QStringLiteral(" ") + f.DoMjestaTroskaNaziv));
     }
 }

@@ -15,17 +15,21 @@
 #include "shell/CommonForms.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace ledger::izvjestaji {
 
@@ -128,6 +132,32 @@ bool Izbor::postavi(const QString& tekst) {
 
 // ---- the form
 
+namespace {
+// The bottom panel: a click or a double click on it switches the statement display, as the
+// form's description says.
+class DonjaPloca : public QWidget {
+public:
+    DonjaPloca(QWidget* parent, OpisForme::PrikazUpita prikaz, std::function<void(bool)> klik)
+        : QWidget(parent), prikaz_(prikaz), klik_(std::move(klik)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (prikaz_ == OpisForme::PrikazUpita::Klik)
+            klik_(false);
+        QWidget::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (prikaz_ == OpisForme::PrikazUpita::DvostrukiKlik)
+            klik_(true);
+        QWidget::mouseDoubleClickEvent(e);
+    }
+
+private:
+    OpisForme::PrikazUpita prikaz_;
+    std::function<void(bool)> klik_;
+};
+} // namespace
+
 TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
     : TfrmInheritForm(owner), Opis(std::move(opis)) {
     setObjectName(QStringLiteral("frm") + Opis.klasa.mid(4));
@@ -162,15 +192,20 @@ TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
         if (auto* l = qobject_cast<QVBoxLayout*>(s->layout()))
             l->addStretch();
 
-    auto* gumbi = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    Panel1 = new DonjaPloca(this, Opis.prikazUpita, [this](bool dvostruki) {
+        framework::Guard([this, dvostruki] { dvostruki ? Panel1DblClick() : Panel1Click(); });
+    });
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* gumbi = new QHBoxLayout(Panel1);
+    gumbi->setContentsMargins(0, 0, 0, 0);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), Panel1);
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), Panel1);
     btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
     gumbi->addStretch();
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnZatvori);
-    glavni->addLayout(gumbi);
+    glavni->addWidget(Panel1);
     On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -442,7 +477,7 @@ void TfrmFinancijskoIspis::IzgradiDokument(QWidget* p) {
 
 void TfrmFinancijskoIspis::IzgradiValutu() {
     QWidget* s = Stranica(QStringLiteral("Valuta plaćanja"));
-    auto* grupa = new QGroupBox(QStringLiteral("Valuta:"), s);
+    auto* grupa = new QGroupBox(Opis.naslovValute, s);
     auto* l = new QGridLayout(grupa);
     cbIspisiValutu = new QCheckBox(QStringLiteral("Ispiši karticu u valuti plaćanja"), grupa);
     cbIspisiValutu->setObjectName(QStringLiteral("cbIspisiValutu"));
@@ -625,9 +660,15 @@ void TfrmFinancijskoIspis::FormShow() {
         Valuta.napuni(conn,
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute WHERE Oznaka IS NOT "
                                      "NULL ORDER BY Oznaka"));
-    for (auto it = datumi.begin(); it != datumi.end(); ++it)
-        if (!Datum(it.value()).isValid() && dtpDoDatuma)
-            PostaviDatum(it.value(), Datum(dtpDoDatuma));
+    for (const Opcija& o : Opis.opcije) {
+        framework::TKWDateEdit* d = datumi.value(o.datum);
+        if (!d || Datum(d).isValid() || !dtpDoDatuma)
+            continue;
+        const QDate doDatuma = Datum(dtpDoDatuma);
+        PostaviDatum(d, o.godinaPrije < 0 || !doDatuma.isValid()
+                            ? doDatuma
+                            : QDate(doDatuma.year() - o.godinaPrije, 1, 1));
+    }
     guard_ = false;
     if (dtpOdDatuma)
         dtpOdDatuma->setFocus();
@@ -741,11 +782,33 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
     return true;
 }
 
+void TfrmFinancijskoIspis::Panel1Click() {
+    prikaziSqlText = !prikaziSqlText;
+}
+
+void TfrmFinancijskoIspis::Panel1DblClick() {
+    prikaziSqlText = !prikaziSqlText;
+    framework::ShowMessage(prikaziSqlText ? QStringLiteral("Prikaz upita aktiviran.")
+                                          : QStringLiteral("Prikaz upita deaktiviran."));
+}
+
+// The statement's text with the names of its bound values, for the one run asked for.
+void TfrmFinancijskoIspis::PrikaziUpit(const QString& sql) {
+    prikaziSqlText = false;
+    if (Opis.prikazUpita == OpisForme::PrikazUpita::DvostrukiKlik) {
+        QGuiApplication::clipboard()->setText(sql);
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    } else
+        framework::ShowMessage(QStringLiteral("Query:\r\n\r\n") + sql + QStringLiteral("\r\n\r\n"));
+}
+
 void TfrmFinancijskoIspis::btnPrikaziClick() {
     Filteri f;
     if (!Provjeri(f))
         return;
     std::unique_ptr<Izvjestaj> izvjestaj = Opis.izvjestaj();
+    if (prikaziSqlText)
+        PrikaziUpit(izvjestaj->Sastavi(f).sql);
     btnPrikazi->setEnabled(false);
     framework::HourglassCursor();
     try {

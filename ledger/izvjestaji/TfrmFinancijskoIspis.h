@@ -59,6 +59,9 @@ struct Opcija {
     bool zadano = false;
     QString datum;        // name of the date edit beside it (the key in Filteri::Datumi), or none
     QString porukaDatuma; // message when the box is checked and the date is not valid
+    // The date's default when the form is shown: the to-date, or, when not negative, 1 January
+    // of the year so many years before the to-date's year.
+    int godinaPrije = -1;
 };
 inline Opcija opcija(const QString& ime, const QString& natpis, const QString& stranica, bool zadano,
                      const QString& datum = {}, const QString& porukaDatuma = {}) {
@@ -94,6 +97,11 @@ struct OpisForme {
     // first checked; the chosen one is true in Filteri::Opcije.
     QList<QPair<QString, QString>> oznake;
     QString naslovOznaka = QStringLiteral("Oznaka pri ispisu:");
+    QString naslovValute = QStringLiteral("Valuta:"); // the payment currency's group
+    // The display of the next run's statement text, switched on the bottom panel: none, a click
+    // (shown in a message box) or a double click (said when switched, put on the clipboard).
+    enum class PrikazUpita { Nema, Klik, DvostrukiKlik };
+    PrikazUpita prikazUpita = PrikazUpita::Nema;
     std::function<std::unique_ptr<Izvjestaj>()> izvjestaj;
 };
 
@@ -149,7 +157,10 @@ public:
     QMap<QString, QCheckBox*> opcije;
     QMap<QString, QRadioButton*> oznake;
     QMap<QString, framework::TKWDateEdit*> datumi;
+    QWidget* Panel1; // the bottom panel with the buttons
     QPushButton *btnPrikazi, *btnZatvori;
+    // The next run shows its statement text (once).
+    bool prikaziSqlText = false;
 
     void FormShow() override;
     // The period buttons: 'D', 'J', 'G', 'T', 'P', 'M'.
@@ -195,8 +206,11 @@ public:
     // is wrong or missing.
     bool Provjeri(Filteri& f);
     void btnPrikaziClick();
+    void Panel1Click();
+    void Panel1DblClick();
 
 private:
+    void PrikaziUpit(const QString& sql);
     QWidget* Stranica(const QString& naslov);
     void IzgradiPeriod(QWidget* p);
     void IzgradiKonta(QWidget* p);

@@ -4,6 +4,8 @@
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 
+#include <algorithm>
+
 using namespace izvjestajitest;
 using ledger::izvjestaji::IzvodOtvorenihStavki;
 
@@ -37,6 +39,35 @@ TEST_F(IzvodTest, EachPartnersStatementWithItsOpenItemsSumsAndBalance) {
     EXPECT_EQ(html.count("Konto: 92200 Dobavljači"), 1);
     // Without a parameter block in the entity's header.
     EXPECT_FALSE(html.contains("<h1>"));
+}
+
+TEST_F(IzvodTest, OnePartnersLinesStandInTheParametersAndTheRateRowFollowsAnItem) {
+    conn.Execute("UPDATE PoslovniPartneri SET Adresa = 'Ring 1', PorezniBroj = '12345678901', Telefon = "
+                 "'01 234 567' WHERE ID = " +
+                 sql(gama));
+    IzvodOtvorenihStavki izvod;
+    Filteri f = filteri();
+    f.PartnerID = gama;
+    f.ValutaID = usd;
+    f.ValutaOznaka = "USD";
+    f.ValutaNaziv = "Američki dolar";
+    f.IspisTecaja = true;
+    const QString html = stranica(izvod, f);
+    const QString parametri = html.left(html.indexOf("<div>&nbsp;</div>"));
+    EXPECT_TRUE(parametri.contains("<tr><td><b>Poslovni partner:</b></td><td>" +
+                                   skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama)) +
+                                   "</td></tr><tr><td>&nbsp;</td><td>Ring 1  </td></tr><tr><td>&nbsp;</td>"
+                                   "<td>OIB: 12345678901 </td></tr><tr><td>&nbsp;</td><td> Telefon: 01 234 "
+                                   "567</td></tr>"))
+        << parametri.toStdString();
+    // The statement converts at the day's rate only: Gama's invoice at the rate of 1.1. (0,90),
+    // not its book's 0,75: 750 / 0,90 = 833,33; its payment at the rate of 1.11. (0,80).
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(r.contains("|Dugovni: 750,00 EUR  Tečaj: 0.9")) << r.join("\n").toStdString();
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& x) {
+        return x.endsWith("|Račun Gama|833,33|0,00|833,33|0,00");
+    })) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|Potražni: 300,00 EUR  Tečaj: 0.8")) << r.join("\n").toStdString();
 }
 
 TEST_F(IzvodTest, OnePartnerIsOneStatementUnderTheEntitysHeader) {

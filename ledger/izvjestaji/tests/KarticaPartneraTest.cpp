@@ -69,6 +69,23 @@ TEST_F(KarticaPartneraTest, OnePartnerWithADebitConditionAndItsAddressProposed) 
     EXPECT_EQ(k.Primatelj(), "alfa@primjer.hr");
 }
 
+TEST_F(KarticaPartneraTest, OnePartnersWholeBlockStandsInTheParameters) {
+    conn.Execute("UPDATE PoslovniPartneri SET Adresa = 'Ilica 1', PorezniBroj = '12345678901', Telefon = "
+                 "'01 234 567' WHERE ID = " +
+                 sql(alfa));
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.PartnerID = alfa;
+    f.PartnerNaziv = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa));
+    const QString html = stranica(k, f);
+    const QString parametri = html.left(html.indexOf("<div>&nbsp;</div>"));
+    EXPECT_TRUE(parametri.contains("<b>Poslovni partner:</b></td><td style=\"vertical-align: top\">" +
+                                   f.PartnerNaziv +
+                                   " <br>Ilica 1  <br>OIB: 12345678901 <br> Telefon: "
+                                   "01 234 567</td></tr>"))
+        << parametri.toStdString();
+}
+
 TEST_F(KarticaPartneraTest, TheDueDateAnalysisAndThePaymentCurrency) {
     KarticaPartnera k;
     Filteri f = kartica();
@@ -91,12 +108,35 @@ TEST_F(KarticaPartneraTest, TheDueDateAnalysisAndThePaymentCurrency) {
     EXPECT_EQ(r[5], "|1.000,00|375,00|625,00");
 }
 
+TEST_F(KarticaPartneraTest, ABooksRateIsShownWithAllItsDecimals) {
+    conn.Execute("UPDATE FinancijskoIRA SET IznosTecaja = 0.753456 WHERE StavkaID = " + sql(racunGama));
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.ValutaID = usd;
+    f.ValutaOznaka = "USD";
+    f.ValutaNaziv = "Američki dolar";
+    f.PartnerID = gama;
+    f.IspisTecaja = true;
+    const QStringList r = bezPartnera(stranica(k, f));
+    // 750 / 0,753456 = 995,41.
+    ASSERT_GE(r.size(), 3) << r.join("\n").toStdString();
+    EXPECT_TRUE(r[1].endsWith("|995,41|0,00|995,41|0,00|995,41")) << r[1].toStdString();
+    EXPECT_EQ(r[2], "|Dugovni: 750,00 EUR  Tečaj: 0.753456");
+}
+
 TEST_F(KarticaPartneraTest, AnEmptyPeriodGivesAClearPage) {
     KarticaPartnera k;
     Filteri f = kartica();
     f.Od = QDate(2027, 1, 1);
     f.Do = QDate(2027, 12, 31);
-    EXPECT_EQ(bezPartnera(stranica(k, f)), QStringList{"UKUPNO ZA SVE:|0,00|0,00|0,00"});
+    const QString html = stranica(k, f);
+    EXPECT_EQ(bezPartnera(html), QStringList{"UKUPNO ZA SVE:|0,00|0,00|0,00"});
+    // The page title as the system has it, the entity's header with the report's name.
+    EXPECT_TRUE(
+        html.contains(QRegularExpression("<title>\\r?\\nFinancijsko knjigovodstvo - Kartica poslovnih "
+                                         "partera\\r?\\n</title>")))
+        << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains("<h1>Financijsko knjigovodstvo: Kartica poslovnih partnera</h1>"));
 }
 
 } // namespace

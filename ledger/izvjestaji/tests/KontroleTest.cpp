@@ -28,6 +28,12 @@ TEST_F(KontroleTest, ThePairingControlListsOnlyTheUnbalancedVoucher) {
 
 TEST_F(KontroleTest, TheVatControlComparesTheVatAccountWithTheBooksToTheCent) {
     KontrolaPDVa k;
+    // The page's title without the caption's hyphen, the entity's header with it.
+    const QString html = stranica(k, filteri());
+    EXPECT_TRUE(html.contains(
+        QRegularExpression("<title>\\r?\\nFinancijsko knjigovodstvo - Kontrola PDVa\\r?\\n</title>")))
+        << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains("<h1>Financijsko knjigovodstvo: Kontrola PDV-a</h1>"));
     // TEM 2 posts 100,00 on the VAT account, its received-invoice row holds no VAT yet.
     EXPECT_EQ(redovi(stranica(k, filteri())),
               (QStringList{"05.03.2026.|" + dok(tem) + "|2|100,00|0,00", ""}));

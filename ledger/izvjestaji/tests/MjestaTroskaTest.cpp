@@ -82,6 +82,16 @@ TEST_F(MjestaTroskaTest, TheOverviewGivesOneRowPerCostCentreAndAnEmptyPeriodNone
                                                   "02|Prodaja|250,00|1.000,00|0,00|750,00|-750,00",
                                                   "",
                                               }));
+    // A range of two cost centres names both bounds in the parameter block.
+    Filteri raspon = filteri();
+    raspon.RasponMjestaTroska = true;
+    raspon.OdMjestaTroska = "01";
+    raspon.OdMjestaTroskaNaziv = "Uprava";
+    raspon.DoMjestaTroska = "02";
+    raspon.DoMjestaTroskaNaziv = "Prodaja";
+    const QString html = stranica(p, raspon);
+    EXPECT_TRUE(html.contains("<tr><td><b>Od mjesta troška:</b></td><td>01 Uprava</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Do mjesta troška:</b></td><td>02 Prodaja</td></tr>"));
     Filteri f = filteri();
     f.Od = QDate(2027, 1, 1);
     f.Do = QDate(2027, 12, 31);

@@ -9,9 +9,13 @@
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -107,6 +111,34 @@ TEST_F(OkvirTest, TheCurrencyControlsFollowTheirBoxAndAmountsAreWhole) {
     EXPECT_EQ(iznos->validator()->validate(tekst, pos), QValidator::Acceptable);
 }
 
+TEST_F(OkvirTest, TheAnalyticBalancesDueDatesStartThreeYearsBackAndEndOnTheToDate) {
+    ledger::izvjestaji::registriraj(registar);
+    std::unique_ptr<QWidget> f(registar.create("TfrmFinancijskoIspisStanjeAnalitike", nullptr, {}));
+    auto* forma = dynamic_cast<TfrmFinancijskoIspis*>(f.get());
+    ASSERT_TRUE(forma);
+    forma->FormShow();
+    const QDate doDatuma = forma->dtpDoDatuma->Date().toDateTime().date();
+    ASSERT_TRUE(doDatuma.isValid());
+    auto datum = [&](const char* ime) {
+        return kontrola<framework::TKWDateEdit>(f.get(), ime)->Date().toDateTime().date();
+    };
+    EXPECT_EQ(datum("dtpOdDatumaValute"), QDate(doDatuma.year() - 3, 1, 1));
+    EXPECT_EQ(datum("dtpDoDatumaValute"), doDatuma);
+}
+
+TEST_F(OkvirTest, TheStatementsCurrencyGroupIsCaptionedAsAPaymentCurrency) {
+    for (const auto& [klasa, naslov] :
+         {std::pair{"TfrmFinancijskoIspisIzvodOtvorenihStavki", "Valuta plaćanja:"},
+          std::pair{"TfrmFinancijskoIspisOtvoreneStavke", "Valuta:"}}) {
+        auto f = forma(klasa);
+        ASSERT_TRUE(f);
+        auto* grupa =
+            qobject_cast<QGroupBox*>(kontrola<QCheckBox>(f.get(), "cbIspisiValutu")->parentWidget());
+        ASSERT_TRUE(grupa);
+        EXPECT_EQ(grupa->title(), QString::fromUtf8(naslov)) << klasa;
+    }
+}
+
 TEST_F(OkvirTest, AFromCostCentreProposesItselfAsTheUpperBoundAndAllEmptiesTheRange) {
     auto f = forma("TfrmFinancijskoIspisPregledPoMjestuTroska");
     kontrola<QComboBox>(f.get(), "leOdOznakeMjestaTroska")->setEditText("02");
@@ -120,6 +152,50 @@ TEST_F(OkvirTest, AFromCostCentreProposesItselfAsTheUpperBoundAndAllEmptiesTheRa
     kontrola<QRadioButton>(f.get(), "rbSvaMjestaTroska")->click();
     EXPECT_EQ(kontrola<QComboBox>(f.get(), "leOdOznakeMjestaTroska")->currentText(), "");
     EXPECT_EQ(kontrola<QComboBox>(f.get(), "leDoOznakeMjestaTroska")->currentText(), "");
+}
+
+// A mouse event on a widget, as the window delivers it.
+void mysem(QWidget* w, QEvent::Type t) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(OkvirTest, TheBottomPanelShowsTheNextRunsStatementOnce) {
+    // The open-items card: a double click switches it on (and says so), the run puts the
+    // statement on the clipboard, the run after that does not; a second double click switches
+    // it off.
+    auto f = forma("TfrmFinancijskoIspisOtvoreneStavke");
+    auto* panel = kontrola<QWidget>(f.get(), "Panel1");
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    mysem(panel, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(dialogs.lastText(), "Prikaz upita aktiviran.");
+    QClipboard* c = QGuiApplication::clipboard();
+    c->clear();
+    dialogs.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    f->btnPrikaziClick();
+    EXPECT_TRUE(c->text().contains("FinancijskoOtvorenost(")) << c->text().toStdString();
+    c->clear();
+    f->btnPrikaziClick();
+    EXPECT_EQ(c->text(), "");
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    mysem(panel, QEvent::MouseButtonDblClick);
+    dialogs.answer(QMessageBox::Ok, "Prikaz upita deaktiviran.");
+    mysem(panel, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(dialogs.lastText(), "Prikaz upita deaktiviran.");
+    f->btnPrikaziClick();
+    EXPECT_EQ(c->text(), "");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
+    // The analytic balance: a click switches it on silently, the run shows the statement.
+    auto a = forma("TfrmFinancijskoIspisStanjeAnalitike");
+    mysem(kontrola<QWidget>(a.get(), "Panel1"), QEvent::MouseButtonRelease);
+    dialogs.answer(QMessageBox::Ok, "Query:");
+    a->btnPrikaziClick();
+    EXPECT_TRUE(dialogs.lastText().startsWith("Query:\r\n\r\nSELECT ")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains("GROUP BY s.PoslovniPartnerID"));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
 TEST_F(OkvirTest, AFormsRunWritesTheReportOfItsFilters) {

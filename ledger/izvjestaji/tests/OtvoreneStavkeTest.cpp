@@ -3,6 +3,7 @@
 // partner, an empty period, and the database's one definition of an item's open amount over a
 // table of cases worked by hand.
 #include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 
 using namespace izvjestajitest;
@@ -129,6 +130,32 @@ TEST_F(OtvoreneStavkeTest, OnePartnerHasNoGrandTotalAndProposesItsAddress) {
     const QStringList r = bezPartnera(stranica(k, f));
     EXPECT_EQ(r.size(), 3) << r.join("\n").toStdString(); // item, sum, balance: no "Konto:" row, no total
     EXPECT_EQ(k.Primatelj(), "alfa@primjer.hr");
+}
+
+TEST_F(OtvoreneStavkeTest, AnItemWithTwoBookRowsIsListedAndCountedOnce) {
+    // Alfa's invoice gets a second issued-invoice row (due 01.03.2026): it stays one item open
+    // by 400,00, in the card, under the due-date analysis and in the statement.
+    conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(racun1) +
+                 ", '2026-01-15', '2026-03-01')");
+    OtvoreneStavke k;
+    Filteri f = filteri();
+    QString html = stranica(k, f);
+    EXPECT_EQ(html.count("Račun 1"), 1);
+    EXPECT_TRUE(
+        bezPartnera(html).contains("Ukupan iznos otvorenosti svih poslovnih partnera:|1.150,00|300,00"))
+        << bezPartnera(html).join("\n").toStdString();
+    f.Opcije["cbAnalizaDoDatumaValute"] = true;
+    f.Datumi["dtpDatumValute"] = QDate(2026, 2, 20);
+    html = stranica(k, f);
+    EXPECT_EQ(html.count("Račun 1"), 1);
+    EXPECT_TRUE(bezPartnera(html).contains("Ukupan iznos otvorenosti svih poslovnih partnera:|400,00|300,00"))
+        << bezPartnera(html).join("\n").toStdString();
+    ledger::izvjestaji::IzvodOtvorenihStavki izvod;
+    Filteri jedan = filteri();
+    jedan.PartnerID = alfa;
+    html = stranica(izvod, jedan);
+    EXPECT_EQ(html.count("Račun 1"), 1);
+    EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;400,00</b>&nbsp; U našu korist</p>"));
 }
 
 TEST_F(OtvoreneStavkeTest, AnEmptyPeriodGivesAClearPage) {

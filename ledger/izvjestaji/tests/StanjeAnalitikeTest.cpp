@@ -53,6 +53,12 @@ TEST_F(StanjeAnalitikeTest, TheDueDateAnalysisAndAnEmptyPeriod) {
                                           ime(gama) + "|91200|0,00|300,00|0,00|300,00|-300,00",
                                           "|1.500,00|900,00|900,00|300,00|600,00",
                                       }));
+    // Alfa's invoice with a second issued-invoice row, also due in the bounds, still counts once.
+    conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(racun1) +
+                 ", '2026-01-15', '2026-03-01')");
+    f.Opcije["cbAnalizaOdDatumaValute"] = true;
+    f.Datumi["dtpOdDatumaValute"] = QDate(2023, 1, 1);
+    EXPECT_EQ(redovi(stranica(s, f)).value(0), ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00");
     f = filteri();
     f.Od = QDate(2027, 1, 1);
     f.Do = QDate(2027, 12, 31);
