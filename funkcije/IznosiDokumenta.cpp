@@ -69,6 +69,12 @@ long double IznosiDokumenta::PdvNaOsnovicu(long double stopa, long double osnovi
     return uIznos(pdvNaOsnovicu(skaliraj(osnovica, 2), skaliraj(stopa, 2)));
 }
 
+long double IznosiDokumenta::PopustNaRed(long double osnovica, long double posto) {
+    // cents x % in 10^-6: a cent of the result is 10^8 of them.
+    const Cijeli umnozak = static_cast<Cijeli>(skaliraj(osnovica, 2)) * skaliraj(posto, 6);
+    return uIznos(static_cast<long long>(podijeli(umnozak, static_cast<Cijeli>(100'000'000))));
+}
+
 long double IznosiDokumenta::IznosBezPdva(long double stopa, long double iznosSPdvom) {
     const long long bruto = skaliraj(iznosSPdvom, 2), s = skaliraj(stopa, 2);
     const long long procjena = osnovicaIzBruta(bruto, s);

@@ -43,6 +43,11 @@ public:
     static long double OsnovicaIzBruta(long double stopa, long double bruto);
     // round(base x rate / 100, 2).
     static long double PdvNaOsnovicu(long double stopa, long double osnovica);
+    // One step of a document discount on one row of the VAT breakdown: round(base x % / 100, 2),
+    // the base rounded to the cent and the % to 6 decimals. The steps (discount 1, discount 2,
+    // commission) compound, each on what the previous left of the row; the page and the e-invoice
+    // both discount row by row, so they agree to the cent.
+    static long double PopustNaRed(long double osnovica, long double posto);
     // A stored line priced without VAT holds its amount with the VAT of its own: the amount
     // without VAT it was made from (the cents c with c + round(c x rate) = the amount).
     static long double IznosBezPdva(long double stopa, long double iznosSPdvom);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
+#include <iterator>
 
 namespace shell {
 
@@ -58,11 +60,29 @@ void pisiPostavku(const QString& key, const QVariant& value) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+namespace {
+
+// The keys the program keeps passwords under (written by pisiLozinku).
+const char* const kKljuceviLozinki[] = {"User/Password", "eRacun/RegistracijaKljuc",
+                                        "eRacun/ePoslovanjeIntegratorKljuc"};
+
+} // namespace
+
 QStringList upozorenjaDozvolaPostavki(const QString& path) {
     QStringList out;
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists())
         return out;
+    // Only a file that holds a password is to be kept from others: the server's address and the
+    // database's name are no secret, and a start never stops on a warning it has no cause for.
+    {
+        const QSettings ini(path, QSettings::IniFormat);
+        const bool imaLozinku =
+            std::any_of(std::begin(kKljuceviLozinki), std::end(kKljuceviLozinki),
+                        [&](const char* k) { return !ini.value(k).toString().isEmpty(); });
+        if (!imaLozinku)
+            return out;
+    }
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (file.permissions() & others)

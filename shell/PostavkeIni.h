@@ -25,7 +25,7 @@ void pisiLozinku(const QString& key, const QString& clear);
 // The settings file holds the auto-login password (scrambled, which any program can undo),
 // so only its owner may read it: the file 0600, its folder 0700 (0710 when the database
 // server's user must pass through). The warnings (Croatian texts) for a file or folder that
-// others may read or enter; empty when both are tight.
+// others may read or enter; empty when both are tight or the file holds no password.
 QStringList upozorenjaDozvolaPostavki(const QString& path);
 
 } // namespace shell

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -29,7 +30,8 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
     fiskaltest::Env env;
     env.pointAt(fake);
     const auto& pki = fiskaltest::pki();
-    // The request and answer files go into the run's own folder.
+    // The request and answer files go into the run's own folder; the fake service's certificate is
+    // trusted through its own authority, as an installation names the service's.
     QDir().mkpath(env.path("zahtjevi"));
     QDir().mkpath(env.path("odgovori"));
     const QString ro =
@@ -60,8 +62,8 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
             .toString();
     fiskal::Izvrsi(conn,
                    "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
-                   " FisSOAP_Timeout = 5000",
-                   {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}});
+                   " FisSOAP_Timeout = 5000, FisSOAP_CAFile = :CA",
+                   {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}, {"CA", pki.serviceCaPem}});
     fiskal::fiskalneUsluge().FiskalizirajRacun = [&](const QString&, const QString& id, bool, bool) {
         return fiskaltest::fiskalizirajPOSRacun(conn, *env.kwf, id);
     };
@@ -84,8 +86,12 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
         fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
         const int gotovo = n.Fiskaliziraj(n.Ucitaj());
         cpu += procesCpuMs() - cpuPrije;
-        if (gotovo != 100)
-            state.SkipWithError("not every receipt received a JIR");
+        if (gotovo != 100) {
+            // A skipped run stops here: the timer may not be paused again after an error.
+            state.SkipWithError(
+                ("not every receipt received a JIR: " + std::to_string(gotovo) + " of 100").c_str());
+            break;
+        }
     }
     fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
     state.counters["process_cpu_ms"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));

@@ -30,6 +30,9 @@ struct Baza {
     Baza() {
         // The installation is the administrator's: its rows are written as the database owner.
         ado::TADOConnection& db = testsupport::connOwner();
+        // Making a million lines takes longer than a statement of the program may on a busy machine.
+        const int zadano = db.CommandTimeout;
+        db.CommandTimeout = 0;
         testsupport::createLoginRole(kKorisnik, kLozinka);
         testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
         testsupport::connSuperuser().Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() +
@@ -65,6 +68,7 @@ struct Baza {
                 .arg(literal(ro))
                 .arg(kStavaka));
         db.Execute("ANALYZE FinancijskoStavke");
+        db.CommandTimeout = zadano;
 
         ini = dir.filePath("postavke.ini");
         QFile f(ini);

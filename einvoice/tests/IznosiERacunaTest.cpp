@@ -73,7 +73,7 @@ TEST(IznosiERacuna, LineAmountsAndVatOfARateFollowThePricingMode) {
     }
 }
 
-TEST(IznosiERacuna, DocumentDiscountsCompoundPerRowAndChargesStayOutsideTheVatBase) {
+TEST(IznosiERacuna, DocumentDiscountsCompoundOnEveryRowAndChargesStayOutsideTheVatBase) {
     ERacun r = OsnovniRacun();
     r.stavke = {Stavka("A", 1, 100, Pdv(25)),
                 Stavka("B", 1, 4.2, PoreznaKategorija::Za(VrstaKategorije::PovratnaNaknada))};
@@ -84,26 +84,31 @@ TEST(IznosiERacuna, DocumentDiscountsCompoundPerRowAndChargesStayOutsideTheVatBa
     r.troskovi = {pp};
     const IznosiERacuna iz = IznosiERacuna::Izracunaj(r);
 
-    // 10 % of 100.00, then 2 % of 90.00; the return fee is not discounted.
-    ASSERT_EQ(iz.popusti.size(), 2);
-    EXPECT_DOUBLE_EQ(iz.popusti[0].iznos, 10.00);
-    EXPECT_DOUBLE_EQ(iz.popusti[0].osnovica, 100.00);
-    EXPECT_DOUBLE_EQ(iz.popusti[1].iznos, 1.80);
-    EXPECT_DOUBLE_EQ(iz.popusti[1].osnovica, 90.00);
+    // By hand, row by row, each step to the cent: 25 %: 10 % of 100.00 = 10.00, 2 % of 90.00 =
+    // 1.80; the return fee: 10 % of 4.20 = 0.42, 2 % of 3.78 = 0.0756 -> 0.08; the consumption
+    // tax: 10 % of 6.00 = 0.60, 2 % of 5.40 = 0.108 -> 0.11.
+    const double ocekivano[][2] = {{10.00, 100.00}, {1.80, 90.00}, {0.42, 4.20},
+                                   {0.08, 3.78},    {0.60, 6.00},  {0.11, 5.40}};
+    ASSERT_EQ(iz.popusti.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(iz.popusti[i].iznos, ocekivano[i][0]) << i;
+        EXPECT_DOUBLE_EQ(iz.popusti[i].osnovica, ocekivano[i][1]) << i;
+    }
     EXPECT_EQ(iz.popusti[1].kategorija.id, "S");
-    EXPECT_DOUBLE_EQ(iz.popustiUkupno, 11.80);
+    EXPECT_EQ(iz.popusti[3].kategorija.idHR, "O");
+    EXPECT_DOUBLE_EQ(iz.popustiUkupno, 13.01);
     // 25 % of 88.20 = 22.05.
     EXPECT_DOUBLE_EQ(iz.pdv, 22.05);
     EXPECT_DOUBLE_EQ(iz.troskoviUkupno, 6.00);
-    // Outside the VAT base: the fee 4.20 and the consumption tax 6.00.
-    EXPECT_DOUBLE_EQ(iz.izvanOsnovice, 10.20);
+    // Outside the VAT base, discounted: the fee 3.70 and the consumption tax 5.29.
+    EXPECT_DOUBLE_EQ(iz.izvanOsnovice, 8.99);
     EXPECT_DOUBLE_EQ(iz.zbrojStavki, 104.20);
-    EXPECT_DOUBLE_EQ(iz.bezPDV, 98.40);
-    EXPECT_DOUBLE_EQ(iz.sPDV, 120.45);
+    EXPECT_DOUBLE_EQ(iz.bezPDV, 97.19);
+    EXPECT_DOUBLE_EQ(iz.sPDV, 119.24);
     // The EN breakdown joins the fee and the tax (both exempt, different reasons) in one row.
     ASSERT_EQ(iz.raspodjela.size(), 2);
     EXPECT_EQ(iz.raspodjela[1].kategorija.id, "E");
-    EXPECT_DOUBLE_EQ(iz.raspodjela[1].oporezivo, 10.20);
+    EXPECT_DOUBLE_EQ(iz.raspodjela[1].oporezivo, 8.99);
     EXPECT_EQ(iz.raspodjela[1].kategorija.razlog, "Ukupno oslobođenje PDV-a");
     EXPECT_EQ(iz.raspodjelaHR.size(), 3);
 }

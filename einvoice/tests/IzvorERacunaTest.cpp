@@ -274,6 +274,26 @@ TEST_F(IzvorERacunaTest, AStornosDiscountsCancelTheSourcesDiscounts) {
                               "<cbc:TaxAmount currencyID=\"EUR\">-151.50</cbc:TaxAmount>",
                               "<cbc:PayableAmount currencyID=\"EUR\">-757.50</cbc:PayableAmount>"})
         EXPECT_TRUE(xml.contains(QString::fromUtf8(iznos))) << iznos << "\n" << xml.toStdString();
+
+    // The same storno of the credit-note kind is a CreditNote with the amounts it credits positive,
+    // as the tax administration's sample credit note has them (the reader stores them negative).
+    const QString odobrenje = id("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('381', 1)");
+    c.Execute("UPDATE FakturiranjeZaglavlja SET eRacunVrstaDokumentaID = '" + odobrenje + "' WHERE ID = '" +
+              storno + "'");
+    const IzvorERacuna izvorOdobrenja = UcitajERacun(c, storno);
+    ASSERT_TRUE(izvorOdobrenja.greska.isEmpty()) << izvorOdobrenja.greska.toStdString();
+    const RezultatERacuna cn = NapraviERacun(izvorOdobrenja.racun);
+    ASSERT_TRUE(cn.uspjeh()) << cn.greska.toStdString();
+    const QString xmlOdobrenja = QString::fromUtf8(cn.xml);
+    EXPECT_TRUE(xmlOdobrenja.contains("<CreditNote "));
+    for (const char* iznos : {"<cbc:CreditedQuantity unitCode=\"H87\">1.000</cbc:CreditedQuantity>",
+                              "<cbc:LineExtensionAmount currencyID=\"EUR\">36.00</cbc:LineExtensionAmount>",
+                              "<cbc:LineExtensionAmount currencyID=\"EUR\">570.00</cbc:LineExtensionAmount>",
+                              "<cbc:TaxAmount currencyID=\"EUR\">151.50</cbc:TaxAmount>",
+                              "<cbc:PayableAmount currencyID=\"EUR\">757.50</cbc:PayableAmount>"})
+        EXPECT_TRUE(xmlOdobrenja.contains(QString::fromUtf8(iznos))) << iznos << "\n"
+                                                                     << xmlOdobrenja.toStdString();
+    EXPECT_FALSE(xmlOdobrenja.contains("currencyID=\"EUR\">-"));
 }
 
 TEST_F(IzvorERacunaTest, TheExtraDataAndReferencesStoredForTheInvoiceGoIntoTheDocument) {

@@ -6,6 +6,8 @@
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/DokumentUvoza.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/PrimjeriERacuna.h"
+#include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -128,6 +130,26 @@ TEST_F(UvozERacunaTest, PaymentMeansAndCreditNoteSign) {
                   s.ocekivano)
             << s.broj;
     }
+}
+
+TEST_F(UvozERacunaTest, OurOwnCreditNoteIsReadBackWithItsSign) {
+    // The credit note as the writer makes it (2 x 12,50 at 25 %: 31,25 credited, written positive
+    // as the official sample has it) goes into the outgoing register as a negative amount.
+    ERacun cn;
+    for (const test::PrimjerERacuna& p : test::ReprezentativniRacuni())
+        if (QLatin1String(p.naziv) == QLatin1String("odobrenje"))
+            cn = p.racun;
+    const RezultatERacuna rez = NapraviERacun(cn);
+    ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
+    ASSERT_TRUE(QString::fromUtf8(rez.xml).contains("<cbc:PayableAmount currencyID=\"EUR\">31.25<"));
+    EXPECT_EQ(uvezi(datoteka("odobrenje.xml", rez.xml), "FinancijskoIzlazniERacuni"), "");
+    EXPECT_EQ(
+        bazaTesta()
+            .ExecuteScalar("SELECT IznosRacuna FROM FinancijskoIzlazniERacuni WHERE BrojRacuna = '15-PP1-1'"
+                           " AND RadnaOrganizacijaID = '" +
+                           ro + "'")
+            .toString(),
+        "-31.2500");
 }
 
 TEST_F(UvozERacunaTest, ADocumentOfAnotherCompanyIsRefused) {

@@ -97,28 +97,7 @@ IznosiERacuna IznosiERacuna::Izracunaj(const ERacun& r) {
         rd.oporezivo = rd.osnovica;
     }
 
-    // Document discounts on the rows inside the VAT base, compounding in order.
-    for (int k = 0; k < iz.raspodjelaHR.size(); ++k) {
-        RedRaspodjele& rd = iz.raspodjelaHR[k];
-        if (rd.kategorija.izvanOsnovice())
-            continue;
-        for (const PostotniPopust& p : r.popusti) {
-            if (p.postotak == 0)
-                continue;
-            PopustDokumenta pd;
-            pd.razlog = p.razlog;
-            pd.postotak = p.postotak;
-            pd.osnovica = rd.oporezivo;
-            pd.iznos = Zaokruzi(rd.oporezivo * p.postotak / 100);
-            pd.kategorija = rd.kategorija;
-            rd.oporezivo = Zaokruzi(rd.oporezivo - pd.iznos);
-            iz.popustiUkupno = Zaokruzi(iz.popustiUkupno + pd.iznos);
-            iz.popusti.append(pd);
-            skupine[k].imaPopust = true;
-        }
-    }
-
-    // Charges add to the row of their category.
+    // Charges add to the row of their category, before the document discounts.
     for (const TrosakZaglavlja& t : r.troskovi) {
         const int k = red(iz.raspodjelaHR, t.kategorija, false);
         while (skupine.size() <= k)
@@ -127,6 +106,27 @@ IznosiERacuna IznosiERacuna::Izracunaj(const ERacun& r) {
         iz.raspodjelaHR[k].oporezivo = Zaokruzi(iz.raspodjelaHR[k].oporezivo + iznos);
         skupine[k].imaPopust = true;
         iz.troskoviUkupno = Zaokruzi(iz.troskoviUkupno + iznos);
+    }
+
+    // Document discounts on every row of the breakdown (exempt, margin-scheme, return-fee and
+    // consumption-tax rows too, as the printed page discounts them), compounding in order, each
+    // step rounded to the cent per row.
+    for (int k = 0; k < iz.raspodjelaHR.size(); ++k) {
+        RedRaspodjele& rd = iz.raspodjelaHR[k];
+        for (const PostotniPopust& p : r.popusti) {
+            if (p.postotak == 0)
+                continue;
+            PopustDokumenta pd;
+            pd.razlog = p.razlog;
+            pd.postotak = p.postotak;
+            pd.osnovica = rd.oporezivo;
+            pd.iznos = static_cast<double>(IznosiDokumenta::PopustNaRed(rd.oporezivo, p.postotak));
+            pd.kategorija = rd.kategorija;
+            rd.oporezivo = Zaokruzi(rd.oporezivo - pd.iznos);
+            iz.popustiUkupno = Zaokruzi(iz.popustiUkupno + pd.iznos);
+            iz.popusti.append(pd);
+            skupine[k].imaPopust = true;
+        }
     }
 
     // VAT per row; only the standard rate carries tax.

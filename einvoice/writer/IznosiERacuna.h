@@ -8,8 +8,9 @@
 // amount with VAT is round(quantity × price − discount, 2), the base of a rate is
 // round(sum / (1 + rate), 2) and its VAT is the sum less the base; each line's net amount is
 // its own amount without VAT, and what the rounded net lines miss of the base goes to the
-// first line of the rate. Document discounts compound per breakdown row on the amounts
-// inside the VAT base (VAT then round(base × rate, 2)); charges add to their row.
+// first line of the rate. Charges add to their row; document discounts then compound per
+// breakdown row on every row, those outside the VAT base too, each step rounded to the cent
+// (VAT then round(base × rate, 2)), as the printed page discounts them.
 
 #include "einvoice/writer/PodaciERacuna.h"
 

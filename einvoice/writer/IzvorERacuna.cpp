@@ -1,5 +1,7 @@
 #include "einvoice/writer/IzvorERacuna.h"
 
+#include "einvoice/writer/IznosiERacuna.h"
+
 #include "funkcije/Hub3.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -558,6 +560,24 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
     for (ref.First(); !ref.Eof(); ref.Next())
         r.reference.append({t(ref, "Ident"), datum(ref, "Datum"), t(ref, "Opis"), broj(ref, "Iznos"),
                             da(ref, "Storniranje")});
+
+    // A credit note states what it credits as positive amounts (as the tax administration's sample
+    // does); the sales document keeps it with negative quantities, so its signs are turned over
+    // once, and the reader turns them back for the books.
+    if (r.odobrenje && IznosiERacuna::Izracunaj(r).sPDV < 0) {
+        for (StavkaERacuna& st : r.stavke) {
+            st.kolicina = -st.kolicina;
+            st.popust = -st.popust;
+            st.ambalazaKolicina = -st.ambalazaKolicina;
+        }
+        for (TrosakZaglavlja& tr : r.troskovi) {
+            tr.iznos = -tr.iznos;
+            tr.osnovica = -tr.osnovica;
+        }
+        for (ReferencaPrethodnogRacuna& rf : r.reference)
+            rf.iznos = -rf.iznos;
+        r.placenoUnaprijed = -r.placenoUnaprijed;
+    }
     return izvor;
 }
 

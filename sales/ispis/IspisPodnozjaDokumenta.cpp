@@ -2,6 +2,7 @@
 // per rate, then the footer with the fiscal data, signatures and the payment codes.
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Hub3.h"
+#include "funkcije/IznosiDokumenta.h"
 #include "funkcije/KodoviSlike.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Upiti.h"
@@ -58,40 +59,67 @@ private:
 
 void KontekstIspisa::PopustiIRekapitulacija() {
     const long double p1 = F("Popust1"), p2 = F("Popust2"), pr = F("Provizija");
-    long double sumaOsnovica = 0, V = 0, osnovicaPredujma = 0, porezPredujma = 0, osnovicaBez = 0,
-                porezBez = 0;
+    long double osnovicaPredujma = 0, porezPredujma = 0, osnovicaBez = 0, porezBez = 0;
     for (const auto& e : rek) {
-        sumaOsnovica += e.Osnovica;
-        V += e.Porez;
         osnovicaPredujma += e.OsnovicaPredujma;
         porezPredujma += e.PorezPredujma;
         osnovicaBez += e.OsnovicaBezPredujma;
         porezBez += e.PorezBezPredujma;
     }
     const long double NT = s.Neoporezivo;
-    const long double Bsve = sumaOsnovica + NT;
     const long double Badv = osnovicaPredujma + s.NeoporezivoPredujam, Vadv = porezPredujma;
     const long double Bnon = osnovicaBez + s.NeoporezivoBezPredujma, Vnon = porezBez;
     const long double d = (1 - p1 / 100) * (1 - p2 / 100) * (1 - pr / 100);
-    const long double popust = p1 / 100 * Bsve + p2 / 100 * Bsve * (1 - p1 / 100) +
-                               pr / 100 * Bsve * (1 - p1 / 100) * (1 - p2 / 100);
-    Z = d * (Bsve + V + s.PorezNaPotrosnju) + s.PovratnaNaknada;
+    const bool imaPopusta = p1 != 0 || p2 != 0 || pr != 0;
+
+    // The document discounts row by row of the VAT breakdown, as the e-invoice states them: every
+    // rate, the untaxed amounts, the return fee and the consumption tax, each step rounded to the
+    // cent on what the previous one left of the row; the VAT of a discounted rate is then
+    // round(base x rate).
+    long double koraci[3] = {0, 0, 0};
+    const auto popustiReda = [&](long double osnovica) {
+        long double ostatak = Zaokruzi(2, osnovica);
+        const long double posto[3] = {p1, p2, pr};
+        for (int i = 0; i < 3; ++i) {
+            if (posto[i] == 0)
+                continue;
+            const long double iznos = funkcije::IznosiDokumenta::PopustNaRed(ostatak, posto[i]);
+            koraci[i] += iznos;
+            ostatak -= iznos;
+        }
+        return ostatak;
+    };
+    long double osnovicaPrijePopusta = 0;
+    Z = 0;
+    for (auto& e : rek) {
+        osnovicaPrijePopusta += Zaokruzi(2, e.Osnovica);
+        e.OsnovicaNakonPopusta = static_cast<double>(popustiReda(e.Osnovica));
+        e.PorezNakonPopusta = imaPopusta ? static_cast<double>(funkcije::IznosiDokumenta::PdvNaOsnovicu(
+                                               e.Stopa, e.OsnovicaNakonPopusta))
+                                         : e.Porez;
+        Z += Zaokruzi(2, e.OsnovicaNakonPopusta) + Zaokruzi(2, e.PorezNakonPopusta);
+    }
+    osnovicaPrijePopusta += Zaokruzi(2, NT) + Zaokruzi(2, s.PovratnaNaknada);
+    const long double NTd = popustiReda(NT);
+    const long double naknadaNakonPopusta = popustiReda(s.PovratnaNaknada);
+    const long double pnpNakonPopusta = popustiReda(s.PorezNaPotrosnju);
+    Z += NTd + naknadaNakonPopusta + pnpNakonPopusta;
+    const long double popust = koraci[0] + koraci[1] + koraci[2];
 
     // 1. Document discounts.
     {
         Tablica t(POS);
         int prikazano = 0;
         if (p1 != 0) {
-            t.red(QStringLiteral("Popust 1:"), Iznos(p1 / 100 * Bsve), Iznos(p1) + "%");
+            t.red(QStringLiteral("Popust 1:"), Iznos(koraci[0]), Iznos(p1) + "%");
             ++prikazano;
         }
         if (p2 != 0) {
-            t.red(QStringLiteral("Popust 2:"), Iznos(p2 / 100 * Bsve * (1 - p1 / 100)), Iznos(p2) + "%");
+            t.red(QStringLiteral("Popust 2:"), Iznos(koraci[1]), Iznos(p2) + "%");
             ++prikazano;
         }
         if (pr != 0) {
-            t.red(QStringLiteral("Provizija:"), Iznos(pr / 100 * Bsve * (1 - p1 / 100) * (1 - p2 / 100)),
-                  Iznos(pr) + "%");
+            t.red(QStringLiteral("Provizija:"), Iznos(koraci[2]), Iznos(pr) + "%");
             ++prikazano;
         }
         if (prikazano > 1) {
@@ -136,15 +164,8 @@ void KontekstIspisa::PopustiIRekapitulacija() {
 
     // 3. The VAT recapitulation.
     if (uPDV) {
-        long double sumaNakonPopusta = 0;
-        for (auto& e : rek) {
-            e.OsnovicaNakonPopusta = static_cast<double>(Zaokruzi(2, d * e.Osnovica));
-            sumaNakonPopusta += e.OsnovicaNakonPopusta;
-        }
-        const long double NTd = Zaokruzi(2, d * NT);
         if (!p.CijeneSPDV) {
-            const long double korekcija =
-                Zaokruzi(2, s.UkupnoZaokruzeno) - (NTd + sumaNakonPopusta + s.PovratnaNaknada + popust);
+            const long double korekcija = Zaokruzi(2, s.UkupnoZaokruzeno) - osnovicaPrijePopusta;
             if (Zaokruzi(2, korekcija) != 0) {
                 Tablica t(POS);
                 t.red(POS ? QStringLiteral("Korekcija:") : QStringLiteral("Korekcija zbog zaokruženja:"),
@@ -210,15 +231,15 @@ void KontekstIspisa::PopustiIRekapitulacija() {
                 continue;
             const QString x = Stopa(e.Stopa);
             if (POS)
-                t.red4("PDV " + x + "%:", Iznos(e.OsnovicaNakonPopusta), Iznos(d * e.Porez),
-                       Iznos(Zaokruzi(2, e.OsnovicaNakonPopusta) + Zaokruzi(2, d * e.Porez)));
+                t.red4("PDV " + x + "%:", Iznos(e.OsnovicaNakonPopusta), Iznos(e.PorezNakonPopusta),
+                       Iznos(Zaokruzi(2, e.OsnovicaNakonPopusta) + Zaokruzi(2, e.PorezNakonPopusta)));
             else {
                 t.red(EN ? "Advanced tax base of rates " + x + "%:"
                          : "Osnovica za porez na dodanu vrijednost po stopi " + x + "%:",
                       Iznos(e.OsnovicaNakonPopusta));
                 t.red(EN ? "Tax base at the rate " + x + "%:"
                          : "Porez na dodanu vrijednost po stopi " + x + "%:",
-                      Iznos(d * e.Porez));
+                      Iznos(e.PorezNakonPopusta));
             }
         }
         if (t.redova() > (POS ? 1 : 0))
@@ -241,18 +262,19 @@ void KontekstIspisa::PopustiIRekapitulacija() {
     if (s.PorezNaPotrosnju != 0)
         jedan((POS ? QStringLiteral("Porez na potrošnju ") : QStringLiteral("Porez na potrošnju po stopi ")) +
                   shell::FormatirajCijeliBroj(s.NajvecaStopaPNP) + "%:",
-              d * s.PorezNaPotrosnju, true);
+              pnpNakonPopusta, true);
 
     // 5. Amount paid in advance.
     const QString id = funkcije::GuidLiteral(p.DokumentID);
-    predujam = conn.ExecuteScalar(
-                       "SELECT coalesce(sum(r.Iznos), 0) FROM FakturiranjeZaglavljaReference r"
-                       " LEFT JOIN FakturiranjeZaglavlja t ON t.ID = r.TemeljniDokumentID"
-                       " LEFT JOIN FakturiranjeDokumenti d ON d.ID = t.DokumentFakturiranjaID"
-                       " LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID"
-                       " WHERE r.RacunID = " +
-                       id + " AND coalesce(r.Storniranje, 0) = 0 AND (t.ID IS NULL OR k.Naziv = 'Računi')")
-                   .toDouble();
+    predujam =
+        conn.ExecuteScalar(
+                "SELECT coalesce(sum(r.IznosPrethodnogDokumenta), 0) FROM FakturiranjeZaglavljaReference r"
+                " LEFT JOIN FakturiranjeZaglavlja t ON t.ID = r.TemeljniDokumentID"
+                " LEFT JOIN FakturiranjeDokumenti d ON d.ID = t.DokumentFakturiranjaID"
+                " LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID"
+                " WHERE r.RacunID = " +
+                id + " AND coalesce(r.Storniranje, 0) = 0 AND (t.ID IS NULL OR k.Naziv = 'Računi')")
+            .toDouble();
     if (predujam == 0)
         predujam =
             conn.ExecuteScalar("SELECT CASE WHEN count(*) = 1 THEN coalesce(max(IznosPlacenoUnaprijed), 0)"

@@ -6,6 +6,8 @@
 #include "platform/rtl/FormatFloat.h"
 #include "sales/ispis/KontekstIspisa.h"
 
+#include <cmath>
+
 #include <QHash>
 
 namespace sales::ispis {
@@ -179,6 +181,12 @@ void KontekstIspisa::TablicaStavaka() {
                 G = P * q;
                 R = conv(Rb / f);
                 U = conv(PNi + (Iz - PNi) / f);
+            }
+            // A line without a discount whose gross and amount part only by the rounding of the
+            // amount has no discount: it prints none (never "-0,01") and its gross is its amount.
+            if (rabatPosto == 0 && Rb == 0 && R != 0 && std::fabs(static_cast<double>(R)) < 0.01) {
+                G = U;
+                R = 0;
             }
             long double NC = 0;
             if (nabavni) {

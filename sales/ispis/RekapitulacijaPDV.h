@@ -17,6 +17,7 @@ struct recUkPDVSFakturiranjeIspis {
     double PorezPredujma = 0;
     double PorezBezPredujma = 0;
     double OsnovicaNakonPopusta = 0;
+    double PorezNakonPopusta = 0;
 };
 
 using arrUkPDVSFakturiranjeIspis = QVector<recUkPDVSFakturiranjeIspis>;

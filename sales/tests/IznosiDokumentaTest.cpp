@@ -122,6 +122,9 @@ TEST(IznosiDokumenta, PiecesOfTheRuleAtTheirRoundingSteps) {
     const Korak bezPdva = [](long double s, long double i, long double) {
         return IznosiDokumenta::IznosBezPdva(s, i);
     };
+    const Korak popust = [](long double o, long double p, long double) {
+        return IznosiDokumenta::PopustNaRed(o, p);
+    };
     struct {
         const char* naziv;
         Korak f;
@@ -139,6 +142,11 @@ TEST(IznosiDokumenta, PiecesOfTheRuleAtTheirRoundingSteps) {
         {"stored 0.41 at 25", bezPdva, 25, 0.41L, 0, 33},
         {"stored 0.83 at 25", bezPdva, 25, 0.83L, 0, 66},
         {"stored 0.42 at 25, no line gives it", bezPdva, 25, 0.42L, 0, 34},
+        {"discount 10 % of 90.91", popust, 90.91L, 10, 0, 909},
+        {"discount 10 % of 0.05 (a half cent)", popust, 0.05L, 10, 0, 1},
+        {"discount 2 % of -3.78", popust, -3.78L, 2, 0, -8},
+        {"discount 33.33 % of 1.50", popust, 1.5L, 33.33L, 0, 50},
+        {"discount 0.000001 % of 1000000.00", popust, 1000000, 0.000001L, 0, 1},
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(centi(c.f(c.a, c.b, c.c)), c.centi) << c.naziv;

@@ -463,22 +463,28 @@ TEST_F(Startup, SettingsOpenToOthersAreReportedAtStart) {
     const struct {
         QFileDevice::Permissions file, folder;
         QStringList warnings;
+        bool lozinka = true;
     } cases[] = {
         {owner, ownerDir, {}},
         {owner, ownerDir | P::ExeGroup, {}}, // 0710: the server's user passes through
         {owner | P::ReadGroup | P::ReadOther, ownerDir, {"chmod 600"}},
         {owner, ownerDir | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther, {"chmod 700"}},
         {owner | P::ReadOther, ownerDir | P::ExeOther, {"chmod 600", "chmod 700"}},
+        // Without a password in it (the user logs in with "/login") there is nothing to keep
+        // from others: no warning, the start goes on.
+        {owner | P::ReadGroup | P::ReadOther, ownerDir | P::ReadOther | P::ExeOther, {}, false},
     };
     for (const auto& c : cases) {
-        Postavke ini(
-            {{"User/Name", seed().markoIme}, {"User/Password", shell::sakrijLozinkuZaPostavke("Marko-1")}});
+        const QMap<QString, QString> kljucevi{{"User/Name", seed().markoIme},
+                                              {"User/Password", shell::sakrijLozinkuZaPostavke("Marko-1")}};
+        Postavke ini(c.lozinka ? kljucevi : QMap<QString, QString>{});
         const QString folder = QFileInfo(ini.path()).absolutePath();
         ASSERT_TRUE(QFile::setPermissions(ini.path(), c.file));
         ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
         testsupport::ScriptedDialogs seen;
         {
-            Program run({ini.sw()});
+            Program run(c.lozinka ? QStringList{ini.sw()}
+                                  : QStringList{ini.sw(), "/login", seed().markoIme, "Marko-1"});
             run.main->FormShow();
             EXPECT_TRUE(run.main->prijavljen());
         }

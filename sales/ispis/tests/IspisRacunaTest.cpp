@@ -422,6 +422,39 @@ TEST_F(IspisRacuna, AwkwardLinesAndVatRowsAgreeToTheCent) {
     EXPECT_TRUE(popust.captured(1).endsWith(">6,67</td>")) << popust.captured(1).toStdString();
 }
 
+TEST_F(IspisRacuna, ALineWithoutADiscountPrintsNoDiscountOfARoundingCent) {
+    testsupport::vlasnikVeze(conn).Execute(
+        "DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    // By hand: the line amount is round(quantity x price, 2); with 0 % nothing is taken off, so the
+    // gross amount is the line amount and the discount 0,00.
+    const struct {
+        double kolicina, cijena, stopa, iznos;
+        const char* cijenaTekst;
+        const char* ocekivano; // gross, discount %, discount, total
+    } slucajevi[] = {
+        {3, 1.665, 25, 6.24, "1,665", "5,00|0 %|0,00|5,00"},     // 4,995
+        {1.5, 3.33, 5, 5.24, "3,33", "5,00|0 %|0,00|5,00"},      // 4,995
+        {7, 0.715, 13, 5.66, "0,715", "5,01|0 %|0,00|5,01"},     // 5,005
+        {0.125, 0.105, 25, 0.01, "0,105", "0,01|0 %|0,00|0,01"}, // 0,013125
+    };
+    int rbr = 0;
+    for (const auto& c : slucajevi)
+        stavka(++rbr, stolica, "Stolica", c.kolicina, c.cijena, c.stopa, 0, c.iznos);
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_FALSE(html.contains("-0,01"));
+    EXPECT_FALSE(html.contains("-0,00"));
+    for (const auto& c : slucajevi) {
+        const QRegularExpressionMatch red =
+            QRegularExpression(">" + QString(c.cijenaTekst) + "</td>(.*?)</tr>").match(html);
+        ASSERT_TRUE(red.hasMatch()) << c.cijenaTekst;
+        QStringList celije;
+        auto it = QRegularExpression(">([^<]*)</td>").globalMatch(red.captured(1));
+        while (it.hasNext())
+            celije << it.next().captured(1);
+        EXPECT_EQ(celije.join('|').toStdString(), c.ocekivano) << c.cijenaTekst;
+    }
+}
+
 TEST_F(IspisRacuna, AProtectiveCodeMadeWithoutSignatureIsNotPrintedAsValid) {
     const QString kod = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
     const QString potpisan = FormirajDokumentFakturiranja(conn, parametri());
