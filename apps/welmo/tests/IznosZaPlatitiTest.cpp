@@ -122,8 +122,9 @@ TEST_F(IznosZaPlatiti, ThePageItsPaymentCodeAndTheEInvoiceAskForTheSameAmount) {
             QRegularExpression("Ukupno za platiti:</td><td[^>]*>[^<]*</td><td[^>]*>([^<]*)</td>").match(html);
         ASSERT_TRUE(m.hasMatch());
         EXPECT_EQ(m.captured(1).toStdString(), kaoNaStranici(d.zaPlatiti).toStdString());
-        if (d.predujam.toDouble() != 0)
+        if (d.predujam.toDouble() != 0) {
             EXPECT_TRUE(html.contains(QString::fromUtf8("Plaćeno unaprijed:")));
+        }
 
         // Its payment code, decoded.
         const QRegularExpressionMatch slika =
