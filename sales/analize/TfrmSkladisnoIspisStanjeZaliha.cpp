@@ -622,18 +622,18 @@ void TfrmSkladisnoIspisStanjeZaliha::Izvrsi() {
     zadnji = p;
     const QString sql = UpitStanjaZaliha(p);
     PrikaziSql(sql);
-    if (veza()
-            .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") r"))
-            .toInt() == 0) {
+    // The statement runs once, inside the chosen output; an empty result writes nothing.
+    bool ispisano;
+    if (ocevidnik)
+        ispisano = IspisiZbirniOcevidnik(veza(), this, p, dtpDatumIspunjavanjaOcevidnika->text());
+    else if (rbVrstaIspisaHTML->isChecked())
+        ispisano = IspisiStanjeZaliha(veza(), this, p);
+    else
+        ispisano = IspisiStanjeZalihaNaPOS(veza(), this, p);
+    if (!ispisano) {
         framework::ShowMessage(QStringLiteral("Ne postoje stavke za tražene uvjete."));
         return;
     }
-    if (ocevidnik)
-        IspisiZbirniOcevidnik(veza(), this, p, dtpDatumIspunjavanjaOcevidnika->text());
-    else if (rbVrstaIspisaHTML->isChecked())
-        IspisiStanjeZaliha(veza(), this, p);
-    else
-        IspisiStanjeZalihaNaPOS(veza(), this, p);
     if (cbIzvoz->isChecked() && rbLokacijaDisk->isChecked() && !edtLokacija->text().trimmed().isEmpty() &&
         !edtDatotekaNaziv->text().trimmed().isEmpty())
         IzveziStanjeZaliha(veza(), p, cbSamoSaCijenom0->isChecked(),
