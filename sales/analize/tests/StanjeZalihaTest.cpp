@@ -314,3 +314,30 @@ TEST_F(StanjeZaliha, TheChosenUnitsPriceFlagsChooseTheBasis) {
         EXPECT_EQ(f->Osnova(), OsnovaCijene::Nabavna);
     }
 }
+
+TEST_F(StanjeZaliha, GoodsAreOrderedByNameWhateverTheirCase) {
+    // "ananas" written in small letters sorts before "Kruh" and "Sok", as the names compare
+    // without regard to case; descending turns the whole order round.
+    const QString ananas =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES ('ananas', "
+           "'A1', " +
+           q(hrana) + ", 1)");
+    const QString p = dokument(primka, 2, "2026-03-02", {}, {}, 0);
+    ulaz(p, ananas, 3, 1, 2);
+    status(p, zZ);
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->cbGrupirajPoKlasifikatoru->setChecked(false);
+    const auto nazivi = [&] {
+        QStringList n;
+        for (const QString& r : redoviStanja(izvjestaj()).split('\n'))
+            if (r.contains(". | "))
+                n << r.section(" | ", 1, 1);
+        return n.join(",");
+    };
+    f->btnPrikazi->click();
+    EXPECT_EQ(nazivi(), "ananas,Kruh,Sok");
+    f->rbSortDirekacijaOpadajuca->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(nazivi(), "Sok,Kruh,ananas");
+}
