@@ -4,14 +4,18 @@
 
 namespace funkcije {
 
-QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik) {
+QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik,
+                                       PostavkeModula postavke) {
+    const char* tablica = postavke == PostavkeModula::Skladisno     ? "SkladisnoPostavke"
+                          : postavke == PostavkeModula::Nabava      ? "NabavaPostavke"
+                          : postavke == PostavkeModula::Proizvodnja ? "ProizvodnjaPostavke"
+                                                                    : "FakturiranjePostavke";
     const auto datum = [&](const char* stupac) {
-        return framework::Skalar(
-                   conn,
-                   QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
-                                  "p.UserID WHERE :k IN (u.name, u.login)")
-                       .arg(QString::fromLatin1(stupac)),
-                   {{QStringLiteral("k"), korisnik}})
+        return framework::Skalar(conn,
+                                 QStringLiteral("SELECT p.%1 FROM %2 p JOIN sysusers u ON u.uid = "
+                                                "p.UserID WHERE :k IN (u.name, u.login)")
+                                     .arg(QString::fromLatin1(stupac), QString::fromLatin1(tablica)),
+                                 {{QStringLiteral("k"), korisnik}})
             .toDate();
     };
     return {datum("KnjizenjeOdDatuma"), datum("KnjizenjeDoDatuma")};

@@ -13,9 +13,13 @@ class TADOConnection;
 
 namespace funkcije {
 
-// The user's posting period of the sales settings (by login or user name); null dates when
-// not set.
-QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik);
+// The module settings that hold a user's posting period.
+enum class PostavkeModula { Fakturiranje, Skladisno, Nabava, Proizvodnja };
+
+// The user's posting period of a module's settings (by login or user name; the sales settings
+// unless said otherwise); null dates when not set.
+QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik,
+                                       PostavkeModula postavke = PostavkeModula::Fakturiranje);
 
 // The dates a shortcut button gives ('D' today, 'J' yesterday, 'G' the whole posting years,
 // 'T' the current year, 'P' last year, 'M' last month), from today and the posting period;

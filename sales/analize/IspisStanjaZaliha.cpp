@@ -31,7 +31,7 @@ void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja&
     q.SQL.SetText(UpitStanjaZaliha(p));
     // A whole period's lines are summed per goods item in memory, by one process: the session's
     // defaults would sort them on disk, each parallel worker again.
-    conn.Execute(QStringLiteral("SET work_mem = '64MB'; SET max_parallel_workers_per_gather = 0"));
+    conn.Execute(QStringLiteral("SET work_mem = '128MB'; SET max_parallel_workers_per_gather = 0"));
     struct Vrati {
         ado::TADOConnection& c;
         ~Vrati() {

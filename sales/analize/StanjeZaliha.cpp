@@ -40,6 +40,12 @@ QString kad(const QString& uvjet, const QString& izraz) {
            QStringLiteral(" ELSE 0 END)");
 }
 
+// The order of a citext column (its lower-case text in the database's collation, as citext itself
+// compares), computed once per row instead of in every comparison of the sort.
+QString poTekstu(const char* stupac) {
+    return QStringLiteral("lower((") + QString::fromLatin1(stupac) + QStringLiteral(")::text)");
+}
+
 QString nazivniKljuc() {
     return QStringLiteral(
         "CASE WHEN isnumeric(FakturiranjeRoba.Oznaka) > 0 THEN lpad(replace(FakturiranjeRoba.Oznaka, "
@@ -349,21 +355,21 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         s << QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "));
     QStringList poredak;
     if (p.grupirajPoKlasifikatoru)
-        poredak << QStringLiteral("FakturiranjeKlasifikatori.Oznaka");
+        poredak << poTekstu("FakturiranjeKlasifikatori.Oznaka");
     const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
                             : p.dodatni == DodatniPoredak::KataloskaOznaka
-                                ? QStringLiteral("FakturiranjeRoba.KataloskaOznaka")
-                                : QStringLiteral("FakturiranjeRoba.Naziv");
+                                ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
+                                : poTekstu("FakturiranjeRoba.Naziv");
     const QString smjer = p.opadajuci ? QStringLiteral(" DESC") : QString();
     switch (p.poredak) {
     case PoredakStanja::Naziv:
-        poredak << QStringLiteral("FakturiranjeRoba.Naziv") + smjer;
+        poredak << poTekstu("FakturiranjeRoba.Naziv") + smjer;
         break;
     case PoredakStanja::Oznaka:
         poredak << nazivniKljuc() + smjer;
         break;
     case PoredakStanja::KataloskaOznaka:
-        poredak << QStringLiteral("FakturiranjeRoba.KataloskaOznaka") + smjer;
+        poredak << poTekstu("FakturiranjeRoba.KataloskaOznaka") + smjer;
         break;
     case PoredakStanja::UlaznaKolicina:
         poredak << QStringLiteral("a.ULAZNAKOLICINA") + smjer << dodatni;
@@ -387,7 +393,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     // Rows of one goods item stay together.
     poredak << QStringLiteral("a.RobaID");
     if (p.oznakaPJURedu())
-        poredak << QStringLiteral("a.OznakaPJ");
+        poredak << poTekstu("a.OznakaPJ");
     s << QStringLiteral("ORDER BY ") + poredak.join(QStringLiteral(", "));
     return s.tekst();
 }

@@ -237,7 +237,7 @@ void TfrmDijalogAnalize::FormShow() {
     Skip = true;
     if (dtpOdDatuma) {
         const QPair<QDate, QDate> k =
-            funkcije::RazdobljeKnjizenja(conn_, framework::reportEnvironment().userName);
+            funkcije::RazdobljeKnjizenja(conn_, framework::reportEnvironment().userName, PostavkeRazdoblja());
         const int godina = QDate::currentDate().year();
         dtpOdDatuma->SetDate(k.first.isValid() ? k.first : QDate(godina, 1, 1));
         dtpDoDatuma->SetDate(k.second.isValid() ? k.second : QDate(godina, 12, 31));

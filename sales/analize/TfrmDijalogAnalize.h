@@ -8,6 +8,7 @@
 // statement in Izvrsi().
 
 #include "framework/TfrmInheritForm.h"
+#include "funkcije/RazdobljeIzvjestaja.h"
 
 #include <QDate>
 #include <QMap>
@@ -100,6 +101,10 @@ protected:
     virtual void PostaviZadano() {}
     // The last numbers of the shared options, where a report has them.
     virtual void PodesiMaxBroj() {}
+    // The module settings whose posting period the window opens on (the sales settings).
+    virtual funkcije::PostavkeModula PostavkeRazdoblja() const {
+        return funkcije::PostavkeModula::Fakturiranje;
+    }
 
     QWidget* Stranica(const QString& naziv);
     QGridLayout* Grupa(QWidget* stranica, const QString& naslov, QGroupBox** gb = nullptr);

@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -383,14 +384,16 @@ void TfrmSkladisnoIspisStanjeZaliha::promjenaJedinice(bool zadana) {
         PostaviOsnovu(OsnovaCijene::Nabavna);
     } else if (FModul == QLatin1String("Prodaja") || FModul == QLatin1String("Nabava") ||
                FModul == QLatin1String("POS blagajna")) {
-        const bool sPDV = !pj.isEmpty() && funkcije::DohvatiPodatakKolone(
-                                               veza(), QStringLiteral("FakturiranjePoslovneJedinice"),
-                                               QStringLiteral("PoCijeniSaPDVom"), QStringLiteral("ID"),
-                                               pj) == QLatin1String("1");
-        const bool nab = !pj.isEmpty() && funkcije::DohvatiPodatakKolone(
-                                              veza(), QStringLiteral("FakturiranjePoslovneJedinice"),
-                                              QStringLiteral("PoNabavnojCijeni"), QStringLiteral("ID"),
-                                              pj) == QLatin1String("1");
+        // The unit's two price flags (kwbit, empty as unset).
+        int zastavice = 0;
+        if (!pj.isEmpty())
+            zastavice = veza()
+                            .ExecuteScalar(QStringLiteral("SELECT isnull(PoCijeniSaPDVom, 0) * 2 + "
+                                                          "isnull(PoNabavnojCijeni, 0) FROM "
+                                                          "FakturiranjePoslovneJedinice WHERE ID = ") +
+                                           KljucSql(pj))
+                            .toInt();
+        const bool sPDV = (zastavice & 2) != 0, nab = (zastavice & 1) != 0;
         OsnovaCijene o = sPDV && nab ? OsnovaCijene::SPDViNabavnaZaRepromaterijale
                          : nab       ? OsnovaCijene::ZadnjaNabavna
                          : sPDV      ? OsnovaCijene::KnjigovodstvenaSPDV
@@ -400,6 +403,17 @@ void TfrmSkladisnoIspisStanjeZaliha::promjenaJedinice(bool zadana) {
     }
     if (!zadana)
         PodesiMaxBroj();
+}
+
+// The period comes from the settings of the module that opened the window.
+funkcije::PostavkeModula TfrmSkladisnoIspisStanjeZaliha::PostavkeRazdoblja() const {
+    if (FModul == QStringLiteral("Skladišno poslovanje"))
+        return funkcije::PostavkeModula::Skladisno;
+    if (FModul == QLatin1String("Nabava"))
+        return funkcije::PostavkeModula::Nabava;
+    if (FModul == QLatin1String("Proizvodnja"))
+        return funkcije::PostavkeModula::Proizvodnja;
+    return funkcije::PostavkeModula::Fakturiranje;
 }
 
 void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
@@ -417,8 +431,10 @@ void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
         dtpDoDatuma->SetDate(QVariant());
         grpPoslovnaJedinica->rbSve->setChecked(true);
         grpPoslovnaJedinica->le->setCurrentIndex(-1);
-    } else if (!DoDatuma().isNull() && DoDatuma() != QDate(QDate::currentDate().year(), 12, 31)) {
-        // With a posting end set the report runs to today.
+    } else if (funkcije::RazdobljeKnjizenja(veza(), framework::reportEnvironment().userName,
+                                            PostavkeRazdoblja())
+                   .second.isValid()) {
+        // With a posting end set the report runs to today (the posting end itself is not shown).
         dtpDoDatuma->SetDate(QDate::currentDate());
     }
     dtpDatumIspunjavanjaOcevidnika->SetDate(QDate::currentDate());
@@ -606,18 +622,18 @@ void TfrmSkladisnoIspisStanjeZaliha::Izvrsi() {
     zadnji = p;
     const QString sql = UpitStanjaZaliha(p);
     PrikaziSql(sql);
-    if (veza()
-            .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") r"))
-            .toInt() == 0) {
+    // The statement runs once, inside the chosen output; an empty result writes nothing.
+    bool ispisano;
+    if (ocevidnik)
+        ispisano = IspisiZbirniOcevidnik(veza(), this, p, dtpDatumIspunjavanjaOcevidnika->text());
+    else if (rbVrstaIspisaHTML->isChecked())
+        ispisano = IspisiStanjeZaliha(veza(), this, p);
+    else
+        ispisano = IspisiStanjeZalihaNaPOS(veza(), this, p);
+    if (!ispisano) {
         framework::ShowMessage(QStringLiteral("Ne postoje stavke za tražene uvjete."));
         return;
     }
-    if (ocevidnik)
-        IspisiZbirniOcevidnik(veza(), this, p, dtpDatumIspunjavanjaOcevidnika->text());
-    else if (rbVrstaIspisaHTML->isChecked())
-        IspisiStanjeZaliha(veza(), this, p);
-    else
-        IspisiStanjeZalihaNaPOS(veza(), this, p);
     if (cbIzvoz->isChecked() && rbLokacijaDisk->isChecked() && !edtLokacija->text().trimmed().isEmpty() &&
         !edtDatotekaNaziv->text().trimmed().isEmpty())
         IzveziStanjeZaliha(veza(), p, cbSamoSaCijenom0->isChecked(),

@@ -59,6 +59,7 @@ public:
 
 protected:
     void PostaviZadano() override;
+    funkcije::PostavkeModula PostavkeRazdoblja() const override;
     void Izvrsi() override;
 
 private:

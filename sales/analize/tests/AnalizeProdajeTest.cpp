@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
+#include "sales/analize/UslugeAnaliza.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -167,4 +168,62 @@ TEST_F(AnalizeProdaje, OneDocumentKindGivesItsLastNumberAndARangeEndingInZeroIsR
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Neispravan broj od-do.");
+}
+
+TEST_F(AnalizeProdaje, TheTillsTurnoverBookReadsTheTillReceiptsWithPaymentOnDocumentAndDeferral) {
+    // Till receipts of Centar, worked by hand:
+    //  till 1, 10.3.: P1 cash 20.00, on document 5.00, credit 2.00 + deferral 3.00; Sok 27.00,
+    //                 Dostava 3.00 (service)
+    //                 P2 returns: card -4.00, on document -1.00; Dostava -5.00 (service)
+    //  till 2, 10.3.: P3 cash 100.00 (another till: left out by the till filter)
+    // Row of 10.3.: cash 20.00, on document 5.00, credit + deferral 5.00, storno cash 0.00,
+    // storno on document -1.00, storno card -4.00, total cash 20.00, services -2.00, turnover 25.00.
+    vlasnik().Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja");
+    const auto blagajna = [&](int oznaka) {
+        return id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv) "
+                  "VALUES (" +
+                  q(ro) + ", " + q(centar) + ", " + QString::number(oznaka) + ", 'Kasa " +
+                  QString::number(oznaka) + "')");
+    };
+    const QString kasa1 = blagajna(91), kasa2 = blagajna(92);
+    const auto racun = [&](const QString& kasa, int broj, const QString& placanja, const QString& iznosi) {
+        return id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Broj, Datum, " +
+                  placanja + ") VALUES (" + q(ro) + ", " + q(centar) + ", " + q(rkp) + ", " + q(kasa) + ", " +
+                  QString::number(broj) + ", '2026-03-10', " + iznosi + ")");
+    };
+    const auto stavka = [&](const QString& z, const QString& roba, const char* iznos) {
+        vlasnik().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlazniIznos) VALUES (" +
+                          q(z) + ", " + q(roba) + ", " + iznos + ")");
+    };
+    const QString p1 = racun(kasa1, 1, "Gotovina, IznosNaDokument, Kredit, Odgoda", "20, 5, 2, 3");
+    stavka(p1, sok, "27");
+    stavka(p1, dostava, "3");
+    const QString p2 = racun(kasa1, 2, "Kartice, IznosNaDokument", "-4, -1");
+    stavka(p2, dostava, "-5");
+    stavka(racun(kasa2, 3, "Gotovina", "100"), sok, "100");
+
+    uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [this] { return "{" + centar.toUpper() + "}"; };
+    std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
+        framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn,
+                                                                  QStringLiteral("POS blagajna")));
+    f->show();
+    EXPECT_TRUE(f->grpPoslovnaJedinica->rbJedna->isChecked()); // the workstation till's unit
+    EXPECT_TRUE(f->grpBlagajnaBlagajne->gb->isVisibleTo(f.get()));
+    ASSERT_TRUE(f->Izaberi(*f->grpBlagajnaBlagajne, kasa1));
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 10));
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(
+        spoji(redovi(html.mid(html.indexOf("<thead")))).toStdString(),
+        QString::fromUtf8("Redni broj | Datum prodaje | Iznos gotovine | Iznos na dokument | Iznos kredit + "
+                          "odgoda | Storno gotovine | Storno na dok. | Storno kartica | Ukupno gotovine | "
+                          "Ukupno usluge | Ukupan promet\n"
+                          "1 | 10.03.2026 | 20,00 | 5,00 | 5,00 | 0,00 | -1,00 | -4,00 | 20,00 | -2,00 | "
+                          "25,00\n"
+                          "UKUPNO: | 20,00 | 5,00 | 5,00 | 0,00 | -1,00 | -4,00 | 20,00 | -2,00 | 25,00")
+            .toStdString());
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<td><b>Blagajna:</b></td>")));
+    vlasnik().Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja");
 }

@@ -205,3 +205,139 @@ TEST_F(StanjeZaliha, TheRegisterOfHazardousChemicalsListsWhatWasSold) {
                   "Izbjeljivač |  | 2,000 |  | \nNatrijev hipoklorit | Kemika d.d. | 6,000 | l | GHS05")
                   .toStdString());
 }
+
+TEST_F(StanjeZaliha, TheWindowOpensOnThePostingPeriodOfTheModuleThatOpensIt) {
+    // The program user's own settings rows: the sales, stock and production settings.
+    const QString ja = conn.ExecuteScalar("SELECT current_user").toString();
+    framework::reportEnvironment().userName = ja;
+    const int godina = QDate::currentDate().year();
+    const QString kraj = q(QString::number(godina) + "-12-31");
+    const auto postavke = [&](const char* tablica, const QString& od) {
+        vlasnik().Execute(QString("DELETE FROM %1 WHERE UserID = (SELECT uid FROM sysusers WHERE login = %2)")
+                              .arg(tablica, q(ja)));
+        if (!od.isEmpty())
+            vlasnik().Execute(
+                QString("INSERT INTO %1 (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, %2, %3 "
+                        "FROM sysusers WHERE login = %4")
+                    .arg(tablica, q(od), kraj, q(ja)));
+    };
+    postavke("FakturiranjePostavke", "2026-03-01");
+    postavke("SkladisnoPostavke", "2026-02-01");
+    postavke("ProizvodnjaPostavke", {});
+    // A set posting end (even the usual 31.12.) runs the report to today; none runs it to 31.12.
+    const struct {
+        const char* modul;
+        QDate od, do_;
+    } slucajevi[] = {{"Prodaja", QDate(2026, 3, 1), QDate::currentDate()},
+                     {"Skladišno poslovanje", QDate(2026, 2, 1), QDate::currentDate()},
+                     {"Proizvodnja", QDate(godina, 1, 1), QDate(godina, 12, 31)}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.modul);
+        f.reset(
+            framework::CreateForm<TfrmSkladisnoIspisStanjeZaliha>(nullptr, conn, QString::fromUtf8(c.modul)));
+        f->show();
+        EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), c.od);
+        EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), c.do_);
+    }
+    postavke("FakturiranjePostavke", {});
+    postavke("SkladisnoPostavke", {});
+}
+
+TEST_F(StanjeZaliha, AUserBarredFromPurchasePricesGetsNoPurchasePriceBasis) {
+    const QString ja = conn.ExecuteScalar("SELECT current_user").toString();
+    const auto prava = [&](const char* zabrana) {
+        vlasnik().Execute(
+            "DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " + q(ja) + ")");
+        vlasnik().Execute(QString("INSERT INTO Prava (UserID, NeUvidNabavneCijene) SELECT uid, %1 FROM "
+                                  "sysusers WHERE login = %2")
+                              .arg(zabrana, q(ja)));
+    };
+    // A unit valued at the last purchase price when chosen.
+    vlasnik().Execute("UPDATE FakturiranjePoslovneJedinice SET PoNabavnojCijeni = 1 WHERE ID = " + q(centar));
+    const struct {
+        const char* zabrana;
+        OsnovaCijene otvoreno, poJedinici;
+    } slucajevi[] = {{"0", OsnovaCijene::Nabavna, OsnovaCijene::ZadnjaNabavna},
+                     {"1", OsnovaCijene::KnjigovodstvenaSPDV, OsnovaCijene::KnjigovodstvenaSPDV}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.zabrana);
+        prava(c.zabrana);
+        const bool zabranjeno = QString(c.zabrana) == "1";
+        otvori("Skladišno poslovanje");
+        EXPECT_EQ(f->Osnova(), c.otvoreno);
+        EXPECT_EQ(f->rbCijena[0]->isEnabled(), !zabranjeno);
+        EXPECT_EQ(f->cbAnalizaNabavnihCijena->isEnabled(), !zabranjeno);
+        otvori("Prodaja");
+        f->Izaberi(*f->grpPoslovnaJedinica, centar);
+        EXPECT_EQ(f->Osnova(), c.poJedinici);
+        // Even a purchase basis set behind the controls' back does not run for a barred user.
+        f->rbCijena[0]->setChecked(true);
+        seam.clear();
+        QFile::remove(framework::reportEnvironment().reportFile(false));
+        f->btnPrikazi->click();
+        if (zabranjeno) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni za uvid u nabavne cijene."));
+            EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        } else {
+            EXPECT_TRUE(izvjestaj().contains("(po nabavnoj cijeni)"));
+        }
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    }
+    vlasnik().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " + q(ja) +
+                      ")");
+}
+
+TEST_F(StanjeZaliha, TheChosenUnitsPriceFlagsChooseTheBasis) {
+    // Worked from the flags' table: with VAT only, purchase only, both, neither.
+    const struct {
+        const char *sPDV, *nabavna;
+        OsnovaCijene ocekivano;
+    } slucajevi[] = {{"1", "0", OsnovaCijene::KnjigovodstvenaSPDV},
+                     {"0", "1", OsnovaCijene::ZadnjaNabavna},
+                     {"1", "1", OsnovaCijene::SPDViNabavnaZaRepromaterijale},
+                     {"0", "0", OsnovaCijene::ProdajnaBezPDV},
+                     {"1", nullptr, OsnovaCijene::KnjigovodstvenaSPDV}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.sPDV) + "/" + (c.nabavna ? c.nabavna : "NULL"));
+        vlasnik().Execute(QString("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = %1, "
+                                  "PoNabavnojCijeni = %2 WHERE ID = %3")
+                              .arg(c.sPDV, c.nabavna ? c.nabavna : "NULL", q(centar)));
+        for (const char* modul : {"Prodaja", "Nabava"}) {
+            SCOPED_TRACE(modul);
+            otvori(modul);
+            f->Izaberi(*f->grpPoslovnaJedinica, centar);
+            EXPECT_EQ(f->Osnova(), c.ocekivano);
+        }
+        // The stock module values at the purchase price whatever the unit says.
+        otvori("Skladišno poslovanje");
+        f->Izaberi(*f->grpPoslovnaJedinica, centar);
+        EXPECT_EQ(f->Osnova(), OsnovaCijene::Nabavna);
+    }
+}
+
+TEST_F(StanjeZaliha, GoodsAreOrderedByNameWhateverTheirCase) {
+    // "ananas" written in small letters sorts before "Kruh" and "Sok", as the names compare
+    // without regard to case; descending turns the whole order round.
+    const QString ananas =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES ('ananas', "
+           "'A1', " +
+           q(hrana) + ", 1)");
+    const QString p = dokument(primka, 2, "2026-03-02", {}, {}, 0);
+    ulaz(p, ananas, 3, 1, 2);
+    status(p, zZ);
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->cbGrupirajPoKlasifikatoru->setChecked(false);
+    const auto nazivi = [&] {
+        QStringList n;
+        for (const QString& r : redoviStanja(izvjestaj()).split('\n'))
+            if (r.contains(". | "))
+                n << r.section(" | ", 1, 1);
+        return n.join(",");
+    };
+    f->btnPrikazi->click();
+    EXPECT_EQ(nazivi(), "ananas,Kruh,Sok");
+    f->rbSortDirekacijaOpadajuca->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(nazivi(), "Sok,Kruh,ananas");
+}

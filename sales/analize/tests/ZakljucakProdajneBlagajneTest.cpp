@@ -5,6 +5,7 @@
 
 #include "framework/TKWDateEdit.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/UslugeAnaliza.h"
 #include "shell/RawPrint.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -235,4 +237,45 @@ TEST_F(ZakljucakProdajneBlagajne, TheReceiptPrinterGetsTheFortyColumnClosing) {
                                    "HVALA"};
     EXPECT_EQ(redovi.join("\n").toStdString(), ocekivano.join("\n").toStdString());
     EXPECT_EQ(zakljucena().toInt(), 1);
+}
+
+TEST_F(ZakljucakProdajneBlagajne, TheChangeoverSplitIsStoredWithTheClosingAndReadBackOnceClosed) {
+    // In the changeover (test mode) the closing asks the kuna in the drawer. Cancelling closes nothing.
+    f->cbIspisSaldoZakljucakUTestModu->setChecked(true);
+    seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    zakljucak();
+    EXPECT_TRUE(zakljucena().isNull());
+    EXPECT_EQ(backupa, 0);
+    // Worked by hand at 7,5345: cash 37,50 EUR and float 100,00; 376,73 HRK (50,00 EUR) in the
+    // drawer is more than the cash (282,54 HRK), so the cash is all kuna (0,00 EUR); cash and float
+    // less the kuna leave 87,50 EUR, and the float at the end keeps its 100,00: 87,50 EUR and
+    // 12,50 EUR in kuna, 94,18 HRK.
+    seam.onDialog([](QDialog& d) {
+        auto* dodatno = dynamic_cast<pos::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
+        EXPECT_TRUE(dodatno);
+        if (!dodatno)
+            return int(QDialog::Rejected);
+        dodatno->polje(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK)->setValue(376.73);
+        dodatno->izlaz(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK);
+        dodatno->btnPotvrdiClick();
+        return dodatno->result();
+    });
+    zakljucak();
+    EXPECT_EQ(zakljucena().toInt(), 1);
+    EXPECT_EQ(backupa, 1);
+    EXPECT_EQ(
+        vlasnik()
+            .ExecuteScalar("SELECT GotovinaHRK || '/' || GotovinaEUR || '/' || IznosPologaNaKrajuHRK || '/' "
+                           "|| IznosPologaNaKrajuEUR FROM FakturiranjeStatusiBlagajne WHERE Datum = "
+                           "'2026-03-10'")
+            .toString(),
+        "282.5400/0.0000/94.1800/87.5000");
+    EXPECT_TRUE(f->zadnjiHtml.join("\n").contains("282,54 HRK"));
+    // The balance of the closed day asks nothing (an unscripted dialog fails) and prints the stored split.
+    f->rbNaslovSaldo->setChecked(true);
+    f->btnPrikazi->click();
+    const QString html = f->zadnjiHtml.join("\n");
+    for (const char* dio : {"282,54 HRK", "0,00 EUR", "94,18 HRK", "87,50 EUR"})
+        EXPECT_TRUE(html.contains(dio)) << dio;
+    EXPECT_EQ(backupa, 1);
 }
