@@ -1,7 +1,7 @@
 #pragma once
 
 // The sales paid on credit by the credit users of business partners: per partner and credit
-// user one total, or with the specification the list of the documents.
+// user one total, or, when listed by documents, each document.
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 // The turnover book and the credit sales analysis through their windows over the fixture worked
 // by hand: the columns present, each day's row and the totals; the credit users' totals and the
-// specification by documents, the last numbers and the refused number range.
+// list by documents, the last numbers and the refused number range.
 #include "FiksturaAnaliza.h"
 
 #include "framework/TKWDateEdit.h"
@@ -129,7 +129,7 @@ TEST_F(AnalizeProdaje, TheCreditAnalysisTotalsEachCreditUserOfAPartner) {
                                 "Ukupno za Kupac d.o.o.: | 40,00")
                   .toStdString());
     EXPECT_TRUE(html.contains("<b>Svi dokumenti</b>"));
-    // The specification by documents, for the one partner and its credit user Ivo.
+    // The list by documents, for the one partner and its credit user Ivo.
     f->Izaberi(*f->grpPoslovniPartner, kupac);
     EXPECT_TRUE(f->grpMjestoTroska->rbSve->isChecked());
     EXPECT_EQ(f->grpMjestoTroska->le->count(), 2);
