@@ -38,10 +38,10 @@
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
-#include "ledger/izvjestaji/Modul.h"
 #include "ledger/blagajna/Modul.h"
-#include "ledger/kamate/Modul.h"
+#include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvodi/Modul.h"
+#include "ledger/kamate/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/nalozi/Modul.h"
 #include "ledger/pdv/Modul.h"
@@ -64,6 +64,8 @@
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "sales/FisKatalog.h"
 #include "sales/Modul.h"
+#include "sales/analize/Modul.h"
+#include "sales/analize/UslugeAnaliza.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/dokumenti/OpisPlacanja.h"
@@ -78,8 +80,6 @@
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "sales/izvjestaji/Modul.h"
-#include "sales/analize/Modul.h"
-#include "sales/analize/UslugeAnaliza.h"
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/SlanjeERacunaUvida.h"
 #include "sales/servis/Modul.h"
@@ -237,6 +237,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         k.PrikaziTouchKeyBoard = glavni.PrikaziTouchKeyBoard;
         s.TouchScreen = glavni.TouchScreen;
         s.DefaultPOSDatum = glavni.DefaultPOSDatum;
+        s.DefaultDostava = glavni.DefaultDostava;
         s.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
         s.korisnik = podaci().korisnikBaze();
         return s;
@@ -253,8 +254,10 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     analize.DefaultGOTDokumentFakturiranjaID = [&glavni] { return glavni.DefaultGOTDokumentFakturiranjaID; };
     analize.DefaultPOSPoslovnaJedinicaID = [&glavni] { return glavni.DefaultPOSPoslovnaJedinicaID; };
-    analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj, const QString& dokument) {
-        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {}, dokument);
+    analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj,
+                                              const QString& dokument) {
+        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {},
+                                             dokument);
     };
     u.FiskalizacijaDostupna = [] {
         return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);

@@ -61,6 +61,9 @@ public:
                      int InicPozicija, bool UnosPozicije, const QString& NazivTabliceZaglavlja,
                      bool NoviRacun);
 
+    // What the opener gave the screen (the payment dialog reads the workstation's delivery switch).
+    const PokretanjeProdaje& Pokretanje() const { return p_; }
+
     void FormShow() override;
     void FormActivate() override;
     void FormClose(framework::TCloseAction& action) override;
