@@ -58,6 +58,7 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UslugeKonobara.h"
+#include "pos/naplata/IspisRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
@@ -366,7 +367,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         glavni.DefaultPOSSmjena = smjena;
         glavni.DefaultPOSDatum = datum;
     };
-    // The tip of an issued till receipt; the receipt's print comes with the till's receipt printing.
+    // The tip of an issued till receipt, printed with the receipt as the till prints it.
     u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
                          const QString& dokumentID, const QString& radnaOrganizacijaID) {
         sales::TfrmPOSNagrada d(podaci().connMain, owner);
@@ -378,10 +379,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         d.FiskalizirajNagradu = [](const QString& pj, const QString& id) {
             return pos::uslugeProdaje().FiskalizirajNagradu(pj, id);
         };
-        d.IspisiRacun = [](const QString&) {
-            framework::WarningBox(
-                QStringLiteral("Ispis POS računa još nije dostupan u ovoj verziji programa."));
-        };
+        d.IspisiRacun = [](const QString& id) { pos::IspisiRacunSNagradom(podaci().connMain, id); };
         d.Otvori();
         framework::ShowModal(d);
     };

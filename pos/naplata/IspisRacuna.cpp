@@ -123,4 +123,12 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
     return true;
 }
 
+bool IspisiRacunSNagradom(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    if (funkcije::KljucLiteral(zaglavljeID).isEmpty())
+        return false;
+    const QString dokument = funkcije::KljucTekst(conn.ExecuteScalar(
+        "SELECT DokumentFakturiranjaID FROM POSBlagajnaZaglavlja WHERE ID = " + KljucIliNull(zaglavljeID)));
+    return IspisiRacun(conn, zaglavljeID, dokument, false, false);
+}
+
 } // namespace pos

@@ -16,11 +16,13 @@
 #include "platform/ado/TADOQuery.h"
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/uredaji/NaplataTerminalom.h"
 #include "pos/uredaji/TeyaSdkConnectionProtocol.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -592,6 +594,29 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::keyPressEvent(QKeyEvent* e) {
     framework::Guard([&] { obradjeno = TipkaDijaloga(*e); });
     if (!obradjeno)
         QDialog::keyPressEvent(e);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::IspisiNarudzbenice() {
+    UslugeProdaje& u = uslugeProdaje();
+    const PrinteriRadnogMjesta printeri = u.DajPrintereRadnogMjesta();
+    NarudzbeKuhinjiISanku narudzbe(conn_, t_, blagajna_.value(QStringLiteral("id")).toString());
+    const IspisNarudzbenice ispisi = [](const Narudzbenica& n) { uslugeProdaje().IspisiNarudzbenicu(n); };
+    try {
+        narudzbe.IspisNarudzbeniceKuhinji(
+            PozicijaNacinPlacanja, printeri,
+            [](const QString& naziv) {
+                return shell::DohvatiIndeksPOSPrintera(naziv, QStringLiteral("kuhinje"), false);
+            },
+            ispisi);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    try {
+        narudzbe.IspisNarudzbeniceSanku(QStringLiteral("POSKnjizenjeNovo"), PozicijaNacinPlacanja, printeri,
+                                        ispisi);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::TipkaDijaloga(const QKeyEvent& e) {
@@ -1210,6 +1235,10 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice))
         return false;
     RacunKorektan = true;
+    // The kitchen and bar get the position's items not yet sent before its receipt is printed
+    // (a table paid at once); a change of the payment method prints no slips.
+    if (ispis && !PromjenaNacinaPlacanjaRacuna)
+        IspisiNarudzbenice();
     ZahtjevIzdavanja z;
     z.tablice = t_;
     z.pozicija = PozicijaNacinPlacanja;

@@ -210,6 +210,8 @@ protected:
     // D/U credit, delivery, card, on document, deferred; Enter as Tab when the user wants it): true
     // when the key was the dialog's.
     bool TipkaDijaloga(const QKeyEvent& e);
+    // The kitchen and bar slips of the paid position's items not yet sent.
+    void IspisiNarudzbenice();
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 

@@ -25,6 +25,8 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/PonovniIspisRacuna.h"
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
@@ -1149,6 +1151,8 @@ TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesThe
     usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
         framework::RepWrite("RACUN " + id);
     };
+    // The workstation has no slip printers: the print prints no kitchen or bar slip.
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
     racun(c, 1, {1.00, 0, 1.00});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
     spoji(d);
@@ -1168,6 +1172,7 @@ TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesThe
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
     usluge.IspisiPOSRacun = nullptr;
+    pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
     izvjestaj.indexPosPrintera = -1;
     shell::PostaviRawPrintere({});
 }
@@ -1189,6 +1194,8 @@ TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
     usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
         framework::RepWrite("RACUN " + id);
     };
+    // The workstation has no slip printers: the print prints no kitchen or bar slip.
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
     racun(c, 1, {5.70, 0, 5.70});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
     spoji(d);
@@ -1220,6 +1227,108 @@ TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
     QFile f(pisac);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
+    usluge.IspisiPOSRacun = nullptr;
+    pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
+    izvjestaj.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
+}
+
+// A table paid at once with the print button: its kitchen item (the coffee here) goes on the
+// kitchen slip and the juice on the bar slip before the receipt is printed, each once; paid
+// without the print, or a change of the payment method, prints no slip.
+TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarOnce) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.indexPosPrintera = 0;
+    shell::PostaviRawPrintere({{"POS58", program.path() + "/pos58.prn"}});
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
+        framework::RepWrite("RACUN " + id);
+    };
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " + g(kava.ID));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
+              g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0;
+        p.IndexPosPrinteraKuhinje = 0;
+        p.IndexPosPrinteraSanka = 0;
+        return p;
+    };
+    QStringList slipovi;
+    u.IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+        slipovi << QString(n.vrsta == pos::VrstaNarudzbenice::Kuhinja ? "kuhinja " : "šank ") +
+                       QString::number(n.stavke.size());
+    };
+    const struct {
+        const char* opis;
+        bool ispis, promjena;
+        QStringList ocekivano;
+    } slucajevi[] = {
+        {"with the print", true, false, {"kuhinja 1", QString::fromUtf8("šank 1")}},
+        {"without the print", false, false, {}},
+        {"a change of the payment method", true, true, {}},
+    };
+    int pozicija = 0;
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.opis);
+        slipovi.clear();
+        racun(c, ++pozicija, {5.70, 0, 5.70});
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
+        spoji(d);
+        d.PromjenaNacinaPlacanjaRacuna = sl.promjena;
+        d.Pripremi();
+        dijalozi(1);
+        (sl.ispis ? d.btnPotvrdiSaIspisom : d.btnPotvrdiBezIspisa)->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+        EXPECT_EQ(slipovi, sl.ocekivano);
+    }
+    u.DajPrintereRadnogMjesta.reset();
+    u.IspisiNarudzbenicu.reset();
+    usluge.IspisiPOSRacun = nullptr;
+    izvjestaj.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
+}
+
+// The tip window's "Ispis nagrade": the issued receipt printed again under its own document kind
+// on the receipt printer (it printed a "not available" message before).
+TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.indexPosPrintera = 0;
+    const QString pisac = program.path() + "/pos58.prn";
+    shell::PostaviRawPrintere({{"POS58", pisac}});
+    QStringList pozivi;
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
+                                const QString&, bool) {
+        pozivi << naziv + " " + format;
+        framework::RepWrite("RACUN " + id);
+    };
+    c.Execute("DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = "
+              "current_user)");
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 1 FROM "
+              "sysusers WHERE login = current_user");
+    racun(c, 1, {5.70, 0, 5.70});
+    dijalozi(1);
+    const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
+    ASSERT_TRUE(ishod.upisan);
+    EXPECT_TRUE(pos::IspisiRacunSNagradom(c, ishod.ZaglavljeID));
+    EXPECT_EQ(pozivi, QStringList{QString::fromUtf8("Račun krajnja potrošnja TXT")});
+    QFile f(pisac);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
+    EXPECT_FALSE(pos::IspisiRacunSNagradom(c, QString()));
     usluge.IspisiPOSRacun = nullptr;
     izvjestaj.indexPosPrintera = -1;
     shell::PostaviRawPrintere({});
