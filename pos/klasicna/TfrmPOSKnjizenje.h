@@ -210,6 +210,10 @@ public:
     static inline bool rucniOdabirCjenika = false;
     bool fokusNaDugmeRobe = false;
     bool obracunajPorezNaPotrosnju = false;
+    bool obracunajPovratnuNaknadu = false;
+    // The entity's stock check and the user's wish not to be warned, read at the start.
+    bool kontrolaMinusa_ = false;
+    bool neUpozoriNaMinus_ = false;
     // The automatic position display: the register's seconds, the idle count, the pointer.
     AutomatskiPrikazPozicija prikazPozicija;
     QPointer<QWidget> fokusiranaForma;

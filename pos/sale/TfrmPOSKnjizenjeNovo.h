@@ -118,6 +118,9 @@ public:
     bool roUSustavuPDV = true;
     bool obracunajPorezNaPotrosnju = false;
     bool obracunajPovratnuNaknadu = false;
+    // The entity's stock check and the user's wish not to be warned, read at the start.
+    bool kontrolaMinusa_ = false;
+    bool neUpozoriNaMinus_ = false;
     bool fokusNaDugmeRobe = false;
     bool dugmeRobeFokusirano = false;
     QString nazivPrvogDugmetaRobe;

@@ -3,6 +3,7 @@
 // position, the search mode and the price list, and closing the receipt.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/osoblje/PrijavaDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PretragaRobePOS.h"
@@ -397,11 +398,6 @@ void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
 
 bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     ZakljucakProdaje z(conn_, t_, pozicija);
-    // A receipt of the year before is never closed: a warning, not a question.
-    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
-        framework::WarningBox(*g);
-        return false;
-    }
     const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
         return false; // nothing to close
@@ -409,6 +405,35 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano, slijed)) {
         framework::ShowMessage(*g);
         btnIzborPozicijeClick();
+        return false;
+    }
+    // Where only signed-in clerks issue receipts, the receipt's clerk must still be signed in.
+    {
+        PrijavaDjelatnika prijave(conn_);
+        QStringList prijavljeni;
+        const bool samoPrijavljeni = prijave.SamoPrijavljeni();
+        if (samoPrijavljeni)
+            for (const OtvorenaPrijava& p : prijave.OtvorenePrijave())
+                prijavljeni << p.DjelatnikID;
+        if (const std::optional<QString> g = z.ProvjeraPrijaveDjelatnika(samoPrijavljeni, prijavljeni)) {
+            framework::ShowMessage(*g);
+            btnIzborPozicijeClick();
+            return false;
+        }
+    }
+    // A receipt of the year before is never closed: a warning, not a question.
+    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
+        framework::WarningBox(*g);
+        return false;
+    }
+    // Goods going into minus close the screen; the receipt stays as an interrupted one.
+    const int godina = datum.year();
+    if (const std::optional<QString> m = z.ProvjeraZaliha(
+            [&](const QString& id) { return RobaZaZalihe(conn_, blagajna.RadnaOrganizacijaID, id, godina); },
+            uvjeti())) {
+        framework::WarningBox(*m);
+        if (JeOdlazakUMinus(*m))
+            QTimer::singleShot(0, this, [this] { close(); });
         return false;
     }
     try {

@@ -91,6 +91,10 @@ protected:
     }
 
     void SetUp() override {
+        // An entity that sells without checking stock (its goods have none); the stock test
+        // switches the check on.
+        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+                  g(b.ro));
         // A cashier without limits: no authorisation is ever needed.
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
@@ -750,6 +754,48 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     EXPECT_TRUE(dijalozi.shown().last().text.startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa "
                                                         "nije moguće zaključiti račun iz prethodne godine!"))
         << dijalozi.shown().last().text.toStdString();
+}
+
+// Goods into minus where the entity checks stock: writing the item warns, closing the receipt is
+// refused with the goods named and the screen closes, keeping the receipt for later; a service
+// never goes into minus; an entity that does not check closes the receipt.
+TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    c.Execute("UPDATE FakturiranjeRoba SET Usluga = 1 WHERE Naziv = 'Kava s mlijekom'");
+    int otvoreno = 0;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
+                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+    {
+        auto f = otvori();
+        dijalozi.clear();
+        pritisni(gumbRobe(*f, "Kava s mlijekom"));
+        EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+        ASSERT_FALSE(dijalozi.shown().isEmpty());
+        EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
+            << dijalozi.lastText().toStdString();
+        pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+        dijalozi.clear();
+        f->btnNacinPlacanja->click();
+        QApplication::processEvents();
+        EXPECT_EQ(otvoreno, 0);
+        ASSERT_FALSE(dijalozi.shown().isEmpty());
+        EXPECT_EQ(dijalozi.lastText(),
+                  QString::fromUtf8("Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n"
+                                    "- Sok od naranče, stanje zaliha: 0, količina na računu: 2"));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(b.stavke(1).isEmpty()); // kept as an interrupted receipt
+    }
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
+    c.Execute("DELETE FROM " + b.t.Stavke);
+    c.Execute("DELETE FROM " + b.t.Zaglavlja);
+    {
+        auto f = otvori();
+        pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+        f->btnNacinPlacanja->click();
+        EXPECT_EQ(otvoreno, 1);
+    }
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
 }
 
 TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt) {

@@ -68,6 +68,10 @@ protected:
     void SetUp() override {
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return true; };
         postest::postaviStartZaslona(b);
+        // An entity that sells without checking stock (its goods have none); the stock test
+        // switches the check on.
+        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+                  g(b.ro));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
         roba("Kava s mlijekom", 1.60, 25, "101");
@@ -203,6 +207,33 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     f->FormKeyUp(f12, Qt::NoModifier);
     EXPECT_TRUE(naplata);
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
+}
+
+// Goods into minus where the entity checks stock: closing the receipt is refused with the goods
+// named, the payment dialog never opens and the screen closes, the receipt kept for later.
+TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "naranče");
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
+        << dijalozi.lastText().toStdString();
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    bool naplata = false;
+    dijalozi.onDialog([&](QDialog&) {
+        naplata = true;
+        return int(QDialog::Rejected);
+    });
+    int f12 = Qt::Key_F12;
+    f->FormKeyUp(f12, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(naplata);
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n"
+                                "- Sok od naranče, stanje zaliha: 0, količina na računu: 1"));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->grdRacun->rowCount(), 1);
 }
 
 // The goods buttons a screen shows, by caption.
