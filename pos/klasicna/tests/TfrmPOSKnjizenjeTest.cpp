@@ -52,6 +52,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 
 namespace {
 
@@ -234,6 +235,25 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
                                 "- Sok od naranče, stanje zaliha: 0, količina na računu: 1"));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->grdRacun->rowCount(), 1);
+}
+
+// A unit that charges consumption tax: the classic screen's item carries the goods' 3 % as the
+// touch screen's does (it wrote none before, so the receipt's tax lines were wrong).
+TEST_F(KlasicniZaslon, AnItemTakesTheUnitsConsumptionTax) {
+    const QString pnp =
+        postest::id(c, "INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', "
+                       "'Porez na potrošnju 3%')");
+    c.Execute("INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + g(pnp) +
+              ", '2013-01-01', 3)");
+    c.Execute("UPDATE FakturiranjeRoba SET PorezNaPotrosnjuID = " + g(pnp) + " WHERE Oznaka = '101'");
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + g(b.pj));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT PorezNaPotrosnjuID::text || ' ' || PorezNaPotrosnjuPosto FROM " + t.Stavke)
+            .toString(),
+        QUuid(pnp).toString(QUuid::WithoutBraces) + " 3");
 }
 
 // The goods buttons a screen shows, by caption.
