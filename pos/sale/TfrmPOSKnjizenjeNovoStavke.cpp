@@ -175,10 +175,17 @@ bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QStr
             return false;
         }
     }
-    // Changing an item already sent to the kitchen needs the module right.
-    if (kolona == PromijenjenaKolona::Kolicina &&
-        qTempStavke->FieldByName("NarudzbaKuhinji").AsInteger() != 0 &&
-        !framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+    // The user's right for the column (or another user's authorisation): amount and the item
+    // discount, and the quantity of an item already sent to the kitchen (the price's right is
+    // asked by its command before either of its entries).
+    std::optional<KomandaStavke> komanda;
+    if (kolona == PromijenjenaKolona::Iznos)
+        komanda = KomandaStavke::Iznos;
+    else if (kolona == PromijenjenaKolona::Rabat)
+        komanda = KomandaStavke::Popust;
+    else if (qTempStavke->FieldByName("NarudzbaKuhinji").AsInteger() != 0)
+        komanda = KomandaStavke::KolicinaPoslaneStavke;
+    if (komanda && !dozvoljeno(*komanda))
         return false;
     const QString izvorni = stupac == "PopustPostoNaStavku" ? QStringLiteral("IzlazniRabatPosto") : stupac;
     const std::optional<double> v =
@@ -257,6 +264,8 @@ void TfrmPOSKnjizenjeNovo::btnUnosKolicineClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::btnUnosCijeneClick() {
+    if (TekucaStavka().isEmpty() || !dozvoljeno(KomandaStavke::Cijena))
+        return;
     // The extended entry unless the till keeps the old way of price and discount.
     ado::TADOQuery q;
     q.SetConnection(&conn_);

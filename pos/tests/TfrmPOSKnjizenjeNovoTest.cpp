@@ -369,6 +369,39 @@ TEST_F(ZaslonProdaje, QuantityIsChangedAndAnItemCancelled) {
     EXPECT_EQ(f->dbeUkupanIznos->text(), "5,18");
 }
 
+// A cashier barred from typing prices and item discounts: each asks another user's authorisation
+// with the right's own caption; refused, no entry opens and nothing changes; authorised, the entry
+// opens. (The amount is refused before, by the goods' own lock.)
+TEST_F(ZaslonProdaje, PriceAndDiscountNeedTheirRightOrAnAuthorisation) {
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& stupac) {
+        return stupac == "POSNeDozvoliUnosCijene" || stupac == "POSNeDozvoliUnosPopusta";
+    };
+    QStringList trazeno;
+    bool odobri = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&,
+                                                    const QString& naslov, const QString&) {
+        trazeno << naslov + " | " + filter;
+        return odobri;
+    };
+    auto f = otvori();
+    pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+    QStringList unosi;
+    dijalozi.onDialog([&](QDialog& d) {
+        unosi << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    tipka(*f, Qt::Key_F7);
+    tipka(*f, Qt::Key_F6);
+    EXPECT_EQ(trazeno, (QStringList{"Autorizacija korisnika za unos cijene | POSNeDozvoliUnosCijene = 0",
+                                    "Autorizacija korisnika za unos popusta | POSNeDozvoliUnosPopusta = 0"}))
+        << trazeno.join(" / ").toStdString() << " :: " << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(unosi.isEmpty()) << unosi.join(", ").toStdString();
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99"}));
+    odobri = true;
+    tipka(*f, Qt::Key_F7);
+    EXPECT_EQ(unosi, QStringList{"POS - Unos"});
+}
+
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
