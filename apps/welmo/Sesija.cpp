@@ -38,10 +38,10 @@
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
-#include "ledger/izvjestaji/Modul.h"
 #include "ledger/blagajna/Modul.h"
-#include "ledger/kamate/Modul.h"
+#include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvodi/Modul.h"
+#include "ledger/kamate/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/nalozi/Modul.h"
 #include "ledger/pdv/Modul.h"
@@ -58,12 +58,15 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UslugeKonobara.h"
+#include "pos/naplata/IspisRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "sales/FisKatalog.h"
 #include "sales/Modul.h"
+#include "sales/analize/Modul.h"
+#include "sales/analize/UslugeAnaliza.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/dokumenti/OpisPlacanja.h"
@@ -78,8 +81,6 @@
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "sales/izvjestaji/Modul.h"
-#include "sales/analize/Modul.h"
-#include "sales/analize/UslugeAnaliza.h"
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/SlanjeERacunaUvida.h"
 #include "sales/servis/Modul.h"
@@ -237,6 +238,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         k.PrikaziTouchKeyBoard = glavni.PrikaziTouchKeyBoard;
         s.TouchScreen = glavni.TouchScreen;
         s.DefaultPOSDatum = glavni.DefaultPOSDatum;
+        s.DefaultDostava = glavni.DefaultDostava;
         s.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
         s.korisnik = podaci().korisnikBaze();
         return s;
@@ -253,8 +255,10 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     analize.DefaultGOTDokumentFakturiranjaID = [&glavni] { return glavni.DefaultGOTDokumentFakturiranjaID; };
     analize.DefaultPOSPoslovnaJedinicaID = [&glavni] { return glavni.DefaultPOSPoslovnaJedinicaID; };
-    analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj, const QString& dokument) {
-        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {}, dokument);
+    analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj,
+                                              const QString& dokument) {
+        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {},
+                                             dokument);
     };
     u.FiskalizacijaDostupna = [] {
         return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);
@@ -363,7 +367,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         glavni.DefaultPOSSmjena = smjena;
         glavni.DefaultPOSDatum = datum;
     };
-    // The tip of an issued till receipt; the receipt's print comes with the till's receipt printing.
+    // The tip of an issued till receipt, printed with the receipt as the till prints it.
     u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
                          const QString& dokumentID, const QString& radnaOrganizacijaID) {
         sales::TfrmPOSNagrada d(podaci().connMain, owner);
@@ -375,10 +379,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         d.FiskalizirajNagradu = [](const QString& pj, const QString& id) {
             return pos::uslugeProdaje().FiskalizirajNagradu(pj, id);
         };
-        d.IspisiRacun = [](const QString&) {
-            framework::WarningBox(
-                QStringLiteral("Ispis POS računa još nije dostupan u ovoj verziji programa."));
-        };
+        d.IspisiRacun = [](const QString& id) { pos::IspisiRacunSNagradom(podaci().connMain, id); };
         d.Otvori();
         framework::ShowModal(d);
     };

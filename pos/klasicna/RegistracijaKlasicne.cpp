@@ -1,5 +1,6 @@
 #include "pos/klasicna/RegistracijaKlasicne.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
@@ -28,6 +29,7 @@ void PostaviUslugeKlasicneProdaje() {
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
         d.filtriranSlijed = vlastiti && zaslon.filtriranSlijed;
         d.FitoPotrebnaPrijavaProdaje = zaslon.FitoPotrebnaPrijavaProdaje(o.pozicija);
+        d.ponudiDostavu = zaslon.Pokretanje().DefaultDostava;
         d.slijed = TfrmPOSKnjizenje::trenutniSlijed;
         d.FBrojNarudzbe = TfrmPOSKnjizenje::brojeviNarudzbe.broj;
         d.UnosPopustaNaRacun = [&zaslon](int kojiPopust) { return zaslon.UnosPopustaNaRacun(kojiPopust); };
@@ -42,8 +44,10 @@ void PostaviUslugeKlasicneProdaje() {
         }
         if (o.odmahIspisi)
             QTimer::singleShot(0, &d, [&d] {
-                if (d.Potvrdi(true))
-                    d.accept();
+                framework::Guard([&d] {
+                    if (d.Potvrdi(true))
+                        d.accept();
+                });
             });
         const bool izdan = framework::ShowModal(d) == QDialog::Accepted;
         u.FiskalizacijaUTijeku = false;

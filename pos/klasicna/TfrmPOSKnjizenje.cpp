@@ -256,6 +256,10 @@ UvjetiBlagajne TfrmPOSKnjizenje::uvjeti() const {
     u.RadnaOrganizacijaID = p_.RadnaOrganizacijaID;
     u.PoslovnaJedinicaID = pjID_;
     u.roUSustavuPDV = roUSustavuPDV;
+    u.obracunajPorezNaPotrosnju = obracunajPorezNaPotrosnju;
+    u.obracunajPovratnuNaknadu = obracunajPovratnuNaknadu;
+    u.KontrolaOdlaskaUMinus = kontrolaMinusa_;
+    u.RobnoNeUpozoriNaMinus = neUpozoriNaMinus_;
     return u;
 }
 
@@ -398,13 +402,22 @@ void TfrmPOSKnjizenje::FormShow() {
     cbNacinObracuna->setCurrentIndex(0);
     PodesiNacinObracuna(true, false);
     ucitajKupce();
-    obracunajPorezNaPotrosnju =
-        framework::Skalar(
-            conn_,
-            QStringLiteral("SELECT ISNULL(PorezNaPotrosnju, 0) FROM FakturiranjePoslovneJedinice "
-                           "WHERE ID = :pj"),
-            {{QStringLiteral("pj"), pjID_}})
-            .toInt() != 0;
+    {
+        // The unit's consumption tax and return fee go on its items, as on the touch screen.
+        const QStringList j =
+            framework::Skalar(
+                conn_,
+                QStringLiteral("SELECT ISNULL(PorezNaPotrosnju, 0)::int || '|' || "
+                               "ISNULL(PovratnaNaknada, 0)::int FROM FakturiranjePoslovneJedinice "
+                               "WHERE ID = :pj"),
+                {{QStringLiteral("pj"), pjID_}})
+                .toString()
+                .split('|');
+        obracunajPorezNaPotrosnju = j.value(0) == QLatin1String("1");
+        obracunajPovratnuNaknadu = j.value(1) == QLatin1String("1");
+    }
+    kontrolaMinusa_ = KontrolaOdlaskaUMinus(conn_, p_.RadnaOrganizacijaID);
+    neUpozoriNaMinus_ = NeUpozoriNaMinus(conn_);
     {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
@@ -807,6 +820,19 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     // A receipt of the year before is never closed: a warning, not a question.
     if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum_, QDate::currentDate())) {
         framework::WarningBox(*g);
+        return;
+    }
+    // Goods going into minus close the screen; the receipt stays as an interrupted one.
+    if (const std::optional<QString> m = ZakljucakProdaje(conn_, t_, tekucaPozicija)
+                                             .ProvjeraZaliha(
+                                                 [&](const QString& id) {
+                                                     return RobaZaZalihe(conn_, p_.RadnaOrganizacijaID, id,
+                                                                         datum_.year());
+                                                 },
+                                                 uvjeti())) {
+        framework::WarningBox(*m);
+        if (JeOdlazakUMinus(*m))
+            QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
     try {

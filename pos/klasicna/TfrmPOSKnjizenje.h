@@ -61,6 +61,9 @@ public:
                      int InicPozicija, bool UnosPozicije, const QString& NazivTabliceZaglavlja,
                      bool NoviRacun);
 
+    // What the opener gave the screen (the payment dialog reads the workstation's delivery switch).
+    const PokretanjeProdaje& Pokretanje() const { return p_; }
+
     void FormShow() override;
     void FormActivate() override;
     void FormClose(framework::TCloseAction& action) override;
@@ -207,6 +210,10 @@ public:
     static inline bool rucniOdabirCjenika = false;
     bool fokusNaDugmeRobe = false;
     bool obracunajPorezNaPotrosnju = false;
+    bool obracunajPovratnuNaknadu = false;
+    // The entity's stock check and the user's wish not to be warned, read at the start.
+    bool kontrolaMinusa_ = false;
+    bool neUpozoriNaMinus_ = false;
     // The automatic position display: the register's seconds, the idle count, the pointer.
     AutomatskiPrikazPozicija prikazPozicija;
     QPointer<QWidget> fokusiranaForma;

@@ -26,43 +26,6 @@ NaziviTempTablica tabliceBlagajne(const TPodaciPOSBlagajne& b) {
     return t;
 }
 
-// The goods of an item as the stock test reads them: the entity's stock of the year (and of
-// the year before where the entity counts it), its name and the flags that exempt it.
-std::optional<RobaZaStavku> robaZaZalihe(ado::TADOConnection& veza, const QString& ro, const QString& robaID,
-                                         int godina) {
-    ado::TADOQuery q;
-    q.SetConnection(&veza);
-    q.SQL.SetText(
-        "SELECT r.Naziv, r.Oznaka, r.KataloskaOznaka, jm.Oznaka AS Mjera, ISNULL(r.Usluga, 0) AS Usluga, "
-        "ISNULL(r.Proizvod, 0) AS Proizvod, ISNULL(r.Poluproizvod, 0) AS Poluproizvod, "
-        "ISNULL(r.IzvedenaRoba, "
-        "0) AS IzvedenaRoba, ISNULL(r.DozvoljeniOdlazakUMinus, 0) AS DozvoljeniOdlazakUMinus, "
-        "(SELECT ISNULL(SUM(s.Stanje), 0) FROM FakturiranjeStanje s WHERE s.RobaID = r.ID AND "
-        "s.RadnaOrganizacijaID = " +
-        KljucIliNull(ro) + " AND (s.Godina = " + QString::number(godina) +
-        " OR (s.Godina = " + QString::number(godina - 1) +
-        " AND EXISTS (SELECT 1 FROM RadneOrganizacije o WHERE o.ID = " + KljucIliNull(ro) +
-        " AND ISNULL(o.RobnoStanjeIZaPrethodnuGodinu, 0) <> 0)))) AS Stanje FROM FakturiranjeRoba r "
-        "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE r.ID = " +
-        KljucIliNull(robaID));
-    q.Open();
-    if (q.Eof())
-        return std::nullopt;
-    RobaZaStavku r;
-    r.ID = robaID;
-    r.Naziv = q.FieldByName("Naziv").AsString();
-    r.Oznaka = q.FieldByName("Oznaka").AsString();
-    r.KataloskaOznaka = q.FieldByName("KataloskaOznaka").AsString();
-    r.JedinicaMjere = q.FieldByName("Mjera").AsString();
-    r.Usluga = q.FieldByName("Usluga").AsInteger() != 0;
-    r.Proizvod = q.FieldByName("Proizvod").AsInteger() != 0;
-    r.Poluproizvod = q.FieldByName("Poluproizvod").AsInteger() != 0;
-    r.IzvedenaRoba = q.FieldByName("IzvedenaRoba").AsInteger() != 0;
-    r.DozvoljeniOdlazakUMinus = q.FieldByName("DozvoljeniOdlazakUMinus").AsInteger() != 0;
-    r.Stanje = q.FieldByName("Stanje").AsFloat();
-    return r;
-}
-
 // The dialog's confirm sequence over a position whose payment is set.
 IshodRacunaKonobara obradi(ado::TADOConnection& veza, const NaziviTempTablica& t, int pozicija,
                            const QString& paymentPOSID, fiskal::TKWF* kwf) {
@@ -93,14 +56,10 @@ IshodRacunaKonobara IzdajRacunKonobara(ado::TADOConnection& veza, const TPodaciP
     UvjetiBlagajne u;
     u.RadnaOrganizacijaID = ro;
     u.PoslovnaJedinicaID = blagajna.PoslovnaJedinicaID;
-    u.KontrolaOdlaskaUMinus =
-        veza.ExecuteScalar("SELECT ISNULL(RobnoNeProvjeravajOdlazakRobeUMinus, 0) FROM RadneOrganizacije "
-                           "WHERE ID = " +
-                           KljucIliNull(ro))
-            .toInt() != 1;
+    u.KontrolaOdlaskaUMinus = KontrolaOdlaskaUMinus(veza, ro);
     const int godina = blagajna.Datum.isValid() ? blagajna.Datum.date().year() : QDate::currentDate().year();
     if (const std::optional<QString> minus = zakljucak.ProvjeraZaliha(
-            [&](const QString& id) { return robaZaZalihe(veza, ro, id, godina); }, u)) {
+            [&](const QString& id) { return RobaZaZalihe(veza, ro, id, godina); }, u)) {
         ishod.poruka = *minus;
         return ishod;
     }

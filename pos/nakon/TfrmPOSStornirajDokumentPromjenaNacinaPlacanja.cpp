@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QUuid>
 
 namespace pos {
 
@@ -41,6 +42,9 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
     auto* f = new QFormLayout(uvjeti);
     lblBlagajna = new QLabel(uvjeti);
     lblPartner = new QLabel(uvjeti);
+    lblPoslovnaJedinica = new QLabel(uvjeti);
+    leDokument = new QComboBox(uvjeti);
+    leDokument->setObjectName(QStringLiteral("leDokument"));
     edtGodina = new QSpinBox(uvjeti);
     edtGodina->setObjectName(QStringLiteral("edtGodina"));
     edtGodina->setRange(0, 9999);
@@ -54,7 +58,9 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
     raspon->addWidget(new QLabel(QStringLiteral("do"), uvjeti));
     raspon->addWidget(edtDo);
     f->addRow(QStringLiteral("POS Blagajna:"), lblBlagajna);
+    f->addRow(QStringLiteral("Poslovna jedinica:"), lblPoslovnaJedinica);
     f->addRow(QStringLiteral("Poslovni partner:"), lblPartner);
+    f->addRow(QStringLiteral("Dokument:"), leDokument);
     f->addRow(QStringLiteral("Godina knjiženja:"), edtGodina);
     f->addRow(QStringLiteral("Od - do broja:"), raspon);
     l->addWidget(uvjeti);
@@ -101,6 +107,32 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
     for (; !k.Eof(); k.Next())
         cmbKartica->addItem(k.FieldByName("Naziv").AsString(),
                             funkcije::KljucTekst(k.FieldByName("ID").Value()));
+
+    // The document kinds of the till's receipts: outgoing kinds and offers shown at the till, and
+    // the register's default kind whatever its flags.
+    {
+        ado::TADOQuery d;
+        d.SetConnection(&conn_);
+        const QString zadani = funkcije::KljucLiteral(okvir_.DokumentID);
+        d.SQL.SetText(
+            "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k "
+            "ON k.ID = d.KlasaID WHERE ((ISNULL(d.Izlazni, 0) = 1 OR k.Naziv = 'Ponude') AND "
+            "ISNULL(d.PrikazUPOSBlagajni, 0) = 1) OR d.ID = " +
+            (zadani.isEmpty() ? QStringLiteral("NULL") : zadani) + " ORDER BY d.Naziv");
+        d.Open();
+        for (; !d.Eof(); d.Next())
+            leDokument->addItem(d.FieldByName("Naziv").AsString(),
+                                funkcije::KljucTekst(d.FieldByName("ID").Value()));
+        for (int i = 0; i < leDokument->count(); ++i)
+            if (QUuid(leDokument->itemData(i).toString()) == QUuid(funkcije::KljucTekst(okvir_.DokumentID)))
+                leDokument->setCurrentIndex(i);
+    }
+    connect(leDokument, &QComboBox::activated, this, [this] {
+        framework::Guard([this] {
+            okvir_.DokumentID = leDokument->currentData().toString();
+            UcitajRacune();
+        });
+    });
 
     // Storno only: no payment method; the administrator's boxes. Payment change: the reverse.
     cbPromjenaStorniranjem->setVisible(!SamoStorniraj);
@@ -163,6 +195,16 @@ void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::showEvent(QShowEvent* e) {
                                 ? QStringLiteral("NULL")
                                 : funkcije::KljucLiteral(okvir_.BlagajnaID)))
             .toString());
+    lblPoslovnaJedinica->setText(
+        conn_
+            .ExecuteScalar(
+                "SELECT ISNULL(Oznaka, '') || ' ' || ISNULL(Naziv, '') FROM FakturiranjePoslovneJedinice "
+                "WHERE ID = " +
+                (funkcije::KljucLiteral(okvir_.PoslovnaJedinicaID).isEmpty()
+                     ? QStringLiteral("NULL")
+                     : funkcije::KljucLiteral(okvir_.PoslovnaJedinicaID)))
+            .toString()
+            .trimmed());
     edtGodina->setValue(okvir_.DefaultPOSDatum.isValid() ? okvir_.DefaultPOSDatum.year()
                                                          : QDate::currentDate().year());
     UcitajRacune();

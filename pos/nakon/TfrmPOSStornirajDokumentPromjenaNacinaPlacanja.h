@@ -45,6 +45,9 @@ public:
 
     QLabel* lblBlagajna;
     QLabel* lblPartner;
+    QLabel* lblPoslovnaJedinica;
+    // "Dokument:": the kind whose receipts are listed (the register's default kind at opening).
+    QComboBox* leDokument;
     QSpinBox* edtGodina;
     QSpinBox* edtOd;
     QSpinBox* edtDo;

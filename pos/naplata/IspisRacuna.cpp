@@ -3,6 +3,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/IspisRacuna.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SqlPomocne.h"
@@ -83,6 +84,21 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
         }
         framework::RepWrite(QStringLiteral("</body>"));
         framework::RepWrite(QStringLiteral("</html>"));
+        // A till with a print variant of its own prints the written page that way, without the
+        // viewer, also when closing the report fails.
+        if (const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn, zaglavljeID);
+            varijanta > 0) {
+            env.ispisNaPosKaoHTML = false;
+            const QString datoteka = env.reportFile(false);
+            try {
+                framework::RepClose(nullptr, false);
+            } catch (...) {
+                funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka);
+                throw;
+            }
+            funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka);
+            return true;
+        }
         framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
         if (!v)
             return true;
@@ -105,6 +121,14 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
     framework::RepClose(nullptr, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
     return true;
+}
+
+bool IspisiRacunSNagradom(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    if (funkcije::KljucLiteral(zaglavljeID).isEmpty())
+        return false;
+    const QString dokument = funkcije::KljucTekst(conn.ExecuteScalar(
+        "SELECT DokumentFakturiranjaID FROM POSBlagajnaZaglavlja WHERE ID = " + KljucIliNull(zaglavljeID)));
+    return IspisiRacun(conn, zaglavljeID, dokument, false, false);
 }
 
 } // namespace pos

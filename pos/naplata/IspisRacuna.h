@@ -32,6 +32,10 @@ PostavkeIspisaRacuna ProcitajPostavkeIspisa(ado::TADOConnection& conn, const QSt
 bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& dokumentID,
                  bool racunNaDokumentKaoHTML, bool posRacunKaoHTML);
 
+// The receipt printed again with its tip (the tip window's "Ispis nagrade"): its own document
+// kind, on the receipt printer as text, or as an HTML page without one.
+bool IspisiRacunSNagradom(ado::TADOConnection& conn, const QString& zaglavljeID);
+
 inline constexpr char kRacunBezZKI[] = "Fiskalizacija je prekinuta i račun je bez zaštitnog koda (ZKI).\r\n"
                                        "Takav račun ne možete ispisati prije nego ga fiskalizirate!";
 

@@ -176,7 +176,9 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
                  ") ne može biti različit\r\n   od ukupnog iznosa u stavkama (" +
                  iznosUProvjeri(p.iznosStavki) + ").\r\n   * Račun br: " + QString::number(p.broj) + " od " +
                  p.datum + " Pozicija: " + QString::number(pozicija);
-    if (pl.Gotovina != 0 && pl.Gotovina > pl.Uplata)
+    // A storno carries the cancelled receipt's cash and amount paid negated (-6,50 in cash of a
+    // -10,00 payment): the amount paid must cover the cash by its size either way.
+    if (pl.Gotovina != 0 && (pl.Gotovina > 0 ? pl.Gotovina > pl.Uplata : pl.Gotovina < pl.Uplata))
         g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
     if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
         g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");

@@ -1,5 +1,6 @@
 #include "pos/naplata/Registracija.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
@@ -26,6 +27,8 @@ void RegistrirajNaplatu() {
         d.PozivIzStorniranjaRacuna = o.storno;
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
         d.izborKartice = zaslon.izabranaKartica;
+        d.fiskalizirajKasnije = zaslon.btnPreskociFiskalizaciju->isChecked();
+        d.ponudiDostavu = zaslon.Pokretanje().DefaultDostava;
         d.epay_posterminal = zaslon.epay_posterminal_aktivan;
         d.Ne_Inicijaliziraj_Postavke_Placanja = zaslon.neinicijaliziraj_postavke;
         d.filtriranSlijed = zaslon.filtriranSlijed;
@@ -43,8 +46,10 @@ void RegistrirajNaplatu() {
         }
         if (o.odmahIspisi)
             QTimer::singleShot(0, &d, [&d] {
-                if (d.Potvrdi(true))
-                    d.accept();
+                framework::Guard([&d] {
+                    if (d.Potvrdi(true))
+                        d.accept();
+                });
             });
         const int rezultat = framework::ShowModal(d);
         u.FiskalizacijaUTijeku = false;

@@ -16,11 +16,13 @@
 #include "platform/ado/TADOQuery.h"
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/uredaji/NaplataTerminalom.h"
 #include "pos/uredaji/TeyaSdkConnectionProtocol.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -120,28 +122,30 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         gumbiDodaj[o.nacin] = d;
         gumbiNula[o.nacin] = x;
         const NacinPlacanja n = o.nacin;
-        connect(d, &QPushButton::clicked, this, [this, n] { DodajNa(n); });
-        connect(x, &QPushButton::clicked, this, [this, n] { Nuliraj(n); });
+        framework::On(d, &QPushButton::clicked, this, [this, n] { DodajNa(n); });
+        framework::On(x, &QPushButton::clicked, this, [this, n] { Nuliraj(n); });
         connect(e, &QDoubleSpinBox::valueChanged, this, [this, n](double) {
             if (punjenje_)
                 return;
-            citajIznose();
-            if (n == NacinPlacanja::Kartice)
-                dbeKarticeChange();
-            prikaziIznose();
+            framework::Guard([this, n] {
+                citajIznose();
+                if (n == NacinPlacanja::Kartice)
+                    dbeKarticeChange();
+                prikaziIznose();
+            });
         });
         ++red;
     }
     // Leaving the cash box: as much handed over as cash.
-    connect(iznosi[NacinPlacanja::Gotovina], &QDoubleSpinBox::editingFinished, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeGotovinaExit);
+    framework::On(iznosi[NacinPlacanja::Gotovina], &QDoubleSpinBox::editingFinished, this,
+                  [this] { dbeGotovinaExit(); });
     leKartica = new QComboBox(gbOsnovno);
     leKartica->setObjectName(QStringLiteral("leKartica"));
     mreza->addWidget(leKartica, 1, 4);
     leDokument = new QComboBox(gbOsnovno);
     leDokument->setObjectName(QStringLiteral("leDokument"));
     mreza->addWidget(leDokument, 2, 4);
-    connect(leDokument, &QComboBox::activated, this, &TfrmPOSKnjizenjeNacinPlacanjaNovo::leDokumentExit);
+    framework::On(leDokument, &QComboBox::activated, this, [this] { leDokumentExit(); });
 
     auto* ukupni = new QGridLayout;
     auto dodajRed = [&](int r, const QString& tekst, QWidget* w) {
@@ -176,10 +180,8 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         placanja.Uplata = v;
         prikaziIznose();
     });
-    connect(dbeUplata, &QDoubleSpinBox::editingFinished, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeUplataExit);
-    connect(btnDodajNaUplata, &QPushButton::clicked, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajNaUplataClick);
+    framework::On(dbeUplata, &QDoubleSpinBox::editingFinished, this, [this] { dbeUplataExit(); });
+    framework::On(btnDodajNaUplata, &QPushButton::clicked, this, [this] { btnDodajNaUplataClick(); });
 
     // The whole-receipt discounts, each beside its percentage.
     auto* popusti = new QHBoxLayout;
@@ -198,9 +200,12 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         popusti->addWidget(gumb);
         popusti->addWidget(box);
         popusti->addWidget(new QLabel(QStringLiteral("%"), gbOsnovno));
-        connect(gumb, &QPushButton::clicked, this,
-                koji == 1 ? &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick
-                          : &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick);
+        framework::On(gumb, &QPushButton::clicked, this, [this, koji] {
+            if (koji == 1)
+                btnPopust1PoRacunuClick();
+            else
+                btnPopust2PoRacunuClick();
+        });
     }
     popusti->addStretch();
     mreza->addLayout(popusti, 7, 0, 1, 6);
@@ -223,10 +228,9 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     mreza->setRowStretch(9, 1);
     labOznakaParagon->hide();
     dbeFisOznakaParagonRacuna->hide();
-    connect(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::cbFisOznakaParagonRacunaClick);
-    connect(btnPoslovniPartner, &QPushButton::clicked, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPoslovniPartnerClick);
+    framework::On(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this,
+                  [this] { cbFisOznakaParagonRacunaClick(); });
+    framework::On(btnPoslovniPartner, &QPushButton::clicked, this, [this] { btnPoslovniPartnerClick(); });
     vOsnovno->addWidget(gbOsnovno);
 
     // The buyer section.
@@ -260,7 +264,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     btnDodajPP->setObjectName(QStringLiteral("btnDodajPP"));
     btnDodajPP->setToolTip(QStringLiteral("Dodaj novog poslovnog partnera"));
     btnDodajPP->setFixedWidth(40);
-    connect(btnDodajPP, &QPushButton::clicked, this, &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajPPClick);
+    framework::On(btnDodajPP, &QPushButton::clicked, this, [this] { btnDodajPPClick(); });
     auto* partnerRed = new QHBoxLayout;
     partnerRed->addWidget(lePoslovniPartner, 1);
     partnerRed->addWidget(lbPoslovniPartner);
@@ -302,11 +306,10 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     }
     dbeOIB->setObjectName(QStringLiteral("dbeOIB"));
     dbeOIB->installEventFilter(this);
-    connect(dbeOIB, &QLineEdit::editingFinished, this, [this] { dbeOIBExit(); });
-    connect(lePoslovniPartner, &QComboBox::activated, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerExit);
-    connect(lePoslovniPartnerKontakt, &QComboBox::activated, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick);
+    framework::On(dbeOIB, &QLineEdit::editingFinished, this, [this] { dbeOIBExit(); });
+    framework::On(lePoslovniPartner, &QComboBox::activated, this, [this] { lePoslovniPartnerExit(); });
+    framework::On(lePoslovniPartnerKontakt, &QComboBox::activated, this,
+                  [this] { lbPoslovniPartnerKontaktClick(); });
     lePoslovniPartnerKontakt->installEventFilter(this);
     connect(leMjestoTroskaNaziv, &QComboBox::activated, this,
             [this] { mjestoTroska_ = odabrano(leMjestoTroskaNaziv); });
@@ -348,14 +351,19 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     dno->addWidget(btnPotvrdiBezIspisa);
     dno->addWidget(btnOdustani);
     glavni->addLayout(dno);
-    btnPotvrdiSaIspisom->setDefault(true);
-    connect(btnPotvrdiSaIspisom, &QPushButton::clicked, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiSaIspisomClick);
-    connect(btnPotvrdiBezIspisa, &QPushButton::clicked, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiBezIspisaClick);
+    // With "Enter kao Tab" Enter moves on through the boxes and never issues the receipt.
+    btnPotvrdiSaIspisom->setDefault(!framework::EnterKaoTab());
+    btnPotvrdiSaIspisom->setAutoDefault(false);
+    btnPotvrdiBezIspisa->setAutoDefault(false);
+    btnOdustani->setAutoDefault(false);
+    framework::On(btnPotvrdiSaIspisom, &QPushButton::clicked, this, [this] { btnPotvrdiSaIspisomClick(); });
+    framework::On(btnPotvrdiBezIspisa, &QPushButton::clicked, this, [this] { btnPotvrdiBezIspisaClick(); });
     connect(pcNacinPlacanja, &QTabWidget::currentChanged, this,
-            &TfrmPOSKnjizenjeNacinPlacanjaNovo::pcNacinPlacanjaChange);
+            [this](int) { framework::Guard([this] { pcNacinPlacanjaChange(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+    // Key preview: every box passes its keys by the dialog first.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::odaberi(QComboBox* box, const QString& id) {
@@ -477,7 +485,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                        static_cast<QWidget*>(gumbiDodaj[NacinPlacanja::Ostalo]),
                        static_cast<QWidget*>(gumbiNula[NacinPlacanja::Ostalo])})
         w->setEnabled(bl("omogucenaprodajanaostalo"));
-    cbDostava->setChecked(bl("inicijalnoukljucidostavuprizakljuckuracuna"));
+    cbDostava->setChecked(ponudiDostavu && bl("inicijalnoukljucidostavuprizakljuckuracuna"));
+    cbDostava->setVisible(ponudiDostavu);
 
     napuni(conn_, leKartica, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY Naziv"));
     napuni(conn_, leDokument,
@@ -581,11 +590,88 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopustPoRacunuClick(int kojiPopust) {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F6 && e->modifiers() == Qt::NoModifier) {
-        btnPopustPoRacunuClick(1);
-        return;
+    bool obradjeno = false;
+    framework::Guard([&] { obradjeno = TipkaDijaloga(*e); });
+    if (!obradjeno)
+        QDialog::keyPressEvent(e);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::IspisiNarudzbenice() {
+    UslugeProdaje& u = uslugeProdaje();
+    const PrinteriRadnogMjesta printeri = u.DajPrintereRadnogMjesta();
+    NarudzbeKuhinjiISanku narudzbe(conn_, t_, blagajna_.value(QStringLiteral("id")).toString());
+    const IspisNarudzbenice ispisi = [](const Narudzbenica& n) { uslugeProdaje().IspisiNarudzbenicu(n); };
+    try {
+        narudzbe.IspisNarudzbeniceKuhinji(
+            PozicijaNacinPlacanja, printeri,
+            [](const QString& naziv) {
+                return shell::DohvatiIndeksPOSPrintera(naziv, QStringLiteral("kuhinje"), false);
+            },
+            ispisi);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
     }
-    QDialog::keyPressEvent(e);
+    try {
+        narudzbe.IspisNarudzbeniceSanku(QStringLiteral("POSKnjizenjeNovo"), PozicijaNacinPlacanja, printeri,
+                                        ispisi);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::TipkaDijaloga(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    const int k = e.key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && (m & ~Qt::ShiftModifier) == Qt::NoModifier &&
+        framework::EnterKaoTab()) {
+        focusNextPrevChild(!(m & Qt::ShiftModifier));
+        return true;
+    }
+    if (m == Qt::NoModifier) {
+        if (k == Qt::Key_F12 || k == Qt::Key_PageDown) {
+            btnPotvrdiSaIspisomClick();
+            return true;
+        }
+        if (k == Qt::Key_F6) {
+            btnPopustPoRacunuClick(1);
+            return true;
+        }
+        return false;
+    }
+    if (m != Qt::AltModifier)
+        return false;
+    switch (k) {
+    case Qt::Key_T:
+        DodajNa(NacinPlacanja::Kredit);
+        return true;
+    case Qt::Key_V:
+        if (ponudiDostavu)
+            cbDostava->setChecked(!cbDostava->isChecked());
+        dbeUplata->setFocus();
+        return true;
+    case Qt::Key_K:
+        DodajNa(NacinPlacanja::Kartice);
+        if (!epay_posterminal)
+            leKartica->setFocus();
+        return true;
+    case Qt::Key_D: {
+        const int i =
+            leDokument->findData(funkcije::KljucTekst(blagajna_.value("defdokumentnadokumentid").toString()));
+        leDokument->setCurrentIndex(i);
+        if (i >= 0)
+            gbPoslovniPartner->show();
+        DodajNa(NacinPlacanja::NaDokument);
+        FokusirajPP();
+        return true;
+    }
+    case Qt::Key_U:
+        gbPoslovniPartner->show();
+        DodajNa(NacinPlacanja::Odgoda);
+        FokusirajPP();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
@@ -828,6 +914,13 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiInfoPP() {
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::eventFilter(QObject* o, QEvent* e) {
+    // The dialog's keys come first, whichever box has the focus.
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && isAncestorOf(static_cast<QWidget*>(o))) {
+        bool obradjeno = false;
+        framework::Guard([&] { obradjeno = TipkaDijaloga(*static_cast<QKeyEvent*>(e)); });
+        if (obradjeno)
+            return true;
+    }
     if (o == dbeOIB && e->type() == QEvent::FocusIn)
         dbeOIBEnter();
     if (o == lePoslovniPartnerKontakt && e->type() == QEvent::FocusOut)
@@ -933,7 +1026,9 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerKontaktExit() {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiSaIspisomClick() {
-    if (Potvrdi(true) && !OdmahIspisiRacun)
+    // Also with "print at once": the automatic confirmation was refused and the cashier has
+    // mended what it said; the receipt issued now closes the dialog as issued.
+    if (Potvrdi(true))
         accept();
 }
 
@@ -1140,6 +1235,10 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice))
         return false;
     RacunKorektan = true;
+    // The kitchen and bar get the position's items not yet sent before its receipt is printed
+    // (a table paid at once); a change of the payment method prints no slips.
+    if (ispis && !PromjenaNacinaPlacanjaRacuna)
+        IspisiNarudzbenice();
     ZahtjevIzdavanja z;
     z.tablice = t_;
     z.pozicija = PozicijaNacinPlacanja;
@@ -1149,7 +1248,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     z.epayPosTerminal = epay_posterminal;
     z.fitoPotrebnaPrijavaProdaje = FitoPotrebnaPrijavaProdaje;
     ObradaRacuna obrada(conn_);
-    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false,
+    ishod = obrada.Obradi(z, ponudiDostavu && cbDostava->isChecked(), kwf_, fiskalizirajKasnije,
                           {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
     POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
     POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;

@@ -45,6 +45,12 @@ public:
 
     // Set by the opener before the dialog is shown.
     bool OdmahIspisiRacun = false;
+    // The sale screen's "Račune fiskaliziraj KASNIJE" is down: the receipt gets its protective
+    // code and is left to the subsequent fiscalization.
+    bool fiskalizirajKasnije = false;
+    // The workstation was started with "/dostava": "Dosta&va (PDV 25%)" is offered; otherwise
+    // it is hidden and never applied.
+    bool ponudiDostavu = false;
     bool izborKartice = false;
     bool PozivIzStorniranjaRacuna = false;
     bool PromjenaNacinaPlacanjaRacuna = false;
@@ -200,6 +206,12 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The dialog's own keys (F12 or Page Down issue and print, F6 the receipt discount, Alt+T/V/K/
+    // D/U credit, delivery, card, on document, deferred; Enter as Tab when the user wants it): true
+    // when the key was the dialog's.
+    bool TipkaDijaloga(const QKeyEvent& e);
+    // The kitchen and bar slips of the paid position's items not yet sent.
+    void IspisiNarudzbenice();
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 

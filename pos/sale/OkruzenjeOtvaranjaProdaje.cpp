@@ -113,9 +113,10 @@ ribbon::PrinterBlagajne OkruzenjeOtvaranjaProdaje::printerBlagajne(int oznaka) {
     ribbon::PrinterBlagajne p;
     if (oznaka <= 0)
         return p;
-    p.naziv = conn_.ExecuteScalar("SELECT NazivPrintera FROM POSPrinteri WHERE Oznaka = " + QString::number(oznaka))
-                  .toString()
-                  .trimmed();
+    p.naziv =
+        conn_.ExecuteScalar("SELECT NazivPrintera FROM POSPrinteri WHERE Oznaka = " + QString::number(oznaka))
+            .toString()
+            .trimmed();
     if (!p.naziv.isEmpty())
         p.index = shell::DohvatiIndeksPOSPrintera(p.naziv, QStringLiteral("POS"), false);
     return p;
@@ -154,9 +155,10 @@ ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::
     // tied to an entity signs in only at its tills.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = :ident "
-                                 "AND ISNULL(NijeAktivan, 0) = 0 AND (RadnaOrganizacijaID IS NULL OR "
-                                 "RadnaOrganizacijaID = CAST(:ro AS uuid)) ORDER BY RadnaOrganizacijaID LIMIT 1"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = :ident "
+                       "AND ISNULL(NijeAktivan, 0) = 0 AND (RadnaOrganizacijaID IS NULL OR "
+                       "RadnaOrganizacijaID = CAST(:ro AS uuid)) ORDER BY RadnaOrganizacijaID LIMIT 1"));
     q.Parameters.ParamByName(QStringLiteral("ident")).SetValue(dijalog.edtPoruka->text().trimmed());
     q.Parameters.ParamByName(QStringLiteral("ro"))
         .SetValue(radnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(radnaOrganizacijaID));
@@ -240,6 +242,7 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     p.posHttpServerAktivan = shell::citajPostavkuBool(QStringLiteral("POSHttpServer/Active"), false);
     p.korisnik = s_.korisnik;
     p.UvijekIdentificirajDjelatnika = s_.kontekst.UvijekIdentificirajDjelatnika;
+    p.DefaultDostava = s_.DefaultDostava;
     if (zaslon == ribbon::ZaslonProdaje::Klasicni) {
         auto* klasicni = new TfrmPOSKnjizenje(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
                                               tablica, noviRacun);

@@ -777,6 +777,8 @@ UvjetiBlagajne TfrmPOSKnjizenjeNovo::uvjeti() const {
     u.roUSustavuPDV = roUSustavuPDV;
     u.obracunajPorezNaPotrosnju = obracunajPorezNaPotrosnju;
     u.obracunajPovratnuNaknadu = obracunajPovratnuNaknadu;
+    u.KontrolaOdlaskaUMinus = kontrolaMinusa_;
+    u.RobnoNeUpozoriNaMinus = neUpozoriNaMinus_;
     return u;
 }
 
@@ -1066,6 +1068,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     };
     obracunajPorezNaPotrosnju = zastavica("PorezNaPotrosnju");
     obracunajPovratnuNaknadu = zastavica("PovratnaNaknada");
+    kontrolaMinusa_ = pos::KontrolaOdlaskaUMinus(conn_, blagajna.RadnaOrganizacijaID);
+    neUpozoriNaMinus_ = NeUpozoriNaMinus(conn_);
     PostavkeTimera pt;
     auto interval = [&q](const char* k) -> std::optional<int> {
         ado::TField* f = q.IsEmpty() ? nullptr : q.FindField(QString::fromLatin1(k));

@@ -60,6 +60,7 @@ struct PokretanjeProdaje {
     bool posHttpServerAktivan = false;          // [POSHttpServer] Active
     QString korisnik;                           // the user's name for the questions
     bool UvijekIdentificirajDjelatnika = false; // the till identifies the clerk after every receipt
+    bool DefaultDostava = false;                // the payment dialog offers "Dosta&va (PDV 25%)"
 };
 
 // The check at a sale screen's start that the business unit's premises and working hours are
@@ -76,6 +77,9 @@ public:
                          int InicPozicija, bool UnosPozicije, const QString& NazivTabliceZaglavlja,
                          bool NoviRacun);
     ~TfrmPOSKnjizenjeNovo() override;
+
+    // What the opener gave the screen (the payment dialog reads the workstation's delivery switch).
+    const PokretanjeProdaje& Pokretanje() const { return p_; }
 
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
@@ -114,6 +118,9 @@ public:
     bool roUSustavuPDV = true;
     bool obracunajPorezNaPotrosnju = false;
     bool obracunajPovratnuNaknadu = false;
+    // The entity's stock check and the user's wish not to be warned, read at the start.
+    bool kontrolaMinusa_ = false;
+    bool neUpozoriNaMinus_ = false;
     bool fokusNaDugmeRobe = false;
     bool dugmeRobeFokusirano = false;
     QString nazivPrvogDugmetaRobe;

@@ -3,6 +3,7 @@
 // position, the search mode and the price list, and closing the receipt.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/osoblje/PrijavaDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PretragaRobePOS.h"
@@ -174,10 +175,17 @@ bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QStr
             return false;
         }
     }
-    // Changing an item already sent to the kitchen needs the module right.
-    if (kolona == PromijenjenaKolona::Kolicina &&
-        qTempStavke->FieldByName("NarudzbaKuhinji").AsInteger() != 0 &&
-        !framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+    // The user's right for the column (or another user's authorisation): amount and the item
+    // discount, and the quantity of an item already sent to the kitchen (the price's right is
+    // asked by its command before either of its entries).
+    std::optional<KomandaStavke> komanda;
+    if (kolona == PromijenjenaKolona::Iznos)
+        komanda = KomandaStavke::Iznos;
+    else if (kolona == PromijenjenaKolona::Rabat)
+        komanda = KomandaStavke::Popust;
+    else if (qTempStavke->FieldByName("NarudzbaKuhinji").AsInteger() != 0)
+        komanda = KomandaStavke::KolicinaPoslaneStavke;
+    if (komanda && !dozvoljeno(*komanda))
         return false;
     const QString izvorni = stupac == "PopustPostoNaStavku" ? QStringLiteral("IzlazniRabatPosto") : stupac;
     const std::optional<double> v =
@@ -256,6 +264,8 @@ void TfrmPOSKnjizenjeNovo::btnUnosKolicineClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::btnUnosCijeneClick() {
+    if (TekucaStavka().isEmpty() || !dozvoljeno(KomandaStavke::Cijena))
+        return;
     // The extended entry unless the till keeps the old way of price and discount.
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -397,11 +407,6 @@ void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
 
 bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     ZakljucakProdaje z(conn_, t_, pozicija);
-    // A receipt of the year before is never closed: a warning, not a question.
-    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
-        framework::WarningBox(*g);
-        return false;
-    }
     const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
         return false; // nothing to close
@@ -409,6 +414,35 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano, slijed)) {
         framework::ShowMessage(*g);
         btnIzborPozicijeClick();
+        return false;
+    }
+    // Where only signed-in clerks issue receipts, the receipt's clerk must still be signed in.
+    {
+        PrijavaDjelatnika prijave(conn_);
+        QStringList prijavljeni;
+        const bool samoPrijavljeni = prijave.SamoPrijavljeni();
+        if (samoPrijavljeni)
+            for (const OtvorenaPrijava& p : prijave.OtvorenePrijave())
+                prijavljeni << p.DjelatnikID;
+        if (const std::optional<QString> g = z.ProvjeraPrijaveDjelatnika(samoPrijavljeni, prijavljeni)) {
+            framework::ShowMessage(*g);
+            btnIzborPozicijeClick();
+            return false;
+        }
+    }
+    // A receipt of the year before is never closed: a warning, not a question.
+    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
+        framework::WarningBox(*g);
+        return false;
+    }
+    // Goods going into minus close the screen; the receipt stays as an interrupted one.
+    const int godina = datum.year();
+    if (const std::optional<QString> m = z.ProvjeraZaliha(
+            [&](const QString& id) { return RobaZaZalihe(conn_, blagajna.RadnaOrganizacijaID, id, godina); },
+            uvjeti())) {
+        framework::WarningBox(*m);
+        if (JeOdlazakUMinus(*m))
+            QTimer::singleShot(0, this, [this] { close(); });
         return false;
     }
     try {

@@ -32,6 +32,7 @@ struct StanjeGlavnogProzora {
     QDate DefaultPOSDatum;
     QString RadnaOrganizacijaID; // the current business entity
     QString korisnik;            // the logged-in user's name
+    bool DefaultDostava = false; // the workstation offers the delivery check box ("/dostava")
 };
 
 struct UslugeProdaje {

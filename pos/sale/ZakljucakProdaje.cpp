@@ -14,6 +14,59 @@
 
 namespace pos {
 
+std::optional<RobaZaStavku> RobaZaZalihe(ado::TADOConnection& veza, const QString& ro, const QString& robaID,
+                                         int godina) {
+    ado::TADOQuery q;
+    q.SetConnection(&veza);
+    q.SQL.SetText(
+        "SELECT r.Naziv, r.Oznaka, r.KataloskaOznaka, jm.Oznaka AS Mjera, ISNULL(r.Usluga, 0) AS Usluga, "
+        "ISNULL(r.Proizvod, 0) AS Proizvod, ISNULL(r.Poluproizvod, 0) AS Poluproizvod, "
+        "ISNULL(r.IzvedenaRoba, "
+        "0) AS IzvedenaRoba, ISNULL(r.DozvoljeniOdlazakUMinus, 0) AS DozvoljeniOdlazakUMinus, "
+        "(SELECT ISNULL(SUM(s.Stanje), 0) FROM FakturiranjeStanje s WHERE s.RobaID = r.ID AND "
+        "s.RadnaOrganizacijaID = " +
+        KljucIliNull(ro) + " AND (s.Godina = " + QString::number(godina) +
+        " OR (s.Godina = " + QString::number(godina - 1) +
+        " AND EXISTS (SELECT 1 FROM RadneOrganizacije o WHERE o.ID = " + KljucIliNull(ro) +
+        " AND ISNULL(o.RobnoStanjeIZaPrethodnuGodinu, 0) <> 0)))) AS Stanje FROM FakturiranjeRoba r "
+        "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE r.ID = " +
+        KljucIliNull(robaID));
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    RobaZaStavku r;
+    r.ID = robaID;
+    r.Naziv = q.FieldByName("Naziv").AsString();
+    r.Oznaka = q.FieldByName("Oznaka").AsString();
+    r.KataloskaOznaka = q.FieldByName("KataloskaOznaka").AsString();
+    r.JedinicaMjere = q.FieldByName("Mjera").AsString();
+    r.Usluga = q.FieldByName("Usluga").AsInteger() != 0;
+    r.Proizvod = q.FieldByName("Proizvod").AsInteger() != 0;
+    r.Poluproizvod = q.FieldByName("Poluproizvod").AsInteger() != 0;
+    r.IzvedenaRoba = q.FieldByName("IzvedenaRoba").AsInteger() != 0;
+    r.DozvoljeniOdlazakUMinus = q.FieldByName("DozvoljeniOdlazakUMinus").AsInteger() != 0;
+    r.Stanje = q.FieldByName("Stanje").AsFloat();
+    return r;
+}
+
+bool KontrolaOdlaskaUMinus(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {
+    return conn.ExecuteScalar("SELECT ISNULL(RobnoNeProvjeravajOdlazakRobeUMinus, 0) FROM RadneOrganizacije "
+                              "WHERE ID = " +
+                              KljucIliNull(radnaOrganizacijaID))
+               .toInt() != 1;
+}
+
+bool NeUpozoriNaMinus(ado::TADOConnection& conn) {
+    return conn.ExecuteScalar(
+                   "SELECT COALESCE(MAX(p.RobnoNeUpozoriNaMinus), 0) FROM Postavke p JOIN sysusers u ON "
+                   "u.uid = p.UserID WHERE u.login = current_user")
+               .toInt() == 1;
+}
+
+bool JeOdlazakUMinus(const QString& poruka) {
+    return poruka.startsWith(QString::fromUtf8(kZakljucakMinus));
+}
+
 ZakljucakProdaje::ZakljucakProdaje(ado::TADOConnection& conn, NaziviTempTablica tablice,
                                    std::optional<int> pozicija)
     : conn_(conn), t_(std::move(tablice)), pozicija_(pozicija) {
@@ -84,7 +137,7 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
     }
     if (tekst.isEmpty())
         return std::nullopt;
-    return "Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n" + tekst;
+    return QString::fromUtf8(kZakljucakMinus) + tekst;
 }
 
 double ZakljucakProdaje::SpremiUkupanIznos(std::optional<int> slijed) {

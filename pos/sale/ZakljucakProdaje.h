@@ -22,6 +22,20 @@ class TADOConnection;
 
 namespace pos {
 
+inline constexpr char kZakljucakMinus[] = "Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n";
+
+// The goods of an item as the stock test reads them: the entity's stock of the year (and of the
+// year before where the entity counts it), its name and the flags that exempt it; none when the
+// goods item is gone.
+std::optional<RobaZaStavku> RobaZaZalihe(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                         const QString& robaID, int godina);
+// The entity checks that goods do not go into minus (its RobnoNeProvjeravajOdlazakRobeUMinus not set).
+bool KontrolaOdlaskaUMinus(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+// The signed-in user asked not to be warned of goods going into minus (Postavke).
+bool NeUpozoriNaMinus(ado::TADOConnection& conn);
+// The stock refusal of ProvjeraZaliha (the screen closes after it) against a failed read.
+bool JeOdlazakUMinus(const QString& poruka);
+
 // The fiscal service's request for the working hours registered for a business premises.
 struct ZahtjevRadnogVremena {
     QString Oib, OibOper, OznPosPr, VrstaRadnogVremena;

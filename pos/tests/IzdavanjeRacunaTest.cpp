@@ -25,6 +25,8 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/PonovniIspisRacuna.h"
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -48,6 +51,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <atomic>
 #include <memory>
@@ -254,6 +258,59 @@ TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOffered
     ASSERT_EQ(fake.received().size(), 1u);
     EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), fake.received().back().jir);
     EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja"), zki);
+}
+
+// With the sale screen's "Račune fiskaliziraj KASNIJE" down the dialog closes the receipt with its
+// protective code and sends nothing; the subsequent fiscalization offers it.
+TEST_F(IzdavanjeRacuna, TheDialogOfAReceiptToBeFiscalizedLaterSendsNothingAndLeavesItForLater) {
+    racun(c, 1, {0, 0, 0});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
+    spoji(d);
+    d.fiskalizirajKasnije = true;
+    d.Pripremi();
+    fake.clearReceived();
+    dijalozi(1);
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    const QString id = d.ishod.izdavanje.ZaglavljeID;
+    EXPECT_EQ(fake.received().size(), 0u);
+    EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
+    EXPECT_TRUE(
+        QRegularExpression("^[0-9a-f]{32}$").match(stupac(id, "FisZastitniKodIzdavatelja")).hasMatch())
+        << stupac(id, "FisZastitniKodIzdavatelja").toStdString();
+    fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+    const auto lista = naknadna.Ucitaj();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+}
+
+// "Dosta&va (PDV 25%)" is offered only on a workstation started with "/dostava": elsewhere the
+// till's "tick it at closing" leaves the box hidden and the items keep their own rates.
+TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstationOffersIt) {
+    c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciDostavuPriZakljuckuRacuna = 1 WHERE ID = " +
+              g(b.blagajna));
+    const struct {
+        bool ponudi;
+        bool vidljiv;
+        const char* stope; // the written lines' rates, coffee then juice
+    } slucajevi[] = {{false, false, "25.00 13.00"}, {true, true, "25.00 25.00"}};
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.ponudi);
+        racun(c, 1, {5.70, 0, 5.70});
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.ponudiDostavu = sl.ponudi;
+        d.Pripremi();
+        EXPECT_EQ(d.cbDostava->isVisibleTo(&d), sl.vidljiv);
+        dijalozi(1);
+        d.btnPotvrdiBezIspisa->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+        EXPECT_EQ(jedna("SELECT string_agg(to_char(PorezNaDodanuVrijednostPosto, 'FM990.00'), ' ' ORDER BY "
+                        "RedniBroj) FROM POSBlagajnaStavke WHERE ZaglavljeID = '" +
+                        d.ishod.izdavanje.ZaglavljeID + "'")
+                      .toString(),
+                  sl.stope);
+    }
 }
 
 TEST_F(IzdavanjeRacuna, AnIssueStoppedAtAnyStepLeavesTheTemporaryReceiptOrOneReceiptThatGetsOneJir) {
@@ -1036,6 +1093,244 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     EXPECT_EQ(QString::fromLatin1(f.readAll()).count("RACUN"), 2);
     usluge.IspisiPOSRacun = nullptr;
     env.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
+}
+
+// A till printing its receipts as HTML with a print variant of its own: the written page goes
+// to that print (variant 3: the receipt printer) without the report viewer.
+TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.indexPosPrintera = 2;
+    QStringList ispisi;
+    izvjestaj.ispisiHTMLDatoteku = [&](const QString& datoteka, int pisac) {
+        QFile f(datoteka);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        ispisi << QString::number(pisac) +
+                      (QString::fromLatin1(f.readAll()).contains("RACUN HTML") ? " true" : " false");
+    };
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString& format, const QString&,
+                                bool) { framework::RepWrite("RACUN " + format + " " + id); };
+    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 3 WHERE "
+              "ID = " +
+              g(b.blagajna));
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::ObradaRacuna obrada(c);
+    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+        if (korak == QStringLiteral("potvrđen"))
+            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
+                      "'");
+    };
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    EXPECT_TRUE(r.uspjeh);
+    EXPECT_EQ(r.poruka, "");
+    EXPECT_EQ(ispisi, QStringList{"2 true"});
+    usluge.IspisiPOSRacun = nullptr;
+    izvjestaj.ispisiHTMLDatoteku = nullptr;
+    izvjestaj.indexPosPrintera = -1;
+}
+
+// "Print at once" whose automatic confirmation was refused (too little paid): the cashier mends it
+// and presses "&Ispiši"; the receipt is issued, printed and the dialog closes as issued.
+TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesTheDialog) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.indexPosPrintera = 0;
+    const QString pisac = program.path() + "/pos58.prn";
+    shell::PostaviRawPrintere({{"POS58", pisac}});
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
+        framework::RepWrite("RACUN " + id);
+    };
+    // The workstation has no slip printers: the print prints no kitchen or bar slip.
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+    racun(c, 1, {1.00, 0, 1.00});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
+    spoji(d);
+    d.OdmahIspisiRacun = true;
+    d.PozivIzStorniranjaRacuna = true; // the payments as the screen left them: 1,00 of 5,70 in cash
+    d.Pripremi();
+    seam.answer(QMessageBox::Ok, "- Ukupan iznos nije jednak iznosu računa.");
+    EXPECT_FALSE(d.Potvrdi(true));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    d.iznosi[pos::NacinPlacanja::Gotovina]->setValue(5.70);
+    d.dbeUplata->setValue(5.70);
+    dijalozi(1);
+    d.btnPotvrdiSaIspisom->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    QFile f(pisac);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
+    usluge.IspisiPOSRacun = nullptr;
+    pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
+    izvjestaj.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
+}
+
+// The dialog's keys reach it from whichever box has the focus: Alt+K puts the amount on cards,
+// Alt+V ticks the delivery where it is offered, Enter moves on as Tab for a user who wants it and
+// issues nothing, Page Down issues and prints.
+TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.indexPosPrintera = 0;
+    const QString pisac = program.path() + "/pos58.prn";
+    shell::PostaviRawPrintere({{"POS58", pisac}});
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
+        framework::RepWrite("RACUN " + id);
+    };
+    // The workstation has no slip printers: the print prints no kitchen or bar slip.
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
+    spoji(d);
+    d.ponudiDostavu = true;
+    d.Pripremi();
+    QDoubleSpinBox* gotovina = d.iznosi[pos::NacinPlacanja::Gotovina];
+    QTest::keyClick(gotovina, Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+    EXPECT_EQ(gotovina->value(), 0.0);
+    QTest::keyClick(gotovina, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(d.cbDostava->isChecked());
+    QTest::keyClick(gotovina, Qt::Key_V, Qt::AltModifier);
+    EXPECT_FALSE(d.cbDostava->isChecked());
+
+    framework::shellHooks().EnterKaoTab = [] { return true; };
+    d.show();
+    d.dbeUplata->setFocus();
+    QTest::keyClick(d.dbeUplata, Qt::Key_Return);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_FALSE(d.dbeUplata->hasFocus());
+    framework::shellHooks().EnterKaoTab = [] { return false; };
+
+    d.leKartica->setCurrentIndex(d.leKartica->findData(kartica));
+    dijalozi(1);
+    QTest::keyClick(d.dbeUplata, Qt::Key_PageDown);
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "Kartice").toDouble(), 5.70);
+    QFile f(pisac);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
+    usluge.IspisiPOSRacun = nullptr;
+    pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
+    izvjestaj.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
+}
+
+// A table paid at once with the print button: its kitchen item (the coffee here) goes on the
+// kitchen slip and the juice on the bar slip before the receipt is printed, each once; paid
+// without the print, or a change of the payment method, prints no slip.
+TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarOnce) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.indexPosPrintera = 0;
+    shell::PostaviRawPrintere({{"POS58", program.path() + "/pos58.prn"}});
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
+        framework::RepWrite("RACUN " + id);
+    };
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " + g(kava.ID));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
+              g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0;
+        p.IndexPosPrinteraKuhinje = 0;
+        p.IndexPosPrinteraSanka = 0;
+        return p;
+    };
+    QStringList slipovi;
+    u.IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+        slipovi << QString(n.vrsta == pos::VrstaNarudzbenice::Kuhinja ? "kuhinja " : "šank ") +
+                       QString::number(n.stavke.size());
+    };
+    const struct {
+        const char* opis;
+        bool ispis, promjena;
+        QStringList ocekivano;
+    } slucajevi[] = {
+        {"with the print", true, false, {"kuhinja 1", QString::fromUtf8("šank 1")}},
+        {"without the print", false, false, {}},
+        {"a change of the payment method", true, true, {}},
+    };
+    int pozicija = 0;
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.opis);
+        slipovi.clear();
+        racun(c, ++pozicija, {5.70, 0, 5.70});
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
+        spoji(d);
+        d.PromjenaNacinaPlacanjaRacuna = sl.promjena;
+        d.Pripremi();
+        dijalozi(1);
+        (sl.ispis ? d.btnPotvrdiSaIspisom : d.btnPotvrdiBezIspisa)->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+        EXPECT_EQ(slipovi, sl.ocekivano);
+    }
+    u.DajPrintereRadnogMjesta.reset();
+    u.IspisiNarudzbenicu.reset();
+    usluge.IspisiPOSRacun = nullptr;
+    izvjestaj.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
+}
+
+// The tip window's "Ispis nagrade": the issued receipt printed again under its own document kind
+// on the receipt printer (it printed a "not available" message before).
+TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.indexPosPrintera = 0;
+    const QString pisac = program.path() + "/pos58.prn";
+    shell::PostaviRawPrintere({{"POS58", pisac}});
+    QStringList pozivi;
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
+                                const QString&, bool) {
+        pozivi << naziv + " " + format;
+        framework::RepWrite("RACUN " + id);
+    };
+    c.Execute("DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = "
+              "current_user)");
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 1 FROM "
+              "sysusers WHERE login = current_user");
+    racun(c, 1, {5.70, 0, 5.70});
+    dijalozi(1);
+    const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
+    ASSERT_TRUE(ishod.upisan);
+    EXPECT_TRUE(pos::IspisiRacunSNagradom(c, ishod.ZaglavljeID));
+    EXPECT_EQ(pozivi, QStringList{QString::fromUtf8("Račun krajnja potrošnja TXT")});
+    QFile f(pisac);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
+    EXPECT_FALSE(pos::IspisiRacunSNagradom(c, QString()));
+    usluge.IspisiPOSRacun = nullptr;
+    izvjestaj.indexPosPrintera = -1;
     shell::PostaviRawPrintere({});
 }
 

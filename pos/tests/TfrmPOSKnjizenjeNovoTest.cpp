@@ -91,6 +91,10 @@ protected:
     }
 
     void SetUp() override {
+        // An entity that sells without checking stock (its goods have none); the stock test
+        // switches the check on.
+        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+                  g(b.ro));
         // A cashier without limits: no authorisation is ever needed.
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
@@ -363,6 +367,39 @@ TEST_F(ZaslonProdaje, QuantityIsChangedAndAnItemCancelled) {
     tipka(*f, Qt::Key_Minus);
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 5.18"}));
     EXPECT_EQ(f->dbeUkupanIznos->text(), "5,18");
+}
+
+// A cashier barred from typing prices and item discounts: each asks another user's authorisation
+// with the right's own caption; refused, no entry opens and nothing changes; authorised, the entry
+// opens. (The amount is refused before, by the goods' own lock.)
+TEST_F(ZaslonProdaje, PriceAndDiscountNeedTheirRightOrAnAuthorisation) {
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& stupac) {
+        return stupac == "POSNeDozvoliUnosCijene" || stupac == "POSNeDozvoliUnosPopusta";
+    };
+    QStringList trazeno;
+    bool odobri = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&,
+                                                    const QString& naslov, const QString&) {
+        trazeno << naslov + " | " + filter;
+        return odobri;
+    };
+    auto f = otvori();
+    pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+    QStringList unosi;
+    dijalozi.onDialog([&](QDialog& d) {
+        unosi << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    tipka(*f, Qt::Key_F7);
+    tipka(*f, Qt::Key_F6);
+    EXPECT_EQ(trazeno, (QStringList{"Autorizacija korisnika za unos cijene | POSNeDozvoliUnosCijene = 0",
+                                    "Autorizacija korisnika za unos popusta | POSNeDozvoliUnosPopusta = 0"}))
+        << trazeno.join(" / ").toStdString() << " :: " << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(unosi.isEmpty()) << unosi.join(", ").toStdString();
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99"}));
+    odobri = true;
+    tipka(*f, Qt::Key_F7);
+    EXPECT_EQ(unosi, QStringList{"POS - Unos"});
 }
 
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
@@ -750,6 +787,48 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     EXPECT_TRUE(dijalozi.shown().last().text.startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa "
                                                         "nije moguće zaključiti račun iz prethodne godine!"))
         << dijalozi.shown().last().text.toStdString();
+}
+
+// Goods into minus where the entity checks stock: writing the item warns, closing the receipt is
+// refused with the goods named and the screen closes, keeping the receipt for later; a service
+// never goes into minus; an entity that does not check closes the receipt.
+TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    c.Execute("UPDATE FakturiranjeRoba SET Usluga = 1 WHERE Naziv = 'Kava s mlijekom'");
+    int otvoreno = 0;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
+                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+    {
+        auto f = otvori();
+        dijalozi.clear();
+        pritisni(gumbRobe(*f, "Kava s mlijekom"));
+        EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+        ASSERT_FALSE(dijalozi.shown().isEmpty());
+        EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
+            << dijalozi.lastText().toStdString();
+        pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+        dijalozi.clear();
+        f->btnNacinPlacanja->click();
+        QApplication::processEvents();
+        EXPECT_EQ(otvoreno, 0);
+        ASSERT_FALSE(dijalozi.shown().isEmpty());
+        EXPECT_EQ(dijalozi.lastText(),
+                  QString::fromUtf8("Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n"
+                                    "- Sok od naranče, stanje zaliha: 0, količina na računu: 2"));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(b.stavke(1).isEmpty()); // kept as an interrupted receipt
+    }
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
+    c.Execute("DELETE FROM " + b.t.Stavke);
+    c.Execute("DELETE FROM " + b.t.Zaglavlja);
+    {
+        auto f = otvori();
+        pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+        f->btnNacinPlacanja->click();
+        EXPECT_EQ(otvoreno, 1);
+    }
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
 }
 
 TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt) {

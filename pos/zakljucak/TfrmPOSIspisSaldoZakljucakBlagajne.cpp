@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -18,6 +19,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/KeksPaySalda.h"
 #include "pos/zakljucak/RekapitulacijaGotovine.h"
@@ -38,6 +40,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +95,9 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     dtpZaDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtpZaDatum->setCalendarPopup(true);
     labNefiskaliziranih = new QLabel(this);
+    btnNaknadnaFiskalizacija = new QPushButton(QStringLiteral("&Fiskaliziraj račune"), this);
+    btnNaknadnaFiskalizacija->setObjectName(QStringLiteral("btnNaknadnaFiskalizacija"));
+    btnNaknadnaFiskalizacija->hide();
     rbNaslovSaldo = new QRadioButton(QStringLiteral("Saldo blagajne"), this);
     rbNaslovZakljucak = new QRadioButton(QStringLiteral("Zaključak blagajne"), this);
     rbNaslovSaldo->setChecked(true);
@@ -163,7 +169,8 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     g->addWidget(cbPOSBlagajna, red++, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Za datum:"), this), red, 0);
     g->addWidget(dtpZaDatum, red++, 1);
-    g->addWidget(labNefiskaliziranih, red++, 0, 1, 3);
+    g->addWidget(labNefiskaliziranih, red, 0, 1, 2);
+    g->addWidget(btnNaknadnaFiskalizacija, red++, 2);
     g->addWidget(rbNaslovSaldo, red, 0);
     g->addWidget(rbNaslovZakljucak, red++, 1);
     g->addWidget(new QLabel(QStringLiteral("Djelatnik (samo za saldo blagajne):"), this), red++, 0, 1, 3);
@@ -294,6 +301,8 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnNaknadnaFiskalizacija, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnNaknadnaFiskalizacijaClick(); }); });
 }
 
 void TfrmPOSIspisSaldoZakljucakBlagajne::PodesiOdDoBrojaRacuna() {
@@ -396,9 +405,48 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::PodesiLabNefiskalizirano() {
     if (n < 1) {
         labNefiskaliziranih->setText(QStringLiteral("Svi računi su fiskalizirani."));
         labNefiskaliziranih->setStyleSheet(QStringLiteral("color: green;"));
+        btnNaknadnaFiskalizacija->hide();
     } else {
         labNefiskaliziranih->setText(QStringLiteral("Nefiskaliziranih računa: ") + QString::number(n));
         labNefiskaliziranih->setStyleSheet(QStringLiteral("color: maroon;"));
+        btnNaknadnaFiskalizacija->show();
+    }
+}
+
+void TfrmPOSIspisSaldoZakljucakBlagajne::btnNaknadnaFiskalizacijaClick() {
+    if (!labNefiskaliziranih->text().startsWith(QStringLiteral("Nefiskaliziranih")))
+        return;
+    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+        return;
+    uslugeProdaje().NaknadnaFiskalizacija(kljucSalda(cbPoslovnaJedinica), kljucSalda(cbPOSBlagajna), true);
+    PodesiLabNefiskalizirano();
+}
+
+// Unfiscalized receipts found at opening are offered for fiscalization at once, the first time
+// the window comes forward.
+void TfrmPOSIspisSaldoZakljucakBlagajne::FormActivate() {
+    TfrmInheritForm::FormActivate();
+    if (aktiviran_)
+        return;
+    aktiviran_ = true;
+    if (labNefiskaliziranih->text().startsWith(QStringLiteral("Nefiskaliziranih")) &&
+        framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+        uslugeProdaje().NaknadnaFiskalizacija(kljucSalda(cbPoslovnaJedinica), kljucSalda(cbPOSBlagajna),
+                                              true);
+}
+
+// The till's windows of this workstation: the classic screen and the work-order till ("POS: …")
+// and the touch screen ("POS Izdavanje računa - POS: …"), each closed as its close button would.
+void TfrmPOSIspisSaldoZakljucakBlagajne::ZatvoriProzoreBlagajne() {
+    for (QWidget* w : framework::OtvoreneForme()) {
+        const QString naslov = w->windowTitle();
+        if (w == this || !(naslov.startsWith(QStringLiteral("POS:")) ||
+                           naslov.startsWith(QStringLiteral("POS Izdavanje računa"))))
+            continue;
+        if (auto* okvir = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            okvir->close();
+        else
+            w->close();
     }
 }
 
@@ -444,10 +492,18 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         conn_.ExecuteScalar("SELECT Oznaka FROM POSBlagajnaBlagajne WHERE ID = " + KljucIliNull(u.BlagajnaID))
             .toInt();
     if (u.zakljucak) {
-        if (funkcije::BrojOtvorenihPOSFormi() > 0 || funkcije::BrojOtvorenihPOSFormiRadnihNaloga() > 0) {
-            if (!framework::AskedYes(
-                    QStringLiteral("POZOR!\r\n\r\nPrije zaključka blagajne morate izaći iz POS "
-                                   "blagajne.\r\n\r\nŽelite izaći iz POS blagajne?"))) {
+        auto otvorenaBlagajna = [] {
+            return funkcije::BrojOtvorenihPOSFormi() > 0 || funkcije::BrojOtvorenihPOSFormiRadnihNaloga() > 0;
+        };
+        if (otvorenaBlagajna()) {
+            const bool izadji = framework::AskedYes(
+                QStringLiteral("POZOR!\r\n\r\nPrije zaključka blagajne morate izaći iz POS "
+                               "blagajne.\r\n\r\nŽelite izaći iz POS blagajne?"));
+            if (izadji)
+                ZatvoriProzoreBlagajne();
+            // A sale screen that stays open (its cashier kept a receipt being entered) keeps the
+            // day open.
+            if (!izadji || otvorenaBlagajna()) {
                 framework::ShowMessage(
                     QStringLiteral("Zaključak blagajne nije moguć dok ne izađete iz POS blagajne."));
                 return;
@@ -490,7 +546,16 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     // From here on the run always ends with its final step (mail, backup), however it ends.
     struct ZavrsniKorak {
         std::function<void()> f;
-        ~ZavrsniKorak() { f(); }
+        ~ZavrsniKorak() {
+            try {
+                f();
+            } catch (const std::exception& e) {
+                framework::ErrorBox(
+                    QString::fromUtf8("Završni korak zaključka (e-mail, sigurnosna kopija) nije "
+                                      "uspio.\r\n\r\n") +
+                    funkcije::TekstGreske(e));
+            }
+        }
     } zavrsni{[&] {
         const QString adresa =
             conn_

@@ -46,6 +46,7 @@ public:
     QComboBox *cbPoslovnaJedinica, *cbPOSBlagajna, *cbDjelatnik, *cbSmjena;
     QDateEdit* dtpZaDatum;
     QLabel* labNefiskaliziranih;
+    QPushButton* btnNaknadnaFiskalizacija;
     QRadioButton *rbNaslovSaldo, *rbNaslovZakljucak, *rbDjelatnikSvi, *rbDjelatnikJedan, *rbSmjenaSve,
         *rbSmjenaJedna, *rbSviBrojeviRacuna, *rbOdDoBrojaRacuna;
     QCheckBox *cbIspisStorniranihRacuna, *cbIspisDatumVrijemeZakljuckaBlagajne,
@@ -68,6 +69,10 @@ public:
     void btnPrikaziClick();
     QDate ZadnjiDatumUStatusimaBlagajne() const;
     void PodesiLabNefiskalizirano();
+    // "&Fiskaliziraj račune": the subsequent fiscalization of the register's unfiscalized receipts.
+    void btnNaknadnaFiskalizacijaClick();
+    void FormActivate() override;
+    void ZatvoriProzoreBlagajne();
     // Both receipt lookups emptied and read again for the chosen day; "Svi brojevi računa" chosen.
     void PodesiOdDoBrojaRacuna();
     // The number a receipt lookup stands on: the one picked or typed, else its first receipt.
@@ -84,6 +89,7 @@ private:
     ado::TADOConnection& conn_;
     QString ro_;
     int indexPosPrintera_;
+    bool aktiviran_ = false;
 };
 
 } // namespace pos

@@ -52,6 +52,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 
 namespace {
 
@@ -68,6 +69,10 @@ protected:
     void SetUp() override {
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return true; };
         postest::postaviStartZaslona(b);
+        // An entity that sells without checking stock (its goods have none); the stock test
+        // switches the check on.
+        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+                  g(b.ro));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
         roba("Kava s mlijekom", 1.60, 25, "101");
@@ -203,6 +208,52 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     f->FormKeyUp(f12, Qt::NoModifier);
     EXPECT_TRUE(naplata);
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
+}
+
+// Goods into minus where the entity checks stock: closing the receipt is refused with the goods
+// named, the payment dialog never opens and the screen closes, the receipt kept for later.
+TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "naranče");
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
+        << dijalozi.lastText().toStdString();
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    bool naplata = false;
+    dijalozi.onDialog([&](QDialog&) {
+        naplata = true;
+        return int(QDialog::Rejected);
+    });
+    int f12 = Qt::Key_F12;
+    f->FormKeyUp(f12, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(naplata);
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n"
+                                "- Sok od naranče, stanje zaliha: 0, količina na računu: 1"));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->grdRacun->rowCount(), 1);
+}
+
+// A unit that charges consumption tax: the classic screen's item carries the goods' 3 % as the
+// touch screen's does (it wrote none before, so the receipt's tax lines were wrong).
+TEST_F(KlasicniZaslon, AnItemTakesTheUnitsConsumptionTax) {
+    const QString pnp =
+        postest::id(c, "INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', "
+                       "'Porez na potrošnju 3%')");
+    c.Execute("INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + g(pnp) +
+              ", '2013-01-01', 3)");
+    c.Execute("UPDATE FakturiranjeRoba SET PorezNaPotrosnjuID = " + g(pnp) + " WHERE Oznaka = '101'");
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + g(b.pj));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT PorezNaPotrosnjuID::text || ' ' || PorezNaPotrosnjuPosto FROM " + t.Stavke)
+            .toString(),
+        QUuid(pnp).toString(QUuid::WithoutBraces) + " 3");
 }
 
 // The goods buttons a screen shows, by caption.

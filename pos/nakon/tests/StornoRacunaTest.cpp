@@ -7,12 +7,14 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <thread>
@@ -133,6 +135,49 @@ TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
                                  "una br. 1/PJ1/3 od " +
                                  izdan + "\r\n\r\n\x1B\x69\r\n";
     EXPECT_EQ(poslovi.first(), ocekivano) << "\n" << poslovi.first().toHex(' ').toStdString();
+}
+
+// A receipt of 6,50 paid with a 10,00 note (3,50 given back): its storno carries -6,50 in cash
+// and -10,00 paid, and the sale screen's payment dialog issues it as it stands. The dialog's
+// check that the amount paid covers the cash compares the storno's amounts by their size.
+TEST_F(StornoRacuna, AStornoOfACashReceiptWithChangeGivenPassesThePaymentDialog) {
+    const QString racun =
+        this->racun(1, {{&kava, 2}, {&sok, 1}, {&kava, 0.5}}, {.gotovina = 6.50, .uplata = 10});
+    const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+    ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
+
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p.pozicija, nullptr);
+    d.PozivIzStorniranjaRacuna = true; // as the storno opens it: the storno's payments as built
+    d.InicijalizirajPopust1NaRacun = [] {};
+    d.UnosPopustaNaRacun = [](int) { return true; };
+    d.FiltrirajStavkePremaSlijedu = [] {};
+    d.Pripremi();
+    EXPECT_EQ(d.labUkupanIznos->text(), "-6,50");
+    dijalozi(1);
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    const QString storno = d.ishod.izdavanje.ZaglavljeID;
+    EXPECT_EQ(racunPolje(storno, "Gotovina || ' ' || Uplata || ' ' || FisIznosUkupno || ' ' || "
+                                 "StorniranoZaglavljeID::text"),
+              "-6.5000 -10.0000 -6.5000 " + racun);
+
+    // A storno whose amount paid is smaller than its cash is still refused.
+    const QString drugi = this->racun(1, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
+    const pos::IshodPripreme q = pos::PripremaRacuna(c, okvir()).StornirajRacun(drugi);
+    ASSERT_TRUE(q.izgraden) << q.poruka.toStdString();
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Uplata = -1 WHERE Pozicija = " + QString::number(q.pozicija));
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, q.pozicija, nullptr);
+    d2.PozivIzStorniranjaRacuna = true;
+    d2.InicijalizirajPopust1NaRacun = [] {};
+    d2.UnosPopustaNaRacun = [](int) { return true; };
+    d2.FiltrirajStavkePremaSlijedu = [] {};
+    d2.Pripremi();
+    seam.answer(QMessageBox::Ok, "- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
+    d2.btnPotvrdiBezIspisa->click();
+    EXPECT_FALSE(d2.ishod.uspjeh);
+    EXPECT_EQ(jedna("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = '" + drugi + "'")
+                  .toInt(),
+              0);
 }
 
 TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNothingIsBuilt) {

@@ -4,6 +4,7 @@
 #include "IzdaniRacuniOkolina.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
+#include "funkcije/SqlPomocne.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUuid>
 
 namespace {
 
@@ -114,6 +116,36 @@ TEST_F(StornoDijalog, AStornoIsConfirmedAndPaidThroughThePaymentFlow) {
             .toString()
             .toStdString(),
         "2:-3.2000");
+}
+
+// "Dokument:" lists the till's outgoing kinds shown at the till and the register's own kind; a
+// receipt on another kind (here on a delivery note's kind) is listed once that kind is chosen.
+TEST_F(StornoDijalog, TheDocumentKindChoiceListsTheReceiptsOfThatKind) {
+    const QString otpremnica = postest::id(
+        c,
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, PrikazUPOSBlagajni) VALUES ('Otpremnica', 1, 1)");
+    postest::id(
+        c, "INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, PrikazUPOSBlagajni) VALUES ('Primka', 0, 1)");
+    racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const QString naOtpremnici = racun(2, {{&sok, 1}}, {.gotovina = 2.50});
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET DokumentFakturiranjaID = " +
+                                        g(otpremnica) + " WHERE ID = '" + naOtpremnici + "'");
+    pokazi(true, [&](Dijalog& d) {
+        QStringList vrste;
+        for (int i = 0; i < d.leDokument->count(); ++i)
+            vrste << d.leDokument->itemText(i);
+        EXPECT_EQ(vrste, (QStringList{"Otpremnica", QString::fromUtf8("Račun krajnja potrošnja")}));
+        EXPECT_EQ(d.leDokument->currentText(), QString::fromUtf8("Račun krajnja potrošnja"));
+        ASSERT_TRUE(d.qRacuni->Active());
+        EXPECT_EQ(d.qRacuni->RecordCount(), 1);
+        EXPECT_EQ(d.qRacuni->FieldByName("Broj").AsInteger(), 1);
+        d.leDokument->setCurrentIndex(0);
+        emit d.leDokument->activated(0);
+        ASSERT_TRUE(d.qRacuni->Active());
+        EXPECT_EQ(d.qRacuni->RecordCount(), 1);
+        EXPECT_EQ(QUuid(funkcije::KljucTekst(d.qRacuni->FieldByName("ID").Value())), QUuid(naOtpremnici));
+        d.reject();
+    });
 }
 
 } // namespace

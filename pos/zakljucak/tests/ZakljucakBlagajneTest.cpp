@@ -4,9 +4,11 @@
 // closing written once: two workstations at once, a closing killed half-way.
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "framework/ModalResult.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/KeksPaySalda.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -29,11 +32,29 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
 #include <atomic>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+// Stand-ins for the till's windows as the open-window list shows them: the closing knows them by
+// their class's own name and caption.
+namespace lazno {
+class TfrmPOSKnjizenjeNovo : public QWidget {
+    Q_OBJECT
+public:
+    bool zadrzi = false; // a receipt is being entered: the screen refuses to close
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (zadrzi)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+} // namespace lazno
 
 namespace {
 
@@ -613,6 +634,95 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     framework::RepClose(nullptr, false);
 }
 
+// The closing with a sale screen open: "Da" closes the till's windows and the day is closed; a
+// screen that will not close (a receipt in hand) or "Ne" keeps the day open with the message.
+TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItStays) {
+    testsupport::postaviNeutralneKuke();
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
+    lazno::TfrmPOSKnjizenjeNovo zaslon;
+    zaslon.setWindowTitle(QString::fromUtf8("POS Izdavanje računa - POS: 1 Pozicija: 1"));
+    QWidget ostalo;
+    ostalo.setWindowTitle(QString::fromUtf8("Prodaja - Računi"));
+    zaslon.show();
+    ostalo.show();
+    framework::shellHooks().OtvoreneForme = [&] {
+        QList<QWidget*> l;
+        for (QWidget* w : {static_cast<QWidget*>(&zaslon), &ostalo})
+            if (w->isVisible())
+                l << w;
+        return l;
+    };
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    f.rbNaslovZakljucak->setChecked(true);
+    const char* nijeMoguc = "Zaključak blagajne nije moguć dok ne izađete iz POS blagajne.";
+
+    seam.answer(QMessageBox::No, QString::fromUtf8("Prije zaključka blagajne morate izaći iz POS blagajne."));
+    seam.answer(QMessageBox::Ok, QString::fromUtf8(nijeMoguc));
+    f.btnPrikaziClick();
+    EXPECT_TRUE(zaslon.isVisible());
+    zaslon.zadrzi = true;
+    seam.answer(QMessageBox::Yes,
+                QString::fromUtf8("Prije zaključka blagajne morate izaći iz POS blagajne."));
+    seam.answer(QMessageBox::Ok, QString::fromUtf8(nijeMoguc));
+    f.btnPrikaziClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_TRUE(zaslon.isVisible());
+    EXPECT_NE(zakljucena(), "1");
+
+    zaslon.zadrzi = false;
+    seam.answer(QMessageBox::Yes,
+                QString::fromUtf8("Prije zaključka blagajne morate izaći iz POS blagajne."));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    f.btnPrikaziClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_FALSE(zaslon.isVisible());
+    EXPECT_TRUE(ostalo.isVisible());
+    EXPECT_EQ(zakljucena(), "1");
+    framework::RepClose(nullptr, false);
+    testsupport::postaviNeutralneKuke();
+}
+
+// The register's unfiscalized receipts on the window: the count and "&Fiskaliziraj račune", which
+// opens the subsequent fiscalization of the unit and register; with none the button is hidden.
+TEST_F(ZakljucakBlagajne, UnfiscalizedReceiptsAreOfferedForSubsequentFiscalization) {
+    testsupport::postaviNeutralneKuke();
+    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', Prodaja = 1 WHERE ID = " +
+              g(b.pj));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir', FisZastitniKodIzdavatelja = repeat('a', 32)");
+    QStringList pozivi;
+    pos::uslugeProdaje().NaknadnaFiskalizacija = [&](const QString& pj, const QString& blagajna, bool) {
+        pozivi << QUuid(pj).toString() + " " + QUuid(blagajna).toString();
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir'");
+    };
+    {
+        pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+        EXPECT_EQ(f.labNefiskaliziranih->text(), QString::fromUtf8("Svi računi su fiskalizirani."));
+        EXPECT_FALSE(f.btnNaknadnaFiskalizacija->isVisibleTo(&f));
+    }
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisJIR = NULL WHERE Broj IN (SELECT Broj "
+        "FROM POSBlagajnaZaglavlja ORDER BY Broj LIMIT 2)");
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    EXPECT_EQ(f.labNefiskaliziranih->text(), QString::fromUtf8("Nefiskaliziranih računa: 2"));
+    ASSERT_TRUE(f.btnNaknadnaFiskalizacija->isVisibleTo(&f));
+    f.btnNaknadnaFiskalizacija->click();
+    EXPECT_EQ(pozivi, QStringList{QUuid(b.pj).toString() + " " + QUuid(b.blagajna).toString()});
+    EXPECT_EQ(f.labNefiskaliziranih->text(), QString::fromUtf8("Svi računi su fiskalizirani."));
+    EXPECT_FALSE(f.btnNaknadnaFiskalizacija->isVisibleTo(&f));
+    pos::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
+}
+
 } // namespace
 
 namespace {
@@ -687,3 +797,5 @@ TEST(KeksPaySalda, SummaryComparesTheServiceWithTheReceipts) {
 }
 
 } // namespace
+
+#include "ZakljucakBlagajneTest.moc"
