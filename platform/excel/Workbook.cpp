@@ -133,8 +133,12 @@ public:
             t = t.startsWith('/') ? t.mid(1) : QStringLiteral("xl/") + t;
             targets.insert(attribute(r, "Id"), t);
         }
-        for (const xmlNode* s : children(child(wb.root(), "sheets"), "sheet"))
-            sheets_.push_back({attribute(s, "name"), targets.value(attribute(s, "id"))});
+        for (const xmlNode* s : children(child(wb.root(), "sheets"), "sheet")) {
+            Sheet sheet;
+            sheet.name = attribute(s, "name");
+            sheet.part = targets.value(attribute(s, "id"));
+            sheets_.push_back(std::move(sheet));
+        }
         XmlDoc sst = read("xl/sharedStrings.xml");
         for (const xmlNode* si : children(sst.root(), "si")) {
             QString s;
@@ -295,7 +299,8 @@ public:
         for (int i = 0; i < names_.size() && index < 0; ++i)
             if (names_[i].compare(sheet, Qt::CaseInsensitive) == 0)
                 index = i;
-        if (index < 0 || freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK)
+        if (index < 0 ||
+            freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK)
             return std::nullopt;
         unsigned int rows = 0;
         unsigned short columns = 0;
@@ -303,8 +308,8 @@ public:
         if (static_cast<unsigned int>(row) >= rows || column >= columns)
             return QString();
         FreeXL_CellValue v;
-        if (freexl_get_cell_value(handle_, static_cast<unsigned int>(row), static_cast<unsigned short>(column),
-                                  &v) != FREEXL_OK)
+        if (freexl_get_cell_value(handle_, static_cast<unsigned int>(row),
+                                  static_cast<unsigned short>(column), &v) != FREEXL_OK)
             return QString();
         switch (v.type) {
         case FREEXL_CELL_INT:
