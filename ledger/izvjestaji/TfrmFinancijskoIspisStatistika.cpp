@@ -184,20 +184,25 @@ TfrmFinancijskoIspisStatistikaTroskova::TfrmFinancijskoIspisStatistikaTroskova(Q
     slike->addWidget(imgPie);
     slike->addStretch();
     g->addLayout(slike);
-    for (QRadioButton* r : {rbStupcasti, rbTortni})
-        framework::On(r, &QRadioButton::toggled, this, [this] { rbStupcastiClick(); });
+    framework::On(rbStupcasti, &QRadioButton::toggled, this, [this] { rbStupcastiClick(); });
+    framework::On(rbTortni, &QRadioButton::toggled, this, [this] { rbTortniClick(); });
     rbStupcastiClick();
-    // A pie is never combined with a comparison.
-    framework::On(cbUsporedba, &QCheckBox::clicked, this, [this] {
-        rbTortni->setEnabled(!cbUsporedba->isChecked());
-        if (cbUsporedba->isChecked())
-            rbStupcasti->setChecked(true);
-    });
+    framework::On(cbUsporedba, &QCheckBox::clicked, this, [this] { cbUsporedbaClick(); });
+}
+
+void TfrmFinancijskoIspisStatistikaTroskova::cbUsporedbaClick() {
+    rbTortni->setEnabled(!cbUsporedba->isChecked());
+    if (cbUsporedba->isChecked())
+        rbStupcasti->setChecked(true);
 }
 
 void TfrmFinancijskoIspisStatistikaTroskova::rbStupcastiClick() {
     imgBar->setVisible(!rbTortni->isChecked());
     imgPie->setVisible(rbTortni->isChecked());
+}
+
+void TfrmFinancijskoIspisStatistikaTroskova::rbTortniClick() {
+    rbStupcastiClick();
 }
 
 void TfrmFinancijskoIspisStatistikaTroskova::Prikazi() {

@@ -51,6 +51,9 @@ public:
     void Prikazi() override;
     // The bar picture shown for bars, the pie picture for a pie.
     void rbStupcastiClick();
+    void rbTortniClick();
+    // A pie is never combined with a comparison: the comparison checks the bars.
+    void cbUsporedbaClick();
 };
 
 class TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca : public TfrmFinancijskoIspisStatistika {

@@ -106,9 +106,10 @@ TfrmFinancijskoZavrsniFinancijskiIzvjestaji::TfrmFinancijskoZavrsniFinancijskiIz
     omoguciRezultat(false);
 
     framework::On(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
-    framework::On(btnUveziExcelGFIPOD, &QPushButton::clicked, this, [this] { UcitajExcelGFIPOD(); });
-    framework::On(btnPrikaziDodatno, &QPushButton::clicked, this, [this] { PrikaziIzvjestaj(false); });
-    framework::On(btnPrikaziDodatnoZaPDF, &QPushButton::clicked, this, [this] { PrikaziIzvjestaj(true); });
+    framework::On(btnUveziExcelGFIPOD, &QPushButton::clicked, this, [this] { btnUveziExcelGFIPODClick(); });
+    framework::On(btnPrikaziDodatno, &QPushButton::clicked, this, [this] { btnPrikaziDodatnoClick(); });
+    framework::On(btnPrikaziDodatnoZaPDF, &QPushButton::clicked, this,
+                  [this] { btnPrikaziDodatnoZaPDFClick(); });
     for (QPushButton* b : {btnZatvoriOsnovno, btnZatvoriDodatno})
         connect(b, &QPushButton::clicked, this, &QWidget::close);
 }

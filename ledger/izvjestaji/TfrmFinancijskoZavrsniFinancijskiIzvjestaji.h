@@ -44,6 +44,9 @@ public:
     void FormShow() override;
     void FormClose(framework::TCloseAction& action) override;
     void btnPotraziDatotekuClick();
+    void btnUveziExcelGFIPODClick() { UcitajExcelGFIPOD(); }
+    void btnPrikaziDodatnoClick() { PrikaziIzvjestaj(false); }
+    void btnPrikaziDodatnoZaPDFClick() { PrikaziIzvjestaj(true); }
     void UcitajExcelGFIPOD();
     void PrikaziIzvjestaj(bool zaPDF);
     void GenerirajHtmlIzvjestaj(const QString& tekst);
