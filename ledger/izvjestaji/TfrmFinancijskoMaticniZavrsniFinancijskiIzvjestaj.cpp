@@ -57,6 +57,15 @@ TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj::TfrmFinancijskoMaticniZavrsni
     });
 }
 
+void TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj::FormShow() {
+    TfrmInheritAzuriranje::FormShow();
+    // The list shows the templates' names.
+    for (int c = 0; c < qMain->FieldCount(); ++c)
+        qMain->Fields(c).SetVisible(
+            qMain->Fields(c).FieldName().compare(QLatin1String("Naziv"), Qt::CaseInsensitive) == 0);
+    ucitajSadrzaj();
+}
+
 void TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj::ucitajSadrzaj() {
     const QString s = qMain->Active() && !qMain->IsEmpty() && qMain->State() != ado::dsInsert
                           ? qMain->FieldByName(QStringLiteral("Sadrzaj")).AsString().trimmed()

@@ -23,6 +23,7 @@ public:
     QTextEdit* edtSadrzaj;
     QPushButton* btnPomoc; // "?"
 
+    void FormShow() override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
