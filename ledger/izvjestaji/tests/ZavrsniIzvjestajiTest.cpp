@@ -88,6 +88,28 @@ TEST(RadnaKnjiga, CellsReadAsTheSpreadsheetHandsThemOver) {
         EXPECT_EQ(k->cellText(s.list, s.celija), s.tekst) << s.list << "!" << s.celija;
 }
 
+// The same figures from an Excel 97-2003 workbook read the same, and fill a template alike.
+TEST(RadnaKnjiga, AnExcel97WorkbookReadsAsTheSameCells) {
+    auto k = excel::Workbook::open(podaci("gfi-pod.xls"));
+    EXPECT_EQ(k->sheetNames(), QStringList({"RefStr", "Bilanca", "Popuna"}));
+    const struct {
+        const char *list, *celija;
+        std::optional<QString> tekst;
+    } slucajevi[] = {
+        {"Bilanca", "C5", QString("1234,5")},      {"Bilanca", "D5", QString("1000000")},
+        {"Bilanca", "C11", QString("tekst")},      {"Bilanca", "C12", QString("")},
+        {"bilanca", "$C$9", QString("5")},         {"RefStr", "C3", QString("31.12.2024.")},
+        {"RefStr", "F12", QString("12345678903")}, {"Nema", "C5", std::nullopt},
+        {"Bilanca", "C0", std::nullopt},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(k->cellText(s.list, s.celija), s.tekst) << s.list << "!" << s.celija;
+    EXPECT_EQ(
+        popuni("{BiljeskaRedniBroj}. " + blok("C9", "&lt;&gt; 0") + " #Bilanca[C5]|&euro;||# {OznakaValute}",
+               "gfi-pod.xls"),
+        QString::fromUtf8("1. DA 1.234,50 €"));
+}
+
 TEST(RadnaKnjiga, AFileThatIsNoWorkbookIsRefusedWithItsName) {
     QTemporaryDir d;
     const QString put = d.filePath("izvjestaj.xls");
