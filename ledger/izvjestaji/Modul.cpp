@@ -3,6 +3,8 @@
 #include "framework/FormRegistry.h"
 #include "ledger/izvjestaji/IzvjestajiII.h"
 #include "ledger/izvjestaji/Opisi.h"
+#include "ledger/izvjestaji/TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj.h"
+#include "ledger/izvjestaji/TfrmFinancijskoZavrsniFinancijskiIzvjestaji.h"
 
 namespace ledger::izvjestaji {
 
@@ -16,6 +18,20 @@ void registriraj(framework::FormRegistry& registar) {
         });
     }
     RegistrirajIzvjestajeII(registar);
+    // The templates of the notes to the annual statements and their filling.
+    registar.registerForm(QStringLiteral("TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj"),
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              auto* f =
+                                  new TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj(owner, args.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
+    registar.registerForm(QStringLiteral("TfrmFinancijskoZavrsniFinancijskiIzvjestaji"),
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              auto* f = new TfrmFinancijskoZavrsniFinancijskiIzvjestaji(owner, args.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
 }
 
 } // namespace ledger::izvjestaji

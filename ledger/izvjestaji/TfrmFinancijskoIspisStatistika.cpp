@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
+#include "ledger/izvjestaji/SlikeIzgleda.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -176,12 +177,32 @@ TfrmFinancijskoIspisStatistikaTroskova::TfrmFinancijskoIspisStatistikaTroskova(Q
     g = Grupa(QStringLiteral("&Dodatno"), QStringLiteral("Izgled:"));
     rbStupcasti = Radio(g, "rbStupcasti", "Stupčasti", true);
     rbTortni = Radio(g, "rbTortni", "Tortni");
-    // A pie is never combined with a comparison.
-    framework::On(cbUsporedba, &QCheckBox::clicked, this, [this] {
-        rbTortni->setEnabled(!cbUsporedba->isChecked());
-        if (cbUsporedba->isChecked())
-            rbStupcasti->setChecked(true);
-    });
+    auto* slike = new QHBoxLayout;
+    imgBar = OznakaSlike("imgBar", VrstaSerije::Stupci, true);
+    imgPie = OznakaSlike("imgPie", VrstaSerije::Torta, false);
+    slike->addWidget(imgBar);
+    slike->addWidget(imgPie);
+    slike->addStretch();
+    g->addLayout(slike);
+    framework::On(rbStupcasti, &QRadioButton::toggled, this, [this] { rbStupcastiClick(); });
+    framework::On(rbTortni, &QRadioButton::toggled, this, [this] { rbTortniClick(); });
+    rbStupcastiClick();
+    framework::On(cbUsporedba, &QCheckBox::clicked, this, [this] { cbUsporedbaClick(); });
+}
+
+void TfrmFinancijskoIspisStatistikaTroskova::cbUsporedbaClick() {
+    rbTortni->setEnabled(!cbUsporedba->isChecked());
+    if (cbUsporedba->isChecked())
+        rbStupcasti->setChecked(true);
+}
+
+void TfrmFinancijskoIspisStatistikaTroskova::rbStupcastiClick() {
+    imgBar->setVisible(!rbTortni->isChecked());
+    imgPie->setVisible(rbTortni->isChecked());
+}
+
+void TfrmFinancijskoIspisStatistikaTroskova::rbTortniClick() {
+    rbStupcastiClick();
 }
 
 void TfrmFinancijskoIspisStatistikaTroskova::Prikazi() {
@@ -234,6 +255,27 @@ TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca::
     rbStupcasti = Radio(g, "rbStupcasti", "Stupčasti", true);
     rbLinijski = Radio(g, "rbLinijski", "Linijski");
     cb3D = Kvacica(g, "cb3D", "3D", true);
+    auto* slike = new QHBoxLayout;
+    imgBar = OznakaSlike("imgBar", VrstaSerije::Stupci, true);
+    imgBar2D = OznakaSlike("imgBar2D", VrstaSerije::Stupci, false);
+    imgLine = OznakaSlike("imgLine", VrstaSerije::Linije, true);
+    imgLine2D = OznakaSlike("imgLine2D", VrstaSerije::Linije, false);
+    for (QLabel* l : {imgBar, imgBar2D, imgLine, imgLine2D})
+        slike->addWidget(l);
+    slike->addStretch();
+    g->addLayout(slike);
+    for (QRadioButton* r : {rbStupcasti, rbLinijski, rbGodisnji})
+        framework::On(r, &QRadioButton::toggled, this, [this] { rbStupcastiClick(); });
+    framework::On(cb3D, &QCheckBox::toggled, this, [this] { rbStupcastiClick(); });
+    rbStupcastiClick();
+}
+
+void TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca::rbStupcastiClick() {
+    const bool stupci = !rbLinijski->isChecked(), prostorni = cb3D->isChecked();
+    imgBar->setVisible(stupci && prostorni);
+    imgBar2D->setVisible(stupci && !prostorni);
+    imgLine->setVisible(!stupci && prostorni);
+    imgLine2D->setVisible(!stupci && !prostorni);
 }
 
 QDate TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca::PocetakRazdoblja() const {

@@ -10,6 +10,7 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspisVlastiti.h"
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 
@@ -45,8 +46,14 @@ public:
     QCheckBox* cbPrikazPrvih;
     QLineEdit* edtPrvih;
     QRadioButton *rbPoKontu, *rbPoIznosu, *rbRastuci, *rbPadajuci, *rbStupcasti, *rbTortni;
+    QLabel *imgBar, *imgPie; // the look chosen: bars or a pie
 
     void Prikazi() override;
+    // The bar picture shown for bars, the pie picture for a pie.
+    void rbStupcastiClick();
+    void rbTortniClick();
+    // A pie is never combined with a comparison: the comparison checks the bars.
+    void cbUsporedbaClick();
 };
 
 class TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca : public TfrmFinancijskoIspisStatistika {
@@ -59,8 +66,11 @@ public:
     QCheckBox *cbPocetnoStanje, *cbAnalizaNaplate, *cbTablica;
     QRadioButton *rbStupcasti, *rbLinijski;
     QCheckBox* cb3D;
+    QLabel *imgBar, *imgBar2D, *imgLine, *imgLine2D; // the look chosen, with or without depth
 
     void Prikazi() override;
+    // Exactly one picture shown: bars or lines, in 3D or flat.
+    void rbStupcastiClick();
 
 protected:
     QDate PocetakRazdoblja() const override;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -279,6 +280,61 @@ TEST_F(FormeII, CostStatisticsComparisonForcesBars) {
     EXPECT_EQ(f->dtpUsporedbaOdDatuma->Date().toDateTime().date(),
               f->dtpOdDatuma->Date().toDateTime().date().addMonths(-12));
     EXPECT_EQ(f->dtpOdDatuma->Date().toDateTime().date().dayOfYear(), 1);
+}
+
+// The pictures of the look: the cost form shows the bars or the pie picture, and the comparison's
+// forced bars bring the bar picture back; the customer form shows exactly one of its four
+// pictures, and each picture is drawn (not blank) and differs from the others.
+TEST_F(FormeII, ThePicturesOfTheLookFollowTheChoice) {
+    auto t = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
+    ASSERT_TRUE(t);
+    auto prikazane = [](std::initializer_list<QLabel*> slike) {
+        QStringList r;
+        for (QLabel* l : slike)
+            if (!l->isHidden())
+                r << l->objectName();
+        return r;
+    };
+    EXPECT_EQ(prikazane({t->imgBar, t->imgPie}), QStringList{"imgBar"});
+    t->rbTortni->click();
+    EXPECT_EQ(prikazane({t->imgBar, t->imgPie}), QStringList{"imgPie"});
+    t->cbUsporedba->click();
+    EXPECT_EQ(prikazane({t->imgBar, t->imgPie}), QStringList{"imgBar"});
+
+    auto k = forma<TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca>(
+        "TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca");
+    ASSERT_TRUE(k);
+    const struct {
+        bool linije, prostorni;
+        const char* slika;
+    } slucajevi[] = {{false, true, "imgBar"},
+                     {false, false, "imgBar2D"},
+                     {true, true, "imgLine"},
+                     {true, false, "imgLine2D"},
+                     {false, true, "imgBar"}};
+    for (const auto& s : slucajevi) {
+        (s.linije ? k->rbLinijski : k->rbStupcasti)->click();
+        if (k->cb3D->isChecked() != s.prostorni)
+            k->cb3D->click();
+        k->rbKvartalni->click();
+        k->rbGodisnji->click();
+        EXPECT_EQ(prikazane({k->imgBar, k->imgBar2D, k->imgLine, k->imgLine2D}), QStringList{s.slika})
+            << s.slika;
+    }
+    QList<QImage> slike;
+    for (QLabel* l : {t->imgBar, t->imgPie, k->imgBar2D, k->imgLine, k->imgLine2D}) {
+        const QImage i = l->pixmap().toImage();
+        ASSERT_FALSE(i.isNull()) << l->objectName().toStdString();
+        int obojeni = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                obojeni += QColor(i.pixel(x, y)).saturation() > 80;
+        EXPECT_GT(obojeni, 50) << l->objectName().toStdString();
+        for (const QImage& druga : slike)
+            EXPECT_NE(i, druga) << l->objectName().toStdString();
+        slike << i;
+    }
+    EXPECT_EQ(t->imgBar->pixmap().toImage(), k->imgBar->pixmap().toImage());
 }
 
 TEST_F(FormeII, CustomerStatisticsWithoutACustomerStops) {
