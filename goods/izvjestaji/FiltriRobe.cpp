@@ -47,7 +47,8 @@ QString UvjetVrsta(const FiltriRobe& f, const QString& roba) {
         if (*ZastaviceVrsta()[k] == '\0') {
             QStringList sve;
             for (int j = 0; j < kVrsta - 1; ++j)
-                sve << QStringLiteral("isnull(%1.%2, 0) = 0").arg(roba, QString::fromLatin1(ZastaviceVrsta()[j]));
+                sve << QStringLiteral("isnull(%1.%2, 0) = 0")
+                           .arg(roba, QString::fromLatin1(ZastaviceVrsta()[j]));
             ili << QStringLiteral("(") + sve.join(QStringLiteral(" AND ")) + QStringLiteral(")");
         } else {
             ili << QStringLiteral("%1.%2 = 1").arg(roba, QString::fromLatin1(ZastaviceVrsta()[k]));

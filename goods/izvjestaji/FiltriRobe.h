@@ -15,8 +15,8 @@ class TADOConnection;
 
 namespace goods::izvjestaji {
 
-inline constexpr int kVrsta = 12;   // the eleven goods-kind columns and "Neoznačeno"
-inline constexpr int kStatusa = 9;  // "Bez statusa" and the eight letters
+inline constexpr int kVrsta = 12;  // the eleven goods-kind columns and "Neoznačeno"
+inline constexpr int kStatusa = 9; // "Bez statusa" and the eight letters
 
 // FakturiranjeRoba columns in the order the conditions take them ("" for "Neoznačeno").
 const std::array<const char*, kVrsta>& ZastaviceVrsta();

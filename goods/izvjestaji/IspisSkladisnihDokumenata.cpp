@@ -22,9 +22,11 @@ using sales::analize::KljucSql;
 namespace {
 
 QString zastavica(const char* zastava, const QString& stupac, bool zaokruzi) {
-    const QString v = QStringLiteral("isnull(CAST(FakturiranjeStavke.") + stupac + QStringLiteral(" AS numeric), 0)");
+    const QString v =
+        QStringLiteral("isnull(CAST(FakturiranjeStavke.") + stupac + QStringLiteral(" AS numeric), 0)");
     return QStringLiteral("CASE WHEN isnull(FakturiranjeDokumenti.%1, 0) = 1 THEN %2 ELSE 0 END AS %3")
-        .arg(QLatin1String(zastava), zaokruzi ? QStringLiteral("ROUND(") + v + QStringLiteral(", 2)") : v, stupac);
+        .arg(QLatin1String(zastava), zaokruzi ? QStringLiteral("ROUND(") + v + QStringLiteral(", 2)") : v,
+             stupac);
 }
 
 } // namespace
@@ -34,14 +36,16 @@ QString SqlIspisaDokumenata(const ParametriIspisaDokumenata& p) {
     s << QStringLiteral("SELECT FakturiranjeZaglavlja.ID AS ZaglavljeID, FakturiranjeZaglavlja.Broj, "
                         "FakturiranjeZaglavlja.Datum, isnull(FakturiranjeZaglavlja.Opis, '') AS Opis, "
                         "isnull(FakturiranjeZaglavlja.Napomena, '') AS Napomena,");
-    s << QStringLiteral("FakturiranjeDokumenti.Naziv AS Dokument, isnull(FakturiranjeDokumenti.Ulazni, 0) AS Ulazni, "
-                        "isnull(FakturiranjeDokumenti.Izlazni, 0) AS Izlazni, FakturiranjePoslovneJedinice.Naziv AS "
-                        "PJNaziv, PoslovniPartneri.Naziv1 AS PPNaziv,");
-    s << QStringLiteral("FakturiranjeStavke.RobaNaziv, FakturiranjeJediniceMjere.Oznaka AS JedinicaMjere, "
-                        "isnull(FakturiranjeStavke.Opis, '') AS SOpis, isnull(FakturiranjeStavke.Napomena, '') AS "
-                        "SNapomena, FakturiranjeStavke.DatumUsluge,");
-    for (const char* stupac : {"UlaznaCijena", "UlazniRabatPosto", "UlaznaCijenaSPDVom", "UlaznaNabavnaCijena",
-                               "UlaznaNabavnaCijenaIznos"})
+    s << QStringLiteral(
+        "FakturiranjeDokumenti.Naziv AS Dokument, isnull(FakturiranjeDokumenti.Ulazni, 0) AS Ulazni, "
+        "isnull(FakturiranjeDokumenti.Izlazni, 0) AS Izlazni, FakturiranjePoslovneJedinice.Naziv AS "
+        "PJNaziv, PoslovniPartneri.Naziv1 AS PPNaziv,");
+    s << QStringLiteral(
+        "FakturiranjeStavke.RobaNaziv, FakturiranjeJediniceMjere.Oznaka AS JedinicaMjere, "
+        "isnull(FakturiranjeStavke.Opis, '') AS SOpis, isnull(FakturiranjeStavke.Napomena, '') AS "
+        "SNapomena, FakturiranjeStavke.DatumUsluge,");
+    for (const char* stupac : {"UlaznaCijena", "UlazniRabatPosto", "UlaznaCijenaSPDVom",
+                               "UlaznaNabavnaCijena", "UlaznaNabavnaCijenaIznos"})
         s << zastavica("Dugovni", QString::fromLatin1(stupac), true) + QStringLiteral(",");
     s << zastavica("Ulazni", QStringLiteral("UlaznaKolicina"), false) + QStringLiteral(",");
     s << zastavica("Izlazni", QStringLiteral("IzlaznaKolicina"), false) + QStringLiteral(",");
@@ -50,23 +54,28 @@ QString SqlIspisaDokumenata(const ParametriIspisaDokumenata& p) {
     s << QStringLiteral("ROW_NUMBER() OVER (PARTITION BY FakturiranjeZaglavlja.ID ORDER BY "
                         "FakturiranjeStavke.RedniBroj, FakturiranjeStavke.ID) AS RedStavke,");
     s << QStringLiteral("COUNT(*) OVER (PARTITION BY FakturiranjeZaglavlja.ID) AS UkupnoStavki,");
-    s << QStringLiteral("DENSE_RANK() OVER (ORDER BY FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.ID) AS "
-                        "RedDokumenta");
+    s << QStringLiteral(
+        "DENSE_RANK() OVER (ORDER BY FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.ID) AS "
+        "RedDokumenta");
     s << QStringLiteral("FROM FakturiranjeZaglavlja");
-    s << QStringLiteral("INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
+    s << QStringLiteral(
+        "INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
     s << QStringLiteral("INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID");
     s << QStringLiteral("INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID");
     s << QStringLiteral("INNER JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                         "FakturiranjeZaglavlja.PoslovnaJedinicaID");
-    s << QStringLiteral("LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
+    s << QStringLiteral(
+        "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
     s << QStringLiteral("LEFT JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID");
     s << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere ON FakturiranjeJediniceMjere.ID = "
                         "FakturiranjeRoba.JedinicaMjereID");
-    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID);
-    s << QStringLiteral("AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
-                        "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
+    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID);
+    s << QStringLiteral(
+        "AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
+        "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.poslovnaJedinicaID);
     s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
              QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
@@ -78,8 +87,9 @@ QString SqlIspisaDokumenata(const ParametriIspisaDokumenata& p) {
         s << QStringLiteral("AND FakturiranjeDokumenti.Ulazni = 1");
     if (p.samoIzlazni)
         s << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
-    s << QStringLiteral("ORDER BY FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.ID, FakturiranjeStavke.RedniBroj, "
-                        "FakturiranjeStavke.ID");
+    s << QStringLiteral(
+        "ORDER BY FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.ID, FakturiranjeStavke.RedniBroj, "
+        "FakturiranjeStavke.ID");
     return s.tekst();
 }
 
@@ -93,19 +103,24 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
         return false;
     ado::TADOQuery ro;
     ro.SetConnection(&conn);
-    ro.SQL.SetText(QStringLiteral("SELECT Naziv, isnull(Adresa, '') AS Adresa, isnull(EMail, '') AS EMail, "
-                                  "isnull(MaticniBroj, '') AS MaticniBroj, isnull(ZiroRacun, '') AS ZiroRacun, "
-                                  "isnull(Telefon, '') AS Telefon, isnull(Telefax, '') AS Telefax FROM "
-                                  "RadneOrganizacije WHERE ID = ") +
-                   KljucSql(p.RadnaOrganizacijaID));
+    ro.SQL.SetText(
+        QStringLiteral("SELECT Naziv, isnull(Adresa, '') AS Adresa, isnull(EMail, '') AS EMail, "
+                       "isnull(MaticniBroj, '') AS MaticniBroj, isnull(ZiroRacun, '') AS ZiroRacun, "
+                       "isnull(Telefon, '') AS Telefon, isnull(Telefax, '') AS Telefax FROM "
+                       "RadneOrganizacije WHERE ID = ") +
+        KljucSql(p.RadnaOrganizacijaID));
     ro.Open();
-    const auto r = [&](const char* ime) { return HtmlTekst(ro.FieldByName(QString::fromLatin1(ime)).AsString()); };
+    const auto r = [&](const char* ime) {
+        return HtmlTekst(ro.FieldByName(QString::fromLatin1(ime)).AsString());
+    };
     q.Last();
     framework::RepBegin(q.FieldByName(QStringLiteral("RedDokumenta")).AsInteger(), false);
-    sales::analize::GlavaStranice(QStringLiteral("SKLADIŠNO - Dokumenti"), QStringLiteral("td { padding: 1mm }"));
+    sales::analize::GlavaStranice(QStringLiteral("SKLADIŠNO - Dokumenti"),
+                                  QStringLiteral("td { padding: 1mm }"));
     if (p.ispisUvjeta) {
-        ParametarRed(QStringLiteral("Poslovna jedinica:"),
-                     p.poslovnaJedinicaID.isEmpty() ? QStringLiteral("SVE") : HtmlTekst(p.poslovnaJedinicaNaziv));
+        ParametarRed(QStringLiteral("Poslovna jedinica:"), p.poslovnaJedinicaID.isEmpty()
+                                                               ? QStringLiteral("SVE")
+                                                               : HtmlTekst(p.poslovnaJedinicaNaziv));
         ParametarRazdoblja(p);
         ParametarValute(conn, p);
         ParametarRed(QStringLiteral("Dokument:"), !p.dokumentID.isEmpty() ? HtmlTekst(p.dokumentNaziv)
@@ -117,7 +132,8 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
             ParametarRed(QStringLiteral("Do broja:"), QString::number(p.doBroja));
         }
         KrajParametaraRobe();
-        framework::RepHeader(QStringLiteral("Skladišno poslovanje"), QStringLiteral("Uvjeti ispisa dokumenata"));
+        framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                             QStringLiteral("Uvjeti ispisa dokumenata"));
         RepWrite(QStringLiteral("<div style=\"page-break-before: always\"></div>"));
     }
     const QString desno = QStringLiteral("<td style=\"text-align: right; white-space: nowrap\">");
@@ -126,21 +142,26 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
     Currency kolicina, iznos;
     QString napomena;
     const auto kraj = [&] {
-        QString t = QStringLiteral("<tr><td></td><td></td><td></td>") + desno + Iznos(kolicina, 3) + QStringLiteral("</td>");
+        QString t = QStringLiteral("<tr><td></td><td></td><td></td>") + desno + Iznos(kolicina, 3) +
+                    QStringLiteral("</td>");
         t += ulazni ? QStringLiteral("<td></td><td></td><td></td><td></td>") : QStringLiteral("<td></td>");
         RepWrite(t + desno + Iznos(iznos, 2) + QStringLiteral("</td></tr></table>"));
         if (!napomena.isEmpty())
             RepWrite(QStringLiteral("<br><div style=\"border: 1px solid black\"><b>Napomena:</b> ") +
-                     HtmlTekst(napomena).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("</div>"));
-        RepWrite(QStringLiteral("<br><br><br><br><br><table style=\"width: 100%\"><tr><td style=\"text-align: "
-                                "center\">Primio:</td><td style=\"text-align: center\">M.P.</td><td style=\"text-align: "
-                                "center\">Izdao:</td></tr><tr><td style=\"text-align: center\"><div style=\"width: "
-                                "35mm; margin: auto; border-bottom: 1px solid black\">&nbsp;</div></td><td></td><td "
-                                "style=\"text-align: center\"><div style=\"width: 35mm; margin: auto; border-bottom: "
-                                "1px solid black\">&nbsp;</div></td></tr></table>"));
+                     HtmlTekst(napomena).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                     QStringLiteral("</div>"));
+        RepWrite(QStringLiteral(
+            "<br><br><br><br><br><table style=\"width: 100%\"><tr><td style=\"text-align: "
+            "center\">Primio:</td><td style=\"text-align: center\">M.P.</td><td style=\"text-align: "
+            "center\">Izdao:</td></tr><tr><td style=\"text-align: center\"><div style=\"width: "
+            "35mm; margin: auto; border-bottom: 1px solid black\">&nbsp;</div></td><td></td><td "
+            "style=\"text-align: center\"><div style=\"width: 35mm; margin: auto; border-bottom: "
+            "1px solid black\">&nbsp;</div></td></tr></table>"));
     };
     for (q.First(); !q.Eof(); q.Next()) {
-        const auto f = [&](const char* ime) -> ado::TField& { return q.FieldByName(QString::fromLatin1(ime)); };
+        const auto f = [&](const char* ime) -> ado::TField& {
+            return q.FieldByName(QString::fromLatin1(ime));
+        };
         if (f("RedStavke").AsInteger() == 1) {
             framework::RepStep();
             if (f("RedDokumenta").AsInteger() > 1 && p.zasebnaStranica)
@@ -152,33 +173,42 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
             redak = 0;
             const QDate datum = f("Datum").AsDateTime().date();
             RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
-            RepWrite(QStringLiteral("<tr><td colspan=\"4\" style=\"font-size: large\"><b>") + HtmlTekst(f("Dokument").AsString()) +
-                     QStringLiteral("</b></td></tr>"));
+            RepWrite(QStringLiteral("<tr><td colspan=\"4\" style=\"font-size: large\"><b>") +
+                     HtmlTekst(f("Dokument").AsString()) + QStringLiteral("</b></td></tr>"));
             RepWrite(QStringLiteral("<tr><td colspan=\"2\"><b>Skladišno poslovanje</b></td><td colspan=\"2\" "
-                                    "style=\"text-align: right\">") + r("Naziv") + QStringLiteral("</td></tr>"));
-            RepWrite(QStringLiteral("<tr><td colspan=\"2\"></td><td colspan=\"2\" style=\"text-align: right\">") + r("Adresa") +
-                     QStringLiteral("</td></tr>"));
-            const auto red = [&](const QString& oznaka, const QString& vrijednost, const QString& desnoTekst) {
+                                    "style=\"text-align: right\">") +
+                     r("Naziv") + QStringLiteral("</td></tr>"));
+            RepWrite(
+                QStringLiteral("<tr><td colspan=\"2\"></td><td colspan=\"2\" style=\"text-align: right\">") +
+                r("Adresa") + QStringLiteral("</td></tr>"));
+            const auto red = [&](const QString& oznaka, const QString& vrijednost,
+                                 const QString& desnoTekst) {
                 RepWrite(QStringLiteral("<tr><td>") + oznaka + QStringLiteral("</td><td>") + vrijednost +
                          QStringLiteral("</td><td colspan=\"2\" style=\"text-align: right\">") + desnoTekst +
                          QStringLiteral("</td></tr>"));
             };
-            red(QStringLiteral("Poslovna jedinica:"), QStringLiteral("<b>") + HtmlTekst(f("PJNaziv").AsString()) + QStringLiteral("</b>"),
+            red(QStringLiteral("Poslovna jedinica:"),
+                QStringLiteral("<b>") + HtmlTekst(f("PJNaziv").AsString()) + QStringLiteral("</b>"),
                 QStringLiteral("E-mail: ") + r("EMail"));
-            red(QStringLiteral("Datum:"), sales::analize::DatumTekst(datum), QStringLiteral("Matični broj: ") + r("MaticniBroj"));
-            red(QStringLiteral("Valuta:"), HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(datum, QTime(0, 0)))), QString());
-            red(QStringLiteral("Broj:"), f("Broj").AsString(), QStringLiteral("Žiro-račun: ") + r("ZiroRacun"));
+            red(QStringLiteral("Datum:"), sales::analize::DatumTekst(datum),
+                QStringLiteral("Matični broj: ") + r("MaticniBroj"));
+            red(QStringLiteral("Valuta:"),
+                HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(datum, QTime(0, 0)))), QString());
+            red(QStringLiteral("Broj:"), f("Broj").AsString(),
+                QStringLiteral("Žiro-račun: ") + r("ZiroRacun"));
             red(QStringLiteral("Poslovni partner:"), HtmlTekst(f("PPNaziv").AsString()),
                 QStringLiteral("Tel.: ") + r("Telefon") + QStringLiteral(", Fax: ") + r("Telefax"));
             RepWrite(QStringLiteral("</table><br><br>"));
             if (!f("Opis").AsString().isEmpty())
-                RepWrite(QStringLiteral("<div style=\"border: 1px solid black; text-align: justify\"><b>Opis: ") +
-                         HtmlTekst(f("Opis").AsString()).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-                         QStringLiteral("</b></div><br>"));
-            QStringList naslovi{QStringLiteral("Rbr."), QStringLiteral("Naziv artikla / usluge"), QStringLiteral("Mjera"),
-                                QStringLiteral("Količina")};
+                RepWrite(
+                    QStringLiteral("<div style=\"border: 1px solid black; text-align: justify\"><b>Opis: ") +
+                    HtmlTekst(f("Opis").AsString()).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                    QStringLiteral("</b></div><br>"));
+            QStringList naslovi{QStringLiteral("Rbr."), QStringLiteral("Naziv artikla / usluge"),
+                                QStringLiteral("Mjera"), QStringLiteral("Količina")};
             if (ulazni)
-                naslovi << QStringLiteral("Cijena") << QStringLiteral("Rabat %") << QStringLiteral("Cijena s PDV-om");
+                naslovi << QStringLiteral("Cijena") << QStringLiteral("Rabat %")
+                        << QStringLiteral("Cijena s PDV-om");
             naslovi << QStringLiteral("Nabavna cijena") << QStringLiteral("Nabavni iznos");
             stupaca = static_cast<int>(naslovi.size());
             RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\"><tr>"));
@@ -197,8 +227,8 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
             kolicina += k;
             iznos += f("UlaznaNabavnaCijenaIznos").AsCurrency();
             t += desno + Iznos(k, 3) + QStringLiteral("</td>");
-            for (const char* stupac : {"UlaznaCijena", "UlazniRabatPosto", "UlaznaCijenaSPDVom", "UlaznaNabavnaCijena",
-                                       "UlaznaNabavnaCijenaIznos"})
+            for (const char* stupac : {"UlaznaCijena", "UlazniRabatPosto", "UlaznaCijenaSPDVom",
+                                       "UlaznaNabavnaCijena", "UlaznaNabavnaCijenaIznos"})
                 t += desno + Iznos(f(stupac).AsCurrency(), 2) + QStringLiteral("</td>");
         }
         if (izlazni) {
@@ -218,7 +248,8 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
         if (!f("SNapomena").AsString().isEmpty())
             dodatak += HtmlTekst(f("SNapomena").AsString()) + QStringLiteral("<br>");
         if (!f("DatumUsluge").IsNull())
-            dodatak += QStringLiteral("Datum: ") + sales::analize::DatumTekst(f("DatumUsluge").AsDateTime().date());
+            dodatak +=
+                QStringLiteral("Datum: ") + sales::analize::DatumTekst(f("DatumUsluge").AsDateTime().date());
         if (!dodatak.isEmpty())
             RepWrite(boja + QStringLiteral("<td></td><td colspan=\"%1\">").arg(stupaca - 2) + dodatak +
                      QStringLiteral("</td><td></td></tr>"));

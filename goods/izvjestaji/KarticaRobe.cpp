@@ -56,19 +56,23 @@ QString kada(const QString& uvjet, const QString& vrijednost) {
 
 // The net output amount with the header's discounts and commission.
 const QString kNetoIzlaz =
-    QStringLiteral("ROUND(FakturiranjeStavke.IzlazniIznos * (1 - isnull(CAST(FakturiranjeZaglavlja.Popust1 AS numeric), 0) / 100.0) "
+    QStringLiteral("ROUND(FakturiranjeStavke.IzlazniIznos * (1 - isnull(CAST(FakturiranjeZaglavlja.Popust1 "
+                   "AS numeric), 0) / 100.0) "
                    "* (1 - isnull(CAST(FakturiranjeZaglavlja.Popust2 AS numeric), 0) / 100.0) * (1 - "
                    "isnull(CAST(FakturiranjeZaglavlja.Provizija AS numeric), 0) / 100.0), 2)");
-const QString kStopa = QStringLiteral("(1 + isnull(CAST(FakturiranjeStavke.PorezNaDodanuVrijednostPosto AS numeric), 0) / 100.0)");
+const QString kStopa = QStringLiteral(
+    "(1 + isnull(CAST(FakturiranjeStavke.PorezNaDodanuVrijednostPosto AS numeric), 0) / 100.0)");
 
 // DUGUJE and POTRAZUJE of a line; uvjeti false: the one-kind mode's "s PDV-om" without the
 // debit and credit conditions.
 QPair<QString, QString> vrijednosti(const ParametriKartice& p, Nacin n, bool zaDonos) {
     const bool kakoUpisano = n == Nacin::Grupirano;
-    const QString ulaz = kakoUpisano ? QStringLiteral("CAST(FakturiranjeStavke.UlaznaKolicina AS numeric)")
-                                     : QStringLiteral("isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)");
-    const QString izlaz = kakoUpisano ? QStringLiteral("CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric)")
-                                      : QStringLiteral("isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)");
+    const QString ulaz =
+        kakoUpisano ? QStringLiteral("CAST(FakturiranjeStavke.UlaznaKolicina AS numeric)")
+                    : QStringLiteral("isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)");
+    const QString izlaz =
+        kakoUpisano ? QStringLiteral("CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric)")
+                    : QStringLiteral("isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)");
     switch (p.osnova) {
     case OsnovaKartice::Nabavna:
         return {kada(kDugovni + QStringLiteral(" AND ") + kUlazni,
@@ -115,9 +119,9 @@ void uvjetiRobe(SqlIzvjestaja& s, const ParametriKartice& p, bool svaRoba) {
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.partnerID);
 }
 
-const QString kJedanOdSmjerova =
-    QStringLiteral("AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
-                   "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
+const QString kJedanOdSmjerova = QStringLiteral(
+    "AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
+    "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
 
 } // namespace
 
@@ -127,58 +131,72 @@ QString SqlStavki(const ParametriKartice& p) {
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT");
     if (sva)
-        s << QStringLiteral("isnull(FakturiranjeRoba.Naziv, '') || ' / ' || isnull(FakturiranjeRoba.Oznaka, '') || "
-                            "' / ' || isnull(FakturiranjeRoba.BarCode, '') || ' / ' || "
-                            "isnull(FakturiranjeRoba.KataloskaOznaka, '') AS RobaOpis, FakturiranjeRoba.Naziv AS "
-                            "NazivReda,");
+        s << QStringLiteral(
+            "isnull(FakturiranjeRoba.Naziv, '') || ' / ' || isnull(FakturiranjeRoba.Oznaka, '') || "
+            "' / ' || isnull(FakturiranjeRoba.BarCode, '') || ' / ' || "
+            "isnull(FakturiranjeRoba.KataloskaOznaka, '') AS RobaOpis, FakturiranjeRoba.Naziv AS "
+            "NazivReda,");
     s << QStringLiteral("FakturiranjeStavke.RobaID, isnull(FakturiranjeDokumenti.Izlazni, 0) AS Izlazni, "
                         "isnull(FakturiranjeDokumenti.Ulazni, 0) AS Ulazni,");
-    s << QStringLiteral("FakturiranjeDokumenti.Naziv AS Dokument, FakturiranjeDokumenti.Oznaka AS OznakaDokumenta, "
-                        "FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum,");
-    s << QStringLiteral("PoslovniPartneri.Naziv1 AS PoslovniPartner, CASE WHEN PoslovniPartneri.Mjesto IS NULL "
-                        "THEN '' ELSE PoslovniPartneri.Mjesto || ', ' END || isnull(PoslovniPartneri.Adresa, '') AS "
-                        "PPAdresa,");
-    s << QStringLiteral("CAST(FakturiranjeStavke.PorezNaDodanuVrijednostPosto AS numeric) AS PDVPosto, FakturiranjeStavke.ID AS "
+    s << QStringLiteral(
+        "FakturiranjeDokumenti.Naziv AS Dokument, FakturiranjeDokumenti.Oznaka AS OznakaDokumenta, "
+        "FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum,");
+    s << QStringLiteral(
+        "PoslovniPartneri.Naziv1 AS PoslovniPartner, CASE WHEN PoslovniPartneri.Mjesto IS NULL "
+        "THEN '' ELSE PoslovniPartneri.Mjesto || ', ' END || isnull(PoslovniPartneri.Adresa, '') AS "
+        "PPAdresa,");
+    s << QStringLiteral("CAST(FakturiranjeStavke.PorezNaDodanuVrijednostPosto AS numeric) AS PDVPosto, "
+                        "FakturiranjeStavke.ID AS "
                         "StavkaID, isnull(FakturiranjeStavke.Opis, '') AS OpisUzStavku,");
-    s << QStringLiteral("isnull(FakturiranjeStavke.LOTBroj, '') AS LOTBroj, FakturiranjePoslovneJedinice.Oznaka AS "
-                        "OznakaPJ, isnull(StatusiKnjizenja.Oznaka, ' ') AS StatusKnjizenja,");
+    s << QStringLiteral(
+        "isnull(FakturiranjeStavke.LOTBroj, '') AS LOTBroj, FakturiranjePoslovneJedinice.Oznaka AS "
+        "OznakaPJ, isnull(StatusiKnjizenja.Oznaka, ' ') AS StatusKnjizenja,");
     if (p.komadi)
         s << QStringLiteral("isnull(CAST(FakturiranjeStavke.UlazKomada AS numeric), 0) AS UlazKomada, "
                             "isnull(CAST(FakturiranjeStavke.IzlazKomada AS numeric), 0) AS IzlazKomada,");
     if (p.ocevidnik)
-        s << QStringLiteral("FakturiranjeRoba.Naziv AS NazivRobe, jmMedjuodnos.Oznaka AS MedjuodnosJedinicaMjere, "
-                            "isnull(FakturiranjeRoba.KoeficijentPoJediniciMjere, 1) AS KoeficijentPoJediniciMjere, "
-                            "FakturiranjeRobaKemikalije.NazivKemikalije, "
-                            "FakturiranjeRobaKemikalije.ZnakOpasnostiKemikalije, "
-                            "FakturiranjeRobaKemikalije.ProizvodacOpasneKemikalije, "
-                            "FakturiranjeRobaKemikalije.SastavOpasneKemikalije,");
+        s << QStringLiteral(
+            "FakturiranjeRoba.Naziv AS NazivRobe, jmMedjuodnos.Oznaka AS MedjuodnosJedinicaMjere, "
+            "isnull(FakturiranjeRoba.KoeficijentPoJediniciMjere, 1) AS KoeficijentPoJediniciMjere, "
+            "FakturiranjeRobaKemikalije.NazivKemikalije, "
+            "FakturiranjeRobaKemikalije.ZnakOpasnostiKemikalije, "
+            "FakturiranjeRobaKemikalije.ProizvodacOpasneKemikalije, "
+            "FakturiranjeRobaKemikalije.SastavOpasneKemikalije,");
     if (p.serijskiBrojevi)
-        s << QStringLiteral("(SELECT string_agg('<br>- SN: ' || sb.SerijskiBroj || ', Kol: ' || "
-                            "isnull(sb.Kolicina, 0)::text, '' ORDER BY sb.SerijskiBroj) FROM "
-                            "FakturiranjeStavkeSerijskiBrojevi sb WHERE sb.StavkaID = FakturiranjeStavke.ID AND "
-                            "isnull(sb.SerijskiBroj, '') <> '') AS SerijskiBrojevi,");
+        s << QStringLiteral(
+            "(SELECT string_agg('<br>- SN: ' || sb.SerijskiBroj || ', Kol: ' || "
+            "isnull(sb.Kolicina, 0)::text, '' ORDER BY sb.SerijskiBroj) FROM "
+            "FakturiranjeStavkeSerijskiBrojevi sb WHERE sb.StavkaID = FakturiranjeStavke.ID AND "
+            "isnull(sb.SerijskiBroj, '') <> '') AS SerijskiBrojevi,");
     if (n == Nacin::Normalni)
-        s << kada(kUlazni, QStringLiteral("isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)")) + QStringLiteral(" AS ULAZ, ") +
-                 kada(kIzlazni, QStringLiteral("isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)")) +
+        s << kada(kUlazni, QStringLiteral("isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)")) +
+                 QStringLiteral(" AS ULAZ, ") +
+                 kada(kIzlazni,
+                      QStringLiteral("isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)")) +
                  QStringLiteral(" AS IZLAZ,");
     else if (n == Nacin::JednaVrsta)
         s << QStringLiteral("isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0) AS ULAZ, "
                             "isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0) AS IZLAZ,");
     else
-        s << kada(kUlazni, QStringLiteral("CAST(FakturiranjeStavke.UlaznaKolicina AS numeric)")) + QStringLiteral(" AS ULAZ, ") +
-                 kada(kIzlazni, QStringLiteral("CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric)")) + QStringLiteral(" AS IZLAZ,");
+        s << kada(kUlazni, QStringLiteral("CAST(FakturiranjeStavke.UlaznaKolicina AS numeric)")) +
+                 QStringLiteral(" AS ULAZ, ") +
+                 kada(kIzlazni, QStringLiteral("CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric)")) +
+                 QStringLiteral(" AS IZLAZ,");
     const auto v = vrijednosti(p, n, false);
     s << v.first + QStringLiteral(" AS DUGUJE, ") + v.second + QStringLiteral(" AS POTRAZUJE");
     s << QStringLiteral("FROM FakturiranjeZaglavlja");
-    s << QStringLiteral("INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
+    s << QStringLiteral(
+        "INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
     s << QStringLiteral("INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID");
     s << QStringLiteral("INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID");
     s << QStringLiteral("INNER JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                         "FakturiranjeZaglavlja.PoslovnaJedinicaID");
-    s << QStringLiteral("LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID");
-    s << QStringLiteral("LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
+    s << QStringLiteral(
+        "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID");
+    s << QStringLiteral(
+        "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
     if (sva) {
         s << QStringLiteral("INNER JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID");
         s << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
@@ -190,7 +208,8 @@ QString SqlStavki(const ParametriKartice& p) {
         s << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jmMedjuodnos ON jmMedjuodnos.ID = "
                             "FakturiranjeRoba.MedjuodnosJedinicaMjereID");
     }
-    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID);
+    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID);
     if (p.dokumentID.isEmpty())
         s << kJedanOdSmjerova;
     s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
@@ -209,8 +228,9 @@ QString SqlStavki(const ParametriKartice& p) {
     if (!p.lotBroj.trimmed().isEmpty())
         s << QStringLiteral("AND FakturiranjeStavke.LOTBroj = ") + TekstSql(p.lotBroj);
     if (!p.serijskiBroj.trimmed().isEmpty())
-        s << QStringLiteral("AND EXISTS (SELECT 1 FROM FakturiranjeStavkeSerijskiBrojevi sb WHERE sb.StavkaID = "
-                            "FakturiranjeStavke.ID AND sb.SerijskiBroj = ") +
+        s << QStringLiteral(
+                 "AND EXISTS (SELECT 1 FROM FakturiranjeStavkeSerijskiBrojevi sb WHERE sb.StavkaID = "
+                 "FakturiranjeStavke.ID AND sb.SerijskiBroj = ") +
                  TekstSql(p.serijskiBroj) + QStringLiteral(")");
     if (sva && !UvjetVrsta(p).isEmpty())
         s << UvjetVrsta(p);
@@ -229,27 +249,32 @@ QString SqlDonosa(const ParametriKartice& p) {
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT FakturiranjeStavke.RobaID,");
     if (p.komadi)
-        s << QStringLiteral("SUM(isnull(CAST(FakturiranjeStavke.UlazKomada AS numeric), 0)) AS UlazKomada, "
-                            "SUM(isnull(CAST(FakturiranjeStavke.IzlazKomada AS numeric), 0)) AS IzlazKomada,");
+        s << QStringLiteral(
+            "SUM(isnull(CAST(FakturiranjeStavke.UlazKomada AS numeric), 0)) AS UlazKomada, "
+            "SUM(isnull(CAST(FakturiranjeStavke.IzlazKomada AS numeric), 0)) AS IzlazKomada,");
     s << QStringLiteral("SUM(isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)) AS Ulaz, "
                         "SUM(isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)) AS Izlaz,");
     const auto v = vrijednosti(p, n, true);
     s << QStringLiteral("SUM(") + v.first + QStringLiteral(") AS Duguje, SUM(") + v.second +
              QStringLiteral(") AS Potrazuje");
     s << QStringLiteral("FROM FakturiranjeZaglavlja");
-    s << QStringLiteral("INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
+    s << QStringLiteral(
+        "INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
     s << QStringLiteral("INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID");
     s << QStringLiteral("INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID");
-    s << QStringLiteral("LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
-    s << QStringLiteral("LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID");
+    s << QStringLiteral(
+        "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
+    s << QStringLiteral(
+        "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID");
     if (sva) {
         s << QStringLiteral("INNER JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID");
         s << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
                             "FakturiranjeRoba.KlasifikatorID");
     }
-    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID);
+    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID);
     s << kJedanOdSmjerova;
     s << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.od) +
              QStringLiteral(" AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(QDate(p.od.year(), 1, 1));
@@ -270,16 +295,19 @@ QString SqlKartice(const ParametriKartice& p) {
     s << QStringLiteral("SELECT s.*, isnull(d.Ulaz, 0) AS DonosUlaz, isnull(d.Izlaz, 0) AS DonosIzlaz, "
                         "isnull(d.Duguje, 0) AS DonosDuguje, isnull(d.Potrazuje, 0) AS DonosPotrazuje,");
     if (p.komadi)
-        s << QStringLiteral("isnull(d.UlazKomada, 0) AS DonosUlazKomada, isnull(d.IzlazKomada, 0) AS "
-                            "DonosIzlazKomada, SUM(s.UlazKomada) OVER p AS PeriodUlazKomada, SUM(s.IzlazKomada) "
-                            "OVER p AS PeriodIzlazKomada,");
+        s << QStringLiteral(
+            "isnull(d.UlazKomada, 0) AS DonosUlazKomada, isnull(d.IzlazKomada, 0) AS "
+            "DonosIzlazKomada, SUM(s.UlazKomada) OVER p AS PeriodUlazKomada, SUM(s.IzlazKomada) "
+            "OVER p AS PeriodIzlazKomada,");
     s << QStringLiteral("SUM(isnull(s.ULAZ, 0) - isnull(s.IZLAZ, 0)) OVER w AS Stanje, "
                         "SUM(isnull(s.DUGUJE, 0) - isnull(s.POTRAZUJE, 0)) OVER w AS Saldo,");
-    s << QStringLiteral("CASE WHEN s.Ulazni = 1 AND isnull(s.ULAZ, 0) <> 0 THEN s.DUGUJE / s.ULAZ WHEN "
-                        "s.Izlazni = 1 AND isnull(s.IZLAZ, 0) <> 0 THEN s.POTRAZUJE / s.IZLAZ ELSE 0 END AS Cijena,");
-    s << QStringLiteral("SUM(isnull(s.ULAZ, 0)) OVER p AS PeriodUlaz, SUM(isnull(s.IZLAZ, 0)) OVER p AS PeriodIzlaz, "
-                        "SUM(isnull(s.DUGUJE, 0)) OVER p AS PeriodDuguje, SUM(isnull(s.POTRAZUJE, 0)) OVER p AS "
-                        "PeriodPotrazuje,");
+    s << QStringLiteral(
+        "CASE WHEN s.Ulazni = 1 AND isnull(s.ULAZ, 0) <> 0 THEN s.DUGUJE / s.ULAZ WHEN "
+        "s.Izlazni = 1 AND isnull(s.IZLAZ, 0) <> 0 THEN s.POTRAZUJE / s.IZLAZ ELSE 0 END AS Cijena,");
+    s << QStringLiteral(
+        "SUM(isnull(s.ULAZ, 0)) OVER p AS PeriodUlaz, SUM(isnull(s.IZLAZ, 0)) OVER p AS PeriodIzlaz, "
+        "SUM(isnull(s.DUGUJE, 0)) OVER p AS PeriodDuguje, SUM(isnull(s.POTRAZUJE, 0)) OVER p AS "
+        "PeriodPotrazuje,");
     s << QStringLiteral("ROW_NUMBER() OVER w AS RedStavke, COUNT(*) OVER p AS BrojStavki");
     s << QStringLiteral("FROM s LEFT JOIN d ON d.RobaID = s.RobaID");
     s << QStringLiteral("WINDOW w AS (PARTITION BY s.RobaID ORDER BY ") + red +
@@ -363,7 +391,8 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
     const int naslov = osnovni + (p.komadi ? 2 : 0) + (p.tezina ? 1 : 0);
     framework::RepBegin(q.RecordCount(), false);
     try {
-        sales::analize::GlavaStranice(p.modul + QStringLiteral(" - Kartica robe (") + oznaka + QStringLiteral(")"));
+        sales::analize::GlavaStranice(p.modul + QStringLiteral(" - Kartica robe (") + oznaka +
+                                      QStringLiteral(")"));
         ParametarRed(QStringLiteral("Poslovna jedinica:"),
                      svePJ ? QStringLiteral("SVE") : HtmlTekst(p.poslovnaJedinicaNaziv));
         ParametarRazdoblja(p);
@@ -411,19 +440,22 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
             const bool izlazni = q.FieldByName(QStringLiteral("Izlazni")).AsInteger() == 1;
             if (prva) {
                 RepWrite(QStringLiteral("<tr><td class=\"cell okvirB\" colspan=\"%1\"><b>").arg(naslov) +
-                         HtmlTekst(p.svaRoba() ? t(q, "RobaOpis") : p.robaOpis) + QStringLiteral("</b></td></tr>"));
-                RepWrite(QStringLiteral("<tr><td class=\"donos\" colspan=\"%1\"><b>Donos:</b></td>").arg(tekst) +
-                         brojevi(p, QStringLiteral("donos"), dKomU, dUlaz, dKomI, dIzlaz,
-                                 tezinaPoKomadu(ulazni, izlazni, dUlaz, dKomU, dIzlaz, dKomI), dKol,
-                                 podijeli(dSaldo, dKol), QStringLiteral(" &nbsp; "), dDug, dPot, dSaldo) +
-                         QStringLiteral("</tr>"));
+                         HtmlTekst(p.svaRoba() ? t(q, "RobaOpis") : p.robaOpis) +
+                         QStringLiteral("</b></td></tr>"));
+                RepWrite(
+                    QStringLiteral("<tr><td class=\"donos\" colspan=\"%1\"><b>Donos:</b></td>").arg(tekst) +
+                    brojevi(p, QStringLiteral("donos"), dKomU, dUlaz, dKomI, dIzlaz,
+                            tezinaPoKomadu(ulazni, izlazni, dUlaz, dKomU, dIzlaz, dKomI), dKol,
+                            podijeli(dSaldo, dKol), QStringLiteral(" &nbsp; "), dDug, dPot, dSaldo) +
+                    QStringLiteral("</tr>"));
             }
             const Currency ulaz = c(q, "ULAZ"), izlaz = c(q, "IZLAZ");
             const Currency komU = p.komadi ? c(q, "UlazKomada") : Currency();
             const Currency komI = p.komadi ? c(q, "IzlazKomada") : Currency();
             QString dokument = HtmlTekst(t(q, "Dokument"));
             if (p.serijskiBrojevi)
-                dokument += HtmlTekst(t(q, "SerijskiBrojevi")).replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
+                dokument += HtmlTekst(t(q, "SerijskiBrojevi"))
+                                .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
             QString broj = t(q, "Broj");
             if (p.ispisiStatus)
                 broj += QStringLiteral("&nbsp;") + HtmlTekst(t(q, "StatusKnjizenja"));
@@ -431,34 +463,38 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
             if (p.adresaPP && !t(q, "PPAdresa").isEmpty())
                 partner += QStringLiteral("<br>") + HtmlTekst(t(q, "PPAdresa"));
             const QString lijevo = QStringLiteral("<td class=\"cell\" style=\"vertical-align: top\">");
-            QString r = QStringLiteral("<tr>") + lijevo + dokument + QStringLiteral("</td>") + lijevo + broj +
-                        QStringLiteral("</td>") + lijevo +
-                        sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
-                        QStringLiteral("</td>");
+            QString r =
+                QStringLiteral("<tr>") + lijevo + dokument + QStringLiteral("</td>") + lijevo + broj +
+                QStringLiteral("</td>") + lijevo +
+                sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+                QStringLiteral("</td>");
             if (svePJ)
                 r += lijevo + HtmlTekst(t(q, "OznakaPJ")) + QStringLiteral("</td>");
             r += lijevo + partner + QStringLiteral("</td>");
             r += brojevi(p, QStringLiteral("cell"), komU, ulaz, komI, izlaz,
-                         tezinaPoKomadu(ulazni, izlazni, ulaz, komU, izlaz, komI), c(q, "Stanje"), c(q, "Cijena"),
-                         Iznos(c(q, "PDVPosto"), 0), c(q, "DUGUJE"), c(q, "POTRAZUJE"), c(q, "Saldo"));
+                         tezinaPoKomadu(ulazni, izlazni, ulaz, komU, izlaz, komI), c(q, "Stanje"),
+                         c(q, "Cijena"), Iznos(c(q, "PDVPosto"), 0), c(q, "DUGUJE"), c(q, "POTRAZUJE"),
+                         c(q, "Saldo"));
             RepWrite(r + QStringLiteral("</tr>"));
             if (p.opisUzStavku && !t(q, "OpisUzStavku").isEmpty())
-                RepWrite(QStringLiteral("<tr><td colspan=\"%1\"></td><td class=\"cell\" colspan=\"8\">").arg(osnovni - 9) +
-                         (izlaz < Currency() ? QStringLiteral(" - ") : QString()) + HtmlTekst(t(q, "OpisUzStavku")) +
-                         QStringLiteral("</td></tr>"));
+                RepWrite(QStringLiteral("<tr><td colspan=\"%1\"></td><td class=\"cell\" colspan=\"8\">")
+                             .arg(osnovni - 9) +
+                         (izlaz < Currency() ? QStringLiteral(" - ") : QString()) +
+                         HtmlTekst(t(q, "OpisUzStavku")) + QStringLiteral("</td></tr>"));
             if (!t(q, "LOTBroj").isEmpty())
-                RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"8\"> Serija: ") + HtmlTekst(t(q, "LOTBroj")) +
-                         QStringLiteral("</td></tr>"));
+                RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"8\"> Serija: ") +
+                         HtmlTekst(t(q, "LOTBroj")) + QStringLiteral("</td></tr>"));
             if (!zadnja)
                 continue;
             // The period's figures rounded, the price from the rounded balance and quantity.
             const Currency pUlaz = c(q, "PeriodUlaz").roundedTo(3), pIzlaz = c(q, "PeriodIzlaz").roundedTo(3);
-            const Currency pDug = c(q, "PeriodDuguje").roundedTo(2), pPot = c(q, "PeriodPotrazuje").roundedTo(2);
+            const Currency pDug = c(q, "PeriodDuguje").roundedTo(2),
+                           pPot = c(q, "PeriodPotrazuje").roundedTo(2);
             const Currency pKomU = p.komadi ? c(q, "PeriodUlazKomada").roundedTo(3) : Currency();
             const Currency pKomI = p.komadi ? c(q, "PeriodIzlazKomada").roundedTo(3) : Currency();
             const Currency pKol = (pUlaz - pIzlaz).roundedTo(3), pSaldo = (pDug - pPot).roundedTo(2);
-            RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"%1\"><b>Ukupno u periodu ").arg(tekst) + od +
-                     QStringLiteral(" - ") + do_ + QStringLiteral(":</b></td>") +
+            RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"%1\"><b>Ukupno u periodu ").arg(tekst) +
+                     od + QStringLiteral(" - ") + do_ + QStringLiteral(":</b></td>") +
                      brojevi(p, QStringLiteral("sum"), pKomU, pUlaz, pKomI, pIzlaz,
                              tezinaPoKomadu(ulazni, izlazni, pUlaz, pKomU, pIzlaz, pKomI), pKol,
                              podijeli(pSaldo, pKol), QStringLiteral(" &nbsp; "), pDug, pPot, pSaldo) +
@@ -469,7 +505,8 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
             RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"%1\"><b>Ukupno:</b></td>").arg(tekst) +
                      brojevi(p, QStringLiteral("sum"), uKomU, uUlaz, uKomI, uIzlaz,
                              tezinaPoKomadu(ulazni, izlazni, uUlaz, uKomU, uIzlaz, uKomI), uKol,
-                             podijeli(uSaldo, uKol), QStringLiteral(" &nbsp; "), dDug + pDug, dPot + pPot, uSaldo) +
+                             podijeli(uSaldo, uKol), QStringLiteral(" &nbsp; "), dDug + pDug, dPot + pPot,
+                             uSaldo) +
                      QStringLiteral("</tr>"));
             RepWrite(QStringLiteral("<tr><td colspan=\"%1\"><br></td></tr>").arg(naslov));
         }
@@ -493,16 +530,18 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
     q.Open();
     ado::TADOQuery ro;
     ro.SetConnection(&conn);
-    ro.SQL.SetText(QStringLiteral("SELECT Naziv, isnull(Mjesto, '') AS Mjesto, isnull(Adresa, '') AS Adresa FROM "
-                                  "RadneOrganizacije WHERE ID = ") +
-                   KljucSql(p.RadnaOrganizacijaID));
+    ro.SQL.SetText(
+        QStringLiteral("SELECT Naziv, isnull(Mjesto, '') AS Mjesto, isnull(Adresa, '') AS Adresa FROM "
+                       "RadneOrganizacije WHERE ID = ") +
+        KljucSql(p.RadnaOrganizacijaID));
     ro.Open();
     framework::RepBegin(q.RecordCount(), false);
     try {
         sales::analize::GlavaStranice(p.modul + QStringLiteral(" - Očevidnik o opasnim kemikalijama"));
         if (q.IsEmpty())
             RepWrite(QStringLiteral("<div>") + NemaPodataka() + QStringLiteral("</div>"));
-        const QString oznaka = QStringLiteral("<td class=\"okvirLRB fontNajmanji\" style=\"width: %1\"%2><b>%3</b></td>");
+        const QString oznaka =
+            QStringLiteral("<td class=\"okvirLRB fontNajmanji\" style=\"width: %1\"%2><b>%3</b></td>");
         const QString podatak = QStringLiteral("<td class=\"okvirRB fontSrednji\"%1>%2&nbsp;</td>");
         int broj = 0;
         Currency suma;
@@ -520,32 +559,44 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
                 prvaForma = false;
                 RepWrite(QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">"));
                 RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
-                RepWrite(QStringLiteral("<tr><td colspan=\"10\" style=\"padding: 0\"><table style=\"width: 100%\" "
-                                        "cellspacing=\"0\">"));
-                RepWrite(QStringLiteral(
-                    "<tr><td class=\"okvirLTB fontVeliki bojaSiva\" style=\"width: 40%\" colspan=\"2\"><b>OČEVIDNIK O "
-                    "OPASNIM KEMIKALIJAMA</b></td><td class=\"okvirTB fontVeliki bojaSiva\" style=\"width: 45%; "
-                    "text-align: center\" colspan=\"2\"><b>PROMET KEMIKALIJA NA MALO</b></td><td class=\"okvirTRB "
-                    "fontSrednji bojaSiva\" style=\"width: 15%; text-align: right\"><b>Obrazac 4.</b></td></tr>"));
+                RepWrite(
+                    QStringLiteral("<tr><td colspan=\"10\" style=\"padding: 0\"><table style=\"width: 100%\" "
+                                   "cellspacing=\"0\">"));
+                RepWrite(QStringLiteral("<tr><td class=\"okvirLTB fontVeliki bojaSiva\" style=\"width: 40%\" "
+                                        "colspan=\"2\"><b>OČEVIDNIK O "
+                                        "OPASNIM KEMIKALIJAMA</b></td><td class=\"okvirTB fontVeliki "
+                                        "bojaSiva\" style=\"width: 45%; "
+                                        "text-align: center\" colspan=\"2\"><b>PROMET KEMIKALIJA NA "
+                                        "MALO</b></td><td class=\"okvirTRB "
+                                        "fontSrednji bojaSiva\" style=\"width: 15%; text-align: "
+                                        "right\"><b>Obrazac 4.</b></td></tr>"));
                 const QString kemikalija = q.FieldByName(QStringLiteral("NazivKemikalije")).IsNull()
                                                ? t(q, "NazivRobe")
                                                : t(q, "NazivKemikalije");
                 RepWrite(QStringLiteral("<tr>") +
-                         oznaka.arg(QStringLiteral("40%"), QStringLiteral(" colspan=\"2\""),
-                                    QStringLiteral("Naziv i adresa pravne/fizičke osobe koja popunjava obrazac:")) +
-                         podatak.arg(QStringLiteral(" colspan=\"3\""), HtmlTekst(ro.FieldByName("Naziv").AsString())) +
+                         oznaka.arg(
+                             QStringLiteral("40%"), QStringLiteral(" colspan=\"2\""),
+                             QStringLiteral("Naziv i adresa pravne/fizičke osobe koja popunjava obrazac:")) +
+                         podatak.arg(QStringLiteral(" colspan=\"3\""),
+                                     HtmlTekst(ro.FieldByName("Naziv").AsString())) +
                          QStringLiteral("</tr>"));
-                RepWrite(QStringLiteral("<tr>") + oznaka.arg(QStringLiteral("20%"), QString(), QStringLiteral("Naziv kemikalije:")) +
+                RepWrite(QStringLiteral("<tr>") +
+                         oznaka.arg(QStringLiteral("20%"), QString(), QStringLiteral("Naziv kemikalije:")) +
                          podatak.arg(QStringLiteral(" colspan=\"2\""), HtmlTekst(kemikalija)) +
                          oznaka.arg(QStringLiteral("15%"), QString(), QStringLiteral("Znakovi opasnosti:")) +
-                         podatak.arg(QString(), HtmlTekst(t(q, "ZnakOpasnostiKemikalije"))) + QStringLiteral("</tr>"));
+                         podatak.arg(QString(), HtmlTekst(t(q, "ZnakOpasnostiKemikalije"))) +
+                         QStringLiteral("</tr>"));
                 RepWrite(QStringLiteral("<tr>") +
-                         oznaka.arg(QStringLiteral("20%"), QString(), QStringLiteral("Ime i adresa proizvođača:")) +
-                         podatak.arg(QStringLiteral(" colspan=\"4\""), HtmlTekst(t(q, "ProizvodacOpasneKemikalije"))) +
+                         oznaka.arg(QStringLiteral("20%"), QString(),
+                                    QStringLiteral("Ime i adresa proizvođača:")) +
+                         podatak.arg(QStringLiteral(" colspan=\"4\""),
+                                     HtmlTekst(t(q, "ProizvodacOpasneKemikalije"))) +
                          QStringLiteral("</tr>"));
                 QString sastav = HtmlTekst(t(q, "SastavOpasneKemikalije"));
-                sastav.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-                RepWrite(QStringLiteral("<tr>") + oznaka.arg(QStringLiteral("20%"), QString(), QStringLiteral("Sastav kemikalije:")) +
+                sastav.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
+                    .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+                RepWrite(QStringLiteral("<tr>") +
+                         oznaka.arg(QStringLiteral("20%"), QString(), QStringLiteral("Sastav kemikalije:")) +
                          podatak.arg(QStringLiteral(" colspan=\"4\""), sastav) + QStringLiteral("</tr>"));
                 RepWrite(QStringLiteral("<tr>") +
                          oznaka.arg(QStringLiteral("40%"), QStringLiteral(" colspan=\"2\""),
@@ -559,9 +610,10 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
                 for (const char* n : {"Redni<br>", "Serija", "Naziv, odnosno ime<br>i adresa kupca", "OIB",
                                       "Količina<br>(kg/l)", "JM", "Mjesto uporabe", "Razlog uporabe",
                                       "Datum<br>upisa/prodaje", "Potpis<br>ovlaštene osobe"})
-                    RepWrite(QStringLiteral("<td class=\"okvirLRB fontNajmanji bojaSiva\" style=\"text-align: "
-                                            "center\"><b>") +
-                             QString::fromUtf8(n) + QStringLiteral("</b></td>"));
+                    RepWrite(
+                        QStringLiteral("<td class=\"okvirLRB fontNajmanji bojaSiva\" style=\"text-align: "
+                                       "center\"><b>") +
+                        QString::fromUtf8(n) + QStringLiteral("</b></td>"));
                 RepWrite(QStringLiteral("</tr></thead>"));
             }
             const Currency izlaz = c(q, "IZLAZ");
@@ -569,25 +621,28 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
                 const Currency kolicina = (c(q, "KoeficijentPoJediniciMjere") * izlaz).roundedTo(4);
                 suma += kolicina;
                 const QString prazno = QStringLiteral("<td class=\"okvirRB fontSrednji\"> &nbsp; </td>");
-                RepWrite(QStringLiteral("<tr><td class=\"okvirLRB fontSrednji\" style=\"text-align: right\">") +
-                         QString::number(++broj) + QStringLiteral(".</td>") + prazno + prazno + prazno +
-                         QStringLiteral("<td class=\"okvirRB fontSrednji\" style=\"text-align: right\">") +
-                         Iznos(kolicina, 4) + QStringLiteral("</td><td class=\"okvirRB fontSrednji\">") +
-                         HtmlTekst(t(q, "MedjuodnosJedinicaMjere")) + QStringLiteral("&nbsp;</td>") + prazno +
-                         prazno + QStringLiteral("<td class=\"okvirRB fontSrednji\" style=\"text-align: right\">") +
-                         sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
-                         QStringLiteral("</td>") + prazno + QStringLiteral("</tr>"));
+                RepWrite(
+                    QStringLiteral("<tr><td class=\"okvirLRB fontSrednji\" style=\"text-align: right\">") +
+                    QString::number(++broj) + QStringLiteral(".</td>") + prazno + prazno + prazno +
+                    QStringLiteral("<td class=\"okvirRB fontSrednji\" style=\"text-align: right\">") +
+                    Iznos(kolicina, 4) + QStringLiteral("</td><td class=\"okvirRB fontSrednji\">") +
+                    HtmlTekst(t(q, "MedjuodnosJedinicaMjere")) + QStringLiteral("&nbsp;</td>") + prazno +
+                    prazno +
+                    QStringLiteral("<td class=\"okvirRB fontSrednji\" style=\"text-align: right\">") +
+                    sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+                    QStringLiteral("</td>") + prazno + QStringLiteral("</tr>"));
             }
             if (zadnja) {
-                RepWrite(QStringLiteral("<tr><td class=\"okvirLRB fontSrednji\" colspan=\"4\"><b>UKUPNO / "
-                                        "PRIJENOS:</b></td><td class=\"okvirRB fontSrednji\" style=\"text-align: "
-                                        "right\">") +
-                         Iznos(suma, 4) +
-                         QStringLiteral("</td><td class=\"okvirRB fontNajmanji\" colspan=\"3\"><b>Datum "
-                                        "zaključivanja očevidnika<br>i potpis ovlaštene osobe:</b></td><td "
-                                        "class=\"okvirRB fontSrednji\">") +
-                         HtmlTekst(p.datumZakljucivanja) +
-                         QStringLiteral("</td><td class=\"okvirRB\">&nbsp;</td></tr>"));
+                RepWrite(
+                    QStringLiteral("<tr><td class=\"okvirLRB fontSrednji\" colspan=\"4\"><b>UKUPNO / "
+                                   "PRIJENOS:</b></td><td class=\"okvirRB fontSrednji\" style=\"text-align: "
+                                   "right\">") +
+                    Iznos(suma, 4) +
+                    QStringLiteral("</td><td class=\"okvirRB fontNajmanji\" colspan=\"3\"><b>Datum "
+                                   "zaključivanja očevidnika<br>i potpis ovlaštene osobe:</b></td><td "
+                                   "class=\"okvirRB fontSrednji\">") +
+                    HtmlTekst(p.datumZakljucivanja) +
+                    QStringLiteral("</td><td class=\"okvirRB\">&nbsp;</td></tr>"));
                 RepWrite(QStringLiteral("</table>"));
             }
         }

@@ -20,37 +20,46 @@ QString SqlKnjigePopisa(const FiltriRobe& f) {
     sales::analize::SqlIzvjestaja s;
     s << QStringLiteral("SELECT FakturiranjeDokumenti.Naziv AS Dokument, FakturiranjeZaglavlja.Broj, "
                         "FakturiranjeZaglavlja.Datum, PoslovniPartneri.Naziv1 AS PoslovniPartner,");
-    s << QStringLiteral("SUM(CASE WHEN isnull(FakturiranjeDokumenti.Dugovni, 0) = 1 THEN "
-                        "ROUND(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END) AS Duguje,");
-    s << QStringLiteral("SUM(CASE WHEN isnull(FakturiranjeDokumenti.Potrazni, 0) = 1 THEN "
-                        "ROUND(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END) AS Potrazuje,");
+    s << QStringLiteral(
+        "SUM(CASE WHEN isnull(FakturiranjeDokumenti.Dugovni, 0) = 1 THEN "
+        "ROUND(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END) AS Duguje,");
+    s << QStringLiteral(
+        "SUM(CASE WHEN isnull(FakturiranjeDokumenti.Potrazni, 0) = 1 THEN "
+        "ROUND(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END) AS Potrazuje,");
     // The totals of the whole book beside every row.
-    s << QStringLiteral("SUM(SUM(CASE WHEN isnull(FakturiranjeDokumenti.Dugovni, 0) = 1 THEN "
-                        "ROUND(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END)) OVER () AS "
-                        "UkupnoDuguje,");
-    s << QStringLiteral("SUM(SUM(CASE WHEN isnull(FakturiranjeDokumenti.Potrazni, 0) = 1 THEN "
-                        "ROUND(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END)) OVER () AS "
-                        "UkupnoPotrazuje");
+    s << QStringLiteral(
+        "SUM(SUM(CASE WHEN isnull(FakturiranjeDokumenti.Dugovni, 0) = 1 THEN "
+        "ROUND(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END)) OVER () AS "
+        "UkupnoDuguje,");
+    s << QStringLiteral(
+        "SUM(SUM(CASE WHEN isnull(FakturiranjeDokumenti.Potrazni, 0) = 1 THEN "
+        "ROUND(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END)) OVER () AS "
+        "UkupnoPotrazuje");
     s << QStringLiteral("FROM FakturiranjeZaglavlja");
-    s << QStringLiteral("INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
+    s << QStringLiteral(
+        "INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
     s << QStringLiteral("INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID");
     s << QStringLiteral("INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID");
-    s << QStringLiteral("LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
+    s << QStringLiteral(
+        "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
     s << QStringLiteral("INNER JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID");
     s << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
                         "FakturiranjeRoba.KlasifikatorID");
-    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") + KljucSql(f.RadnaOrganizacijaID);
-    s << QStringLiteral("AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
-                        "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
+    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(f.RadnaOrganizacijaID);
+    s << QStringLiteral(
+        "AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
+        "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
     s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(f.od) +
              QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(f.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), f.poslovnaJedinicaID);
     if (!UvjetVrsta(f).isEmpty())
         s << UvjetVrsta(f);
-    s << QStringLiteral("GROUP BY FakturiranjeDokumenti.Naziv, FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum, "
-                        "PoslovniPartneri.Naziv1");
+    s << QStringLiteral(
+        "GROUP BY FakturiranjeDokumenti.Naziv, FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum, "
+        "PoslovniPartneri.Naziv1");
     s << QStringLiteral("ORDER BY FakturiranjeZaglavlja.Datum, FakturiranjeDokumenti.Naziv DESC, "
                         "FakturiranjeZaglavlja.Broj");
     return s.tekst();
@@ -70,19 +79,24 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
     ParametarValute(conn, f);
     ParametarVrsta(f);
     KrajParametaraRobe();
-    framework::RepHeader(QStringLiteral("Skladišno poslovanje"), QStringLiteral("Knjiga popisa po nabavnoj cijeni"));
+    framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                         QStringLiteral("Knjiga popisa po nabavnoj cijeni"));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
     RepWrite(QStringLiteral(
         "<thead style=\"display: table-header-group\"><tr><td class=\"okvirRB\" style=\"text-align: "
         "right\"><b>R.br.</b></td><td class=\"okvirRB\"><b>Datum</b></td><td "
-        "class=\"okvirRB\"><b>Dokument</b></td><td class=\"okvirRB\" style=\"text-align: right\"><b>Broj</b></td><td "
+        "class=\"okvirRB\"><b>Dokument</b></td><td class=\"okvirRB\" style=\"text-align: "
+        "right\"><b>Broj</b></td><td "
         "class=\"okvirRB\"><b>Poslovni partner</b></td><td class=\"okvirRB\" style=\"text-align: "
-        "right\"><b>Duguje</b></td><td class=\"okvirB\" style=\"text-align: right\"><b>Potražuje</b></td></tr></thead>"));
+        "right\"><b>Duguje</b></td><td class=\"okvirB\" style=\"text-align: "
+        "right\"><b>Potražuje</b></td></tr></thead>"));
     if (q.IsEmpty())
-        RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"7\">") + NemaPodataka() + QStringLiteral("</td></tr>"));
+        RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"7\">") + NemaPodataka() +
+                 QStringLiteral("</td></tr>"));
     Currency duguje, potrazuje;
     int broj = 0;
-    const QString desno = QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
+    const QString desno =
+        QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
     const QString lijevo = QStringLiteral("<td class=\"cell\">");
     for (q.First(); !q.Eof(); q.Next()) {
         if (!framework::RepStep()) {
@@ -91,21 +105,25 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
         }
         duguje = q.FieldByName(QStringLiteral("UkupnoDuguje")).AsCurrency();
         potrazuje = q.FieldByName(QStringLiteral("UkupnoPotrazuje")).AsCurrency();
-        RepWrite(QStringLiteral("<tr>") + desno + QString::number(++broj) + QStringLiteral(". </td>") + lijevo +
-                 sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
-                 QStringLiteral("</td>") + lijevo + HtmlTekst(q.FieldByName(QStringLiteral("Dokument")).AsString()) +
-                 QStringLiteral("</td>") + desno + q.FieldByName(QStringLiteral("Broj")).AsString() +
-                 QStringLiteral(". </td>") + lijevo +
-                 HtmlTekst(q.FieldByName(QStringLiteral("PoslovniPartner")).AsString()) + QStringLiteral("</td>") +
-                 desno + Iznos(q.FieldByName(QStringLiteral("Duguje")).AsCurrency(), 2) + QStringLiteral("</td>") +
-                 desno + Iznos(q.FieldByName(QStringLiteral("Potrazuje")).AsCurrency(), 2) +
-                 QStringLiteral("</td></tr>"));
+        RepWrite(
+            QStringLiteral("<tr>") + desno + QString::number(++broj) + QStringLiteral(". </td>") + lijevo +
+            sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+            QStringLiteral("</td>") + lijevo +
+            HtmlTekst(q.FieldByName(QStringLiteral("Dokument")).AsString()) + QStringLiteral("</td>") +
+            desno + q.FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral(". </td>") + lijevo +
+            HtmlTekst(q.FieldByName(QStringLiteral("PoslovniPartner")).AsString()) + QStringLiteral("</td>") +
+            desno + Iznos(q.FieldByName(QStringLiteral("Duguje")).AsCurrency(), 2) + QStringLiteral("</td>") +
+            desno + Iznos(q.FieldByName(QStringLiteral("Potrazuje")).AsCurrency(), 2) +
+            QStringLiteral("</td></tr>"));
     }
-    const QString zbroj = QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
+    const QString zbroj =
+        QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
     RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"5\"><b>Sveukupno:</b></td>") + zbroj +
-             Iznos(duguje, 2) + QStringLiteral("</td>") + zbroj + Iznos(potrazuje, 2) + QStringLiteral("</td></tr>"));
-    RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"5\"><b>Saldo:</b></td><td class=\"sum\" colspan=\"2\" "
-                            "style=\"text-align: right; padding-right: 20mm\">") +
+             Iznos(duguje, 2) + QStringLiteral("</td>") + zbroj + Iznos(potrazuje, 2) +
+             QStringLiteral("</td></tr>"));
+    RepWrite(QStringLiteral(
+                 "<tr><td class=\"sum\" colspan=\"5\"><b>Saldo:</b></td><td class=\"sum\" colspan=\"2\" "
+                 "style=\"text-align: right; padding-right: 20mm\">") +
              Iznos(duguje - potrazuje, 2) + QStringLiteral("</td></tr>"));
     RepWrite(QStringLiteral("</table>"));
     sales::analize::KrajStranice();

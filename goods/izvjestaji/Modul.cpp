@@ -38,16 +38,16 @@ void registriraj(framework::FormRegistry& registar) {
                                   owner, veza("TfrmSkladisnoIspisKnjigaPopisa"));
                           });
     // A user barred from purchase prices does not open the synthetics at all.
-    registar.registerForm(QStringLiteral("TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni"),
-                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                              ado::TADOConnection& c = veza("TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni");
-                              if (sales::ImaZabranu(c, QStringLiteral("NeUvidNabavneCijene"))) {
-                                  framework::ShowMessage(
-                                      QStringLiteral("Nije dozvoljen pristup, jer nemate potrebna prava"));
-                                  return nullptr;
-                              }
-                              return framework::CreateForm<TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni>(owner, c);
-                          });
+    registar.registerForm(
+        QStringLiteral("TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni"),
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            ado::TADOConnection& c = veza("TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni");
+            if (sales::ImaZabranu(c, QStringLiteral("NeUvidNabavneCijene"))) {
+                framework::ShowMessage(QStringLiteral("Nije dozvoljen pristup, jer nemate potrebna prava"));
+                return nullptr;
+            }
+            return framework::CreateForm<TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni>(owner, c);
+        });
     registar.registerForm(QStringLiteral("TfrmSkladisnoIspisDokumenata"),
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmSkladisnoIspisDokumenata>(

@@ -25,12 +25,12 @@ namespace {
 
 // "cbVrsta" + the column, "cbVrstaNeoznaceno" for none.
 const char* const kImenaVrsta[kVrsta] = {
-    "cbVrstaUsluga",          "cbVrstaKomisionaRoba", "cbVrstaRoba",           "cbVrstaProizvod",
-    "cbVrstaPoluproizvod",    "cbVrstaTrgovackaRoba", "cbVrstaRepromaterijal", "cbVrstaAmbalaza",
-    "cbVrstaOpasnaKemikalija", "cbVrstaOsnovnaRoba",  "cbVrstaIzvedenaRoba",   "cbVrstaNeoznaceno"};
+    "cbVrstaUsluga",           "cbVrstaKomisionaRoba", "cbVrstaRoba",           "cbVrstaProizvod",
+    "cbVrstaPoluproizvod",     "cbVrstaTrgovackaRoba", "cbVrstaRepromaterijal", "cbVrstaAmbalaza",
+    "cbVrstaOpasnaKemikalija", "cbVrstaOsnovnaRoba",   "cbVrstaIzvedenaRoba",   "cbVrstaNeoznaceno"};
 const char* const kImenaStatusa[kStatusa] = {
-    "cbStatusNema",        "cbStatusKnjizen",    "cbStatusZakljucen",           "cbStatusStorniran",
-    "cbStatusRezerviran",  "cbStatusFakturiran", "cbStatusProgramskiGeneriran", "cbStatusAutomatskiGeneriran",
+    "cbStatusNema",       "cbStatusKnjizen",    "cbStatusZakljucen",           "cbStatusStorniran",
+    "cbStatusRezerviran", "cbStatusFakturiran", "cbStatusProgramskiGeneriran", "cbStatusAutomatskiGeneriran",
     "cbStatusObradjen"};
 // The kinds' places on the page, in the order of the dialogs' design.
 constexpr int kRedVrsta[kVrsta] = {0, 2, 3, 4, 5, 6, 7, 1, 8, 9, 10, 11};
@@ -60,7 +60,8 @@ void TfrmRobniIzvjestaj::PostaviVrste(bool usluga, bool komisiona, bool ostale) 
             cbVrsta[k]->setChecked(k == 0 ? usluga : k == 1 ? komisiona : ostale);
 }
 
-void TfrmRobniIzvjestaj::DodajStatuse(QWidget* stranica, const QString& naslov, std::initializer_list<int> koji) {
+void TfrmRobniIzvjestaj::DodajStatuse(QWidget* stranica, const QString& naslov,
+                                      std::initializer_list<int> koji) {
     QGridLayout* g = Grupa(stranica, naslov);
     int n = 0;
     for (int k : koji) {
@@ -145,7 +146,8 @@ void TfrmRobniIzvjestaj::leOdKlasifikatoraChange() {
 }
 
 GrupaFiltera* TfrmRobniIzvjestaj::DodajDokumente(QWidget* stranica, const QString& naslov, const QString& sql,
-                                                 bool smjerovi, const QString& poruka, const QStringList& imena) {
+                                                 bool smjerovi, const QString& poruka,
+                                                 const QStringList& imena) {
     grpDokumenti = DodajGrupu(stranica, naslov, QStringLiteral("Svi"), sql, poruka, imena);
     connect(grpDokumenti->le, &QComboBox::currentIndexChanged, this, [this] {
         if (!Skip)
@@ -174,9 +176,11 @@ GrupaFiltera* TfrmRobniIzvjestaj::DodajDokumente(QWidget* stranica, const QStrin
 GrupaFiltera* TfrmRobniIzvjestaj::DodajPartnera(QWidget* stranica, const QString& poruka) {
     grpPoslovniPartner = DodajGrupu(
         stranica, QStringLiteral("Poslovni partner:"), QStringLiteral("Svi"),
-        QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"), poruka,
+        QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"),
+        poruka,
         {QStringLiteral("rbPoslovniPartnerSvi"), QStringLiteral("rbPoslovniPartnerJedan"),
-         QStringLiteral("lePoslovniPartner"), QStringLiteral("lbPoslovniPartner"), QStringLiteral("qPoslovniPartneri")});
+         QStringLiteral("lePoslovniPartner"), QStringLiteral("lbPoslovniPartner"),
+         QStringLiteral("qPoslovniPartneri")});
     return grpPoslovniPartner;
 }
 
@@ -198,7 +202,8 @@ QString TfrmRobniIzvjestaj::UvjetMaxBroja() const {
     QString u = QStringLiteral(" AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(OdDatuma()) +
                 QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(DoDatuma().addDays(1));
     if (grpPoslovnaJedinica && !Izabrani(*grpPoslovnaJedinica).isEmpty())
-        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") + KljucSql(Izabrani(*grpPoslovnaJedinica));
+        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") +
+             KljucSql(Izabrani(*grpPoslovnaJedinica));
     return u;
 }
 
@@ -213,8 +218,9 @@ void TfrmRobniIzvjestaj::PodesiMaxBroj() {
     const QVariant max = veza().ExecuteScalar(
         QStringLiteral("SELECT isnull(MAX(FakturiranjeZaglavlja.Broj), 0) FROM FakturiranjeZaglavlja WHERE "
                        "FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-        KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND FakturiranjeZaglavlja.DokumentFakturiranjaID = ") +
-        KljucSql(dokument) + UvjetMaxBroja());
+        KljucSql(RadnaOrganizacijaID()) +
+        QStringLiteral(" AND FakturiranjeZaglavlja.DokumentFakturiranjaID = ") + KljucSql(dokument) +
+        UvjetMaxBroja());
     edtOdBroja->setText(QStringLiteral("1"));
     edtDoBroja->setText(QString::number(max.toInt()));
 }
@@ -227,7 +233,8 @@ FiltriRobe TfrmRobniIzvjestaj::Filtri() const {
     f.do_ = DoDatuma();
     if (grpPoslovnaJedinica) {
         f.poslovnaJedinicaID = Izabrani(*grpPoslovnaJedinica);
-        f.poslovnaJedinicaNaziv = f.poslovnaJedinicaID.isEmpty() ? QString() : NazivIzabranog(*grpPoslovnaJedinica);
+        f.poslovnaJedinicaNaziv =
+            f.poslovnaJedinicaID.isEmpty() ? QString() : NazivIzabranog(*grpPoslovnaJedinica);
     }
     for (int k = 0; k < kVrsta; ++k)
         f.vrste[k] = cbVrsta[k] && cbVrsta[k]->isChecked();

@@ -44,7 +44,9 @@ public:
     void PodesiMaxBroj() override;
 
 protected:
-    funkcije::PostavkeModula PostavkeRazdoblja() const override { return funkcije::PostavkeModula::Skladisno; }
+    funkcije::PostavkeModula PostavkeRazdoblja() const override {
+        return funkcije::PostavkeModula::Skladisno;
+    }
     funkcije::PostavkeModula PostavkeGodineKnjizenja() const override {
         return funkcije::PostavkeModula::Skladisno;
     }

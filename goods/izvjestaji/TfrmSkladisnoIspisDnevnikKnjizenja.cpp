@@ -12,27 +12,31 @@ namespace goods::izvjestaji {
 
 using sales::analize::KljucSql;
 
-TfrmSkladisnoIspisDnevnikKnjizenja::TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* owner, ado::TADOConnection& conn,
+TfrmSkladisnoIspisDnevnikKnjizenja::TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* owner,
+                                                                       ado::TADOConnection& conn,
                                                                        const QString& modul)
     : TfrmRobniIzvjestaj(owner, conn, modul, QStringLiteral("Dnevnik knjiženja"),
                          sales::analize::PraviloOdDatuma::KopirajOsimPrvogDana) {
-    DodajDokumente(tsOsnovno, QStringLiteral("Dokument:"),
-                   QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
-                                  "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
-                                  "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID WHERE (1=1) ORDER BY "
-                                  "FakturiranjeDokumenti.Naziv"),
-                   false, QStringLiteral("Nije izabran dokument."),
-                   {QStringLiteral("rbDokumentSvi"), QStringLiteral("rbDokumentJedan"), QStringLiteral("leDokument"),
-                    QStringLiteral("lbDokument"), QStringLiteral("qDokumenti")});
+    DodajDokumente(
+        tsOsnovno, QStringLiteral("Dokument:"),
+        QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
+                       "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
+                       "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID WHERE (1=1) ORDER BY "
+                       "FakturiranjeDokumenti.Naziv"),
+        false, QStringLiteral("Nije izabran dokument."),
+        {QStringLiteral("rbDokumentSvi"), QStringLiteral("rbDokumentJedan"), QStringLiteral("leDokument"),
+         QStringLiteral("lbDokument"), QStringLiteral("qDokumenti")});
     DodajRazdoblje();
     DodajBrojeve(tsOsnovno);
     DodajPoslovnuJedinicu(tsOsnovno);
     grpDjelatnik = DodajGrupu(
         tsOsnovno, QStringLiteral("Djelatnik:"), QStringLiteral("Svi"),
-        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL ORDER BY Naziv"),
+        QStringLiteral(
+            "SELECT ID, Oznaka, Naziv FROM FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL ORDER BY Naziv"),
         QStringLiteral("Nije izabran djelatnik."),
-        {QStringLiteral("rbDjelatnikSvi"), QStringLiteral("rbDjelatnikJedan"), QStringLiteral("leDjelatnikNaziv"),
-         QStringLiteral("lbDjelatnik"), QStringLiteral("qFakturiranjeDjelatnici")});
+        {QStringLiteral("rbDjelatnikSvi"), QStringLiteral("rbDjelatnikJedan"),
+         QStringLiteral("leDjelatnikNaziv"), QStringLiteral("lbDjelatnik"),
+         QStringLiteral("qFakturiranjeDjelatnici")});
     DodajPartnera(tsOsnovno, QStringLiteral("Nije izabran poslovni partner."));
     for (GrupaFiltera* g : {grpPoslovnaJedinica, grpDjelatnik, grpPoslovniPartner})
         connect(g->le, &QComboBox::currentIndexChanged, this, [this] {
@@ -41,7 +45,8 @@ TfrmSkladisnoIspisDnevnikKnjizenja::TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* 
         });
     QGridLayout* g = Grupa(tsOsnovno, QStringLiteral("Poredak ispisa:"));
     rbSortDatumInsertTime = new QRadioButton(QStringLiteral("Datum + InsertTime dokumenta"), this);
-    rbSortDatumPJDokBroj = new QRadioButton(QStringLiteral("Datum + Poslovna jedinica + Dokument + Broj"), this);
+    rbSortDatumPJDokBroj =
+        new QRadioButton(QStringLiteral("Datum + Poslovna jedinica + Dokument + Broj"), this);
     rbSortDatumInsertTime->setObjectName(QStringLiteral("rbSortDatumInsertTime"));
     rbSortDatumPJDokBroj->setObjectName(QStringLiteral("rbSortDatumPJDokBroj"));
     rbSortDatumInsertTime->setChecked(true);
@@ -69,7 +74,8 @@ QString TfrmSkladisnoIspisDnevnikKnjizenja::UvjetMaxBroja() const {
     if (!Izabrani(*grpDjelatnik).isEmpty())
         u += QStringLiteral(" AND FakturiranjeZaglavlja.FakturiraID = ") + KljucSql(Izabrani(*grpDjelatnik));
     if (!Izabrani(*grpPoslovniPartner).isEmpty())
-        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovniPartnerID = ") + KljucSql(Izabrani(*grpPoslovniPartner));
+        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovniPartnerID = ") +
+             KljucSql(Izabrani(*grpPoslovniPartner));
     return u;
 }
 

@@ -12,18 +12,20 @@ TfrmSkladisnoIspisDokumenata::TfrmSkladisnoIspisDokumenata(QWidget* owner, ado::
                          sales::analize::PraviloOdDatuma::KopirajOsimPrvogDana) {
     FModul = QStringLiteral("Skladišno poslovanje");
     DodajPoslovnuJedinicu(tsOsnovno);
-    DodajDokumente(tsOsnovno, QStringLiteral("Dokumenti:"),
-                   QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
-                                  "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
-                                  "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID WHERE "
-                                  "FakturiranjeKlaseDokumenata.Naziv IN ('Primke', 'Izdatnice', 'Inventurne primke', "
-                                  "'Inventurne izdatnice') ORDER BY FakturiranjeDokumenti.Naziv"),
-                   true, QStringLiteral("Nije izabran dokument."),
-                   {QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"), QStringLiteral("leDokumenti"),
-                    QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
+    DodajDokumente(
+        tsOsnovno, QStringLiteral("Dokumenti:"),
+        QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
+                       "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
+                       "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID WHERE "
+                       "FakturiranjeKlaseDokumenata.Naziv IN ('Primke', 'Izdatnice', 'Inventurne primke', "
+                       "'Inventurne izdatnice') ORDER BY FakturiranjeDokumenti.Naziv"),
+        true, QStringLiteral("Nije izabran dokument."),
+        {QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"), QStringLiteral("leDokumenti"),
+         QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
     QGridLayout* g = Grupa(tsOsnovno, QStringLiteral("Mogućnosti:"));
     cbIspisUvjeta = new QCheckBox(QStringLiteral("Ispis uvjeta izvješća (na zasebnoj stranici)"), this);
-    cbIspisDokumentaNaZasebnojStranici = new QCheckBox(QStringLiteral("Ispis svakog dokumenta na zasebnoj stranici"), this);
+    cbIspisDokumentaNaZasebnojStranici =
+        new QCheckBox(QStringLiteral("Ispis svakog dokumenta na zasebnoj stranici"), this);
     cbIspisUvjeta->setObjectName(QStringLiteral("cbIspisUvjeta"));
     cbIspisDokumentaNaZasebnojStranici->setObjectName(QStringLiteral("cbIspisDokumentaNaZasebnojStranici"));
     cbIspisDokumentaNaZasebnojStranici->setChecked(true);

@@ -42,13 +42,17 @@ TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado
                                                              const QString& modul)
     : TfrmRobniIzvjestaj(owner, conn, modul, QStringLiteral("Kartica robe")) {
     DodajRazdoblje();
-    cbVrijemeIzradeDokumenta = new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
+    cbVrijemeIzradeDokumenta =
+        new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
     cbVrijemeIzradeDokumenta->setObjectName(QStringLiteral("cbVrijemeIzradeDokumenta"));
     cbVrijemeIzradeDokumenta->setChecked(true);
     dtpOdDatuma->parentWidget()->layout()->addWidget(cbVrijemeIzradeDokumenta);
     DodajPoslovnuJedinicu(tsOsnovno);
-    connect(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this,
-            [this] { framework::Guard([this] { lePoslovnaJedinicaOznakaChange(); }); });
+    // Clearing the unit on "Sve" leaves the basis as it was.
+    connect(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this, [this] {
+        if (!Skip)
+            framework::Guard([this] { lePoslovnaJedinicaOznakaChange(); });
+    });
 
     QGridLayout* g = Grupa(tsOsnovno, QStringLiteral("Roba:"));
     rbRobaSva = new QRadioButton(QStringLiteral("Sva"), this);
@@ -74,15 +78,17 @@ TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado
     g->addWidget(leRobaKataloskaOznaka, 2, 3);
     g->addWidget(new QLabel(QStringLiteral("Bar kod:"), this), 3, 0);
     g->addWidget(leRobaBarKod, 3, 1);
-    connect(rbRobaSva, &QRadioButton::clicked, this, [this] { framework::Guard([this] { rbRobaSvaClick(); }); });
+    connect(rbRobaSva, &QRadioButton::clicked, this,
+            [this] { framework::Guard([this] { rbRobaSvaClick(); }); });
     connect(rbRobaJedna, &QRadioButton::clicked, leRobaNaziv, [this] { leRobaNaziv->setFocus(); });
     connect(leRobaNaziv, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!Skip && i >= 0)
             framework::Guard([this] { PodesiIzborRobe(QStringLiteral("Naziv")); });
     });
-    const std::pair<QLineEdit*, QString> kodovi[] = {{leRobaOznaka, QStringLiteral("Oznaka")},
-                                                     {leRobaKataloskaOznaka, QStringLiteral("KataloskaOznaka")},
-                                                     {leRobaBarKod, QStringLiteral("BarKod")}};
+    const std::pair<QLineEdit*, QString> kodovi[] = {
+        {leRobaOznaka, QStringLiteral("Oznaka")},
+        {leRobaKataloskaOznaka, QStringLiteral("KataloskaOznaka")},
+        {leRobaBarKod, QStringLiteral("BarKod")}};
     for (const auto& [e, kolona] : kodovi)
         connect(e, &QLineEdit::textEdited, this,
                 [this, kolona] { framework::Guard([this, kolona] { PodesiIzborRobe(kolona); }); });
@@ -111,16 +117,18 @@ TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado
     QWidget* dodatno = Stranica(QStringLiteral("&Dodatno"));
     DodajPartnera(dodatno, QString());
     DodajKlasifikatore(dodatno);
-    DodajDokumente(dodatno, QStringLiteral("Dokumenti:"),
-                   QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
-                                  "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
-                                  "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID ORDER BY "
-                                  "FakturiranjeDokumenti.Naziv"),
-                   true, QString(),
-                   {QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"), QStringLiteral("leDokumenti"),
-                    QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
+    DodajDokumente(
+        dodatno, QStringLiteral("Dokumenti:"),
+        QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
+                       "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
+                       "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID ORDER BY "
+                       "FakturiranjeDokumenti.Naziv"),
+        true, QString(),
+        {QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"), QStringLiteral("leDokumenti"),
+         QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
     g = Grupa(dodatno, QStringLiteral("Interne dokumente iz dohvata podataka"));
-    cbIskljuciInterneDokumente = new QCheckBox(QStringLiteral("Isključi interne prijenosnice i prijemne listove"), this);
+    cbIskljuciInterneDokumente =
+        new QCheckBox(QStringLiteral("Isključi interne prijenosnice i prijemne listove"), this);
     cbIskljuciNarudzbeniceProizvodnje =
         new QCheckBox(QStringLiteral("Isključi narudžbenice proizvodnje i storno narudžbenice"), this);
     cbIskljuciInterneDokumente->setObjectName(QStringLiteral("cbIskljuciInterneDokumente"));
@@ -185,21 +193,23 @@ void TfrmSkladisnoIspisKarticaRobe::napuniRobu() {
     QString uvjet;
     if (jeModul(FModul, "Skladišno poslovanje")) {
         // In the stock module an entity of several units offers its raw materials only.
-        const int jedinica = veza()
-                                 .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM FakturiranjePoslovneJedinice "
-                                                               "WHERE RadnaOrganizacijaID = ") +
-                                                KljucSql(RadnaOrganizacijaID()))
-                                 .toInt();
-        uvjet = jedinica == 0   ? QStringLiteral(" WHERE 1 = 0")
-                : jedinica > 1  ? QStringLiteral(" WHERE Repromaterijal = 1")
-                                : QString();
+        const int jedinica =
+            veza()
+                .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM FakturiranjePoslovneJedinice "
+                                              "WHERE RadnaOrganizacijaID = ") +
+                               KljucSql(RadnaOrganizacijaID()))
+                .toInt();
+        uvjet = jedinica == 0  ? QStringLiteral(" WHERE 1 = 0")
+                : jedinica > 1 ? QStringLiteral(" WHERE Repromaterijal = 1")
+                               : QString();
     }
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, Oznaka, BarCode, KataloskaOznaka, isnull(Naziv, '') || ' / ' || "
-                                 "isnull(Oznaka, '') || ' / ' || isnull(BarCode, '') || ' / ' || "
-                                 "isnull(KataloskaOznaka, '') AS RobaOpis FROM FakturiranjeRoba") +
-                  uvjet + QStringLiteral(" ORDER BY Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, Oznaka, BarCode, KataloskaOznaka, isnull(Naziv, '') || ' / ' || "
+                       "isnull(Oznaka, '') || ' / ' || isnull(BarCode, '') || ' / ' || "
+                       "isnull(KataloskaOznaka, '') AS RobaOpis FROM FakturiranjeRoba") +
+        uvjet + QStringLiteral(" ORDER BY Naziv"));
     q.Open();
     const bool bio = Skip;
     Skip = true;
@@ -253,8 +263,9 @@ void TfrmSkladisnoIspisKarticaRobe::lePoslovnaJedinicaOznakaChange() {
         return;
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(QStringLiteral("SELECT isnull(PoNabavnojCijeni, 0) AS PoNabavnojCijeni, isnull(PoCijeniSaPDVom, 0) AS "
-                                 "PoCijeniSaPDVom FROM FakturiranjePoslovneJedinice WHERE ID = ") +
+    q.SQL.SetText(QStringLiteral(
+                      "SELECT isnull(PoNabavnojCijeni, 0) AS PoNabavnojCijeni, isnull(PoCijeniSaPDVom, 0) AS "
+                      "PoCijeniSaPDVom FROM FakturiranjePoslovneJedinice WHERE ID = ") +
                   KljucSql(id));
     q.Open();
     if (q.IsEmpty())
@@ -367,8 +378,9 @@ void TfrmSkladisnoIspisKarticaRobe::Izvrsi() {
     if (cbIspisiOcevidnik->isChecked() && cbVrsta[kOpasna]->isChecked())
         for (int k = 0; k < kVrsta; ++k)
             if (k != kOpasna && cbVrsta[k]->isChecked())
-                Odbij(QStringLiteral("Ako je izabran ispis Očevidnika, ne može biti izabrana niti jedna druga vrsta "
-                                     "osim Opasne kemikalije."));
+                Odbij(QStringLiteral(
+                    "Ako je izabran ispis Očevidnika, ne može biti izabrana niti jedna druga vrsta "
+                    "osim Opasne kemikalije."));
     if (rbCijenaNabavna->isChecked() && bezNabavnih_)
         Odbij(QStringLiteral("Nije dozvoljen pristup, jer nemate potrebna prava"));
     const ParametriKartice p = Parametri();

@@ -5,7 +5,8 @@
 namespace goods::izvjestaji {
 
 TfrmSkladisnoIspisKnjigaPopisa::TfrmSkladisnoIspisKnjigaPopisa(QWidget* owner, ado::TADOConnection& conn)
-    : TfrmRobniIzvjestaj(owner, conn, QStringLiteral("Skladišno"), QStringLiteral("Knjiga popisa po nabavnoj cijeni")) {
+    : TfrmRobniIzvjestaj(owner, conn, QStringLiteral("Skladišno"),
+                         QStringLiteral("Knjiga popisa po nabavnoj cijeni")) {
     FModul = QStringLiteral("Skladišno poslovanje");
     DodajRazdoblje();
     DodajPoslovnuJedinicu(tsOsnovno);

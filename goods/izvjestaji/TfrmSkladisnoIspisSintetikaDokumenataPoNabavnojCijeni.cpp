@@ -13,14 +13,15 @@ TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni::TfrmSkladisnoIspisSinteti
     QWidget* owner, ado::TADOConnection& conn)
     : TfrmRobniIzvjestaj(owner, conn, QString(), QStringLiteral("Sintetika dokumenata po nabavnoj cijeni")) {
     FModul = QStringLiteral("Skladišno poslovanje");
-    DodajDokumente(tsOsnovno, QStringLiteral("Dokumenti:"),
-                   QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
-                                  "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
-                                  "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID ORDER BY "
-                                  "FakturiranjeDokumenti.Naziv"),
-                   true, QStringLiteral("Nije izabran dokument."),
-                   {QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"), QStringLiteral("leDokumenti"),
-                    QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
+    DodajDokumente(
+        tsOsnovno, QStringLiteral("Dokumenti:"),
+        QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
+                       "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
+                       "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID ORDER BY "
+                       "FakturiranjeDokumenti.Naziv"),
+        true, QStringLiteral("Nije izabran dokument."),
+        {QStringLiteral("rbSviDokumenti"), QStringLiteral("rbJedanDokument"), QStringLiteral("leDokumenti"),
+         QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
     DodajPartnera(tsOsnovno, QStringLiteral("Nije izabran poslovni partner."));
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajKlasifikatore(tsOsnovno);
@@ -39,20 +40,24 @@ TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni::TfrmSkladisnoIspisSinteti
         });
     QWidget* podjela = Stranica(QStringLiteral("Podjela"));
     DodajVrste(podjela);
-    DodajStatuse(podjela, QStringLiteral("Uključi prikaz za ove statuse dokumenata:"), {0, 1, 2, 3, 4, 5, 8, 7, 6});
+    DodajStatuse(podjela, QStringLiteral("Uključi prikaz za ove statuse dokumenata:"),
+                 {0, 1, 2, 3, 4, 5, 8, 7, 6});
 }
 
 QString TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni::UvjetMaxBroja() const {
     // The kind's year of the from date; the unit, partner and supplier when chosen.
     QString u = QStringLiteral(" AND FakturiranjeZaglavlja.Godina = %1").arg(OdDatuma().year());
     if (!Izabrani(*grpPoslovnaJedinica).isEmpty())
-        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") + KljucSql(Izabrani(*grpPoslovnaJedinica));
+        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") +
+             KljucSql(Izabrani(*grpPoslovnaJedinica));
     if (!Izabrani(*grpPoslovniPartner).isEmpty())
-        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovniPartnerID = ") + KljucSql(Izabrani(*grpPoslovniPartner));
+        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovniPartnerID = ") +
+             KljucSql(Izabrani(*grpPoslovniPartner));
     if (!Izabrani(*grpDobavljac).isEmpty())
-        u += QStringLiteral(" AND EXISTS (SELECT 1 FROM FakturiranjeStavke INNER JOIN FakturiranjeRoba ON "
-                            "FakturiranjeRoba.ID = FakturiranjeStavke.RobaID WHERE FakturiranjeStavke.ZaglavljeID = "
-                            "FakturiranjeZaglavlja.ID AND FakturiranjeRoba.DobavljacID = ") +
+        u += QStringLiteral(
+                 " AND EXISTS (SELECT 1 FROM FakturiranjeStavke INNER JOIN FakturiranjeRoba ON "
+                 "FakturiranjeRoba.ID = FakturiranjeStavke.RobaID WHERE FakturiranjeStavke.ZaglavljeID = "
+                 "FakturiranjeZaglavlja.ID AND FakturiranjeRoba.DobavljacID = ") +
              KljucSql(Izabrani(*grpDobavljac)) + QStringLiteral(")");
     return u;
 }
