@@ -378,7 +378,7 @@ Currency tezinaPoKomadu(bool ulazni, bool izlazni, Currency ulaz, Currency komUl
 
 } // namespace
 
-void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p) {
+void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p, bool uPreglednik) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.CommandTimeout = 300;
@@ -519,7 +519,10 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
         framework::Abort();
     }
     q.Close();
-    framework::RepEnd(forma, false);
+    if (uPreglednik)
+        framework::RepEnd(forma, false);
+    else
+        framework::RepClose(forma, false);
 }
 
 void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p) {

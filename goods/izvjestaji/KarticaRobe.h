@@ -38,7 +38,8 @@ QString SqlKartice(const ParametriKartice& p);
 
 // The card through the report writer, shown in the viewer (forma: the dialog). A run without
 // lines writes the page with its head and the "no data" row.
-void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p);
+// uPreglednik false: the report file only, the viewer not opened.
+void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p, bool uPreglednik = true);
 // The register, one form per chemical.
 void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p);
 

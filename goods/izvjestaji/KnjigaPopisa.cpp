@@ -65,7 +65,7 @@ QString SqlKnjigePopisa(const FiltriRobe& f) {
     return s.tekst();
 }
 
-void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriRobe& f) {
+void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriRobe& f, bool uPreglednik) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.CommandTimeout = 300;
@@ -128,7 +128,10 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
     RepWrite(QStringLiteral("</table>"));
     sales::analize::KrajStranice();
     q.Close();
-    framework::RepEnd(forma, false);
+    if (uPreglednik)
+        framework::RepEnd(forma, false);
+    else
+        framework::RepClose(forma, false);
 }
 
 } // namespace goods::izvjestaji
