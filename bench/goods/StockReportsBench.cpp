@@ -30,37 +30,41 @@ void prepare(const QString& program) {
     pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
             "', 'Skladište', 'S1')");
     const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke')");
-    const QString primka = id(
-        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Dugovni) VALUES ('Primka', 'PRI', '" +
-        klasa + "', 1, 1)");
-    const QString izdatnica = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, Potrazni) "
-                                 "VALUES ('Izdatnica', 'IZD', '" +
-                                 klasa + "', 1, 1)");
+    const QString primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Dugovni) "
+                              "VALUES ('Primka', 'PRI', '" +
+                              klasa + "', 1, 1)");
+    const QString izdatnica =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, Potrazni) "
+           "VALUES ('Izdatnica', 'IZD', '" +
+           klasa + "', 1, 1)");
     const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Partner')");
-    v.Execute(QStringLiteral("INSERT INTO FakturiranjeRoba (ID, Naziv, Oznaka, Roba) SELECT md5('r' || i)::uuid, "
-                             "'Roba ' || i, 'R' || i, 1 FROM generate_series(0, %1) i")
-                  .arg(kRobe - 1));
-    v.Execute(QStringLiteral(
-                  "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                  "DokumentFakturiranjaID, Broj, Datum, PoslovniPartnerID) SELECT md5('z' || h)::uuid, '%1', "
-                  "'%2', CASE WHEN h %% 2 = 0 THEN '%3'::uuid ELSE '%4'::uuid END, h + 1, date '2026-01-01' + "
-                  "(h %% 365), '%5' FROM generate_series(0, %6) h")
-                  .arg(ro, pj, primka, izdatnica, partner)
-                  .arg(kDokumenata - 1)
-                  .replace("%%", "%"));
-    v.Execute(QStringLiteral(
-                  "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
-                  "UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, IzlaznaKolicina, IzlaznaNabavnaCijena, "
-                  "IzlaznaNabavnaCijenaIznos, IzlazniIznos, PorezNaDodanuVrijednostPosto) SELECT md5('z' || "
-                  "h)::uuid, n + 1, md5('r' || ((h * %1 + n) %% %2))::uuid, CASE WHEN h %% 2 = 0 THEN 10 END, "
-                  "CASE WHEN h %% 2 = 0 THEN 4.5 END, CASE WHEN h %% 2 = 0 THEN 45 END, CASE WHEN h %% 2 = 1 THEN "
-                  "2 END, CASE WHEN h %% 2 = 1 THEN 4.5 END, CASE WHEN h %% 2 = 1 THEN 9 END, CASE WHEN h %% 2 = "
-                  "1 THEN 12.5 END, 25 FROM generate_series(0, %3) h CROSS JOIN generate_series(0, %4) n")
-                  .arg(kStavki)
-                  .arg(kRobe)
-                  .arg(kDokumenata - 1)
-                  .arg(kStavki - 1)
-                  .replace("%%", "%"));
+    v.Execute(
+        QStringLiteral("INSERT INTO FakturiranjeRoba (ID, Naziv, Oznaka, Roba) SELECT md5('r' || i)::uuid, "
+                       "'Roba ' || i, 'R' || i, 1 FROM generate_series(0, %1) i")
+            .arg(kRobe - 1));
+    v.Execute(
+        QStringLiteral(
+            "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, Broj, Datum, PoslovniPartnerID) SELECT md5('z' || h)::uuid, '%1', "
+            "'%2', CASE WHEN h %% 2 = 0 THEN '%3'::uuid ELSE '%4'::uuid END, h + 1, date '2026-01-01' + "
+            "(h %% 365), '%5' FROM generate_series(0, %6) h")
+            .arg(ro, pj, primka, izdatnica, partner)
+            .arg(kDokumenata - 1)
+            .replace("%%", "%"));
+    v.Execute(
+        QStringLiteral(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+            "UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, IzlaznaKolicina, IzlaznaNabavnaCijena, "
+            "IzlaznaNabavnaCijenaIznos, IzlazniIznos, PorezNaDodanuVrijednostPosto) SELECT md5('z' || "
+            "h)::uuid, n + 1, md5('r' || ((h * %1 + n) %% %2))::uuid, CASE WHEN h %% 2 = 0 THEN 10 END, "
+            "CASE WHEN h %% 2 = 0 THEN 4.5 END, CASE WHEN h %% 2 = 0 THEN 45 END, CASE WHEN h %% 2 = 1 THEN "
+            "2 END, CASE WHEN h %% 2 = 1 THEN 4.5 END, CASE WHEN h %% 2 = 1 THEN 9 END, CASE WHEN h %% 2 = "
+            "1 THEN 12.5 END, 25 FROM generate_series(0, %3) h CROSS JOIN generate_series(0, %4) n")
+            .arg(kStavki)
+            .arg(kRobe)
+            .arg(kDokumenata - 1)
+            .arg(kStavki - 1)
+            .replace("%%", "%"));
     v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
               "FakturiranjeDokumenti");
     framework::ReportEnvironment& env = framework::reportEnvironment();

@@ -99,7 +99,7 @@ QString SqlDnevnika(const ParametriDnevnika& p) {
         "LEFT JOIN FakturiranjeNamjene ON FakturiranjeNamjene.ID = FakturiranjeStavke.NamjenaID");
     // Every module's journal covers every document kind.
     s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID) + QStringLiteral(" AND (1=1)");
+             KljucSql(p.RadnaOrganizacijaID) + QStringLiteral(" AND") + p.uvjet;
     s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
              QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.dokumentID);

@@ -13,6 +13,7 @@ namespace goods::izvjestaji {
 struct ParametriDnevnika : FiltriRobe {
     QString djelatnikID, djelatnikNaziv;
     bool poInsertTime = true; // "Datum + InsertTime dokumenta"; else date, unit, kind, number
+    QString uvjet = QStringLiteral(" (1=1) "); // the document-class condition (fixed text, no input)
 };
 
 QString SqlDnevnika(const ParametriDnevnika& p);

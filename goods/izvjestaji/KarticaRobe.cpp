@@ -292,6 +292,27 @@ QString SqlKartice(const ParametriKartice& p) {
     s << QStringLiteral("), d AS (");
     s << SqlDonosa(p);
     s << QStringLiteral(")");
+    if (p.atributi) {
+        // The attribute quantities of the card's input and output lines; an input line counts as an
+        // input also when its kind is an output kind as well.
+        s << QStringLiteral(
+                 ", a AS (SELECT s.RobaID, s.StavkaID, s.Ulazni, sat.AtributID, sat.AtributStavkaID, "
+                 "atr.Naziv, av.Vrijednost, trunc(sat.Kolicina)::integer AS Kolicina FROM s JOIN "
+                 "FakturiranjeStavkeAtributi sat ON sat.StavkaID = s.StavkaID JOIN FakturiranjeAtributi atr "
+                 "ON atr.ID = sat.AtributID JOIN FakturiranjeAtributiStavke av ON av.ID = "
+                 "sat.AtributStavkaID WHERE trunc(sat.Kolicina) <> 0 AND (s.Ulazni = 1 OR s.Izlazni = 1)") +
+                 (p.atributID.isEmpty() ? QString()
+                                        : QStringLiteral(" AND sat.AtributID = ") + KljucSql(p.atributID)) +
+                 QStringLiteral(")");
+        s << QStringLiteral(
+            ", sa AS (SELECT RobaID, string_agg(Naziv || chr(9) || Vrijednost || chr(9) || "
+            "isnull(Ulaz::text, '') || chr(9) || isnull(Izlaz::text, ''), chr(10) ORDER BY Naziv, "
+            "Vrijednost) AS SumaAtributa FROM (SELECT RobaID, AtributID, AtributStavkaID, Naziv, "
+            "Vrijednost, SUM(CASE WHEN Ulazni = 1 THEN Kolicina END) AS Ulaz, SUM(CASE WHEN Ulazni "
+            "<> 1 THEN Kolicina END) AS Izlaz FROM a GROUP BY RobaID, AtributID, AtributStavkaID, "
+            "Naziv, Vrijednost) x WHERE isnull(Ulaz, 0) <> 0 OR isnull(Izlaz, 0) <> 0 GROUP BY "
+            "RobaID)");
+    }
     s << QStringLiteral("SELECT s.*, isnull(d.Ulaz, 0) AS DonosUlaz, isnull(d.Izlaz, 0) AS DonosIzlaz, "
                         "isnull(d.Duguje, 0) AS DonosDuguje, isnull(d.Potrazuje, 0) AS DonosPotrazuje,");
     if (p.komadi)
@@ -309,7 +330,16 @@ QString SqlKartice(const ParametriKartice& p) {
         "SUM(isnull(s.DUGUJE, 0)) OVER p AS PeriodDuguje, SUM(isnull(s.POTRAZUJE, 0)) OVER p AS "
         "PeriodPotrazuje,");
     s << QStringLiteral("ROW_NUMBER() OVER w AS RedStavke, COUNT(*) OVER p AS BrojStavki");
+    if (p.atributi)
+        // Name, value and quantity by tabs, one value a line; the item's sums likewise with the
+        // pieces in and out (empty when no line brought them).
+        s << QStringLiteral(
+            ", (SELECT string_agg(a.Naziv || chr(9) || a.Vrijednost || chr(9) || a.Kolicina, chr(10) "
+            "ORDER BY a.Naziv, a.Vrijednost) FROM a WHERE a.StavkaID = s.StavkaID) AS AtributiStavke, "
+            "sa.SumaAtributa");
     s << QStringLiteral("FROM s LEFT JOIN d ON d.RobaID = s.RobaID");
+    if (p.atributi)
+        s << QStringLiteral("LEFT JOIN sa ON sa.RobaID = s.RobaID");
     s << QStringLiteral("WINDOW w AS (PARTITION BY s.RobaID ORDER BY ") + red +
              QStringLiteral(" ROWS UNBOUNDED PRECEDING), p AS (PARTITION BY s.RobaID)");
     // Two items of one name stay apart by their key; inputs come before outputs on a day.
@@ -376,14 +406,78 @@ Currency tezinaPoKomadu(bool ulazni, bool izlazni, Currency ulaz, Currency komUl
     return t;
 }
 
+// The rows of tab-separated fields of an attribute text.
+QList<QStringList> redoviAtributa(const QString& tekst) {
+    QList<QStringList> r;
+    for (const QString& red : tekst.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        r << red.split(QLatin1Char('\t'));
+    return r;
+}
+
+// Under a line: its attribute quantities in the ULAZ or the IZLAZ place, each name on the first
+// row of its values.
+QString tablicaAtributaStavke(const QString& tekst, bool ulazni, int stupaca) {
+    QString h =
+        QStringLiteral("<tr><td colspan=\"2\"></td><td colspan=\"%1\" style=\"text-align: center\"><table "
+                       "style=\"border: 1px solid\" cellspacing=\"0\"><tr><td style=\"width: 80%\" "
+                       "colspan=\"2\"></td>")
+            .arg(stupaca) +
+        (ulazni ? QStringLiteral("<td><b>ULAZ</b></td><td></td>")
+                : QStringLiteral("<td></td><td><b>IZLAZ</b></td>")) +
+        QStringLiteral("</tr>");
+    QString zadnji;
+    for (const QStringList& r : redoviAtributa(tekst)) {
+        const bool prvi = r.value(0) != zadnji;
+        zadnji = r.value(0);
+        const QString klasa = prvi ? QStringLiteral("okvirT") : QStringLiteral("cell");
+        const QString kol =
+            QStringLiteral("<td class=\"%1\" style=\"text-align: right\">%2</td>").arg(klasa, r.value(2));
+        const QString prazno = QStringLiteral("<td class=\"%1\">&nbsp;</td>").arg(klasa);
+        h +=
+            QStringLiteral("<tr><td class=\"%1\" style=\"width: 60%\">%2</td><td class=\"%1\" style=\"width: "
+                           "20%\">%3</td>")
+                .arg(klasa, prvi ? HtmlTekst(r.value(0)) : QStringLiteral("&nbsp;"), HtmlTekst(r.value(1))) +
+            (ulazni ? kol + prazno : prazno + kol) + QStringLiteral("</tr>");
+    }
+    return h + QStringLiteral("</table></td></tr>");
+}
+
+// After the item's totals: every attribute value that moved, with its pieces in, out and left.
+QString sumaAtributa(const QString& tekst, int stupaca) {
+    QString h =
+        QStringLiteral("<tr><td colspan=\"2\"></td><td colspan=\"%1\" style=\"text-align: center\"><table "
+                       "style=\"border: 1px solid\" cellspacing=\"0\"><tr><td style=\"width: 70%\" "
+                       "colspan=\"2\"><b>Ukupno po atributima:</b></td><td><b>ULAZ</b></td><td><b>IZLAZ</b>"
+                       "</td><td><b>STANJE</b></td></tr>")
+            .arg(stupaca);
+    QString zadnji;
+    for (const QStringList& r : redoviAtributa(tekst)) {
+        const bool prvi = r.value(0) != zadnji;
+        zadnji = r.value(0);
+        const QString klasa = prvi ? QStringLiteral("okvirT") : QStringLiteral("cell");
+        const auto broj = [&](const QString& x) {
+            return QStringLiteral("<td class=\"%1\" style=\"text-align: right\">%2</td>")
+                .arg(klasa, x.isEmpty() ? QStringLiteral("&nbsp;") : x);
+        };
+        h += QStringLiteral("<tr><td class=\"%1\">%2</td><td class=\"%1\">%3</td>")
+                 .arg(klasa, prvi ? HtmlTekst(r.value(0)) : QStringLiteral("&nbsp;"), HtmlTekst(r.value(1))) +
+             broj(r.value(2)) + broj(r.value(3)) +
+             broj(QString::number(r.value(2).toInt() - r.value(3).toInt())) + QStringLiteral("</tr>");
+    }
+    return h + QStringLiteral("</table></td></tr>");
+}
+
 } // namespace
 
-void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p, bool uPreglednik) {
+void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p, bool uPreglednik,
+                   const std::function<void()>& nakonDohvata) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.CommandTimeout = 300;
     q.SQL.SetText(SqlKartice(p));
     q.Open();
+    if (nakonDohvata)
+        nakonDohvata();
     const QString oznaka = OznakaOsnove(p.osnova);
     const bool svePJ = p.poslovnaJedinicaID.isEmpty();
     const int osnovni = svePJ ? 13 : 12;
@@ -484,6 +578,8 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
             if (!t(q, "LOTBroj").isEmpty())
                 RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"8\"> Serija: ") +
                          HtmlTekst(t(q, "LOTBroj")) + QStringLiteral("</td></tr>"));
+            if (p.atributi && !t(q, "AtributiStavke").isEmpty())
+                RepWrite(tablicaAtributaStavke(t(q, "AtributiStavke"), ulazni, svePJ ? 5 : 4));
             if (!zadnja)
                 continue;
             // The period's figures rounded, the price from the rounded balance and quantity.
@@ -508,6 +604,11 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
                              podijeli(uSaldo, uKol), QStringLiteral(" &nbsp; "), dDug + pDug, dPot + pPot,
                              uSaldo) +
                      QStringLiteral("</tr>"));
+            if (p.atributi && !t(q, "SumaAtributa").isEmpty())
+                RepWrite(QStringLiteral(
+                             "<tr><td class=\"okvirB\" colspan=\"%1\" style=\"line-height: 1px\"></td></tr>")
+                             .arg(osnovni) +
+                         sumaAtributa(t(q, "SumaAtributa"), svePJ ? 6 : 5));
             RepWrite(QStringLiteral("<tr><td colspan=\"%1\"><br></td></tr>").arg(naslov));
         }
         RepWrite(QStringLiteral("</table>"));
@@ -525,12 +626,15 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
         framework::RepClose(forma, false);
 }
 
-void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p) {
+void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p,
+                     const std::function<void()>& nakonDohvata) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.CommandTimeout = 300;
     q.SQL.SetText(SqlKartice(p));
     q.Open();
+    if (nakonDohvata)
+        nakonDohvata();
     ado::TADOQuery ro;
     ro.SetConnection(&conn);
     ro.SQL.SetText(

@@ -8,6 +8,8 @@
 
 #include "goods/izvjestaji/FiltriRobe.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace goods::izvjestaji {
@@ -27,6 +29,10 @@ struct ParametriKartice : FiltriRobe {
     bool grupiraj = false;
     bool ispisiStatus = false, opisUzStavku = false, adresaPP = true, serijskiBrojevi = true;
     bool komadi = false, tezina = false;
+    // The lines' attribute quantities and the item's sums per attribute value; one attribute
+    // when its ID is given.
+    bool atributi = false;
+    QString atributID;
 
     bool svaRoba() const { return robaID.isEmpty() || ocevidnik; }
 };
@@ -39,8 +45,11 @@ QString SqlKartice(const ParametriKartice& p);
 // The card through the report writer, shown in the viewer (forma: the dialog). A run without
 // lines writes the page with its head and the "no data" row.
 // uPreglednik false: the report file only, the viewer not opened.
-void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p, bool uPreglednik = true);
+// nakonDohvata: called once the statement has its rows, before the page is written.
+void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p,
+                   bool uPreglednik = true, const std::function<void()>& nakonDohvata = {});
 // The register, one form per chemical.
-void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p);
+void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p,
+                     const std::function<void()>& nakonDohvata = {});
 
 } // namespace goods::izvjestaji

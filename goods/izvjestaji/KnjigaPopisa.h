@@ -13,6 +13,7 @@ namespace goods::izvjestaji {
 
 QString SqlKnjigePopisa(const FiltriRobe& f);
 // uPreglednik false: the report file only, the viewer not opened.
-void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriRobe& f, bool uPreglednik = true);
+void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriRobe& f,
+                        bool uPreglednik = true);
 
 } // namespace goods::izvjestaji

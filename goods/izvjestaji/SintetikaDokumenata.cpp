@@ -149,9 +149,11 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
         if (!prvi && (novaJedinica || dok != vrsta))
             ukupnoVrste();
         if (novaJedinica)
-            RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"5\"><b>Poslovna jedinica: ") +
-                     (pj.isEmpty() ? QStringLiteral("(nedefinirana)") : HtmlTekst(pj)) +
-                     QStringLiteral("</b></td></tr>"));
+            RepWrite((pj.isEmpty()
+                          ? QStringLiteral(
+                                "<tr><td class=\"cell\" colspan=\"5\"><b>Poslovna jedinica: (nedefinirana)")
+                          : QStringLiteral("<tr><td class=\"cell\" colspan=\"5\"><b>Poslovna jedinica: ")) +
+                     (pj.isEmpty() ? QString() : HtmlTekst(pj)) + QStringLiteral("</b></td></tr>"));
         if (novaJedinica || dok != vrsta)
             RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"5\"><br><b>Dokument: ") +
                      HtmlTekst(dok) + QStringLiteral("</b></td></tr>"));

@@ -84,6 +84,8 @@ void TfrmRobniIzvjestaj::DodajKlasifikatore(QWidget* stranica) {
     leDoKlasifikatora = new QComboBox(this);
     leOdKlasifikatora->setObjectName(QStringLiteral("leOdKlasifikatora"));
     leDoKlasifikatora->setObjectName(QStringLiteral("leDoKlasifikatora"));
+    leOdKlasifikatora->setProperty("upit", QStringLiteral("qOdKlasifikatora"));
+    leDoKlasifikatora->setProperty("upit", QStringLiteral("qDoKlasifikatora"));
     g->addWidget(rbSviKlasifikatori, 0, 0);
     g->addWidget(rbOdDoKlasifikatora, 1, 0);
     g->addWidget(leOdKlasifikatora, 1, 1);

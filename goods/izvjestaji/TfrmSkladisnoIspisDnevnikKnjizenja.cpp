@@ -21,8 +21,8 @@ TfrmSkladisnoIspisDnevnikKnjizenja::TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* 
         tsOsnovno, QStringLiteral("Dokument:"),
         QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
                        "FakturiranjeDokumenti INNER JOIN FakturiranjeKlaseDokumenata ON "
-                       "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID WHERE (1=1) ORDER BY "
-                       "FakturiranjeDokumenti.Naziv"),
+                       "FakturiranjeKlaseDokumenata.ID = FakturiranjeDokumenti.KlasaID WHERE") +
+            FUvjet + QStringLiteral("ORDER BY FakturiranjeDokumenti.Naziv"),
         false, QStringLiteral("Nije izabran dokument."),
         {QStringLiteral("rbDokumentSvi"), QStringLiteral("rbDokumentJedan"), QStringLiteral("leDokument"),
          QStringLiteral("lbDokument"), QStringLiteral("qDokumenti")});
@@ -85,6 +85,7 @@ ParametriDnevnika TfrmSkladisnoIspisDnevnikKnjizenja::Parametri() const {
     p.djelatnikID = Izabrani(*grpDjelatnik);
     p.djelatnikNaziv = p.djelatnikID.isEmpty() ? QString() : NazivIzabranog(*grpDjelatnik);
     p.poInsertTime = rbSortDatumInsertTime->isChecked();
+    p.uvjet = FUvjet;
     return p;
 }
 

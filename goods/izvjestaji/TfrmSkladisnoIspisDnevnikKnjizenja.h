@@ -13,6 +13,8 @@ class TfrmSkladisnoIspisDnevnikKnjizenja : public TfrmRobniIzvjestaj {
 public:
     TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
 
+    // The document-class condition of the kind list and the journal: every kind in every module.
+    const QString FUvjet = QStringLiteral(" (1=1) ");
     GrupaFiltera* grpDjelatnik;
     QRadioButton *rbSortDatumInsertTime, *rbSortDatumPJDokBroj;
     // The statement display is only armed here, never disarmed by the panel.

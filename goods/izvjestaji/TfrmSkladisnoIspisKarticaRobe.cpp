@@ -1,8 +1,10 @@
 #include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
 
+#include "framework/Cursor.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -18,6 +20,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -62,6 +67,7 @@ TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado
     rbRobaSva->setChecked(true);
     leRobaNaziv = new QComboBox(this);
     leRobaNaziv->setObjectName(QStringLiteral("leRobaNaziv"));
+    leRobaNaziv->setProperty("upit", QStringLiteral("qRoba_Naziv"));
     leRobaNaziv->setMinimumWidth(260);
     leRobaOznaka = new QLineEdit(this);
     leRobaKataloskaOznaka = new QLineEdit(this);
@@ -78,20 +84,26 @@ TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado
     g->addWidget(leRobaKataloskaOznaka, 2, 3);
     g->addWidget(new QLabel(QStringLiteral("Bar kod:"), this), 3, 0);
     g->addWidget(leRobaBarKod, 3, 1);
+    lbRobaBarKod = new QPushButton(QStringLiteral("..."), this);
+    lbRobaBarKod->setObjectName(QStringLiteral("lbRobaBarKod"));
+    lbRobaBarKod->setFixedWidth(28);
+    lbRobaBarKod->setAutoDefault(false);
+    g->addWidget(lbRobaBarKod, 3, 2);
     connect(rbRobaSva, &QRadioButton::clicked, this,
             [this] { framework::Guard([this] { rbRobaSvaClick(); }); });
-    connect(rbRobaJedna, &QRadioButton::clicked, leRobaNaziv, [this] { leRobaNaziv->setFocus(); });
+    connect(rbRobaJedna, &QRadioButton::clicked, this, [this] { rbRobaJednaClick(); });
     connect(leRobaNaziv, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!Skip && i >= 0)
-            framework::Guard([this] { PodesiIzborRobe(QStringLiteral("Naziv")); });
+            framework::Guard([this] { leRobaNazivChange(); });
     });
-    const std::pair<QLineEdit*, QString> kodovi[] = {
-        {leRobaOznaka, QStringLiteral("Oznaka")},
-        {leRobaKataloskaOznaka, QStringLiteral("KataloskaOznaka")},
-        {leRobaBarKod, QStringLiteral("BarKod")}};
-    for (const auto& [e, kolona] : kodovi)
-        connect(e, &QLineEdit::textEdited, this,
-                [this, kolona] { framework::Guard([this, kolona] { PodesiIzborRobe(kolona); }); });
+    connect(leRobaOznaka, &QLineEdit::textEdited, this,
+            [this] { framework::Guard([this] { leRobaOznakaChange(); }); });
+    connect(leRobaKataloskaOznaka, &QLineEdit::textEdited, this,
+            [this] { framework::Guard([this] { leRobaKataloskaOznakaChange(); }); });
+    connect(leRobaBarKod, &QLineEdit::textEdited, this,
+            [this] { framework::Guard([this] { leRobaBarKodChange(); }); });
+    connect(lbRobaBarKod, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { lbRobaBarKodClick(); }); });
 
     g = Grupa(tsOsnovno, QStringLiteral("Serijski broj:"));
     leSerijskiBroj = new QLineEdit(this);
@@ -101,6 +113,37 @@ TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado
     leLotBroj = new QLineEdit(this);
     leLotBroj->setObjectName(QStringLiteral("leLotBroj"));
     g->addWidget(leLotBroj, 0, 0);
+
+    g = Grupa(tsOsnovno, QStringLiteral("Prikaz atributa robe:"));
+    cbPrikaziAtribute = new QCheckBox(QStringLiteral("Uključi prikaz atributa robe"), this);
+    rbPrikaziAtributeSve = new QRadioButton(QStringLiteral("Svi atributi"), this);
+    rbPrikaziAtributeJedan = new QRadioButton(this);
+    leAtributiRobe = new QComboBox(this);
+    lbAtributiRobe = new QPushButton(QStringLiteral("..."), this);
+    cbPrikaziAtribute->setObjectName(QStringLiteral("cbPrikaziAtribute"));
+    rbPrikaziAtributeSve->setObjectName(QStringLiteral("rbPrikaziAtributeSve"));
+    rbPrikaziAtributeJedan->setObjectName(QStringLiteral("rbPrikaziAtributeJedan"));
+    leAtributiRobe->setObjectName(QStringLiteral("leAtributiRobe"));
+    leAtributiRobe->setProperty("upit", QStringLiteral("qFakturiranjeAtributi"));
+    lbAtributiRobe->setObjectName(QStringLiteral("lbAtributiRobe"));
+    lbAtributiRobe->setFixedWidth(28);
+    lbAtributiRobe->setAutoDefault(false);
+    rbPrikaziAtributeSve->setChecked(true);
+    g->addWidget(cbPrikaziAtribute, 0, 0, 1, 3);
+    g->addWidget(rbPrikaziAtributeSve, 1, 0);
+    g->addWidget(rbPrikaziAtributeJedan, 2, 0);
+    g->addWidget(leAtributiRobe, 2, 1);
+    g->addWidget(lbAtributiRobe, 2, 2);
+    g->setColumnStretch(1, 1);
+    connect(cbPrikaziAtribute, &QCheckBox::clicked, this,
+            [this] { framework::Guard([this] { cbPrikaziAtributeClick(); }); });
+    connect(rbPrikaziAtributeSve, &QRadioButton::clicked, this, [this] { rbPrikaziAtributeSveClick(); });
+    connect(rbPrikaziAtributeJedan, &QRadioButton::clicked, this, [this] { rbPrikaziAtributeJedanClick(); });
+    connect(leAtributiRobe, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            leAtributiRobeChange();
+    });
+    connect(lbAtributiRobe, &QPushButton::clicked, this, [this] { lbAtributiRobeClick(); });
 
     g = Grupa(tsOsnovno, QStringLiteral("Cijena:"));
     rbCijenaNabavna = new QRadioButton(QStringLiteral("Po nabavnoj cijeni"), this);
@@ -177,6 +220,8 @@ TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado
     opcija(cbIspisiSerijskeBrojeve, "cbIspisiSerijskeBrojeve", "Ispiši serijske brojeve", true);
     opcija(cbIspisiKomade, "cbIspisiKomade", "Ispiši Komade", false);
     opcija(cbIspisiTezinuPoKomadu, "cbIspisiTezinuPoKomadu", "Ispiši težinu po komadu", false);
+    connect(cbGrupiraj, &QCheckBox::clicked, this,
+            [this] { framework::Guard([this] { cbGrupirajClick(); }); });
 }
 
 funkcije::PostavkeModula TfrmSkladisnoIspisKarticaRobe::PostavkeRazdoblja() const {
@@ -245,6 +290,21 @@ void TfrmSkladisnoIspisKarticaRobe::PostaviZadano() {
         }
     }
     napuniRobu();
+    {
+        const bool bio = Skip;
+        Skip = true;
+        leAtributiRobe->clear();
+        ado::TADOQuery a;
+        a.SetConnection(&veza());
+        a.SQL.SetText(QStringLiteral("SELECT ID, Naziv FROM FakturiranjeAtributi ORDER BY Naziv"));
+        a.Open();
+        for (a.First(); !a.Eof(); a.Next())
+            leAtributiRobe->addItem(a.FieldByName(QStringLiteral("Naziv")).AsString(),
+                                    funkcije::KljucTekst(a.FieldByName(QStringLiteral("ID")).AsVariant()));
+        leAtributiRobe->setCurrentIndex(-1);
+        Skip = bio;
+    }
+    PodesiPrikazAtributa();
     lePoslovnaJedinicaOznakaChange();
     dtpDatumZakljucivanjaOcevidnika->SetDate(QDate::currentDate());
     bezNabavnih_ = sales::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
@@ -299,6 +359,78 @@ void TfrmSkladisnoIspisKarticaRobe::PodesiIzborRobe(const QString& Kolona) {
         leRobaNaziv->setCurrentIndex(tekst.isEmpty() ? -1 : leRobaNaziv->findData(tekst, uloga));
     }
     Skip = bio;
+}
+
+void TfrmSkladisnoIspisKarticaRobe::rbRobaJednaClick() {
+    leRobaNaziv->setFocus();
+}
+
+void TfrmSkladisnoIspisKarticaRobe::leRobaNazivChange() {
+    PodesiIzborRobe(QStringLiteral("Naziv"));
+}
+
+void TfrmSkladisnoIspisKarticaRobe::leRobaOznakaChange() {
+    PodesiIzborRobe(QStringLiteral("Oznaka"));
+}
+
+void TfrmSkladisnoIspisKarticaRobe::leRobaKataloskaOznakaChange() {
+    PodesiIzborRobe(QStringLiteral("KataloskaOznaka"));
+}
+
+void TfrmSkladisnoIspisKarticaRobe::leRobaBarKodChange() {
+    PodesiIzborRobe(QStringLiteral("BarKod"));
+}
+
+void TfrmSkladisnoIspisKarticaRobe::lbRobaBarKodClick() {
+    PodesiIzborRobe(QStringLiteral("BarKod"));
+}
+
+void TfrmSkladisnoIspisKarticaRobe::PodesiPrikazAtributa() {
+    const bool da = cbPrikaziAtribute->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{rbPrikaziAtributeSve, rbPrikaziAtributeJedan,
+                                                      leAtributiRobe, lbAtributiRobe})
+        w->setEnabled(da);
+}
+
+namespace {
+const char* const kAtributiIGrupiranje =
+    "Ne možete istovremeno označiti i Prikaži atribute i Grupiraj po cijeni.";
+}
+
+void TfrmSkladisnoIspisKarticaRobe::cbPrikaziAtributeClick() {
+    if (cbPrikaziAtribute->isChecked() && cbGrupiraj->isChecked()) {
+        framework::ShowMessage(QString::fromUtf8(kAtributiIGrupiranje));
+        cbPrikaziAtribute->setChecked(false);
+    }
+    PodesiPrikazAtributa();
+}
+
+void TfrmSkladisnoIspisKarticaRobe::cbGrupirajClick() {
+    if (cbGrupiraj->isChecked() && cbPrikaziAtribute->isChecked()) {
+        framework::ShowMessage(QString::fromUtf8(kAtributiIGrupiranje));
+        cbGrupiraj->setChecked(false);
+    }
+}
+
+void TfrmSkladisnoIspisKarticaRobe::rbPrikaziAtributeSveClick() {
+    const bool bio = Skip;
+    Skip = true;
+    leAtributiRobe->setCurrentIndex(-1);
+    Skip = bio;
+}
+
+void TfrmSkladisnoIspisKarticaRobe::rbPrikaziAtributeJedanClick() {
+    leAtributiRobe->setFocus();
+}
+
+void TfrmSkladisnoIspisKarticaRobe::leAtributiRobeChange() {
+    if (!Skip)
+        rbPrikaziAtributeJedan->setChecked(true);
+}
+
+void TfrmSkladisnoIspisKarticaRobe::lbAtributiRobeClick() {
+    rbPrikaziAtributeJedan->setChecked(true);
+    leAtributiRobe->showPopup();
 }
 
 void TfrmSkladisnoIspisKarticaRobe::rbRobaSvaClick() {
@@ -362,6 +494,9 @@ ParametriKartice TfrmSkladisnoIspisKarticaRobe::Parametri() const {
     p.serijskiBrojevi = cbIspisiSerijskeBrojeve->isChecked();
     p.komadi = cbIspisiKomade->isChecked();
     p.tezina = cbIspisiTezinuPoKomadu->isChecked();
+    p.atributi = cbPrikaziAtribute->isChecked();
+    if (p.atributi && rbPrikaziAtributeJedan->isChecked())
+        p.atributID = leAtributiRobe->currentData().toString();
     return p;
 }
 
@@ -381,6 +516,9 @@ void TfrmSkladisnoIspisKarticaRobe::Izvrsi() {
                 Odbij(QStringLiteral(
                     "Ako je izabran ispis Očevidnika, ne može biti izabrana niti jedna druga vrsta "
                     "osim Opasne kemikalije."));
+    if (cbPrikaziAtribute->isChecked() && rbPrikaziAtributeJedan->isChecked() &&
+        leAtributiRobe->currentIndex() < 0)
+        Odbij(QStringLiteral("Morate izabrati atribu robe za prikaz."), leAtributiRobe);
     if (rbCijenaNabavna->isChecked() && bezNabavnih_)
         Odbij(QStringLiteral("Nije dozvoljen pristup, jer nemate potrebna prava"));
     const ParametriKartice p = Parametri();
@@ -391,10 +529,22 @@ void TfrmSkladisnoIspisKarticaRobe::Izvrsi() {
         framework::ShowMessage(QStringLiteral("qDonos.SQL.Text je u Clipboardu..."));
         prikaziSqlText = false;
     }
+    // The wait window while the lines are read; the report writer's own bar follows.
+    QPointer<framework::TfrmProgress> cekanje = new framework::TfrmProgress(this);
+    cekanje->Label1->setText(QStringLiteral("Dohvat stavki u tijeku..."));
+    cekanje->Progress->hide();
+    cekanje->Animacija->hide();
+    cekanje->show();
+    framework::HourglassCursor();
+    const auto gotovo = [&cekanje] {
+        framework::NormalCursor();
+        if (cekanje)
+            cekanje->close();
+    };
     if (p.ocevidnik)
-        IspisiOcevidnik(veza(), this, p);
+        IspisiOcevidnik(veza(), this, p, gotovo);
     else
-        IspisiKarticu(veza(), this, p);
+        IspisiKarticu(veza(), this, p, true, gotovo);
 }
 
 } // namespace goods::izvjestaji

@@ -20,7 +20,12 @@ public:
     QRadioButton *rbRobaSva, *rbRobaJedna;
     QComboBox* leRobaNaziv;
     QLineEdit *leRobaOznaka, *leRobaKataloskaOznaka, *leRobaBarKod;
+    QPushButton* lbRobaBarKod;
     QLineEdit *leSerijskiBroj, *leLotBroj;
+    QCheckBox* cbPrikaziAtribute;
+    QRadioButton *rbPrikaziAtributeSve, *rbPrikaziAtributeJedan;
+    QComboBox* leAtributiRobe; // over qFakturiranjeAtributi
+    QPushButton* lbAtributiRobe;
     QRadioButton *rbCijenaNabavna, *rbCijenaProdajnaSPDV, *rbCijenaProdajnaBezPDV;
     QCheckBox *cbIskljuciInterneDokumente, *cbIskljuciNarudzbeniceProizvodnje;
     QCheckBox* cbIspisiOcevidnik;
@@ -34,6 +39,19 @@ public:
     // Kolona: "Naziv", "Oznaka", "KataloskaOznaka" or "BarKod".
     void PodesiIzborRobe(const QString& Kolona);
     void rbRobaSvaClick();
+    void rbRobaJednaClick();
+    void leRobaNazivChange();
+    void leRobaOznakaChange();
+    void leRobaKataloskaOznakaChange();
+    void leRobaBarKodChange();
+    void lbRobaBarKodClick();
+    void PodesiPrikazAtributa();
+    void cbPrikaziAtributeClick();
+    void cbGrupirajClick();
+    void rbPrikaziAtributeSveClick();
+    void rbPrikaziAtributeJedanClick();
+    void leAtributiRobeChange();
+    void lbAtributiRobeClick();
     void cbIspisiOcevidnikClick();
     void cbIspisiStatusDokumentaClick();
     void lePoslovnaJedinicaOznakaChange();

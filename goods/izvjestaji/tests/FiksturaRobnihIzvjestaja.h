@@ -154,6 +154,29 @@ protected:
                           q(dRacun));
         izlaz(dRacun, 1, razrjedivac, "Razrjeđivač", 4, 2, 24);
 
+        // Boja comes in two shades: received 3 white and 2 black, issued 1 white and 2 black.
+        vlasnik().Execute("DELETE FROM FakturiranjeAtributi");
+        const QString nijansa = id("INSERT INTO FakturiranjeAtributi (Naziv) VALUES ('Nijansa')");
+        const QString bijela =
+            id("INSERT INTO FakturiranjeAtributiStavke (ZaglavljeID, Vrijednost) VALUES (" + q(nijansa) +
+               ", 'Bijela')");
+        const QString crna = id("INSERT INTO FakturiranjeAtributiStavke (ZaglavljeID, Vrijednost) VALUES (" +
+                                q(nijansa) + ", 'Crna')");
+        vlasnik().Execute(
+            "INSERT INTO FakturiranjeKlasifikatoriAtributi (KlasifikatorID, AtributID) VALUES (" + q(k1) +
+            ", " + q(nijansa) + ")");
+        const auto odjel = [&](const QString& z, const QString& vrijednost, int kolicina) {
+            vlasnik().Execute(
+                "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, Kolicina) "
+                "SELECT ID, " +
+                q(nijansa) + ", " + q(vrijednost) + ", " + QString::number(kolicina) +
+                " FROM FakturiranjeStavke WHERE ZaglavljeID = " + q(z) + " AND RobaID = " + q(boja));
+        };
+        odjel(dPrimka, bijela, 3);
+        odjel(dPrimka, crna, 2);
+        odjel(dIzdatnica, bijela, 1);
+        odjel(dIzdatnica, crna, 2);
+
         framework::ReportEnvironment& env = framework::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
@@ -188,6 +211,16 @@ protected:
         return framework::fromCp1250(f.readAll());
     }
 
+    // The rows of every attribute table of a card, cells by " | ".
+    static QStringList tabliceAtributa(const QString& html) {
+        QStringList t;
+        auto m = QRegularExpression("<table style=\"border: 1px solid\"[^>]*>(.*?)</table>",
+                                    QRegularExpression::DotMatchesEverythingOption)
+                     .globalMatch(html);
+        while (m.hasNext())
+            t << redovi("<body>" + m.next().captured(1));
+        return t;
+    }
     // The text of every cell of each row after the table head, markup dropped.
     static QString redovi(const QString& html) {
         QStringList l;

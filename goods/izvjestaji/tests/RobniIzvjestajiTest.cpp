@@ -105,6 +105,40 @@ TEST_F(RobniIzvjestaji, OneItemChosenByItsCodeAtSalePriceWithTheHeaderDiscounts)
             .toStdString());
 }
 
+TEST_F(RobniIzvjestaji, TheCardShowsEachLinesShadesAndTheItemsSumsPerShade) {
+    auto f = kartica("Prodaja");
+    // Attributes and the grouping by price exclude each other.
+    f->cbGrupiraj->click();
+    seam.answer(QMessageBox::Ok, "Ne možete istovremeno");
+    f->cbPrikaziAtribute->click();
+    EXPECT_FALSE(f->cbPrikaziAtribute->isChecked());
+    EXPECT_FALSE(f->leAtributiRobe->isEnabled());
+    f->cbGrupiraj->click();
+    f->cbPrikaziAtribute->click();
+    EXPECT_TRUE(f->leAtributiRobe->isEnabled());
+    // One attribute chosen but none named: refused.
+    f->rbPrikaziAtributeJedan->click();
+    seam.answer(QMessageBox::Ok, "Morate izabrati atribu robe za prikaz.");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    f->rbPrikaziAtributeSve->click();
+    f->leRobaBarKod->setText("3850100");
+    emit f->leRobaBarKod->textEdited("3850100");
+    ASSERT_EQ(f->leRobaNaziv->currentText(), "Boja");
+    f->rbCijenaNabavna->click();
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(
+        tabliceAtributa(html).join("\n#\n").toStdString(),
+        QString::fromUtf8("| ULAZ |\nNijansa | Bijela | 3 |\n| Crna | 2 |\n#\n"
+                          "| | IZLAZ\nNijansa | Bijela | | 1\n| Crna | | 2\n#\n"
+                          "Ukupno po atributima: | ULAZ | IZLAZ | STANJE\nNijansa | Bijela | 3 | 1 | 2\n"
+                          "| Crna | 2 | 2 | 0")
+            .toStdString());
+    // The summary follows the item's totals.
+    EXPECT_LT(html.lastIndexOf("<b>Ukupno:</b>"), html.indexOf("Ukupno po atributima:"));
+}
+
 TEST_F(RobniIzvjestaji, TheRegisterPrintsTheSalesOfTheChemicalInKilograms) {
     auto f = kartica();
     f->cbIspisiOcevidnik->click();
