@@ -95,6 +95,9 @@ void BM_InventoryBook(benchmark::State& state) {
     f.RadnaOrganizacijaID = ro;
     f.od = QDate(2026, 1, 1);
     f.do_ = QDate(2026, 12, 31);
+    // The dialog's kinds: every one but "Usluga".
+    for (int k = 1; k < goods::izvjestaji::kVrsta; ++k)
+        f.vrste[k] = true;
     for (auto _ : state)
         goods::izvjestaji::IspisiKnjiguPopisa(testsupport::connMain(), nullptr, f, false);
     state.counters["lines"] = kDokumenata * kStavki;
