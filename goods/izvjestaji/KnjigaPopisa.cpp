@@ -18,29 +18,36 @@ using sales::analize::KljucSql;
 
 QString SqlKnjigePopisa(const FiltriRobe& f) {
     // The lines summed per document first (on keys), the documents then grouped by their names.
-    const QString duguje = QStringLiteral("SUM(CASE WHEN isnull(FakturiranjeDokumenti.Dugovni, 0) = 1 THEN "
-                                          "ROUND(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END)");
-    const QString potrazuje = QStringLiteral("SUM(CASE WHEN isnull(FakturiranjeDokumenti.Potrazni, 0) = 1 THEN "
-                                             "ROUND(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 "
-                                             "END)");
+    const QString duguje =
+        QStringLiteral("SUM(CASE WHEN isnull(FakturiranjeDokumenti.Dugovni, 0) = 1 THEN "
+                       "ROUND(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 END)");
+    const QString potrazuje =
+        QStringLiteral("SUM(CASE WHEN isnull(FakturiranjeDokumenti.Potrazni, 0) = 1 THEN "
+                       "ROUND(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 "
+                       "END)");
     sales::analize::SqlIzvjestaja s;
-    s << QStringLiteral("SELECT FakturiranjeDokumenti.Naziv AS Dokument, FakturiranjeZaglavlja.Broj, "
-                        "FakturiranjeZaglavlja.Datum, PoslovniPartneri.Naziv1 AS PoslovniPartner, SUM(v.Duguje) AS "
-                        "Duguje, SUM(v.Potrazuje) AS Potrazuje,");
+    s << QStringLiteral(
+        "SELECT FakturiranjeDokumenti.Naziv AS Dokument, FakturiranjeZaglavlja.Broj, "
+        "FakturiranjeZaglavlja.Datum, PoslovniPartneri.Naziv1 AS PoslovniPartner, SUM(v.Duguje) AS "
+        "Duguje, SUM(v.Potrazuje) AS Potrazuje,");
     // The totals of the whole book beside every row.
-    s << QStringLiteral("SUM(SUM(v.Duguje)) OVER () AS UkupnoDuguje, SUM(SUM(v.Potrazuje)) OVER () AS UkupnoPotrazuje");
-    s << QStringLiteral("FROM (SELECT FakturiranjeStavke.ZaglavljeID, ") + duguje + QStringLiteral(" AS Duguje, ") +
-             potrazuje + QStringLiteral(" AS Potrazuje");
+    s << QStringLiteral(
+        "SUM(SUM(v.Duguje)) OVER () AS UkupnoDuguje, SUM(SUM(v.Potrazuje)) OVER () AS UkupnoPotrazuje");
+    s << QStringLiteral("FROM (SELECT FakturiranjeStavke.ZaglavljeID, ") + duguje +
+             QStringLiteral(" AS Duguje, ") + potrazuje + QStringLiteral(" AS Potrazuje");
     s << QStringLiteral("FROM FakturiranjeZaglavlja");
-    s << QStringLiteral("INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
+    s << QStringLiteral(
+        "INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID");
     s << QStringLiteral("INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID");
     s << QStringLiteral("INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID");
     s << QStringLiteral("INNER JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID");
-    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") + KljucSql(f.RadnaOrganizacijaID);
-    s << QStringLiteral("AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
-                        "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
+    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(f.RadnaOrganizacijaID);
+    s << QStringLiteral(
+        "AND 1 IN (isnull(FakturiranjeDokumenti.Ulazni, 0), isnull(FakturiranjeDokumenti.Izlazni, 0), "
+        "isnull(FakturiranjeDokumenti.Dugovni, 0), isnull(FakturiranjeDokumenti.Potrazni, 0))");
     s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(f.od) +
              QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(f.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), f.poslovnaJedinicaID);
@@ -50,9 +57,11 @@ QString SqlKnjigePopisa(const FiltriRobe& f) {
     s << QStringLiteral("INNER JOIN FakturiranjeZaglavlja ON FakturiranjeZaglavlja.ID = v.ZaglavljeID");
     s << QStringLiteral("INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID");
-    s << QStringLiteral("LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
-    s << QStringLiteral("GROUP BY FakturiranjeDokumenti.Naziv, FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum, "
-                        "PoslovniPartneri.Naziv1");
+    s << QStringLiteral(
+        "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID");
+    s << QStringLiteral(
+        "GROUP BY FakturiranjeDokumenti.Naziv, FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum, "
+        "PoslovniPartneri.Naziv1");
     s << QStringLiteral("ORDER BY FakturiranjeZaglavlja.Datum, FakturiranjeDokumenti.Naziv DESC, "
                         "FakturiranjeZaglavlja.Broj");
     return s.tekst();

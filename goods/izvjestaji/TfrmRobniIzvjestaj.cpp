@@ -38,8 +38,32 @@ constexpr int kRedVrsta[kVrsta] = {0, 2, 3, 4, 5, 6, 7, 1, 8, 9, 10, 11};
 } // namespace
 
 TfrmRobniIzvjestaj::TfrmRobniIzvjestaj(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
-                                       const QString& naslov, sales::analize::PraviloOdDatuma pravilo)
-    : TfrmDijalogAnalize(owner, conn, modul, naslov, QStringLiteral("DJGTPM"), pravilo) {}
+                                       const QString& naslov)
+    : TfrmDijalogAnalize(owner, conn, modul, naslov, QStringLiteral("DJGTPM"),
+                         sales::analize::PraviloOdDatuma::Nista) {}
+
+void TfrmRobniIzvjestaj::DodajRazdobljeRobe(bool prati, bool naSvakuPromjenu) {
+    DodajRazdoblje();
+    if (!prati)
+        return;
+    connect(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
+        if (!dtpOdDatuma->isModified())
+            return;
+        dtpOdDatuma->setModified(false);
+        PratiOdDatum();
+    });
+    if (naSvakuPromjenu)
+        connect(dtpOdDatuma, &QLineEdit::textEdited, this, [this] { PratiOdDatum(); });
+}
+
+void TfrmRobniIzvjestaj::PratiOdDatum() {
+    if (!dtpOdDatuma->DateValid())
+        return;
+    const QVariant od = dtpOdDatuma->Date();
+    if (od.isNull() || od.toDate() == QDate(QDate::currentDate().year(), 1, 1))
+        return;
+    dtpDoDatuma->SetDate(od);
+}
 
 void TfrmRobniIzvjestaj::DodajVrste(QWidget* stranica) {
     QGridLayout* g = Grupa(stranica, QStringLiteral("Vrsta:"));

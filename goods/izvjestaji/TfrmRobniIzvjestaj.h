@@ -22,8 +22,8 @@ using sales::analize::GrupaFiltera;
 class TfrmRobniIzvjestaj : public sales::analize::TfrmDijalogAnalize {
     Q_OBJECT
 public:
-    TfrmRobniIzvjestaj(QWidget* owner, ado::TADOConnection& conn, const QString& modul, const QString& naslov,
-                       sales::analize::PraviloOdDatuma pravilo = sales::analize::PraviloOdDatuma::Nista);
+    TfrmRobniIzvjestaj(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
+                       const QString& naslov);
 
     // By the order of ZastaviceVrsta / OznakeStatusa; a box the dialog lacks stays null.
     std::array<QCheckBox*, kVrsta> cbVrsta{};
@@ -51,6 +51,11 @@ protected:
         return funkcije::PostavkeModula::Skladisno;
     }
 
+    // The period group. prati: a from date the user changed moves the to date with it (unless it is
+    // 1 January of the current year) when the edit is left, and also on every change of its text
+    // with naSvakuPromjenu; leaving the edit untouched changes nothing.
+    void DodajRazdobljeRobe(bool prati = false, bool naSvakuPromjenu = false);
+    void PratiOdDatum();
     // The kind boxes, "Usluga" off and the others on.
     void DodajVrste(QWidget* stranica);
     void PostaviVrste(bool usluga, bool komisiona, bool ostale);

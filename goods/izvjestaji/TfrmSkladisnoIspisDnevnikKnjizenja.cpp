@@ -15,8 +15,7 @@ using sales::analize::KljucSql;
 TfrmSkladisnoIspisDnevnikKnjizenja::TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* owner,
                                                                        ado::TADOConnection& conn,
                                                                        const QString& modul)
-    : TfrmRobniIzvjestaj(owner, conn, modul, QStringLiteral("Dnevnik knjiženja"),
-                         sales::analize::PraviloOdDatuma::KopirajOsimPrvogDana) {
+    : TfrmRobniIzvjestaj(owner, conn, modul, QStringLiteral("Dnevnik knjiženja")) {
     DodajDokumente(
         tsOsnovno, QStringLiteral("Dokument:"),
         QStringLiteral("SELECT FakturiranjeDokumenti.ID, NULL AS Oznaka, FakturiranjeDokumenti.Naziv FROM "
@@ -26,7 +25,7 @@ TfrmSkladisnoIspisDnevnikKnjizenja::TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* 
         false, QStringLiteral("Nije izabran dokument."),
         {QStringLiteral("rbDokumentSvi"), QStringLiteral("rbDokumentJedan"), QStringLiteral("leDokument"),
          QStringLiteral("lbDokument"), QStringLiteral("qDokumenti")});
-    DodajRazdoblje();
+    DodajRazdobljeRobe(true);
     DodajBrojeve(tsOsnovno);
     DodajPoslovnuJedinicu(tsOsnovno);
     grpDjelatnik = DodajGrupu(

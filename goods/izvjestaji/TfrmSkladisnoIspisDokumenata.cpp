@@ -8,8 +8,7 @@
 namespace goods::izvjestaji {
 
 TfrmSkladisnoIspisDokumenata::TfrmSkladisnoIspisDokumenata(QWidget* owner, ado::TADOConnection& conn)
-    : TfrmRobniIzvjestaj(owner, conn, QStringLiteral("Skladišno"), QStringLiteral("Ispis dokumenata"),
-                         sales::analize::PraviloOdDatuma::KopirajOsimPrvogDana) {
+    : TfrmRobniIzvjestaj(owner, conn, QStringLiteral("Skladišno"), QStringLiteral("Ispis dokumenata")) {
     FModul = QStringLiteral("Skladišno poslovanje");
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajDokumente(
@@ -31,7 +30,7 @@ TfrmSkladisnoIspisDokumenata::TfrmSkladisnoIspisDokumenata(QWidget* owner, ado::
     cbIspisDokumentaNaZasebnojStranici->setChecked(true);
     g->addWidget(cbIspisUvjeta, 0, 0);
     g->addWidget(cbIspisDokumentaNaZasebnojStranici, 1, 0);
-    DodajRazdoblje();
+    DodajRazdobljeRobe(true, true);
     DodajBrojeve(tsOsnovno);
 }
 

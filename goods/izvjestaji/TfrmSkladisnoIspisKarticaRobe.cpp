@@ -46,7 +46,7 @@ bool jeModul(const QString& m, const char* naziv) {
 TfrmSkladisnoIspisKarticaRobe::TfrmSkladisnoIspisKarticaRobe(QWidget* owner, ado::TADOConnection& conn,
                                                              const QString& modul)
     : TfrmRobniIzvjestaj(owner, conn, modul, QStringLiteral("Kartica robe")) {
-    DodajRazdoblje();
+    DodajRazdobljeRobe();
     cbVrijemeIzradeDokumenta =
         new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
     cbVrijemeIzradeDokumenta->setObjectName(QStringLiteral("cbVrijemeIzradeDokumenta"));

@@ -8,7 +8,7 @@ TfrmSkladisnoIspisKnjigaPopisa::TfrmSkladisnoIspisKnjigaPopisa(QWidget* owner, a
     : TfrmRobniIzvjestaj(owner, conn, QStringLiteral("Skladišno"),
                          QStringLiteral("Knjiga popisa po nabavnoj cijeni")) {
     FModul = QStringLiteral("Skladišno poslovanje");
-    DodajRazdoblje();
+    DodajRazdobljeRobe();
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajVrste(Stranica(QStringLiteral("Podjela")));
 }

@@ -25,7 +25,7 @@ TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni::TfrmSkladisnoIspisSinteti
     DodajPartnera(tsOsnovno, QStringLiteral("Nije izabran poslovni partner."));
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajKlasifikatore(tsOsnovno);
-    DodajRazdoblje();
+    DodajRazdobljeRobe();
     DodajBrojeve(tsOsnovno);
     grpDobavljac = DodajGrupu(
         tsOsnovno, QStringLiteral("Dobavljač:"), QStringLiteral("Svi"),

@@ -255,6 +255,25 @@ TEST_F(RobniIzvjestaji, TheJournalSplitsOutputAmountsByTheirRate) {
                   .toStdString());
 }
 
+TEST_F(RobniIzvjestaji, OnlyAFromDateTheUserChangedMovesTheToDate) {
+    auto f = otvori<TfrmSkladisnoIspisDnevnikKnjizenja>("TfrmSkladisnoIspisDnevnikKnjizenja",
+                                                        "Skladišno poslovanje", kOd, kDo);
+    // Leaving the from edit as the window opened it keeps the period.
+    emit f->dtpOdDatuma->editingFinished();
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), kDo);
+    // A from date typed by the user is carried into the to date when the edit is left.
+    f->dtpOdDatuma->setText("15.02.2026.");
+    f->dtpOdDatuma->setModified(true);
+    emit f->dtpOdDatuma->editingFinished();
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 2, 15));
+    // 1 January of the current year leaves the to date as it was.
+    f->dtpDoDatuma->SetDate(kDo);
+    f->dtpOdDatuma->setText(QDate(QDate::currentDate().year(), 1, 1).toString("dd.MM.yyyy."));
+    f->dtpOdDatuma->setModified(true);
+    emit f->dtpOdDatuma->editingFinished();
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), kDo);
+}
+
 TEST_F(RobniIzvjestaji, APeriodWithoutDocumentsGivesAPageThatSaysSo) {
     const QDate od(2025, 3, 1), do_(2025, 3, 31);
     const QString nema = QStringLiteral("Nema podataka za zadane uvjete.");
