@@ -275,8 +275,8 @@ bool TfrmDijalogAnalize::Izaberi(GrupaFiltera& g, const QString& id) {
 }
 
 void TfrmDijalogAnalize::DatumGumb(QChar gumb) {
-    const QPair<QDate, QDate> k =
-        funkcije::RazdobljeKnjizenja(conn_, framework::reportEnvironment().userName);
+    const QPair<QDate, QDate> k = funkcije::RazdobljeKnjizenja(conn_, framework::reportEnvironment().userName,
+                                                               PostavkeGodineKnjizenja());
     const QPair<QDate, QDate> d = funkcije::DatumiGumba(gumb.toLatin1(), QDate::currentDate(), k);
     dtpOdDatuma->SetDate(d.first);
     dtpDoDatuma->SetDate(d.second);

@@ -81,7 +81,8 @@ public:
     void DatumGumb(QChar gumb);
     void dtpOdDatumaExit();
     void btnPrikaziClick();
-    void pnlBottomDblClick();
+    // The statement display armed or disarmed (a report may also say so).
+    virtual void pnlBottomDblClick();
 
     // The chosen item of a group on "one"; empty on "all".
     static QString Izabrani(const GrupaFiltera& g);
@@ -103,6 +104,10 @@ protected:
     virtual void PodesiMaxBroj() {}
     // The module settings whose posting period the window opens on (the sales settings).
     virtual funkcije::PostavkeModula PostavkeRazdoblja() const {
+        return funkcije::PostavkeModula::Fakturiranje;
+    }
+    // The module settings whose posting years the "G" button shows (the sales settings).
+    virtual funkcije::PostavkeModula PostavkeGodineKnjizenja() const {
         return funkcije::PostavkeModula::Fakturiranje;
     }
 

@@ -1,0 +1,331 @@
+// The goods reports through their dialogs, as the ribbon opens them for the test user, over the
+// fixture worked by hand: the stock card at purchase and at sale price (opening row, running
+// stock and value, period and total rows), the register of hazardous chemicals, the inventory
+// book, the synthetics, the print of goods documents and the posting journal; every report on a
+// period without documents; the checks that refuse a run.
+#include "FiksturaRobnihIzvjestaja.h"
+
+#include "goods/izvjestaji/TfrmSkladisnoIspisDnevnikKnjizenja.h"
+#include "goods/izvjestaji/TfrmSkladisnoIspisDokumenata.h"
+#include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
+#include "goods/izvjestaji/TfrmSkladisnoIspisKnjigaPopisa.h"
+#include "goods/izvjestaji/TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace goods::izvjestaji;
+
+namespace {
+
+const QDate kOd(2026, 2, 1), kDo(2026, 2, 28);
+
+class RobniIzvjestaji : public FiksturaRobnihIzvjestaja {
+protected:
+    std::unique_ptr<TfrmSkladisnoIspisKarticaRobe> kartica(const char* modul = "Skladišno poslovanje") {
+        return otvori<TfrmSkladisnoIspisKarticaRobe>("TfrmSkladisnoIspisKarticaRobe", modul, kOd, kDo);
+    }
+};
+
+} // namespace
+
+TEST_F(RobniIzvjestaji, TheCardAtPurchasePriceCarriesTheOpeningAndTheRunningStock) {
+    auto f = kartica();
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Skladišno poslovanje - Kartica robe"));
+    EXPECT_TRUE(f->rbCijenaNabavna->isChecked());
+    // Two units: the stock module offers its raw materials only.
+    ASSERT_EQ(f->leRobaNaziv->count(), 1);
+    EXPECT_EQ(f->leRobaNaziv->itemText(0), "Boja");
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(
+        QString::fromUtf8("<title>Skladišno poslovanje - Kartica robe (po nabavnoj cijeni)</title>")));
+    EXPECT_EQ(
+        redovi(html).toStdString(),
+        QString::fromUtf8(
+            "Boja / B1 / 3850100 /\n"
+            "Donos: | 10,000 | 0,000 | 10,000 | 4,00 | | 40,00 | 0,00 | 40,00\n"
+            "Primke | 1 | 05.02.2026 | S1 | Dobavljač d.d. Zagreb, Ilica 9 | 5,000 | 0,000 | 5,000 | 4,60 | "
+            "25 | "
+            "23,00 | 0,00 | 23,00\n"
+            "Izdatnice | 1 | 10.02.2026 | S1 | | 0,000 | 3,000 | 2,000 | 4,20 | 25 | 0,00 | 12,60 | 10,40\n"
+            "Ukupno u periodu 01.02.2026 - 28.02.2026: | 5,000 | 3,000 | 2,000 | 5,20 | | 23,00 | 12,60 | "
+            "10,40\n"
+            "Ukupno: | 15,000 | 3,000 | 12,000 | 4,20 | | 63,00 | 12,60 | 50,40\n"
+            "\n"
+            "Razrjeđivač / R1 / /\n"
+            "Donos: | 0,000 | 0,000 | 0,000 | 0,00 | | 0,00 | 0,00 | 0,00\n"
+            "Primke | 1 | 05.02.2026 | S1 | Dobavljač d.d. Zagreb, Ilica 9 | 10,000 | 0,000 | 10,000 | 2,00 "
+            "| 25 | "
+            "20,00 | 0,00 | 20,00\n"
+            "Izdatnice | 1 | 10.02.2026 | S1 | | 0,000 | 2,000 | 8,000 | 2,00 | 25 | 0,00 | 4,00 | 16,00\n"
+            "Računi | 2 | 20.02.2026 | S1 | Kupac j.d.o.o. | 0,000 | 4,000 | 4,000 | 2,00 | 25 | 0,00 | 8,00 "
+            "| "
+            "8,00\n"
+            "Ukupno u periodu 01.02.2026 - 28.02.2026: | 10,000 | 6,000 | 4,000 | 2,00 | | 20,00 | 12,00 | "
+            "8,00\n"
+            "Ukupno: | 10,000 | 6,000 | 4,000 | 2,00 | | 20,00 | 12,00 | 8,00\n")
+            .toStdString());
+}
+
+TEST_F(RobniIzvjestaji, OneItemChosenByItsCodeAtSalePriceWithTheHeaderDiscounts) {
+    auto f = kartica("Prodaja");
+    // The sales module values by the unit's flags: Trgovina keeps its stock with VAT.
+    f->Izaberi(*f->grpPoslovnaJedinica, t1);
+    EXPECT_TRUE(f->rbCijenaProdajnaSPDV->isChecked());
+    f->grpPoslovnaJedinica->rbSve->click();
+    EXPECT_TRUE(f->rbCijenaProdajnaSPDV->isChecked());
+    f->leRobaOznaka->setText("R1");
+    emit f->leRobaOznaka->textEdited("R1");
+    EXPECT_TRUE(f->rbRobaJedna->isChecked());
+    EXPECT_EQ(f->leRobaNaziv->currentText(), QString::fromUtf8("Razrjeđivač"));
+    for (QCheckBox* cb : f->cbVrsta)
+        EXPECT_FALSE(cb->isChecked());
+    f->btnPrikazi->click();
+    // Input at the sale value with VAT; outputs net of the header's 10 % and 5 %.
+    EXPECT_EQ(
+        redovi(izvjestaj()).toStdString(),
+        QString::fromUtf8(
+            "Razrjeđivač / R1 / /\n"
+            "Donos: | 0,000 | 0,000 | 0,000 | 0,00 | | 0,00 | 0,00 | 0,00\n"
+            "Primke | 1 | 05.02.2026 | S1 | Dobavljač d.d. Zagreb, Ilica 9 | 10,000 | 0,000 | 10,000 | 3,00 "
+            "| 25 | "
+            "30,00 | 0,00 | 30,00\n"
+            "Izdatnice | 1 | 10.02.2026 | S1 | | 0,000 | 2,000 | 8,000 | 5,00 | 25 | 0,00 | 10,00 | 20,00\n"
+            "Računi | 2 | 20.02.2026 | S1 | Kupac j.d.o.o. | 0,000 | 4,000 | 4,000 | 5,13 | 25 | 0,00 | "
+            "20,52 | "
+            "-0,52\n"
+            "Ukupno u periodu 01.02.2026 - 28.02.2026: | 10,000 | 6,000 | 4,000 | -0,13 | | 30,00 | 30,52 | "
+            "-0,52\n"
+            "Ukupno: | 10,000 | 6,000 | 4,000 | -0,13 | | 30,00 | 30,52 | -0,52\n")
+            .toStdString());
+}
+
+TEST_F(RobniIzvjestaji, TheCardShowsEachLinesShadesAndTheItemsSumsPerShade) {
+    auto f = kartica("Prodaja");
+    // Attributes and the grouping by price exclude each other.
+    f->cbGrupiraj->click();
+    seam.answer(QMessageBox::Ok, "Ne možete istovremeno");
+    f->cbPrikaziAtribute->click();
+    EXPECT_FALSE(f->cbPrikaziAtribute->isChecked());
+    EXPECT_FALSE(f->leAtributiRobe->isEnabled());
+    f->cbGrupiraj->click();
+    f->cbPrikaziAtribute->click();
+    EXPECT_TRUE(f->leAtributiRobe->isEnabled());
+    // One attribute chosen but none named: refused.
+    f->rbPrikaziAtributeJedan->click();
+    seam.answer(QMessageBox::Ok, "Morate izabrati atribu robe za prikaz.");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    f->rbPrikaziAtributeSve->click();
+    f->leRobaBarKod->setText("3850100");
+    emit f->leRobaBarKod->textEdited("3850100");
+    ASSERT_EQ(f->leRobaNaziv->currentText(), "Boja");
+    f->rbCijenaNabavna->click();
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(
+        tabliceAtributa(html).join("\n#\n").toStdString(),
+        QString::fromUtf8("| ULAZ |\nNijansa | Bijela | 3 |\n| Crna | 2 |\n#\n"
+                          "| | IZLAZ\nNijansa | Bijela | | 1\n| Crna | | 2\n#\n"
+                          "Ukupno po atributima: | ULAZ | IZLAZ | STANJE\nNijansa | Bijela | 3 | 1 | 2\n"
+                          "| Crna | 2 | 2 | 0")
+            .toStdString());
+    // The summary follows the item's totals.
+    EXPECT_LT(html.lastIndexOf("<b>Ukupno:</b>"), html.indexOf("Ukupno po atributima:"));
+}
+
+TEST_F(RobniIzvjestaji, TheRegisterPrintsTheSalesOfTheChemicalInKilograms) {
+    auto f = kartica();
+    f->cbIspisiOcevidnik->click();
+    for (int k = 0; k < kVrsta; ++k)
+        EXPECT_EQ(f->cbVrsta[k]->isChecked(), k == 8) << k;
+    f->dtpDatumZakljucivanjaOcevidnika->SetText("28.02.2026");
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Očevidnik o opasnim kemikalijama</title>")));
+    EXPECT_TRUE(html.contains("Obrazac 4."));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Nitro razrjeđivač&nbsp;")));
+    EXPECT_TRUE(html.contains("Split, Obala 3"));
+    const QString r = redovi(html);
+    // 2 and 4 pieces of 0,5 kg; the receipt prints nothing.
+    EXPECT_TRUE(r.contains("1. | | | | 1,0000 | kg | | | 10.02.2026 |")) << r.toStdString();
+    EXPECT_TRUE(r.contains("2. | | | | 2,0000 | kg | | | 20.02.2026 |")) << r.toStdString();
+    EXPECT_TRUE(r.contains("UKUPNO / PRIJENOS: | 3,0000 |")) << r.toStdString();
+    EXPECT_TRUE(r.contains("28.02.2026")) << r.toStdString();
+    EXPECT_FALSE(r.contains("3. |"));
+    // Another kind beside the chemical is refused.
+    f->cbVrsta[9]->setChecked(true);
+    seam.answer(QMessageBox::Ok, QString::fromUtf8("ne može biti izabrana niti jedna druga vrsta"));
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+}
+
+TEST_F(RobniIzvjestaji, TheInventoryBookSumsEachDocumentAtPurchasePrice) {
+    auto f = otvori<TfrmSkladisnoIspisKnjigaPopisa>("TfrmSkladisnoIspisKnjigaPopisa", "", kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Skladišno - Knjiga popisa po nabavnoj cijeni"));
+    f->btnPrikazi->click();
+    EXPECT_EQ(redovi(izvjestaj()).toStdString(),
+              QString::fromUtf8("1. | 05.02.2026 | Primke | 1. | Dobavljač d.d. | 43,00 | 0,00\n"
+                                "2. | 10.02.2026 | Izdatnice | 1. | | 0,00 | 16,60\n"
+                                "3. | 20.02.2026 | Računi | 2. | Kupac j.d.o.o. | 0,00 | 8,00\n"
+                                "Sveukupno: | 43,00 | 24,60\n"
+                                "Saldo: | 18,40")
+                  .toStdString());
+}
+
+TEST_F(RobniIzvjestaji, TheSyntheticsTotalsEachKindAndTheBalance) {
+    auto f = otvori<TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni>(
+        "TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni", "", kOd, kDo);
+    f->btnPrikazi->click();
+    EXPECT_EQ(redovi(izvjestaj()).toStdString(),
+              QString::fromUtf8("Poslovna jedinica: Skladište\n"
+                                "Dokument: Primke\n"
+                                "1 | 05.02.2026 | Dobavljač d.d. | 43,00 | 0,00\n"
+                                "Ukupno: | 43,00 | 0,00\n"
+                                "\n"
+                                "Dokument: Izdatnice\n"
+                                "1 | 10.02.2026 | | 0,00 | 16,60\n"
+                                "Ukupno: | 0,00 | 16,60\n"
+                                "\n"
+                                "Dokument: Računi\n"
+                                "2 | 20.02.2026 | Kupac j.d.o.o. | 0,00 | 8,00\n"
+                                "Ukupno: | 0,00 | 8,00\n"
+                                "\n"
+                                "Sveukupno: | 43,00 | 24,60\n"
+                                "Saldo: | 18,40")
+                  .toStdString());
+    // One kind: its number range from 1 to the highest number; a reversed range is refused.
+    f->Izaberi(*f->grpDokumenti, primke);
+    EXPECT_EQ(f->edtOdBroja->text(), "1");
+    EXPECT_EQ(f->edtDoBroja->text(), "1");
+    f->edtOdBroja->setText("5");
+    f->edtDoBroja->setText("3");
+    seam.answer(QMessageBox::Ok, "Neispravno upisani brojevi dokumenata.");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+}
+
+TEST_F(RobniIzvjestaji, ThePrintOfDocumentsShowsEachInNumberOrderWithItsTotals) {
+    auto f = otvori<TfrmSkladisnoIspisDokumenata>("TfrmSkladisnoIspisDokumenata", "", kOd, kDo);
+    f->rbIzlazniDokumenti->click();
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<title>SKLADIŠNO - Dokumenti</title>")));
+    const QString r = redovi(html.mid(html.indexOf("<body>")));
+    // An output kind: six columns, the quantity and the purchase amount summed.
+    EXPECT_TRUE(r.contains(
+        QString::fromUtf8("1 | Boja | | 3,000 | 4,20 | 12,60\n2 | Razrjeđivač | | 2,000 | 2,00 | 4,00\n"
+                          "| | | 5,000 | | 16,60")))
+        << r.toStdString();
+    EXPECT_TRUE(
+        r.contains(QString::fromUtf8("1 | Razrjeđivač | | 4,000 | 2,00 | 8,00\n| | | 4,000 | | 8,00")))
+        << r.toStdString();
+    EXPECT_LT(html.indexOf("Izdatnice"), html.indexOf(QString::fromUtf8("Računi")));
+    EXPECT_FALSE(html.contains("Primke"));
+    EXPECT_EQ(html.count("page-break-before: always"), 1);
+}
+
+TEST_F(RobniIzvjestaji, TheJournalSplitsOutputAmountsByTheirRate) {
+    auto f =
+        otvori<TfrmSkladisnoIspisDnevnikKnjizenja>("TfrmSkladisnoIspisDnevnikKnjizenja", "Nabava", kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Nabava - Dnevnik knjiženja"));
+    f->btnPrikazi->click();
+    const QString r = redovi(izvjestaj());
+    EXPECT_EQ(r.toStdString(),
+              QString::fromUtf8("05.02.2026\n"
+                                "Skladište Primke br. 1. [insert: 05.02.2026 08:00:00]\n"
+                                "1. | Boja | | 5,00 | 25,00 | 4,60 | 23,00 | 23,00 | 5,75 | 28,75\n"
+                                "2. | Razrjeđivač | | 10,00 | 25,00 | 2,00 | 20,00 | 20,00 | 5,00 | 25,00\n"
+                                "| Ukupno za dokument: | | 43,00 | | | 53,75\n"
+                                "10.02.2026\n"
+                                "Skladište Izdatnice br. 1. [insert: 10.02.2026 08:00:00]\n"
+                                "1. | Boja | | 3,00 | 25,00 | 4,20 | 12,60 | 30,00 | 7,50 | 37,50\n"
+                                "2. | Razrjeđivač | | 2,00 | 25,00 | 2,00 | 4,00 | 8,00 | 2,00 | 10,00\n"
+                                "| Ukupno za dokument: | | 16,60 | | | 47,50\n"
+                                "20.02.2026\n"
+                                "Skladište Računi br. 2. [insert: 20.02.2026 08:00:00]\n"
+                                "1. | Razrjeđivač | | 4,00 | 25,00 | 2,00 | 8,00 | 16,42 | 4,10 | 20,52\n"
+                                "| Ukupno za dokument: | | 8,00 | | | 20,52\n"
+                                "Ukupno: | | 67,60 | | | 121,77")
+                  .toStdString());
+}
+
+TEST_F(RobniIzvjestaji, OnlyAFromDateTheUserChangedMovesTheToDate) {
+    auto f = otvori<TfrmSkladisnoIspisDnevnikKnjizenja>("TfrmSkladisnoIspisDnevnikKnjizenja",
+                                                        "Skladišno poslovanje", kOd, kDo);
+    // Leaving the from edit as the window opened it keeps the period.
+    emit f->dtpOdDatuma->editingFinished();
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), kDo);
+    // A from date typed by the user is carried into the to date when the edit is left.
+    f->dtpOdDatuma->setText("15.02.2026.");
+    f->dtpOdDatuma->setModified(true);
+    emit f->dtpOdDatuma->editingFinished();
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 2, 15));
+    // 1 January of the current year leaves the to date as it was.
+    f->dtpDoDatuma->SetDate(kDo);
+    f->dtpOdDatuma->setText(QDate(QDate::currentDate().year(), 1, 1).toString("dd.MM.yyyy."));
+    f->dtpOdDatuma->setModified(true);
+    emit f->dtpOdDatuma->editingFinished();
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), kDo);
+}
+
+TEST_F(RobniIzvjestaji, APeriodWithoutDocumentsGivesAPageThatSaysSo) {
+    const QDate od(2025, 3, 1), do_(2025, 3, 31);
+    const QString nema = QStringLiteral("Nema podataka za zadane uvjete.");
+    {
+        auto f = kartica();
+        f->dtpOdDatuma->SetDate(od);
+        f->dtpDoDatuma->SetDate(do_);
+        f->btnPrikazi->click();
+        EXPECT_EQ(redovi(izvjestaj()), nema);
+    }
+    {
+        auto f = otvori<TfrmSkladisnoIspisKnjigaPopisa>("TfrmSkladisnoIspisKnjigaPopisa", "", od, do_);
+        f->btnPrikazi->click();
+        EXPECT_EQ(redovi(izvjestaj()).toStdString(),
+                  (nema + "\nSveukupno: | 0,00 | 0,00\nSaldo: | 0,00").toStdString());
+    }
+    {
+        auto f = otvori<TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni>(
+            "TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni", "", od, do_);
+        f->btnPrikazi->click();
+        EXPECT_TRUE(redovi(izvjestaj()).endsWith(nema + "\nSveukupno: | 0,00 | 0,00\nSaldo: | 0,00"));
+    }
+    {
+        auto f = otvori<TfrmSkladisnoIspisDnevnikKnjizenja>("TfrmSkladisnoIspisDnevnikKnjizenja",
+                                                            "Skladišno poslovanje", od, do_);
+        f->btnPrikazi->click();
+        EXPECT_EQ(redovi(izvjestaj()).toStdString(), (nema + "\nUkupno: | | 0,00 | | | 0,00").toStdString());
+    }
+    {
+        auto f = otvori<TfrmSkladisnoIspisDokumenata>("TfrmSkladisnoIspisDokumenata", "", od, do_);
+        seam.answer(QMessageBox::Ok, "Ne postoje stavke za tražene uvjete.");
+        f->btnPrikazi->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+    }
+}
+
+TEST_F(RobniIzvjestaji, AUserBarredFromPurchasePricesIsRefusedThePurchaseBasis) {
+    vlasnik().Execute(
+        "DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user)");
+    vlasnik().Execute(
+        "INSERT INTO Prava (UserID, NeUvidNabavneCijene) SELECT uid, 1 FROM sysusers WHERE login = " +
+        q(conn.ExecuteScalar("SELECT current_user").toString()));
+    auto f = kartica();
+    EXPECT_FALSE(f->rbCijenaNabavna->isEnabled());
+    seam.answer(QMessageBox::Ok, "Nije dozvoljen pristup, jer nemate potrebna prava");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    // The synthetics do not open at all.
+    seam.answer(QMessageBox::Ok, "Nije dozvoljen pristup, jer nemate potrebna prava");
+    EXPECT_EQ(framework::FormRegistry::instance().create(
+                  "TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni", nullptr, {}),
+              nullptr);
+    vlasnik().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+                      q(conn.ExecuteScalar("SELECT current_user").toString()) + ")");
+}
