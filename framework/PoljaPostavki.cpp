@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -20,6 +21,34 @@
 #include <stdexcept>
 
 namespace framework {
+
+namespace {
+// A settings date shown empty (its minimum) takes a typed date: the first digit starts from
+// today's date with the day section chosen, so "01.01.2026" or "01012026" types over it
+// section by section (an empty date edit would keep the digits as text it cannot read).
+class DatumPostavke : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool znamenka = !e->text().isEmpty() && e->text().at(0).isDigit();
+        if (znamenka && date() == minimumDate()) {
+            setDate(QDate::currentDate());
+            setCurrentSection(QDateTimeEdit::DaySection);
+            setSelectedSection(QDateTimeEdit::DaySection);
+        } else if (znamenka && lineEdit()->selectedText().isEmpty() && !nastavljaSekciju_) {
+            // The first digit of a section reached by its separator replaces what it shows.
+            setSelectedSection(currentSection());
+        }
+        QDateEdit::keyPressEvent(e);
+        nastavljaSekciju_ = znamenka;
+    }
+
+private:
+    bool nastavljaSekciju_ = false;
+};
+} // namespace
 
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                                const QList<PoljePostavke>& polja) {
@@ -105,7 +134,7 @@ void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADO
             w = new QLineEdit;
             break;
         case VrstaPolja::Datum: {
-            auto* d = new QDateEdit;
+            auto* d = new DatumPostavke;
             d->setDisplayFormat("dd.MM.yyyy");
             d->setCalendarPopup(true);
             d->setSpecialValueText(" ");

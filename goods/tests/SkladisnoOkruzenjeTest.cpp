@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <mutex>
@@ -305,12 +306,15 @@ TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvr
         p.close();
     }
     EXPECT_TRUE(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").isNull());
+    // The period typed into the empty dates as a new user types it.
     goods::TfrmSkladisnoPostavke p(nullptr, *veza);
     p.RunCreate();
     p.FormShow();
-    p.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2025, 1, 1));
-    p.findChild<QDateEdit*>("KnjizenjeDoDatuma")->setDate(QDate(2025, 12, 31));
+    QTest::keyClicks(p.findChild<QDateEdit*>("KnjizenjeOdDatuma"), "01012025");
+    QTest::keyClicks(p.findChild<QDateEdit*>("KnjizenjeDoDatuma"), "31.12.2025");
     p.btnPotvrdi->click();
+    EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").toDate(),
+              QDate(2025, 1, 1));
     EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeDoDatuma FROM SkladisnoPostavke").toDate(),
               QDate(2025, 12, 31));
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke").toInt(), 1);
