@@ -33,20 +33,28 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         const bool znamenka = !e->text().isEmpty() && e->text().at(0).isDigit();
+        if (!znamenka && e->text() == QLatin1String(".") && presaoSam_) {
+            // A full day or month moved on by itself: its point is already behind it.
+            presaoSam_ = false;
+            return;
+        }
         if (znamenka && date() == minimumDate()) {
             setDate(QDate::currentDate());
             setCurrentSection(QDateTimeEdit::DaySection);
             setSelectedSection(QDateTimeEdit::DaySection);
         } else if (znamenka && lineEdit()->selectedText().isEmpty() && !nastavljaSekciju_) {
-            // The first digit of a section reached by its separator replaces what it shows.
+            // The first digit of a section reached by its point replaces what it shows.
             setSelectedSection(currentSection());
         }
+        const Section prije = currentSection();
         QDateEdit::keyPressEvent(e);
         nastavljaSekciju_ = znamenka;
+        presaoSam_ = znamenka && currentSection() != prije;
     }
 
 private:
     bool nastavljaSekciju_ = false;
+    bool presaoSam_ = false;
 };
 } // namespace
 

@@ -310,8 +310,11 @@ TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvr
     goods::TfrmSkladisnoPostavke p(nullptr, *veza);
     p.RunCreate();
     p.FormShow();
-    QTest::keyClicks(p.findChild<QDateEdit*>("KnjizenjeOdDatuma"), "01012025");
-    QTest::keyClicks(p.findChild<QDateEdit*>("KnjizenjeDoDatuma"), "31.12.2025");
+    auto* od = p.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+    od->setFocus();
+    QTest::keyClick(od, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(od, "01.01.2025");
+    QTest::keyClicks(p.findChild<QDateEdit*>("KnjizenjeDoDatuma"), "31122025");
     p.btnPotvrdi->click();
     EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").toDate(),
               QDate(2025, 1, 1));
