@@ -208,8 +208,12 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
              {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada", "LOTBroj",
               "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer", "PorezNaDodanuVrijednostPosto"})
             d.FieldByName(QLatin1String(f)).SetVisible(false);
-        for (const char* f : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
-            d.FieldByName(QLatin1String(f)).SetDisplayLabel(QLatin1String(f));
+        // The audit columns titled as in the header list.
+        for (const auto& [f, natpis] : {std::pair{"InsertUser", "Unio"},
+                                        {"InsertTime", "Vrijeme unosa"},
+                                        {"UpdateUser", "Ažurirao"},
+                                        {"UpdateTime", "Vrijeme ažuriranja"}})
+            d.FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(natpis));
         PrilagodiFormuVrstiDokumenta();
         vratiHandlereStavki();
     };

@@ -334,6 +334,11 @@ TEST_F(SkladisnoKnjizenje, AHeaderOutsideThePeriodOrWithoutUnitOrPartnerIsRefuse
         EXPECT_EQ(!forma->edtCijena->isHidden(), !inventurna);
         EXPECT_EQ(!forma->dbeRabatPosto->isHidden(), !inventurna);
         EXPECT_EQ(!forma->dbeNapomena->isHidden(), !inventurna);
+        // The lines' audit columns are titled as the headers'.
+        for (const char* f : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
+            EXPECT_EQ(forma->qStavke->FieldByName(f).DisplayLabel(),
+                      forma->qZaglavlja->FieldByName(f).DisplayLabel())
+                << f;
         tipka(Qt::Key_Plus);
         ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
         postavi(z("Datum"), QDateTime(c.datum, QTime(0, 0)));
