@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -20,6 +21,42 @@
 #include <stdexcept>
 
 namespace framework {
+
+namespace {
+// A settings date shown empty (its minimum) takes a typed date: the first digit starts from
+// today's date with the day section chosen, so "01.01.2026" or "01012026" types over it
+// section by section (an empty date edit would keep the digits as text it cannot read).
+class DatumPostavke : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool znamenka = !e->text().isEmpty() && e->text().at(0).isDigit();
+        if (!znamenka && e->text() == QLatin1String(".") && presaoSam_) {
+            // A full day or month moved on by itself: its point is already behind it.
+            presaoSam_ = false;
+            return;
+        }
+        if (znamenka && date() == minimumDate()) {
+            setDate(QDate::currentDate());
+            setCurrentSection(QDateTimeEdit::DaySection);
+            setSelectedSection(QDateTimeEdit::DaySection);
+        } else if (znamenka && lineEdit()->selectedText().isEmpty() && !nastavljaSekciju_) {
+            // The first digit of a section reached by its point replaces what it shows.
+            setSelectedSection(currentSection());
+        }
+        const Section prije = currentSection();
+        QDateEdit::keyPressEvent(e);
+        nastavljaSekciju_ = znamenka;
+        presaoSam_ = znamenka && currentSection() != prije;
+    }
+
+private:
+    bool nastavljaSekciju_ = false;
+    bool presaoSam_ = false;
+};
+} // namespace
 
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                                const QList<PoljePostavke>& polja) {
@@ -105,7 +142,7 @@ void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADO
             w = new QLineEdit;
             break;
         case VrstaPolja::Datum: {
-            auto* d = new QDateEdit;
+            auto* d = new DatumPostavke;
             d->setDisplayFormat("dd.MM.yyyy");
             d->setCalendarPopup(true);
             d->setSpecialValueText(" ");

@@ -65,7 +65,8 @@ bool PromjeneDokumenta::Zakljucan(const QString& id) const {
 
 QString PromjeneDokumenta::Provjeri(Operacija op, const QString& z, const QString& s, const Vremena& t,
                                     bool dozvoliZakljucano, bool bezUsporedbe) const {
-    const char* zakljucan = "Ne možete ažurirati dokument jer je u međuvremenu zaključan.";
+    const QString zakljucan =
+        QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.");
     switch (op) {
     case Operacija::IzmjenaZaglavlja:
         if (!Postoji(true, z) || (!bezUsporedbe && PromijenjenNakon(false, z, t)))
@@ -73,7 +74,7 @@ QString PromjeneDokumenta::Provjeri(Operacija op, const QString& z, const QStrin
         return {};
     case Operacija::SpremanjeZaglavlja:
         if (!dozvoliZakljucano && Zakljucan(z))
-            return poruka(zakljucan);
+            return zakljucan;
         if (PromijenjenNakon(false, z, t))
             return poruka("Ne možete spremiti podatke jer su u međuvremenu mijenjani.");
         return {};
@@ -85,7 +86,7 @@ QString PromjeneDokumenta::Provjeri(Operacija op, const QString& z, const QStrin
         return {};
     case Operacija::DodavanjeStavke:
         if (Zakljucan(z))
-            return poruka(zakljucan);
+            return zakljucan;
         if (!Postoji(true, z) || PromijenjenNakon(true, z, t))
             return poruka("Ne možete dodavati podatke jer su u međuvremenu mijenjani.");
         return {};
@@ -95,13 +96,13 @@ QString PromjeneDokumenta::Provjeri(Operacija op, const QString& z, const QStrin
         return {};
     case Operacija::SpremanjeStavke:
         if (Zakljucan(z))
-            return poruka(zakljucan);
+            return zakljucan;
         if (PromijenjenNakon(true, z, t))
             return poruka("Ne možete spremiti podatke jer su u međuvremenu mijenjani.");
         return {};
     case Operacija::BrisanjeStavke:
         if (Zakljucan(z))
-            return poruka(zakljucan);
+            return zakljucan;
         if (!Postoji(true, z) || !Postoji(false, s) || PromijenjenNakon(true, z, t))
             return poruka("Ne možete brisati podatke jer su u međuvremenu mijenjani.");
         return {};

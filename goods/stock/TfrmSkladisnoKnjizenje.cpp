@@ -208,8 +208,12 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
              {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada", "LOTBroj",
               "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer", "PorezNaDodanuVrijednostPosto"})
             d.FieldByName(QLatin1String(f)).SetVisible(false);
-        for (const char* f : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
-            d.FieldByName(QLatin1String(f)).SetDisplayLabel(QLatin1String(f));
+        // The audit columns titled as in the header list.
+        for (const auto& [f, natpis] : {std::pair{"InsertUser", "Unio"},
+                                        {"InsertTime", "Vrijeme unosa"},
+                                        {"UpdateUser", "Ažurirao"},
+                                        {"UpdateTime", "Vrijeme ažuriranja"}})
+            d.FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(natpis));
         PrilagodiFormuVrstiDokumenta();
         vratiHandlereStavki();
     };
@@ -360,19 +364,21 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     On(btnUnosRabata, &QPushButton::clicked, this, [this] { btnUnosRabataClick(); });
     dbeRabatCijena = Edit(pnlUlazniBrojke, dsStavke, "UlazniRabatCijena", "Rabat po jedinici:");
     dbeRabatIznos = Edit(pnlUlazniBrojke, dsStavke, "UlazniRabatIznos", "Rabat iznos:");
-    dbeCijenaBezPDVa = Edit(pnlUlazniBrojke, dsStavke, "UlaznaCijenaBezPDVa", "Cijena bez PDV-a:");
-    dbeIznosBezPDVa = Edit(pnlUlazniBrojke, dsStavke, "UlazniIznosBezPDVa", "Iznos bez PDV-a:");
-    dbePDVPosto = Edit(pnlUlazniBrojke, dsStavke, "PorezNaDodanuVrijednostPosto", "PDV %:");
-    dbePDVCijena = Edit(pnlUlazniBrojke, dsStavke, "UlaznaPDVCijena", "PDV po jedinici:");
-    dbePDVIznos = Edit(pnlUlazniBrojke, dsStavke, "UlazniPDVIznos", "PDV iznos:");
-    dbeCijenaSPDVom = Edit(pnlUlazniBrojke, dsStavke, "UlaznaCijenaSPDVom", "Cijena s PDV-om:");
-    dbeIznosSPDVom = Edit(pnlUlazniBrojke, dsStavke, "UlazniIznosSPDVom", "Iznos s PDV-om:");
-    dbeNabavnaCijena = Edit(pnlUlazniBrojke, dsStavke, "UlaznaNabavnaCijena", "Nabavna cijena:");
-    dbeNabavnaCijenaIznos =
-        Edit(pnlUlazniBrojke, dsStavke, "UlaznaNabavnaCijenaIznos", "Nabavna vrijednost:");
+    pnlCijene = Row(pnlUlazniBrojke, new QWidget(pnlUlazniBrojke));
+    pnlCijene->setObjectName(QStringLiteral("pnlCijene"));
+    (new QFormLayout(pnlCijene))->setContentsMargins(0, 0, 0, 0);
+    dbeCijenaBezPDVa = Edit(pnlCijene, dsStavke, "UlaznaCijenaBezPDVa", "Cijena bez PDV-a:");
+    dbeIznosBezPDVa = Edit(pnlCijene, dsStavke, "UlazniIznosBezPDVa", "Iznos bez PDV-a:");
+    dbePDVPosto = Edit(pnlCijene, dsStavke, "PorezNaDodanuVrijednostPosto", "PDV %:");
+    dbePDVCijena = Edit(pnlCijene, dsStavke, "UlaznaPDVCijena", "PDV po jedinici:");
+    dbePDVIznos = Edit(pnlCijene, dsStavke, "UlazniPDVIznos", "PDV iznos:");
+    dbeCijenaSPDVom = Edit(pnlCijene, dsStavke, "UlaznaCijenaSPDVom", "Cijena s PDV-om:");
+    dbeIznosSPDVom = Edit(pnlCijene, dsStavke, "UlazniIznosSPDVom", "Iznos s PDV-om:");
+    dbeNabavnaCijena = Edit(pnlCijene, dsStavke, "UlaznaNabavnaCijena", "Nabavna cijena:");
+    dbeNabavnaCijenaIznos = Edit(pnlCijene, dsStavke, "UlaznaNabavnaCijenaIznos", "Nabavna vrijednost:");
     for (framework::TDBEdit* e : {dbePDVCijena, dbePDVIznos, dbeNabavnaCijena, dbeNabavnaCijenaIznos})
         e->setReadOnly(true);
-    Edit(pnlStavkeUnos, dsStavke, "Napomena", "Napomena:");
+    dbeNapomena = Edit(pnlStavkeUnos, dsStavke, "Napomena", "Napomena:");
     btnPregledStanja = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled stanja"), pnlStavkeUnos));
     btnPregledStanja->setAutoDefault(false);
     On(btnPregledStanja, &QPushButton::clicked, this, [this] { btnPregledStanjaClick(); });
@@ -550,8 +556,18 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
-    pnlUlazniBrojke->setVisible(ul && kl != QLatin1String("Inventurne primke"));
+    // A stock-taking receipt shows its prices but takes no price, discount or note. (A form's
+    // kinds are all of one class, so the hidden rows never come back; the purchase form hides
+    // the typed price's row for its own.)
+    const bool inventurnaPrimka = kl == QLatin1String("Inventurne primke");
+    pnlUlazniBrojke->setVisible(ul);
+    if (inventurnaPrimka)
+        for (QWidget* w : std::initializer_list<QWidget*>{edtCijena, dbeRabatPosto, btnUnosRabata,
+                                                          dbeRabatCijena, dbeRabatIznos})
+            qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout())->setRowVisible(w, false);
+    pnlCijene->setEnabled(!inventurnaPrimka);
     auto* redovi = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
+    redovi->setRowVisible(dbeNapomena, !inventurnaPrimka);
     redovi->setRowVisible(dbeUlazKomada, ul && komadi);
     redovi->setRowVisible(dbeIzlazKomada, !ul && komadi);
     redovi->setRowVisible(dbeLOTBroj, komadi && lot);
@@ -835,7 +851,13 @@ void TfrmSkladisnoKnjizenje::prikaziStanje() {
         lblVeleprodaja->clear();
         return;
     }
-    const int godina = qZaglavlja->FieldByName("Datum").AsDateTime().date().year();
+    // The one calculated row the stock queries read: the header's entity and unit, the line's
+    // goods item and the year of the header's date.
+    const struct {
+        QString RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID;
+        int Godina;
+    } qStanjeParametri{radnaOrganizacija(), qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), roba,
+                       qZaglavlja->FieldByName("Datum").AsDateTime().date().year()};
     const bool prethodna = framework::dokumentServisi().PodatakRadneOrganizacije(
                                QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True");
     ado::TADOQuery s(nullptr, QStringLiteral("qStanje"));
@@ -846,11 +868,10 @@ void TfrmSkladisnoKnjizenje::prikaziStanje() {
         "precision) "
         "AS Veleprodaja FROM FakturiranjeStanje WHERE RadnaOrganizacijaID = :ro AND RobaID = :roba "
         "AND (Godina = :godina OR (:prethodna = 1 AND Godina = :godina - 1))"));
-    s.Parameters.ParamByName("pj").SetValue(
-        guidKnjizenja(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), ado::ftGuid);
-    s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
-    s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba), ado::ftGuid);
-    s.Parameters.ParamByName("godina").SetValue(godina);
+    s.Parameters.ParamByName("pj").SetValue(guidKnjizenja(qStanjeParametri.PoslovnaJedinicaID), ado::ftGuid);
+    s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(qStanjeParametri.RadnaOrganizacijaID), ado::ftGuid);
+    s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(qStanjeParametri.RobaID), ado::ftGuid);
+    s.Parameters.ParamByName("godina").SetValue(qStanjeParametri.Godina);
     s.Parameters.ParamByName("prethodna").SetValue(prethodna ? 1 : 0);
     s.Open();
     lblStanje->setText(QStringLiteral("Stanje ukupno: ") +
@@ -904,16 +925,23 @@ void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("UlazniDokumentDatum").SetAsDateTime(QDateTime(danas, QTime(0, 0)));
     meDatumDopreme->PrikaziPolje();
     meUDDatum->PrikaziPolje();
-    const QVariant djelatnik = framework::Skalar(
-        *qZaglavlja->Connection(),
-        QStringLiteral(
-            "SELECT p.DefaultDjelatnikID FROM %1 p JOIN sysusers u ON u.uid = p.UserID "
-            "WHERE :k IN (u.name, u.login) AND EXISTS (SELECT 1 FROM FakturiranjeDjelatnici d WHERE "
-            "d.ID = p.DefaultDjelatnikID) LIMIT 1")
-            .arg(framework::Identifikator(profil_.postavke)),
-        {{"k", korisnik()}});
-    if (!djelatnik.isNull())
-        d.FieldByName("FakturiraID").SetValue(djelatnik);
+    // The user's employee of new documents, when it is an existing employee; the employee edit
+    // shows its name (DefaultDjelatnik).
+    ado::TADOQuery djelatnik(nullptr, QStringLiteral("qDefaultDjelatnik"));
+    djelatnik.SetConnection(qZaglavlja->Connection());
+    djelatnik.SQL.SetText(
+        QStringLiteral("SELECT p.DefaultDjelatnikID, d.Ime AS DefaultDjelatnik FROM %1 p "
+                       "JOIN sysusers u ON u.uid = p.UserID JOIN FakturiranjeDjelatnici d ON "
+                       "d.ID = p.DefaultDjelatnikID WHERE :k IN (u.name, u.login) LIMIT 1")
+            .arg(framework::Identifikator(profil_.postavke)));
+    djelatnik.Parameters.ParamByName("k").SetValue(korisnik());
+    djelatnik.Open();
+    if (!djelatnik.IsEmpty()) {
+        d.FieldByName("FakturiraID").SetValue(djelatnik.FieldByName("DefaultDjelatnikID").Value());
+        leFakturira->PrikaziPolje();
+        if (leFakturira->text() != djelatnik.FieldByName("DefaultDjelatnik").AsString())
+            leFakturira->setText(djelatnik.FieldByName("DefaultDjelatnik").AsString());
+    }
     if (!cmbPoslovnaJedinica->currentData().toString().isEmpty())
         d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
     for (const char* f : {"Popust1", "Popust2", "Provizija"})

@@ -87,6 +87,8 @@ public:
     framework::TDBEdit* dbeRabatPosto;
     framework::TDBEdit* dbeRabatCijena;
     framework::TDBEdit* dbeRabatIznos;
+    // The prices panel: the figures derived from the price and discount.
+    QWidget* pnlCijene;
     framework::TDBEdit* dbeCijenaBezPDVa;
     framework::TDBEdit* dbeIznosBezPDVa;
     framework::TDBEdit* dbePDVPosto;
@@ -96,6 +98,7 @@ public:
     framework::TDBEdit* dbeIznosSPDVom;
     framework::TDBEdit* dbeNabavnaCijena;
     framework::TDBEdit* dbeNabavnaCijenaIznos;
+    framework::TDBEdit* dbeNapomena;
     framework::TDBEdit* dbeUlazKomada;
     framework::TDBEdit* dbeIzlazKomada;
     framework::TDBEdit* dbeLOTBroj;

@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <mutex>
@@ -305,12 +306,18 @@ TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvr
         p.close();
     }
     EXPECT_TRUE(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").isNull());
+    // The period typed into the empty dates as a new user types it.
     goods::TfrmSkladisnoPostavke p(nullptr, *veza);
     p.RunCreate();
     p.FormShow();
-    p.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2025, 1, 1));
-    p.findChild<QDateEdit*>("KnjizenjeDoDatuma")->setDate(QDate(2025, 12, 31));
+    auto* od = p.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+    od->setFocus();
+    QTest::keyClick(od, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(od, "01.01.2025");
+    QTest::keyClicks(p.findChild<QDateEdit*>("KnjizenjeDoDatuma"), "31122025");
     p.btnPotvrdi->click();
+    EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").toDate(),
+              QDate(2025, 1, 1));
     EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeDoDatuma FROM SkladisnoPostavke").toDate(),
               QDate(2025, 12, 31));
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke").toInt(), 1);
@@ -470,15 +477,22 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     } slucajevi[] = {
         {"Z", "Dokument se ne može mijenjati jer je zaključen."},
         {"K", "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
+        {"O", "Dokument se ne može mijenjati jer je obrađen."},
+        {"A", "Dokument se ne može mijenjati jer je automatski generirana temeljnica."},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.status);
         framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, c.status);
+        // A new line is refused whether or not it moves any stock (no goods item, no quantity).
         for (const QString& sql :
              {"UPDATE FakturiranjeStavke SET UlaznaKolicina = 7 WHERE ID = " + stavka,
               "DELETE FROM FakturiranjeStavke WHERE ID = " + stavka,
               "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
                   lit(id) + ", 2, " + lit(roba[1]) + ", 1)",
+              "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv) VALUES (" + lit(id) +
+                  ", 3, 'Napomena')",
+              "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                  lit(id) + ", 4, " + lit(roba[1]) + ", 0)",
               "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(id)}) {
             try {
                 veza->Execute(sql);
@@ -498,6 +512,14 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
                                             stavka);
     veza->CommitTrans();
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
+    // A run with its path adds a line to the closed document, and the line books its quantity.
+    veza->BeginTrans();
+    veza->Execute("SELECT set_config('welmo.dopusteni_put', '1', true)");
+    veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                  lit(id) + ", 2, " + lit(roba[1]) + ", 1.5)");
+    veza->CommitTrans();
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 1.5);
+    EXPECT_EQ(brojStavki(), 2);
 }
 
 // The header of a closed, posted, processed or generated stock document is held as its lines

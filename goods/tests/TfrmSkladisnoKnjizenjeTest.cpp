@@ -325,6 +325,20 @@ TEST_F(SkladisnoKnjizenje, AHeaderOutsideThePeriodOrWithoutUnitOrPartnerIsRefuse
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
         otvori(QString::fromUtf8(c.klasa), QString::fromUtf8(c.vrsta));
+        // A receipt's lines take a price, a discount and a note; a stock-taking receipt's lines
+        // show their prices (disabled) and take none of them; an issue note's lines no prices.
+        const bool inventurna = QByteArray(c.klasa) == "Inventurne primke";
+        const bool ulazna = inventurna || QByteArray(c.klasa) == "Primke";
+        EXPECT_EQ(!forma->pnlUlazniBrojke->isHidden(), ulazna);
+        EXPECT_EQ(forma->pnlCijene->isEnabled(), !inventurna);
+        EXPECT_EQ(!forma->edtCijena->isHidden(), !inventurna);
+        EXPECT_EQ(!forma->dbeRabatPosto->isHidden(), !inventurna);
+        EXPECT_EQ(!forma->dbeNapomena->isHidden(), !inventurna);
+        // The lines' audit columns are titled as the headers'.
+        for (const char* f : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
+            EXPECT_EQ(forma->qStavke->FieldByName(f).DisplayLabel(),
+                      forma->qZaglavlja->FieldByName(f).DisplayLabel())
+                << f;
         tipka(Qt::Key_Plus);
         ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
         postavi(z("Datum"), QDateTime(c.datum, QTime(0, 0)));
@@ -376,6 +390,36 @@ TEST_F(SkladisnoKnjizenje, TheNewPartnerButtonAddsAPartnerAndTheHeaderTakesIt) {
     tipka(Qt::Key_F12);
     EXPECT_EQ(tekst("SELECT PoslovniPartner FROM FakturiranjeZaglavlja"), naziv)
         << seam.lastText().toStdString();
+}
+
+// A new document takes the employee of the user's stock settings and shows the name; an
+// employee that no longer exists is not put on it, and an inactive one still is.
+TEST_F(SkladisnoKnjizenje, ANewDocumentTakesTheEmployeeOfTheUsersSettings) {
+    const QString ana = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeDjelatnici (Ime, NijeAktivan) VALUES ('Ana Anić', 0)"));
+    const QString ivo =
+        skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime, NijeAktivan) VALUES ('Ivo Ivić', 1)");
+    const struct {
+        const char* slucaj;
+        QString djelatnik;     // the settings' DefaultDjelatnikID
+        QString ocekivaniID;   // FakturiraID of the new header
+        const char* ocekivano; // the employee edit's text
+    } slucajevi[] = {
+        {"an employee", ana, ana, "Ana Anić"},
+        {"an inactive employee", ivo, ivo, "Ivo Ivić"},
+        {"no longer an employee", "{0D0D0D0D-0000-4000-8000-000000000001}", "", ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        db().Execute("UPDATE SkladisnoPostavke SET DefaultDjelatnikID = " + lit(c.djelatnik));
+        otvori("Primke", "Primke");
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        EXPECT_EQ(z("FakturiraID").AsString().toUpper(), c.ocekivaniID);
+        EXPECT_EQ(forma->leFakturira->text(), QString::fromUtf8(c.ocekivano));
+        framework::Guard([&] { forma->qZaglavlja->Cancel(); });
+        delete forma.data();
+    }
 }
 
 } // namespace

@@ -326,6 +326,23 @@ TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
                                   "OR Kartice = 'NaN' OR RNCijena = 'NaN'")
                   .toInt(),
               0);
+    // A column added to a table that is already held is held too once the rights are granted
+    // anew, together with the columns held before; a row of finite numbers and empty values
+    // passes.
+    vlasnik()->Execute(
+        "ALTER TABLE DodatniIznosi ADD COLUMN KasnijiBroj numeric; SELECT UrediPravaKorisnika()");
+    for (const char* sql : {"INSERT INTO DodatniIznosi (KasnijiBroj) VALUES ('NaN')",
+                            "INSERT INTO DodatniIznosi (KasnijiBroj) VALUES ('-Infinity')",
+                            "INSERT INTO DodatniIznosi (Iznos, KasnijiBroj) VALUES ('NaN', 1)",
+                            "INSERT INTO DodatniIznosi (DodatniBroj, KasnijiBroj) VALUES ('Infinity', 1)"})
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(), "23514") << sql;
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "INSERT INTO DodatniIznosi (Iznos, DodatniBroj, KasnijiBroj) "
+                                        "VALUES (-3.25, NULL, 0)")
+                  .toStdString(),
+              "");
+    EXPECT_EQ(
+        vlasnik()->ExecuteScalar("SELECT count(*) FROM DodatniIznosi WHERE KasnijiBroj IS NOT NULL").toInt(),
+        1);
     vlasnik()->Execute("DROP TABLE DodatniIznosi");
 }
 

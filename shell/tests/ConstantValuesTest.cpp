@@ -290,16 +290,17 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
     EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Naziv, ', ' ORDER BY Naziv) FROM Strane").toString(),
               QString::fromUtf8("Dugovna, Potražna"));
     // The stock kinds' posting rules: receipts against the supplier, the opening stock against
-    // retained earnings, issues into the cost of goods; a transfer between warehouses moves no
-    // value in the general ledger and has no rule.
+    // retained earnings, issues into the cost of goods, each on an account posted to (not its
+    // synthetic group); a transfer between warehouses moves no value in the general ledger and
+    // has no rule.
     const struct {
         const char* vrsta;
         const char* pravila; // purchase account/side, transit account/side; "-" for none
     } pravila[] = {
-        {"Primke", "P 660 Dugovna 2200 Potražna"},
-        {"Početno stanje", "P 660 Dugovna 9400 Potražna"},
-        {"Izdatnice", "I 660 Potražna 710 Dugovna"},
-        {"Otpis", "I 660 Potražna 710 Dugovna"},
+        {"Primke", "P 6600 Dugovna 2200 Potražna"},
+        {"Početno stanje", "P 6600 Dugovna 9400 Potražna"},
+        {"Izdatnice", "I 6600 Potražna 7100 Dugovna"},
+        {"Otpis", "I 6600 Potražna 7100 Dugovna"},
         {"Međuskladišnica", "-"},
     };
     for (const auto& p : pravila) {
@@ -325,6 +326,11 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
                 .toString(),
             QString::fromUtf8(p.pravila));
     }
+    EXPECT_EQ(count("SELECT count(*) FROM FakturiranjeDokumenti d JOIN KontniPlan k ON k.ID IN "
+                    "(d.KnjizenjePrimkeNabavniIznosKontoID, d.KnjizenjePrimkePrijelazniKontoID, "
+                    "d.KnjizenjeIzdatniceNabavniIznosKontoID, d.KnjizenjeIzdatnicePrijelazniKontoID) "
+                    "WHERE ISNULL(k.NijeOsnovniKonto, 0) = 1"),
+              0);
     const int godina = QDate::currentDate().year();
     EXPECT_EQ(count("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = 1"), godina);
     EXPECT_EQ(c.ExecuteScalar("SELECT PrikazOdDatuma FROM FakturiranjePostavke WHERE UserID = 1").toDate(),
