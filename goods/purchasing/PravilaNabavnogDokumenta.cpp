@@ -2,7 +2,9 @@
 
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
@@ -162,6 +164,17 @@ QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, co
         "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = CAST(:v AS uuid) AND Datum <= "
         "CAST(:d AS timestamp) ORDER BY Datum DESC LIMIT 1",
         {{"v", QString(valutaID).remove('{').remove('}')}, {"d", QDateTime(datum, QTime(0, 0))}});
+}
+
+Currency UDrugojValuti(Currency vrijednost, double tecaj, const QString& oper) {
+    if (tecaj == 0)
+        return {};
+    const long double v = LanacNabavneCijene::Broj(vrijednost);
+    if (oper == QLatin1String("*"))
+        return LanacNabavneCijene::ZaokruziNa(4, v * tecaj);
+    if (oper == QLatin1String("/"))
+        return LanacNabavneCijene::ZaokruziNa(4, v / tecaj);
+    return {};
 }
 
 Currency IznosPoTecaju(Currency iznos, double tecaj) {
@@ -376,8 +389,15 @@ QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString&
 bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QString& pj,
                                                    const QString& stavkaID) const {
     bool zapisano = false;
+    framework::UTransakciji(conn_,
+                            [&] { zapisano = ZapisiCijenuUCjenik(vazeciCjenik(ro, pj), stavkaID, true); });
+    return zapisano;
+}
+
+bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& cjenik, const QString& stavkaID,
+                                                   bool sPrimkom) const {
+    bool zapisano = false;
     framework::UTransakciji(conn_, [&] {
-        const QString cjenik = vazeciCjenik(ro, pj);
         framework::Izvrsi(
             conn_, "DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = :c AND PrimkaID = :s",
             {{"c", guid(cjenik)}, {"s", guid(stavkaID)}});
@@ -386,15 +406,138 @@ bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QStr
             framework::Izvrsi(
                 conn_,
                 "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
-                "NabavnaCijena, RUC, Cijena, CijenaSPDV, PrimkaID, DatumPrimke) "
+                "NabavnaCijena, RUC, Cijena, CijenaSPDV, Rabat, PrimkaID, DatumPrimke) "
                 "SELECT :c, (SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke "
                 "WHERE ZaglavljeID = :c), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
-                "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID, z.Datum "
+                "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, k.KlasifikatorRabat, "
+                "CASE WHEN :veza = 1 THEN s.ID END, z.Datum "
                 "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
                 "WHERE s.ID = :s AND ISNULL(s.ProdajnaCijenaSPDVom, 0) <> 0",
-                {{"c", guid(cjenik)}, {"s", guid(stavkaID)}}) > 0;
+                {{"c", guid(cjenik)}, {"s", guid(stavkaID)}, {"veza", sPrimkom ? 1 : 0}}) > 0;
     });
     return zapisano;
+}
+
+PravilaNabavnogDokumenta::TrenutnaCijena
+PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QString& roba) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qVazeciCjenik"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT CAST(ISNULL(s.NabavnaCijena, 0) AS numeric(19, 4)) AS NabavnaCijena, "
+                       "CAST(ISNULL(s.RUC, 0) AS numeric(19, 4)) AS RUC, CAST(ISNULL(s.Cijena, 0) AS "
+                       "numeric(19, 4)) AS Cijena, "
+                       "CAST(ISNULL(s.CijenaSPDV, 0) AS numeric(19, 4)) AS CijenaSPDV FROM "
+                       "FakturiranjeProdajniCjenikStavke s "
+                       "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
+                       "WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba "
+                       "ORDER BY s.RedniBroj DESC LIMIT 1"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
+    q.Open();
+    TrenutnaCijena t;
+    if (q.IsEmpty())
+        return t;
+    t.ima = true;
+    t.NabavnaCijena = q.FieldByName("NabavnaCijena").AsCurrency();
+    t.RUC = q.FieldByName("RUC").AsCurrency();
+    t.Cijena = q.FieldByName("Cijena").AsCurrency();
+    t.CijenaSPDV = q.FieldByName("CijenaSPDV").AsCurrency();
+    return t;
+}
+
+QList<PravilaNabavnogDokumenta::Cjenik> PravilaNabavnogDokumenta::NovijiCjenici(const QString& pj) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qNovijiCjenici"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT c.ID, c.Datum FROM FakturiranjeProdajniCjenikZaglavlja c WHERE c.PoslovnaJedinicaID = :pj "
+        "AND ISNULL(c.Vazeci, 0) = 0 AND (c.Datum >= (SELECT max(v.Datum) FROM "
+        "FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj AND ISNULL(v.Vazeci, 0) = 1) "
+        "OR NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj "
+        "AND ISNULL(v.Vazeci, 0) = 1)) ORDER BY c.Datum, c.ID"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Open();
+    QList<Cjenik> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("ID").AsString(), q.FieldByName("Datum").AsDateTime().date()});
+    return r;
+}
+
+bool PravilaNabavnogDokumenta::TrebaZapisnik(const QString& ro, const QString& klasa, Currency stara,
+                                             Currency nova) const {
+    if (klasa != QLatin1String("Prijemni list") && klasa != QLatin1String("Prijemni listovi proizvodnje"))
+        return false;
+    if (framework::Skalar(
+            conn_, "SELECT ISNULL(RobnoNeRadiAutomatskuNivelaciju, 0) FROM RadneOrganizacije WHERE ID = :ro",
+            {{"ro", guid(ro)}})
+            .toInt() == 1)
+        return false;
+    return stara.roundedTo(2) != Currency() && stara.roundedTo(2) != nova.roundedTo(2);
+}
+
+long double PravilaNabavnogDokumenta::KolicinaZaZapisnik(const QString& ro, const QString& pj,
+                                                         const QString& stavkaID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStavkaZapisnika"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT s.RobaID, z.Datum, CAST(ISNULL(s.UlaznaKolicina, 0) AS numeric(19, 4)) "
+                       "AS UlaznaKolicina FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON "
+                       "z.ID = s.ZaglavljeID WHERE s.ID = :s"));
+    q.Parameters.ParamByName("s").SetValue(guid(stavkaID), ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty())
+        return 0;
+    const Currency stanje = funkcije::DajStanjeZaliha(conn_, ro, pj, q.FieldByName("RobaID").AsString(),
+                                                      q.FieldByName("Datum").AsDateTime().date().year());
+    return LanacNabavneCijene::Broj(LanacNabavneCijene::ZaokruziNa(
+        3, LanacNabavneCijene::Broj(stanje - q.FieldByName("UlaznaKolicina").AsCurrency())));
+}
+
+int PravilaNabavnogDokumenta::ZapisiCijeneStavke(const QString& ro, const QString& pj,
+                                                 const QString& stavkaID, const QStringList& noviji,
+                                                 bool uVazeci, bool sPrimkom,
+                                                 const std::optional<ZapisnikPromjene>& zapisnik) const {
+    int zapisano = 0;
+    framework::UTransakciji(conn_, [&] {
+        for (const QString& c : noviji)
+            zapisano += ZapisiCijenuUCjenik(c, stavkaID, sPrimkom) ? 1 : 0;
+        if (uVazeci)
+            zapisano += ZapisiCijenuUCjenik(vazeciCjenik(ro, pj), stavkaID, sPrimkom) ? 1 : 0;
+        if (zapisano > 0 && zapisnik &&
+            !funkcije::GenerirajZapisnikOPromjeniCijena(
+                conn_, stavkaID, static_cast<double>(zapisnik->kolicina),
+                static_cast<double>(zapisnik->staraNabavnaCijena),
+                static_cast<double>(zapisnik->stariRUCPosto), static_cast<double>(zapisnik->staraRUCCijena),
+                static_cast<double>(zapisnik->staraCijenaBezPDVa),
+                static_cast<double>(zapisnik->staraCijenaSPDVom)))
+            throw std::runtime_error("Zapisnik o promjeni cijena nije generiran.");
+    });
+    return zapisano;
+}
+
+bool PravilaNabavnogDokumenta::AzurirajNabavnuCijenuUCjeniku(const QString& pj,
+                                                             const QString& stavkaID) const {
+    return framework::Izvrsi(
+               conn_,
+               "UPDATE FakturiranjeProdajniCjenikStavke c SET NabavnaCijena = s.UlaznaNabavnaCijena, RUC = "
+               "s.RUCCijena FROM FakturiranjeStavke s WHERE s.ID = :s AND c.ID = (SELECT t.ID FROM "
+               "FakturiranjeProdajniCjenikStavke t JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+               "t.ZaglavljeID WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND t.RobaID = "
+               "s.RobaID ORDER BY t.RedniBroj DESC LIMIT 1)",
+               {{"s", guid(stavkaID)}, {"pj", guid(pj)}}) > 0;
+}
+
+bool PravilaNabavnogDokumenta::StavkaDrziVazecuCijenu(const QString& stavkaID) const {
+    return framework::Skalar(
+               conn_,
+               "SELECT count(*) FROM FakturiranjeProdajniCjenikStavke c JOIN "
+               "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = c.ZaglavljeID WHERE c.PrimkaID = :s "
+               "AND ISNULL(z.Vazeci, 0) = 1 AND c.RedniBroj = (SELECT max(t.RedniBroj) FROM "
+               "FakturiranjeProdajniCjenikStavke t WHERE t.ZaglavljeID = c.ZaglavljeID AND "
+               "t.RobaID = c.RobaID)",
+               {{"s", guid(stavkaID)}})
+               .toInt() > 0;
 }
 
 PravilaNabavnogDokumenta::SukobCijene
@@ -465,7 +608,7 @@ ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QStri
     q.SQL.SetText(QStringLiteral(
         "SELECT z.Datum, CAST(s.UlaznaCijena AS numeric(19, 4)) AS UlaznaCijena, "
         "ISNULL(s.UlazniRabatPosto, 0) AS UlazniRabatPosto, s.UlaznaCijenaBezPDVa, s.UlaznaNabavnaCijena, "
-        "ISNULL(s.RUCPosto, 0) AS RUCPosto, s.ProdajnaCijenaSPDVom "
+        "ISNULL(s.RUCPosto, 0) AS RUCPosto, s.RUCCijena, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom "
         "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
         "WHERE z.PoslovnaJedinicaID = :pj AND z.DokumentFakturiranjaID = :dok AND s.RobaID = :roba "
         "AND z.Datum < CAST(:datum AS date) + 1 AND z.Datum >= '2023-01-01' "
@@ -487,6 +630,8 @@ ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QStri
     z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
     z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
     z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
+    z.RUCCijena = q.FieldByName("RUCCijena").AsCurrency();
+    z.ProdajnaCijenaBezPDVa = q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
     z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     return z;
 }

@@ -8,12 +8,15 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
@@ -21,15 +24,19 @@
 #include "goods/purchasing/TfrmNabavaKnjizenjeURA.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "shell/CommonSql.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace purchasing {
@@ -154,12 +161,12 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
             d.FieldByName(f.startsWith(QLatin1String("s.")) ? f.mid(2) : f).SetVisible(false);
         for (int i = 0; i < kBrojTroskova; ++i) {
             const Trosak t = static_cast<Trosak>(i);
-            const QString naslov = QStringLiteral("T. ") + NazivTroska(t);
             d.FieldByName(PrefiksTroska(t) + QStringLiteral("Posto"))
-                .SetDisplayLabel(naslov + QStringLiteral(" %"));
-            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Cijena")).SetDisplayLabel(naslov);
+                .SetDisplayLabel(NatpisTroska(t, PoljeTroskaStavke::Posto));
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Cijena"))
+                .SetDisplayLabel(NatpisTroska(t, PoljeTroskaStavke::Cijena));
             d.FieldByName(PrefiksTroska(t) + QStringLiteral("Iznos"))
-                .SetDisplayLabel(naslov + QStringLiteral(" - iznos"));
+                .SetDisplayLabel(NatpisTroska(t, PoljeTroskaStavke::Iznos));
         }
         for (auto [f, n] : {std::pair{"RUCPosto", "RUC %"}, std::pair{"ProdajnaCijenaSPDVom", "MPC"},
                             std::pair{"ProdajniIznosSPDVom", "Prodajni iznos s PDV-om"}}) {
@@ -245,7 +252,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dodatnoStavke->setObjectName(QStringLiteral("btnDodatnoStavke"));
     dodatnoStavke->setAutoDefault(false);
     On(dodatnoStavke, &QPushButton::clicked, this, [this] {
-        TfrmNabavaKnjizenjeDodatno dlg(this, dsStavke, true);
+        TfrmNabavaKnjizenjeDodatnoStavke dlg(this, dsStavke);
         framework::ShowModal(dlg);
     });
     auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
@@ -260,6 +267,129 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     lblZadnjaCijena = new QLabel(pnlZadnjaCijena);
     lblZadnjaCijena->setObjectName(QStringLiteral("lblZadnjaCijena"));
     (new QFormLayout(pnlZadnjaCijena))->addRow(lblZadnjaCijena);
+
+    // The heading of the new prices and the item's prices in the display currency.
+    pnlNovaCijena = new QGroupBox(QStringLiteral("Nova cijena"), pnlUlazniBrojke);
+    pnlNovaCijena->setObjectName(QStringLiteral("pnlNovaCijena"));
+    pnlNovaCijena->setFlat(true);
+    int redNoveCijene = -1;
+    QFormLayout::ItemRole uloga;
+    brojke->getWidgetPosition(dbeRUCPosto, &redNoveCijene, &uloga);
+    brojke->insertRow(redNoveCijene < 0 ? brojke->rowCount() : redNoveCijene, pnlNovaCijena);
+    pnlUDrugojValuti = Row(pnlStavkeUnos, new QGroupBox(QStringLiteral("Konverzija (€)"), pnlStavkeUnos));
+    pnlUDrugojValuti->setObjectName(QStringLiteral("pnlUDrugojValuti"));
+    pnlUDrugojValuti->installEventFilter(this);
+    auto* drVal = new QFormLayout(pnlUDrugojValuti);
+    const struct {
+        QLineEdit** edit;
+        const char* ime;
+        const char* natpis;
+    } kDrVal[] = {{&drValUlaznaCijena, "drValUlaznaCijena", "Cijena:"},
+                  {&drValUlazniRabatCijena, "drValUlazniRabatCijena", "Rabat:"},
+                  {&drValUlaznaCijenaBezPDVa, "drValUlaznaCijenaBezPDVa", "Cijena bez PDV-a:"},
+                  {&drValUlaznaCijenaSPDVom, "drValUlaznaCijenaSPDVom", "Cijena s PDV-om:"},
+                  {&drValTUkupnoCijena, "drValTUkupnoCijena", "Zavisni troškovi:"},
+                  {&drValRUCCijena, "drValRUCCijena", "RUC:"},
+                  {&drValUlaznaNabavnaCijena, "drValUlaznaNabavnaCijena", "Nabavna cijena:"},
+                  {&drValProdajnaCijenaBezPDVa, "drValProdajnaCijenaBezPDVa", "Prodajna cijena bez PDV-a:"},
+                  {&drValProdajniPDV, "drValProdajniPDV", "PDV:"},
+                  {&drValProdajniPNP, "drValProdajniPNP", "PNP:"},
+                  {&drValProdajnaCijenaSPDVom, "drValProdajnaCijenaSPDVom", "Prodajna cijena s PDV-om:"}};
+    for (const auto& e : kDrVal) {
+        *e.edit = new QLineEdit(pnlUDrugojValuti);
+        (*e.edit)->setObjectName(QLatin1String(e.ime));
+        (*e.edit)->setAlignment(Qt::AlignRight);
+        // Only the two selling prices are typed here.
+        (*e.edit)->setReadOnly(*e.edit != drValProdajnaCijenaBezPDVa && *e.edit != drValProdajnaCijenaSPDVom);
+        drVal->addRow(QString::fromUtf8(e.natpis), *e.edit);
+    }
+    On(drValProdajnaCijenaBezPDVa, &QLineEdit::editingFinished, this,
+       [this] { drValProdajnaCijenaBezPDVaExit(); });
+    On(drValProdajnaCijenaSPDVom, &QLineEdit::editingFinished, this,
+       [this] { drValProdajnaCijenaSPDVomExit(); });
+}
+
+bool TfrmNabavaKnjizenje::eventFilter(QObject* o, QEvent* e) {
+    if (o == pnlUDrugojValuti && e->type() == QEvent::MouseButtonPress)
+        framework::Guard([this] { PrikaziCijeneUDrugojValuti(); });
+    return TfrmSkladisnoKnjizenje::eventFilter(o, e);
+}
+
+void TfrmNabavaKnjizenje::OcistiCijeneUDrugojValuti(bool onemoguci) {
+    pnlUDrugojValuti->setTitle(QString());
+    for (QLineEdit* e : pnlUDrugojValuti->findChildren<QLineEdit*>()) {
+        e->clear();
+        if (onemoguci)
+            e->setEnabled(false);
+    }
+    if (onemoguci)
+        pnlUDrugojValuti->setEnabled(false);
+}
+
+void TfrmNabavaKnjizenje::PrikaziCijeneUDrugojValuti() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || !qStavke->Active())
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
+    pnlNovaCijena->setTitle(QStringLiteral("Nova cijena (") + funkcije::KraticaDomaceValute(conn, datum) +
+                            QStringLiteral(")"));
+    if (!funkcije::IskazUDrugojValuti(conn, true, datum)) {
+        OcistiCijeneUDrugojValuti(false);
+        return;
+    }
+    pnlUDrugojValuti->setEnabled(true);
+    pnlUDrugojValuti->setTitle(QStringLiteral("Konverzija (") +
+                               funkcije::KraticaValuteIskaza(conn, true, datum) + QStringLiteral(")"));
+    const double tecaj = funkcije::TecajValuteIskaza(conn, true, datum);
+    const QString oper = funkcije::OperatorPretvaranjaIskaza(conn, true, datum);
+    const CijeneStavke c = CijeneIzSloga(*qStavke);
+    const Currency pdv = c.ProdajnaCijenaSPDVom - c.PovratnaNaknadaCijena - c.ProdajnaCijenaBezPDVa;
+    const std::pair<QLineEdit*, Currency> vrijednosti[] = {
+        {drValUlaznaCijena, c.UlaznaCijena},
+        {drValUlazniRabatCijena, c.UlazniRabatCijena},
+        {drValUlaznaCijenaBezPDVa, c.UlaznaCijenaBezPDVa},
+        {drValUlaznaCijenaSPDVom, c.UlaznaCijenaSPDVom},
+        {drValTUkupnoCijena, c.TUkupnoCijena()},
+        {drValRUCCijena, c.RUCCijena},
+        {drValUlaznaNabavnaCijena, c.UlaznaNabavnaCijena},
+        {drValProdajnaCijenaBezPDVa, c.ProdajnaCijenaBezPDVa},
+        {drValProdajniPDV, pdv},
+        {drValProdajniPNP, Currency()},
+        {drValProdajnaCijenaSPDVom, c.ProdajnaCijenaSPDVom}};
+    for (const auto& [e, v] : vrijednosti) {
+        e->setEnabled(true);
+        e->setText(
+            shell::FormatirajIznos(UDrugojValuti(v, tecaj, oper), e == drValProdajnaCijenaSPDVom ? 2 : 4));
+    }
+}
+
+void TfrmNabavaKnjizenje::drValIzlaz(QLineEdit* e, const char* polje, int decimale) {
+    if (!qStavke->Active() || !ado::InEditModes(qStavke->State()) || !e->isEnabled())
+        return;
+    QString t = e->text().trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double procitano = t.toDouble(&ok);
+    const long double broj = ok ? procitano : 0;
+    e->setText(shell::FormatirajIznos(broj, 4));
+    const double domaca = funkcije::PretvoriIznosIzValuteIskaza(
+        *qStavke->Connection(), static_cast<double>(broj), qZaglavlja->FieldByName("Datum").AsDateTime());
+    qStavke->FieldByName(QLatin1String(polje))
+        .SetAsCurrency(LanacNabavneCijene::ZaokruziNa(decimale, domaca));
+}
+
+void TfrmNabavaKnjizenje::drValProdajnaCijenaBezPDVaExit() {
+    drValIzlaz(drValProdajnaCijenaBezPDVa, "ProdajnaCijenaBezPDVa", 4);
+}
+
+void TfrmNabavaKnjizenje::drValProdajnaCijenaSPDVomExit() {
+    drValIzlaz(drValProdajnaCijenaSPDVom, "ProdajnaCijenaSPDVom", 2);
+}
+
+void TfrmNabavaKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
+    PrikaziCijeneUDrugojValuti();
 }
 
 UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
@@ -280,6 +410,7 @@ void TfrmNabavaKnjizenje::upisiStavku(const CijeneStavke& c) {
         throw;
     }
     Go = staroGo;
+    PrikaziCijeneUDrugojValuti();
 }
 
 void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
@@ -548,6 +679,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         return;
     const QString roba = qStavke->FieldByName("RobaID").AsString();
     if (roba.isEmpty()) {
+        zadnja_ = {};
         pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
         lblZadnjaCijena->clear();
         return;
@@ -589,6 +721,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
                     QString::fromUtf8(e.what()));
     }
+    zadnja_ = z;
     const Currency cjenik = pravila.CijenaIzCjenika(pj, roba);
     if (z.nadjena) {
         c.UlaznaCijena = z.UlaznaCijena;
@@ -651,54 +784,150 @@ void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
 
 void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const QString id = d.FieldByName("ID").AsString();
+    const QString roba = d.FieldByName("RobaID").AsString();
+    const QString naziv = d.FieldByName("RobaNaziv").AsString();
     TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
     if (klasa() == QLatin1String("Inventura"))
         return;
     auto& conn = *qStavke->Connection();
-    const bool neAzuriraj =
-        framework::Skalar(
-            conn,
-            "SELECT ISNULL(NeAzurirajCijenuUProdajnomCjeniku, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
-            {{"id", guidNabave(qFilter->FieldByName("ID").AsString())}})
-            .toInt() == 1;
-    if (neAzuriraj)
-        return;
+    const QString ro = radnaOrganizacija();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     PravilaNabavnogDokumenta pravila(conn);
-    const auto sukob = pravila.ProvjeriCijenuUCjeniku(pj, id);
-    const QString stara = shell::FormatirajIznos(sukob.cijenaSPDV, 2) + QStringLiteral(" (") +
-                          shell::FormatirajIznos(sukob.cijena, 2) + QStringLiteral(")");
-    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
-    const bool razlikaSPDV = sukob.cijenaSPDV.roundedTo(2) != nova.roundedTo(2);
-    switch (sukob.vrsta) {
-    case PravilaNabavnogDokumenta::SukobCijene::Kasnija:
-        // A later receipt set the current price: this one does not replace it.
-        if (razlikaSPDV)
-            ShowMessage(
-                QStringLiteral("INFO:\r\n\r\nOvom promjenom niste promijenili trenutnu prodajnu cijenu koja "
-                               "iznosi: ") +
-                stara);
+    const bool neAzuriraj = qFilter->FieldByName("NeAzurirajCijenuUProdajnomCjeniku").AsInteger() == 1;
+    bool pisi = !neAzuriraj;
+    if (neAzuriraj && !pravila.TrenutnaCijenaUCjeniku(pj, roba).ima) {
+        const bool repromaterijal =
+            qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
+            framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
+                              {{"id", guidNabave(roba)}})
+                    .toInt() == 1;
+        pisi =
+            !repromaterijal &&
+            framework::AskedYes(QStringLiteral("Ovaj dokument ne ažurira cijenu u prodajnom cjeniku.\r\n\r\n"
+                                               "Želite li ipak dodati cijenu za ") +
+                                naziv + QStringLiteral(" u prodajni cjenik?"));
+    }
+    if (!pisi) {
+        // The current price keeps its selling prices and takes this receipt's cost and margin.
+        pravila.AzurirajNabavnuCijenuUCjeniku(pj, id);
         return;
-    case PravilaNabavnogDokumenta::SukobCijene::IstiDatum:
-        if (!framework::AskedYes(
+    }
+    // Newer lists not yet valid, each on its own answer; then the valid list.
+    QStringList noviji;
+    for (const auto& c : pravila.NovijiCjenici(pj))
+        if (framework::AskedYes(
+                QStringLiteral("Postoji cjenik novijeg datuma (") +
+                c.datum.toString(QStringLiteral("dd.MM.yyyy")) +
+                QStringLiteral(") od trenutno važećeg cjenika.\r\nŽelite zapisati cijenu i u taj "
+                               "cjenik?")))
+            noviji << c.id;
+    bool uVazeci = noviji.isEmpty() ||
+                   framework::AskedYes(QStringLiteral("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u "
+                                                      "važeći cjenik?"));
+    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    if (uVazeci) {
+        const auto sukob = pravila.ProvjeriCijenuUCjeniku(pj, id);
+        const QString stara = shell::FormatirajIznos(sukob.cijenaSPDV, 2) + QStringLiteral(" (") +
+                              shell::FormatirajIznos(sukob.cijena, 2) + QStringLiteral(")");
+        const bool razlikaSPDV = sukob.cijenaSPDV.roundedTo(2) != nova.roundedTo(2);
+        switch (sukob.vrsta) {
+        case PravilaNabavnogDokumenta::SukobCijene::Kasnija:
+            // A later receipt set the current price: this one does not replace it.
+            if (razlikaSPDV)
+                ShowMessage(QStringLiteral(
+                                "INFO:\r\n\r\nOvom promjenom niste promijenili trenutnu prodajnu cijenu koja "
+                                "iznosi: ") +
+                            stara);
+            uVazeci = false;
+            break;
+        case PravilaNabavnogDokumenta::SukobCijene::IstiDatum:
+            uVazeci = framework::AskedYes(
                 QStringLiteral(
                     "Pozor!\r\nPostoji cijena sa istim datumom u cjeniku.\r\nTrenutna prodajna cijena je: ") +
                 stara + QStringLiteral("\r\nŽelite da cijena s ove primke: ") +
                 shell::FormatirajIznos(nova, 2) + QStringLiteral(" (") +
                 shell::FormatirajIznos(d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 2) +
-                QStringLiteral(")\r\npostane nova prodajna cijena u cjeniku?")))
-            return;
-        break;
-    case PravilaNabavnogDokumenta::SukobCijene::Ranija:
-        if (razlikaSPDV)
-            ShowMessage(QStringLiteral("Promijenili ste dosadašnju prodajnu cijenu!\r\nStara cijena: ") +
-                        shell::FormatirajIznos(sukob.cijenaSPDV, 2) +
-                        QStringLiteral("     -     NOVA cijena: ") + shell::FormatirajIznos(nova, 2));
-        break;
-    case PravilaNabavnogDokumenta::SukobCijene::Nema:
-        break;
+                QStringLiteral(")\r\npostane nova prodajna cijena u cjeniku?"));
+            break;
+        case PravilaNabavnogDokumenta::SukobCijene::Ranija:
+            if (razlikaSPDV)
+                ShowMessage(QStringLiteral("Promijenili ste dosadašnju prodajnu cijenu!\r\nStara cijena: ") +
+                            shell::FormatirajIznos(sukob.cijenaSPDV, 2) +
+                            QStringLiteral("     -     NOVA cijena: ") + shell::FormatirajIznos(nova, 2));
+            break;
+        case PravilaNabavnogDokumenta::SukobCijene::Nema:
+            break;
+        }
     }
-    pravila.ZapisiCijenuUCjenik(radnaOrganizacija(), pj, id);
+    if (noviji.isEmpty() && !uVazeci)
+        return;
+    // The price-change record of the stock the old price applied to, asked before anything is
+    // written so that the prices and the record are one transaction.
+    std::optional<PravilaNabavnogDokumenta::ZapisnikPromjene> zapisnik;
+    const auto staraUCjeniku = pravila.TrenutnaCijenaUCjeniku(pj, roba);
+    if (nova != Currency() && pravila.TrebaZapisnik(ro, klasa(), staraUCjeniku.CijenaSPDV, nova)) {
+        TfrmPorukaInputZapisnik dlg(this);
+        dlg.lblRoba->setText(QStringLiteral("Za ") + naziv);
+        dlg.edtKolicina->setText(shell::FormatirajIznos(pravila.KolicinaZaZapisnik(ro, pj, id), 3));
+        if (framework::ShowModal(dlg) == framework::mrOk) {
+            PravilaNabavnogDokumenta::ZapisnikPromjene z;
+            z.kolicina = dlg.Kolicina();
+            // The last-price panel's figures, else the valid list's.
+            const auto b = LanacNabavneCijene::Broj;
+            if (zadnja_.nadjena && b(zadnja_.ProdajnaCijenaSPDVom) != 0) {
+                z.staraNabavnaCijena = b(zadnja_.UlaznaNabavnaCijena);
+                z.staraCijenaBezPDVa = b(zadnja_.ProdajnaCijenaBezPDVa);
+                z.staraCijenaSPDVom = b(zadnja_.ProdajnaCijenaSPDVom);
+                z.stariRUCPosto = zadnja_.RUCPosto;
+                z.staraRUCCijena = b(zadnja_.RUCCijena);
+            } else {
+                z.staraNabavnaCijena = b(staraUCjeniku.NabavnaCijena);
+                z.staraCijenaBezPDVa = b(staraUCjeniku.Cijena);
+                z.staraCijenaSPDVom = b(staraUCjeniku.CijenaSPDV);
+                z.staraRUCCijena = b(staraUCjeniku.RUC);
+                if (z.staraNabavnaCijena != 0)
+                    z.stariRUCPosto = z.staraRUCCijena * 100 / z.staraNabavnaCijena;
+            }
+            zapisnik = z;
+        }
+    }
+    int zapisano = 0;
+    try {
+        zapisano = pravila.ZapisiCijeneStavke(ro, pj, id, noviji, uVazeci, !neAzuriraj, zapisnik);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Greška pri upisu u prodajni cjenik!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        return;
+    }
+    if (zapisano > 0 && zapisnik) {
+        auto* p = new framework::TfrmProgressMali(this);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->setWindowTitle(QStringLiteral("WELMO - Generiranje zapisnika"));
+        p->Label1->setText(QStringLiteral("Zapisnik o promjeni cijena je generiran"));
+        p->Progress->setVisible(false);
+        p->show();
+        QTimer::singleShot(1000, p, &QWidget::close);
+    }
+    if (zapisano > 0)
+        OsvjeziOtvoreneCjenike();
+    if (grdStavke)
+        grdStavke->setFocus();
+}
+
+void TfrmNabavaKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    const PravilaNabavnogDokumenta pravila(*qStavke->Connection());
+    if (pravila.StavkaDrziVazecuCijenu(d.FieldByName("ID").AsString()) &&
+        !framework::AskedYes(QStringLiteral("Brišete važeću cijenu.\r\nŽelite obrisati ovu cijenu?")))
+        ado::Abort();
+    TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(d);
+}
+
+void TfrmNabavaKnjizenje::OsvjeziOtvoreneCjenike() {
+    const QList<QWidget*> forme = framework::shellHooks().OtvoreneForme();
+    for (QWidget* w : forme)
+        if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(w))
+            if (c->qStavke && c->qStavke->Active())
+                c->qStavke->Requery();
 }
 
 void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {

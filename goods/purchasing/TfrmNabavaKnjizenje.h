@@ -5,6 +5,7 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
 class QGroupBox;
+class QLineEdit;
 class QToolButton;
 
 namespace purchasing {
@@ -40,6 +41,17 @@ public:
     QPushButton* btnKaloZita;
     QGroupBox* pnlZadnjaCijena;
     QLabel* lblZadnjaCijena;
+    // The item's prices in the display currency, and the heading of the new prices in the home one.
+    QGroupBox* pnlUDrugojValuti;
+    QLineEdit *drValUlaznaCijena, *drValUlazniRabatCijena, *drValUlaznaCijenaBezPDVa,
+        *drValUlaznaCijenaSPDVom, *drValTUkupnoCijena, *drValRUCCijena, *drValUlaznaNabavnaCijena,
+        *drValProdajnaCijenaBezPDVa, *drValProdajniPDV, *drValProdajniPNP, *drValProdajnaCijenaSPDVom;
+    QGroupBox* pnlNovaCijena;
+    void PrikaziCijeneUDrugojValuti();
+    void OcistiCijeneUDrugojValuti(bool onemoguci);
+    // A selling price typed in the display currency, back in the home currency into the item.
+    void drValProdajnaCijenaBezPDVaExit();
+    void drValProdajnaCijenaSPDVomExit();
 
     // The chain run for the link the user typed into the current item.
     void PromjenaStavke(Karika k, Trosak t = Trosak::Transport);
@@ -59,6 +71,10 @@ public:
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterScroll(ado::TDataSet& d) override;
+    // The item lists of the open sales price-list windows read again.
+    void OsvjeziOtvoreneCjenike();
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
     // The print of the current document with the column groups of the variant.
@@ -75,7 +91,10 @@ private:
     UvjetiLanca uvjeti() const;
     void promjenaRobe();
     void upisiStavku(const CijeneStavke& c);
+    void drValIzlaz(QLineEdit* e, const char* polje, int decimale);
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool uPromjeni_ = false;
+    ZadnjaCijena zadnja_; // what the last-price panel shows
 };
 
 } // namespace purchasing

@@ -3,6 +3,7 @@
 #include "framework/ModalResult.h"
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace ado {
 class TDataSource;
@@ -24,9 +25,17 @@ public:
 
     // The edit of a kind's field ("TCarinaIznos"); null when the dialog does not show it.
     framework::TDBEdit* edit(const QString& polje) const;
+    // "Ukupno:": the sums over the eight kinds (`TUkupnoPosto`, `TUkupnoCijena`, `TUkupnoIznos`),
+    // read-only and skipped by Tab, following every change of a cost.
+    QLineEdit* TUkupno[3] = {nullptr, nullptr, nullptr};
+    void IzracunajUkupno();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ado::TDataSource* ds_;
+    int stupaca_;
 };
 
 } // namespace purchasing
