@@ -7,6 +7,7 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "testsupport/SlikeProzora.h"
 
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -306,9 +308,231 @@ TEST_F(NabavaKnjizenje, ASameDayPriceAsksBeforeItReplacesTheCurrentOne) {
     primka(50);
     EXPECT_EQ(cjenik(), "125.00");
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Trenutna prodajna cijena je: 125,00 (100,00)"));
+    // The new price asks for the price-change record; cancelled, the price stands without one.
+    seam.onShownDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Generiranje Zapisnika o promjeni cijena"));
+        d.reject();
+    });
     primka(40);
     EXPECT_EQ(cjenik(), "125.00,140.00");
     EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL"), "0");
+}
+
+// A receipt note that changes the selling price writes the price-change record of the stock the old
+// price applied to, in one transaction with the price. Hand-worked: the first note (1 at 80, margin
+// 25 %) sets 125,00; the second (1 at 80, margin 40 %) 140,00 with VAT. The stock is then 2, the
+// old price applied to 2 - 1 = 1; the old prices are the first note's: cost 80, margin 25 % = 20,
+// 100 without and 125 with VAT. An entity that does not level prices writes no record.
+TEST_F(NabavaKnjizenje, ANewSellingPriceWritesThePriceChangeRecordWithThePrice) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto primka = [&](double ruc) {
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Plus);
+        postavi(z("PoslovniPartnerID"), partner);
+        tipka(Qt::Key_F12);
+        stavka(roba[0], 1, 80, 0, ruc);
+    };
+    primka(25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    QString predlozeno, roba;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<purchasing::TfrmPorukaInputZapisnik&>(d);
+        roba = p.lblRoba->text();
+        predlozeno = p.edtKolicina->text();
+        p.findChildren<QPushButton*>().first()->click();
+    });
+    primka(40);
+    EXPECT_EQ(roba, "Za Vijak M8");
+    EXPECT_EQ(predlozeno, "1,000");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    const QString druga = s("ID").AsString();
+    EXPECT_EQ(tekst("SELECT string_agg(round(CijenaSPDV::numeric, 2)::text, ',' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeProdajniCjenikStavke"),
+              "125.00,140.00");
+    EXPECT_EQ(
+        tekst("SELECT round(s.UlaznaKolicina, 3) || '/' || round(s.StaraNabavnaCijena, 2) || '/' || "
+              "round(s.StariRUCPosto::numeric, 2) || '/' || round(s.StaraRUCCijena, 2) || '/' || "
+              "round(s.StaraProdajnaCijenaBezPDVa, 2) || '/' || round(s.StaraProdajnaCijenaSPDVom, 2) || "
+              "'/' || round(s.ProdajnaCijenaSPDVom, 2) || '/' || d.Naziv FROM FakturiranjeStavke s JOIN "
+              "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
+              "z.DokumentFakturiranjaID WHERE s.IzlazniDokumentID = " +
+              lit(druga))
+            .toStdString(),
+        "1.000/80.00/25.00/20.00/100.00/125.00/140.00/Zapisnik o promjeni cijena");
+
+    db().Execute("UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 1 WHERE ID = " + lit(ro));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    primka(50);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL"), "1");
+    EXPECT_EQ(tekst("SELECT round(CijenaSPDV::numeric, 2) FROM FakturiranjeProdajniCjenikStavke ORDER BY "
+                    "RedniBroj DESC LIMIT 1"),
+              "150.00");
+}
+
+// A kind that leaves the price list alone asks before it adds a goods item the list has no price for,
+// and otherwise only carries the receipt's cost and margin into the current row. A newer list not yet
+// valid takes the price on its answer, and deleting the item that holds the current price asks first.
+TEST_F(NabavaKnjizenje, ThePriceListsQuestionsDecideWhereThePriceIsWritten) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET NeAzurirajCijenuUProdajnomCjeniku = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    seam.answer(QMessageBox::No,
+                QString::fromUtf8("Ovaj dokument ne ažurira cijenu u prodajnom cjeniku.\r\n\r\n"
+                                  "Želite li ipak dodati cijenu za Vijak M8 u prodajni cjenik?"));
+    stavka(roba[0], 1, 80, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
+    // Answered Yes, the row is written without a link to the item.
+    tipka(Qt::Key_Plus);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("u prodajni cjenik?"));
+    stavka(roba[1], 1, 8, 0, 25);
+    EXPECT_EQ(tekst("SELECT round(CijenaSPDV::numeric, 2) || '/' || (PrimkaID IS NULL) FROM "
+                    "FakturiranjeProdajniCjenikStavke"),
+              "12.50/true");
+    // A goods item with a current price: 80 at 30 % is a cost of 80 and a margin of 24; its selling
+    // prices in the list stay 90 and 112,50.
+    const QString cjenik = tekst("SELECT ZaglavljeID FROM FakturiranjeProdajniCjenikStavke");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+        "RUC, Cijena, CijenaSPDV) VALUES (" +
+        lit(cjenik) + ", 2, " + lit(roba[2]) + ", 70, 20, 90, 112.5)");
+    tipka(Qt::Key_Plus);
+    stavka(roba[2], 1, 80, 0, 30);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        tekst("SELECT round(NabavnaCijena, 2) || '/' || round(RUC, 2) || '/' || round(Cijena, 2) || '/' "
+              "|| round(CijenaSPDV::numeric, 2) FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " +
+              lit(roba[2])),
+        "80.00/24.00/90.00/112.50");
+
+    // The kind writes the price list again; a list dated ahead of the valid one, not yet valid.
+    db().Execute("UPDATE FakturiranjeDokumenti SET NeAzurirajCijenuUProdajnomCjeniku = 0 WHERE ID = " +
+                 lit(prijemniListovi));
+    forma->qFilter->Requery();
+    const QDate naprijed = QDate::currentDate().addDays(10);
+    const QString noviji =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", '" + naprijed.toString(Qt::ISODate) + "', 0)");
+    seam.answer(QMessageBox::Yes,
+                "Postoji cjenik novijeg datuma (" + naprijed.toString("dd.MM.yyyy") +
+                    ") od trenutno važećeg cjenika.\r\nŽelite zapisati cijenu i u taj cjenik?");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u "
+                                                    "važeći cjenik?"));
+    tipka(Qt::Key_Plus);
+    stavka(roba[0], 2, 10, 0, 20);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    const QString stavkaID = s("ID").AsString();
+    EXPECT_EQ(
+        tekst("SELECT string_agg(round(s.CijenaSPDV::numeric, 2) || '@' || z.Vazeci, ',' ORDER BY z.Vazeci) "
+              "FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+              "s.ZaglavljeID WHERE s.PrimkaID = " +
+              lit(stavkaID)),
+        "15.00@0,15.00@1");
+
+    // The item holds the current price: "No" keeps it, "Yes" deletes it with its price rows.
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+    seam.answer(QMessageBox::No, QString::fromUtf8("Brišete važeću cijenu.\r\nŽelite obrisati ovu cijenu?"));
+    tipka(Qt::Key_Minus);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + lit(stavkaID)), "1");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Brišete važeću cijenu."));
+    tipka(Qt::Key_Minus);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + lit(stavkaID)), "0");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke WHERE PrimkaID = " + lit(stavkaID)),
+        "0");
+    Q_UNUSED(noviji);
+}
+
+// The item's prices in the display currency of the date's currency period, divided by the rate
+// 7,5345. 60,276 at a margin of 25 % is 75,345, with VAT 94,18 to the cent and so 75,344 without VAT
+// and a margin of 15,068. Divided: 60,276 is 8,0000, 75,345 (with VAT) 10,0000, the margin 1,9999, the
+// selling price 9,9999, with VAT 12,4998 shown as 12,50, its VAT 18,836 is 2,5000. 15,00 typed there
+// is 15 x 7,5345 = 113,0175, to the cent 113,02 with VAT, 90,416 without (12,0003) and a margin of 30,14.
+TEST_F(NabavaKnjizenje, TheItemsPricesShowInTheDisplayCurrencyAndASellingPriceTypedThereComesBack) {
+    seam.allowUnscriptedNotices(true);
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM ValuteTecajevi");
+    const QString eur = skladisniId(
+        QString::fromUtf8("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"));
+    const QString kn =
+        skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    db().Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, IskazivanjeCijenaUDrugojValuti, "
+        "ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, TecajValute) VALUES (" +
+        lit(eur) + ", 'Euro', '2023-01-01', '2099-12-31', 1, " + lit(kn) +
+        ", '2023-01-01', '2099-12-31', '/', 7.5345)");
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    postavi(s("RobaID"), roba[0]);
+    postavi(s("UlaznaKolicina"), 1);
+    postavi(s("UlaznaCijena"), 60.276);
+    postavi(s("RUCPosto"), 25);
+    ASSERT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 75.344);
+    TfrmNabavaKnjizenje& f = *nabava();
+    EXPECT_EQ(f.pnlUDrugojValuti->title(), "Konverzija (kn)");
+    EXPECT_EQ(f.pnlNovaCijena->title(), QString::fromUtf8("Nova cijena (€)"));
+    const std::pair<QLineEdit*, const char*> ocekivano[] = {
+        {f.drValUlaznaCijena, "8,0000"},        {f.drValUlazniRabatCijena, "0,0000"},
+        {f.drValUlaznaCijenaBezPDVa, "8,0000"}, {f.drValUlaznaCijenaSPDVom, "10,0000"},
+        {f.drValTUkupnoCijena, "0,0000"},       {f.drValRUCCijena, "1,9999"},
+        {f.drValUlaznaNabavnaCijena, "8,0000"}, {f.drValProdajnaCijenaBezPDVa, "9,9999"},
+        {f.drValProdajniPDV, "2,5000"},         {f.drValProdajniPNP, "0,0000"},
+        {f.drValProdajnaCijenaSPDVom, "12,50"}};
+    for (const auto& [e, t] : ocekivano)
+        EXPECT_EQ(e->text(), t) << e->objectName().toStdString();
+
+    f.drValProdajnaCijenaSPDVom->setText("15,00");
+    emit f.drValProdajnaCijenaSPDVom->editingFinished();
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 113.02);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 90.416);
+    EXPECT_DOUBLE_EQ(s("RUCCijena").AsFloat(), 30.14);
+    EXPECT_EQ(f.drValProdajnaCijenaBezPDVa->text(), "12,0003");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // Without a display currency on the date the panel is empty.
+    db().Execute("UPDATE ValuteTecajevi SET ValutaIskazaID = NULL");
+    QTest::mouseClick(f.pnlUDrugojValuti, Qt::LeftButton);
+    EXPECT_EQ(f.pnlUDrugojValuti->title(), "");
+    EXPECT_EQ(f.drValProdajnaCijenaBezPDVa->text(), "");
+    EXPECT_EQ(f.pnlNovaCijena->title(), QString::fromUtf8("Nova cijena (€)"));
+}
+
+// The costs dialog's "Ukupno:" row: the item's 5 % transport and 2 % customs on a price of 200 for
+// 3 are 7 %, 14,0000 per unit and 42,0000 for the item; the header's dialog has no amount column.
+TEST_F(NabavaKnjizenje, TheCostsDialogSumsTheEightKinds) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    postavi(s("RobaID"), roba[0]);
+    postavi(s("UlaznaKolicina"), 3);
+    postavi(s("UlaznaCijena"), 200);
+    postavi(s("TTransportPosto"), 5);
+    postavi(s("TCarinaPosto"), 2);
+    EXPECT_EQ(s("TCarinaIznos").DisplayLabel(), "T. carina - iznos");
+    EXPECT_EQ(s("TSpedicijaPosto").DisplayLabel(), QString::fromUtf8("T. špedicija %"));
+    purchasing::TfrmNabavaKnjizenjeTroskovi dlg(forma, forma->dsStavke, true);
+    EXPECT_EQ(dlg.TUkupno[0]->text(), "7,0000");
+    EXPECT_EQ(dlg.TUkupno[1]->text(), "14,0000");
+    EXPECT_EQ(dlg.TUkupno[2]->text(), "42,0000");
+    EXPECT_EQ(dlg.TUkupno[0]->focusPolicy(), Qt::NoFocus);
+    purchasing::TfrmNabavaKnjizenjeTroskovi zaglavlje(forma, forma->dsZaglavlja, false);
+    EXPECT_EQ(zaglavlje.TUkupno[2], nullptr);
+    EXPECT_EQ(zaglavlje.edit("TCarinaIznos"), nullptr);
 }
 
 // What a purchase document may not carry, refused with its message and nothing written.
