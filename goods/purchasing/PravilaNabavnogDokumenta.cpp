@@ -359,14 +359,7 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
 }
 
 Currency PravilaNabavnogDokumenta::CijenaIzCjenika(const QString& pj, const QString& roba) const {
-    const QVariant v = framework::Skalar(
-        conn_,
-        "SELECT CAST(s.CijenaSPDV AS numeric(19, 4)) FROM FakturiranjeProdajniCjenikStavke s "
-        "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
-        "WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba "
-        "ORDER BY s.RedniBroj DESC LIMIT 1",
-        {{"pj", guid(pj)}, {"roba", guid(roba)}});
-    return v.isNull() ? Currency() : Currency::parse(v.toString()).value_or(Currency());
+    return TrenutnaCijenaUCjeniku(pj, roba).CijenaSPDV;
 }
 
 QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString& pj) const {

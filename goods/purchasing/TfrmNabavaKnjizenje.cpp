@@ -16,6 +16,7 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
@@ -392,8 +393,53 @@ void TfrmNabavaKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
     PrikaziCijeneUDrugojValuti();
 }
 
+namespace {
+const char* const kProdajnaPolja[] = {"RUCPosto",
+                                      "RUCCijena",
+                                      "RUCIznos",
+                                      "ProdajnaCijenaBezPDVa",
+                                      "ProdajniIznosBezPDVa",
+                                      "ProdajnaCijenaSPDVom",
+                                      "ProdajniIznosSPDVom"};
+} // namespace
+
+void TfrmNabavaKnjizenje::PodesiZakljucavanjeProdajneCijene() {
+    if (!qStavke->Active())
+        return;
+    auto& conn = *qStavke->Connection();
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    repromaterijal_ = false;
+    bool zakljucano = false;
+    if (!roba.isEmpty()) {
+        repromaterijal_ =
+            qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
+            framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
+                              {{"id", guidNabave(roba)}})
+                    .toInt() == 1;
+        const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+        zakljucano = repromaterijal_ ||
+                     (framework::Skalar(conn,
+                                        "SELECT ISNULL(ProizvodnjaNeDozvolitiIzmjenuProdajneCijene, 0) FROM "
+                                        "RadneOrganizacije WHERE ID = :ro",
+                                        {{"ro", guidNabave(radnaOrganizacija())}})
+                              .toInt() == 1 &&
+                      funkcije::DajStanjeZaliha(
+                          conn, radnaOrganizacija(), pj, roba,
+                          qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) != Currency() &&
+                      PravilaNabavnogDokumenta(conn).TrenutnaCijenaUCjeniku(pj, roba).ima);
+    }
+    StatusReadOnly = zakljucano;
+    for (const char* f : kProdajnaPolja)
+        qStavke->FieldByName(QLatin1String(f)).SetReadOnly(zakljucano);
+    for (framework::TDBEdit* e :
+         {dbeRUCPosto, dbeRUCCijena, dbeProdajnaCijenaBezPDVa, dbeProdajnaCijenaSPDVom})
+        e->setReadOnly(zakljucano);
+    btnUnosProdajniRabat->setEnabled(!zakljucano);
+}
+
 UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
     UvjetiLanca u;
+    u.bezProdajneCijene = repromaterijal_;
     u.partnerIzvanPDVa = ppNijeUSustavuPDVa;
     u.subjektUPDVu = roUSustavuPDV;
     u.decimaleProdajne = 2;
@@ -403,18 +449,31 @@ UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
 void TfrmNabavaKnjizenje::upisiStavku(const CijeneStavke& c) {
     const bool staroGo = Go;
     Go = false;
+    // The chain writes the locked selling fields too: the margin follows the kept selling price.
+    for (const char* f : kProdajnaPolja)
+        qStavke->FieldByName(QLatin1String(f)).SetReadOnly(false);
+    const auto zakljucaj = [this] {
+        for (const char* f : kProdajnaPolja)
+            qStavke->FieldByName(QLatin1String(f)).SetReadOnly(StatusReadOnly);
+    };
     try {
         UpisiCijeneUSlog(*qStavke, c);
     } catch (...) {
         Go = staroGo;
+        zakljucaj();
         throw;
     }
+    zakljucaj();
     Go = staroGo;
     PrikaziCijeneUDrugojValuti();
 }
 
 void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
     if (!Go || uPromjeni_ || !ado::InEditModes(qStavke->State()))
+        return;
+    if (StatusReadOnly && (k == Karika::RUCPosto || k == Karika::RUCCijena || k == Karika::RUCIznos ||
+                           k == Karika::ProdajnaCijenaBezPDVa || k == Karika::ProdajniIznosBezPDVa ||
+                           k == Karika::ProdajnaCijenaSPDVom || k == Karika::ProdajniIznosSPDVom))
         return;
     uPromjeni_ = true;
     try {
@@ -660,6 +719,7 @@ void TfrmNabavaKnjizenje::PromjenaUkupnogIznosa() {
 
 void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
+    PodesiZakljucavanjeProdajneCijene();
     const bool staroGo = Go;
     Go = false;
     CijeneStavke c;
@@ -674,9 +734,15 @@ void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     lblZadnjaCijena->clear();
 }
 
+void TfrmNabavaKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
+    PodesiZakljucavanjeProdajneCijene();
+}
+
 void TfrmNabavaKnjizenje::promjenaRobe() {
     if (!ado::InEditModes(qStavke->State()))
         return;
+    PodesiZakljucavanjeProdajneCijene();
     const QString roba = qStavke->FieldByName("RobaID").AsString();
     if (roba.isEmpty()) {
         zadnja_ = {};
@@ -742,7 +808,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
         lblZadnjaCijena->clear();
     }
-    if (cjenik != Currency())
+    if (cjenik != Currency() && !repromaterijal_)
         c.ProdajnaCijenaSPDVom = cjenik;
     const bool staroGo = Go;
     Go = false;
@@ -752,9 +818,10 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum);
     LanacNabavneCijene lanac(c, uvjeti());
     lanac.Preracunaj();
-    if (cjenik != Currency())
+    if (cjenik != Currency() && !repromaterijal_)
         lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
     upisiStavku(c);
+
 }
 
 void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {

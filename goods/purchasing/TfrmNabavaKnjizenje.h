@@ -53,6 +53,12 @@ public:
     void drValProdajnaCijenaBezPDVaExit();
     void drValProdajnaCijenaSPDVomExit();
 
+    // The seven selling fields (margin and selling prices) locked: raw material on a kind that gives it
+    // no selling price, or goods in stock whose selling price the entity does not let a receipt change
+    // (`ProizvodnjaNeDozvolitiIzmjenuProdajneCijene`) and that have a price in the valid list.
+    void PodesiZakljucavanjeProdajneCijene();
+    bool StatusReadOnly = false;
+
     // The chain run for the link the user typed into the current item.
     void PromjenaStavke(Karika k, Trosak t = Trosak::Transport);
     // A header cost or the invoice total typed.
@@ -69,6 +75,7 @@ public:
     void btKnjigaURAClick();
 
     void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeAfterEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
@@ -94,7 +101,8 @@ private:
     void drValIzlaz(QLineEdit* e, const char* polje, int decimale);
     bool eventFilter(QObject* o, QEvent* e) override;
     bool uPromjeni_ = false;
-    ZadnjaCijena zadnja_; // what the last-price panel shows
+    bool repromaterijal_ = false; // the current item is raw material without a selling price
+    ZadnjaCijena zadnja_;         // what the last-price panel shows
 };
 
 } // namespace purchasing

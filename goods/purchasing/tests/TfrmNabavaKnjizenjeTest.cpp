@@ -510,6 +510,52 @@ TEST_F(NabavaKnjizenje, TheItemsPricesShowInTheDisplayCurrencyAndASellingPriceTy
     EXPECT_EQ(f.pnlNovaCijena->title(), QString::fromUtf8("Nova cijena (€)"));
 }
 
+// The selling fields locked: raw material on a kind that gives it no selling price has none, and goods
+// in stock whose selling price the entity keeps take the list's 125,00 whatever the margin typed. At
+// a cost of 90 that is 100 - 90 = 10 of margin, 10 / 90 = 11,1111 %.
+TEST_F(NabavaKnjizenje, LockedSellingFieldsKeepTheirPriceAndRawMaterialHasNone) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET ZaRepromaterijalNeIzracunavajProdajnuCijenu = 1 WHERE ID = " +
+        lit(prijemniListovi));
+    db().Execute("UPDATE FakturiranjeRoba SET Repromaterijal = 1 WHERE ID = " + lit(roba[1]));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[1], 1, 80, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT round(RUCCijena, 2) || '/' || round(ProdajnaCijenaSPDVom, 2) FROM FakturiranjeStavke "
+              "WHERE RobaID = " +
+              lit(roba[1])),
+        "0.00/0.00");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
+
+    tipka(Qt::Key_Plus);
+    stavka(roba[0], 1, 80, 0, 25);
+    ASSERT_EQ(tekst("SELECT round(CijenaSPDV::numeric, 2) FROM FakturiranjeProdajniCjenikStavke"), "125.00");
+    db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaNeDozvolitiIzmjenuProdajneCijene = 1 WHERE ID = " +
+                 lit(ro));
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_TRUE(nabava()->StatusReadOnly);
+    EXPECT_TRUE(nabava()->dbeProdajnaCijenaSPDVom->isReadOnly());
+    postavi(s("UlaznaKolicina"), 1);
+    postavi(s("UlaznaCijena"), 90);
+    postavi(s("RUCPosto"), 50);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 125);
+    EXPECT_DOUBLE_EQ(s("RUCCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("RUCPosto").AsFloat(), 11.1111);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Goods without stock in the unit are free again.
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[2]);
+    EXPECT_FALSE(nabava()->StatusReadOnly);
+    EXPECT_FALSE(nabava()->dbeProdajnaCijenaSPDVom->isReadOnly());
+}
+
 // The costs dialog's "Ukupno:" row: the item's 5 % transport and 2 % customs on a price of 200 for
 // 3 are 7 %, 14,0000 per unit and 42,0000 for the item; the header's dialog has no amount column.
 TEST_F(NabavaKnjizenje, TheCostsDialogSumsTheEightKinds) {
