@@ -7,6 +7,7 @@
 // printed document. The purchase form, the benchmark and the goods receipt from an e-invoice call
 // them.
 
+#include "goods/purchasing/IspisPrijemnogLista.h"
 #include "goods/purchasing/LanacNabavneCijene.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 
@@ -68,11 +69,6 @@ void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long do
 // A value of the home currency shown in the display currency: times the rate for the operator
 // "*", divided by it for "/", 0 for any other operator or a rate of 0; to four decimals.
 Currency UDrugojValuti(Currency vrijednost, double tecaj, const QString& operatorPretvaranja);
-
-// The column groups of a printed purchase document: purchase prices, margin, selling prices.
-struct VarijantaIspisa {
-    bool nabavne = true, marza = true, prodajne = true;
-};
 
 struct ZaglavljeNabave {
     QDate datum;
@@ -211,7 +207,8 @@ public:
     // totals and, with all three groups, the recapitulation and (in the VAT system) the tax
     // recapitulation by rate.
     QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta,
-                      const VarijantaIspisa& v = {}) const;
+                      const VarijantaIspisa& v = {}, const OkruzenjeIspisaNabave& o = {},
+                      QString* email = nullptr) const;
 
 private:
     // The unit's valid price list, made (dated today) when there is none.

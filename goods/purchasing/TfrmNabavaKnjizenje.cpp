@@ -821,7 +821,6 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     if (cjenik != Currency() && !repromaterijal_)
         lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
     upisiStavku(c);
-
 }
 
 void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
@@ -1070,10 +1069,13 @@ void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
     const PravilaNabavnogDokumenta p(*qZaglavlja->Connection());
     framework::RepBegin(1, false);
     framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
-    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, v));
+    QString email;
+    framework::RepWrite(
+        p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, v, OkruzenjeIspisaIzSesije(), &email));
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+        w->FDefaultEmail = email;
         w->FFooter = QStringLiteral(" ");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
     }

@@ -17,6 +17,7 @@
 #include "framework/report/Cp1250.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
@@ -508,6 +510,117 @@ TEST_F(NabavaKnjizenje, TheItemsPricesShowInTheDisplayCurrencyAndASellingPriceTy
     EXPECT_EQ(f.pnlUDrugojValuti->title(), "");
     EXPECT_EQ(f.drValProdajnaCijenaBezPDVa->text(), "");
     EXPECT_EQ(f.pnlNovaCijena->title(), QString::fromUtf8("Nova cijena (€)"));
+}
+
+// The print in three rows per line, as the entity sets it, of a kind that prints the goods code, the
+// pieces and the total in the display currency: 10 kg at 8,00 less 10 % (0,80 a unit) in 4 pieces of
+// 2,500, a return fee of 0,10 (1,00 for the line), a LOT and a description; a grain line weighed at
+// 10,00 and received as 9,80. The purchase value 72,00 + 9,80 = 81,80 times 7,5345 is 616,32 kuna.
+TEST_F(NabavaKnjizenje, TheThreeRowPrintWithItsPieceTextFeeLotAndGrainRowsAndTheDisplayCurrencyTotal) {
+    seam.allowUnscriptedNotices(true);
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM ValuteTecajevi");
+    const QString eur = skladisniId(
+        QString::fromUtf8("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"));
+    const QString kn =
+        skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    db().Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, IskazivanjeCijenaUDrugojValuti, "
+        "ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, TecajValute) VALUES (" +
+        lit(eur) + ", 'Euro', '2023-01-01', '2099-12-31', 1, " + lit(kn) +
+        ", '2023-01-01', '2099-12-31', '*', 7.5345)");
+    db().Execute("UPDATE RadneOrganizacije SET NabavaIspisPrijemnogListaUTriReda = 1 WHERE ID = " + lit(ro));
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisRobaOznaka = 1, UnoseSeKomadi = 1, IspisValutaKonverzija = "
+        "1 WHERE ID = " +
+        lit(prijemniListovi));
+    const QString kg =
+        skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kg', 'kilogram')");
+    db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(kg) + " WHERE ID = " + lit(roba[0]));
+    db().Execute(
+        "UPDATE PoslovniPartneri SET KontaktOsoba = 'Ana', Telefon = '01 234', MIBPG = '123' WHERE ID = " +
+        lit(partner));
+    db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES (" + lit(partner) +
+                 ", 'HR1210010051863000160', 1)");
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 10, 8, 10, 25);
+    tipka(Qt::Key_Plus);
+    stavka(roba[1], 9.8, 1, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlazKomada = 4, PovratnaNaknadaCijena = 0.1, PovratnaNaknadaIznos = "
+        "1, LOTBroj = 'L-7', Opis = 'Paleta A' WHERE RobaID = " +
+        lit(roba[0]));
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 10, IzlaznaKolicinaZita = 9.5, UlazniKaloPostotak "
+        "= 2, UlaznaVlagaZitaPosto = 18 WHERE RobaID = " +
+        lit(roba[1]));
+    forma->btnZaglavljaClick();
+    prozori.clear();
+    for (QAction* a : nabava()->btnPregledVarijante->menu()->actions())
+        if (a->text() == QString::fromUtf8("Pregled dokumenta s iznosima"))
+            a->trigger();
+    ASSERT_EQ(prozori.size(), 1u);
+    const QString html = izvjestaj();
+    for (const char* dio :
+         {"<br>Ana 01 234", "<br> MIBPG:123", "<br>IBAN: HR1210010051863000160", "<th>Rabat %</th>",
+          "<th>Marža %</th>", "<th>PDV %</th>", "<th>Oznaka </th>",
+          // the price row without the per-unit discount, the second row with it over three columns
+          "<td class=\"broj\">8,0000</td><td class=\"broj\">10%</td><td class=\"broj\">0,00</td><td "
+          "class=\"broj\">7,20</td>",
+          "<td>1. &nbsp;</td><td class=\"broj\" colspan=\"3\">0,80</td><td></td><td></td>",
+          "<td>Komada: 4 - Težina po komadu: 2,500 kg</td><td colspan=\"12\"></td>",
+          "<td>&nbsp;<b>Š100</b>&nbsp;</td><td>kg</td><td class=\"broj\">80,00</td><td "
+          "class=\"broj\">8,00</td>",
+          "<td colspan=\"12\">Paleta A<br></td>",
+          "<td colspan=\"12\">U cijeni je uključena povratna naknada 0,10 €, iznos 1,00 €.</td>",
+          "<td align=\"left\" colspan=\"12\">Serija: L-7</td>",
+          "<br>- Količina iz vagarinke: 10,00<br>- Ulazni kalo %: 2,00 % <br>- Ulazna količina: 9,80<br>- "
+          "Ulazna "
+          "vlaga: 18,00 % ",
+          "UKUPNA KOLIČINA IZ VAGARINKE:</b></td><td class=\"broj\">10,00",
+          "UKUPNA KOLIČINA UMANJENA ZA ULAZNI KALO:</b></td><td class=\"broj\">9,80",
+          "<b>1 Euro = 7,53450 Kuna</b></td><td><b> - UKUPNO HRK:</b></td><td class=\"broj\">616,32</td>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio << "\n" << html.toStdString();
+}
+
+// The facsimile: the stamp and the signature pictures from the program's "Logo" folder when the user
+// may print them and the header asks for it; a missing picture leaves its cell empty.
+TEST_F(NabavaKnjizenje, TheFacsimileShowsTheStampAndSignatureThatExist) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 1, 8, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString djelatnik = skladisniId(
+        "INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_SlikaPotpisa) VALUES ('Iva', 'potpis.png')");
+    db().Execute("UPDATE FakturiranjeZaglavlja SET Faksimil_Ispisi = 1, Faksimil_DjelatnikID = " +
+                 lit(djelatnik));
+    db().Execute("UPDATE RadneOrganizacije SET Faksimil_SlikaPecata = 'pecat.png' WHERE ID = " + lit(ro));
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("Logo");
+    QFile pecat(program.path() + "/Logo/pecat.png");
+    ASSERT_TRUE(pecat.open(QIODevice::WriteOnly));
+    pecat.write("png");
+    pecat.close();
+    purchasing::OkruzenjeIspisaNabave o{program.path() + "/", true};
+    const purchasing::PravilaNabavnogDokumenta pravila(*veza);
+    const QString id = z("ID").AsString();
+    QString html = pravila.IspisHTML(id, "Prijemni listovi", {}, o);
+    EXPECT_TRUE(html.contains("<img id=\"pecat1\" src=\"" + program.path() + "/Logo/pecat.png\" alt=\"\">"));
+    EXPECT_FALSE(html.contains("potpis1")) << "the signature picture is missing";
+    EXPECT_TRUE(html.contains("1px solid black\">&nbsp;<br>&nbsp;</td>"));
+    QFile potpis(program.path() + "/Logo/potpis.png");
+    ASSERT_TRUE(potpis.open(QIODevice::WriteOnly));
+    potpis.close();
+    EXPECT_TRUE(pravila.IspisHTML(id, "Prijemni listovi", {}, o).contains("<img id=\"potpis1\""));
+    o.faksimilUkljuci = false;
+    html = pravila.IspisHTML(id, "Prijemni listovi", {}, o);
+    EXPECT_FALSE(html.contains("<img"));
 }
 
 // The selling fields locked: raw material on a kind that gives it no selling price has none, and goods
