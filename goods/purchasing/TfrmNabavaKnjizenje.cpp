@@ -151,8 +151,16 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
         for (const QString& f : QString::fromLatin1(kStupciZaglavlja).split(QStringLiteral(", ")) +
                                     stupciTroskova(QString()).split(QStringLiteral(", ")))
             d.FieldByName(f.startsWith(QLatin1String("z.")) ? f.mid(2) : f).SetVisible(false);
-        d.FieldByName("URBroj").SetDisplayLabel(QStringLiteral("UR - Broj"));
-        d.FieldByName("URBroj").SetVisible(true);
+        for (auto [f, n] : {std::pair{"URBroj", "UR - Broj"}, std::pair{"URDatum", "UR - Datum"},
+                            std::pair{"UlazniDokumentBroj", "Ulazni dok. br."},
+                            std::pair{"UlazniDokumentDatum", "Ulazni dok. datum"}}) {
+            if (ado::TField* polje = d.FindField(QLatin1String(f))) {
+                polje->SetDisplayLabel(QString::fromUtf8(n));
+                polje->SetVisible(true);
+            }
+        }
+        if (ado::TField* polje = d.FindField(QStringLiteral("UlazniDokumentNaziv")))
+            polje->SetDisplayLabel(QStringLiteral("Ulazni dok."));
     };
     const auto stavkeOtvorene = qStavke->AfterOpen;
     qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
@@ -177,8 +185,10 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     };
 
     // The incoming invoice and the header's dependent costs.
-    dbeURBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "URBroj", "Račun broj:");
+    dbeURBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "URBroj", "Ulazni račun broj:");
     meURDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "URDatum", "Datum računa:");
+    On(meDatum, &framework::TKWDateEdit::exited, this, [this] { meDatumExit(); });
+    On(meURDatum, &framework::TKWDateEdit::exited, this, [this] { meURDatumExit(); });
     dbeUROsnovica22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica22", "Osnovica 25%:");
     dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");
     dbeNabavniIznos = Edit(pnlZaglavljaUnos, dsZaglavlja, "NabavniIznos", "Nabavni iznos:");
@@ -732,6 +742,86 @@ void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     Go = staroGo;
     pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
     lblZadnjaCijena->clear();
+}
+
+void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(d);
+    const bool prije = uPromjeni_;
+    uPromjeni_ = true;
+    try {
+        // The invoice is dated today when the period is complete, as the delivery is; its book is the
+        // user's default one of the ledger, else the book of goods and services.
+        if (!d.FieldByName("DatumDopreme").IsNull())
+            d.FieldByName("URDatum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        d.FieldByName("URKnjigaID")
+            .SetValue(
+                framework::Skalar(*qZaglavlja->Connection(),
+                                  "SELECT COALESCE((SELECT f.DefKnjigaURAID FROM FinancijskoPostavke f JOIN "
+                                  "sysusers u ON u.uid = "
+                                  "f.UserID WHERE u.login = current_user LIMIT 1), (SELECT k.ID FROM "
+                                  "PorezneKnjige k WHERE k.Naziv = "
+                                  ":naziv ORDER BY k.ID LIMIT 1))",
+                                  {{"naziv", QStringLiteral("Knjiga ulaznih računa za dobra i usluge")}}));
+        meURDatum->PrikaziPolje();
+    } catch (...) {
+        uPromjeni_ = prije;
+        throw;
+    }
+    uPromjeni_ = prije;
+}
+
+void TfrmNabavaKnjizenje::meDatumExit() {
+    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+        return;
+    try {
+        ado::TField& datum = qZaglavlja->FieldByName("Datum");
+        if (datum.IsNull())
+            return;
+        if (datum.AsDateTime().date().year() == QDate::currentDate().year()) {
+            qZaglavlja->FieldByName("DatumDopreme").SetValue(datum.Value());
+            qZaglavlja->FieldByName("URDatum").SetValue(datum.Value());
+            meDatumDopreme->PrikaziPolje();
+            meURDatum->PrikaziPolje();
+        } else {
+            ShowMessage(QStringLiteral(
+                "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne inicijalizira "
+                "automatski!\r\nAko je datum računa iz tekuće godine onda trebate prebaciti datume knjiženja "
+                "u "
+                "postavkama na tekuću godinu:\r\nProgram - Program - Moje postavke i podignite godinu i "
+                "datume "
+                "knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa datumom iz prošle godine nije "
+                "korektno!"));
+        }
+    } catch (const std::exception&) {
+        // The dates are only a convenience: a failure leaves them as they are.
+    }
+}
+
+void TfrmNabavaKnjizenje::meURDatumExit() {
+    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+        return;
+    try {
+        ado::TField& racun = qZaglavlja->FieldByName("URDatum");
+        ado::TField& datum = qZaglavlja->FieldByName("Datum");
+        if (racun.IsNull() || datum.IsNull())
+            return;
+        if (racun.AsDateTime().date().year() == datum.AsDateTime().date().year()) {
+            qZaglavlja->FieldByName("DatumDopreme").SetValue(racun.Value());
+            qZaglavlja->FieldByName("UlazniDokumentDatum").SetValue(racun.Value());
+            meDatumDopreme->PrikaziPolje();
+            meUDDatum->PrikaziPolje();
+        } else {
+            ShowMessage(QStringLiteral(
+                "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće "
+                "godine "
+                "onda trebate prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program "
+                "- "
+                "Moje postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz tekuće "
+                "godine sa datumom iz prošle godine nije korektno!"));
+        }
+    } catch (const std::exception&) {
+        // As above.
+    }
 }
 
 void TfrmNabavaKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {

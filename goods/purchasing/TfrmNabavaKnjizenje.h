@@ -74,6 +74,13 @@ public:
     void PostaviBezHandlera(const QString& polje, const QVariant& vrijednost);
     void btKnjigaURAClick();
 
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    // Leaving the document date: this year's date is also the invoice's and the delivery's; another
+    // year's is warned about, as the invoice date then stays as it was.
+    void meDatumExit();
+    // Leaving the invoice date: of the document's year it is also the delivery's and the accompanying
+    // document's; of another year it is warned about.
+    void meURDatumExit();
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeAfterEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;

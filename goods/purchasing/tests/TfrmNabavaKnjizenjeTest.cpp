@@ -268,6 +268,8 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     tipka(Qt::Key_Plus);
     postavi(z("PoslovniPartnerID"), partner);
     postavi(z("URUkupniIznos"), 125);
+    // The invoice date a new header takes, cleared as the user may.
+    postavi(z("URDatum"), QVariant());
     tipka(Qt::Key_F12);
     framework::Guard([&] { forma->qStavke->Cancel(); });
     forma->btnZaglavljaClick();
@@ -621,6 +623,51 @@ TEST_F(NabavaKnjizenje, TheFacsimileShowsTheStampAndSignatureThatExist) {
     o.faksimilUkljuci = false;
     html = pravila.IspisHTML(id, "Prijemni listovi", {}, o);
     EXPECT_FALSE(html.contains("<img"));
+}
+
+// A new header's invoice is dated today in the book of goods and services; leaving the document date
+// of another year, or an invoice date of another year than the document's, warns in four lines; of
+// the right year the date is carried to the delivery and the invoice or accompanying document.
+TEST_F(NabavaKnjizenje, TheDocumentAndInvoiceDatesOfAnotherYearAreWarnedAbout) {
+    seam.allowUnscriptedNotices(true);
+    const QString knjiga = skladisniId(QString::fromUtf8(
+        "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga ulaznih računa za dobra i usluge')"));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(z("URDatum").AsDateTime().date(), danas);
+    EXPECT_EQ(z("URKnjigaID").AsString(), knjiga);
+    TfrmNabavaKnjizenje& f = *nabava();
+    const QDate lani(danas.year() - 1, 12, 30), sijecanj(danas.year(), 1, 15), veljaca(danas.year(), 2, 3);
+    seam.clear();
+    postavi(z("Datum"), QDateTime(lani, QTime(0, 0)));
+    emit f.meDatum->exited();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8(
+                  "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne "
+                  "inicijalizira automatski!\r\nAko je datum računa iz tekuće godine onda trebate "
+                  "prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program - "
+                  "Moje postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz "
+                  "tekuće godine sa datumom iz prošle godine nije korektno!"));
+    EXPECT_EQ(z("URDatum").AsDateTime().date(), danas);
+    postavi(z("Datum"), QDateTime(sijecanj, QTime(0, 0)));
+    emit f.meDatum->exited();
+    EXPECT_EQ(z("URDatum").AsDateTime().date(), sijecanj);
+    EXPECT_EQ(z("DatumDopreme").AsDateTime().date(), sijecanj);
+
+    seam.clear();
+    postavi(z("URDatum"), QDateTime(lani, QTime(0, 0)));
+    emit f.meURDatum->exited();
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8(
+        "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText().count("\r\n"), 3);
+    postavi(z("URDatum"), QDateTime(veljaca, QTime(0, 0)));
+    emit f.meURDatum->exited();
+    EXPECT_EQ(z("DatumDopreme").AsDateTime().date(), veljaca);
+    EXPECT_EQ(z("UlazniDokumentDatum").AsDateTime().date(), veljaca);
+    EXPECT_EQ(z("Datum").AsDateTime().date(), sijecanj);
 }
 
 // The selling fields locked: raw material on a kind that gives it no selling price has none, and goods
