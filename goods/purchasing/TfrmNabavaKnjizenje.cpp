@@ -16,6 +16,7 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/Roba.h"
 #include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
@@ -119,6 +120,8 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
                                          const QString& vrijednostFiltera)
     : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {
     setObjectName(QStringLiteral("frmNabavaKnjizenje"));
+    if (vrijednostFiltera == QLatin1String("Inventura"))
+        SetCaption(modul + QStringLiteral(" - Unos inventurnog stanja"));
     // The sales document of a closed purchase document: the purchasing dialog, not the stock one.
     QObject::disconnect(mnuGenerirajDokumentProdaje, &QAction::triggered, nullptr, nullptr);
     On(mnuGenerirajDokumentProdaje, &QAction::triggered, this, [this] { GenerirajDokumentProdaje(*this); });
@@ -126,13 +129,15 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     QString vrste = qFilter->SQL.Text();
     vrste.replace(
         QStringLiteral(" FROM FakturiranjeDokumenti d "),
-        QStringLiteral(", ISNULL(d.InterniPrijemniList, 0) AS InterniPrijemniList, "
-                       "ISNULL(d.DokumentJeKomisioniPrijemniList, 0) AS KomisioniPrijemniList, "
-                       "ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS NeAzurirajCijenuUProdajnomCjeniku, "
-                       "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
-                       "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, "
-                       "ISNULL(d.ZaRepromaterijalNeIzracunavajProdajnuCijenu, 0) AS "
-                       "ZaRepromaterijalNeIzracunavajProdajnuCijenu FROM FakturiranjeDokumenti d "));
+        QStringLiteral(
+            ", ISNULL(d.InterniPrijemniList, 0) AS InterniPrijemniList, "
+            "ISNULL(d.DokumentJeKomisioniPrijemniList, 0) AS KomisioniPrijemniList, "
+            "ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS NeAzurirajCijenuUProdajnomCjeniku, "
+            "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
+            "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, "
+            "ISNULL(d.ZaRepromaterijalNeIzracunavajProdajnuCijenu, 0) AS "
+            "ZaRepromaterijalNeIzracunavajProdajnuCijenu, ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) "
+            "AS NabavaNeInicijalizirajDobavljacaURobi FROM FakturiranjeDokumenti d "));
     PostaviUpitVrsta(vrste);
     QString zaglavlja = qZaglavlja->SQL.Text();
     zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
@@ -942,9 +947,45 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const QString id = d.FieldByName("ID").AsString();
     const QString roba = d.FieldByName("RobaID").AsString();
     const QString naziv = d.FieldByName("RobaNaziv").AsString();
+    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    const Currency novaBez = d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
     TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
-    if (klasa() == QLatin1String("Inventura"))
+    if (klasa() != QLatin1String("Inventura"))
+        zapisiCjenik(id, roba, naziv, nova, novaBez);
+    if (qFilter->FieldByName("NabavaNeInicijalizirajDobavljacaURobi").AsInteger() == 1 || roba.isEmpty())
         return;
+    // The document's supplier as the goods' initial one, and the goods' commission mark against the kind's.
+    auto& conn = *qStavke->Connection();
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(
+        QStringLiteral("SELECT r.DobavljacID, p.Naziv1 AS Dobavljac, ISNULL(r.KomisionaRoba, 0) AS "
+                       "KomisionaRoba FROM FakturiranjeRoba r LEFT JOIN PoslovniPartneri p ON p.ID = "
+                       "r.DobavljacID WHERE r.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(guidNabave(roba), ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    if (!partner.isEmpty())
+        funkcije::AzurirajInicijalnogDobavljaca(
+            conn, roba, naziv, r.FieldByName("DobavljacID").AsString(), r.FieldByName("Dobavljac").AsString(),
+            partner,
+            framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
+                              {{"id", guidNabave(partner)}})
+                .toString());
+    const bool komisionaRoba = r.FieldByName("KomisionaRoba").AsInteger() == 1;
+    if (qFilter->FieldByName("KomisioniPrijemniList").AsInteger() == 1) {
+        if (!komisionaRoba)
+            funkcije::AzurirajKomisionuRobu(conn, roba, naziv, false);
+    } else if (komisionaRoba) {
+        ShowMessage(
+            QStringLiteral("Upozoravamo Vas da je izabrana roba u postavkama označena kao komisiona!"));
+    }
+}
+
+void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, const QString& naziv,
+                                       Currency nova, Currency novaBez) {
     auto& conn = *qStavke->Connection();
     const QString ro = radnaOrganizacija();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
@@ -980,7 +1021,6 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     bool uVazeci = noviji.isEmpty() ||
                    framework::AskedYes(QStringLiteral("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u "
                                                       "važeći cjenik?"));
-    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     if (uVazeci) {
         const auto sukob = pravila.ProvjeriCijenuUCjeniku(pj, id);
         const QString stara = shell::FormatirajIznos(sukob.cijenaSPDV, 2) + QStringLiteral(" (") +
@@ -1001,8 +1041,7 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
                 QStringLiteral(
                     "Pozor!\r\nPostoji cijena sa istim datumom u cjeniku.\r\nTrenutna prodajna cijena je: ") +
                 stara + QStringLiteral("\r\nŽelite da cijena s ove primke: ") +
-                shell::FormatirajIznos(nova, 2) + QStringLiteral(" (") +
-                shell::FormatirajIznos(d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 2) +
+                shell::FormatirajIznos(nova, 2) + QStringLiteral(" (") + shell::FormatirajIznos(novaBez, 2) +
                 QStringLiteral(")\r\npostane nova prodajna cijena u cjeniku?"));
             break;
         case PravilaNabavnogDokumenta::SukobCijene::Ranija:

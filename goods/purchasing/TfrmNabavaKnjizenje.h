@@ -106,6 +106,9 @@ private:
     void promjenaRobe();
     void upisiStavku(const CijeneStavke& c);
     void drValIzlaz(QLineEdit* e, const char* polje, int decimale);
+    // The price-list step of a saved item (its questions, the rows, the price-change record).
+    void zapisiCjenik(const QString& id, const QString& roba, const QString& naziv, Currency nova,
+                      Currency novaBez);
     bool eventFilter(QObject* o, QEvent* e) override;
     bool uPromjeni_ = false;
     bool repromaterijal_ = false; // the current item is raw material without a selling price

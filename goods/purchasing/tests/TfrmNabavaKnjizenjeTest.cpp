@@ -670,6 +670,49 @@ TEST_F(NabavaKnjizenje, TheDocumentAndInvoiceDatesOfAnotherYearAreWarnedAbout) {
     EXPECT_EQ(z("Datum").AsDateTime().date(), sijecanj);
 }
 
+// A saved item makes the document's supplier the goods' initial one (without asking when the goods
+// had none, after a question when they had another); a plain receipt of commission goods warns.
+TEST_F(NabavaKnjizenje, TheSupplierBecomesTheGoodsInitialOneAndCommissionGoodsAreWarnedAbout) {
+    seam.allowUnscriptedNotices(true);
+    const QString drugi =
+        skladisniId("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Stari d.o.o.', 0)");
+    db().Execute("UPDATE FakturiranjeRoba SET DobavljacID = " + lit(drugi) + " WHERE ID = " + lit(roba[1]));
+    db().Execute("UPDATE FakturiranjeRoba SET KomisionaRoba = 1 WHERE ID = " + lit(roba[2]));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 1, 8, 0, 25);
+    EXPECT_EQ(tekst("SELECT DobavljacID FROM FakturiranjeRoba WHERE ID = " + lit(roba[0])).toUpper(),
+              partner.mid(1, 36));
+    seam.answer(QMessageBox::No,
+                QString::fromUtf8("Želite ažurirati inicijalnog dobavljača za \r\nMATICA M8?"));
+    tipka(Qt::Key_Plus);
+    stavka(roba[1], 1, 8, 0, 25);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT DobavljacID FROM FakturiranjeRoba WHERE ID = " + lit(roba[1])).toUpper(),
+              drugi.mid(1, 36));
+    tipka(Qt::Key_Plus);
+    stavka(roba[2], 1, 8, 0, 25);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Upozoravamo Vas da je izabrana roba u postavkama označena kao komisiona!"));
+    delete forma.data();
+
+    // The inventory entry is captioned as such.
+    const QString klasa = skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+    skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Inventura', 'INV', " +
+        lit(klasa) + ", 1)");
+    framework::FormArgs args;
+    args.Modul = "Nabava";
+    args.VrijednostFiltera = "Inventura";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    EXPECT_TRUE(forma->Caption().startsWith("Nabava - Unos inventurnog stanja"))
+        << forma->Caption().toStdString();
+}
+
 // The selling fields locked: raw material on a kind that gives it no selling price has none, and goods
 // in stock whose selling price the entity keeps take the list's 125,00 whatever the margin typed. At
 // a cost of 90 that is 100 - 90 = 10 of margin, 10 / 90 = 11,1111 %.
