@@ -588,6 +588,47 @@ int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QSt
     return zapisano;
 }
 
+ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QString& pj,
+                                                                      const QString& roba) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qZadnjeCijeneIzCjenika"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.Datum, CAST(c.CijenaSPDV AS numeric(19, 4)) AS CijenaSPDV, CAST(ISNULL(c.NabavnaCijena, 0) "
+        "AS "
+        "numeric(19, 4)) AS NabavnaCijena, CAST(ISNULL(s.UlaznaCijena, 0) AS numeric(19, 4)) AS "
+        "UlaznaCijena, "
+        "ISNULL(s.UlazniRabatPosto, 0) AS UlazniRabatPosto, ISNULL(s.UlaznaCijenaBezPDVa, 0) AS "
+        "UlaznaCijenaBezPDVa, ISNULL(s.UlaznaNabavnaCijena, 0) AS UlaznaNabavnaCijena, ISNULL(s.RUCPosto, 0) "
+        "AS "
+        "RUCPosto, ISNULL(s.RUCCijena, 0) AS RUCCijena, ISNULL(s.ProdajnaCijenaBezPDVa, 0) AS "
+        "ProdajnaCijenaBezPDVa, ISNULL(s.ProdajnaCijenaSPDVom, 0) AS ProdajnaCijenaSPDVom "
+        "FROM (SELECT t.* FROM FakturiranjeProdajniCjenikStavke t JOIN FakturiranjeProdajniCjenikZaglavlja h "
+        "ON "
+        "h.ID = t.ZaglavljeID WHERE h.PoslovnaJedinicaID = :pj AND ISNULL(h.Vazeci, 0) = 1 AND t.RobaID = "
+        ":roba "
+        "ORDER BY t.RedniBroj DESC LIMIT 1) c LEFT JOIN FakturiranjeStavke s ON s.ID = c.PrimkaID "
+        "LEFT JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE ISNULL(c.CijenaSPDV, 0) <> 0"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
+    q.Open();
+    ZadnjaCijena z;
+    if (q.IsEmpty())
+        return z;
+    z.nadjena = true;
+    z.datum = q.FieldByName("Datum").AsDateTime().date();
+    z.CijenaSPDV = q.FieldByName("CijenaSPDV").AsCurrency();
+    z.NabavnaCijena = q.FieldByName("NabavnaCijena").AsCurrency();
+    z.UlaznaCijena = q.FieldByName("UlaznaCijena").AsCurrency();
+    z.UlazniRabatPosto = q.FieldByName("UlazniRabatPosto").AsFloat();
+    z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
+    z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
+    z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
+    z.RUCCijena = q.FieldByName("RUCCijena").AsCurrency();
+    z.ProdajnaCijenaBezPDVa = q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
+    z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    return z;
+}
+
 ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QString& pj, const QString& dok,
                                                                      const QString& roba, const QDate& datum,
                                                                      const QString& bezStavke) const {

@@ -118,6 +118,8 @@ struct ZadnjaCijena {
     Currency RUCCijena;
     Currency ProdajnaCijenaBezPDVa;
     Currency ProdajnaCijenaSPDVom;
+    // From the price list: its price with VAT and purchase price (the row may have no receipt behind it).
+    Currency CijenaSPDV, NabavnaCijena;
 };
 
 class PravilaNabavnogDokumenta {
@@ -199,6 +201,10 @@ public:
     int ZapisiCijeneDokumenta(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                               const QString& zaglavljeID) const;
 
+    // The goods' current row of the unit's valid list with a price with VAT, with the receipt line
+    // that wrote it (empty purchase values for a row entered by hand); not found without such a row.
+    ZadnjaCijena Dohvati_qZadnjeCijeneIzCjenika(const QString& poslovnaJedinicaID,
+                                                const QString& robaID) const;
     ZadnjaCijena Dohvati_qZadnjeCijeneIzStavki(const QString& poslovnaJedinicaID, const QString& dokumentID,
                                                const QString& robaID, const QDate& datum,
                                                const QString& bezStavke = {}) const;

@@ -871,37 +871,65 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
                                                                  : r.FieldByName("UlazniPorez").AsFloat();
     if (c.UlaznaKolicina == Currency())
         c.UlaznaKolicina = Currency::fromInt(1);
-    // The last receipt of the goods in this unit and kind gives the supplier price and discount; the
-    // price list's current price stays the selling price.
-    ZadnjaCijena z;
-    try {
-        z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
-                                                  datum.date(), qStavke->FieldByName("ID").AsString());
-    } catch (const std::exception& e) {
-        // The item is filled on without the last receipt.
-        ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
-                    QString::fromUtf8(e.what()));
-    }
-    zadnja_ = z;
-    const Currency cjenik = pravila.CijenaIzCjenika(pj, roba);
-    if (z.nadjena) {
-        c.UlaznaCijena = z.UlaznaCijena;
-        c.UlazniRabatPosto = z.UlazniRabatPosto;
-        c.UlaznaCijenaBezPDVa = z.UlaznaCijenaBezPDVa;
-        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena (stavke)"));
+    const auto prikazi = [this](const QString& naslov, const ZadnjaCijena& z) {
+        pnlZadnjaCijena->setTitle(naslov);
         lblZadnjaCijena->setText(
-            QStringLiteral("%1: cijena %2, rabat %3%, nabavna %4, RUC %5%, MPC %6")
-                .arg(z.datum.toString(QStringLiteral("d.M.yyyy.")), shell::FormatirajIznos(z.UlaznaCijena, 4),
+            QStringLiteral("%1 cijena %2, rabat %3%, nabavna %4, RUC %5%, MPC %6")
+                .arg(z.datum.isValid() ? z.datum.toString(QStringLiteral("d.M.yyyy.:")) : QString(),
+                     shell::FormatirajIznos(z.UlaznaCijena, 4),
                      shell::FormatirajIznos(static_cast<long double>(z.UlazniRabatPosto), 2),
                      shell::FormatirajIznos(z.UlaznaNabavnaCijena, 4),
                      shell::FormatirajIznos(static_cast<long double>(z.RUCPosto), 2),
-                     shell::FormatirajIznos(z.ProdajnaCijenaSPDVom, 2)));
-    } else if (cjenik != Currency()) {
-        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena (cjenik)"));
-        lblZadnjaCijena->setText(QStringLiteral("MPC ") + shell::FormatirajIznos(cjenik, 2));
-    } else {
-        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
-        lblZadnjaCijena->clear();
+                     shell::FormatirajIznos(
+                         z.CijenaSPDV != Currency() ? z.CijenaSPDV : z.ProdajnaCijenaSPDVom, 2))
+                .trimmed());
+    };
+    // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
+    ZadnjaCijena izCjenika;
+    try {
+        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeRobaIDChange):\r\n") +
+                    QString::fromUtf8(e.what()));
+    }
+    const Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
+    zadnja_ = {};
+    pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
+    lblZadnjaCijena->clear();
+    if (izCjenika.nadjena) {
+        c.UlazniRabatPosto = izCjenika.UlazniRabatPosto;
+        c.RUCPosto = izCjenika.RUCPosto;
+        c.RUCCijena = izCjenika.RUCCijena;
+        if (izCjenika.UlaznaCijena != Currency()) {
+            c.UlaznaCijena = izCjenika.UlaznaCijena;
+            c.UlaznaCijenaBezPDVa = izCjenika.UlaznaCijenaBezPDVa;
+        } else {
+            c.UlaznaCijena = izCjenika.UlaznaNabavnaCijena != Currency() ? izCjenika.UlaznaNabavnaCijena
+                                                                         : izCjenika.NabavnaCijena;
+            c.UlaznaCijenaBezPDVa =
+                izCjenika.UlaznaCijenaBezPDVa != Currency() ? izCjenika.UlaznaCijenaBezPDVa : c.UlaznaCijena;
+        }
+        zadnja_ = izCjenika;
+        prikazi(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
+    }
+    // Without a purchase price from the list, the last receipt of the goods in this unit and kind.
+    if (c.UlaznaCijena == Currency()) {
+        ZadnjaCijena z;
+        try {
+            z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
+                                                      datum.date(), qStavke->FieldByName("ID").AsString());
+        } catch (const std::exception& e) {
+            // The item is filled on without the last receipt.
+            ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
+                        QString::fromUtf8(e.what()));
+        }
+        if (z.nadjena) {
+            c.UlaznaCijena = z.UlaznaCijena;
+            c.UlazniRabatPosto = z.UlazniRabatPosto;
+            c.UlaznaCijenaBezPDVa = z.UlaznaCijenaBezPDVa;
+            zadnja_ = z;
+            prikazi(QStringLiteral("Zadnja cijena (stavke)"), z);
+        }
     }
     if (cjenik != Currency() && !repromaterijal_)
         c.ProdajnaCijenaSPDVom = cjenik;

@@ -713,6 +713,40 @@ TEST_F(NabavaKnjizenje, TheSupplierBecomesTheGoodsInitialOneAndCommissionGoodsAr
         << forma->Caption().toStdString();
 }
 
+// A goods item with a current price is prefilled from the receipt that wrote it (12,50 less 10 % is 11,25,
+// at 30 % 14,625 and with VAT 18,28); a row entered by hand counts as found too, its purchase price 70
+// the supplier price.
+TEST_F(NabavaKnjizenje, AGoodsItemIsPrefilledFromThePriceListAndTheReceiptBehindIt) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 10, 12.5, 10, 30);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString cjenik = tekst("SELECT ZaglavljeID FROM FakturiranjeProdajniCjenikStavke");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, RUC, "
+        "Cijena, CijenaSPDV) VALUES (" +
+        lit(cjenik) + ", 2, " + lit(roba[2]) + ", 70, 20, 90, 112.5)");
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 18.28);
+    EXPECT_EQ(nabava()->pnlZadnjaCijena->title(), "Zadnja cijena (cjenik)");
+    postavi(s("RobaID"), roba[2]);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 70);
+    EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 112.5);
+    EXPECT_EQ(nabava()->pnlZadnjaCijena->title(), "Zadnja cijena (cjenik)");
+    postavi(s("RobaID"), roba[1]);
+    EXPECT_EQ(nabava()->pnlZadnjaCijena->title(), "Zadnja cijena");
+}
+
 // The selling fields locked: raw material on a kind that gives it no selling price has none, and goods
 // in stock whose selling price the entity keeps take the list's 125,00 whatever the margin typed. At
 // a cost of 90 that is 100 - 90 = 10 of margin, 10 / 90 = 11,1111 %.
