@@ -27,6 +27,13 @@ const char* const kPolja[3] = {"Posto", "Cijena", "Iznos"};
 
 } // namespace
 
+struct TfrmNabavaKnjizenjeTroskovi::Promjene : ado::DataSetObserver {
+    explicit Promjene(TfrmNabavaKnjizenjeTroskovi& d) : dlg(d) {}
+    void fieldChanged(ado::TField*) override { dlg.IzracunajUkupno(); }
+    void recordMoved() override { dlg.IzracunajUkupno(); }
+    TfrmNabavaKnjizenjeTroskovi& dlg;
+};
+
 TfrmNabavaKnjizenjeTroskovi::TfrmNabavaKnjizenjeTroskovi(QWidget* owner, ado::TDataSource* ds, bool sIznosima)
     : framework::TModalDialog(owner), ds_(ds), stupaca_(sIznosima ? 3 : 2) {
     setObjectName(QStringLiteral("frmNabavaKnjizenjeTroskovi"));
@@ -46,7 +53,6 @@ TfrmNabavaKnjizenjeTroskovi::TfrmNabavaKnjizenjeTroskovi(QWidget* owner, ado::TD
             e->SetDataSource(ds);
             e->SetDataField(polje);
             g->addWidget(e, red, k + 1);
-            connect(e, &QLineEdit::editingFinished, this, [this] { IzracunajUkupno(); });
         }
         ++red;
     }
@@ -60,10 +66,19 @@ TfrmNabavaKnjizenjeTroskovi::TfrmNabavaKnjizenjeTroskovi(QWidget* owner, ado::TD
     }
     ++red;
     IzracunajUkupno();
+    if (ds_) {
+        promjene_ = std::make_unique<Promjene>(*this);
+        ds_->addObserver(promjene_.get());
+    }
     auto* zatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
     zatvori->setObjectName(QStringLiteral("btnZatvori"));
     g->addWidget(zatvori, red, sIznosima ? 3 : 2);
     connect(zatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TfrmNabavaKnjizenjeTroskovi::~TfrmNabavaKnjizenjeTroskovi() {
+    if (ds_ && promjene_)
+        ds_->removeObserver(promjene_.get());
 }
 
 framework::TDBEdit* TfrmNabavaKnjizenjeTroskovi::edit(const QString& polje) const {

@@ -2,6 +2,8 @@
 
 #include "framework/ModalResult.h"
 
+#include <memory>
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -22,6 +24,7 @@ class TfrmNabavaKnjizenjeTroskovi : public framework::TModalDialog {
     Q_OBJECT
 public:
     TfrmNabavaKnjizenjeTroskovi(QWidget* owner, ado::TDataSource* ds, bool sIznosima);
+    ~TfrmNabavaKnjizenjeTroskovi() override;
 
     // The edit of a kind's field ("TCarinaIznos"); null when the dialog does not show it.
     framework::TDBEdit* edit(const QString& polje) const;
@@ -34,6 +37,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Every written cost field recomputes the sums.
+    struct Promjene;
+    std::unique_ptr<Promjene> promjene_;
     ado::TDataSource* ds_;
     int stupaca_;
 };

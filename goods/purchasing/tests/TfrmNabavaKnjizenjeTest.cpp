@@ -813,6 +813,11 @@ TEST_F(NabavaKnjizenje, TheCostsDialogSumsTheEightKinds) {
     EXPECT_EQ(dlg.TUkupno[1]->text(), "14,0000");
     EXPECT_EQ(dlg.TUkupno[2]->text(), "42,0000");
     EXPECT_EQ(dlg.TUkupno[0]->focusPolicy(), Qt::NoFocus);
+    // A cost typed while the dialog is open: 1 % more, 2,0000 a unit, 6,0000 for the item.
+    postavi(s("TOstaliPosto"), 1);
+    EXPECT_EQ(dlg.TUkupno[0]->text(), "8,0000");
+    EXPECT_EQ(dlg.TUkupno[1]->text(), "16,0000");
+    EXPECT_EQ(dlg.TUkupno[2]->text(), "48,0000");
     purchasing::TfrmNabavaKnjizenjeTroskovi zaglavlje(forma, forma->dsZaglavlja, false);
     EXPECT_EQ(zaglavlje.TUkupno[2], nullptr);
     EXPECT_EQ(zaglavlje.edit("TCarinaIznos"), nullptr);
