@@ -13,6 +13,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
 
