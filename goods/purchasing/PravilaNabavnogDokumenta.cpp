@@ -2,7 +2,9 @@
 
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
@@ -14,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 #include <stdexcept>
 
 namespace purchasing {
@@ -67,10 +68,6 @@ const StupacBroja kBrojevi[] = {
     {"RUCPosto", &CijeneStavke::RUCPosto},
     {"PorezNaDodanuVrijednostPosto", &CijeneStavke::PorezNaDodanuVrijednostPosto},
 };
-
-QString html(const QString& s) {
-    return s.toHtmlEscaped();
-}
 
 } // namespace
 
@@ -162,6 +159,17 @@ QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, co
         "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = CAST(:v AS uuid) AND Datum <= "
         "CAST(:d AS timestamp) ORDER BY Datum DESC LIMIT 1",
         {{"v", QString(valutaID).remove('{').remove('}')}, {"d", QDateTime(datum, QTime(0, 0))}});
+}
+
+Currency UDrugojValuti(Currency vrijednost, double tecaj, const QString& oper) {
+    if (tecaj == 0)
+        return {};
+    const long double v = LanacNabavneCijene::Broj(vrijednost);
+    if (oper == QLatin1String("*"))
+        return LanacNabavneCijene::ZaokruziNa(4, v * tecaj);
+    if (oper == QLatin1String("/"))
+        return LanacNabavneCijene::ZaokruziNa(4, v / tecaj);
+    return {};
 }
 
 Currency IznosPoTecaju(Currency iznos, double tecaj) {
@@ -346,14 +354,7 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
 }
 
 Currency PravilaNabavnogDokumenta::CijenaIzCjenika(const QString& pj, const QString& roba) const {
-    const QVariant v = framework::Skalar(
-        conn_,
-        "SELECT CAST(s.CijenaSPDV AS numeric(19, 4)) FROM FakturiranjeProdajniCjenikStavke s "
-        "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
-        "WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba "
-        "ORDER BY s.RedniBroj DESC LIMIT 1",
-        {{"pj", guid(pj)}, {"roba", guid(roba)}});
-    return v.isNull() ? Currency() : Currency::parse(v.toString()).value_or(Currency());
+    return TrenutnaCijenaUCjeniku(pj, roba).CijenaSPDV;
 }
 
 QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString& pj) const {
@@ -376,8 +377,15 @@ QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString&
 bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QString& pj,
                                                    const QString& stavkaID) const {
     bool zapisano = false;
+    framework::UTransakciji(conn_,
+                            [&] { zapisano = ZapisiCijenuUCjenik(vazeciCjenik(ro, pj), stavkaID, true); });
+    return zapisano;
+}
+
+bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& cjenik, const QString& stavkaID,
+                                                   bool sPrimkom) const {
+    bool zapisano = false;
     framework::UTransakciji(conn_, [&] {
-        const QString cjenik = vazeciCjenik(ro, pj);
         framework::Izvrsi(
             conn_, "DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = :c AND PrimkaID = :s",
             {{"c", guid(cjenik)}, {"s", guid(stavkaID)}});
@@ -386,15 +394,138 @@ bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QStr
             framework::Izvrsi(
                 conn_,
                 "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
-                "NabavnaCijena, RUC, Cijena, CijenaSPDV, PrimkaID, DatumPrimke) "
+                "NabavnaCijena, RUC, Cijena, CijenaSPDV, Rabat, PrimkaID, DatumPrimke) "
                 "SELECT :c, (SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke "
                 "WHERE ZaglavljeID = :c), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
-                "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID, z.Datum "
+                "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, k.KlasifikatorRabat, "
+                "CASE WHEN :veza = 1 THEN s.ID END, z.Datum "
                 "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
                 "WHERE s.ID = :s AND ISNULL(s.ProdajnaCijenaSPDVom, 0) <> 0",
-                {{"c", guid(cjenik)}, {"s", guid(stavkaID)}}) > 0;
+                {{"c", guid(cjenik)}, {"s", guid(stavkaID)}, {"veza", sPrimkom ? 1 : 0}}) > 0;
     });
     return zapisano;
+}
+
+PravilaNabavnogDokumenta::TrenutnaCijena
+PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QString& roba) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qVazeciCjenik"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT CAST(ISNULL(s.NabavnaCijena, 0) AS numeric(19, 4)) AS NabavnaCijena, "
+                       "CAST(ISNULL(s.RUC, 0) AS numeric(19, 4)) AS RUC, CAST(ISNULL(s.Cijena, 0) AS "
+                       "numeric(19, 4)) AS Cijena, "
+                       "CAST(ISNULL(s.CijenaSPDV, 0) AS numeric(19, 4)) AS CijenaSPDV FROM "
+                       "FakturiranjeProdajniCjenikStavke s "
+                       "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
+                       "WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba "
+                       "ORDER BY s.RedniBroj DESC LIMIT 1"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
+    q.Open();
+    TrenutnaCijena t;
+    if (q.IsEmpty())
+        return t;
+    t.ima = true;
+    t.NabavnaCijena = q.FieldByName("NabavnaCijena").AsCurrency();
+    t.RUC = q.FieldByName("RUC").AsCurrency();
+    t.Cijena = q.FieldByName("Cijena").AsCurrency();
+    t.CijenaSPDV = q.FieldByName("CijenaSPDV").AsCurrency();
+    return t;
+}
+
+QList<PravilaNabavnogDokumenta::Cjenik> PravilaNabavnogDokumenta::NovijiCjenici(const QString& pj) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qNovijiCjenici"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT c.ID, c.Datum FROM FakturiranjeProdajniCjenikZaglavlja c WHERE c.PoslovnaJedinicaID = :pj "
+        "AND ISNULL(c.Vazeci, 0) = 0 AND (c.Datum >= (SELECT max(v.Datum) FROM "
+        "FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj AND ISNULL(v.Vazeci, 0) = 1) "
+        "OR NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj "
+        "AND ISNULL(v.Vazeci, 0) = 1)) ORDER BY c.Datum, c.ID"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Open();
+    QList<Cjenik> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("ID").AsString(), q.FieldByName("Datum").AsDateTime().date()});
+    return r;
+}
+
+bool PravilaNabavnogDokumenta::TrebaZapisnik(const QString& ro, const QString& klasa, Currency stara,
+                                             Currency nova) const {
+    if (klasa != QLatin1String("Prijemni list") && klasa != QLatin1String("Prijemni listovi proizvodnje"))
+        return false;
+    if (framework::Skalar(
+            conn_, "SELECT ISNULL(RobnoNeRadiAutomatskuNivelaciju, 0) FROM RadneOrganizacije WHERE ID = :ro",
+            {{"ro", guid(ro)}})
+            .toInt() == 1)
+        return false;
+    return stara.roundedTo(2) != Currency() && stara.roundedTo(2) != nova.roundedTo(2);
+}
+
+long double PravilaNabavnogDokumenta::KolicinaZaZapisnik(const QString& ro, const QString& pj,
+                                                         const QString& stavkaID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStavkaZapisnika"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT s.RobaID, z.Datum, CAST(ISNULL(s.UlaznaKolicina, 0) AS numeric(19, 4)) "
+                       "AS UlaznaKolicina FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON "
+                       "z.ID = s.ZaglavljeID WHERE s.ID = :s"));
+    q.Parameters.ParamByName("s").SetValue(guid(stavkaID), ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty())
+        return 0;
+    const Currency stanje = funkcije::DajStanjeZaliha(conn_, ro, pj, q.FieldByName("RobaID").AsString(),
+                                                      q.FieldByName("Datum").AsDateTime().date().year());
+    return LanacNabavneCijene::Broj(LanacNabavneCijene::ZaokruziNa(
+        3, LanacNabavneCijene::Broj(stanje - q.FieldByName("UlaznaKolicina").AsCurrency())));
+}
+
+int PravilaNabavnogDokumenta::ZapisiCijeneStavke(const QString& ro, const QString& pj,
+                                                 const QString& stavkaID, const QStringList& noviji,
+                                                 bool uVazeci, bool sPrimkom,
+                                                 const std::optional<ZapisnikPromjene>& zapisnik) const {
+    int zapisano = 0;
+    framework::UTransakciji(conn_, [&] {
+        for (const QString& c : noviji)
+            zapisano += ZapisiCijenuUCjenik(c, stavkaID, sPrimkom) ? 1 : 0;
+        if (uVazeci)
+            zapisano += ZapisiCijenuUCjenik(vazeciCjenik(ro, pj), stavkaID, sPrimkom) ? 1 : 0;
+        if (zapisano > 0 && zapisnik &&
+            !funkcije::GenerirajZapisnikOPromjeniCijena(
+                conn_, stavkaID, static_cast<double>(zapisnik->kolicina),
+                static_cast<double>(zapisnik->staraNabavnaCijena),
+                static_cast<double>(zapisnik->stariRUCPosto), static_cast<double>(zapisnik->staraRUCCijena),
+                static_cast<double>(zapisnik->staraCijenaBezPDVa),
+                static_cast<double>(zapisnik->staraCijenaSPDVom)))
+            throw std::runtime_error("Zapisnik o promjeni cijena nije generiran.");
+    });
+    return zapisano;
+}
+
+bool PravilaNabavnogDokumenta::AzurirajNabavnuCijenuUCjeniku(const QString& pj,
+                                                             const QString& stavkaID) const {
+    return framework::Izvrsi(
+               conn_,
+               "UPDATE FakturiranjeProdajniCjenikStavke c SET NabavnaCijena = s.UlaznaNabavnaCijena, RUC = "
+               "s.RUCCijena FROM FakturiranjeStavke s WHERE s.ID = :s AND c.ID = (SELECT t.ID FROM "
+               "FakturiranjeProdajniCjenikStavke t JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+               "t.ZaglavljeID WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND t.RobaID = "
+               "s.RobaID ORDER BY t.RedniBroj DESC LIMIT 1)",
+               {{"s", guid(stavkaID)}, {"pj", guid(pj)}}) > 0;
+}
+
+bool PravilaNabavnogDokumenta::StavkaDrziVazecuCijenu(const QString& stavkaID) const {
+    return framework::Skalar(
+               conn_,
+               "SELECT count(*) FROM FakturiranjeProdajniCjenikStavke c JOIN "
+               "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = c.ZaglavljeID WHERE c.PrimkaID = :s "
+               "AND ISNULL(z.Vazeci, 0) = 1 AND c.RedniBroj = (SELECT max(t.RedniBroj) FROM "
+               "FakturiranjeProdajniCjenikStavke t WHERE t.ZaglavljeID = c.ZaglavljeID AND "
+               "t.RobaID = c.RobaID)",
+               {{"s", guid(stavkaID)}})
+               .toInt() > 0;
 }
 
 PravilaNabavnogDokumenta::SukobCijene
@@ -457,6 +588,47 @@ int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QSt
     return zapisano;
 }
 
+ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QString& pj,
+                                                                      const QString& roba) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qZadnjeCijeneIzCjenika"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.Datum, CAST(c.CijenaSPDV AS numeric(19, 4)) AS CijenaSPDV, CAST(ISNULL(c.NabavnaCijena, 0) "
+        "AS "
+        "numeric(19, 4)) AS NabavnaCijena, CAST(ISNULL(s.UlaznaCijena, 0) AS numeric(19, 4)) AS "
+        "UlaznaCijena, "
+        "ISNULL(s.UlazniRabatPosto, 0) AS UlazniRabatPosto, ISNULL(s.UlaznaCijenaBezPDVa, 0) AS "
+        "UlaznaCijenaBezPDVa, ISNULL(s.UlaznaNabavnaCijena, 0) AS UlaznaNabavnaCijena, ISNULL(s.RUCPosto, 0) "
+        "AS "
+        "RUCPosto, ISNULL(s.RUCCijena, 0) AS RUCCijena, ISNULL(s.ProdajnaCijenaBezPDVa, 0) AS "
+        "ProdajnaCijenaBezPDVa, ISNULL(s.ProdajnaCijenaSPDVom, 0) AS ProdajnaCijenaSPDVom "
+        "FROM (SELECT t.* FROM FakturiranjeProdajniCjenikStavke t JOIN FakturiranjeProdajniCjenikZaglavlja h "
+        "ON "
+        "h.ID = t.ZaglavljeID WHERE h.PoslovnaJedinicaID = :pj AND ISNULL(h.Vazeci, 0) = 1 AND t.RobaID = "
+        ":roba "
+        "ORDER BY t.RedniBroj DESC LIMIT 1) c LEFT JOIN FakturiranjeStavke s ON s.ID = c.PrimkaID "
+        "LEFT JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE ISNULL(c.CijenaSPDV, 0) <> 0"));
+    q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
+    q.Open();
+    ZadnjaCijena z;
+    if (q.IsEmpty())
+        return z;
+    z.nadjena = true;
+    z.datum = q.FieldByName("Datum").AsDateTime().date();
+    z.CijenaSPDV = q.FieldByName("CijenaSPDV").AsCurrency();
+    z.NabavnaCijena = q.FieldByName("NabavnaCijena").AsCurrency();
+    z.UlaznaCijena = q.FieldByName("UlaznaCijena").AsCurrency();
+    z.UlazniRabatPosto = q.FieldByName("UlazniRabatPosto").AsFloat();
+    z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
+    z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
+    z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
+    z.RUCCijena = q.FieldByName("RUCCijena").AsCurrency();
+    z.ProdajnaCijenaBezPDVa = q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
+    z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    return z;
+}
+
 ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QString& pj, const QString& dok,
                                                                      const QString& roba, const QDate& datum,
                                                                      const QString& bezStavke) const {
@@ -465,7 +637,7 @@ ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QStri
     q.SQL.SetText(QStringLiteral(
         "SELECT z.Datum, CAST(s.UlaznaCijena AS numeric(19, 4)) AS UlaznaCijena, "
         "ISNULL(s.UlazniRabatPosto, 0) AS UlazniRabatPosto, s.UlaznaCijenaBezPDVa, s.UlaznaNabavnaCijena, "
-        "ISNULL(s.RUCPosto, 0) AS RUCPosto, s.ProdajnaCijenaSPDVom "
+        "ISNULL(s.RUCPosto, 0) AS RUCPosto, s.RUCCijena, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom "
         "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
         "WHERE z.PoslovnaJedinicaID = :pj AND z.DokumentFakturiranjaID = :dok AND s.RobaID = :roba "
         "AND z.Datum < CAST(:datum AS date) + 1 AND z.Datum >= '2023-01-01' "
@@ -487,318 +659,16 @@ ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QStri
     z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
     z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
     z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
+    z.RUCCijena = q.FieldByName("RUCCijena").AsCurrency();
+    z.ProdajnaCijenaBezPDVa = q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
     z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     return z;
 }
 
 QString PravilaNabavnogDokumenta::IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta,
-                                            const VarijantaIspisa& v) const {
-    const bool P = v.nabavne, M = v.marza && v.prodajne, S = v.prodajne;
-    const bool samoProdajne = S && !P;
-    QStringList troskoviZaglavlja, troskoviStavke, cijeneTroskova;
-    for (int k = 0; k < kBrojTroskova; ++k) {
-        const QString t = PrefiksTroska(static_cast<Trosak>(k));
-        troskoviZaglavlja << QStringLiteral("COALESCE(z.%1Iznos, 0)").arg(t);
-        troskoviStavke << QStringLiteral("COALESCE(s.%1Iznos, 0)").arg(t);
-        cijeneTroskova << QStringLiteral("COALESCE(s.%1Cijena, 0)").arg(t);
-    }
-    ado::TADOQuery z(nullptr, QStringLiteral("qIspisZaglavlja"));
-    z.SetConnection(&conn_);
-    z.SQL.SetText(
-        QStringLiteral(
-            "SELECT z.RadnaOrganizacijaID, z.Broj, z.Datum, z.Napomena, z.Opis, pp.Naziv1 AS Partner, "
-            "concat_ws(' ', pp.Mjesto, pp.Adresa) AS Adresa, pp.PorezniBroj AS OIB, "
-            "COALESCE(pp.NijeUSustavuPDVa, 0) AS "
-            "IzvanPDVa, pj.Oznaka AS JedinicaOznaka, pj.Naziv AS Jedinica, COALESCE(pj.PorezNaPotrosnju, 0) "
-            "AS PNP, "
-            "z.URBroj, z.URDatum, COALESCE(z.URUkupniIznos, 0) AS URUkupniIznos, COALESCE(z.URNeoporezivo, "
-            "0) AS "
-            "URNeoporezivo, COALESCE(z.UROsnovica0, 0) + COALESCE(z.UROsnovica22, 0) + "
-            "COALESCE(z.UROsnovica23, 0) + "
-            "COALESCE(z.UROsnovica10, 0) AS UROsnovica, COALESCE(z.URPretporez22MSO, 0) + "
-            "COALESCE(z.URPretporez22NMSO, "
-            "0) + COALESCE(z.URPretporez10MSO, 0) + COALESCE(z.URPretporez10NMSO, 0) + "
-            "COALESCE(z.URPretporez23MSO, 0) + "
-            "COALESCE(z.URPretporez23NMSO, 0) AS URPretporez, (%1) AS ZavisniTroskoviZaglavljeIznos, "
-            "COALESCE(z.TUslugeIznos, 0) AS TroskoviNaRacunu, z.UlazniDokumentBroj, z.UlazniDokumentDatum, "
-            "u.Naziv AS "
-            "UlazniDokumentNaziv FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri pp ON pp.ID = "
-            "z.PoslovniPartnerID LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-            "LEFT JOIN "
-            "FakturiranjeUlazniDokumenti u ON u.ID = z.UlazniDokumentID WHERE z.ID = :id")
-            .arg(troskoviZaglavlja.join(QStringLiteral(" + "))));
-    z.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
-    z.Open();
-    if (z.IsEmpty())
-        return {};
-    auto c = [&z](const char* n) { return z.FieldByName(QLatin1String(n)).AsCurrency(); };
-    auto t = [&z](const char* n) { return html(z.FieldByName(QLatin1String(n)).AsString()); };
-    const auto dat = [](const QVariant& d) {
-        return d.isNull() ? QString() : d.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
-    };
-    const QDateTime datum = z.FieldByName("Datum").AsDateTime();
-    const bool uPDVu =
-        funkcije::USustavuPDVaNaDan(conn_, z.FieldByName("RadnaOrganizacijaID").AsString(), datum);
-    const bool pnp = z.FieldByName("PNP").AsInteger() == 1;
-    const bool iznosiURA = c("URUkupniIznos") != Currency() || c("UROsnovica") != Currency();
-    const auto i2 = [](Currency x) { return html(shell::FormatirajIznos(x, 2)); };
-
-    QString h = QStringLiteral("<h2>") + html(nazivDokumenta) + QStringLiteral(" br. ") + t("Broj") +
-                QStringLiteral("</h2>\n<table width=\"100%\" border=\"0\" cellspacing=\"0\">\n");
-    h += QStringLiteral("<tr><td><b>PJ:</b></td><td>") + t("JedinicaOznaka") + " " + t("Jedinica") + "</td>";
-    if (!samoProdajne) {
-        h += QStringLiteral("<td><b>Dobavljač:</b></td><td rowspan=\"3\">") + t("Partner");
-        if (!z.FieldByName("Adresa").AsString().isEmpty())
-            h += "<br>" + t("Adresa");
-        if (!z.FieldByName("OIB").AsString().isEmpty())
-            h += QStringLiteral("<br>OIB: ") + t("OIB");
-        h += "</td>";
-        if (!z.FieldByName("URBroj").AsString().isEmpty())
-            h += QStringLiteral("<td><b>URA broj:</b></td><td>") + t("URBroj") + "</td>";
-    }
-    h += "</tr>\n<tr><td><b>Datum:</b></td><td>" + html(dat(datum)) + "</td>";
-    if (!samoProdajne && iznosiURA)
-        h += QStringLiteral("<td></td><td><b>Datum/Iznos:</b></td><td>") +
-             html(dat(z.FieldByName("URDatum").Value())) + " " + i2(c("URUkupniIznos")) + "</td>";
-    h += QStringLiteral("</tr>\n<tr><td><b>Valuta:</b></td><td>") +
-         html(funkcije::OznakaDomaceValute(conn_, datum)) + "</td>";
-    if (!samoProdajne && iznosiURA)
-        h += QStringLiteral("<td></td><td><b>Osnovica/Neoporezivo:</b></td><td>") + i2(c("UROsnovica")) +
-             " / " + i2(c("URNeoporezivo")) + "</td>";
-    h += QStringLiteral("</tr>\n<tr><td><b>Broj:</b></td><td>") + t("Broj") + "</td>";
-    if (!samoProdajne) {
-        if (c("ZavisniTroskoviZaglavljeIznos") != Currency())
-            h += QStringLiteral("<td><b>Zav.trošak:</b></td><td>") + i2(c("ZavisniTroskoviZaglavljeIznos")) +
-                 "</td>";
-        else
-            h += "<td></td><td></td>";
-        if (iznosiURA)
-            h += QStringLiteral("<td><b>Porez na URA:</b></td><td>") + i2(c("URPretporez")) + "</td>";
-    }
-    h += "</tr>\n";
-    if (!z.FieldByName("UlazniDokumentBroj").AsString().isEmpty())
-        h += QStringLiteral("<tr><td></td><td></td><td><b>Datum dok:</b></td><td>") +
-             html(dat(z.FieldByName("UlazniDokumentDatum").Value())) + "</td><td><b>" +
-             t("UlazniDokumentNaziv") + ": </b></td><td>" + t("UlazniDokumentBroj") + "</td></tr>\n";
-    h += "</table>\n<div><br><br></div>\n";
-    if (!z.FieldByName("Opis").AsString().isEmpty())
-        h += QStringLiteral(
-                 "<div style=\"text-align: justify; border: 1px solid black; padding: 3mm\"><b>Opis: ") +
-             t("Opis").replace(QStringLiteral("\r\n"), QStringLiteral("<br>")) +
-             "</b></div><div>&nbsp;</div>\n";
-
-    // The lines, in the variant's column groups.
-    h += QStringLiteral("<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\">\n<tr><th>Naziv "
-                        "robe</th><th>Količina</th>");
-    if (P)
-        h += QStringLiteral(
-            "<th>Ulaz.cijena</th><th colspan=\"2\">Rabat</th><th>Zav.</th><th>Nab.cijena</th>");
-    if (M)
-        h += QStringLiteral("<th colspan=\"2\">Marža</th>");
-    if (S)
-        h += QStringLiteral("<th>Bez PDV-a</th><th colspan=\"2\">PDV</th><th>Cijena</th>");
-    h += QStringLiteral("</tr>\n<tr><th></th><th>Mjera</th>");
-    if (P)
-        h += QStringLiteral("<th>Iznos</th><th>%</th><th>Iznos</th><th>troš</th><th>Iznos</th>");
-    if (M)
-        h += QStringLiteral("<th>%</th><th>Iznos</th>");
-    if (S)
-        h += QStringLiteral("<th>Iznos</th><th>%</th><th>Iznos</th><th>Iznos</th>");
-    h += "</tr>\n";
-    ado::TADOQuery s(nullptr, QStringLiteral("qIspisStavki"));
-    s.SetConnection(&conn_);
-    s.SQL.SetText(
-        QStringLiteral(
-            "SELECT s.RobaNaziv, jm.Oznaka AS JedinicaMjere, COALESCE(s.UlaznaKolicina, 0) AS "
-            "UlaznaKolicina, "
-            "COALESCE(s.UlaznaCijena, 0) AS UlaznaCijena, round(COALESCE(s.UlaznaKolicina, 0) * "
-            "COALESCE(s.UlaznaCijena, "
-            "0), 4) AS UlazniIznos, COALESCE(s.UlazniRabatPosto, 0) AS UlazniRabatPosto, "
-            "COALESCE(s.UlazniRabatCijena, 0) "
-            "AS UlazniRabatCijena, COALESCE(s.UlazniRabatIznos, 0) AS UlazniRabatIznos, (%1) AS ZavCijena, "
-            "(%2) AS "
-            "ZavIznos, COALESCE(s.UlaznaNabavnaCijena, 0) AS UlaznaNabavnaCijena, "
-            "COALESCE(s.UlaznaNabavnaCijenaIznos, 0) "
-            "AS UlaznaNabavnaCijenaIznos, COALESCE(s.RUCPosto, 0) AS RUCPosto, COALESCE(s.RUCCijena, 0) AS "
-            "RUCCijena, "
-            "COALESCE(s.RUCIznos, 0) AS RUCIznos, COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS PDVPosto, "
-            "COALESCE(s.ProdajnaCijenaBezPDVa, 0) AS ProdajnaCijenaBezPDVa, COALESCE(s.ProdajniIznosBezPDVa, "
-            "0) AS "
-            "ProdajniIznosBezPDVa, COALESCE(s.ProdajnaCijenaSPDVom, 0) AS ProdajnaCijenaSPDVom, "
-            "COALESCE(s.ProdajniIznosSPDVom, 0) AS ProdajniIznosSPDVom, "
-            "round(COALESCE(s.ProdajnaCijenaBezPDVa, 0) / 100 "
-            "* COALESCE(s.PorezNaDodanuVrijednostPosto, 0), 4) AS ProdajnaPDVCijena, "
-            "round(COALESCE(s.ProdajniIznosBezPDVa, "
-            "0) / 100 * COALESCE(s.PorezNaDodanuVrijednostPosto, 0), 4) AS ProdajniPDVIznos, "
-            "round(COALESCE(s.ProdajniIznosBezPDVa, 0) / 100 * COALESCE(s.PorezNaPotrosnjuPosto, 0), 4) AS "
-            "PorezNaPotrosnjuIznos, COALESCE(s.UlazniPDVIznos, 0) AS UlazniPDVIznos, "
-            "COALESCE(s.UlazniIznosSPDVom, 0) AS "
-            "UlazniIznosSPDVom, COALESCE(s.PovratnaNaknadaIznos, 0) AS PovratnaNaknadaIznos, "
-            "COALESCE(r.Masa, 0) AS Masa "
-            "FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
-            "FakturiranjeJediniceMjere jm "
-            "ON jm.ID = r.JedinicaMjereID WHERE s.ZaglavljeID = :id ORDER BY s.RedniBroj")
-            .arg(cijeneTroskova.join(QStringLiteral(" + ")), troskoviStavke.join(QStringLiteral(" + "))));
-    s.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
-    s.Open();
-    const char* const zbrojeni[] = {"UlaznaKolicina",           "UlazniIznos",
-                                    "UlazniRabatIznos",         "ZavIznos",
-                                    "UlaznaNabavnaCijenaIznos", "RUCIznos",
-                                    "ProdajniIznosBezPDVa",     "ProdajniPDVIznos",
-                                    "ProdajniIznosSPDVom",      "UlazniPDVIznos",
-                                    "UlazniIznosSPDVom",        "PovratnaNaknadaIznos",
-                                    "PorezNaPotrosnjuIznos",    "Masa"};
-    QMap<QString, Currency> sum;
-    const auto posto = [](double p, bool jednaDecimala) {
-        const long double r = p;
-        if (r == static_cast<long long>(r))
-            return shell::FormatirajIznos(r, 0) + "%";
-        if (jednaDecimala && LanacNabavneCijene::ZaokruziNa(1, r) == LanacNabavneCijene::ZaokruziNa(4, r))
-            return shell::FormatirajIznos(r, 1) + "%";
-        return shell::FormatirajIznos(r, 2) + "%";
-    };
-    int n = 0;
-    for (s.First(); !s.Eof(); s.Next()) {
-        ++n;
-        auto f = [&s](const char* ime) { return s.FieldByName(QLatin1String(ime)).AsCurrency(); };
-        const QString boja = n % 2 ? QStringLiteral("#FAFAFA") : QStringLiteral("#F0F0F0");
-        QString red = "<tr style=\"background-color: " + boja + "\"><td>" +
-                      html(s.FieldByName("RobaNaziv").AsString()) + "</td><td class=\"broj\">" +
-                      html(shell::FormatirajIznos(f("UlaznaKolicina"), 3)) + "</td>";
-        QString iznosi = "<tr style=\"background-color: " + boja + "\"><td>" + QString::number(n) +
-                         ". &nbsp;</td><td>" + html(s.FieldByName("JedinicaMjere").AsString()) + "</td>";
-        const auto cel = [](const QString& x) { return "<td class=\"broj\">" + x + "</td>"; };
-        if (P) {
-            red += cel(html(shell::FormatirajIznos(f("UlaznaCijena"), 4))) +
-                   cel(html(posto(s.FieldByName("UlazniRabatPosto").AsFloat(), true))) +
-                   cel(i2(f("UlazniRabatCijena"))) + cel(i2(f("ZavCijena"))) +
-                   cel(i2(f("UlaznaNabavnaCijena")));
-            iznosi += cel(i2(f("UlazniIznos"))) + "<td></td>" + cel(i2(f("UlazniRabatIznos"))) +
-                      cel(i2(f("ZavIznos"))) + cel(i2(f("UlaznaNabavnaCijenaIznos")));
-        }
-        if (M) {
-            red += cel(html(posto(s.FieldByName("RUCPosto").AsFloat(), false))) + cel(i2(f("RUCCijena")));
-            iznosi += "<td></td>" + cel(i2(f("RUCIznos")));
-        }
-        if (S) {
-            red += cel(i2(f("ProdajnaCijenaBezPDVa"))) +
-                   cel(html(shell::FormatirajIznos(
-                           static_cast<long double>(s.FieldByName("PDVPosto").AsFloat()), 0)) +
-                       "%") +
-                   cel(i2(f("ProdajnaPDVCijena"))) + cel(i2(f("ProdajnaCijenaSPDVom")));
-            iznosi += cel(i2(f("ProdajniIznosBezPDVa"))) + "<td></td>" + cel(i2(f("ProdajniPDVIznos"))) +
-                      cel(i2(f("ProdajniIznosSPDVom")));
-        }
-        h += red + "</tr>\n" + iznosi + "</tr>\n";
-        for (const char* k : zbrojeni)
-            sum[QLatin1String(k)] += f(k);
-    }
-    const auto sc = [](const QString& x, int span = 1) {
-        return QStringLiteral("<td class=\"sum okvirT\"%1>")
-                   .arg(span > 1 ? QStringLiteral(" colspan=\"%1\"").arg(span) : QString()) +
-               x + "</td>";
-    };
-    h += "<tr><td class=\"sum okvirT\"><b>UKUPNO:</b></td>" +
-         sc(html(shell::FormatirajIznos(sum.value("UlaznaKolicina"), 3)));
-    if (P)
-        h += sc(i2(sum.value("UlazniIznos"))) + sc(i2(sum.value("UlazniRabatIznos")), 2) +
-             sc(i2(sum.value("ZavIznos"))) + sc(i2(sum.value("UlaznaNabavnaCijenaIznos")));
-    if (M)
-        h += sc(i2(sum.value("RUCIznos")), 2);
-    if (S)
-        h += sc(i2(sum.value("ProdajniIznosBezPDVa"))) + sc(i2(sum.value("ProdajniPDVIznos")), 2) +
-             sc(i2(sum.value("ProdajniIznosSPDVom")));
-    h += "</tr>\n</table>\n";
-    if (!z.FieldByName("Napomena").AsString().isEmpty())
-        h += QStringLiteral(
-                 "<div>&nbsp;</div><div style=\"text-align: justify; border: 1px solid black; padding: "
-                 "3mm\"><b>Napomena:</b> ") +
-             t("Napomena").replace(QStringLiteral("\r\n"), QStringLiteral("<br>")) + "</div>\n";
-    h += "<div><br><br></div>\n";
-
-    if (P && M && S) {
-        // What the supplier is owed: the invoice's services and the purchase value, with VAT for a
-        // supplier in the VAT system, the return fees unless the unit pays consumption tax.
-        const Currency usluge = c("TroskoviNaRacunu");
-        const bool izvanPDVa = z.FieldByName("IzvanPDVa").AsInteger() == 1;
-        Currency obaveze = izvanPDVa ? usluge + sum.value("UlaznaNabavnaCijenaIznos")
-                                     : usluge * Currency::fromDouble(1.25) + sum.value("UlazniIznosSPDVom");
-        if (!pnp)
-            obaveze += sum.value("PovratnaNaknadaIznos");
-        h += "<table width=\"100%\">\n<tr><td colspan=\"2\"><b>REKAPITULACIJA:</b></td></tr>\n";
-        const auto rek = [&h, &i2](const char* natpis, Currency x) {
-            h += "<tr><td>" + html(QString::fromUtf8(natpis)) + "</td><td class=\"broj\">" + i2(x) +
-                 "</td></tr>\n";
-        };
-        rek("Obaveze dobavljaču:", obaveze);
-        rek("Razlika u cijeni:", sum.value("RUCIznos"));
-        rek("Rabat dobavljača:", sum.value("UlazniRabatIznos"));
-        if (uPDVu) {
-            rek("Prodajna vrijednost bez poreza:", sum.value("ProdajniIznosBezPDVa"));
-            rek("Pretporez:", usluge * Currency::fromDouble(0.25) + sum.value("UlazniPDVIznos"));
-            rek("Porez na dodanu vrijednost:", sum.value("ProdajniPDVIznos"));
-        } else {
-            rek("Ukupno zaduženje:", sum.value("ProdajniIznosSPDVom"));
-        }
-        rek("Zavisni troškovi:", sum.value("ZavIznos"));
-        if (pnp)
-            rek("Iznos poreza na potrošnju:", sum.value("PorezNaPotrosnjuIznos"));
-        else
-            rek("Iznos povratne naknade:", sum.value("PovratnaNaknadaIznos"));
-        if (uPDVu) {
-            rek("Nabavna vrijednost:", sum.value("UlaznaNabavnaCijenaIznos"));
-            rek("Ukupno zaduženje:", sum.value("ProdajniIznosSPDVom"));
-        }
-        if (sum.value("Masa") != Currency())
-            h += "<tr><td>Ukupno masa:</td><td class=\"broj\">" +
-                 html(shell::FormatirajIznos(sum.value("Masa"), 3)) + "</td></tr>\n";
-        h += "</table>\n";
-        if (uPDVu) {
-            ado::TADOQuery r(nullptr, QStringLiteral("qRekapitulacijaPoreza"));
-            r.SetConnection(&conn_);
-            r.SQL.SetText(QStringLiteral(
-                "SELECT p.Oznaka, p.Naziv, x.pdv AS PDVPosto, round(sum(x.osnovica), 4) AS Osnovica, "
-                "round(sum(x.osnovica * x.pdv / 100), 4) AS PDVIznos, round(sum(CASE WHEN x.pnp <> 0 THEN "
-                "x.bez / 100 * "
-                "x.pnp ELSE 0 END), 4) AS PNPIznos, round(sum(x.pn), 4) AS Povratna, round(sum(x.sa), 4) AS "
-                "Ukupno FROM "
-                "(SELECT s.PorezNaDodanuVrijednostID AS porez, CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, "
-                "0) AS "
-                "numeric) AS pdv, CAST(COALESCE(s.PorezNaPotrosnjuPosto, 0) AS numeric) AS pnp, "
-                "COALESCE(s.ProdajniIznosBezPDVa, 0) AS bez, COALESCE(s.ProdajniIznosSPDVom, 0) AS sa, "
-                "COALESCE(s.PovratnaNaknadaIznos, 0) AS pn, (COALESCE(s.ProdajniIznosSPDVom, 0) - "
-                "COALESCE(s.PovratnaNaknadaIznos, 0)) / (1 + CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, "
-                "0) AS numeric) "
-                "/ 100 + CAST(COALESCE(s.PorezNaPotrosnjuPosto, 0) AS numeric) / 100) AS osnovica FROM "
-                "FakturiranjeStavke "
-                "s JOIN FakturiranjeRoba g ON g.ID = s.RobaID WHERE s.ZaglavljeID = :id) x LEFT JOIN "
-                "PoreziNaDodanuVrijednostZaglavlja p ON p.ID = x.porez GROUP BY p.Oznaka, p.Naziv, x.pdv, "
-                "x.pnp ORDER BY "
-                "x.pdv, p.Oznaka"));
-            r.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
-            r.Open();
-            h += QStringLiteral("<div><br></div>\n<table width=\"100%\">\n<tr><td><b>REKAPITULACIJA "
-                                "POREZA:</b></td></tr>\n"
-                                "<tr><th>Oznaka</th><th>Naziv</th><th>Osnovica</th><th>PDV %</th><th>PDV "
-                                "iznos</th><th>") +
-                 (pnp ? QStringLiteral("PNP iznos") : QStringLiteral("Povratna naknada")) +
-                 "</th><th>Ukupno</th></tr>\n";
-            for (r.First(); !r.Eof(); r.Next()) {
-                auto g = [&r](const char* ime) { return r.FieldByName(QLatin1String(ime)).AsCurrency(); };
-                h += "<tr><td>" + html(r.FieldByName("Oznaka").AsString()) + "</td><td>" +
-                     html(r.FieldByName("Naziv").AsString()) + "</td><td class=\"broj\">" +
-                     i2(g("Osnovica")) + "</td><td class=\"broj\">" + i2(g("PDVPosto")) +
-                     "</td><td class=\"broj\">" + i2(g("PDVIznos")) + "</td><td class=\"broj\">" +
-                     i2(pnp ? g("PNPIznos") : g("Povratna")) + "</td><td class=\"broj\">" + i2(g("Ukupno")) +
-                     "</td></tr>\n";
-            }
-            h += "</table>\n";
-        }
-    }
-    h += "<div><br><br><br><br></div>\n<table class=\"potpisi\"><tr><td>Robu "
-         "zadužio:</td><td>M.P.</td><td>Odgovorna "
-         "osoba:</td></tr></table>\n";
-    return h;
+                                            const VarijantaIspisa& v, const OkruzenjeIspisaNabave& o,
+                                            QString* email) const {
+    return IspisiPrijemniList(conn_, zaglavljeID, nazivDokumenta, 1, v, o, email);
 }
 
 } // namespace purchasing

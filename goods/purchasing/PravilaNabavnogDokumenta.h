@@ -7,6 +7,7 @@
 // printed document. The purchase form, the benchmark and the goods receipt from an e-invoice call
 // them.
 
+#include "goods/purchasing/IspisPrijemnogLista.h"
 #include "goods/purchasing/LanacNabavneCijene.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 
@@ -65,10 +66,9 @@ enum class PoljeTroska { Posto, Cijena, Iznos };
 void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long double vrijednost,
                           Currency nabavniIznos);
 
-// The column groups of a printed purchase document: purchase prices, margin, selling prices.
-struct VarijantaIspisa {
-    bool nabavne = true, marza = true, prodajne = true;
-};
+// A value of the home currency shown in the display currency: times the rate for the operator
+// "*", divided by it for "/", 0 for any other operator or a rate of 0; to four decimals.
+Currency UDrugojValuti(Currency vrijednost, double tecaj, const QString& operatorPretvaranja);
 
 struct ZaglavljeNabave {
     QDate datum;
@@ -115,7 +115,11 @@ struct ZadnjaCijena {
     Currency UlaznaCijenaBezPDVa;
     Currency UlaznaNabavnaCijena;
     long double RUCPosto = 0;
+    Currency RUCCijena;
+    Currency ProdajnaCijenaBezPDVa;
     Currency ProdajnaCijenaSPDVom;
+    // From the price list: its price with VAT and purchase price (the row may have no receipt behind it).
+    Currency CijenaSPDV, NabavnaCijena;
 };
 
 class PravilaNabavnogDokumenta {
@@ -137,6 +141,52 @@ public:
     // False when the item has no selling price.
     bool ZapisiCijenuUCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                              const QString& stavkaID) const;
+    // The same into the list cjenikID, the row linked to the item when sPrimkom.
+    bool ZapisiCijenuUCjenik(const QString& cjenikID, const QString& stavkaID, bool sPrimkom) const;
+
+    // The goods' current row in the unit's valid price list.
+    struct TrenutnaCijena {
+        bool ima = false;
+        Currency NabavnaCijena, RUC, Cijena, CijenaSPDV;
+    };
+    TrenutnaCijena TrenutnaCijenaUCjeniku(const QString& poslovnaJedinicaID, const QString& robaID) const;
+    // The unit's price lists that are not valid and are dated on or after the valid one (every
+    // one of them when the unit has no valid list), oldest first.
+    struct Cjenik {
+        QString id;
+        QDate datum;
+    };
+    QList<Cjenik> NovijiCjenici(const QString& poslovnaJedinicaID) const;
+
+    // The price-change record of an item that changed the selling price: the quantity the old price
+    // applied to and the old prices.
+    struct ZapisnikPromjene {
+        long double kolicina = 0;
+        long double staraNabavnaCijena = 0, stariRUCPosto = 0, staraRUCCijena = 0;
+        long double staraCijenaBezPDVa = 0, staraCijenaSPDVom = 0;
+    };
+    // Whether a written price asks for the record: the entity levels prices automatically, the class
+    // is one of the receipt notes, the old price with VAT (to the cent) is not 0 and differs.
+    bool TrebaZapisnik(const QString& radnaOrganizacijaID, const QString& klasa, Currency staraCijenaSPDVom,
+                       Currency novaCijenaSPDVom) const;
+    // The quantity the old price applied to: the goods' stock in the unit for the year less the item's
+    // quantity, to three decimals.
+    long double KolicinaZaZapisnik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                   const QString& stavkaID) const;
+
+    // The whole price-list step of a saved item in one transaction: the item's prices into the
+    // chosen newer lists and (uVazeci) the valid one (made, dated today, when there is none), each
+    // row linked to the item when sPrimkom, the rows the item wrote before replaced, and the
+    // price-change record when one is given. A failed record undoes the rows ("Zapisnik o promjeni
+    // cijena nije generiran." thrown). The number of rows written.
+    int ZapisiCijeneStavke(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                           const QString& stavkaID, const QStringList& noviji, bool uVazeci, bool sPrimkom,
+                           const std::optional<ZapisnikPromjene>& zapisnik) const;
+    // The price list not written: the goods' current row in the valid list takes the item's purchase
+    // price and margin, its selling prices stay. False when there is no such row.
+    bool AzurirajNabavnuCijenuUCjeniku(const QString& poslovnaJedinicaID, const QString& stavkaID) const;
+    // The item wrote the goods' current price of a valid list (its delete takes that price with it).
+    bool StavkaDrziVazecuCijenu(const QString& stavkaID) const;
 
     // What a saved item meets in the valid list before its price is written: the goods' current
     // row (with the date of the receipt that wrote it) when its price without VAT differs, to the
@@ -151,6 +201,10 @@ public:
     int ZapisiCijeneDokumenta(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                               const QString& zaglavljeID) const;
 
+    // The goods' current row of the unit's valid list with a price with VAT, with the receipt line
+    // that wrote it (empty purchase values for a row entered by hand); not found without such a row.
+    ZadnjaCijena Dohvati_qZadnjeCijeneIzCjenika(const QString& poslovnaJedinicaID,
+                                                const QString& robaID) const;
     ZadnjaCijena Dohvati_qZadnjeCijeneIzStavki(const QString& poslovnaJedinicaID, const QString& dokumentID,
                                                const QString& robaID, const QDate& datum,
                                                const QString& bezStavke = {}) const;
@@ -159,7 +213,8 @@ public:
     // totals and, with all three groups, the recapitulation and (in the VAT system) the tax
     // recapitulation by rate.
     QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta,
-                      const VarijantaIspisa& v = {}) const;
+                      const VarijantaIspisa& v = {}, const OkruzenjeIspisaNabave& o = {},
+                      QString* email = nullptr) const;
 
 private:
     // The unit's valid price list, made (dated today) when there is none.

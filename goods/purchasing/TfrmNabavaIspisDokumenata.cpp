@@ -285,12 +285,13 @@ void TfrmNabavaIspisDokumenata::btnPrikaziClick() {
     v.marza = cbIspisiMarzu->isChecked();
     const QString naziv = leDokument->text();
     PravilaNabavnogDokumenta pravila(conn);
+    const OkruzenjeIspisaNabave okruzenje = OkruzenjeIspisaIzSesije();
     bool prvi = true;
     for (q.First(); !q.Eof(); q.Next()) {
         framework::RepStep();
         if (!std::exchange(prvi, false))
             framework::RepWrite(QStringLiteral("<div style=\"page-break-after: always\"><br></div>"));
-        framework::RepWrite(pravila.IspisHTML(q.FieldByName("ID").AsString(), naziv, v));
+        framework::RepWrite(pravila.IspisHTML(q.FieldByName("ID").AsString(), naziv, v, okruzenje));
     }
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));

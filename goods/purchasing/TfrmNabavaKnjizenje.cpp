@@ -8,12 +8,17 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/Roba.h"
+#include "funkcije/StanjeZaliha.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
@@ -21,15 +26,19 @@
 #include "goods/purchasing/TfrmNabavaKnjizenjeURA.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "shell/CommonSql.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace purchasing {
@@ -111,6 +120,8 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
                                          const QString& vrijednostFiltera)
     : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {
     setObjectName(QStringLiteral("frmNabavaKnjizenje"));
+    if (vrijednostFiltera == QLatin1String("Inventura"))
+        SetCaption(modul + QStringLiteral(" - Unos inventurnog stanja"));
     // The sales document of a closed purchase document: the purchasing dialog, not the stock one.
     QObject::disconnect(mnuGenerirajDokumentProdaje, &QAction::triggered, nullptr, nullptr);
     On(mnuGenerirajDokumentProdaje, &QAction::triggered, this, [this] { GenerirajDokumentProdaje(*this); });
@@ -118,13 +129,15 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     QString vrste = qFilter->SQL.Text();
     vrste.replace(
         QStringLiteral(" FROM FakturiranjeDokumenti d "),
-        QStringLiteral(", ISNULL(d.InterniPrijemniList, 0) AS InterniPrijemniList, "
-                       "ISNULL(d.DokumentJeKomisioniPrijemniList, 0) AS KomisioniPrijemniList, "
-                       "ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS NeAzurirajCijenuUProdajnomCjeniku, "
-                       "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
-                       "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, "
-                       "ISNULL(d.ZaRepromaterijalNeIzracunavajProdajnuCijenu, 0) AS "
-                       "ZaRepromaterijalNeIzracunavajProdajnuCijenu FROM FakturiranjeDokumenti d "));
+        QStringLiteral(
+            ", ISNULL(d.InterniPrijemniList, 0) AS InterniPrijemniList, "
+            "ISNULL(d.DokumentJeKomisioniPrijemniList, 0) AS KomisioniPrijemniList, "
+            "ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS NeAzurirajCijenuUProdajnomCjeniku, "
+            "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
+            "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, "
+            "ISNULL(d.ZaRepromaterijalNeIzracunavajProdajnuCijenu, 0) AS "
+            "ZaRepromaterijalNeIzracunavajProdajnuCijenu, ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) "
+            "AS NabavaNeInicijalizirajDobavljacaURobi FROM FakturiranjeDokumenti d "));
     PostaviUpitVrsta(vrste);
     QString zaglavlja = qZaglavlja->SQL.Text();
     zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
@@ -143,8 +156,16 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
         for (const QString& f : QString::fromLatin1(kStupciZaglavlja).split(QStringLiteral(", ")) +
                                     stupciTroskova(QString()).split(QStringLiteral(", ")))
             d.FieldByName(f.startsWith(QLatin1String("z.")) ? f.mid(2) : f).SetVisible(false);
-        d.FieldByName("URBroj").SetDisplayLabel(QStringLiteral("UR - Broj"));
-        d.FieldByName("URBroj").SetVisible(true);
+        for (auto [f, n] : {std::pair{"URBroj", "UR - Broj"}, std::pair{"URDatum", "UR - Datum"},
+                            std::pair{"UlazniDokumentBroj", "Ulazni dok. br."},
+                            std::pair{"UlazniDokumentDatum", "Ulazni dok. datum"}}) {
+            if (ado::TField* polje = d.FindField(QLatin1String(f))) {
+                polje->SetDisplayLabel(QString::fromUtf8(n));
+                polje->SetVisible(true);
+            }
+        }
+        if (ado::TField* polje = d.FindField(QStringLiteral("UlazniDokumentNaziv")))
+            polje->SetDisplayLabel(QStringLiteral("Ulazni dok."));
     };
     const auto stavkeOtvorene = qStavke->AfterOpen;
     qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
@@ -154,12 +175,12 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
             d.FieldByName(f.startsWith(QLatin1String("s.")) ? f.mid(2) : f).SetVisible(false);
         for (int i = 0; i < kBrojTroskova; ++i) {
             const Trosak t = static_cast<Trosak>(i);
-            const QString naslov = QStringLiteral("T. ") + NazivTroska(t);
             d.FieldByName(PrefiksTroska(t) + QStringLiteral("Posto"))
-                .SetDisplayLabel(naslov + QStringLiteral(" %"));
-            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Cijena")).SetDisplayLabel(naslov);
+                .SetDisplayLabel(NatpisTroska(t, PoljeTroskaStavke::Posto));
+            d.FieldByName(PrefiksTroska(t) + QStringLiteral("Cijena"))
+                .SetDisplayLabel(NatpisTroska(t, PoljeTroskaStavke::Cijena));
             d.FieldByName(PrefiksTroska(t) + QStringLiteral("Iznos"))
-                .SetDisplayLabel(naslov + QStringLiteral(" - iznos"));
+                .SetDisplayLabel(NatpisTroska(t, PoljeTroskaStavke::Iznos));
         }
         for (auto [f, n] : {std::pair{"RUCPosto", "RUC %"}, std::pair{"ProdajnaCijenaSPDVom", "MPC"},
                             std::pair{"ProdajniIznosSPDVom", "Prodajni iznos s PDV-om"}}) {
@@ -169,8 +190,10 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     };
 
     // The incoming invoice and the header's dependent costs.
-    dbeURBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "URBroj", "Račun broj:");
+    dbeURBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "URBroj", "Ulazni račun broj:");
     meURDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "URDatum", "Datum računa:");
+    On(meDatum, &framework::TKWDateEdit::exited, this, [this] { meDatumExit(); });
+    On(meURDatum, &framework::TKWDateEdit::exited, this, [this] { meURDatumExit(); });
     dbeUROsnovica22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica22", "Osnovica 25%:");
     dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");
     dbeNabavniIznos = Edit(pnlZaglavljaUnos, dsZaglavlja, "NabavniIznos", "Nabavni iznos:");
@@ -245,7 +268,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dodatnoStavke->setObjectName(QStringLiteral("btnDodatnoStavke"));
     dodatnoStavke->setAutoDefault(false);
     On(dodatnoStavke, &QPushButton::clicked, this, [this] {
-        TfrmNabavaKnjizenjeDodatno dlg(this, dsStavke, true);
+        TfrmNabavaKnjizenjeDodatnoStavke dlg(this, dsStavke);
         framework::ShowModal(dlg);
     });
     auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
@@ -260,10 +283,178 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     lblZadnjaCijena = new QLabel(pnlZadnjaCijena);
     lblZadnjaCijena->setObjectName(QStringLiteral("lblZadnjaCijena"));
     (new QFormLayout(pnlZadnjaCijena))->addRow(lblZadnjaCijena);
+
+    // The heading of the new prices and the item's prices in the display currency.
+    pnlNovaCijena = new QGroupBox(QStringLiteral("Nova cijena"), pnlUlazniBrojke);
+    pnlNovaCijena->setObjectName(QStringLiteral("pnlNovaCijena"));
+    pnlNovaCijena->setFlat(true);
+    int redNoveCijene = -1;
+    QFormLayout::ItemRole uloga;
+    brojke->getWidgetPosition(dbeRUCPosto, &redNoveCijene, &uloga);
+    brojke->insertRow(redNoveCijene < 0 ? brojke->rowCount() : redNoveCijene, pnlNovaCijena);
+    pnlUDrugojValuti = Row(pnlStavkeUnos, new QGroupBox(QStringLiteral("Konverzija (€)"), pnlStavkeUnos));
+    pnlUDrugojValuti->setObjectName(QStringLiteral("pnlUDrugojValuti"));
+    pnlUDrugojValuti->installEventFilter(this);
+    auto* drVal = new QFormLayout(pnlUDrugojValuti);
+    const struct {
+        QLineEdit** edit;
+        const char* ime;
+        const char* natpis;
+    } kDrVal[] = {{&drValUlaznaCijena, "drValUlaznaCijena", "Cijena:"},
+                  {&drValUlazniRabatCijena, "drValUlazniRabatCijena", "Rabat:"},
+                  {&drValUlaznaCijenaBezPDVa, "drValUlaznaCijenaBezPDVa", "Cijena bez PDV-a:"},
+                  {&drValUlaznaCijenaSPDVom, "drValUlaznaCijenaSPDVom", "Cijena s PDV-om:"},
+                  {&drValTUkupnoCijena, "drValTUkupnoCijena", "Zavisni troškovi:"},
+                  {&drValRUCCijena, "drValRUCCijena", "RUC:"},
+                  {&drValUlaznaNabavnaCijena, "drValUlaznaNabavnaCijena", "Nabavna cijena:"},
+                  {&drValProdajnaCijenaBezPDVa, "drValProdajnaCijenaBezPDVa", "Prodajna cijena bez PDV-a:"},
+                  {&drValProdajniPDV, "drValProdajniPDV", "PDV:"},
+                  {&drValProdajniPNP, "drValProdajniPNP", "PNP:"},
+                  {&drValProdajnaCijenaSPDVom, "drValProdajnaCijenaSPDVom", "Prodajna cijena s PDV-om:"}};
+    for (const auto& e : kDrVal) {
+        *e.edit = new QLineEdit(pnlUDrugojValuti);
+        (*e.edit)->setObjectName(QLatin1String(e.ime));
+        (*e.edit)->setAlignment(Qt::AlignRight);
+        // Only the two selling prices are typed here.
+        (*e.edit)->setReadOnly(*e.edit != drValProdajnaCijenaBezPDVa && *e.edit != drValProdajnaCijenaSPDVom);
+        drVal->addRow(QString::fromUtf8(e.natpis), *e.edit);
+    }
+    On(drValProdajnaCijenaBezPDVa, &QLineEdit::editingFinished, this,
+       [this] { drValProdajnaCijenaBezPDVaExit(); });
+    On(drValProdajnaCijenaSPDVom, &QLineEdit::editingFinished, this,
+       [this] { drValProdajnaCijenaSPDVomExit(); });
+}
+
+bool TfrmNabavaKnjizenje::eventFilter(QObject* o, QEvent* e) {
+    if (o == pnlUDrugojValuti && e->type() == QEvent::MouseButtonPress)
+        framework::Guard([this] { PrikaziCijeneUDrugojValuti(); });
+    return TfrmSkladisnoKnjizenje::eventFilter(o, e);
+}
+
+void TfrmNabavaKnjizenje::OcistiCijeneUDrugojValuti(bool onemoguci) {
+    pnlUDrugojValuti->setTitle(QString());
+    for (QLineEdit* e : pnlUDrugojValuti->findChildren<QLineEdit*>()) {
+        e->clear();
+        if (onemoguci)
+            e->setEnabled(false);
+    }
+    if (onemoguci)
+        pnlUDrugojValuti->setEnabled(false);
+}
+
+void TfrmNabavaKnjizenje::PrikaziCijeneUDrugojValuti() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || !qStavke->Active())
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
+    pnlNovaCijena->setTitle(QStringLiteral("Nova cijena (") + funkcije::KraticaDomaceValute(conn, datum) +
+                            QStringLiteral(")"));
+    if (!funkcije::IskazUDrugojValuti(conn, true, datum)) {
+        OcistiCijeneUDrugojValuti(false);
+        return;
+    }
+    pnlUDrugojValuti->setEnabled(true);
+    pnlUDrugojValuti->setTitle(QStringLiteral("Konverzija (") +
+                               funkcije::KraticaValuteIskaza(conn, true, datum) + QStringLiteral(")"));
+    const double tecaj = funkcije::TecajValuteIskaza(conn, true, datum);
+    const QString oper = funkcije::OperatorPretvaranjaIskaza(conn, true, datum);
+    const CijeneStavke c = CijeneIzSloga(*qStavke);
+    const Currency pdv = c.ProdajnaCijenaSPDVom - c.PovratnaNaknadaCijena - c.ProdajnaCijenaBezPDVa;
+    const std::pair<QLineEdit*, Currency> vrijednosti[] = {
+        {drValUlaznaCijena, c.UlaznaCijena},
+        {drValUlazniRabatCijena, c.UlazniRabatCijena},
+        {drValUlaznaCijenaBezPDVa, c.UlaznaCijenaBezPDVa},
+        {drValUlaznaCijenaSPDVom, c.UlaznaCijenaSPDVom},
+        {drValTUkupnoCijena, c.TUkupnoCijena()},
+        {drValRUCCijena, c.RUCCijena},
+        {drValUlaznaNabavnaCijena, c.UlaznaNabavnaCijena},
+        {drValProdajnaCijenaBezPDVa, c.ProdajnaCijenaBezPDVa},
+        {drValProdajniPDV, pdv},
+        {drValProdajniPNP, Currency()},
+        {drValProdajnaCijenaSPDVom, c.ProdajnaCijenaSPDVom}};
+    for (const auto& [e, v] : vrijednosti) {
+        e->setEnabled(true);
+        e->setText(
+            shell::FormatirajIznos(UDrugojValuti(v, tecaj, oper), e == drValProdajnaCijenaSPDVom ? 2 : 4));
+    }
+}
+
+void TfrmNabavaKnjizenje::drValIzlaz(QLineEdit* e, const char* polje, int decimale) {
+    if (!qStavke->Active() || !ado::InEditModes(qStavke->State()) || !e->isEnabled())
+        return;
+    QString t = e->text().trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double procitano = t.toDouble(&ok);
+    const long double broj = ok ? procitano : 0;
+    e->setText(shell::FormatirajIznos(broj, 4));
+    const double domaca = funkcije::PretvoriIznosIzValuteIskaza(
+        *qStavke->Connection(), static_cast<double>(broj), qZaglavlja->FieldByName("Datum").AsDateTime());
+    qStavke->FieldByName(QLatin1String(polje))
+        .SetAsCurrency(LanacNabavneCijene::ZaokruziNa(decimale, domaca));
+}
+
+void TfrmNabavaKnjizenje::drValProdajnaCijenaBezPDVaExit() {
+    drValIzlaz(drValProdajnaCijenaBezPDVa, "ProdajnaCijenaBezPDVa", 4);
+}
+
+void TfrmNabavaKnjizenje::drValProdajnaCijenaSPDVomExit() {
+    drValIzlaz(drValProdajnaCijenaSPDVom, "ProdajnaCijenaSPDVom", 2);
+}
+
+void TfrmNabavaKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
+    PrikaziCijeneUDrugojValuti();
+}
+
+namespace {
+const char* const kProdajnaPolja[] = {"RUCPosto",
+                                      "RUCCijena",
+                                      "RUCIznos",
+                                      "ProdajnaCijenaBezPDVa",
+                                      "ProdajniIznosBezPDVa",
+                                      "ProdajnaCijenaSPDVom",
+                                      "ProdajniIznosSPDVom"};
+} // namespace
+
+void TfrmNabavaKnjizenje::PodesiZakljucavanjeProdajneCijene() {
+    if (!qStavke->Active())
+        return;
+    auto& conn = *qStavke->Connection();
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    repromaterijal_ = false;
+    bool zakljucano = false;
+    if (!roba.isEmpty()) {
+        repromaterijal_ =
+            qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
+            framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
+                              {{"id", guidNabave(roba)}})
+                    .toInt() == 1;
+        const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+        zakljucano = repromaterijal_ ||
+                     (framework::Skalar(conn,
+                                        "SELECT ISNULL(ProizvodnjaNeDozvolitiIzmjenuProdajneCijene, 0) FROM "
+                                        "RadneOrganizacije WHERE ID = :ro",
+                                        {{"ro", guidNabave(radnaOrganizacija())}})
+                              .toInt() == 1 &&
+                      funkcije::DajStanjeZaliha(
+                          conn, radnaOrganizacija(), pj, roba,
+                          qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) != Currency() &&
+                      PravilaNabavnogDokumenta(conn).TrenutnaCijenaUCjeniku(pj, roba).ima);
+    }
+    StatusReadOnly = zakljucano;
+    for (const char* f : kProdajnaPolja)
+        qStavke->FieldByName(QLatin1String(f)).SetReadOnly(zakljucano);
+    for (framework::TDBEdit* e :
+         {dbeRUCPosto, dbeRUCCijena, dbeProdajnaCijenaBezPDVa, dbeProdajnaCijenaSPDVom})
+        e->setReadOnly(zakljucano);
+    btnUnosProdajniRabat->setEnabled(!zakljucano);
 }
 
 UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
     UvjetiLanca u;
+    u.bezProdajneCijene = repromaterijal_;
     u.partnerIzvanPDVa = ppNijeUSustavuPDVa;
     u.subjektUPDVu = roUSustavuPDV;
     u.decimaleProdajne = 2;
@@ -273,17 +464,31 @@ UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
 void TfrmNabavaKnjizenje::upisiStavku(const CijeneStavke& c) {
     const bool staroGo = Go;
     Go = false;
+    // The chain writes the locked selling fields too: the margin follows the kept selling price.
+    for (const char* f : kProdajnaPolja)
+        qStavke->FieldByName(QLatin1String(f)).SetReadOnly(false);
+    const auto zakljucaj = [this] {
+        for (const char* f : kProdajnaPolja)
+            qStavke->FieldByName(QLatin1String(f)).SetReadOnly(StatusReadOnly);
+    };
     try {
         UpisiCijeneUSlog(*qStavke, c);
     } catch (...) {
         Go = staroGo;
+        zakljucaj();
         throw;
     }
+    zakljucaj();
     Go = staroGo;
+    PrikaziCijeneUDrugojValuti();
 }
 
 void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
     if (!Go || uPromjeni_ || !ado::InEditModes(qStavke->State()))
+        return;
+    if (StatusReadOnly && (k == Karika::RUCPosto || k == Karika::RUCCijena || k == Karika::RUCIznos ||
+                           k == Karika::ProdajnaCijenaBezPDVa || k == Karika::ProdajniIznosBezPDVa ||
+                           k == Karika::ProdajnaCijenaSPDVom || k == Karika::ProdajniIznosSPDVom))
         return;
     uPromjeni_ = true;
     try {
@@ -529,6 +734,7 @@ void TfrmNabavaKnjizenje::PromjenaUkupnogIznosa() {
 
 void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
+    PodesiZakljucavanjeProdajneCijene();
     const bool staroGo = Go;
     Go = false;
     CijeneStavke c;
@@ -543,11 +749,98 @@ void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     lblZadnjaCijena->clear();
 }
 
+void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(d);
+    const bool prije = uPromjeni_;
+    uPromjeni_ = true;
+    try {
+        // The invoice is dated today when the period is complete, as the delivery is; its book is the
+        // user's default one of the ledger, else the book of goods and services.
+        if (!d.FieldByName("DatumDopreme").IsNull())
+            d.FieldByName("URDatum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        d.FieldByName("URKnjigaID")
+            .SetValue(
+                framework::Skalar(*qZaglavlja->Connection(),
+                                  "SELECT COALESCE((SELECT f.DefKnjigaURAID FROM FinancijskoPostavke f JOIN "
+                                  "sysusers u ON u.uid = "
+                                  "f.UserID WHERE u.login = current_user LIMIT 1), (SELECT k.ID FROM "
+                                  "PorezneKnjige k WHERE k.Naziv = "
+                                  ":naziv ORDER BY k.ID LIMIT 1))",
+                                  {{"naziv", QStringLiteral("Knjiga ulaznih računa za dobra i usluge")}}));
+        meURDatum->PrikaziPolje();
+    } catch (...) {
+        uPromjeni_ = prije;
+        throw;
+    }
+    uPromjeni_ = prije;
+}
+
+void TfrmNabavaKnjizenje::meDatumExit() {
+    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+        return;
+    try {
+        ado::TField& datum = qZaglavlja->FieldByName("Datum");
+        if (datum.IsNull())
+            return;
+        if (datum.AsDateTime().date().year() == QDate::currentDate().year()) {
+            qZaglavlja->FieldByName("DatumDopreme").SetValue(datum.Value());
+            qZaglavlja->FieldByName("URDatum").SetValue(datum.Value());
+            meDatumDopreme->PrikaziPolje();
+            meURDatum->PrikaziPolje();
+        } else {
+            ShowMessage(QStringLiteral(
+                "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne inicijalizira "
+                "automatski!\r\nAko je datum računa iz tekuće godine onda trebate prebaciti datume knjiženja "
+                "u "
+                "postavkama na tekuću godinu:\r\nProgram - Program - Moje postavke i podignite godinu i "
+                "datume "
+                "knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa datumom iz prošle godine nije "
+                "korektno!"));
+        }
+    } catch (const std::exception&) {
+        // The dates are only a convenience: a failure leaves them as they are.
+    }
+}
+
+void TfrmNabavaKnjizenje::meURDatumExit() {
+    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+        return;
+    try {
+        ado::TField& racun = qZaglavlja->FieldByName("URDatum");
+        ado::TField& datum = qZaglavlja->FieldByName("Datum");
+        if (racun.IsNull() || datum.IsNull())
+            return;
+        if (racun.AsDateTime().date().year() == datum.AsDateTime().date().year()) {
+            qZaglavlja->FieldByName("DatumDopreme").SetValue(racun.Value());
+            qZaglavlja->FieldByName("UlazniDokumentDatum").SetValue(racun.Value());
+            meDatumDopreme->PrikaziPolje();
+            meUDDatum->PrikaziPolje();
+        } else {
+            ShowMessage(QStringLiteral(
+                "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće "
+                "godine "
+                "onda trebate prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program "
+                "- "
+                "Moje postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz tekuće "
+                "godine sa datumom iz prošle godine nije korektno!"));
+        }
+    } catch (const std::exception&) {
+        // As above.
+    }
+}
+
+void TfrmNabavaKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
+    PodesiZakljucavanjeProdajneCijene();
+}
+
 void TfrmNabavaKnjizenje::promjenaRobe() {
     if (!ado::InEditModes(qStavke->State()))
         return;
+    PodesiZakljucavanjeProdajneCijene();
     const QString roba = qStavke->FieldByName("RobaID").AsString();
     if (roba.isEmpty()) {
+        zadnja_ = {};
         pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
         lblZadnjaCijena->clear();
         return;
@@ -578,38 +871,67 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
                                                                  : r.FieldByName("UlazniPorez").AsFloat();
     if (c.UlaznaKolicina == Currency())
         c.UlaznaKolicina = Currency::fromInt(1);
-    // The last receipt of the goods in this unit and kind gives the supplier price and discount; the
-    // price list's current price stays the selling price.
-    ZadnjaCijena z;
-    try {
-        z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
-                                                  datum.date(), qStavke->FieldByName("ID").AsString());
-    } catch (const std::exception& e) {
-        // The item is filled on without the last receipt.
-        ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
-                    QString::fromUtf8(e.what()));
-    }
-    const Currency cjenik = pravila.CijenaIzCjenika(pj, roba);
-    if (z.nadjena) {
-        c.UlaznaCijena = z.UlaznaCijena;
-        c.UlazniRabatPosto = z.UlazniRabatPosto;
-        c.UlaznaCijenaBezPDVa = z.UlaznaCijenaBezPDVa;
-        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena (stavke)"));
+    const auto prikazi = [this](const QString& naslov, const ZadnjaCijena& z) {
+        pnlZadnjaCijena->setTitle(naslov);
         lblZadnjaCijena->setText(
-            QStringLiteral("%1: cijena %2, rabat %3%, nabavna %4, RUC %5%, MPC %6")
-                .arg(z.datum.toString(QStringLiteral("d.M.yyyy.")), shell::FormatirajIznos(z.UlaznaCijena, 4),
+            QStringLiteral("%1 cijena %2, rabat %3%, nabavna %4, RUC %5%, MPC %6")
+                .arg(z.datum.isValid() ? z.datum.toString(QStringLiteral("d.M.yyyy.:")) : QString(),
+                     shell::FormatirajIznos(z.UlaznaCijena, 4),
                      shell::FormatirajIznos(static_cast<long double>(z.UlazniRabatPosto), 2),
                      shell::FormatirajIznos(z.UlaznaNabavnaCijena, 4),
                      shell::FormatirajIznos(static_cast<long double>(z.RUCPosto), 2),
-                     shell::FormatirajIznos(z.ProdajnaCijenaSPDVom, 2)));
-    } else if (cjenik != Currency()) {
-        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena (cjenik)"));
-        lblZadnjaCijena->setText(QStringLiteral("MPC ") + shell::FormatirajIznos(cjenik, 2));
-    } else {
-        pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
-        lblZadnjaCijena->clear();
+                     shell::FormatirajIznos(
+                         z.CijenaSPDV != Currency() ? z.CijenaSPDV : z.ProdajnaCijenaSPDVom, 2))
+                .trimmed());
+    };
+    // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
+    ZadnjaCijena izCjenika;
+    try {
+        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeRobaIDChange):\r\n") +
+                    QString::fromUtf8(e.what()));
     }
-    if (cjenik != Currency())
+    const Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
+    zadnja_ = {};
+    pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
+    lblZadnjaCijena->clear();
+    if (izCjenika.nadjena) {
+        c.UlazniRabatPosto = izCjenika.UlazniRabatPosto;
+        c.RUCPosto = izCjenika.RUCPosto;
+        c.RUCCijena = izCjenika.RUCCijena;
+        if (izCjenika.UlaznaCijena != Currency()) {
+            c.UlaznaCijena = izCjenika.UlaznaCijena;
+            c.UlaznaCijenaBezPDVa = izCjenika.UlaznaCijenaBezPDVa;
+        } else {
+            c.UlaznaCijena = izCjenika.UlaznaNabavnaCijena != Currency() ? izCjenika.UlaznaNabavnaCijena
+                                                                         : izCjenika.NabavnaCijena;
+            c.UlaznaCijenaBezPDVa =
+                izCjenika.UlaznaCijenaBezPDVa != Currency() ? izCjenika.UlaznaCijenaBezPDVa : c.UlaznaCijena;
+        }
+        zadnja_ = izCjenika;
+        prikazi(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
+    }
+    // Without a purchase price from the list, the last receipt of the goods in this unit and kind.
+    if (c.UlaznaCijena == Currency()) {
+        ZadnjaCijena z;
+        try {
+            z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
+                                                      datum.date(), qStavke->FieldByName("ID").AsString());
+        } catch (const std::exception& e) {
+            // The item is filled on without the last receipt.
+            ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
+                        QString::fromUtf8(e.what()));
+        }
+        if (z.nadjena) {
+            c.UlaznaCijena = z.UlaznaCijena;
+            c.UlazniRabatPosto = z.UlazniRabatPosto;
+            c.UlaznaCijenaBezPDVa = z.UlaznaCijenaBezPDVa;
+            zadnja_ = z;
+            prikazi(QStringLiteral("Zadnja cijena (stavke)"), z);
+        }
+    }
+    if (cjenik != Currency() && !repromaterijal_)
         c.ProdajnaCijenaSPDVom = cjenik;
     const bool staroGo = Go;
     Go = false;
@@ -619,7 +941,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum);
     LanacNabavneCijene lanac(c, uvjeti());
     lanac.Preracunaj();
-    if (cjenik != Currency())
+    if (cjenik != Currency() && !repromaterijal_)
         lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
     upisiStavku(c);
 }
@@ -651,54 +973,184 @@ void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
 
 void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const QString id = d.FieldByName("ID").AsString();
+    const QString roba = d.FieldByName("RobaID").AsString();
+    const QString naziv = d.FieldByName("RobaNaziv").AsString();
+    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    const Currency novaBez = d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
     TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
-    if (klasa() == QLatin1String("Inventura"))
+    if (klasa() != QLatin1String("Inventura"))
+        zapisiCjenik(id, roba, naziv, nova, novaBez);
+    if (qFilter->FieldByName("NabavaNeInicijalizirajDobavljacaURobi").AsInteger() == 1 || roba.isEmpty())
         return;
+    // The document's supplier as the goods' initial one, and the goods' commission mark against the kind's.
     auto& conn = *qStavke->Connection();
-    const bool neAzuriraj =
-        framework::Skalar(
-            conn,
-            "SELECT ISNULL(NeAzurirajCijenuUProdajnomCjeniku, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
-            {{"id", guidNabave(qFilter->FieldByName("ID").AsString())}})
-            .toInt() == 1;
-    if (neAzuriraj)
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(
+        QStringLiteral("SELECT r.DobavljacID, p.Naziv1 AS Dobavljac, ISNULL(r.KomisionaRoba, 0) AS "
+                       "KomisionaRoba FROM FakturiranjeRoba r LEFT JOIN PoslovniPartneri p ON p.ID = "
+                       "r.DobavljacID WHERE r.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(guidNabave(roba), ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
         return;
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    if (!partner.isEmpty())
+        funkcije::AzurirajInicijalnogDobavljaca(
+            conn, roba, naziv, r.FieldByName("DobavljacID").AsString(), r.FieldByName("Dobavljac").AsString(),
+            partner,
+            framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
+                              {{"id", guidNabave(partner)}})
+                .toString());
+    const bool komisionaRoba = r.FieldByName("KomisionaRoba").AsInteger() == 1;
+    if (qFilter->FieldByName("KomisioniPrijemniList").AsInteger() == 1) {
+        if (!komisionaRoba)
+            funkcije::AzurirajKomisionuRobu(conn, roba, naziv, false);
+    } else if (komisionaRoba) {
+        ShowMessage(
+            QStringLiteral("Upozoravamo Vas da je izabrana roba u postavkama označena kao komisiona!"));
+    }
+}
+
+void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, const QString& naziv,
+                                       Currency nova, Currency novaBez) {
+    auto& conn = *qStavke->Connection();
+    const QString ro = radnaOrganizacija();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     PravilaNabavnogDokumenta pravila(conn);
-    const auto sukob = pravila.ProvjeriCijenuUCjeniku(pj, id);
-    const QString stara = shell::FormatirajIznos(sukob.cijenaSPDV, 2) + QStringLiteral(" (") +
-                          shell::FormatirajIznos(sukob.cijena, 2) + QStringLiteral(")");
-    const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
-    const bool razlikaSPDV = sukob.cijenaSPDV.roundedTo(2) != nova.roundedTo(2);
-    switch (sukob.vrsta) {
-    case PravilaNabavnogDokumenta::SukobCijene::Kasnija:
-        // A later receipt set the current price: this one does not replace it.
-        if (razlikaSPDV)
-            ShowMessage(
-                QStringLiteral("INFO:\r\n\r\nOvom promjenom niste promijenili trenutnu prodajnu cijenu koja "
-                               "iznosi: ") +
-                stara);
+    const bool neAzuriraj = qFilter->FieldByName("NeAzurirajCijenuUProdajnomCjeniku").AsInteger() == 1;
+    bool pisi = !neAzuriraj;
+    if (neAzuriraj && !pravila.TrenutnaCijenaUCjeniku(pj, roba).ima) {
+        const bool repromaterijal =
+            qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
+            framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
+                              {{"id", guidNabave(roba)}})
+                    .toInt() == 1;
+        pisi =
+            !repromaterijal &&
+            framework::AskedYes(QStringLiteral("Ovaj dokument ne ažurira cijenu u prodajnom cjeniku.\r\n\r\n"
+                                               "Želite li ipak dodati cijenu za ") +
+                                naziv + QStringLiteral(" u prodajni cjenik?"));
+    }
+    if (!pisi) {
+        // The current price keeps its selling prices and takes this receipt's cost and margin.
+        pravila.AzurirajNabavnuCijenuUCjeniku(pj, id);
         return;
-    case PravilaNabavnogDokumenta::SukobCijene::IstiDatum:
-        if (!framework::AskedYes(
+    }
+    // Newer lists not yet valid, each on its own answer; then the valid list.
+    QStringList noviji;
+    for (const auto& c : pravila.NovijiCjenici(pj))
+        if (framework::AskedYes(
+                QStringLiteral("Postoji cjenik novijeg datuma (") +
+                c.datum.toString(QStringLiteral("dd.MM.yyyy")) +
+                QStringLiteral(") od trenutno važećeg cjenika.\r\nŽelite zapisati cijenu i u taj "
+                               "cjenik?")))
+            noviji << c.id;
+    bool uVazeci = noviji.isEmpty() ||
+                   framework::AskedYes(QStringLiteral("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u "
+                                                      "važeći cjenik?"));
+    if (uVazeci) {
+        const auto sukob = pravila.ProvjeriCijenuUCjeniku(pj, id);
+        const QString stara = shell::FormatirajIznos(sukob.cijenaSPDV, 2) + QStringLiteral(" (") +
+                              shell::FormatirajIznos(sukob.cijena, 2) + QStringLiteral(")");
+        const bool razlikaSPDV = sukob.cijenaSPDV.roundedTo(2) != nova.roundedTo(2);
+        switch (sukob.vrsta) {
+        case PravilaNabavnogDokumenta::SukobCijene::Kasnija:
+            // A later receipt set the current price: this one does not replace it.
+            if (razlikaSPDV)
+                ShowMessage(QStringLiteral(
+                                "INFO:\r\n\r\nOvom promjenom niste promijenili trenutnu prodajnu cijenu koja "
+                                "iznosi: ") +
+                            stara);
+            uVazeci = false;
+            break;
+        case PravilaNabavnogDokumenta::SukobCijene::IstiDatum:
+            uVazeci = framework::AskedYes(
                 QStringLiteral(
                     "Pozor!\r\nPostoji cijena sa istim datumom u cjeniku.\r\nTrenutna prodajna cijena je: ") +
                 stara + QStringLiteral("\r\nŽelite da cijena s ove primke: ") +
-                shell::FormatirajIznos(nova, 2) + QStringLiteral(" (") +
-                shell::FormatirajIznos(d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 2) +
-                QStringLiteral(")\r\npostane nova prodajna cijena u cjeniku?")))
-            return;
-        break;
-    case PravilaNabavnogDokumenta::SukobCijene::Ranija:
-        if (razlikaSPDV)
-            ShowMessage(QStringLiteral("Promijenili ste dosadašnju prodajnu cijenu!\r\nStara cijena: ") +
-                        shell::FormatirajIznos(sukob.cijenaSPDV, 2) +
-                        QStringLiteral("     -     NOVA cijena: ") + shell::FormatirajIznos(nova, 2));
-        break;
-    case PravilaNabavnogDokumenta::SukobCijene::Nema:
-        break;
+                shell::FormatirajIznos(nova, 2) + QStringLiteral(" (") + shell::FormatirajIznos(novaBez, 2) +
+                QStringLiteral(")\r\npostane nova prodajna cijena u cjeniku?"));
+            break;
+        case PravilaNabavnogDokumenta::SukobCijene::Ranija:
+            if (razlikaSPDV)
+                ShowMessage(QStringLiteral("Promijenili ste dosadašnju prodajnu cijenu!\r\nStara cijena: ") +
+                            shell::FormatirajIznos(sukob.cijenaSPDV, 2) +
+                            QStringLiteral("     -     NOVA cijena: ") + shell::FormatirajIznos(nova, 2));
+            break;
+        case PravilaNabavnogDokumenta::SukobCijene::Nema:
+            break;
+        }
     }
-    pravila.ZapisiCijenuUCjenik(radnaOrganizacija(), pj, id);
+    if (noviji.isEmpty() && !uVazeci)
+        return;
+    // The price-change record of the stock the old price applied to, asked before anything is
+    // written so that the prices and the record are one transaction.
+    std::optional<PravilaNabavnogDokumenta::ZapisnikPromjene> zapisnik;
+    const auto staraUCjeniku = pravila.TrenutnaCijenaUCjeniku(pj, roba);
+    if (nova != Currency() && pravila.TrebaZapisnik(ro, klasa(), staraUCjeniku.CijenaSPDV, nova)) {
+        TfrmPorukaInputZapisnik dlg(this);
+        dlg.lblRoba->setText(QStringLiteral("Za ") + naziv);
+        dlg.edtKolicina->setText(shell::FormatirajIznos(pravila.KolicinaZaZapisnik(ro, pj, id), 3));
+        if (framework::ShowModal(dlg) == framework::mrOk) {
+            PravilaNabavnogDokumenta::ZapisnikPromjene z;
+            z.kolicina = dlg.Kolicina();
+            // The last-price panel's figures, else the valid list's.
+            const auto b = LanacNabavneCijene::Broj;
+            if (zadnja_.nadjena && b(zadnja_.ProdajnaCijenaSPDVom) != 0) {
+                z.staraNabavnaCijena = b(zadnja_.UlaznaNabavnaCijena);
+                z.staraCijenaBezPDVa = b(zadnja_.ProdajnaCijenaBezPDVa);
+                z.staraCijenaSPDVom = b(zadnja_.ProdajnaCijenaSPDVom);
+                z.stariRUCPosto = zadnja_.RUCPosto;
+                z.staraRUCCijena = b(zadnja_.RUCCijena);
+            } else {
+                z.staraNabavnaCijena = b(staraUCjeniku.NabavnaCijena);
+                z.staraCijenaBezPDVa = b(staraUCjeniku.Cijena);
+                z.staraCijenaSPDVom = b(staraUCjeniku.CijenaSPDV);
+                z.staraRUCCijena = b(staraUCjeniku.RUC);
+                if (z.staraNabavnaCijena != 0)
+                    z.stariRUCPosto = z.staraRUCCijena * 100 / z.staraNabavnaCijena;
+            }
+            zapisnik = z;
+        }
+    }
+    int zapisano = 0;
+    try {
+        zapisano = pravila.ZapisiCijeneStavke(ro, pj, id, noviji, uVazeci, !neAzuriraj, zapisnik);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Greška pri upisu u prodajni cjenik!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        return;
+    }
+    if (zapisano > 0 && zapisnik) {
+        auto* p = new framework::TfrmProgressMali(this);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->setWindowTitle(QStringLiteral("WELMO - Generiranje zapisnika"));
+        p->Label1->setText(QStringLiteral("Zapisnik o promjeni cijena je generiran"));
+        p->Progress->setVisible(false);
+        p->show();
+        QTimer::singleShot(1000, p, &QWidget::close);
+    }
+    if (zapisano > 0)
+        OsvjeziOtvoreneCjenike();
+    if (grdStavke)
+        grdStavke->setFocus();
+}
+
+void TfrmNabavaKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    const PravilaNabavnogDokumenta pravila(*qStavke->Connection());
+    if (pravila.StavkaDrziVazecuCijenu(d.FieldByName("ID").AsString()) &&
+        !framework::AskedYes(QStringLiteral("Brišete važeću cijenu.\r\nŽelite obrisati ovu cijenu?")))
+        ado::Abort();
+    TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(d);
+}
+
+void TfrmNabavaKnjizenje::OsvjeziOtvoreneCjenike() {
+    const QList<QWidget*> forme = framework::shellHooks().OtvoreneForme();
+    for (QWidget* w : forme)
+        if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(w))
+            if (c->qStavke && c->qStavke->Active())
+                c->qStavke->Requery();
 }
 
 void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
@@ -774,10 +1226,13 @@ void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
     const PravilaNabavnogDokumenta p(*qZaglavlja->Connection());
     framework::RepBegin(1, false);
     framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
-    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, v));
+    QString email;
+    framework::RepWrite(
+        p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, v, OkruzenjeIspisaIzSesije(), &email));
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+        w->FDefaultEmail = email;
         w->FFooter = QStringLiteral(" ");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
     }

@@ -5,6 +5,7 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
 class QGroupBox;
+class QLineEdit;
 class QToolButton;
 
 namespace purchasing {
@@ -40,6 +41,23 @@ public:
     QPushButton* btnKaloZita;
     QGroupBox* pnlZadnjaCijena;
     QLabel* lblZadnjaCijena;
+    // The item's prices in the display currency, and the heading of the new prices in the home one.
+    QGroupBox* pnlUDrugojValuti;
+    QLineEdit *drValUlaznaCijena, *drValUlazniRabatCijena, *drValUlaznaCijenaBezPDVa,
+        *drValUlaznaCijenaSPDVom, *drValTUkupnoCijena, *drValRUCCijena, *drValUlaznaNabavnaCijena,
+        *drValProdajnaCijenaBezPDVa, *drValProdajniPDV, *drValProdajniPNP, *drValProdajnaCijenaSPDVom;
+    QGroupBox* pnlNovaCijena;
+    void PrikaziCijeneUDrugojValuti();
+    void OcistiCijeneUDrugojValuti(bool onemoguci);
+    // A selling price typed in the display currency, back in the home currency into the item.
+    void drValProdajnaCijenaBezPDVaExit();
+    void drValProdajnaCijenaSPDVomExit();
+
+    // The seven selling fields (margin and selling prices) locked: raw material on a kind that gives it
+    // no selling price, or goods in stock whose selling price the entity does not let a receipt change
+    // (`ProizvodnjaNeDozvolitiIzmjenuProdajneCijene`) and that have a price in the valid list.
+    void PodesiZakljucavanjeProdajneCijene();
+    bool StatusReadOnly = false;
 
     // The chain run for the link the user typed into the current item.
     void PromjenaStavke(Karika k, Trosak t = Trosak::Transport);
@@ -56,9 +74,21 @@ public:
     void PostaviBezHandlera(const QString& polje, const QVariant& vrijednost);
     void btKnjigaURAClick();
 
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    // Leaving the document date: this year's date is also the invoice's and the delivery's; another
+    // year's is warned about, as the invoice date then stays as it was.
+    void meDatumExit();
+    // Leaving the invoice date: of the document's year it is also the delivery's and the accompanying
+    // document's; of another year it is warned about.
+    void meURDatumExit();
     void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeAfterEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterScroll(ado::TDataSet& d) override;
+    // The item lists of the open sales price-list windows read again.
+    void OsvjeziOtvoreneCjenike();
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
     // The print of the current document with the column groups of the variant.
@@ -75,7 +105,14 @@ private:
     UvjetiLanca uvjeti() const;
     void promjenaRobe();
     void upisiStavku(const CijeneStavke& c);
+    void drValIzlaz(QLineEdit* e, const char* polje, int decimale);
+    // The price-list step of a saved item (its questions, the rows, the price-change record).
+    void zapisiCjenik(const QString& id, const QString& roba, const QString& naziv, Currency nova,
+                      Currency novaBez);
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool uPromjeni_ = false;
+    bool repromaterijal_ = false; // the current item is raw material without a selling price
+    ZadnjaCijena zadnja_;         // what the last-price panel shows
 };
 
 } // namespace purchasing

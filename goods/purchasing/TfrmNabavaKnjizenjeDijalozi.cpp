@@ -82,6 +82,35 @@ TfrmNabavaKnjizenjeDodatno::TfrmNabavaKnjizenjeDodatno(QWidget* owner, ado::TDat
     connect(gumb(this, l, QStringLiteral("&Zatvori")), &QPushButton::clicked, this, [this] { accept(); });
 }
 
+TfrmPorukaInputZapisnik::TfrmPorukaInputZapisnik(QWidget* owner) : framework::TModalDialog(owner) {
+    setObjectName(QStringLiteral("frmPorukaInputZapisnik"));
+    setWindowTitle(QStringLiteral("Generiranje Zapisnika o promjeni cijena"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* l = new QVBoxLayout(this);
+    lblRoba = new QLabel(QStringLiteral("Za robu ..."), this);
+    lblRoba->setObjectName(QStringLiteral("lblRoba"));
+    l->addWidget(lblRoba);
+    for (const char* red :
+         {"je došlo do promjene cijene s PDV-om.", "Molimo vas da potvrdite inventurnu količinu",
+          "ili klikom na Odustani ne generirate Zapisnik:"})
+        l->addWidget(new QLabel(QString::fromUtf8(red), this));
+    edtKolicina = new QLineEdit(this);
+    edtKolicina->setObjectName(QStringLiteral("edtKolicina"));
+    l->addWidget(edtKolicina);
+    auto* gumbi = new QHBoxLayout;
+    l->addLayout(gumbi);
+    QPushButton* potvrdi = gumb(this, gumbi, QStringLiteral("&Potvrdi"));
+    potvrdi->setDefault(true);
+    connect(potvrdi, &QPushButton::clicked, this, [this] { accept(); });
+    connect(gumb(this, gumbi, QStringLiteral("&Odustani")), &QPushButton::clicked, this,
+            [this] { reject(); });
+    edtKolicina->setFocus();
+}
+
+long double TfrmPorukaInputZapisnik::Kolicina() const {
+    return brojIzTeksta(edtKolicina);
+}
+
 TfrmNabavaKnjizenjeUnosProdajniRabat::TfrmNabavaKnjizenjeUnosProdajniRabat(QWidget* owner, long double cijena,
                                                                            long double rabat)
     : framework::TModalDialog(owner) {

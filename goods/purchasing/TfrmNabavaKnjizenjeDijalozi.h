@@ -2,7 +2,7 @@
 
 // The purchase form's small modal dialogs: the extra texts of the header or of the item (one
 // dialog described twice), the sales-discount calculator of the item's selling price, and the
-// grain quantity of an item received by weight.
+// grain quantity of an item received by weight, and the quantity prompt of the price-change record.
 
 #include "framework/ModalResult.h"
 #include "goods/purchasing/ProdajniRabat.h"
@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 
 namespace ado {
@@ -26,6 +27,26 @@ class TfrmNabavaKnjizenjeDodatno : public framework::TModalDialog {
     Q_OBJECT
 public:
     TfrmNabavaKnjizenjeDodatno(QWidget* owner, ado::TDataSource* ds, bool stavke);
+};
+
+// "Nabava - Knjiženje - Stavke - Dodatno": the item's extra texts.
+class TfrmNabavaKnjizenjeDodatnoStavke : public TfrmNabavaKnjizenjeDodatno {
+    Q_OBJECT
+public:
+    TfrmNabavaKnjizenjeDodatnoStavke(QWidget* owner, ado::TDataSource* ds)
+        : TfrmNabavaKnjizenjeDodatno(owner, ds, true) {}
+};
+
+// "Generiranje Zapisnika o promjeni cijena": the four lines and the quantity the record is
+// written for, filled by the caller and read after OK.
+class TfrmPorukaInputZapisnik : public framework::TModalDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPorukaInputZapisnik(QWidget* owner);
+    QLabel* lblRoba;
+    QLineEdit* edtKolicina;
+    // The quantity typed ("." thousands removed, "," the decimal mark); 0 when unreadable.
+    long double Kolicina() const;
 };
 
 // "Unos prodajnog rabata": the selling price with VAT, the discount and the price after it.

@@ -2,7 +2,10 @@
 
 #include "framework/ModalResult.h"
 
+#include <memory>
+
 class QKeyEvent;
+class QLineEdit;
 
 namespace ado {
 class TDataSource;
@@ -21,12 +24,24 @@ class TfrmNabavaKnjizenjeTroskovi : public framework::TModalDialog {
     Q_OBJECT
 public:
     TfrmNabavaKnjizenjeTroskovi(QWidget* owner, ado::TDataSource* ds, bool sIznosima);
+    ~TfrmNabavaKnjizenjeTroskovi() override;
 
     // The edit of a kind's field ("TCarinaIznos"); null when the dialog does not show it.
     framework::TDBEdit* edit(const QString& polje) const;
+    // "Ukupno:": the sums over the eight kinds (`TUkupnoPosto`, `TUkupnoCijena`, `TUkupnoIznos`),
+    // read-only and skipped by Tab, following every change of a cost.
+    QLineEdit* TUkupno[3] = {nullptr, nullptr, nullptr};
+    void IzracunajUkupno();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Every written cost field recomputes the sums.
+    struct Promjene;
+    std::unique_ptr<Promjene> promjene_;
+    ado::TDataSource* ds_;
+    int stupaca_;
 };
 
 } // namespace purchasing

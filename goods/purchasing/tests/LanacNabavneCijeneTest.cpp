@@ -2,6 +2,7 @@
 // checks the figures worked out on paper, kept to four decimals at every link and the selling
 // price with VAT to the unit's selling decimals.
 #include "goods/purchasing/LanacNabavneCijene.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -363,6 +364,22 @@ TEST(LanacNabavneCijene, InputVatRateWarning) {
                      {25.4, false}, {24.5, true}, {22, true},  {10, true}};
     for (const auto& s : slucajevi)
         EXPECT_EQ(!LanacNabavneCijene::UpozorenjeStopePDVa(s.posto).isEmpty(), s.upozorenje) << s.posto;
+}
+
+// A home-currency value in the display currency, to four decimals (hand-worked).
+TEST(LanacNabavneCijene, ValueInTheDisplayCurrency) {
+    const struct {
+        const char* vrijednost;
+        double tecaj;
+        const char* oper;
+        const char* ocekivano;
+    } slucajevi[] = {{"75.345", 7.5345, "/", "10.0000"}, {"10", 7.5345, "*", "75.3450"},
+                     {"1", 7.5345, "/", "0.1327"},       {"100", 0, "/", "0.0000"},
+                     {"100", 7.5345, "+", "0.0000"},     {"-75.345", 7.5345, "/", "-10.0000"}};
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(purchasing::UDrugojValuti(*Currency::parse(c.vrijednost), c.tecaj, c.oper).toSqlString(),
+                  c.ocekivano)
+            << c.vrijednost << c.oper;
 }
 
 } // namespace

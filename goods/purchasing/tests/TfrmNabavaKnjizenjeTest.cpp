@@ -7,21 +7,26 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "testsupport/SlikeProzora.h"
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
@@ -264,6 +269,8 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     tipka(Qt::Key_Plus);
     postavi(z("PoslovniPartnerID"), partner);
     postavi(z("URUkupniIznos"), 125);
+    // The invoice date a new header takes, cleared as the user may.
+    postavi(z("URDatum"), QVariant());
     tipka(Qt::Key_F12);
     framework::Guard([&] { forma->qStavke->Cancel(); });
     forma->btnZaglavljaClick();
@@ -306,9 +313,515 @@ TEST_F(NabavaKnjizenje, ASameDayPriceAsksBeforeItReplacesTheCurrentOne) {
     primka(50);
     EXPECT_EQ(cjenik(), "125.00");
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Trenutna prodajna cijena je: 125,00 (100,00)"));
+    // The new price asks for the price-change record; cancelled, the price stands without one.
+    seam.onShownDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Generiranje Zapisnika o promjeni cijena"));
+        d.reject();
+    });
     primka(40);
     EXPECT_EQ(cjenik(), "125.00,140.00");
     EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL"), "0");
+}
+
+// A receipt note that changes the selling price writes the price-change record of the stock the old
+// price applied to, in one transaction with the price. Hand-worked: the first note (1 at 80, margin
+// 25 %) sets 125,00; the second (1 at 80, margin 40 %) 140,00 with VAT. The stock is then 2, the
+// old price applied to 2 - 1 = 1; the old prices are the first note's: cost 80, margin 25 % = 20,
+// 100 without and 125 with VAT. An entity that does not level prices writes no record.
+TEST_F(NabavaKnjizenje, ANewSellingPriceWritesThePriceChangeRecordWithThePrice) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto primka = [&](double ruc) {
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Plus);
+        postavi(z("PoslovniPartnerID"), partner);
+        tipka(Qt::Key_F12);
+        stavka(roba[0], 1, 80, 0, ruc);
+    };
+    primka(25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    QString predlozeno, roba;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<purchasing::TfrmPorukaInputZapisnik&>(d);
+        roba = p.lblRoba->text();
+        predlozeno = p.edtKolicina->text();
+        p.findChildren<QPushButton*>().first()->click();
+    });
+    primka(40);
+    EXPECT_EQ(roba, "Za Vijak M8");
+    EXPECT_EQ(predlozeno, "1,000");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    const QString druga = s("ID").AsString();
+    EXPECT_EQ(tekst("SELECT string_agg(round(CijenaSPDV::numeric, 2)::text, ',' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeProdajniCjenikStavke"),
+              "125.00,140.00");
+    EXPECT_EQ(
+        tekst("SELECT round(s.UlaznaKolicina, 3) || '/' || round(s.StaraNabavnaCijena, 2) || '/' || "
+              "round(s.StariRUCPosto::numeric, 2) || '/' || round(s.StaraRUCCijena, 2) || '/' || "
+              "round(s.StaraProdajnaCijenaBezPDVa, 2) || '/' || round(s.StaraProdajnaCijenaSPDVom, 2) || "
+              "'/' || round(s.ProdajnaCijenaSPDVom, 2) || '/' || d.Naziv FROM FakturiranjeStavke s JOIN "
+              "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
+              "z.DokumentFakturiranjaID WHERE s.IzlazniDokumentID = " +
+              lit(druga))
+            .toStdString(),
+        "1.000/80.00/25.00/20.00/100.00/125.00/140.00/Zapisnik o promjeni cijena");
+
+    db().Execute("UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 1 WHERE ID = " + lit(ro));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    primka(50);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL"), "1");
+    EXPECT_EQ(tekst("SELECT round(CijenaSPDV::numeric, 2) FROM FakturiranjeProdajniCjenikStavke ORDER BY "
+                    "RedniBroj DESC LIMIT 1"),
+              "150.00");
+}
+
+// A kind that leaves the price list alone asks before it adds a goods item the list has no price for,
+// and otherwise only carries the receipt's cost and margin into the current row. A newer list not yet
+// valid takes the price on its answer, and deleting the item that holds the current price asks first.
+TEST_F(NabavaKnjizenje, ThePriceListsQuestionsDecideWhereThePriceIsWritten) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET NeAzurirajCijenuUProdajnomCjeniku = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    seam.answer(QMessageBox::No,
+                QString::fromUtf8("Ovaj dokument ne ažurira cijenu u prodajnom cjeniku.\r\n\r\n"
+                                  "Želite li ipak dodati cijenu za Vijak M8 u prodajni cjenik?"));
+    stavka(roba[0], 1, 80, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
+    // Answered Yes, the row is written without a link to the item.
+    tipka(Qt::Key_Plus);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("u prodajni cjenik?"));
+    stavka(roba[1], 1, 8, 0, 25);
+    EXPECT_EQ(tekst("SELECT round(CijenaSPDV::numeric, 2) || '/' || (PrimkaID IS NULL) FROM "
+                    "FakturiranjeProdajniCjenikStavke"),
+              "12.50/true");
+    // A goods item with a current price: 80 at 30 % is a cost of 80 and a margin of 24; its selling
+    // prices in the list stay 90 and 112,50.
+    const QString cjenik = tekst("SELECT ZaglavljeID FROM FakturiranjeProdajniCjenikStavke");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+        "RUC, Cijena, CijenaSPDV) VALUES (" +
+        lit(cjenik) + ", 2, " + lit(roba[2]) + ", 70, 20, 90, 112.5)");
+    tipka(Qt::Key_Plus);
+    stavka(roba[2], 1, 80, 0, 30);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        tekst("SELECT round(NabavnaCijena, 2) || '/' || round(RUC, 2) || '/' || round(Cijena, 2) || '/' "
+              "|| round(CijenaSPDV::numeric, 2) FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " +
+              lit(roba[2])),
+        "80.00/24.00/90.00/112.50");
+
+    // The kind writes the price list again; a list dated ahead of the valid one, not yet valid.
+    db().Execute("UPDATE FakturiranjeDokumenti SET NeAzurirajCijenuUProdajnomCjeniku = 0 WHERE ID = " +
+                 lit(prijemniListovi));
+    forma->qFilter->Requery();
+    const QDate naprijed = QDate::currentDate().addDays(10);
+    const QString noviji =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", '" + naprijed.toString(Qt::ISODate) + "', 0)");
+    seam.answer(QMessageBox::Yes,
+                "Postoji cjenik novijeg datuma (" + naprijed.toString("dd.MM.yyyy") +
+                    ") od trenutno važećeg cjenika.\r\nŽelite zapisati cijenu i u taj cjenik?");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u "
+                                                    "važeći cjenik?"));
+    tipka(Qt::Key_Plus);
+    stavka(roba[0], 2, 10, 0, 20);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    const QString stavkaID = s("ID").AsString();
+    EXPECT_EQ(
+        tekst("SELECT string_agg(round(s.CijenaSPDV::numeric, 2) || '@' || z.Vazeci, ',' ORDER BY z.Vazeci) "
+              "FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+              "s.ZaglavljeID WHERE s.PrimkaID = " +
+              lit(stavkaID)),
+        "15.00@0,15.00@1");
+
+    // The item holds the current price: "No" keeps it, "Yes" deletes it with its price rows.
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+    seam.answer(QMessageBox::No, QString::fromUtf8("Brišete važeću cijenu.\r\nŽelite obrisati ovu cijenu?"));
+    tipka(Qt::Key_Minus);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + lit(stavkaID)), "1");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Brišete važeću cijenu."));
+    tipka(Qt::Key_Minus);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + lit(stavkaID)), "0");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke WHERE PrimkaID = " + lit(stavkaID)),
+        "0");
+    Q_UNUSED(noviji);
+}
+
+// The item's prices in the display currency of the date's currency period, divided by the rate
+// 7,5345. 60,276 at a margin of 25 % is 75,345, with VAT 94,18 to the cent and so 75,344 without VAT
+// and a margin of 15,068. Divided: 60,276 is 8,0000, 75,345 (with VAT) 10,0000, the margin 1,9999, the
+// selling price 9,9999, with VAT 12,4998 shown as 12,50, its VAT 18,836 is 2,5000. 15,00 typed there
+// is 15 x 7,5345 = 113,0175, to the cent 113,02 with VAT, 90,416 without (12,0003) and a margin of 30,14.
+TEST_F(NabavaKnjizenje, TheItemsPricesShowInTheDisplayCurrencyAndASellingPriceTypedThereComesBack) {
+    seam.allowUnscriptedNotices(true);
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM ValuteTecajevi");
+    const QString eur = skladisniId(
+        QString::fromUtf8("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"));
+    const QString kn =
+        skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    db().Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, IskazivanjeCijenaUDrugojValuti, "
+        "ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, TecajValute) VALUES (" +
+        lit(eur) + ", 'Euro', '2023-01-01', '2099-12-31', 1, " + lit(kn) +
+        ", '2023-01-01', '2099-12-31', '/', 7.5345)");
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    postavi(s("RobaID"), roba[0]);
+    postavi(s("UlaznaKolicina"), 1);
+    postavi(s("UlaznaCijena"), 60.276);
+    postavi(s("RUCPosto"), 25);
+    ASSERT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 75.344);
+    TfrmNabavaKnjizenje& f = *nabava();
+    EXPECT_EQ(f.pnlUDrugojValuti->title(), "Konverzija (kn)");
+    EXPECT_EQ(f.pnlNovaCijena->title(), QString::fromUtf8("Nova cijena (€)"));
+    const std::pair<QLineEdit*, const char*> ocekivano[] = {
+        {f.drValUlaznaCijena, "8,0000"},        {f.drValUlazniRabatCijena, "0,0000"},
+        {f.drValUlaznaCijenaBezPDVa, "8,0000"}, {f.drValUlaznaCijenaSPDVom, "10,0000"},
+        {f.drValTUkupnoCijena, "0,0000"},       {f.drValRUCCijena, "1,9999"},
+        {f.drValUlaznaNabavnaCijena, "8,0000"}, {f.drValProdajnaCijenaBezPDVa, "9,9999"},
+        {f.drValProdajniPDV, "2,5000"},         {f.drValProdajniPNP, "0,0000"},
+        {f.drValProdajnaCijenaSPDVom, "12,50"}};
+    for (const auto& [e, t] : ocekivano)
+        EXPECT_EQ(e->text(), t) << e->objectName().toStdString();
+
+    f.drValProdajnaCijenaSPDVom->setText("15,00");
+    emit f.drValProdajnaCijenaSPDVom->editingFinished();
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 113.02);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 90.416);
+    EXPECT_DOUBLE_EQ(s("RUCCijena").AsFloat(), 30.14);
+    EXPECT_EQ(f.drValProdajnaCijenaBezPDVa->text(), "12,0003");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // Without a display currency on the date the panel is empty.
+    db().Execute("UPDATE ValuteTecajevi SET ValutaIskazaID = NULL");
+    QTest::mouseClick(f.pnlUDrugojValuti, Qt::LeftButton);
+    EXPECT_EQ(f.pnlUDrugojValuti->title(), "");
+    EXPECT_EQ(f.drValProdajnaCijenaBezPDVa->text(), "");
+    EXPECT_EQ(f.pnlNovaCijena->title(), QString::fromUtf8("Nova cijena (€)"));
+}
+
+// The print in three rows per line, as the entity sets it, of a kind that prints the goods code, the
+// pieces and the total in the display currency: 10 kg at 8,00 less 10 % (0,80 a unit) in 4 pieces of
+// 2,500, a return fee of 0,10 (1,00 for the line), a LOT and a description; a grain line weighed at
+// 10,00 and received as 9,80. The purchase value 72,00 + 9,80 = 81,80 times 7,5345 is 616,32 kuna.
+TEST_F(NabavaKnjizenje, TheThreeRowPrintWithItsPieceTextFeeLotAndGrainRowsAndTheDisplayCurrencyTotal) {
+    seam.allowUnscriptedNotices(true);
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM ValuteTecajevi");
+    const QString eur = skladisniId(
+        QString::fromUtf8("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"));
+    const QString kn =
+        skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    db().Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, IskazivanjeCijenaUDrugojValuti, "
+        "ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, TecajValute) VALUES (" +
+        lit(eur) + ", 'Euro', '2023-01-01', '2099-12-31', 1, " + lit(kn) +
+        ", '2023-01-01', '2099-12-31', '*', 7.5345)");
+    db().Execute("UPDATE RadneOrganizacije SET NabavaIspisPrijemnogListaUTriReda = 1 WHERE ID = " + lit(ro));
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisRobaOznaka = 1, UnoseSeKomadi = 1, IspisValutaKonverzija = "
+        "1 WHERE ID = " +
+        lit(prijemniListovi));
+    const QString kg =
+        skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kg', 'kilogram')");
+    db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(kg) + " WHERE ID = " + lit(roba[0]));
+    db().Execute(
+        "UPDATE PoslovniPartneri SET KontaktOsoba = 'Ana', Telefon = '01 234', MIBPG = '123' WHERE ID = " +
+        lit(partner));
+    db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES (" + lit(partner) +
+                 ", 'HR1210010051863000160', 1)");
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 10, 8, 10, 25);
+    tipka(Qt::Key_Plus);
+    stavka(roba[1], 9.8, 1, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlazKomada = 4, PovratnaNaknadaCijena = 0.1, PovratnaNaknadaIznos = "
+        "1, LOTBroj = 'L-7', Opis = 'Paleta A' WHERE RobaID = " +
+        lit(roba[0]));
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 10, IzlaznaKolicinaZita = 9.5, UlazniKaloPostotak "
+        "= 2, UlaznaVlagaZitaPosto = 18 WHERE RobaID = " +
+        lit(roba[1]));
+    forma->btnZaglavljaClick();
+    prozori.clear();
+    for (QAction* a : nabava()->btnPregledVarijante->menu()->actions())
+        if (a->text() == QString::fromUtf8("Pregled dokumenta s iznosima"))
+            a->trigger();
+    ASSERT_EQ(prozori.size(), 1u);
+    const QString html = izvjestaj();
+    for (const char* dio :
+         {"<br>Ana 01 234", "<br> MIBPG:123", "<br>IBAN: HR1210010051863000160", "<th>Rabat %</th>",
+          "<th>Marža %</th>", "<th>PDV %</th>", "<th>Oznaka </th>",
+          // the price row without the per-unit discount, the second row with it over three columns
+          "<td class=\"broj\">8,0000</td><td class=\"broj\">10%</td><td class=\"broj\">0,00</td><td "
+          "class=\"broj\">7,20</td>",
+          "<td>1. &nbsp;</td><td class=\"broj\" colspan=\"3\">0,80</td><td></td><td></td>",
+          "<td>Komada: 4 - Težina po komadu: 2,500 kg</td><td colspan=\"12\"></td>",
+          "<td>&nbsp;<b>Š100</b>&nbsp;</td><td>kg</td><td class=\"broj\">80,00</td><td "
+          "class=\"broj\">8,00</td>",
+          "<td colspan=\"12\">Paleta A<br></td>",
+          "<td colspan=\"12\">U cijeni je uključena povratna naknada 0,10 €, iznos 1,00 €.</td>",
+          "<td align=\"left\" colspan=\"12\">Serija: L-7</td>",
+          "<br>- Količina iz vagarinke: 10,00<br>- Ulazni kalo %: 2,00 % <br>- Ulazna količina: 9,80<br>- "
+          "Ulazna "
+          "vlaga: 18,00 % ",
+          "UKUPNA KOLIČINA IZ VAGARINKE:</b></td><td class=\"broj\">10,00",
+          "UKUPNA KOLIČINA UMANJENA ZA ULAZNI KALO:</b></td><td class=\"broj\">9,80",
+          "<b>1 Euro = 7,53450 Kuna</b></td><td><b> - UKUPNO HRK:</b></td><td class=\"broj\">616,32</td>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio << "\n" << html.toStdString();
+}
+
+// The facsimile: the stamp and the signature pictures from the program's "Logo" folder when the user
+// may print them and the header asks for it; a missing picture leaves its cell empty.
+TEST_F(NabavaKnjizenje, TheFacsimileShowsTheStampAndSignatureThatExist) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 1, 8, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString djelatnik = skladisniId(
+        "INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_SlikaPotpisa) VALUES ('Iva', 'potpis.png')");
+    db().Execute("UPDATE FakturiranjeZaglavlja SET Faksimil_Ispisi = 1, Faksimil_DjelatnikID = " +
+                 lit(djelatnik));
+    db().Execute("UPDATE RadneOrganizacije SET Faksimil_SlikaPecata = 'pecat.png' WHERE ID = " + lit(ro));
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("Logo");
+    QFile pecat(program.path() + "/Logo/pecat.png");
+    ASSERT_TRUE(pecat.open(QIODevice::WriteOnly));
+    pecat.write("png");
+    pecat.close();
+    purchasing::OkruzenjeIspisaNabave o{program.path() + "/", true};
+    const purchasing::PravilaNabavnogDokumenta pravila(*veza);
+    const QString id = z("ID").AsString();
+    QString html = pravila.IspisHTML(id, "Prijemni listovi", {}, o);
+    EXPECT_TRUE(html.contains("<img id=\"pecat1\" src=\"" + program.path() + "/Logo/pecat.png\" alt=\"\">"));
+    EXPECT_FALSE(html.contains("potpis1")) << "the signature picture is missing";
+    EXPECT_TRUE(html.contains("1px solid black\">&nbsp;<br>&nbsp;</td>"));
+    QFile potpis(program.path() + "/Logo/potpis.png");
+    ASSERT_TRUE(potpis.open(QIODevice::WriteOnly));
+    potpis.close();
+    EXPECT_TRUE(pravila.IspisHTML(id, "Prijemni listovi", {}, o).contains("<img id=\"potpis1\""));
+    o.faksimilUkljuci = false;
+    html = pravila.IspisHTML(id, "Prijemni listovi", {}, o);
+    EXPECT_FALSE(html.contains("<img"));
+}
+
+// A new header's invoice is dated today in the book of goods and services; leaving the document date
+// of another year, or an invoice date of another year than the document's, warns in four lines; of
+// the right year the date is carried to the delivery and the invoice or accompanying document.
+TEST_F(NabavaKnjizenje, TheDocumentAndInvoiceDatesOfAnotherYearAreWarnedAbout) {
+    seam.allowUnscriptedNotices(true);
+    const QString knjiga = skladisniId(QString::fromUtf8(
+        "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga ulaznih računa za dobra i usluge')"));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(z("URDatum").AsDateTime().date(), danas);
+    EXPECT_EQ(z("URKnjigaID").AsString(), knjiga);
+    TfrmNabavaKnjizenje& f = *nabava();
+    const QDate lani(danas.year() - 1, 12, 30), sijecanj(danas.year(), 1, 15), veljaca(danas.year(), 2, 3);
+    seam.clear();
+    postavi(z("Datum"), QDateTime(lani, QTime(0, 0)));
+    emit f.meDatum->exited();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8(
+                  "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne "
+                  "inicijalizira automatski!\r\nAko je datum računa iz tekuće godine onda trebate "
+                  "prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program - "
+                  "Moje postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz "
+                  "tekuće godine sa datumom iz prošle godine nije korektno!"));
+    EXPECT_EQ(z("URDatum").AsDateTime().date(), danas);
+    postavi(z("Datum"), QDateTime(sijecanj, QTime(0, 0)));
+    emit f.meDatum->exited();
+    EXPECT_EQ(z("URDatum").AsDateTime().date(), sijecanj);
+    EXPECT_EQ(z("DatumDopreme").AsDateTime().date(), sijecanj);
+
+    seam.clear();
+    postavi(z("URDatum"), QDateTime(lani, QTime(0, 0)));
+    emit f.meURDatum->exited();
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8(
+        "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText().count("\r\n"), 3);
+    postavi(z("URDatum"), QDateTime(veljaca, QTime(0, 0)));
+    emit f.meURDatum->exited();
+    EXPECT_EQ(z("DatumDopreme").AsDateTime().date(), veljaca);
+    EXPECT_EQ(z("UlazniDokumentDatum").AsDateTime().date(), veljaca);
+    EXPECT_EQ(z("Datum").AsDateTime().date(), sijecanj);
+}
+
+// A saved item makes the document's supplier the goods' initial one (without asking when the goods
+// had none, after a question when they had another); a plain receipt of commission goods warns.
+TEST_F(NabavaKnjizenje, TheSupplierBecomesTheGoodsInitialOneAndCommissionGoodsAreWarnedAbout) {
+    seam.allowUnscriptedNotices(true);
+    const QString drugi =
+        skladisniId("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Stari d.o.o.', 0)");
+    db().Execute("UPDATE FakturiranjeRoba SET DobavljacID = " + lit(drugi) + " WHERE ID = " + lit(roba[1]));
+    db().Execute("UPDATE FakturiranjeRoba SET KomisionaRoba = 1 WHERE ID = " + lit(roba[2]));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 1, 8, 0, 25);
+    EXPECT_EQ(tekst("SELECT DobavljacID FROM FakturiranjeRoba WHERE ID = " + lit(roba[0])).toUpper(),
+              partner.mid(1, 36));
+    seam.answer(QMessageBox::No,
+                QString::fromUtf8("Želite ažurirati inicijalnog dobavljača za \r\nMATICA M8?"));
+    tipka(Qt::Key_Plus);
+    stavka(roba[1], 1, 8, 0, 25);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT DobavljacID FROM FakturiranjeRoba WHERE ID = " + lit(roba[1])).toUpper(),
+              drugi.mid(1, 36));
+    tipka(Qt::Key_Plus);
+    stavka(roba[2], 1, 8, 0, 25);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Upozoravamo Vas da je izabrana roba u postavkama označena kao komisiona!"));
+    delete forma.data();
+
+    // The inventory entry is captioned as such.
+    const QString klasa = skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+    skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Inventura', 'INV', " +
+        lit(klasa) + ", 1)");
+    framework::FormArgs args;
+    args.Modul = "Nabava";
+    args.VrijednostFiltera = "Inventura";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    EXPECT_TRUE(forma->Caption().startsWith("Nabava - Unos inventurnog stanja"))
+        << forma->Caption().toStdString();
+}
+
+// A goods item with a current price is prefilled from the receipt that wrote it (12,50 less 10 % is 11,25,
+// at 30 % 14,625 and with VAT 18,28); a row entered by hand counts as found too, its purchase price 70
+// the supplier price.
+TEST_F(NabavaKnjizenje, AGoodsItemIsPrefilledFromThePriceListAndTheReceiptBehindIt) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[0], 10, 12.5, 10, 30);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString cjenik = tekst("SELECT ZaglavljeID FROM FakturiranjeProdajniCjenikStavke");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, RUC, "
+        "Cijena, CijenaSPDV) VALUES (" +
+        lit(cjenik) + ", 2, " + lit(roba[2]) + ", 70, 20, 90, 112.5)");
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 18.28);
+    EXPECT_EQ(nabava()->pnlZadnjaCijena->title(), "Zadnja cijena (cjenik)");
+    postavi(s("RobaID"), roba[2]);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 70);
+    EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 112.5);
+    EXPECT_EQ(nabava()->pnlZadnjaCijena->title(), "Zadnja cijena (cjenik)");
+    postavi(s("RobaID"), roba[1]);
+    EXPECT_EQ(nabava()->pnlZadnjaCijena->title(), "Zadnja cijena");
+}
+
+// The selling fields locked: raw material on a kind that gives it no selling price has none, and goods
+// in stock whose selling price the entity keeps take the list's 125,00 whatever the margin typed. At
+// a cost of 90 that is 100 - 90 = 10 of margin, 10 / 90 = 11,1111 %.
+TEST_F(NabavaKnjizenje, LockedSellingFieldsKeepTheirPriceAndRawMaterialHasNone) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET ZaRepromaterijalNeIzracunavajProdajnuCijenu = 1 WHERE ID = " +
+        lit(prijemniListovi));
+    db().Execute("UPDATE FakturiranjeRoba SET Repromaterijal = 1 WHERE ID = " + lit(roba[1]));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    stavka(roba[1], 1, 80, 0, 25);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT round(RUCCijena, 2) || '/' || round(ProdajnaCijenaSPDVom, 2) FROM FakturiranjeStavke "
+              "WHERE RobaID = " +
+              lit(roba[1])),
+        "0.00/0.00");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
+
+    tipka(Qt::Key_Plus);
+    stavka(roba[0], 1, 80, 0, 25);
+    ASSERT_EQ(tekst("SELECT round(CijenaSPDV::numeric, 2) FROM FakturiranjeProdajniCjenikStavke"), "125.00");
+    db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaNeDozvolitiIzmjenuProdajneCijene = 1 WHERE ID = " +
+                 lit(ro));
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_TRUE(nabava()->StatusReadOnly);
+    EXPECT_TRUE(nabava()->dbeProdajnaCijenaSPDVom->isReadOnly());
+    postavi(s("UlaznaKolicina"), 1);
+    postavi(s("UlaznaCijena"), 90);
+    postavi(s("RUCPosto"), 50);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 125);
+    EXPECT_DOUBLE_EQ(s("RUCCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("RUCPosto").AsFloat(), 11.1111);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Goods without stock in the unit are free again.
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[2]);
+    EXPECT_FALSE(nabava()->StatusReadOnly);
+    EXPECT_FALSE(nabava()->dbeProdajnaCijenaSPDVom->isReadOnly());
+}
+
+// The costs dialog's "Ukupno:" row: the item's 5 % transport and 2 % customs on a price of 200 for
+// 3 are 7 %, 14,0000 per unit and 42,0000 for the item; the header's dialog has no amount column.
+TEST_F(NabavaKnjizenje, TheCostsDialogSumsTheEightKinds) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    postavi(s("RobaID"), roba[0]);
+    postavi(s("UlaznaKolicina"), 3);
+    postavi(s("UlaznaCijena"), 200);
+    postavi(s("TTransportPosto"), 5);
+    postavi(s("TCarinaPosto"), 2);
+    EXPECT_EQ(s("TCarinaIznos").DisplayLabel(), "T. carina - iznos");
+    EXPECT_EQ(s("TSpedicijaPosto").DisplayLabel(), QString::fromUtf8("T. špedicija %"));
+    purchasing::TfrmNabavaKnjizenjeTroskovi dlg(forma, forma->dsStavke, true);
+    EXPECT_EQ(dlg.TUkupno[0]->text(), "7,0000");
+    EXPECT_EQ(dlg.TUkupno[1]->text(), "14,0000");
+    EXPECT_EQ(dlg.TUkupno[2]->text(), "42,0000");
+    EXPECT_EQ(dlg.TUkupno[0]->focusPolicy(), Qt::NoFocus);
+    // A cost typed while the dialog is open: 1 % more, 2,0000 a unit, 6,0000 for the item.
+    postavi(s("TOstaliPosto"), 1);
+    EXPECT_EQ(dlg.TUkupno[0]->text(), "8,0000");
+    EXPECT_EQ(dlg.TUkupno[1]->text(), "16,0000");
+    EXPECT_EQ(dlg.TUkupno[2]->text(), "48,0000");
+    purchasing::TfrmNabavaKnjizenjeTroskovi zaglavlje(forma, forma->dsZaglavlja, false);
+    EXPECT_EQ(zaglavlje.TUkupno[2], nullptr);
+    EXPECT_EQ(zaglavlje.edit("TCarinaIznos"), nullptr);
 }
 
 // What a purchase document may not carry, refused with its message and nothing written.
