@@ -2,6 +2,9 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
@@ -38,6 +41,25 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(
                                   owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"));
+                          });
+    // Opened with the module of its tab: "Prodaja" (also from the reception) or "POS blagajna".
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama"),
+        [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(
+                owner, veza("TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama"),
+                a.Modul == QLatin1String("POS blagajna") ? a.Modul : QStringLiteral("Prodaja"));
+        });
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima"),
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(
+                owner, veza("TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima"));
+        });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisAnalizaProdajePrekoKartica"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKartica>(
+                                  owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKartica"));
                           });
     // Opened by the stock reports of five modules and by the till's sale screens.
     registar.registerForm(QStringLiteral("TfrmSkladisnoIspisStanjeZaliha"),

@@ -81,7 +81,10 @@ public:
     void DatumGumb(QChar gumb);
     void dtpOdDatumaExit();
     void btnPrikaziClick();
-    void pnlBottomDblClick();
+    // The last numbers of the shared options, where a report has them.
+    virtual void PodesiMaxBroj() {}
+    // Inverts the statement display; a report with the shared options' toggle tells which way.
+    virtual void pnlBottomDblClick();
 
     // The chosen item of a group on "one"; empty on "all".
     static QString Izabrani(const GrupaFiltera& g);
@@ -99,8 +102,8 @@ protected:
     virtual void Izvrsi() = 0;
     // Defaults after the framework's (the unit, the period): the report's own.
     virtual void PostaviZadano() {}
-    // The last numbers of the shared options, where a report has them.
-    virtual void PodesiMaxBroj() {}
+    // After a period button set the dates (the planned price lists follow the to-date).
+    virtual void NakonGumbaDatuma() {}
     // The module settings whose posting period the window opens on (the sales settings).
     virtual funkcije::PostavkeModula PostavkeRazdoblja() const {
         return funkcije::PostavkeModula::Fakturiranje;
