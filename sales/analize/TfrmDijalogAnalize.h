@@ -120,7 +120,7 @@ protected:
     void NapuniGrupu(GrupaFiltera& g, const QString& sql);
     GrupaFiltera* DodajPoslovnuJedinicu(QWidget* stranica);
     // The unit the module defaults to (braced ID; empty when none).
-    QString ZadanaPoslovnaJedinica() const;
+    virtual QString ZadanaPoslovnaJedinica() const;
 
     // Checks: a message (when given), the control focused, a silent end of the run.
     [[noreturn]] void Odbij(const QString& poruka, QWidget* fokus = nullptr);

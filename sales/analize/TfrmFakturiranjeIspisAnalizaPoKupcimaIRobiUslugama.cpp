@@ -2,7 +2,10 @@
 
 #include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
 #include "sales/analize/BrojeviDokumenata.h"
+#include "sales/analize/UpitIzvjestaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +68,12 @@ void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::pnlBottomDblClick() {
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::NakonGumbaDatuma() {
     PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
+}
+
+QString TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::ZadanaPoslovnaJedinica() const {
+    return funkcije::KljucTekst(veza().ExecuteScalar(
+        QStringLiteral("SELECT ProdajaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = ") +
+        KljucSql(RadnaOrganizacijaID())));
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::PostaviZadano() {

@@ -29,6 +29,8 @@ public:
 
 protected:
     void PostaviZadano() override;
+    // The sales module's default unit, the till module's too.
+    QString ZadanaPoslovnaJedinica() const override;
     void NakonGumbaDatuma() override;
     void Izvrsi() override;
 };
