@@ -8,6 +8,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
+#include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 
 #include <stdexcept>
@@ -61,6 +62,12 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKartica>(
                                   owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKartica"));
                           });
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi"),
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi>(
+                owner, veza("TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi"));
+        });
     // Opened by the stock reports of five modules and by the till's sale screens.
     registar.registerForm(QStringLiteral("TfrmSkladisnoIspisStanjeZaliha"),
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {

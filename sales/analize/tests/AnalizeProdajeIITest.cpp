@@ -8,6 +8,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
+#include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -332,4 +333,53 @@ TEST_F(AnalizeProdajeII, TheSharedOptionsFollowTheUsersChoices) {
     f->pnlBottomDblClick();
     f->pnlBottomDblClick();
     EXPECT_EQ(seam.lastText(), "Prikaz upita deaktiviran.");
+}
+
+TEST_F(AnalizeProdajeII, TheTurnoverSpecificationListsEachLineWithTheHeaderDiscountOnCreditKinds) {
+    auto f = otvori<TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi>(kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Specifikacija prometa po kupcima i robi");
+    EXPECT_TRUE(f->rbDokumentIzlazni->isChecked());
+    // No kind of the fixture takes part in invoicing from delivery notes: nothing is listed.
+    f->btnPrikazi->click();
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).isEmpty());
+    f->cbDokumentiSudjelujuUFakturiranju->setChecked(false);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("td { padding: 0.3mm; }"));
+    EXPECT_TRUE(html.contains("<td>01.04.2026 - 30.04.2026</td>"));
+    const QString t = glavnaTablica(html);
+    // Alfa's lines after the header's 10 %: 45.00 + 27.00 + 9.00; the receipts without a customer
+    // come last, the one without lines under an empty goods name.
+    EXPECT_TRUE(
+        t.startsWith(QString::fromUtf8("KUPAC: Alfa d.o.o. Split, Riva 2\n"
+                                       "Per. dost. | Ozn. dok. | Broj dok. | Datum | Količina | Cijena | "
+                                       "Iznos | Rabat (%) | Rabat iznos | Ukupno\n"
+                                       "- Dostava\n"
+                                       " |  | 2 | 06.04.2026 | 1,00 | 30,00 | 30,00 | 0,00 | 0,00 | 27,00\n"
+                                       "Ukupno za Dostava: | 1,00 |  | 30,00 |  | 0,00 | 27,00\n")))
+        << t.toStdString();
+    for (const char* red : {"UKUPNO ZA Alfa d.o.o.: | 8,00 |  | 90,00 |  | 0,00 | 81,00",
+                            "UKUPNO ZA Kupac d.o.o.: | 13,00 |  | 96,00 |  | 0,00 | 96,00",
+                            "Ukupno za : | 0,00 |  | 0,00 |  | 0,00 | 0,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
+    EXPECT_TRUE(t.endsWith("UKUPNO ZA : | 2,00 |  | 27,10 |  | 0,00 | 27,10\n")) << t.toStdString();
+    // One kind chosen overrides the direction: the receipt is listed with "Izlazni" checked, at 0.00
+    // (a debit kind).
+    f->leFakturiranjeDokumenti->setCurrentIndex(f->leFakturiranjeDokumenti->findText("Primka"));
+    f->btnPrikazi->click();
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).contains("UKUPNO ZA : | 0,00 |  | 0,00 |  | 0,00 | 0,00"));
+}
+
+TEST_F(AnalizeProdajeII, TheTurnoverSpecificationListsEveryRefusalAtOnce) {
+    auto f = otvori<TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi>(kOd, kDo);
+    f->grpPoslovnaJedinica->rbJedna->click();
+    f->grpPoslovniPartner->rbJedna->click();
+    f->klasifikatori->rbOdDoKlasifikatora->click();
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(
+        seam.lastText().toStdString(),
+        QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n\r\n- Izaberite poslovnu jedinicu\r\n- "
+                          "Izaberite klasifikatore.\r\n- Izaberite poslovnog partnera.")
+            .toStdString());
 }

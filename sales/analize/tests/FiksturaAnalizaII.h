@@ -8,7 +8,7 @@
 //  Računi #1  5.4. Kupac d.o.o., card Amex 50.00 (an invoice, so no card sale)
 //     L1 Sok   4 pcs  100.00  25 %  Maloprodaja  line discount 10 %       D 0.90   purchase 5.00
 //     L2 Kruh 10 pcs   21.00   5 %  Maloprodaja                           D 1      purchase 0.80
-//  Računi #2  6.4. Alfa d.o.o. (an internal unit)
+//  Računi #2  6.4. Alfa d.o.o. (an internal unit), header discount 10 % (the header factor 0.90)
 //     L3 Sok   2 pcs   50.00  25 %  Maloprodaja  line discounts 20 %, 10 % D 0.72  purchase 5.00
 //     L4 Dostava 1     30.00   0 %  Neoporezivo  (no classifier)
 //     L5 Kruh  5 pcs   10.00   0 %  Neoporezivo                           D 1      purchase 0.80
@@ -58,7 +58,7 @@ protected:
     // The main table of the report page (the one at full width), a row a line, cells joined by
     // " | ", markup inside a cell dropped.
     static QString glavnaTablica(const QString& html) {
-        const QString t = html.mid(html.indexOf("style=\"width: 100%\""));
+        const QString t = html.mid(html.indexOf(QRegularExpression("<table[^>]*width: 100%")));
         QStringList redovi;
         auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
                       .globalMatch(t);
@@ -121,7 +121,7 @@ protected:
                        q(kupac) + ", " + q(amex) + ", 50");
         linija(s, a1, sok, mp, 4, 100, 25, 5, 10);
         linija(s, a1, kruh, mp, 10, 21, 5, 0.8);
-        a2 = zaglavlje(z, racuni, 2, "2026-04-06", "PoslovniPartnerID", q(alfa));
+        a2 = zaglavlje(z, racuni, 2, "2026-04-06", "PoslovniPartnerID, Popust1", q(alfa) + ", 10");
         linija(s, a2, sok, mp, 2, 50, 25, 5, 20, 10);
         linija(s, a2, dostava, neop, 1, 30, 0, 0);
         linija(s, a2, kruh, neop, 5, 10, 0, 0.8);
