@@ -8,6 +8,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
+#include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
 #include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 
@@ -67,6 +68,13 @@ void registriraj(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             return framework::CreateForm<TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi>(
                 owner, veza("TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi"));
+        });
+    // Opened with the module of its tab: "Prodaja" or "Nabava".
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni"),
+        [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(
+                owner, veza("TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni"), a.Modul);
         });
     // Opened by the stock reports of five modules and by the till's sale screens.
     registar.registerForm(QStringLiteral("TfrmSkladisnoIspisStanjeZaliha"),

@@ -8,6 +8,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
+#include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
 #include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -382,4 +383,63 @@ TEST_F(AnalizeProdajeII, TheTurnoverSpecificationListsEveryRefusalAtOnce) {
         QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n\r\n- Izaberite poslovnu jedinicu\r\n- "
                           "Izaberite klasifikatore.\r\n- Izaberite poslovnog partnera.")
             .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, TheDocumentSynthesisWeighsEachDocumentAtSalePriceWithItsMargin) {
+    auto f = otvori<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(kOd, kDo,
+                                                                               QStringLiteral("Prodaja"));
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Sintetika dokumenata po prodajnoj cijeni");
+    EXPECT_FALSE(f->vrsteRobe[0]->isChecked()); // services are left out by default
+    f->cbVrijemeIzradeDokumenta->setChecked(false);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<title>Prodaja - Sintetika dokumenata po prodajnoj cijeni</title>"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Komisiona roba &nbsp;Roba &nbsp;")));
+    const QString t = glavnaTablica(html);
+    // The receipt first (an input kind); the invoice #2 after its header's 10 %, its non-taxable
+    // line at its value without the discount; Dostava (a service) is left out.
+    EXPECT_EQ(
+        t.toStdString(),
+        QString::fromUtf8(
+            "Broj | Datum | Poslovni partner | Nabavni iznos | RUC - Marža | Osnovica | Iznos PDV-a | "
+            "Neoporezivo | "
+            "Pov.nak - PNP | Duguje | Potražuje\n"
+            "Poslovna jedinica: Centar\n"
+            "Dokument: Primka\n"
+            "2 | 20.04.2026 |  | 60,00 | 140,00 | 200,00 | 50,00 | 0,00 | 0,00 | 250,00 | 0,00\n"
+            "Ukupno: | 60,00 | 140,00 | 200,00 | 50,00 | 0,00 | 0,00 | 250,00 | 0,00\n\n"
+            "Dokument: Računi\n"
+            "1 | 05.04.2026 | Kupac d.o.o. | 28,00 | 72,00 | 100,00 | 21,00 | 0,00 | 0,00 | 0,00 | 121,00\n"
+            "2 | 06.04.2026 | Alfa d.o.o. | 14,00 | 31,00 | 36,00 | 9,00 | 10,00 | 0,00 | 0,00 | 54,00\n"
+            "3 | 07.04.2026 | Kupac d.o.o. | -5,00 | -15,00 | -20,00 | -5,00 | 0,00 | 0,00 | 0,00 | -25,00\n"
+            "Ukupno: | 37,00 | 88,00 | 116,00 | 25,00 | 10,00 | 0,00 | 0,00 | 150,00\n\n"
+            "Dokument: Računi krajnja potrošnja\n"
+            "11 | 08.04.2026 |  | 5,00 | 15,00 | 20,00 | 5,00 | 0,00 | 0,00 | 0,00 | 25,00\n"
+            "12 | 09.04.2026 |  | 0,80 | 1,20 | 2,00 | 0,10 | 0,00 | 0,00 | 0,00 | 2,10\n"
+            "Ukupno: | 5,80 | 16,20 | 22,00 | 5,10 | 0,00 | 0,00 | 0,00 | 27,10\n\n"
+            "Sveukupno: | 17,20 | 35,80 | 62,00 | 19,90 | 10,00 | 0,00 | 250,00 | 177,10\n"
+            "Saldo: | 72,90")
+            .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, TheDocumentSynthesisProposesTheLastNumberOfTheKindChosen) {
+    auto f = otvori<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(kOd, kDo,
+                                                                               QStringLiteral("Prodaja"));
+    f->grpDokumenti->le->setCurrentIndex(f->grpDokumenti->le->findText(QString::fromUtf8("Računi")));
+    EXPECT_TRUE(f->grpDokumenti->rbJedna->isChecked());
+    EXPECT_EQ(f->edtOdBroja->text(), "1");
+    EXPECT_EQ(f->edtDoBroja->text(), "3");
+    // The cash invoices have no customer: none counts, and 1 - 0 is refused.
+    f->grpDokumenti->le->setCurrentIndex(
+        f->grpDokumenti->le->findText(QString::fromUtf8("Računi krajnja potrošnja")));
+    EXPECT_EQ(f->edtDoBroja->text(), "0");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravno upisani brojevi dokumenata.");
+    // "Ulazni" empties the numbers; without the analysis only the five plain columns remain.
+    f->rbUlazniDokumenti->click();
+    EXPECT_TRUE(f->edtDoBroja->text().isEmpty());
+    f->cbAnalizaRUCa->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("Sveukupno: | 250,00 | 0,00\nSaldo: | 250,00"));
 }
