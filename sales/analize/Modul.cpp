@@ -6,6 +6,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPopisa.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
@@ -76,6 +77,12 @@ void registriraj(framework::FormRegistry& registar) {
             return framework::CreateForm<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(
                 owner, veza("TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni"), a.Modul);
         });
+    // Opened with the module of its tab: "Prodaja", "Nabava", "Proizvodnja" or "POS blagajna".
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisKnjigaPopisa"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisKnjigaPopisa>(
+                                  owner, veza("TfrmFakturiranjeIspisKnjigaPopisa"), a.Modul);
+                          });
     // Opened by the stock reports of five modules and by the till's sale screens.
     registar.registerForm(QStringLiteral("TfrmSkladisnoIspisStanjeZaliha"),
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {

@@ -8,6 +8,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPopisa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
 #include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -442,4 +443,56 @@ TEST_F(AnalizeProdajeII, TheDocumentSynthesisProposesTheLastNumberOfTheKindChose
     f->cbAnalizaRUCa->setChecked(false);
     f->btnPrikazi->click();
     EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("Sveukupno: | 250,00 | 0,00\nSaldo: | 250,00"));
+}
+
+TEST_F(AnalizeProdajeII, TheRetailGoodsBookCarriesTheBalanceFromJanuaryAndTotalsThePeriod) {
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPopisa>(kOd, kDo, QStringLiteral("Prodaja"));
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Knjiga popisa");
+    f->grpPoslovnaJedinica->le->setCurrentIndex(nadji(f->grpPoslovnaJedinica->le, "Centar"));
+    f->btnPrikazi->click();
+    // Carried from March: the receipt 625.00 less the cash sales 132.50 (the service left out).
+    EXPECT_EQ(glavnaTablica(izvjestaj()).toStdString(),
+              QString::fromUtf8("R.br. | Datum | Dokument | Broj | Poslovni partner | Duguje | Potražuje\n"
+                                "DONOS od 1.1.2026 do 31.03.2026: | 492,50 | 0,00\n"
+                                "1. | 05.04.2026 | Računi | 1. | Kupac d.o.o. | -121,00 | 0,00\n"
+                                "2. | 06.04.2026 | Računi | 2. | Alfa d.o.o. | -54,00 | 0,00\n"
+                                "3. | 07.04.2026 | Računi | 3. | Kupac d.o.o. | 25,00 | 0,00\n"
+                                "4. | 08.04.2026 | Računi krajnja potrošnja | 11. |  | -25,00 | 0,00\n"
+                                "5. | 09.04.2026 | Računi krajnja potrošnja | 12. |  | -2,10 | 0,00\n"
+                                "6. | 20.04.2026 | Primka | 2. |  | 250,00 | 0,00\n"
+                                "Promet u periodu 01.04.2026 - 30.04.2026: | 72,90 | 0,00\n"
+                                "Saldo prometa u periodu 01.04.2026 - 30.04.2026: | 72,90\n"
+                                "DONOS I PROMET: | 565,40 | 0,00\n"
+                                "SALDO DONOSA I PROMETA: | 565,40")
+                  .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, TheRetailGoodsBookMovesMarkedKindsToCreditAndGroupsMarkedDays) {
+    vlasnik().Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisPrikazUKoloniPotrazujeUKnjiziPopisa = 1 WHERE ID = " +
+        q(racuni));
+    vlasnik().Execute("UPDATE FakturiranjeDokumenti SET IspisGrupiranjeUKnjiziPopisa = 1 WHERE ID = " +
+                      q(rkp));
+    vlasnik().Execute("UPDATE FakturiranjeZaglavlja SET Datum = '2026-04-08' WHERE ID = " + q(g12));
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPopisa>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->grpPoslovnaJedinica->le->setCurrentIndex(nadji(f->grpPoslovnaJedinica->le, "Centar"));
+    f->btnPrikazi->click();
+    const QString t = glavnaTablica(izvjestaj());
+    EXPECT_TRUE(
+        t.contains(QString::fromUtf8("1. | 05.04.2026 | Računi | 1. | Kupac d.o.o. | 0,00 | 121,00\n")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(
+        QString::fromUtf8("4. | 08.04.2026 | Računi krajnja potrošnja | 11.-12. |  | -27,10 | 0,00\n")))
+        << t.toStdString();
+    // The balance of the period is the same in either column.
+    EXPECT_TRUE(t.contains("Promet u periodu 01.04.2026 - 30.04.2026: | 222,90 | 150,00\n"
+                           "Saldo prometa u periodu 01.04.2026 - 30.04.2026: | 72,90"))
+        << t.toStdString();
+    // Credit lines only: no balances, no carried balance.
+    f->rbPrikazSamoPotraznihIznosa->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(
+        glavnaTablica(izvjestaj())
+            .endsWith(QString::fromUtf8("3. | 07.04.2026 | Računi | 3. | Kupac d.o.o. | 0,00 | -25,00\n"
+                                        "Promet u periodu 01.04.2026 - 30.04.2026: | 0,00 | 150,00")));
 }
