@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
@@ -44,6 +45,11 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(
                                   owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"));
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisAnalizaPoKupcima"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisAnalizaPoKupcima>(
+                                  owner, veza("TfrmFakturiranjeIspisAnalizaPoKupcima"));
                           });
     // Opened with the module of its tab: "Prodaja" (also from the reception) or "POS blagajna".
     registar.registerForm(

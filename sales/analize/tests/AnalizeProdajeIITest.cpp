@@ -5,6 +5,7 @@
 #include "FiksturaAnalizaII.h"
 
 #include "framework/TKWDateEdit.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
@@ -495,4 +496,52 @@ TEST_F(AnalizeProdajeII, TheRetailGoodsBookMovesMarkedKindsToCreditAndGroupsMark
         glavnaTablica(izvjestaj())
             .endsWith(QString::fromUtf8("3. | 07.04.2026 | Računi | 3. | Kupac d.o.o. | 0,00 | -25,00\n"
                                         "Promet u periodu 01.04.2026 - 30.04.2026: | 0,00 | 150,00")));
+}
+
+TEST_F(AnalizeProdajeII, ByCustomersTotalsEachDocumentAfterTheHeaderDiscounts) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Analiza po kupcima");
+    EXPECT_FALSE(f->nabavna->cbIspisNabavneCijene->isChecked());
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<td>Klase Računi i Gotovinski računi</td>")));
+    const QString naslovi = QString::fromUtf8(
+        "Broj | Datum | Datum dospijeća | Opis | Iznos | Popust | Osnovica | PDV | Ukupno\n");
+    // #2 of Alfa after its header's 10 %: the discount net of VAT 4.00 + 3.00 + 1.00; the cash
+    // invoices without a customer are left out.
+    EXPECT_EQ(
+        glavnaTablica(html).toStdString(),
+        (QString::fromUtf8("Kupac: Alfa d.o.o. Split, Riva 2\n") + naslovi +
+         QString::fromUtf8("2 | 06.04.2026 |  |  | 90,00 | 8,00 | 72,00 | 9,00 | 81,00\n"
+                           "Ukupno za Računi: | 90,00 | 8,00 | 72,00 | 9,00 | 81,00\n"
+                           "UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 90,00 | 8,00 | 72,00 | 9,00 | 81,00\n\n"
+                           "Kupac: Kupac d.o.o. Zagreb, Ilica 1\n") +
+         naslovi +
+         QString::fromUtf8("1 | 05.04.2026 |  |  | 121,00 | 0,00 | 100,00 | 21,00 | 121,00\n"
+                           "3 | 07.04.2026 |  |  | -25,00 | 0,00 | -20,00 | -5,00 | -25,00\n"
+                           "Ukupno za Računi: | 96,00 | 0,00 | 80,00 | 16,00 | 96,00\n"
+                           "UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 96,00 | 0,00 | 80,00 | 16,00 | 96,00\n\n"
+                           "UKUPNO KLASA RAČUNI: | 186,00 | 8,00 | 152,00 | 25,00 | 177,00\n\n"
+                           "UKUPNO IZLAZNI DOKUMENTI: | 186,00 | 8,00 | 152,00 | 25,00 | 177,00\n"))
+            .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, ByCustomersProposesTheLastNumbersAndPricesAtTheStoredPurchaseValue) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(kOd, kDo);
+    f->dokumenti->leFakturiranjeDokumentiRacuni->setCurrentIndex(
+        f->dokumenti->leFakturiranjeDokumentiRacuni->findText(QString::fromUtf8("Računi")));
+    EXPECT_EQ(f->edtOdBroja->text(), "1");
+    EXPECT_EQ(f->edtDoBroja->text(), "3");
+    f->dokumenti->rbDokumentiSvi->click();
+    EXPECT_TRUE(f->edtOdBroja->text().isEmpty());
+    EXPECT_TRUE(f->edtDoBroja->text().isEmpty());
+    f->grpPoslovniPartner->le->setCurrentIndex(nadji(f->grpPoslovniPartner->le, "Alfa"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(true);
+    f->nabavna->rbCijenaNabavna->click();
+    f->btnPrikazi->click();
+    const QString t = glavnaTablica(izvjestaj());
+    EXPECT_TRUE(t.contains(QString::fromUtf8(
+        "Računi:\n2 | 06.04.2026 |  |  | 90,00 | 8,00 | 14,00 | 58,00 | 72,00 | 9,00 | 81,00\n")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains("Kupac d.o.o."));
 }
