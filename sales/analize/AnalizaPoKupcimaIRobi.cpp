@@ -91,12 +91,37 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     const QString z = p.prefiks + QStringLiteral("Zaglavlja");
     const QString s = p.prefiks + QStringLiteral("Stavke");
     const bool pos = p.prefiks == QLatin1String("POSBlagajna");
-    // Till lines are stored after their discounts.
-    const VrijednostiStavaka v(s, pos ? QStringLiteral("1") : FaktorPopustaSql(s));
-    const QString kljucevi =
-        QStringLiteral("%1.RobaID, %2.PoslovniPartnerID, FakturiranjeRoba.KlasifikatorID").arg(s, z) +
-        (poJedinici(p) ? QStringLiteral(", ") + z + QStringLiteral(".PoslovnaJedinicaID") : QString()) +
-        (poDatumu(p) ? QStringLiteral(", ") + z + QStringLiteral(".Datum") : QString());
+    const auto kljucevi = [&](const QString& stavke, const QString& zaglavlja, const QString& roba) {
+        return QStringLiteral("%1.RobaID, %2.PoslovniPartnerID, %3.KlasifikatorID")
+                   .arg(stavke, zaglavlja, roba) +
+               (poJedinici(p) ? QStringLiteral(", ") + zaglavlja + QStringLiteral(".PoslovnaJedinicaID")
+                              : QString()) +
+               (poDatumu(p) ? QStringLiteral(", ") + zaglavlja + QStringLiteral(".Datum") : QString());
+    };
+    // The lines are first summed by item, customer, rate, purpose and line discounts (few rows),
+    // then the sums by rate and purpose are taken over those.
+    const QString popusti = pos ? QString() : QStringLiteral(", %1.Popust1, %1.Popust2, %1.Provizija").arg(s);
+    const QString linije =
+        QStringLiteral("SELECT ") + kljucevi(s, z, QStringLiteral("FakturiranjeRoba")) +
+        QStringLiteral(", %1.PorezNaDodanuVrijednostPosto, FakturiranjeNamjene.Oporezivo, "
+                       "FakturiranjeNamjene.PorezUCijeni")
+            .arg(s) +
+        popusti +
+        QStringLiteral(", SUM(%1.IzlazniIznos) AS IzlazniIznos, SUM(COALESCE(%1.IzlaznaCijena, 0) * "
+                       "COALESCE(%1.IzlaznaKolicina, 0)::numeric) AS CijenaPutaKolicina, "
+                       "SUM(%1.IzlaznaKolicina::numeric) AS IzlaznaKolicina")
+            .arg(s) +
+        (pos ? QStringLiteral(", 0::numeric AS IzlaznaNabavnaCijenaIznos, 0::numeric AS IzlazniNabavniIznos")
+             : QStringLiteral(
+                   ", SUM(COALESCE(%1.IzlaznaNabavnaCijenaIznos, 0)) AS IzlaznaNabavnaCijenaIznos, "
+                   "SUM(COALESCE(%1.IzlaznaNabavnaCijena, 0) * COALESCE(%1.IzlaznaKolicina, 0)::numeric) AS "
+                   "IzlazniNabavniIznos")
+                   .arg(s));
+    const VrijednostiStavaka v(QStringLiteral("Linije"),
+                               pos ? QStringLiteral("1") : FaktorPopustaSql(QStringLiteral("Linije")),
+                               QStringLiteral("Linije"), QStringLiteral("Linije.CijenaPutaKolicina"));
+    const QString kljuceviSuma =
+        kljucevi(QStringLiteral("Linije"), QStringLiteral("Linije"), QStringLiteral("Linije"));
     SqlIzvjestaja q;
     q << QStringLiteral(
         "SELECT Sume.*, PoslovniPartneri.Naziv1 AS PoslovniPartner, FakturiranjeKlasifikatori.Oznaka AS "
@@ -109,17 +134,14 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
                                       : KljucSql(p.PlanskiCjenikID),
                                   QStringLiteral("Sume.RobaID")) +
                  QStringLiteral(" AS UgovorniCjenikCijena");
-    q << QStringLiteral("FROM (SELECT ") + kljucevi;
+    q << QStringLiteral("FROM (SELECT ") + kljuceviSuma;
     q << QStringLiteral(", ") + v.iznosNeto() + QStringLiteral(" AS Iznos, ") + v.osnovica() +
              QStringLiteral(" AS Osnovica, ") + v.pdv() + QStringLiteral(" AS PDV, ") + v.ukupno() +
              QStringLiteral(" AS Ukupno");
-    q << QStringLiteral(", SUM(%1.IzlaznaKolicina::numeric) AS IzlaznaKolicina").arg(s);
-    q << (pos ? QStringLiteral(", 0::numeric AS IzlaznaNabavnaCijenaIznos, 0::numeric AS IzlazniNabavniIznos")
-              : QStringLiteral(
-                    ", SUM(COALESCE(%1.IzlaznaNabavnaCijenaIznos, 0)) AS IzlaznaNabavnaCijenaIznos, "
-                    "SUM(COALESCE(%1.IzlaznaNabavnaCijena, 0) * COALESCE(%1.IzlaznaKolicina, 0)::numeric) AS "
-                    "IzlazniNabavniIznos")
-                    .arg(s));
+    q << QStringLiteral(
+        ", SUM(Linije.IzlaznaKolicina) AS IzlaznaKolicina, SUM(Linije.IzlaznaNabavnaCijenaIznos) AS "
+        "IzlaznaNabavnaCijenaIznos, SUM(Linije.IzlazniNabavniIznos) AS IzlazniNabavniIznos");
+    q << QStringLiteral("FROM (") + linije;
     q << QStringLiteral("FROM %1 JOIN %2 ON %1.ID = %2.ZaglavljeID").arg(z, s)
       << QStringLiteral("JOIN FakturiranjeRoba ON %1.RobaID = FakturiranjeRoba.ID").arg(s)
       << QStringLiteral("JOIN FakturiranjeNamjene ON %1.NamjenaID = FakturiranjeNamjene.ID").arg(s)
@@ -131,7 +153,12 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
                         "FakturiranjeKlaseDokumenata.ID");
     q << UvjetiKupacRoba(p, z, s).trimmed();
-    q << QStringLiteral("GROUP BY ") + kljucevi + QStringLiteral(") AS Sume")
+    q << QStringLiteral("GROUP BY ") + kljucevi(s, z, QStringLiteral("FakturiranjeRoba")) +
+             QStringLiteral(", %1.PorezNaDodanuVrijednostPosto, FakturiranjeNamjene.Oporezivo, "
+                            "FakturiranjeNamjene.PorezUCijeni")
+                 .arg(s) +
+             popusti + QStringLiteral(") AS Linije");
+    q << QStringLiteral("GROUP BY ") + kljuceviSuma + QStringLiteral(") AS Sume")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = Sume.RobaID")
       << QStringLiteral("JOIN PoslovniPartneri ON PoslovniPartneri.ID = Sume.PoslovniPartnerID")
       << QStringLiteral(

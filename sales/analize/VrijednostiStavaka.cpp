@@ -11,8 +11,13 @@ QString FaktorPopustaSql(const QString& t) {
         .arg(t);
 }
 
-VrijednostiStavaka::VrijednostiStavaka(const QString& stavke, const QString& faktor)
-    : s_(stavke), d_(faktor) {}
+VrijednostiStavaka::VrijednostiStavaka(const QString& stavke, const QString& faktor, const QString& namjene,
+                                       const QString& cijenaPutaKolicina)
+    : s_(stavke), d_(faktor), n_(namjene),
+      cq_(cijenaPutaKolicina.isEmpty()
+              ? QStringLiteral("COALESCE(%1.IzlaznaCijena, 0) * COALESCE(%1.IzlaznaKolicina, 0)::numeric")
+                    .arg(stavke)
+              : cijenaPutaKolicina) {}
 
 QString VrijednostiStavaka::stopa() const {
     return s_ + QStringLiteral(".PorezNaDodanuVrijednostPosto");
@@ -25,17 +30,21 @@ QString VrijednostiStavaka::uR() const {
     return stopa() + QStringLiteral(" IN (") + r.join(", ") + ')';
 }
 
+QString VrijednostiStavaka::saNamjenom(QString izraz) const {
+    return izraz.replace(QStringLiteral("%N"), n_);
+}
+
 QString VrijednostiStavaka::faktorStope() const {
     return QStringLiteral("(1 + ") + stopa() + QStringLiteral("::numeric / 100)");
 }
 
 QString VrijednostiStavaka::iznosNeto() const {
-    return QStringLiteral(
-               "COALESCE(SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 OR (FakturiranjeNamjene.Oporezivo "
-               "= 1 AND %1 = 0) THEN %2.IzlazniIznos WHEN %3 AND FakturiranjeNamjene.PorezUCijeni = 1 THEN "
-               "%2.IzlazniIznos / %4 WHEN %3 AND FakturiranjeNamjene.PorezUCijeni = 0 THEN "
-               "COALESCE(%2.IzlaznaCijena, 0) * COALESCE(%2.IzlaznaKolicina, 0)::numeric ELSE 0 END), 0)")
-        .arg(stopa(), s_, uR(), faktorStope());
+    return saNamjenom(
+        QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 OR (%N.Oporezivo "
+                       "= 1 AND %1 = 0) THEN %2.IzlazniIznos WHEN %3 AND %N.PorezUCijeni = 1 THEN "
+                       "%2.IzlazniIznos / %4 WHEN %3 AND %N.PorezUCijeni = 0 THEN "
+                       "%5 ELSE 0 END), 0)")
+            .arg(stopa(), s_, uR(), faktorStope(), cq_));
 }
 
 QString VrijednostiStavaka::osnovica() const {
@@ -46,26 +55,26 @@ QString VrijednostiStavaka::osnovica() const {
 }
 
 QString VrijednostiStavaka::iznosBruto() const {
-    return QStringLiteral(
-               "COALESCE(SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 OR %1 THEN %2.IzlazniIznos ELSE 0 "
-               "END), 0)")
-        .arg(uR(), s_);
+    return saNamjenom(
+        QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 OR %1 THEN %2.IzlazniIznos ELSE 0 "
+                       "END), 0)")
+            .arg(uR(), s_));
 }
 
 QString VrijednostiStavaka::popust() const {
-    return QStringLiteral(
-               "COALESCE(SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 THEN %1.IzlazniIznos * (1 - %2) "
-               "WHEN %3 AND FakturiranjeNamjene.PorezUCijeni = 1 THEN %1.IzlazniIznos * (1 - %2) / %4 WHEN "
-               "%3 AND FakturiranjeNamjene.PorezUCijeni = 0 THEN %1.IzlazniIznos / %4 * (1 - %2) ELSE 0 "
-               "END), 0)")
-        .arg(s_, d_, uR(), faktorStope());
+    return saNamjenom(
+        QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 THEN %1.IzlazniIznos * (1 - %2) "
+                       "WHEN %3 AND %N.PorezUCijeni = 1 THEN %1.IzlazniIznos * (1 - %2) / %4 WHEN "
+                       "%3 AND %N.PorezUCijeni = 0 THEN %1.IzlazniIznos / %4 * (1 - %2) ELSE 0 "
+                       "END), 0)")
+            .arg(s_, d_, uR(), faktorStope()));
 }
 
 QString VrijednostiStavaka::osnovicaPoNamjeni() const {
-    return QStringLiteral(
-               "COALESCE(SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 THEN %1.IzlazniIznos * %2 WHEN %3 "
-               "THEN %1.IzlazniIznos * %2 / %4 ELSE 0 END), 0)")
-        .arg(s_, d_, uR(), faktorStope());
+    return saNamjenom(
+        QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 THEN %1.IzlazniIznos * %2 WHEN %3 "
+                       "THEN %1.IzlazniIznos * %2 / %4 ELSE 0 END), 0)")
+            .arg(s_, d_, uR(), faktorStope()));
 }
 
 QString VrijednostiStavaka::pdv() const {

@@ -17,8 +17,13 @@ QString FaktorPopustaSql(const QString& tablica);
 
 class VrijednostiStavaka {
 public:
-    // stavke: the line table; faktor: the discount factor (an SQL expression, "1" for none).
-    VrijednostiStavaka(const QString& stavke, const QString& faktor);
+    // stavke: the line table; faktor: the discount factor (an SQL expression, "1" for none);
+    // namjene: the table of the line's purpose flags; cijenaPutaKolicina: the line's price times
+    // its quantity (empty: from the line's IzlaznaCijena and IzlaznaKolicina). Over lines summed
+    // beforehand by rate, purpose and discounts, the same expressions give the same sums.
+    VrijednostiStavaka(const QString& stavke, const QString& faktor,
+                       const QString& namjene = QStringLiteral("FakturiranjeNamjene"),
+                       const QString& cijenaPutaKolicina = {});
 
     // Net before discounts: non-taxable lines (or taxable at 0 %) as stored, lines with VAT in the
     // price divided by their rate factor, lines without it at price times quantity.
@@ -36,11 +41,13 @@ public:
     QString ukupno() const;
 
 private:
-    QString s_, d_;
+    QString s_, d_, n_, cq_;
     QString stopa() const;
     QString uR() const;
     // The rate factor 1 + rate/100 of a line.
     QString faktorStope() const;
+    // The purpose table put in for its placeholder.
+    QString saNamjenom(QString izraz) const;
 };
 
 } // namespace sales::analize
