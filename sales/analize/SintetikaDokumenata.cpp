@@ -388,9 +388,9 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
             const QString dokument = f("Dokument").AsString();
             if (pjNaziv != jedinica) {
                 naslovi();
-                RepWrite(QStringLiteral("<tr><td class=\"okvirB\" colspan=\"%1\"><b>Poslovna jedinica: ")
-                             .arg(a ? 11 : 5) +
-                         (pjNaziv.isEmpty() ? QStringLiteral("(nedefinirana)") : HtmlTekst(pjNaziv)) +
+                RepWrite(QStringLiteral("<tr><td class=\"okvirB\" colspan=\"%1\"><b>").arg(a ? 11 : 5) +
+                         (pjNaziv.isEmpty() ? QStringLiteral("Poslovna jedinica: (nedefinirana)")
+                                            : QStringLiteral("Poslovna jedinica: ") + HtmlTekst(pjNaziv)) +
                          QStringLiteral("</b></td></tr>"));
             }
             if (dokument != vrsta) {

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,29 @@
 #include <QRadioButton>
 
 namespace sales::analize {
+
+namespace {
+
+// A click on the group's caption shows its explanation.
+class KlikNaGrupu : public QObject {
+public:
+    KlikNaGrupu(QGroupBox* g, QString tekst) : QObject(g), tekst_(std::move(tekst)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease)
+            framework::ShowMessage(tekst_);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QString tekst_;
+};
+
+void objasnjenje(QGroupBox* g, const QString& tekst) {
+    g->setStyleSheet(QStringLiteral("QGroupBox::title { color: maroon; text-decoration: underline; }"));
+    g->installEventFilter(new KlikNaGrupu(g, tekst));
+}
+
+} // namespace
 
 TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni::
     TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni(QWidget* owner, ado::TADOConnection& conn,
@@ -72,6 +96,12 @@ TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni::
         new QRadioButton(QStringLiteral("Vanjski poslovni partneri"), grpPoslovniPartner->gb);
     pl->addWidget(rbPoslovniPartnerInterni, 1, 0, 1, 2);
     pl->addWidget(rbPoslovniPartnerVanjski, 2, 0, 1, 2);
+    // The two groups whose captions are drawn as links explain themselves on a click.
+    const QString crta(57, QLatin1Char('-'));
+    objasnjenje(grpPoslovniPartner->gb,
+                QStringLiteral("Poslovni partner\n") + crta +
+                    QStringLiteral("\nOvu opciju koristimo za prikaz svih dokumenta koji u zaglavlju\n"
+                                   "dokumenta imaju podatak o poslovnom partneru"));
     connect(grpPoslovniPartner->le, &QComboBox::currentIndexChanged, this, [this] {
         if (!Skip)
             framework::Guard([this] { PodesiMaxBroj(); });
@@ -103,6 +133,12 @@ TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni::
         QStringLiteral("Nije izabran dobavljač."),
         {QStringLiteral("rbDobavljacSvi"), QStringLiteral("rbDobavljacJedan"), QStringLiteral("leDobavljac"),
          QStringLiteral("lbDobavljac"), QStringLiteral("qDobavljaci")});
+    objasnjenje(
+        grpDobavljac->gb,
+        QStringLiteral("Dobavljač\n") + crta +
+            QStringLiteral("\nOvu opciju koristimo za prikaz svih dokumenta koji u stavkama \n(ne cijelog "
+                           "dokumenta, već samo analiza tih stavaka) \nimaju robu od izabranog dobavljača - "
+                           "podatak se nalazi u matičnim podacima uz svaku robu"));
     connect(grpDobavljac->le, &QComboBox::currentIndexChanged, this, [this] {
         if (!Skip)
             framework::Guard([this] { PodesiMaxBroj(); });

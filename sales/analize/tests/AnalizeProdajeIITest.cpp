@@ -18,8 +18,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -444,6 +446,13 @@ TEST_F(AnalizeProdajeII, TheDocumentSynthesisProposesTheLastNumberOfTheKindChose
     f->cbAnalizaRUCa->setChecked(false);
     f->btnPrikazi->click();
     EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("Sveukupno: | 250,00 | 0,00\nSaldo: | 250,00"));
+    // A click on the supplier group explains it.
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f->grpDobavljac->gb, &klik);
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("Dobavljač\n---------")));
+    EXPECT_TRUE(
+        seam.lastText().endsWith(QString::fromUtf8("podatak se nalazi u matičnim podacima uz svaku robu")));
 }
 
 TEST_F(AnalizeProdajeII, TheRetailGoodsBookCarriesTheBalanceFromJanuaryAndTotalsThePeriod) {
