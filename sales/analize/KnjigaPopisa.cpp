@@ -1,5 +1,7 @@
 #include "sales/analize/KnjigaPopisa.h"
 
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -124,7 +126,12 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(UpitKnjigePopisa(p));
-    q.Open();
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio.\r\n\r\n") + e.message());
+        framework::Abort();
+    }
     framework::RepBegin(q.RecordCount(), false);
     try {
         GlavaStranice(p.modul + QStringLiteral(" - Knjiga popisa"));

@@ -1,5 +1,7 @@
 #include "sales/analize/SintetikaDokumenata.h"
 
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -263,7 +265,13 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(UpitSintetike(p));
-    q.Open();
+    q.CommandTimeout = 300;
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
+        framework::Abort();
+    }
     framework::RepBegin(q.RecordCount(), false);
     try {
         GlavaStranice(p.modul + QStringLiteral(" - Sintetika dokumenata po prodajnoj cijeni"));
