@@ -2,9 +2,16 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPopisa.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
+#include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
+#include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 
 #include <stdexcept>
@@ -38,6 +45,49 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKredita>(
                                   owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKredita"));
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisAnalizaPoKupcima"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisAnalizaPoKupcima>(
+                                  owner, veza("TfrmFakturiranjeIspisAnalizaPoKupcima"));
+                          });
+    // Opened with the module of its tab: "Prodaja" (also from the reception) or "POS blagajna".
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama"),
+        [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(
+                owner, veza("TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama"),
+                a.Modul == QLatin1String("POS blagajna") ? a.Modul : QStringLiteral("Prodaja"));
+        });
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima"),
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(
+                owner, veza("TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima"));
+        });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisAnalizaProdajePrekoKartica"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisAnalizaProdajePrekoKartica>(
+                                  owner, veza("TfrmFakturiranjeIspisAnalizaProdajePrekoKartica"));
+                          });
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi"),
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi>(
+                owner, veza("TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi"));
+        });
+    // Opened with the module of its tab: "Prodaja" or "Nabava".
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni"),
+        [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(
+                owner, veza("TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni"), a.Modul);
+        });
+    // Opened with the module of its tab: "Prodaja", "Nabava", "Proizvodnja" or "POS blagajna".
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisKnjigaPopisa"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisKnjigaPopisa>(
+                                  owner, veza("TfrmFakturiranjeIspisKnjigaPopisa"), a.Modul);
                           });
     // Opened by the stock reports of five modules and by the till's sale screens.
     registar.registerForm(QStringLiteral("TfrmSkladisnoIspisStanjeZaliha"),

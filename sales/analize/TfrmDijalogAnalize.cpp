@@ -281,6 +281,7 @@ void TfrmDijalogAnalize::DatumGumb(QChar gumb) {
     dtpOdDatuma->SetDate(d.first);
     dtpDoDatuma->SetDate(d.second);
     PodesiMaxBroj();
+    NakonGumbaDatuma();
 }
 
 void TfrmDijalogAnalize::dtpOdDatumaExit() {

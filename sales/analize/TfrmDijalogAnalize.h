@@ -82,6 +82,9 @@ public:
     void dtpOdDatumaExit();
     void btnPrikaziClick();
     // The statement display armed or disarmed (a report may also say so).
+    // The last numbers of the shared options, where a report has them.
+    virtual void PodesiMaxBroj() {}
+    // Inverts the statement display; a report with the shared options' toggle tells which way.
     virtual void pnlBottomDblClick();
 
     // The chosen item of a group on "one"; empty on "all".
@@ -100,8 +103,8 @@ protected:
     virtual void Izvrsi() = 0;
     // Defaults after the framework's (the unit, the period): the report's own.
     virtual void PostaviZadano() {}
-    // The last numbers of the shared options, where a report has them.
-    virtual void PodesiMaxBroj() {}
+    // After a period button set the dates (the planned price lists follow the to-date).
+    virtual void NakonGumbaDatuma() {}
     // The module settings whose posting period the window opens on (the sales settings).
     virtual funkcije::PostavkeModula PostavkeRazdoblja() const {
         return funkcije::PostavkeModula::Fakturiranje;
@@ -122,7 +125,7 @@ protected:
     void NapuniGrupu(GrupaFiltera& g, const QString& sql);
     GrupaFiltera* DodajPoslovnuJedinicu(QWidget* stranica);
     // The unit the module defaults to (braced ID; empty when none).
-    QString ZadanaPoslovnaJedinica() const;
+    virtual QString ZadanaPoslovnaJedinica() const;
 
     // Checks: a message (when given), the control focused, a silent end of the run.
     [[noreturn]] void Odbij(const QString& poruka, QWidget* fokus = nullptr);

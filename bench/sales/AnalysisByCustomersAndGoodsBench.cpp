@@ -1,0 +1,110 @@
+// The analysis by customers and goods over 1,000,000 sales lines (10,000 invoices of 100 lines
+// for 200 customers, each buying 100 of 1,000 goods items in 20 classifiers), grouped by
+// classifier, at the purchase value stored on the lines: the one grouped statement, the walk of
+// its 20,000 rows and the HTML page written to the report file; goal under 1 s.
+#include "framework/report/ReportEnvironment.h"
+#include "platform/ado/TADOConnection.h"
+#include "sales/analize/AnalizaPoKupcimaIRobi.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRobe = 1000, kKupaca = 200, kDokumenata = 10000, kStavki = 100;
+QString ro;
+
+void prepare(const QString& program) {
+    ado::TADOConnection& c = testsupport::connMain();
+    ado::TADOConnection& v = testsupport::vlasnikVeze(c);
+    v.CommandTimeout = 0; // the fixture's million lines take their time
+    const auto id = [&v](const QString& sql) { return v.ExecuteScalar(sql + " RETURNING ID").toString(); };
+    ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench')");
+    const QString pj =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+           "', 'Prodaja', 'P1')");
+    const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+    const QString racun =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, Potrazni) VALUES ('Račun', '" +
+           klasa + "', 1, 1)");
+    const QString namjena =
+        id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Maloprodaja', 1, 1)");
+    const auto sql = [&v](QString s) { v.Execute(s.replace("%%", "%")); };
+    sql("INSERT INTO FakturiranjeKlasifikatori (ID, Oznaka, Naziv) SELECT md5('bk' || i)::uuid, 'BK' || "
+        "lpad(i::text, 2, "
+        "'0'), 'Klasa ' || i FROM generate_series(0, 19) i");
+    sql(QStringLiteral(
+            "INSERT INTO FakturiranjeRoba (ID, Naziv, Oznaka, KlasifikatorID, Roba) SELECT md5('br' || "
+            "i)::uuid, "
+            "'Roba ' || i, 'R' || i, md5('bk' || (i %% 20))::uuid, 1 FROM generate_series(0, %1) i")
+            .arg(kRobe - 1));
+    sql(QStringLiteral(
+            "INSERT INTO PoslovniPartneri (ID, Naziv1) SELECT md5('bp' || i)::uuid, 'Kupac ' || i FROM "
+            "generate_series(0, %1) i")
+            .arg(kKupaca - 1));
+    sql(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                       "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Datum) SELECT md5('bz' || h)::uuid, "
+                       "'%1', '%2', "
+                       "'%3', md5('bp' || (h %% %4))::uuid, h + 1, date '2026-01-01' + (h %% 300) FROM "
+                       "generate_series(0, "
+                       "%5) h")
+            .arg(ro, pj, racun)
+            .arg(kKupaca)
+            .arg(kDokumenata - 1));
+    // Customer c buys the goods 5c .. 5c + 99 (modulo the goods), each line at 25 % or 5 %.
+    sql(QStringLiteral(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, IzlaznaCijena, "
+            "IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, "
+            "Popust1) SELECT md5('bz' || h)::uuid, md5('br' || (((h %% %1) * 5 + n) %% %2))::uuid, '%3', 2, "
+            "6.25, 12.5, CASE WHEN n %% 2 = 0 THEN 25 ELSE 5 END, 4, 8, n %% 10 FROM generate_series(0, %4) "
+            "h "
+            "CROSS JOIN generate_series(0, %5) n")
+            .arg(kKupaca)
+            .arg(kRobe)
+            .arg(namjena)
+            .arg(kDokumenata - 1)
+            .arg(kStavki - 1));
+    v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
+              "PoslovniPartneri; ANALYZE FakturiranjeKlasifikatori");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    QDir(program).mkdir("izvjestaji");
+    env.programFolder = program + "/";
+    env.userName = "bench";
+    env.connection = &c;
+    env.currentEntityId = [] { return ro; };
+}
+
+void BM_AnalysisByCustomersAndGoods(benchmark::State& state) {
+    sales::analize::ParametriKupacRoba p;
+    p.RadnaOrganizacijaID = ro;
+    p.od = QDate(2026, 1, 1);
+    p.do_ = QDate(2026, 12, 31);
+    p.osnova = sales::analize::OsnovaNabavneCijene::Nabavna;
+    for (auto _ : state)
+        sales::analize::IspisiAnalizuPoKupcimaIRobi(testsupport::connMain(), nullptr, p);
+    state.counters["lines"] = kDokumenata * kStavki;
+}
+BENCHMARK(BM_AnalysisByCustomersAndGoods)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs noBlockingDialogs;
+    noBlockingDialogs.allowUnscriptedNotices(true);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir program;
+    prepare(program.path());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

@@ -1,0 +1,338 @@
+#include "sales/analize/AnalizaPoKupcimaIRobi.h"
+
+#include "framework/report/ReportWriter.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "sales/analize/UpitIzvjestaja.h"
+#include "sales/analize/VrijednostiStavaka.h"
+#include "shell/CommonSql.h"
+
+#include <QDateTime>
+#include <array>
+
+namespace sales::analize {
+
+using framework::HtmlTekst;
+using framework::RepWrite;
+using rtl::Currency;
+
+namespace {
+
+bool poJedinici(const ParametriKupacRoba& p) {
+    return p.nabavnaCijena && p.osnova != OsnovaNabavneCijene::Nabavna;
+}
+bool poDatumu(const ParametriKupacRoba& p) {
+    return p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::NabavnaDoDatuma;
+}
+
+} // namespace
+
+void ParametriKupacRobaZaglavlje(ado::TADOConnection& conn, const ParametriKupacRoba& p) {
+    if (!p.PoslovnaJedinicaID.isEmpty())
+        Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+    Parametar(QStringLiteral("Dokument:"), !p.DokumentID.isEmpty() ? HtmlTekst(p.Dokument)
+                                           : p.sviIzlazni          ? QStringLiteral("Svi izlazni dokumenti")
+                                                                   : QStringLiteral("Svi računi"));
+    if (p.odBroja > 0) {
+        Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+        Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+    }
+    Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
+    Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
+    Parametar(QStringLiteral("Valuta:"),
+              HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+    if (!p.odKlasifikatora.isEmpty()) {
+        if (p.odKlasifikatora == p.doKlasifikatora) {
+            Parametar(QStringLiteral("Za klasifikator:"),
+                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+        } else {
+            Parametar(QStringLiteral("Od klasifikatora:"),
+                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+            Parametar(QStringLiteral("Do klasifikatora:"),
+                      HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
+        }
+    }
+}
+
+QString UvjetiKupacRoba(const ParametriKupacRoba& p, const QString& z, const QString& s) {
+    SqlIzvjestaja w;
+    w << QStringLiteral("WHERE ") + z + QStringLiteral(".RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + DatumSql(p.od) +
+             QStringLiteral(" AND ") + z + QStringLiteral(".Datum < ") + DatumSql(p.do_.addDays(1));
+    w.Uvjet(z + QStringLiteral(".PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
+    if (p.odBroja > 0)
+        w << QStringLiteral("AND %1.Broj >= %2 AND %1.Broj <= %3").arg(z).arg(p.odBroja).arg(p.doBroja);
+    if (!p.DokumentID.isEmpty())
+        w.Uvjet(z + QStringLiteral(".DokumentFakturiranjaID"), p.DokumentID);
+    else if (p.sviIzlazni)
+        w << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
+    else
+        w << QStringLiteral(
+            "AND (FakturiranjeKlaseDokumenata.Naziv = 'Računi' OR FakturiranjeKlaseDokumenata.Naziv = "
+            "'Gotovinski računi')");
+    w.Uvjet(z + QStringLiteral(".PoslovniPartnerID"), p.PoslovniPartnerID);
+    if (p.vrstaPartnera == 1)
+        w << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
+    else if (p.vrstaPartnera == 2)
+        w << QStringLiteral("AND (PoslovniPartneri.InternaOrganizacijskaJedinica <> 1 OR "
+                            "PoslovniPartneri.InternaOrganizacijskaJedinica IS NULL)");
+    if (!p.odKlasifikatora.isEmpty())
+        w << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.odKlasifikatora) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.doKlasifikatora);
+    w.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
+    w.Uvjet(s + QStringLiteral(".RobaID"), p.RobaID);
+    return w.tekst();
+}
+
+QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
+    const QString z = p.prefiks + QStringLiteral("Zaglavlja");
+    const QString s = p.prefiks + QStringLiteral("Stavke");
+    const bool pos = p.prefiks == QLatin1String("POSBlagajna");
+    const auto kljucevi = [&](const QString& stavke, const QString& zaglavlja, const QString& roba) {
+        return QStringLiteral("%1.RobaID, %2.PoslovniPartnerID, %3.KlasifikatorID")
+                   .arg(stavke, zaglavlja, roba) +
+               (poJedinici(p) ? QStringLiteral(", ") + zaglavlja + QStringLiteral(".PoslovnaJedinicaID")
+                              : QString()) +
+               (poDatumu(p) ? QStringLiteral(", ") + zaglavlja + QStringLiteral(".Datum") : QString());
+    };
+    // The lines are first summed by item, customer, rate, purpose and line discounts (few rows),
+    // then the sums by rate and purpose are taken over those.
+    const QString popusti = pos ? QString() : QStringLiteral(", %1.Popust1, %1.Popust2, %1.Provizija").arg(s);
+    const QString linije =
+        QStringLiteral("SELECT ") + kljucevi(s, z, QStringLiteral("FakturiranjeRoba")) +
+        QStringLiteral(", %1.PorezNaDodanuVrijednostPosto, FakturiranjeNamjene.Oporezivo, "
+                       "FakturiranjeNamjene.PorezUCijeni")
+            .arg(s) +
+        popusti +
+        QStringLiteral(", SUM(%1.IzlazniIznos) AS IzlazniIznos, SUM(COALESCE(%1.IzlaznaCijena, 0) * "
+                       "COALESCE(%1.IzlaznaKolicina, 0)::numeric) AS CijenaPutaKolicina, "
+                       "SUM(%1.IzlaznaKolicina::numeric) AS IzlaznaKolicina")
+            .arg(s) +
+        (pos ? QStringLiteral(", 0::numeric AS IzlaznaNabavnaCijenaIznos, 0::numeric AS IzlazniNabavniIznos")
+             : QStringLiteral(
+                   ", SUM(COALESCE(%1.IzlaznaNabavnaCijenaIznos, 0)) AS IzlaznaNabavnaCijenaIznos, "
+                   "SUM(COALESCE(%1.IzlaznaNabavnaCijena, 0) * COALESCE(%1.IzlaznaKolicina, 0)::numeric) AS "
+                   "IzlazniNabavniIznos")
+                   .arg(s));
+    const VrijednostiStavaka v(QStringLiteral("Linije"),
+                               pos ? QStringLiteral("1") : FaktorPopustaSql(QStringLiteral("Linije")),
+                               QStringLiteral("Linije"), QStringLiteral("Linije.CijenaPutaKolicina"));
+    const QString kljuceviSuma =
+        kljucevi(QStringLiteral("Linije"), QStringLiteral("Linije"), QStringLiteral("Linije"));
+    SqlIzvjestaja q;
+    q << QStringLiteral(
+        "SELECT Sume.*, PoslovniPartneri.Naziv1 AS PoslovniPartner, FakturiranjeKlasifikatori.Oznaka AS "
+        "KlasifikatorOznaka, FakturiranjeKlasifikatori.Naziv AS KlasifikatorNaziv, FakturiranjeRoba.Naziv "
+        "AS RobaNaziv, FakturiranjeRoba.Oznaka AS OznakaRobe, FakturiranjeRoba.BarCode AS BarCodeRobe");
+    if (p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::Planska)
+        q << QStringLiteral(", ") +
+                 PlanskaCijenaSql(p.PlanskiCjenikID.isEmpty()
+                                      ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
+                                      : KljucSql(p.PlanskiCjenikID),
+                                  QStringLiteral("Sume.RobaID")) +
+                 QStringLiteral(" AS UgovorniCjenikCijena");
+    q << QStringLiteral("FROM (SELECT ") + kljuceviSuma;
+    q << QStringLiteral(", ") + v.iznosNeto() + QStringLiteral(" AS Iznos, ") + v.osnovica() +
+             QStringLiteral(" AS Osnovica, ") + v.pdv() + QStringLiteral(" AS PDV, ") + v.ukupno() +
+             QStringLiteral(" AS Ukupno");
+    q << QStringLiteral(
+        ", SUM(Linije.IzlaznaKolicina) AS IzlaznaKolicina, SUM(Linije.IzlaznaNabavnaCijenaIznos) AS "
+        "IzlaznaNabavnaCijenaIznos, SUM(Linije.IzlazniNabavniIznos) AS IzlazniNabavniIznos");
+    q << QStringLiteral("FROM (") + linije;
+    q << QStringLiteral("FROM %1 JOIN %2 ON %1.ID = %2.ZaglavljeID").arg(z, s)
+      << QStringLiteral("JOIN FakturiranjeRoba ON %1.RobaID = FakturiranjeRoba.ID").arg(s)
+      << QStringLiteral("JOIN FakturiranjeNamjene ON %1.NamjenaID = FakturiranjeNamjene.ID").arg(s)
+      << QStringLiteral("JOIN PoslovniPartneri ON %1.PoslovniPartnerID = PoslovniPartneri.ID").arg(z)
+      << QStringLiteral("JOIN FakturiranjeKlasifikatori ON FakturiranjeRoba.KlasifikatorID = "
+                        "FakturiranjeKlasifikatori.ID")
+      << QStringLiteral("JOIN FakturiranjeDokumenti ON %1.DokumentFakturiranjaID = FakturiranjeDokumenti.ID")
+             .arg(z)
+      << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
+                        "FakturiranjeKlaseDokumenata.ID");
+    q << UvjetiKupacRoba(p, z, s).trimmed();
+    q << QStringLiteral("GROUP BY ") + kljucevi(s, z, QStringLiteral("FakturiranjeRoba")) +
+             QStringLiteral(", %1.PorezNaDodanuVrijednostPosto, FakturiranjeNamjene.Oporezivo, "
+                            "FakturiranjeNamjene.PorezUCijeni")
+                 .arg(s) +
+             popusti + QStringLiteral(") AS Linije");
+    q << QStringLiteral("GROUP BY ") + kljuceviSuma + QStringLiteral(") AS Sume")
+      << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = Sume.RobaID")
+      << QStringLiteral("JOIN PoslovniPartneri ON PoslovniPartneri.ID = Sume.PoslovniPartnerID")
+      << QStringLiteral(
+             "JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = Sume.KlasifikatorID");
+    if (poJedinici(p))
+        q << QStringLiteral("LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
+                            "Sume.PoslovnaJedinicaID");
+    q << QStringLiteral("ORDER BY PoslovniPartneri.Naziv1, ") +
+             (p.grupirajPoKlasifikatoru ? QStringLiteral("FakturiranjeKlasifikatori.Oznaka, ") : QString()) +
+             QStringLiteral("FakturiranjeRoba.Naziv, Sume.RobaID") +
+             (poJedinici(p) ? QStringLiteral(", Sume.PoslovnaJedinicaID") : QString()) +
+             (poDatumu(p) ? QStringLiteral(", Sume.Datum") : QString());
+    return q.tekst();
+}
+
+void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, const ParametriKupacRoba& p) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(UpitAnalizePoKupcimaIRobi(p));
+    q.Open();
+    framework::RepBegin(q.RecordCount(), false);
+    try {
+        GlavaStranice(p.modul + QStringLiteral(" Analiza prodaje po kupcima i robi/uslugama"));
+        ParametriKupacRobaZaglavlje(conn, p);
+        if (p.nabavnaCijena) {
+            QString o;
+            switch (p.osnova) {
+            case OsnovaNabavneCijene::Nabavna:
+                o = QStringLiteral("Po nabavnoj cijeni.");
+                break;
+            case OsnovaNabavneCijene::NabavnaDoDatuma:
+                o = QStringLiteral("Po nabavnoj cijeni do datuma.");
+                break;
+            case OsnovaNabavneCijene::ZadnjaUlazna:
+                o = QStringLiteral("Po zadnjoj ulaznoj nabavnoj cijeni.");
+                break;
+            case OsnovaNabavneCijene::Planska:
+                o = QStringLiteral("Po planskoj cijeni") +
+                    (p.PlanskiCjenik.isEmpty() ? QString() : QStringLiteral(" (") + p.PlanskiCjenik + ')') +
+                    '.';
+                break;
+            }
+            Parametar(QStringLiteral("Obrada nabavne cijene:"), HtmlTekst(o));
+        }
+        framework::RepAppend(QStringLiteral("</table>"));
+        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Analiza po kupcima i robi/uslugama"));
+        RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
+
+        // Quantity, Iznos, Popust, purchase, margin, Osnovica, PDV, Ukupno.
+        using Zbroj = std::array<Currency, 8>;
+        Zbroj klas{}, kupac{}, sve{};
+        const auto zbroj = [](const QString& oznaka, const Zbroj& z, bool razmak) {
+            QString r =
+                QStringLiteral("  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\"><b>") +
+                HtmlTekst(oznaka) + QStringLiteral("</b></td>");
+            for (int i = 0; i < 8; ++i)
+                r += QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") +
+                     Iznos(z[i], i == 0 ? 3 : 2) + QStringLiteral("</td>");
+            RepWrite(r + QStringLiteral("</tr>"));
+            if (razmak)
+                RepWrite(QStringLiteral("  <tr><td>&nbsp;</td></tr>"));
+        };
+        const QString sivo = QStringLiteral("border-bottom: 1px solid gray");
+        const auto naslovi = [&] {
+            const char* n[] = {"Naziv",
+                               "Oznaka<br>Bar code",
+                               "Izlazna<br>količina",
+                               "Iznos",
+                               "Popust",
+                               "Nabavni<br>iznos",
+                               "Razlika<br>u cijeni",
+                               "Osnovica",
+                               "PDV",
+                               "Ukupno"};
+            QString r = QStringLiteral("  <tr>");
+            for (int i = 0; i < 10; ++i)
+                r += QStringLiteral("<th class=\"cell\" style=\"text-align: %1; %2%3\">")
+                         .arg(i < 2 ? QStringLiteral("left") : QStringLiteral("right"), sivo,
+                              i < 9 ? QStringLiteral("; border-right: 1px solid gray") : QString()) +
+                     QString::fromUtf8(n[i]) + QStringLiteral("</th>");
+            RepWrite(r + QStringLiteral("</tr>"));
+        };
+        NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
+        const auto f = [&](const char* ime) -> ado::TField& {
+            return q.FieldByName(QString::fromLatin1(ime));
+        };
+        QString kupacNaziv, klasOznaka;
+        bool prvi = true;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString k = f("PoslovniPartner").AsString();
+            const QString ko = f("KlasifikatorOznaka").AsString();
+            const bool noviKupac = prvi || k != kupacNaziv;
+            if (!prvi && p.grupirajPoKlasifikatoru && (noviKupac || ko != klasOznaka)) {
+                zbroj(QStringLiteral("Ukupno za klasifikator:"), klas, true);
+                klas = {};
+            }
+            if (noviKupac) {
+                if (!prvi) {
+                    zbroj(QStringLiteral("Ukupno za poslovnog partnera:"), kupac, true);
+                    kupac = {};
+                }
+                if (!framework::RepStep()) {
+                    RepWrite(QStringLiteral("</table>"));
+                    KrajStranice();
+                    framework::RepEnd(forma, false);
+                    return;
+                }
+                RepWrite(
+                    QStringLiteral("  <tr><th class=\"cell\" colspan=\"10\" style=\"text-align: left; %1\">")
+                        .arg(sivo) +
+                    HtmlTekst(k) + QStringLiteral("</th></tr>"));
+                naslovi();
+            }
+            if (p.grupirajPoKlasifikatoru && (noviKupac || ko != klasOznaka))
+                RepWrite(
+                    QStringLiteral("  <tr><td class=\"sum\" colspan=\"10\" style=\"text-align: left; %1\">")
+                        .arg(sivo) +
+                    HtmlTekst(ko + QStringLiteral(" - ") + f("KlasifikatorNaziv").AsString()) +
+                    QStringLiteral("</td></tr>"));
+            prvi = false;
+            kupacNaziv = k;
+            klasOznaka = ko;
+
+            const Currency kol = f("IzlaznaKolicina").AsCurrency();
+            const Currency iznos = f("Iznos").AsCurrency();
+            const Currency osnovica = f("Osnovica").AsCurrency();
+            Currency nabavni = f("IzlazniNabavniIznos").AsCurrency();
+            if (p.nabavnaCijena && p.osnova != OsnovaNabavneCijene::Nabavna) {
+                const double planska =
+                    p.osnova == OsnovaNabavneCijene::Planska ? f("UgovorniCjenikCijena").AsFloat() : 0;
+                const QDate datum = poDatumu(p) ? f("Datum").AsDate() : QDate();
+                const double c =
+                    cijene.cijena(p.osnova, f("RobaID").AsString(), f("PoslovnaJedinicaID").AsString(), datum,
+                                  p.do_, p.do_, planska);
+                nabavni = kol * Currency::fromDouble(c);
+            }
+            const Zbroj red{kol,
+                            iznos,
+                            osnovica - iznos,
+                            nabavni,
+                            osnovica - nabavni,
+                            osnovica,
+                            f("PDV").AsCurrency(),
+                            f("Ukupno").AsCurrency()};
+            QString r = QStringLiteral("  <tr><td class=\"cell\" style=\"text-align: left\">") +
+                        HtmlTekst(f("RobaNaziv").AsString()) +
+                        QStringLiteral("</td><td class=\"cell\" style=\"text-align: left\">") +
+                        HtmlTekst(f("OznakaRobe").AsString()) + QStringLiteral("<br>") +
+                        HtmlTekst(f("BarCodeRobe").AsString()) + QStringLiteral("</td>");
+            for (int i = 0; i < 8; ++i) {
+                const Currency x = shell::ZaokruziNa(i == 0 ? 3 : 2, red[i]);
+                r += QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+                     Iznos(x, i == 0 ? 3 : 2) + QStringLiteral("</td>");
+                klas[i] += x;
+                kupac[i] += x;
+                sve[i] += x;
+            }
+            RepWrite(r + QStringLiteral("</tr>"));
+        }
+        if (!prvi) {
+            if (p.grupirajPoKlasifikatoru)
+                zbroj(QStringLiteral("Ukupno za klasifikator:"), klas, true);
+            zbroj(QStringLiteral("Ukupno za poslovnog partnera:"), kupac, true);
+        }
+        zbroj(QStringLiteral("Ukupno za sve:"), sve, false);
+        RepWrite(QStringLiteral("</table>"));
+        KrajStranice();
+    } catch (...) {
+        framework::RepClose(forma, false);
+        throw;
+    }
+    framework::RepEnd(forma, false);
+}
+
+} // namespace sales::analize

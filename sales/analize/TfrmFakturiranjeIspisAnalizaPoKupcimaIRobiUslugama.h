@@ -1,0 +1,38 @@
+#pragma once
+
+// "Prodaja - Analiza po kupcima i robi/uslugama" of the sales module (sales documents) and of the
+// till module (till receipts): unit, period, customers, classifier range with its grouping,
+// document kinds with their number range, the purchase-price basis; the page is
+// AnalizaPoKupcimaIRobi's.
+
+#include "sales/analize/AnalizaPoKupcimaIRobi.h"
+#include "sales/analize/TfrmDijalogAnalize.h"
+
+namespace sales::analize {
+
+class TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama : public TfrmDijalogAnalize {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama(QWidget* owner, ado::TADOConnection& conn,
+                                                       const QString& modul);
+
+    QString prefiksTablice;
+    GrupaFiltera* grpPoslovniPartner;
+    QRadioButton *rbPoslovniPartnerInterni, *rbPoslovniPartnerVanjski;
+    RasponKlasifikatora* klasifikatori;
+    IzborDokumenata* dokumenti;
+    OsnovaNabavneCijene* nabavna;
+    QLineEdit *edtOdBroja, *edtDoBroja;
+    ParametriKupacRoba zadnji;
+
+    void pnlBottomDblClick() override;
+
+protected:
+    void PostaviZadano() override;
+    // The sales module's default unit, the till module's too.
+    QString ZadanaPoslovnaJedinica() const override;
+    void NakonGumbaDatuma() override;
+    void Izvrsi() override;
+};
+
+} // namespace sales::analize

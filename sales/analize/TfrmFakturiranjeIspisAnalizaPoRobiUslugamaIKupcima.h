@@ -1,0 +1,32 @@
+#pragma once
+
+// "Prodaja - Analiza po robi/uslugama i kupcima": unit, period, one goods item, supplier,
+// classifier range, document kinds with their number range, the purchase-price basis; the page is
+// AnalizaPoRobiIKupcima's.
+
+#include "sales/analize/AnalizaPoRobiIKupcima.h"
+#include "sales/analize/TfrmDijalogAnalize.h"
+
+namespace sales::analize {
+
+class TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima : public TfrmDijalogAnalize {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima(QWidget* owner, ado::TADOConnection& conn);
+
+    GrupaFiltera *grpRobaUsluga, *grpDobavljac;
+    RasponKlasifikatora* klasifikatori;
+    IzborDokumenata* dokumenti;
+    OsnovaNabavneCijene* nabavna;
+    QLineEdit *edtOdBroja, *edtDoBroja;
+    ParametriKupacRoba zadnji;
+
+    void pnlBottomDblClick() override;
+
+protected:
+    void PostaviZadano() override;
+    void NakonGumbaDatuma() override;
+    void Izvrsi() override;
+};
+
+} // namespace sales::analize

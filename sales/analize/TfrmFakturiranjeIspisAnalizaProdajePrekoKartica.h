@@ -1,0 +1,24 @@
+#pragma once
+
+// "Prodaja - Analiza prodaje preko kartica": unit, period, one card or all, the period on the
+// posting or the due date; the page is AnalizaProdajePrekoKartica's.
+
+#include "sales/analize/AnalizaProdajePrekoKartica.h"
+#include "sales/analize/TfrmDijalogAnalize.h"
+
+namespace sales::analize {
+
+class TfrmFakturiranjeIspisAnalizaProdajePrekoKartica : public TfrmDijalogAnalize {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeIspisAnalizaProdajePrekoKartica(QWidget* owner, ado::TADOConnection& conn);
+
+    GrupaFiltera* grpKartice;
+    QRadioButton *rbAnalizaPoDatumuKnjizenja, *rbAnalizaPoDatumuValute;
+    ParametriKartica zadnji;
+
+protected:
+    void Izvrsi() override;
+};
+
+} // namespace sales::analize

@@ -1,0 +1,556 @@
+// The analyses by customers and goods (sales documents and till receipts), by goods and customers
+// and of card sales through their windows over the April fixture worked by hand, the shared
+// options' behaviour (classifier range, document kinds, planned price list, statement display)
+// and an empty period.
+#include "FiksturaAnalizaII.h"
+
+#include "framework/TKWDateEdit.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKartica.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPopisa.h"
+#include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
+#include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+using namespace sales::analize;
+
+namespace {
+
+class AnalizeProdajeII : public FiksturaAnalizaII {
+protected:
+    testsupport::ScriptedDialogs seam;
+
+    template <class F, class... A> std::unique_ptr<F> otvori(const QDate& od, const QDate& do_, A&&... a) {
+        std::unique_ptr<F> f(framework::CreateForm<F>(nullptr, conn, std::forward<A>(a)...));
+        f->show();
+        f->dtpOdDatuma->SetDate(od);
+        f->dtpDoDatuma->SetDate(do_);
+        return f;
+    }
+    static int nadji(QComboBox* c, const QString& tekst) { return c->findText(tekst, Qt::MatchContains); }
+};
+
+const QDate kOd(2026, 4, 1), kDo(2026, 4, 30);
+
+} // namespace
+
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithTheLineDiscounts) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Prodaja - Analiza po kupcima i robi/uslugama");
+    EXPECT_EQ(f->prefiksTablice, "Fakturiranje");
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<title>Prodaja Analiza prodaje po kupcima i robi/uslugama</title>"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<td><b>Dokument:</b></td>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<td>Svi računi</td>")));
+    EXPECT_FALSE(html.contains("Obrada nabavne cijene:"));
+    const QString naslovi =
+        QString::fromUtf8("Naziv | Oznaka Bar code | Izlazna količina | Iznos | Popust | Nabavni "
+                          "iznos | Razlika u cijeni | Osnovica | PDV | Ukupno\n");
+    // The items without a classifier (Dostava) and the cash invoices without a customer are left out.
+    EXPECT_EQ(
+        glavnaTablica(html).toStdString(),
+        (QString::fromUtf8("Alfa d.o.o.\n") + naslovi +
+         QString::fromUtf8(
+             "K1 - Pića\n"
+             "Sok | S1 3850001 | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n"
+             "Ukupno za klasifikator: | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n\n"
+             "K2 - Hrana\n"
+             "Kruh | K2 | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n"
+             "Ukupno za klasifikator: | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n\n"
+             "Ukupno za poslovnog partnera: | 7,000 | 50,00 | -11,20 | 14,00 | 24,80 | 38,80 | 7,20 | "
+             "46,00\n\n"
+             "Kupac d.o.o.\n") +
+         naslovi +
+         QString::fromUtf8(
+             "K1 - Pića\n"
+             "Sok | S1 3850001 | 3,000 | 60,00 | -6,00 | 15,00 | 39,00 | 54,00 | 13,50 | 67,50\n"
+             "Ukupno za klasifikator: | 3,000 | 60,00 | -6,00 | 15,00 | 39,00 | 54,00 | 13,50 | 67,50\n\n"
+             "K2 - Hrana\n"
+             "Kruh | K2 | 10,000 | 20,00 | 0,00 | 8,00 | 12,00 | 20,00 | 1,00 | 21,00\n"
+             "Ukupno za klasifikator: | 10,000 | 20,00 | 0,00 | 8,00 | 12,00 | 20,00 | 1,00 | 21,00\n\n"
+             "Ukupno za poslovnog partnera: | 13,000 | 80,00 | -6,00 | 23,00 | 51,00 | 74,00 | 14,50 | "
+             "88,50\n\n"
+             "Ukupno za sve: | 20,000 | 130,00 | -17,20 | 37,00 | 75,80 | 112,80 | 21,70 | 134,50"))
+            .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKind) {
+    struct Slucaj {
+        const char* opis;
+        std::function<void(TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama&)> postavi;
+        const char* ukupno; // the last row
+    } slucajevi[] = {
+        {"external customers only", [](auto& f) { f.rbPoslovniPartnerVanjski->click(); },
+         "Ukupno za sve: | 13,000 | 80,00 | -6,00 | 23,00 | 51,00 | 74,00 | 14,50 | 88,50"},
+        {"internal customers only", [](auto& f) { f.rbPoslovniPartnerInterni->click(); },
+         "Ukupno za sve: | 7,000 | 50,00 | -11,20 | 14,00 | 24,80 | 38,80 | 7,20 | 46,00"},
+        {"the classifier K2 alone",
+         [this](auto& f) {
+             f.klasifikatori->leOdKlasifikatora->setCurrentIndex(
+                 nadji(f.klasifikatori->leOdKlasifikatora, "K2"));
+         },
+         "Ukupno za sve: | 15,000 | 30,00 | 0,00 | 12,00 | 18,00 | 30,00 | 1,00 | 31,00"},
+        {"the invoice kind with numbers 3 to 3 (the storno)",
+         [this](auto& f) {
+             f.dokumenti->leFakturiranjeDokumentiRacuni->setCurrentIndex(
+                 nadji(f.dokumenti->leFakturiranjeDokumentiRacuni, QString::fromUtf8("Računi")));
+             f.edtOdBroja->setText("3");
+             f.edtDoBroja->setText("3");
+         },
+         "Ukupno za sve: | -1,000 | -20,00 | 2,00 | -5,00 | -13,00 | -18,00 | -4,50 | -22,50"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        auto f =
+            otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        c.postavi(*f);
+        f->btnPrikazi->click();
+        EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith(QString::fromUtf8(c.ukupno))) << c.opis;
+    }
+}
+
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsInTheTillTakesTheReceiptLinesAsStored) {
+    auto f =
+        otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("POS blagajna"));
+    EXPECT_EQ(f->windowTitle(), "POS blagajna - Prodaja - Analiza po kupcima i robi/uslugama");
+    EXPECT_EQ(f->prefiksTablice, "POSBlagajna");
+    EXPECT_TRUE(f->dokumenti->rbDokumentiIzlazni->isChecked());
+    EXPECT_TRUE(f->dokumenti->rbDokumentiIzlazniSvi->isChecked());
+    EXPECT_TRUE(f->dokumenti->pnlDokumentiIzlazni->isEnabled());
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<title>POS blagajna Analiza prodaje po kupcima i robi/uslugama</title>"));
+    EXPECT_TRUE(html.contains("<td>Svi izlazni dokumenti</td>"));
+    const QString t = glavnaTablica(html);
+    EXPECT_TRUE(t.contains("Sok | S1 3850001 | 2,000 | 36,00 | 0,00 | 0,00 | 36,00 | 36,00 | 9,00 | 45,00"))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains("Kruh | K2 | 3,000 | 6,00 | 0,00 | 0,00 | 6,00 | 6,00 | 0,30 | 6,30"))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith("Ukupno za sve: | 5,000 | 42,00 | 0,00 | 0,00 | 42,00 | 42,00 | 9,30 | 51,30"))
+        << t.toStdString();
+}
+
+TEST_F(AnalizeProdajeII, TheUnitsPlannedListChoosesThePlannedPriceWithItsFallbacks) {
+    const QString eur = conn.ExecuteScalar("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR'").toString();
+    const QString cjenik =
+        id("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (RadnaOrganizacijaID, Oznaka, Naziv, "
+           "ValutaID) VALUES (" +
+           q(ro) + ", 'P1', 'Planski 2026', " + q(eur) + ")");
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, Rabat) "
+        "VALUES (" +
+        q(cjenik) + ", 1, " + q(sok) + ", 9, 0), (" + q(cjenik) + ", 2, " + q(sok) + ", 4, 10)");
+    vlasnik().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPlanskiCjenikID = " + q(cjenik) +
+                      " WHERE ID = " + q(centar));
+    vlasnik().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + q(centar) +
+                      " WHERE ID = " + q(ro));
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    EXPECT_TRUE(f->nabavna->rbCijenaPlanska->isChecked());
+    EXPECT_TRUE(f->nabavna->lePlanskiCjenik->isEnabled());
+    EXPECT_EQ(f->nabavna->planskiCjenikNaziv(), "Planski 2026");
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("Po planskoj cijeni (Planski 2026)."));
+    // Sok at the list's last row, 4.00 less 10 % = 3.60; Kruh is not in the list: its last entry
+    // price of the receipt classes in the unit, 0.80.
+    const QString t = glavnaTablica(html);
+    EXPECT_TRUE(t.contains("Sok | S1 3850001 | 2,000 | 40,00 | -11,20 | 7,20 | 21,60 | 28,80 | 7,20 | 36,00"))
+        << t.toStdString();
+    EXPECT_TRUE(
+        t.endsWith("Ukupno za sve: | 20,000 | 130,00 | -17,20 | 30,00 | 82,80 | 112,80 | 21,70 | 134,50"))
+        << t.toStdString();
+    // A period button reloads the lists offered and empties the one chosen.
+    f->gumbiDatuma.value('P')->click();
+    EXPECT_TRUE(f->nabavna->planskiCjenikID().isEmpty());
+    EXPECT_EQ(f->nabavna->lePlanskiCjenik->count(), 1);
+    // The basis "Po nabavnoj cijeni" leaves the list disabled.
+    f->nabavna->rbCijenaNabavna->click();
+    EXPECT_FALSE(f->nabavna->lePlanskiCjenik->isEnabled());
+}
+
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsCollectsItsRefusals) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->dokumenti->rbDokumentiRacuniJedan->click();
+    f->grpPoslovniPartner->rbJedna->click();
+    f->klasifikatori->rbOdDoKlasifikatora->click();
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText().toStdString(),
+              QString::fromUtf8("Neispravno upisani podaci za izvješće:\r\n\r\n"
+                                "- Neispravan upis Od broja - Do broja\r\n"
+                                "- Nije izabran poslovni partner.\r\n"
+                                "- Nije izabran klasifikator.\r\n"
+                                "- Morate izabrati dokument račun.\r\n")
+                  .toStdString());
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    EXPECT_TRUE(f->edtOdBroja->text().isEmpty());
+}
+
+TEST_F(AnalizeProdajeII, ByGoodsAndCustomersPricesAtTheLastEntryUpToTheToDate) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Analiza po robi/uslugama i kupcima");
+    EXPECT_EQ(f->dokumenti->rbDokumentiRacuni->text(), QString::fromUtf8("Računi i Gotovinski računi"));
+    EXPECT_TRUE(f->nabavna->cbIspisNabavneCijene->isChecked());
+    EXPECT_TRUE(f->nabavna->rbCijenaZadnjaNabavnaDoDatuma->isChecked());
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<title>Prodaja - Analiza po robi/uslugama i kupcima</title>"));
+    const QString naslovi =
+        QString::fromUtf8("Poslovni partner | Mjesto | Adresa | Količina | Iznos | Popust | "
+                          "Nabavni iznos | Razlika u cijeni | Osnovica | PDV | Ukupno\n");
+    // Sok at the receipt of 20.4. (6.00), which follows every sale: the to-date bounds the price.
+    EXPECT_EQ(
+        glavnaTablica(html).toStdString(),
+        (QString::fromUtf8("Sok (S1 ) 3850001\n") + naslovi +
+         QString::fromUtf8(
+             "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 11,20 | 12,00 | 16,80 | 28,80 | 7,20 | 36,00\n"
+             "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 6,00 | 18,00 | 36,00 | 54,00 | 13,50 | "
+             "67,50\n"
+             " |  |  | 1,0000 | 25,00 | 0,00 | 6,00 | 14,00 | 20,00 | 5,00 | 25,00\n"
+             " |  |  | 6,0000 | 150,00 | 17,20 | 36,00 | 66,80 | 102,80 | 25,70 | 128,50\n\n"
+             "Kruh (K2 )\n") +
+         naslovi +
+         QString::fromUtf8(
+             "Alfa d.o.o. | Split | Riva 2 | 5,0000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n"
+             "Kupac d.o.o. | Zagreb | Ilica 1 | 10,0000 | 21,00 | 0,00 | 8,00 | 12,00 | 20,00 | 1,00 | "
+             "21,00\n"
+             " |  |  | 1,0000 | 2,10 | 0,00 | 0,80 | 1,20 | 2,00 | 0,10 | 2,10\n"
+             " |  |  | 16,0000 | 33,10 | 0,00 | 12,80 | 19,20 | 32,00 | 1,10 | 33,10\n\n"
+             "Ukupno za sve: | 22,0000 | 183,10 | 17,20 | 48,80 | 86,00 | 134,80 | 26,80 | 161,60"))
+            .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, ByGoodsAndCustomersRefusesABackwardNumberRangeWhateverTheDocuments) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(kOd, kDo);
+    f->edtOdBroja->setText("5");
+    f->edtDoBroja->setText("2");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Neispravno upisani podaci za izvješće:\r\n\r\n"
+                                                 "- Neispravan upis Od broja - Do broja\r\n"));
+    // One goods item without its supplier's goods: nothing but zeros.
+    f->grpRobaUsluga->le->setCurrentIndex(nadji(f->grpRobaUsluga->le, "Kruh"));
+    f->grpDobavljac->le->setCurrentIndex(nadji(f->grpDobavljac->le, "Alfa"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(glavnaTablica(izvjestaj()).toStdString(),
+              QString::fromUtf8(" |  |  | 0,0000 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00\n\n"
+                                "Ukupno za sve: | 0,0000 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00")
+                  .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, CardSalesListTheCardPartOfCashInvoicesWithTheCommissionRoundedPerInvoice) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaProdajePrekoKartica>(kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Analiza prodaje preko kartica");
+    f->btnPrikazi->click();
+    QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<td>Sve kartice</td>"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Analiza prodaje preko kartica (po datumu knjiženja)")));
+    EXPECT_EQ(glavnaTablica(html).toStdString(),
+              QString::fromUtf8("Poslovna jedinica | Datum | Broj | Rok plaćanja | Iznos | Provizija posto | "
+                                "Provizija iznos | Neto iznos\n"
+                                "Amex\n"
+                                "Centar | 08.04.2026 | 11 | 20.04.2026 | 40,00 | 2,50 | 1,00 | 39,00\n"
+                                "Centar | 09.04.2026 | 12 | 09.05.2026 | 33,33 | 2,50 | 0,83 | 32,50\n"
+                                "UKUPNO ZA Amex: | 73,33 |  | 1,83 | 71,50\n"
+                                "Visa\n"
+                                "Centar | 09.04.2026 | 13 | 09.04.2026 | 0,00 | 0,00 | 0,00 | 0,00\n"
+                                "UKUPNO ZA Visa: | 0,00 |  | 0,00 | 0,00\n"
+                                "U K U P N O: | 73,33 |  | 1,83 | 71,50")
+                  .toStdString());
+    // On the due date, one card: the receipt due in May drops out and there is no grand total.
+    f->rbAnalizaPoDatumuValute->setChecked(true);
+    f->grpKartice->le->setCurrentIndex(nadji(f->grpKartice->le, "Amex"));
+    f->dtpDoDatuma->SetDate(kDo); // leaving the from-date copied it into the to-date
+    f->btnPrikazi->click();
+    html = izvjestaj();
+    EXPECT_TRUE(html.contains("<td>Amex</td>"));
+    EXPECT_TRUE(html.contains("Analiza prodaje preko kartica (po datumu valute)"));
+    EXPECT_TRUE(
+        glavnaTablica(html).endsWith("Amex\n"
+                                     "Centar | 08.04.2026 | 11 | 20.04.2026 | 40,00 | 2,50 | 1,00 | 39,00\n"
+                                     "UKUPNO ZA Amex: | 40,00 |  | 1,00 | 39,00"))
+        << glavnaTablica(html).toStdString();
+}
+
+TEST_F(AnalizeProdajeII, AnEmptyPeriodGivesOnlyTheTotalsOfZero) {
+    const QDate od(2026, 6, 1), do_(2026, 6, 30);
+    auto a = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(od, do_, QStringLiteral("Prodaja"));
+    a->btnPrikazi->click();
+    EXPECT_EQ(glavnaTablica(izvjestaj()).toStdString(),
+              "Ukupno za sve: | 0,000 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00");
+    auto k = otvori<TfrmFakturiranjeIspisAnalizaProdajePrekoKartica>(od, do_);
+    k->btnPrikazi->click();
+    const QString h = izvjestaj();
+    EXPECT_TRUE(glavnaTablica(h).endsWith("Neto iznos\nU K U P N O: | 0,00 |  | 0,00 | 0,00"))
+        << h.toStdString();
+}
+
+TEST_F(AnalizeProdajeII, TheSharedOptionsFollowTheUsersChoices) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    RasponKlasifikatora& k = *f->klasifikatori;
+    // A from-classifier proposes itself as the upper bound; "Svi" empties both.
+    k.leOdKlasifikatora->setCurrentIndex(nadji(k.leOdKlasifikatora, "K2"));
+    EXPECT_TRUE(k.rbOdDoKlasifikatora->isChecked());
+    EXPECT_EQ(k.doOznake(), "K2");
+    EXPECT_EQ(k.doNaziva(), "Hrana");
+    k.rbSviKlasifikatori->click();
+    EXPECT_TRUE(k.rbSviKlasifikatori->isChecked());
+    EXPECT_TRUE(k.odOznake().isEmpty());
+    EXPECT_TRUE(k.doOznake().isEmpty());
+    // Switching to output documents: the invoice panel off, both inner choices "all", lists empty.
+    IzborDokumenata& d = *f->dokumenti;
+    d.leFakturiranjeDokumentiRacuni->setCurrentIndex(0);
+    EXPECT_TRUE(d.rbDokumentiRacuniJedan->isChecked());
+    d.rbDokumentiIzlazni->click();
+    EXPECT_FALSE(d.pnlDokumentiRacuni->isEnabled());
+    EXPECT_TRUE(d.pnlDokumentiIzlazni->isEnabled());
+    EXPECT_TRUE(d.rbDokumentiRacuniSvi->isChecked());
+    EXPECT_TRUE(d.rbDokumentiIzlazniSvi->isChecked());
+    EXPECT_EQ(d.leFakturiranjeDokumentiRacuni->currentIndex(), -1);
+    // One double click on the bottom panel serves one run.
+    seam.clear();
+    f->pnlBottomDblClick();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    QApplication::clipboard()->clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(
+        QApplication::clipboard()->text().contains("FROM (SELECT POSBlagajna") ||
+        QApplication::clipboard()->text().contains("FROM FakturiranjeZaglavlja JOIN FakturiranjeStavke"));
+    EXPECT_FALSE(f->prikaziSqlText);
+    f->pnlBottomDblClick();
+    f->pnlBottomDblClick();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita deaktiviran.");
+}
+
+TEST_F(AnalizeProdajeII, TheTurnoverSpecificationListsEachLineWithTheHeaderDiscountOnCreditKinds) {
+    auto f = otvori<TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi>(kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Specifikacija prometa po kupcima i robi");
+    EXPECT_TRUE(f->rbDokumentIzlazni->isChecked());
+    // No kind of the fixture takes part in invoicing from delivery notes: nothing is listed.
+    f->btnPrikazi->click();
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).isEmpty());
+    f->cbDokumentiSudjelujuUFakturiranju->setChecked(false);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("td { padding: 0.3mm; }"));
+    EXPECT_TRUE(html.contains("<td>01.04.2026 - 30.04.2026</td>"));
+    const QString t = glavnaTablica(html);
+    // Alfa's lines after the header's 10 %: 45.00 + 27.00 + 9.00; the receipts without a customer
+    // come last, the one without lines under an empty goods name.
+    EXPECT_TRUE(
+        t.startsWith(QString::fromUtf8("KUPAC: Alfa d.o.o. Split, Riva 2\n"
+                                       "Per. dost. | Ozn. dok. | Broj dok. | Datum | Količina | Cijena | "
+                                       "Iznos | Rabat (%) | Rabat iznos | Ukupno\n"
+                                       "- Dostava\n"
+                                       " |  | 2 | 06.04.2026 | 1,00 | 30,00 | 30,00 | 0,00 | 0,00 | 27,00\n"
+                                       "Ukupno za Dostava: | 1,00 |  | 30,00 |  | 0,00 | 27,00\n")))
+        << t.toStdString();
+    for (const char* red : {"UKUPNO ZA Alfa d.o.o.: | 8,00 |  | 90,00 |  | 0,00 | 81,00",
+                            "UKUPNO ZA Kupac d.o.o.: | 13,00 |  | 96,00 |  | 0,00 | 96,00",
+                            "Ukupno za : | 0,00 |  | 0,00 |  | 0,00 | 0,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
+    EXPECT_TRUE(t.endsWith("UKUPNO ZA : | 2,00 |  | 27,10 |  | 0,00 | 27,10\n")) << t.toStdString();
+    // One kind chosen overrides the direction: the receipt is listed with "Izlazni" checked, at 0.00
+    // (a debit kind).
+    f->leFakturiranjeDokumenti->setCurrentIndex(f->leFakturiranjeDokumenti->findText("Primka"));
+    f->btnPrikazi->click();
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).contains("UKUPNO ZA : | 0,00 |  | 0,00 |  | 0,00 | 0,00"));
+}
+
+TEST_F(AnalizeProdajeII, TheTurnoverSpecificationListsEveryRefusalAtOnce) {
+    auto f = otvori<TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi>(kOd, kDo);
+    f->grpPoslovnaJedinica->rbJedna->click();
+    f->grpPoslovniPartner->rbJedna->click();
+    f->klasifikatori->rbOdDoKlasifikatora->click();
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(
+        seam.lastText().toStdString(),
+        QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n\r\n- Izaberite poslovnu jedinicu\r\n- "
+                          "Izaberite klasifikatore.\r\n- Izaberite poslovnog partnera.")
+            .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, TheDocumentSynthesisWeighsEachDocumentAtSalePriceWithItsMargin) {
+    auto f = otvori<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(kOd, kDo,
+                                                                               QStringLiteral("Prodaja"));
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Sintetika dokumenata po prodajnoj cijeni");
+    EXPECT_FALSE(f->vrsteRobe[0]->isChecked()); // services are left out by default
+    f->cbVrijemeIzradeDokumenta->setChecked(false);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<title>Prodaja - Sintetika dokumenata po prodajnoj cijeni</title>"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Komisiona roba &nbsp;Roba &nbsp;")));
+    const QString t = glavnaTablica(html);
+    // The receipt first (an input kind); the invoice #2 after its header's 10 %, its non-taxable
+    // line at its value without the discount; Dostava (a service) is left out.
+    EXPECT_EQ(
+        t.toStdString(),
+        QString::fromUtf8(
+            "Broj | Datum | Poslovni partner | Nabavni iznos | RUC - Marža | Osnovica | Iznos PDV-a | "
+            "Neoporezivo | "
+            "Pov.nak - PNP | Duguje | Potražuje\n"
+            "Poslovna jedinica: Centar\n"
+            "Dokument: Primka\n"
+            "2 | 20.04.2026 |  | 60,00 | 140,00 | 200,00 | 50,00 | 0,00 | 0,00 | 250,00 | 0,00\n"
+            "Ukupno: | 60,00 | 140,00 | 200,00 | 50,00 | 0,00 | 0,00 | 250,00 | 0,00\n\n"
+            "Dokument: Računi\n"
+            "1 | 05.04.2026 | Kupac d.o.o. | 28,00 | 72,00 | 100,00 | 21,00 | 0,00 | 0,00 | 0,00 | 121,00\n"
+            "2 | 06.04.2026 | Alfa d.o.o. | 14,00 | 31,00 | 36,00 | 9,00 | 10,00 | 0,00 | 0,00 | 54,00\n"
+            "3 | 07.04.2026 | Kupac d.o.o. | -5,00 | -15,00 | -20,00 | -5,00 | 0,00 | 0,00 | 0,00 | -25,00\n"
+            "Ukupno: | 37,00 | 88,00 | 116,00 | 25,00 | 10,00 | 0,00 | 0,00 | 150,00\n\n"
+            "Dokument: Računi krajnja potrošnja\n"
+            "11 | 08.04.2026 |  | 5,00 | 15,00 | 20,00 | 5,00 | 0,00 | 0,00 | 0,00 | 25,00\n"
+            "12 | 09.04.2026 |  | 0,80 | 1,20 | 2,00 | 0,10 | 0,00 | 0,00 | 0,00 | 2,10\n"
+            "Ukupno: | 5,80 | 16,20 | 22,00 | 5,10 | 0,00 | 0,00 | 0,00 | 27,10\n\n"
+            "Sveukupno: | 17,20 | 35,80 | 62,00 | 19,90 | 10,00 | 0,00 | 250,00 | 177,10\n"
+            "Saldo: | 72,90")
+            .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, TheDocumentSynthesisProposesTheLastNumberOfTheKindChosen) {
+    auto f = otvori<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(kOd, kDo,
+                                                                               QStringLiteral("Prodaja"));
+    f->grpDokumenti->le->setCurrentIndex(f->grpDokumenti->le->findText(QString::fromUtf8("Računi")));
+    EXPECT_TRUE(f->grpDokumenti->rbJedna->isChecked());
+    EXPECT_EQ(f->edtOdBroja->text(), "1");
+    EXPECT_EQ(f->edtDoBroja->text(), "3");
+    // The cash invoices have no customer: none counts, and 1 - 0 is refused.
+    f->grpDokumenti->le->setCurrentIndex(
+        f->grpDokumenti->le->findText(QString::fromUtf8("Računi krajnja potrošnja")));
+    EXPECT_EQ(f->edtDoBroja->text(), "0");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravno upisani brojevi dokumenata.");
+    // "Ulazni" empties the numbers; without the analysis only the five plain columns remain.
+    f->rbUlazniDokumenti->click();
+    EXPECT_TRUE(f->edtDoBroja->text().isEmpty());
+    f->cbAnalizaRUCa->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("Sveukupno: | 250,00 | 0,00\nSaldo: | 250,00"));
+    // A click on the supplier group explains it.
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f->grpDobavljac->gb, &klik);
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("Dobavljač\n---------")));
+    EXPECT_TRUE(
+        seam.lastText().endsWith(QString::fromUtf8("podatak se nalazi u matičnim podacima uz svaku robu")));
+}
+
+TEST_F(AnalizeProdajeII, TheRetailGoodsBookCarriesTheBalanceFromJanuaryAndTotalsThePeriod) {
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPopisa>(kOd, kDo, QStringLiteral("Prodaja"));
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Knjiga popisa");
+    f->grpPoslovnaJedinica->le->setCurrentIndex(nadji(f->grpPoslovnaJedinica->le, "Centar"));
+    f->btnPrikazi->click();
+    // Carried from March: the receipt 625.00 less the cash sales 132.50 (the service left out).
+    EXPECT_EQ(glavnaTablica(izvjestaj()).toStdString(),
+              QString::fromUtf8("R.br. | Datum | Dokument | Broj | Poslovni partner | Duguje | Potražuje\n"
+                                "DONOS od 1.1.2026 do 31.03.2026: | 492,50 | 0,00\n"
+                                "1. | 05.04.2026 | Računi | 1. | Kupac d.o.o. | -121,00 | 0,00\n"
+                                "2. | 06.04.2026 | Računi | 2. | Alfa d.o.o. | -54,00 | 0,00\n"
+                                "3. | 07.04.2026 | Računi | 3. | Kupac d.o.o. | 25,00 | 0,00\n"
+                                "4. | 08.04.2026 | Računi krajnja potrošnja | 11. |  | -25,00 | 0,00\n"
+                                "5. | 09.04.2026 | Računi krajnja potrošnja | 12. |  | -2,10 | 0,00\n"
+                                "6. | 20.04.2026 | Primka | 2. |  | 250,00 | 0,00\n"
+                                "Promet u periodu 01.04.2026 - 30.04.2026: | 72,90 | 0,00\n"
+                                "Saldo prometa u periodu 01.04.2026 - 30.04.2026: | 72,90\n"
+                                "DONOS I PROMET: | 565,40 | 0,00\n"
+                                "SALDO DONOSA I PROMETA: | 565,40")
+                  .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, TheRetailGoodsBookMovesMarkedKindsToCreditAndGroupsMarkedDays) {
+    vlasnik().Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisPrikazUKoloniPotrazujeUKnjiziPopisa = 1 WHERE ID = " +
+        q(racuni));
+    vlasnik().Execute("UPDATE FakturiranjeDokumenti SET IspisGrupiranjeUKnjiziPopisa = 1 WHERE ID = " +
+                      q(rkp));
+    vlasnik().Execute("UPDATE FakturiranjeZaglavlja SET Datum = '2026-04-08' WHERE ID = " + q(g12));
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPopisa>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->grpPoslovnaJedinica->le->setCurrentIndex(nadji(f->grpPoslovnaJedinica->le, "Centar"));
+    f->btnPrikazi->click();
+    const QString t = glavnaTablica(izvjestaj());
+    EXPECT_TRUE(
+        t.contains(QString::fromUtf8("1. | 05.04.2026 | Računi | 1. | Kupac d.o.o. | 0,00 | 121,00\n")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(
+        QString::fromUtf8("4. | 08.04.2026 | Računi krajnja potrošnja | 11.-12. |  | -27,10 | 0,00\n")))
+        << t.toStdString();
+    // The balance of the period is the same in either column.
+    EXPECT_TRUE(t.contains("Promet u periodu 01.04.2026 - 30.04.2026: | 222,90 | 150,00\n"
+                           "Saldo prometa u periodu 01.04.2026 - 30.04.2026: | 72,90"))
+        << t.toStdString();
+    // Credit lines only: no balances, no carried balance.
+    f->rbPrikazSamoPotraznihIznosa->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(
+        glavnaTablica(izvjestaj())
+            .endsWith(QString::fromUtf8("3. | 07.04.2026 | Računi | 3. | Kupac d.o.o. | 0,00 | -25,00\n"
+                                        "Promet u periodu 01.04.2026 - 30.04.2026: | 0,00 | 150,00")));
+}
+
+TEST_F(AnalizeProdajeII, ByCustomersTotalsEachDocumentAfterTheHeaderDiscounts) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(kOd, kDo);
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Analiza po kupcima");
+    EXPECT_FALSE(f->nabavna->cbIspisNabavneCijene->isChecked());
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<td>Klase Računi i Gotovinski računi</td>")));
+    const QString naslovi = QString::fromUtf8(
+        "Broj | Datum | Datum dospijeća | Opis | Iznos | Popust | Osnovica | PDV | Ukupno\n");
+    // #2 of Alfa after its header's 10 %: the discount net of VAT 4.00 + 3.00 + 1.00; the cash
+    // invoices without a customer are left out.
+    EXPECT_EQ(
+        glavnaTablica(html).toStdString(),
+        (QString::fromUtf8("Kupac: Alfa d.o.o. Split, Riva 2\n") + naslovi +
+         QString::fromUtf8("2 | 06.04.2026 |  |  | 90,00 | 8,00 | 72,00 | 9,00 | 81,00\n"
+                           "Ukupno za Računi: | 90,00 | 8,00 | 72,00 | 9,00 | 81,00\n"
+                           "UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 90,00 | 8,00 | 72,00 | 9,00 | 81,00\n\n"
+                           "Kupac: Kupac d.o.o. Zagreb, Ilica 1\n") +
+         naslovi +
+         QString::fromUtf8("1 | 05.04.2026 |  |  | 121,00 | 0,00 | 100,00 | 21,00 | 121,00\n"
+                           "3 | 07.04.2026 |  |  | -25,00 | 0,00 | -20,00 | -5,00 | -25,00\n"
+                           "Ukupno za Računi: | 96,00 | 0,00 | 80,00 | 16,00 | 96,00\n"
+                           "UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 96,00 | 0,00 | 80,00 | 16,00 | 96,00\n\n"
+                           "UKUPNO KLASA RAČUNI: | 186,00 | 8,00 | 152,00 | 25,00 | 177,00\n\n"
+                           "UKUPNO IZLAZNI DOKUMENTI: | 186,00 | 8,00 | 152,00 | 25,00 | 177,00\n"))
+            .toStdString());
+}
+
+TEST_F(AnalizeProdajeII, ByCustomersProposesTheLastNumbersAndPricesAtTheStoredPurchaseValue) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(kOd, kDo);
+    f->dokumenti->leFakturiranjeDokumentiRacuni->setCurrentIndex(
+        f->dokumenti->leFakturiranjeDokumentiRacuni->findText(QString::fromUtf8("Računi")));
+    EXPECT_EQ(f->edtOdBroja->text(), "1");
+    EXPECT_EQ(f->edtDoBroja->text(), "3");
+    f->dokumenti->rbDokumentiSvi->click();
+    EXPECT_TRUE(f->edtOdBroja->text().isEmpty());
+    EXPECT_TRUE(f->edtDoBroja->text().isEmpty());
+    f->grpPoslovniPartner->le->setCurrentIndex(nadji(f->grpPoslovniPartner->le, "Alfa"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(true);
+    f->nabavna->rbCijenaNabavna->click();
+    f->btnPrikazi->click();
+    const QString t = glavnaTablica(izvjestaj());
+    EXPECT_TRUE(t.contains(QString::fromUtf8(
+        "Računi:\n2 | 06.04.2026 |  |  | 90,00 | 8,00 | 14,00 | 58,00 | 72,00 | 9,00 | 81,00\n")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains("Kupac d.o.o."));
+}
