@@ -34,6 +34,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "goods/Modul.h"
+#include "goods/alati/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
@@ -134,6 +135,7 @@ const framework::Modul kModuli[] = {
     {"pos", &pos::registriraj},
     {"goods", &goods::registriraj},
     {"goods/purchasing", &purchasing::registriraj},
+    {"goods/alati", &goods::alati::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
