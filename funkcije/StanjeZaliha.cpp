@@ -107,7 +107,14 @@ QList<PromjenaStanja> ObnoviStanjeZaliha(ado::TADOConnection& conn, const OpsegO
                 b.Parameters.ParamByName("pj").SetValue(BezZagrada(opseg.PoslovnaJedinicaID), ado::ftGuid);
             if (!opseg.RobaID.isEmpty())
                 b.Parameters.ParamByName("roba").SetValue(BezZagrada(opseg.RobaID), ado::ftGuid);
-            b.ExecSQL();
+            try {
+                b.ExecSQL();
+            } catch (const std::exception& e) {
+                throw std::runtime_error(
+                    (QString::fromUtf8("Nije uspjelo brisanje stavki u tablicu FakturiranjeStanje.\r\n\r\n") +
+                     QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + brisanje)
+                        .toStdString());
+            }
         }
         ado::TADOQuery q(nullptr, QStringLiteral("qObnova"));
         q.SetConnection(&conn);

@@ -53,7 +53,8 @@ struct PromjenaStanja {
 // The rebuild with its list of changes, in the order of year, entity, unit and goods names.
 // Only items whose header, entity, unit, goods and kind rows exist count. The deletion and the
 // recomputation are one transaction under the rebuild's lock: on an exception (thrown on) the
-// table is as it was.
+// table is as it was. A failed deletion says so ("Nije uspjelo brisanje stavki u tablicu
+// FakturiranjeStanje.").
 QList<PromjenaStanja> ObnoviStanjeZaliha(ado::TADOConnection& conn, const OpsegObnoveStanja& opseg);
 
 } // namespace funkcije

@@ -21,7 +21,7 @@ QString RezultatKorekcije::Poruka() const {
                              : n + QStringLiteral(" STAVKI UZ OVE IZUZETKE:\r\n\r\n") + Izuzeci;
 }
 
-QString KontrolaPoreza::Naslov() const {
+QString KontrolaPoreza::porezNaslov() const {
     return u_.Vrsta == VrstaKontrole::PDV ? QStringLiteral("Poreza na dodanu vrijednost")
                                           : QStringLiteral("Poreza na potrošnju");
 }
@@ -34,13 +34,13 @@ QString KontrolaPoreza::prefiksTablice() const {
     throw std::invalid_argument("KontrolaPoreza: nepoznat modul");
 }
 
-QString KontrolaPoreza::prefiksKolone() const {
+QString KontrolaPoreza::prefiksKolonePoreza() const {
     return u_.Vrsta == VrstaKontrole::PDV ? QStringLiteral("PorezNaDodanuVrijednost")
                                           : QStringLiteral("PorezNaPotrosnju");
 }
 
 QVector<RazlikaPoreza> KontrolaPoreza::Razlike() const {
-    const QString t = prefiksTablice(), k = prefiksKolone();
+    const QString t = prefiksTablice(), k = prefiksKolonePoreza();
     const QString stope = u_.Vrsta == VrstaKontrole::PDV ? QStringLiteral("PoreziNaDodanuVrijednostStavke")
                                                          : QStringLiteral("PoreziNaPotrosnjuStavke");
     QString sql =
@@ -96,8 +96,8 @@ QVector<RazlikaPoreza> KontrolaPoreza::Razlike() const {
     return r;
 }
 
-RezultatKorekcije KontrolaPoreza::Ispravi(const QVector<RazlikaPoreza>& razlike) {
-    const QString t = prefiksTablice(), k = prefiksKolone();
+RezultatKorekcije KontrolaPoreza::ObaviKorekciju(const QVector<RazlikaPoreza>& razlike) {
+    const QString t = prefiksTablice(), k = prefiksKolonePoreza();
     RezultatKorekcije r;
     framework::UTransakciji(conn_, [&] {
         ado::TADOQuery q(nullptr, QStringLiteral("qKorekcija"));
@@ -108,7 +108,7 @@ RezultatKorekcije KontrolaPoreza::Ispravi(const QVector<RazlikaPoreza>& razlike)
                 .arg(t, k));
         for (const RazlikaPoreza& x : razlike) {
             if (!x.FisZKI.isEmpty()) {
-                r.Izuzeci += QStringLiteral("Korekcija ") + Naslov() + QStringLiteral(" za stavku (") +
+                r.Izuzeci += QStringLiteral("Korekcija ") + porezNaslov() + QStringLiteral(" za stavku (") +
                              x.StavkaID + QStringLiteral(") nije moguća jer je u procesu fiskalizacije\r\n");
                 continue;
             }
@@ -118,7 +118,17 @@ RezultatKorekcije KontrolaPoreza::Ispravi(const QVector<RazlikaPoreza>& razlike)
             q.Parameters.ParamByName("stopa").SetValue(
                 bez || x.RobaPorezPosto.isEmpty() ? QVariant() : QVariant(x.RobaPorezPosto));
             q.Parameters.ParamByName("id").SetValue(BezZagrada(x.StavkaID), ado::ftGuid);
-            r.Ispravljeno += q.ExecSQL();
+            // Each line stands by itself: a refused one is named and the others are corrected.
+            conn_.Execute(QStringLiteral("SAVEPOINT korekcija_poreza"));
+            try {
+                r.Ispravljeno += q.ExecSQL();
+                conn_.Execute(QStringLiteral("RELEASE SAVEPOINT korekcija_poreza"));
+            } catch (const std::exception& e) {
+                conn_.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT korekcija_poreza"));
+                r.Izuzeci += QStringLiteral("GREŠKA: Neuspjelo ažuriranje poreza za stavku (") + x.StavkaID +
+                             QStringLiteral(")\r\n") + QString::fromUtf8(e.what()) +
+                             QStringLiteral("\r\n\r\n");
+            }
         }
     });
     return r;

@@ -43,17 +43,18 @@ public:
     KontrolaPoreza(ado::TADOConnection& conn, UvjetiKontrolePoreza u) : conn_(conn), u_(std::move(u)) {}
 
     // The caption word of the control: "Poreza na dodanu vrijednost" or "Poreza na potrošnju".
-    QString Naslov() const;
+    QString porezNaslov() const;
     // The lines that differ, by item name, kind name and number. Throws when the module is
     // neither of the two.
     QVector<RazlikaPoreza> Razlike() const;
     // The lines corrected in one transaction: each gets the item's current tax and its rate on
-    // the date; a line in the fiscalization process is skipped and named among the exceptions.
-    RezultatKorekcije Ispravi(const QVector<RazlikaPoreza>& razlike);
+    // the date; a line in the fiscalization process, or one the database refuses, is skipped and
+    // named among the exceptions while the others are corrected.
+    RezultatKorekcije ObaviKorekciju(const QVector<RazlikaPoreza>& razlike);
 
 private:
     QString prefiksTablice() const;
-    QString prefiksKolone() const;
+    QString prefiksKolonePoreza() const;
     ado::TADOConnection& conn_;
     UvjetiKontrolePoreza u_;
 };

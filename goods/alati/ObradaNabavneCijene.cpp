@@ -61,15 +61,15 @@ void upisi(ado::TADOConnection& conn, const Upis& u, const char* cijena, const c
 
 } // namespace
 
-void TrosiPoFifo(QVector<UlazFifo>& ulazi, QVector<IzlazFifo>& izlazi, Currency prosjek) {
+void TrosiPoFifo(QVector<recUlaz>& ulazi, QVector<recIzlaz>& izlazi, Currency prosjek) {
     const int n = static_cast<int>(ulazi.size());
     // Supplier returns: the receipts before the return, nearest first, then those after it.
     for (int i = 0; i < n; ++i) {
-        UlazFifo& povrat = ulazi[i];
+        recUlaz& povrat = ulazi[i];
         if (povrat.Kolicina >= kNula)
             continue;
         Currency vrijednost, kolicina;
-        const auto spari = [&](UlazFifo& x) {
+        const auto spari = [&](recUlaz& x) {
             if (x.Kolicina <= kNula || povrat.Kolicina >= kNula)
                 return;
             const Currency m = std::min(-povrat.Kolicina, x.Kolicina);
@@ -90,11 +90,11 @@ void TrosiPoFifo(QVector<UlazFifo>& ulazi, QVector<IzlazFifo>& izlazi, Currency 
     // The outputs, first in, first out, from one pointer shared by all of them.
     int p = 0;
     for (int k = 0; k < izlazi.size(); ++k) {
-        IzlazFifo& izlaz = izlazi[k];
+        recIzlaz& izlaz = izlazi[k];
         Currency q = izlaz.Kolicina, vrijednost, kolicina;
         if (q > kNula) {
             while (p < n && q > kNula) {
-                UlazFifo& u = ulazi[p];
+                recUlaz& u = ulazi[p];
                 if (u.Stanje <= kNula) {
                     ++p;
                     continue;
@@ -110,7 +110,7 @@ void TrosiPoFifo(QVector<UlazFifo>& ulazi, QVector<IzlazFifo>& izlazi, Currency 
         } else if (q < kNula) {
             // A customer return: priced from the earlier outputs, nearest first.
             for (int x = k - 1; x >= 0 && q < kNula; --x) {
-                IzlazFifo& prije = izlazi[x];
+                recIzlaz& prije = izlazi[x];
                 if (prije.Kolicina <= kNula)
                     continue;
                 const Currency m = std::min(-q, prije.Kolicina);
@@ -125,7 +125,7 @@ void TrosiPoFifo(QVector<UlazFifo>& ulazi, QVector<IzlazFifo>& izlazi, Currency 
             Currency r = -izlaz.IzlaznaKolicina;
             int j = std::min(p, n - 1);
             while (j >= 0) {
-                UlazFifo& u = ulazi[j];
+                recUlaz& u = ulazi[j];
                 const Currency mjesta = u.Kolicina - u.Stanje;
                 if (mjesta > kNula) {
                     if (r <= mjesta) {
@@ -174,7 +174,7 @@ RezultatObradeNabavne ObradaNabavneCijene::Pokreni(const Javi& javi) {
     framework::UTransakciji(conn_, [&] {
         // The run writes the purchase prices of closed and posted documents by its own rules.
         conn_.Execute(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
-        ado::TADOQuery j(nullptr, QStringLiteral("qJedinice"));
+        ado::TADOQuery j(nullptr, QStringLiteral("qPoslovnaJedinica"));
         j.SetConnection(&conn_);
         j.SQL.SetText(QStringLiteral("SELECT ID, Naziv, coalesce(PoNabavnojCijeni, 0) AS PoNabavnojCijeni, "
                                      "coalesce(PoCijeniSaPDVom, 0) AS PoCijeniSaPDVom FROM "
@@ -208,7 +208,7 @@ void ObradaNabavneCijene::jedinica(const QString& pj, const QString& naziv, bool
                                    RezultatObradeNabavne& r) {
     Q_UNUSED(naziv);
     if (repro)
-        repromaterijali(pj, r);
+        repromaterijali(pj, javi, r);
     if (u_.DrugaMetoda) {
         drugaMetoda(pj, javi, r);
         uslugeIRacuni(pj);
@@ -237,7 +237,7 @@ void ObradaNabavneCijene::jedinica(const QString& pj, const QString& naziv, bool
     otvori(qi, linijeJedinice("Izlazni", "coalesce(s.IzlaznaKolicina, 0) AS Kolicina"));
 
     // The output lines of each goods item, in order.
-    QHash<QString, QVector<IzlazFifo>> izlazi;
+    QHash<QString, QVector<recIzlaz>> izlazi;
     {
         ado::TField& roba = qi.FieldByName("RobaID");
         ado::TField& id = qi.FieldByName("ID");
@@ -256,7 +256,7 @@ void ObradaNabavneCijene::jedinica(const QString& pj, const QString& naziv, bool
     qu.First();
     while (!qu.Eof()) {
         const QString artikl = roba.AsString();
-        QVector<UlazFifo> ulazi;
+        QVector<recUlaz> ulazi;
         Currency zbrojKolicina, zbrojVrijednosti;
         for (; !qu.Eof() && roba.AsString() == artikl; qu.Next()) {
             const Currency k = kol.AsCurrency(), c = cij.AsCurrency();
@@ -267,12 +267,12 @@ void ObradaNabavneCijene::jedinica(const QString& pj, const QString& naziv, bool
         }
         ++r.Artikala;
         const Currency prosjek = zbrojKolicina > kNula ? zbrojVrijednosti / zbrojKolicina : Currency();
-        QVector<IzlazFifo>& iz = izlazi[artikl];
+        QVector<recIzlaz>& iz = izlazi[artikl];
         TrosiPoFifo(ulazi, iz, prosjek);
-        for (const UlazFifo& u : ulazi)
+        for (const recUlaz& u : ulazi)
             if (u.Kolicina <= kNula)
                 ulazniUpis.dodaj(u.ID, u.Cijena);
-        for (const IzlazFifo& i : iz)
+        for (const recIzlaz& i : iz)
             if (i.Datum >= u_.Od && i.Datum <= u_.Do) {
                 izlazniUpis.dodaj(i.ID, i.Cijena);
                 ++r.Izlaza;
@@ -406,7 +406,7 @@ void ObradaNabavneCijene::uslugeIRacuni(const QString& pj) {
     upisi(conn_, racuni, "IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "IzlaznaKolicina");
 }
 
-void ObradaNabavneCijene::repromaterijali(const QString& pj, RezultatObradeNabavne& r) {
+void ObradaNabavneCijene::repromaterijali(const QString& pj, const Javi& javi, RezultatObradeNabavne& r) {
     const QVariant ro = BezZagrada(u_.RadnaOrganizacijaID), jed = BezZagrada(pj);
     const QVariant od = QDateTime(u_.Od, QTime(0, 0)), dok = QDateTime(u_.Do.addDays(1), QTime(0, 0));
     const QString linije = QStringLiteral(
@@ -426,6 +426,8 @@ void ObradaNabavneCijene::repromaterijali(const QString& pj, RezultatObradeNabav
             r.Greske << QString::fromUtf8(greska) + QStringLiteral("\r\n") + QString::fromUtf8(e.what());
         }
     };
+    if (javi)
+        javi(QStringLiteral("Ažuriranje ulaza repromaterijala: Ažuriranje ulaza..."));
     korak(QStringLiteral(
               "UPDATE FakturiranjeStavke SET ProdajnaCijenaSPDVom = 0, ProdajniIznosSPDVom = 0, "
               "ProdajnaCijenaBezPDVa = 0, ProdajniIznosBezPDVa = 0, RUCCijena = 0, RUCIznos = 0 WHERE ID "
@@ -435,6 +437,8 @@ void ObradaNabavneCijene::repromaterijali(const QString& pj, RezultatObradeNabav
                              "coalesce(s.ProdajnaCijenaSPDVom, 0) <> 0 OR coalesce(s.RUCCijena, 0) <> 0 OR "
                              "coalesce(s.RUCIznos, 0) <> 0))"),
           "Nije uspio UpdateUlazFinRepromaterijali.");
+    if (javi)
+        javi(QStringLiteral("Ažuriranje izlaza repromaterijala: Ažuriranje izlaza..."));
     korak(QStringLiteral("UPDATE FakturiranjeStavke SET IzlaznaCijena = 0, IzlazniIznos = 0 WHERE ID IN (") +
               linije +
               QStringLiteral(

@@ -19,14 +19,14 @@ namespace goods::alati {
 
 // An input line of one goods item in the replay: net quantity (lowered by supplier returns),
 // the quantity left for consumption, and the unit purchase price.
-struct UlazFifo {
+struct recUlaz {
     QString ID;
     rtl::Currency Kolicina, Stanje, Cijena;
 };
 
 // An output line of one goods item: its quantity as matched by later customer returns, the
 // computed price, and the line's own quantity.
-struct IzlazFifo {
+struct recIzlaz {
     QString ID;
     QDate Datum;
     rtl::Currency Kolicina, Cijena, IzlaznaKolicina;
@@ -36,7 +36,7 @@ struct IzlazFifo {
 // first), then after them; the outputs costed first in, first out from one pointer; customer
 // returns priced from the earlier outputs and put back into the inputs consumed last; a line
 // that nothing covers takes the average purchase price.
-void TrosiPoFifo(QVector<UlazFifo>& ulazi, QVector<IzlazFifo>& izlazi, rtl::Currency prosjek);
+void TrosiPoFifo(QVector<recUlaz>& ulazi, QVector<recIzlaz>& izlazi, rtl::Currency prosjek);
 
 struct UvjetiObradeNabavne {
     QString RadnaOrganizacijaID;
@@ -66,7 +66,7 @@ private:
                   RezultatObradeNabavne& r);
     void drugaMetoda(const QString& pj, const Javi& javi, RezultatObradeNabavne& r);
     void uslugeIRacuni(const QString& pj);
-    void repromaterijali(const QString& pj, RezultatObradeNabavne& r);
+    void repromaterijali(const QString& pj, const Javi& javi, RezultatObradeNabavne& r);
 
     ado::TADOConnection& conn_;
     UvjetiObradeNabavne u_;

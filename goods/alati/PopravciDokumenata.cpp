@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QUuid>
+#include <stdexcept>
 
 namespace goods::alati {
 
@@ -17,15 +18,28 @@ struct KorakCiscenja {
     const char* oznaka;
     const char* postavi;
     const char* test;
+    const char* tekst;  // the step's progress text
+    const char* greska; // what a failure of the step says
 };
 constexpr KorakCiscenja kKoraci[4] = {
-    {"Ulazni", "IzlaznaKolicina = 0", "IzlaznaKolicina"},
-    {"Izlazni", "UlaznaKolicina = 0", "UlaznaKolicina"},
-    {"Dugovni", "IzlaznaCijena = 0, IzlazniIznos = 0", "IzlazniIznos"},
+    {"Ulazni", "IzlaznaKolicina = 0", "IzlaznaKolicina", "Ažuriranje izlazne količine za ulazne dokumente...",
+     "- Neuspjelo ažuriranje izlazne količine za ulazne dokumente."},
+    {"Izlazni", "UlaznaKolicina = 0", "UlaznaKolicina", "Ažuriranje ulazne količine za izlazne dokumente...",
+     "- Neuspjelo ažuriranje ulazne količine za izlazne dokumente."},
+    {"Dugovni", "IzlaznaCijena = 0, IzlazniIznos = 0", "IzlazniIznos",
+     "Ažuriranje izlaznog iznosa i cijene za dugovne dokumente...",
+     "- Neuspjelo ažuriranje izlaznog iznosa i cijene za dugovne dokumente."},
     {"Potrazni",
      "ProdajniIznosSPDVom = 0, ProdajnaCijenaSPDVom = 0, ProdajniIznosBezPDVa = 0, ProdajnaCijenaBezPDVa = 0",
-     "ProdajniIznosSPDVom"},
+     "ProdajniIznosSPDVom", "Ažuriranje prodajnog iznosa i cijene za potražne dokumente...",
+     "- Neuspjelo ažuriranje prodajnog iznosa i cijene za potražne dokumente."},
 };
+
+// A failed step, named by its own text before the database's.
+[[noreturn]] void neuspjelo(const char* greska, const std::exception& e) {
+    throw std::runtime_error(
+        (QString::fromUtf8(greska) + QStringLiteral("\r\n") + QString::fromUtf8(e.what())).toStdString());
+}
 
 QString linijeVrste(const KorakCiscenja& k) {
     return QStringLiteral(
@@ -39,21 +53,30 @@ int broj(ado::TADOConnection& conn, const QString& sql, std::initializer_list<fr
     return framework::Skalar(conn, sql, v).toInt();
 }
 
-CiscenjeVrste ciscenje(ado::TADOConnection& conn, const QString& DokumentID, bool pisi) {
+CiscenjeVrste ciscenje(ado::TADOConnection& conn, const QString& DokumentID, bool pisi,
+                       const Javi& javi = {}) {
     int n[4] = {};
     const QString dok = BezZagrada(DokumentID);
     for (int i = 0; i < 4; ++i) {
         const KorakCiscenja& k = kKoraci[i];
-        n[i] =
-            pisi ? framework::Izvrsi(
-                       conn,
-                       QStringLiteral("UPDATE FakturiranjeStavke s SET %1 ").arg(QLatin1String(k.postavi)) +
-                           linijeVrste(k),
-                       {{"dok", dok}})
-                 : broj(conn,
-                        QStringLiteral("SELECT count(*) FROM FakturiranjeStavke s WHERE EXISTS (SELECT 1 ") +
-                            linijeVrste(k) + QLatin1Char(')'),
-                        {{"dok", dok}});
+        if (javi)
+            javi(QString::fromUtf8(k.tekst));
+        try {
+            n[i] = pisi ? framework::Izvrsi(conn,
+                                            QStringLiteral("UPDATE FakturiranjeStavke s SET %1 ")
+                                                    .arg(QLatin1String(k.postavi)) +
+                                                linijeVrste(k),
+                                            {{"dok", dok}})
+                        : broj(conn,
+                               QStringLiteral(
+                                   "SELECT count(*) FROM FakturiranjeStavke s WHERE EXISTS (SELECT 1 ") +
+                                   linijeVrste(k) + QLatin1Char(')'),
+                               {{"dok", dok}});
+        } catch (const Prekinuto&) {
+            throw;
+        } catch (const std::exception& e) {
+            neuspjelo(k.greska, e);
+        }
     }
     return {n[0], n[1], n[2], n[3]};
 }
@@ -70,7 +93,7 @@ KorekcijaIznosa korekcija(ado::TADOConnection& conn, const QString& ro, const QD
                           const QDate& doDatuma, bool pisi) {
     KorekcijaIznosa r;
     const QVariant vOd = QDateTime(od, QTime(0, 0)), vDo = QDateTime(doDatuma.addDays(1), QTime(0, 0));
-    const auto korak = [&](const char* smjer, const char* stupac) {
+    const auto korak = [&](const char* smjer, const char* stupac) -> int {
         const QString uvjet = uvjetKorekcije(od).arg(QLatin1String(smjer), QLatin1String(stupac));
         const QString sql =
             pisi ? QStringLiteral("UPDATE FakturiranjeStavke s SET %1 = round(s.%1, 2) ")
@@ -93,8 +116,16 @@ KorekcijaIznosa korekcija(ado::TADOConnection& conn, const QString& ro, const QD
         q.Open();
         return q.FieldByName("Broj").AsInteger();
     };
-    r.Ulazni = korak("Ulazni", "ProdajniIznosSPDVom");
-    r.Izlazni = korak("Izlazni", "IzlazniIznos");
+    try {
+        r.Ulazni = korak("Ulazni", "ProdajniIznosSPDVom");
+    } catch (const std::exception& e) {
+        neuspjelo("- Korekcija iznosa za ulazne dokumente nije uspjela!", e);
+    }
+    try {
+        r.Izlazni = korak("Izlazni", "IzlazniIznos");
+    } catch (const std::exception& e) {
+        neuspjelo("- Korekcija iznosa za izlazne dokumente nije uspjela!", e);
+    }
     return r;
 }
 
@@ -169,9 +200,9 @@ CiscenjeVrste PrebrojiCiscenje(ado::TADOConnection& conn, const QString& Dokumen
     return ciscenje(conn, DokumentID, false);
 }
 
-CiscenjeVrste OcistiVrstu(ado::TADOConnection& conn, const QString& DokumentID) {
+CiscenjeVrste OcistiVrstu(ado::TADOConnection& conn, const QString& DokumentID, const Javi& javi) {
     CiscenjeVrste r;
-    framework::UTransakciji(conn, [&] { r = ciscenje(conn, DokumentID, true); });
+    framework::UTransakciji(conn, [&] { r = ciscenje(conn, DokumentID, true, javi); });
     return r;
 }
 
@@ -269,7 +300,8 @@ void ObrisiZaglavlja(ado::TADOConnection& conn, const UvjetiBrisanja& u,
                 conn.Execute(QString::fromUtf8(kKoraci[i].sql));
             } catch (...) {
                 pisi(QStringLiteral("- Prekinuto: ") + sada());
-                pisi(QStringLiteral("- Greška: NEUSPJELO BRISANJE, NIŠTA NIJE OBRISANO"));
+                pisi(QStringLiteral("- Greška: NEUSPJELO BRISANJE U BLOKOVIMA"));
+                pisi(QStringLiteral("- Nijedan korak nije ostao upisan: ništa nije obrisano."));
                 pisi(QString());
                 throw;
             }

@@ -5,6 +5,8 @@
 // and the block deletion of headers with the rows that point to them. Each changing tool counts
 // first what it will touch and then runs in one transaction.
 
+#include "goods/alati/OsnovaAlata.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,8 +27,9 @@ struct CiscenjeVrste {
     int Ukupno() const { return IzlaznaKolicina + UlaznaKolicina + Dugovni + Potrazni; }
 };
 CiscenjeVrste PrebrojiCiscenje(ado::TADOConnection& conn, const QString& DokumentID);
-// The four clean-up steps in one transaction; what they changed. Throws on failure.
-CiscenjeVrste OcistiVrstu(ado::TADOConnection& conn, const QString& DokumentID);
+// The four clean-up steps in one transaction, each step's text told to javi; what they changed.
+// Throws on failure, the failed step's text first.
+CiscenjeVrste OcistiVrstu(ado::TADOConnection& conn, const QString& DokumentID, const Javi& javi = {});
 
 // The amount correction of the entity's lines (all dates when od is invalid): the selling value
 // with VAT of input kinds and the output amount of output kinds rounded to 2 decimals. Counts the

@@ -56,12 +56,10 @@ bool TfrmAdministriranjeAzuriranjeVeznogDokumentaUProdajnomCjeniku::btnPrikaziCl
     try {
         NapredakAlata napredak(QStringLiteral("Ažuriranje veznog dokumenta u prodajnom cjeniku"),
                                QStringLiteral("Dohvat podataka ..."));
-        r = AzurirajVezniDokumentCjenika(veza(), odabrano(lePoslovnaJedinica), odabrano(leDokument));
+        r = AzurirajVezniDokumentCjenika(veza(), odabrano(lePoslovnaJedinica), odabrano(leDokument),
+                                         napredak.javi());
     } catch (const std::exception& e) {
-        framework::ErrorBox(
-            QStringLiteral("Neuspjelo ažuriranje kolone FakturiranjeProdajniCjenikStavke.PrimkaID; "
-                           "ništa nije promijenjeno.\r\n\r\n") +
-            QString::fromUtf8(e.what()));
+        framework::ErrorBox(QString::fromUtf8(e.what()));
         return false;
     }
     if (r.Stavki == 0) {

@@ -77,7 +77,7 @@ bool TfrmAzuriranjeDokumenataNaOsnovuVrsteDokumenta::btnPrikaziClick() {
         NapredakAlata napredak(
             QStringLiteral("Ažuriranje dokumenata robnog knjigovodstva na osnovu vrste dokumenta"),
             QStringLiteral("Ažuriranje izlazne količine za ulazne dokumente..."));
-        const CiscenjeVrste r = OcistiVrstu(veza(), dok);
+        const CiscenjeVrste r = OcistiVrstu(veza(), dok, napredak.javi());
         const QString poruka = QStringLiteral(
             "Ažuriranje dokumenata robnog knjigovodstva na osnovu vrste dokumenta je obavljeno.");
         framework::UpisiAktivnost(
@@ -86,6 +86,8 @@ bool TfrmAzuriranjeDokumenataNaOsnovuVrsteDokumenta::btnPrikaziClick() {
             QStringLiteral("%1: %2 stavki").arg(leDokument->currentText()).arg(r.Ukupno()));
         framework::ShowMessage(poruka);
         return true;
+    } catch (const Prekinuto&) {
+        return false;
     } catch (const std::exception& e) {
         framework::ErrorBox(
             QStringLiteral("Ažuriranje dokumenata robnog knjigovodstva na osnovu vrste dokumenta nije "

@@ -67,9 +67,7 @@ bool TfrmAzuriranjeInicijalnihDobavljacaURobaUsluge::btnPrikaziClick() {
             rbPoslovnaJedinicaJedna->isChecked() ? odabrano(lePoslovnaJedinica) : QString(),
             rbZaDatum->isChecked() ? dtpOdDatuma->Date().toDate() : QDate(), dtpDoDatuma->Date().toDate());
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Ažuriranje inicijalnih dobavljača nije uspjelo; ništa nije "
-                                           "promijenjeno.\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
+        framework::ErrorBox(QString::fromUtf8(e.what()));
         return false;
     }
     const QString poruka =

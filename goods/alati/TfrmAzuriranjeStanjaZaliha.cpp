@@ -168,8 +168,10 @@ bool TfrmAzuriranjeStanjaZaliha::btnPrikaziClick() {
         framework::NormalCursor();
     } catch (const std::exception& e) {
         framework::NormalCursor();
-        framework::ErrorBox(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
+        const QString t = QString::fromUtf8(e.what());
+        framework::ErrorBox(t.startsWith(QStringLiteral("Nije uspjelo brisanje"))
+                                ? t
+                                : QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + t);
         return false;
     }
     if (opseg.Inicijaliziraj)

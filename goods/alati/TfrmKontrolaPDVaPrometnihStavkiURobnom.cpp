@@ -142,8 +142,8 @@ bool TfrmKontrolaPDVaPrometnihStavkiURobnom::btnPrikaziClick() {
     }
     u.Vrsta = rbPDV->isChecked() ? VrstaKontrole::PDV : VrstaKontrole::PNP;
     KontrolaPoreza kontrola(veza(), u);
-    const QString naslov =
-        FModul + QStringLiteral(" - Kontrola ") + kontrola.Naslov() + QStringLiteral(" prometnih stavki");
+    const QString naslov = FModul + QStringLiteral(" - Kontrola ") + kontrola.porezNaslov() +
+                           QStringLiteral(" prometnih stavki");
     QVector<RazlikaPoreza> razlike;
     try {
         NapredakAlata napredak(naslov, QStringLiteral("Dohvat podataka..."));
@@ -158,9 +158,9 @@ bool TfrmKontrolaPDVaPrometnihStavkiURobnom::btnPrikaziClick() {
                 QStringLiteral("Korekcija će promijeniti porez u %1 stavki. Želite nastaviti?")
                     .arg(razlike.size()))) {
             try {
-                NapredakAlata napredak(naslov, QStringLiteral("Korekcija ") + kontrola.Naslov() +
+                NapredakAlata napredak(naslov, QStringLiteral("Korekcija ") + kontrola.porezNaslov() +
                                                    QStringLiteral("..."));
-                const RezultatKorekcije r = kontrola.Ispravi(razlike);
+                const RezultatKorekcije r = kontrola.ObaviKorekciju(razlike);
                 framework::ShowMessage(r.Poruka());
                 if (r.Ispravljeno > 0)
                     framework::UpisiAktivnost(QStringLiteral("Robno"),
@@ -187,7 +187,7 @@ bool TfrmKontrolaPDVaPrometnihStavkiURobnom::btnPrikaziClick() {
                          QStringLiteral("</td></tr><tr><td>Do datuma:</td><td>") + dtpDoDatuma->text() +
                          QStringLiteral("</td></tr><tr><td>Valuta:</td><td>") + framework::HtmlTekst(valuta) +
                          QStringLiteral("</td></tr></table>"));
-    framework::RepHeader(FModul, QStringLiteral("Kontrola ") + kontrola.Naslov() +
+    framework::RepHeader(FModul, QStringLiteral("Kontrola ") + kontrola.porezNaslov() +
                                      QStringLiteral(" prometnih stavki"));
     framework::RepWrite(
         QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\"><thead><tr>"

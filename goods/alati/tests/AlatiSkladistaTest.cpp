@@ -290,8 +290,8 @@ TEST(TrosiPoFifo, OutputsBeyondTheStockAndZeroLines) {
     // Receipts 4 at 2,00 and 10 at 3,00; average (8 + 30) / 14 = 2,7143. 5 take 4 x 2,00 + 1 x 3,00
     // = 2,2000; 16 find 9 left at 3,00; 3 find nothing; a zero line.
     const Slucaj slucajevi[] = {{"5", "2.2000"}, {"16", "3.0000"}, {"3", "2.7143"}, {"0", "2.7143"}};
-    QVector<UlazFifo> ulazi = {{"a", c("4"), c("4"), c("2")}, {"b", c("10"), c("10"), c("3")}};
-    QVector<IzlazFifo> izlazi;
+    QVector<recUlaz> ulazi = {{"a", c("4"), c("4"), c("2")}, {"b", c("10"), c("10"), c("3")}};
+    QVector<recIzlaz> izlazi;
     for (const Slucaj& s : slucajevi)
         izlazi.append({"x", QDate(), c(s.izlaz), Currency(), c(s.izlaz)});
     TrosiPoFifo(ulazi, izlazi, c("2.7143"));
