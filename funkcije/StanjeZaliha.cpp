@@ -55,40 +55,36 @@ QList<PromjenaStanja> ObnoviStanjeZaliha(ado::TADOConnection& conn, const OpsegO
     const bool roba = !opseg.StupacRobe.isEmpty();
     if (roba && !kStupciRobe.contains(opseg.StupacRobe))
         throw std::invalid_argument("ObnoviStanjeZaliha: nepoznat stupac robe");
-    // The sums of the items, the rows that differ from them at 3 decimals (or are missing), and
-    // those rows written, in one statement; the statement lists what it changed with the old sums.
-    QString sql = QStringLiteral(
-        "WITH g AS (SELECT z.Godina, z.RadnaOrganizacijaID, ro.Naziv AS RoNaziv, z.PoslovnaJedinicaID, "
-        "pj.Naziv AS PjNaziv, s.RobaID, r.Naziv AS RobaNaziv, "
-        "sum(CASE WHEN d.Ulazni = 1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS Ulaz, "
-        "sum(CASE WHEN d.Izlazni = 1 THEN coalesce(s.IzlaznaKolicina, 0) ELSE 0 END) AS Izlaz "
-        "FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
-        "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
-        "JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
-        "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE true");
-    if (jedinica)
-        sql += QStringLiteral(" AND z.PoslovnaJedinicaID = :pj");
-    if (roba)
-        sql += QStringLiteral(" AND r.") + opseg.StupacRobe + QStringLiteral(" = :vrijednost");
-    sql += QStringLiteral(
-        " GROUP BY z.Godina, z.RadnaOrganizacijaID, ro.Naziv, z.PoslovnaJedinicaID, pj.Naziv, s.RobaID, "
-        "r.Naziv), "
-        "c AS (SELECT g.*, st.ID AS StID, coalesce(st.Ulaz, 0) AS StariUlaz, coalesce(st.Izlaz, 0) AS "
-        "StariIzlaz, coalesce(st.Stanje, 0) AS StaroStanje FROM g LEFT JOIN FakturiranjeStanje st ON "
-        "coalesce(st.Godina, -1) = coalesce(g.Godina, -1) AND st.RadnaOrganizacijaID = g.RadnaOrganizacijaID "
-        "AND st.PoslovnaJedinicaID = g.PoslovnaJedinicaID AND st.RobaID = g.RobaID "
-        "WHERE st.ID IS NULL OR round(st.Stanje, 3) IS DISTINCT FROM round(g.Ulaz - g.Izlaz, 3)), "
-        "u AS (UPDATE FakturiranjeStanje st SET Ulaz = c.Ulaz, Izlaz = c.Izlaz, Stanje = c.Ulaz - c.Izlaz, "
-        "UpdateTime = clock_timestamp() FROM c WHERE st.ID = c.StID RETURNING st.ID), "
-        "i AS (INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
-        "Ulaz, "
-        "Izlaz, Stanje, UpdateTime) SELECT Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Ulaz, "
-        "Izlaz, Ulaz - Izlaz, clock_timestamp() FROM c WHERE StID IS NULL RETURNING ID) "
-        "SELECT Godina, RoNaziv, PjNaziv, RobaNaziv, StariUlaz, StariIzlaz, StaroStanje, Ulaz, Izlaz, "
-        "(SELECT count(*) FROM u) + (SELECT count(*) FROM i) AS Upisano FROM c "
-        "ORDER BY Godina, RoNaziv, PjNaziv, RobaNaziv");
-
+    // The sums of the items by the four keys (the names joined after the grouping), and the rows that
+    // differ from them at 3 decimals or are missing, into a work table of the transaction; a plain
+    // query, so the server may read the items in parallel. The rows are then written from it.
+    QString sql =
+        QStringLiteral(
+            "CREATE TEMP TABLE welmo_obnova_stanja ON COMMIT DROP AS "
+            "WITH h AS (SELECT z.ID, z.Godina, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, d.Ulazni = 1 AS "
+            "U, "
+            "d.Izlazni = 1 AS I FROM FakturiranjeZaglavlja z "
+            "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+            "%1), "
+            "a AS (SELECT h.Godina, h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, s.RobaID, "
+            "sum(CASE WHEN h.U THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS Ulaz, "
+            "sum(CASE WHEN h.I THEN coalesce(s.IzlaznaKolicina, 0) ELSE 0 END) AS Izlaz "
+            "FROM FakturiranjeStavke s JOIN h ON h.ID = s.ZaglavljeID%2 "
+            "GROUP BY h.Godina, h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, s.RobaID), "
+            "g AS (SELECT a.*, ro.Naziv AS RoNaziv, pj.Naziv AS PjNaziv, r.Naziv AS RobaNaziv FROM a "
+            "JOIN FakturiranjeRoba r ON r.ID = a.RobaID "
+            "JOIN RadneOrganizacije ro ON ro.ID = a.RadnaOrganizacijaID "
+            "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = a.PoslovnaJedinicaID) "
+            "SELECT g.*, st.ID AS StID, coalesce(st.Ulaz, 0) AS StariUlaz, coalesce(st.Izlaz, 0) AS "
+            "StariIzlaz, coalesce(st.Stanje, 0) AS StaroStanje FROM g LEFT JOIN FakturiranjeStanje st ON "
+            "coalesce(st.Godina, -1) = coalesce(g.Godina, -1) AND st.RadnaOrganizacijaID = "
+            "g.RadnaOrganizacijaID "
+            "AND st.PoslovnaJedinicaID = g.PoslovnaJedinicaID AND st.RobaID = g.RobaID "
+            "WHERE st.ID IS NULL OR round(st.Stanje, 3) IS DISTINCT FROM round(g.Ulaz - g.Izlaz, 3)")
+            .arg(jedinica ? QStringLiteral(" WHERE z.PoslovnaJedinicaID = :pj") : QString(),
+                 roba ? QStringLiteral(" WHERE s.RobaID IN (SELECT ID FROM FakturiranjeRoba WHERE ") +
+                            opseg.StupacRobe + QStringLiteral(" = :vrijednost)")
+                      : QString());
     QList<PromjenaStanja> promjene;
     framework::UTransakciji(conn, [&] {
         // Rebuilds of several workstations run one after the other.
@@ -116,6 +112,7 @@ QList<PromjenaStanja> ObnoviStanjeZaliha(ado::TADOConnection& conn, const OpsegO
                         .toStdString());
             }
         }
+        conn.Execute(QStringLiteral("DROP TABLE IF EXISTS welmo_obnova_stanja"));
         ado::TADOQuery q(nullptr, QStringLiteral("qObnova"));
         q.SetConnection(&conn);
         q.CommandTimeout = 600;
@@ -126,6 +123,21 @@ QList<PromjenaStanja> ObnoviStanjeZaliha(ado::TADOConnection& conn, const OpsegO
             q.Parameters.ParamByName("vrijednost")
                 .SetValue(opseg.VrijednostRobe,
                           opseg.StupacRobe == QLatin1String("ID") ? ado::ftGuid : ado::ftString);
+        q.ExecSQL();
+        conn.Execute(QStringLiteral(
+            "UPDATE FakturiranjeStanje st SET Ulaz = c.Ulaz, Izlaz = c.Izlaz, Stanje = c.Ulaz - c.Izlaz, "
+            "UpdateTime = clock_timestamp() FROM welmo_obnova_stanja c WHERE st.ID = c.StID"));
+        conn.Execute(
+            QStringLiteral("INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "RobaID, Ulaz, Izlaz, "
+                           "Stanje, UpdateTime) SELECT Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "RobaID, Ulaz, Izlaz, "
+                           "Ulaz - Izlaz, clock_timestamp() FROM welmo_obnova_stanja WHERE StID IS NULL"));
+        q.Close();
+        q.SQL.SetText(
+            QStringLiteral("SELECT Godina, RoNaziv, PjNaziv, RobaNaziv, StariUlaz, StariIzlaz, StaroStanje, "
+                           "Ulaz, Izlaz FROM welmo_obnova_stanja ORDER BY Godina, RoNaziv, PjNaziv, "
+                           "RobaNaziv"));
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             PromjenaStanja p;

@@ -118,13 +118,11 @@ RezultatKorekcije KontrolaPoreza::ObaviKorekciju(const QVector<RazlikaPoreza>& r
             q.Parameters.ParamByName("stopa").SetValue(
                 bez || x.RobaPorezPosto.isEmpty() ? QVariant() : QVariant(x.RobaPorezPosto));
             q.Parameters.ParamByName("id").SetValue(BezZagrada(x.StavkaID), ado::ftGuid);
-            // Each line stands by itself: a refused one is named and the others are corrected.
-            conn_.Execute(QStringLiteral("SAVEPOINT korekcija_poreza"));
+            // Each line stands by itself (the data layer rolls a refused statement back to its own
+            // savepoint): a refused one is named and the others are corrected.
             try {
                 r.Ispravljeno += q.ExecSQL();
-                conn_.Execute(QStringLiteral("RELEASE SAVEPOINT korekcija_poreza"));
             } catch (const std::exception& e) {
-                conn_.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT korekcija_poreza"));
                 r.Izuzeci += QStringLiteral("GREŠKA: Neuspjelo ažuriranje poreza za stavku (") + x.StavkaID +
                              QStringLiteral(")\r\n") + QString::fromUtf8(e.what()) +
                              QStringLiteral("\r\n\r\n");

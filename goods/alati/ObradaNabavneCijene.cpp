@@ -415,14 +415,12 @@ void ObradaNabavneCijene::repromaterijali(const QString& pj, const Javi& javi, R
         "s.RobaID "
         "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE z.RadnaOrganizacijaID = :ro AND "
         "z.PoslovnaJedinicaID = :pj AND z.Datum >= :od AND z.Datum < :do AND r.Repromaterijal = 1 AND ");
-    // Each correction stands by itself: a failed one is reported and the run goes on.
+    // Each correction stands by itself (the data layer rolls a refused statement back to its own
+    // savepoint): a failed one is reported and the run goes on.
     const auto korak = [&](const QString& sql, const char* greska) {
-        conn_.Execute(QStringLiteral("SAVEPOINT repromaterijali"));
         try {
             framework::Izvrsi(conn_, sql, {{"ro", ro}, {"pj", jed}, {"od", od}, {"do", dok}});
-            conn_.Execute(QStringLiteral("RELEASE SAVEPOINT repromaterijali"));
         } catch (const std::exception& e) {
-            conn_.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT repromaterijali"));
             r.Greske << QString::fromUtf8(greska) + QStringLiteral("\r\n") + QString::fromUtf8(e.what());
         }
     };

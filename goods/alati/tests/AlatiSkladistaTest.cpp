@@ -7,20 +7,27 @@
 #include "framework/TKWDateEdit.h"
 #include "goods/alati/Modul.h"
 #include "goods/alati/ObradaNabavneCijene.h"
+#include "goods/alati/TfrmAdministriranjeAzuriranjeVeznogDokumentaUProdajnomCjeniku.h"
 #include "goods/alati/TfrmAdministriranjeRobnoBrisanjeZaglavlja.h"
+#include "goods/alati/TfrmAzuriranjeDokumenataNaOsnovuVrsteDokumenta.h"
+#include "goods/alati/TfrmAzuriranjeInicijalnihDobavljacaURobaUsluge.h"
 #include "goods/alati/TfrmAzuriranjeStanjaZaliha.h"
+#include "goods/alati/TfrmKontrolaPDVaPrometnihStavkiURobnom.h"
+#include "goods/alati/TfrmKorekcijaIznosaURobnomKnjigovodstvu.h"
 #include "goods/alati/TfrmSkladisnoGodisnjaInicijalizacija.h"
 #include "goods/alati/TfrmSkladisnoObradaNabavneCijene.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -461,6 +468,231 @@ TEST_F(AlatiSkladista, TheBlockDeletionCountsAsksAndDeletesAllOrNothing) {
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID IN (" + lit(p2) + ", " + lit(i1) + ")"),
               "2");
     EXPECT_EQ(f->edtDoBroja->text(), "2"); // the number range follows: receipt 2 is the highest left
+}
+
+// The owner cleans the receipts: their outgoing quantity goes, and as a debit kind their outgoing
+// amount and price where the amount is not 0; a price without an amount stays; the issue note's
+// lines are not touched. The check lists a kind of output and debit flags.
+TEST_F(AlatiSkladista, TheCleanUpByKindAsksWithTheCountsAndClearsOnlyWhatTheFlagsExclude) {
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    framework::shellHooks().connMain = &vlasnik;
+    vlasnik.Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
+    const QString d = QDate(godina, 2, 1).toString(Qt::ISODate);
+    const QStringList p = dokument(primke, QDate(godina, 2, 1),
+                                   {{roba[0], "10", "2", "1", "10"}, {roba[1], "5", "0", "1", "5"}});
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 3.5, IzlazniIznos = 7 WHERE ID = " +
+                    lit(p[0]));
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 5, IzlazniIznos = 0 WHERE ID = " +
+                    lit(p[1]));
+    const QString izd = dokument(izdatnice, QDate(godina, 2, 2), {{roba[0], "4", "3", "0", "0"}})[0];
+    const auto red = [](const QString& id) {
+        return tekst(
+            "SELECT coalesce(UlaznaKolicina, 0)::numeric(19, 2) || '/' || coalesce(IzlaznaKolicina, "
+            "0)::numeric(19, "
+            "2) || '/' || coalesce(IzlaznaCijena, 0)::numeric(19, 2) || '/' || coalesce(IzlazniIznos, "
+            "0)::numeric(19, 2) FROM FakturiranjeStavke "
+            "WHERE ID = " +
+            lit(id));
+    };
+    auto f = otvoriAlat<TfrmAzuriranjeDokumenataNaOsnovuVrsteDokumenta>(
+        "TfrmAzuriranjeDokumenataNaOsnovuVrsteDokumenta");
+    f->btnProvjeriClick();
+    EXPECT_TRUE(
+        seam.lastText().startsWith(QString::fromUtf8("Oznake vrsta nisu korektne u ovim dokumentima:")))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("- Međuskladišnica: Ulazni Izlazni  \r\n")));
+    EXPECT_FALSE(seam.lastText().contains("Primke"));
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_EQ(seam.lastText(), "Niste odabrali dokument.");
+    f->leDokument->setCurrentIndex(f->leDokument->findText("Primke"));
+    seam.answer(QMessageBox::No, QString::fromUtf8("izlazna količina za ulazne dokumente: 1 stavki"));
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_EQ(red(p[0]), "10.00/2.00/3.50/7.00");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("izlazni iznos i cijena za dugovne dokumente: 1 stavki"));
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(red(p[0]), "10.00/0.00/0.00/0.00");
+    EXPECT_EQ(red(p[1]), "5.00/0.00/5.00/0.00");
+    EXPECT_EQ(red(izd), "4.00/3.00/0.00/0.00");
+    Q_UNUSED(d);
+}
+
+// The amount correction of the entity: the selling value with VAT of an input line and the output
+// amount of an output line to two decimals; another entity's line and a kind of neither direction
+// stay; with "Svi dokumenti" a date that is not a date is still refused.
+TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
+    const QString p = dokument(primke, QDate(godina, 3, 1), {{roba[0], "1", "NULL", "1", "1"}})[0];
+    const QString i = dokument(izdatnice, QDate(godina, 3, 1), {{roba[0], "NULL", "1", "1", "1"}})[0];
+    const QString n = dokument(bezSmjera, QDate(godina, 3, 1), {{roba[0], "1", "NULL", "1", "1"}})[0];
+    const QString ro2 = skladisniId("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
+    const QString tudji =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro2) + ", " + lit(pj) + ", " + lit(primke) + ", '" +
+                    QDate(godina, 3, 1).toString(Qt::ISODate) + "', 99)");
+    const QString t =
+        skladisniId("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) "
+                    "VALUES (" +
+                    lit(tudji) + ", 1, " + lit(roba[0]) + ", 1)");
+    for (const QString& id : {p, n, t})
+        db().Execute("UPDATE FakturiranjeStavke SET ProdajniIznosSPDVom = 10.0061 WHERE ID = " + lit(id));
+    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 3.3349 WHERE ID = " + lit(i));
+    auto f = otvoriAlat<TfrmKorekcijaIznosaURobnomKnjigovodstvu>("TfrmKorekcijaIznosaURobnomKnjigovodstvu");
+    f->dtpDoDatuma->setText("32.13.2020.");
+    EXPECT_FALSE(f->btnPrikaziClick());
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(godina, 12, 31), QTime(0, 0)));
+    seam.answer(QMessageBox::Yes,
+                QString::fromUtf8("- ulazni dokumenti (ProdajniIznosSPDVom): 1 stavki\r\n- izlazni "
+                                  "dokumenti (IzlazniIznos): 1 stavki"));
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    const auto iznos = [](const QString& id, const char* stupac) {
+        return tekst(QString("SELECT %1::numeric(19, 4) FROM FakturiranjeStavke WHERE ID = ").arg(stupac) +
+                     lit(id));
+    };
+    EXPECT_EQ(iznos(p, "ProdajniIznosSPDVom"), "10.0100");
+    EXPECT_EQ(iznos(i, "IzlazniIznos"), "3.3300");
+    EXPECT_EQ(iznos(n, "ProdajniIznosSPDVom"), "10.0061");
+    EXPECT_EQ(iznos(t, "ProdajniIznosSPDVom"), "10.0061");
+}
+
+// Sales lines of this year against Vijak M8's 25 % VAT: a line at 13 % is listed, a line at 25 % is
+// not, a line of a receipt in the fiscalization process is listed and refused by the correction;
+// the program user lists but cannot correct, the owner corrects the one line.
+TEST_F(AlatiSkladista, TheTaxControlListsTheLinesThatDifferAndTheOwnerCorrectsAllButTheFiscalized) {
+    const QDate d(godina, 4, 1);
+    const QString krivi = dokument(racuni, d, {{roba[0], "NULL", "1", "0", "0"}})[0];
+    const QString dobar = dokument(racuni, d, {{roba[0], "NULL", "1", "0", "0"}})[0];
+    const QString fiskal = dokument(racuni, d, {{roba[0], "NULL", "1", "0", "0"}})[0];
+    for (const QString& id : {krivi, dobar, fiskal})
+        db().Execute("UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostID = " + lit(pdv) +
+                     ", PorezNaDodanuVrijednostPosto = " + (id == dobar ? "25" : "13") +
+                     " WHERE ID = " + lit(id));
+    db().Execute("UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = 'abc123' WHERE ID = (SELECT "
+                 "ZaglavljeID "
+                 "FROM FakturiranjeStavke WHERE ID = " +
+                 lit(fiskal) + ")");
+    const auto stopa = [](const QString& id) {
+        return tekst(
+            "SELECT PorezNaDodanuVrijednostPosto::numeric(19, 0) FROM FakturiranjeStavke WHERE ID = " +
+            lit(id));
+    };
+    auto f = otvoriAlat<TfrmKontrolaPDVaPrometnihStavkiURobnom>("TfrmKontrolaPDVaPrometnihStavkiURobnom",
+                                                                "Prodaja");
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Prodaja -  Kontrola PDV-a prometnih stavki"));
+    EXPECT_FALSE(f->cbObaviKorekciju->isEnabled());
+    f->lePoslovnaJedinica->setCurrentIndex(f->lePoslovnaJedinica->findText("Veleprodaja"));
+    EXPECT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(stopa(krivi), "13");
+    const QString izvjestaj = [&] {
+        QFile file(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
+                   ".html");
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }();
+    EXPECT_EQ(izvjestaj.count("<td class=\"cell\" align=\"right\">13,00</td>"), 2) << izvjestaj.toStdString();
+    EXPECT_EQ(izvjestaj.count(">DA</td>"), 1);
+
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    framework::shellHooks().connMain = &vlasnik;
+    f = otvoriAlat<TfrmKontrolaPDVaPrometnihStavkiURobnom>("TfrmKontrolaPDVaPrometnihStavkiURobnom",
+                                                           "Prodaja");
+    EXPECT_TRUE(f->cbObaviKorekciju->isEnabled());
+    f->lePoslovnaJedinica->setCurrentIndex(f->lePoslovnaJedinica->findText("Veleprodaja"));
+    f->cbObaviKorekciju->setChecked(true);
+    seam.answer(QMessageBox::Yes, "2 stavki");
+    EXPECT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(std::any_of(seam.shown().begin(), seam.shown().end(), [&](const auto& s) {
+        return s.text == QString::fromUtf8(
+                             "KOREKCIJA POREZA JE OBAVLJENA ZA 1 STAVKI UZ OVE IZUZETKE:\r\n\r\nKorekcija "
+                             "Poreza na dodanu vrijednost za stavku (") +
+                             fiskal +
+                             QString::fromUtf8(") nije moguća jer je u procesu fiskalizacije\r\n");
+    })) << seam.lastText().toStdString();
+    EXPECT_EQ(stopa(krivi), "25");
+    EXPECT_EQ(stopa(fiskal), "13");
+}
+
+// Initial suppliers: Vijak M8 bought from two suppliers takes the later one; Matica M8, bought only
+// through a kind that keeps the supplier, keeps its own; a receipt without a partner and an issue
+// note never set one. The price-list link: the current line of Vijak M8 at 12,50 takes the later of
+// two receipts at that price; Matica M8's price was never on a receipt and keeps its link.
+TEST_F(AlatiSkladista, TheItemToolsSetTheLatestSupplierAndTheReceiptBehindThePrice) {
+    const QString drugi = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi dobavljač')");
+    const QString stari = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Stari dobavljač')");
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Prijemni "
+                    "list', 1)");
+    const QString prijemni = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES "
+                                         "('Prijemni listovi', " +
+                                         lit(klasa) + ", 1)");
+    const QString bezDobavljaca = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, "
+                                              "NabavaNeInicijalizirajDobavljacaURobi) VALUES "
+                                              "('Povratnica kupca', " +
+                                              lit(klasa) + ", 1, 1)");
+    db().Execute("UPDATE FakturiranjeRoba SET DobavljacID = " + lit(stari) + " WHERE ID IN (" + lit(roba[1]) +
+                 ", " + lit(roba[2]) + ")");
+    const auto sPartnerom = [&](const QString& vrsta, const QDate& dan, const QString& partnerID,
+                                const QString& r, const char* cijena) {
+        const QString s = dokument(vrsta, dan, {{r, "1", "NULL", "1", "1"}})[0];
+        db().Execute("UPDATE FakturiranjeStavke SET ProdajnaCijenaSPDVom = " + QString::fromLatin1(cijena) +
+                     " WHERE ID = " + lit(s));
+        db().Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = " +
+                     (partnerID.isEmpty() ? QString("NULL") : lit(partnerID)) +
+                     " WHERE ID = (SELECT ZaglavljeID FROM FakturiranjeStavke WHERE ID = " + lit(s) + ")");
+        return s;
+    };
+    const QString ranija = sPartnerom(prijemni, QDate(godina, 1, 5), partner, roba[0], "12.5");
+    const QString kasnija = sPartnerom(prijemni, QDate(godina, 2, 5), drugi, roba[0], "12.5");
+    sPartnerom(prijemni, QDate(godina, 3, 5), QString(), roba[0], "11");
+    sPartnerom(bezDobavljaca, QDate(godina, 3, 5), drugi, roba[1], "7");
+    sPartnerom(izdatnice, QDate(godina, 4, 5), partner, roba[2], "7");
+
+    auto f = otvoriAlat<TfrmAzuriranjeInicijalnihDobavljacaURobaUsluge>(
+        "TfrmAzuriranjeInicijalnihDobavljacaURobaUsluge");
+    EXPECT_TRUE(f->rbPoslovnaJedinicaSve->isChecked()); // the entity has no default purchasing unit
+    EXPECT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Ažuriranje inicijalnih dobavljača je obavljeno za 1 artikala."));
+    const auto dobavljac = [](const QString& r) {
+        return tekst(
+            "SELECT p.Naziv1 FROM FakturiranjeRoba r JOIN PoslovniPartneri p ON p.ID = r.DobavljacID WHERE "
+            "r.ID = " +
+            lit(r));
+    };
+    EXPECT_EQ(dobavljac(roba[0]), QString::fromUtf8("Drugi dobavljač"));
+    EXPECT_EQ(dobavljac(roba[1]), QString::fromUtf8("Stari dobavljač"));
+    EXPECT_EQ(dobavljac(roba[2]), QString::fromUtf8("Stari dobavljač"));
+
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+                    "FakturiranjeProdajniCjenikZaglavlja");
+    const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
+                 ", '2023-01-01', '2099-12-31')");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
+                    "Vazeci) VALUES (" +
+                    lit(pj) + ", " + lit(eur) + ", 1)");
+    const QString cv =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+                    "CijenaSPDV) VALUES (" +
+                    lit(cjenik) + ", " + lit(roba[0]) + ", 1, 12.5)");
+    const QString cm =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+                    "CijenaSPDV, PrimkaID) VALUES (" +
+                    lit(cjenik) + ", " + lit(roba[1]) + ", 2, 99, " + lit(ranija) + ")");
+    auto v = otvoriAlat<TfrmAdministriranjeAzuriranjeVeznogDokumentaUProdajnomCjeniku>(
+        "TfrmAdministriranjeAzuriranjeVeznogDokumentaUProdajnomCjeniku");
+    EXPECT_FALSE(v->btnPrikaziClick());
+    EXPECT_EQ(seam.lastText(), "Niste izabrali poslovnu jedinicu.");
+    v->lePoslovnaJedinica->setCurrentIndex(v->lePoslovnaJedinica->findText("Veleprodaja"));
+    v->leDokument->setCurrentIndex(v->leDokument->findText("Prijemni listovi"));
+    EXPECT_TRUE(v->btnPrikaziClick());
+    EXPECT_TRUE(
+        seam.lastText().endsWith(QString::fromUtf8("Ukupno ažuriranih stavki u prodajnom cjeniku: 1.")));
+    const auto veza = [](const QString& id) {
+        return tekst("SELECT PrimkaID FROM FakturiranjeProdajniCjenikStavke WHERE ID = " + lit(id)).toUpper();
+    };
+    EXPECT_EQ("{" + veza(cv) + "}", kasnija);
+    EXPECT_EQ("{" + veza(cm) + "}", ranija);
 }
 
 } // namespace
