@@ -28,6 +28,9 @@ const Podaci& podaci() {
     static Podaci p = [] {
         ado::TADOConnection& c = testsupport::connMain();
         ado::TADOConnection& v = testsupport::connOwner();
+        // Writing a million lines takes longer than an interactive statement may.
+        c.CommandTimeout = 1800;
+        v.CommandTimeout = 1800;
         Podaci x;
         x.ro = id(c, "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Bench alati', 1)");
         const QString ulaz =
