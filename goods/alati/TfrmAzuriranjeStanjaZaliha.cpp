@@ -7,10 +7,13 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/StanjeZaliha.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QUuid>
 #include <exception>
+#include <tuple>
 
 namespace goods::alati {
 
@@ -85,6 +89,33 @@ TfrmAzuriranjeStanjaZaliha::TfrmAzuriranjeStanjaZaliha(QWidget* owner, const QSt
 
 void TfrmAzuriranjeStanjaZaliha::FormShow() {
     TfrmAlat::FormShow();
+    // The four lists of all goods, one per goods field, offered as the user types.
+    const std::tuple<QLineEdit*, const char*, const char*> liste[4] = {
+        {leRobaNaziv, "qRoba_Naziv", "Naziv"},
+        {leRobaOznaka, "qRoba_Oznaka", "Oznaka"},
+        {leRobaKataloskaOznaka, "qRoba_KataloskaOznaka", "KataloskaOznaka"},
+        {leRobaBarKod, "qRoba_BarKod", "BarCode"}};
+    for (const auto& [polje, ime, stupac] : liste) {
+        ado::TADOQuery q(nullptr, QString::fromLatin1(ime));
+        q.SetConnection(&veza());
+        q.SQL.SetText(
+            QStringLiteral("SELECT ID, Naziv, Oznaka, BarCode, KataloskaOznaka FROM FakturiranjeRoba ORDER "
+                           "BY Naziv"));
+        q.Open();
+        QStringList vrijednosti;
+        for (q.First(); !q.Eof(); q.Next())
+            if (!q.FieldByName(QString::fromLatin1(stupac)).AsString().isEmpty())
+                vrijednosti << q.FieldByName(QString::fromLatin1(stupac)).AsString();
+        auto* c = new QCompleter(vrijednosti, polje);
+        c->setCaseSensitivity(Qt::CaseInsensitive);
+        polje->setCompleter(c);
+        const QString vrsta = polje == leRobaNaziv             ? QStringLiteral("Naziv")
+                              : polje == leRobaOznaka          ? QStringLiteral("Oznaka")
+                              : polje == leRobaKataloskaOznaka ? QStringLiteral("KataloskaOznaka")
+                                                               : QStringLiteral("BarKod");
+        framework::On(c, qOverload<const QString&>(&QCompleter::activated), this,
+                      [this, vrsta] { PodesiIzborRobe(vrsta); });
+    }
     if (!poslovnaJedinica_.isEmpty()) {
         odaberi(lePoslovnaJedinica, poslovnaJedinica_);
         if (lePoslovnaJedinica->currentIndex() > 0)
