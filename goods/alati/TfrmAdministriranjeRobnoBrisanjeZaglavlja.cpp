@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "goods/alati/PopravciDokumenata.h"

@@ -4,6 +4,8 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/ValutaZaDatum.h"
