@@ -35,6 +35,7 @@
 #include "funkcije/Tablice.h"
 #include "goods/Modul.h"
 #include "goods/izvjestaji/Modul.h"
+#include "goods/alati/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
@@ -137,6 +138,7 @@ const framework::Modul kModuli[] = {
     {"goods", &goods::registriraj},
     {"goods/izvjestaji", &goods::izvjestaji::registriraj},
     {"goods/purchasing", &purchasing::registriraj},
+    {"goods/alati", &goods::alati::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},

@@ -94,6 +94,42 @@ int GodisnjaInicijalizacija::Pokreni(const QStringList& jedinice, bool odobriIni
     return bezCijene;
 }
 
+QString GodisnjaInicijalizacija::NovoZaglavlje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                               const QString& PoslovnaJedinicaID, const QString& DokumentID,
+                                               const QDate& Datum, const QVariant& PartnerID,
+                                               const QVariant& Partner) {
+    const QString pj = bezZagrada(PoslovnaJedinicaID);
+    const sales::KljucBroja k{DokumentID, RadnaOrganizacijaID, pj, Datum};
+    const int broj = sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(k);
+    ado::TADOQuery z(nullptr, QStringLiteral("qZaglavlje"));
+    z.SetConnection(&conn);
+    z.SQL.SetText(QStringLiteral("SELECT * FROM FakturiranjeZaglavlja WHERE ID IS NULL"));
+    z.Open();
+    z.Insert();
+    const QString zaglavlje = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    z.FieldByName("ID").SetAsString(zaglavlje);
+    z.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    z.FieldByName("PoslovnaJedinicaID").SetAsString(pj);
+    z.FieldByName("DokumentFakturiranjaID").SetAsString(DokumentID);
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(Datum, QTime(0, 0)));
+    z.FieldByName("Broj").SetAsInteger(broj);
+    if (!PartnerID.isNull()) {
+        z.FieldByName("PoslovniPartnerID").SetValue(PartnerID);
+        z.FieldByName("PoslovniPartner").SetValue(Partner);
+    }
+    fiskal::SpremiSFiskalnimBrojem(conn, RadnaOrganizacijaID, &z, false);
+    return zaglavlje;
+}
+
+bool GodisnjaInicijalizacija::PrijelazNaEuro(ado::TADOConnection& conn, const QDate& DoDatuma,
+                                             const QDate& Datum) {
+    const QString oznakaDo = funkcije::TroslovnaOznakaValute(
+        conn, funkcije::IDDomaceValute(conn, QDateTime(DoDatuma, QTime(0, 0))));
+    const QString oznakaNa =
+        funkcije::TroslovnaOznakaValute(conn, funkcije::IDDomaceValute(conn, QDateTime(Datum, QTime(0, 0))));
+    return oznakaDo == QLatin1String("HRK") && oznakaNa == QLatin1String("EUR");
+}
+
 int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPoslovnaJedinicaID,
                                                            bool odobriInicNovihStavki, int& zapisnik_Broj) {
     zapisnik_Broj = 0;
@@ -154,25 +190,9 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     const auto r4 = [](const QString& x) { return QStringLiteral("round(%1, 4)").arg(x); };
 
     if (zaglavlje.isEmpty()) {
-        const sales::KljucBroja k{u_.DokumentID, u_.RadnaOrganizacijaID, pj, u_.Datum};
-        const int broj = sales::PravilaZaglavljaProdaje(conn_).IduciBrojZakljucano(k);
-        ado::TADOQuery z(nullptr, QStringLiteral("qZaglavlje"));
-        z.SetConnection(&conn_);
-        z.SQL.SetText(QStringLiteral("SELECT * FROM FakturiranjeZaglavlja WHERE ID IS NULL"));
-        z.Open();
-        z.Insert();
-        zaglavlje = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-        z.FieldByName("ID").SetAsString(zaglavlje);
-        z.FieldByName("RadnaOrganizacijaID").SetAsString(u_.RadnaOrganizacijaID);
-        z.FieldByName("PoslovnaJedinicaID").SetAsString(pj);
-        z.FieldByName("DokumentFakturiranjaID").SetAsString(u_.DokumentID);
-        z.FieldByName("Datum").SetAsDateTime(datum);
-        z.FieldByName("Broj").SetAsInteger(broj);
-        if (!jed.FieldByName("PoslovniPartnerID").IsNull()) {
-            z.FieldByName("PoslovniPartnerID").SetValue(jed.FieldByName("PoslovniPartnerID").Value());
-            z.FieldByName("PoslovniPartner").SetValue(jed.FieldByName("Partner").Value());
-        }
-        fiskal::SpremiSFiskalnimBrojem(conn_, u_.RadnaOrganizacijaID, &z, false);
+        zaglavlje =
+            NovoZaglavlje(conn_, u_.RadnaOrganizacijaID, pj, u_.DokumentID, u_.Datum,
+                          jed.FieldByName("PoslovniPartnerID").Value(), jed.FieldByName("Partner").Value());
     }
 
     const bool klasifikatori = !u_.OdKlasifikatora.isEmpty() && !u_.DoKlasifikatora.isEmpty();

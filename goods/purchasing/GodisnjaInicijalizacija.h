@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 namespace ado {
@@ -46,6 +47,15 @@ public:
     // is told each step's text.
     int Pokreni(const QStringList& jedinice, bool odobriInicNovihStavki,
                 const std::function<void(const QString&)>& tekst = {});
+
+    // A new opening header of the unit, kind and date: the next number under the counter's lock,
+    // the partner when given, saved under the fiscal-number rule with the closed flag off. Its ID.
+    static QString NovoZaglavlje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                 const QString& PoslovnaJedinicaID, const QString& DokumentID,
+                                 const QDate& Datum, const QVariant& PartnerID = {},
+                                 const QVariant& Partner = {});
+    // The home currency changes from kuna to euro between the old year's last date and the date.
+    static bool PrijelazNaEuro(ado::TADOConnection& conn, const QDate& DoDatuma, const QDate& Datum);
 
 private:
     ado::TADOConnection& conn_;
