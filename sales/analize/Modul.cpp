@@ -4,6 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
+#include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 
@@ -44,6 +45,12 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               return framework::CreateForm<TfrmSkladisnoIspisStanjeZaliha>(
                                   owner, veza("TfrmSkladisnoIspisStanjeZaliha"), a.Modul);
+                          });
+    // Opened by "Prodaja", "Recepcija" and "POS blagajna", always with its own caption.
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisRekapitulacijaPoreza"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisRekapitulacijaPoreza>(
+                                  owner, veza("TfrmFakturiranjeIspisRekapitulacijaPoreza"));
                           });
 }
 
