@@ -4,6 +4,8 @@
 #include "framework/ShellHooks.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
+#include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
@@ -51,6 +53,16 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisRekapitulacijaPoreza>(
                                   owner, veza("TfrmFakturiranjeIspisRekapitulacijaPoreza"));
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>(
+                                  owner, veza("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama"), a.Modul);
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisObracunPorezaNaPotrosnju"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>(
+                                  owner, veza("TfrmFakturiranjeIspisObracunPorezaNaPotrosnju"));
                           });
 }
 

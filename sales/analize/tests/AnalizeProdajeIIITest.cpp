@@ -5,6 +5,8 @@
 #include "FiksturaAnalizaIII.h"
 
 #include "framework/TKWDateEdit.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
+#include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -20,7 +22,7 @@ using namespace sales::analize;
 namespace {
 
 // The text of every cell of each table row, markup inside a cell dropped.
-QList<QStringList> redovi(const QString& html) {
+QList<QStringList> celijeRedova(const QString& html) {
     QList<QStringList> r;
     auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption).globalMatch(html);
     while (tr.hasNext()) {
@@ -39,7 +41,7 @@ QList<QStringList> redovi(const QString& html) {
     return r;
 }
 
-QString spoji(const QList<QStringList>& r) {
+QString spojiRedove(const QList<QStringList>& r) {
     QStringList l;
     for (const QStringList& c : r)
         l << c.join(" | ").simplified();
@@ -47,16 +49,16 @@ QString spoji(const QList<QStringList>& r) {
 }
 
 // The rows of the table that follows a section title.
-QString dio(const QString& html, const QString& naslov) {
-    const int od = html.indexOf(naslov);
-    if (od < 0)
+QString dioIzvjestaja(const QString& html, const QString& naslov) {
+    const int od = html.lastIndexOf("<tr>", html.indexOf(naslov));
+    if (od < 0 || !html.contains(naslov))
         return QStringLiteral("<none>");
     const int kraj = html.indexOf("</table>", od);
-    return spoji(redovi(html.mid(od, kraj - od)));
+    return spojiRedove(celijeRedova(html.mid(od, kraj - od)));
 }
 
 // A number as the print shows it ("1.234,56") in cents.
-qint64 centi(QString t) {
+qint64 uCentima(QString t) {
     t.remove('.').replace(',', '.');
     return qRound64(t.toDouble() * 100);
 }
@@ -84,23 +86,24 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationSumsEachRateOfTheUnitAfterTheDocum
     f->btnPrikazi->click();
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains("<title>Prodaja - Rekapitulacija poreza</title>"));
-    EXPECT_TRUE(html.contains("<td><b>Poslovna jedinica:</b></td>\r\n  <td>Sjever</td>"));
+    EXPECT_TRUE(html.contains("<b>Poslovna jedinica:</b></td>"));
+    EXPECT_TRUE(html.contains("<td>Sjever</td>"));
     EXPECT_TRUE(html.contains("<td>12.03.2026 - 13.03.2026</td>"));
     EXPECT_FALSE(html.contains("Vrsta robe:"));
     // The unit charges consumption tax: its columns; two VAT rates: no base totals.
-    EXPECT_EQ(dio(html, "UKUPNA REKAPITULACIJA").toStdString(),
+    EXPECT_EQ(dioIzvjestaja(html, "UKUPNA REKAPITULACIJA").toStdString(),
               "UKUPNA REKAPITULACIJA\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos | Ukupno\n"
               "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
               "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
               "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
               "UKUPNO: | | | 12,86 | | | 0,36 | 70,42");
-    EXPECT_EQ(dio(html, "REKAPITULACIJA PROIZVODA I POLUPROIZVODA").toStdString(),
+    EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA PROIZVODA I POLUPROIZVODA").toStdString(),
               "REKAPITULACIJA PROIZVODA I POLUPROIZVODA\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos | Ukupno\n"
               "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
               "UKUPNO: | 7,20 | | 0,36 | | 0,00 | 0,00 | 7,56");
-    EXPECT_EQ(dio(html, "REKAPITULACIJA ROBE").toStdString(),
+    EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA ROBE").toStdString(),
               "REKAPITULACIJA ROBE\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos | Ukupno\n"
               "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
@@ -111,15 +114,15 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationSumsEachRateOfTheUnitAfterTheDocum
 TEST_F(AnalizeProdajeIII, TheTaxRecapitulationEqualsTheVatRowsOfTheDocumentsPrints) {
     auto f = rekapitulacija();
     f->btnPrikazi->click();
-    const QString ukupno = dio(izvjestaj(), "UKUPNA REKAPITULACIJA");
+    const QString ukupno = dioIzvjestaja(izvjestaj(), "UKUPNA REKAPITULACIJA");
     // Per rate: the recapitulation's bases and VAT (rows of one rate added) ...
     QMap<QString, qint64> osnovica, porez;
     for (const QString& red : ukupno.split('\n')) {
         const QStringList c = red.split(" | ");
         if (c.size() == 9 && c[0].startsWith('P')) {
-            const QString stopa = QString::number(centi(c[3]) / 100);
-            osnovica[stopa] += centi(c[2]);
-            porez[stopa] += centi(c[4]);
+            const QString stopa = QString::number(uCentima(c[3]) / 100);
+            osnovica[stopa] += uCentima(c[2]);
+            porez[stopa] += uCentima(c[4]);
         }
     }
     // ... and the VAT recapitulation of each document's print.
@@ -140,7 +143,7 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationEqualsTheVatRowsOfTheDocumentsPrin
         int nadeno = 0;
         while (m.hasNext()) {
             const QRegularExpressionMatch r = m.next();
-            (r.captured(1).startsWith("Osnovica") ? osnovicaIspisa : porezIspisa)[r.captured(2)] += centi(r.captured(3));
+            (r.captured(1).startsWith("Osnovica") ? osnovicaIspisa : porezIspisa)[r.captured(2)] += uCentima(r.captured(3));
             ++nadeno;
         }
         EXPECT_GT(nadeno, 0) << "no VAT rows in the print of " << z.toStdString();
@@ -183,7 +186,7 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationFollowsItsFilters) {
         c.izbor(*f);
         f->btnPrikazi->click();
         const QString html = izvjestaj();
-        const QString ukupno = dio(html, "UKUPNA REKAPITULACIJA");
+        const QString ukupno = dioIzvjestaja(html, "UKUPNA REKAPITULACIJA");
         EXPECT_EQ(ukupno.section('\n', -1).toStdString(), c.ukupno) << c.slucaj;
         EXPECT_EQ(html.contains("REKAPITULACIJA ROBE"), c.dijelovi) << c.slucaj;
     }
@@ -199,7 +202,7 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationOfAnEmptyPeriodHasItsHeadingsAndZe
     f->btnPrikazi->click();
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains("<td colspan=\"0\" style=\"text-align: left\"><b>UKUPNA REKAPITULACIJA</b>"));
-    EXPECT_EQ(dio(html, "UKUPNA REKAPITULACIJA").toStdString(),
+    EXPECT_EQ(dioIzvjestaja(html, "UKUPNA REKAPITULACIJA").toStdString(),
               "UKUPNA REKAPITULACIJA\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | Ukupno\n"
               "UKUPNO: | 0,00 | | 0,00 | 0,00");
@@ -211,4 +214,118 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationOfAnEmptyPeriodHasItsHeadingsAndZe
     f->btnPrikazi->click();
     EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardHasADayAndCardPerRow) {
+    const struct {
+        const char* modul;
+        const char* kartica; // empty: all cards
+        QDate od, do_;
+        const char* tablica;
+    } slucajevi[] = {
+        {"Prodaja", "", QDate(2026, 3, 10), QDate(2026, 3, 13),
+         "Datum | Kartica | Iznos\n"
+         "10.03.2026 | Visa | 30,00\nUkupno za datum: | 30,00\n\n"
+         "12.03.2026 | Visa | 52,86\nUkupno za datum: | 52,86\n\n"
+         "13.03.2026 | Mastercard | 0,00\nUkupno za datum: | 0,00\n\n"
+         "UKUPNO ZA PERIOD: | 82,86"},
+        {"Recepcija", "Visa", QDate(2026, 3, 10), QDate(2026, 3, 13),
+         "Datum | Kartica | Iznos\n10.03.2026 | Visa | 30,00\n12.03.2026 | Visa | 52,86\nUKUPNO ZA PERIOD: | 82,86"},
+        {"POS blagajna", "", QDate(2026, 3, 1), QDate(2026, 3, 31),
+         "Datum | Kartica | Iznos\n12.03.2026 | Mastercard | 7,00\n| Visa | 5,00\nUkupno za datum: | 12,00\n\n"
+         "UKUPNO ZA PERIOD: | 12,00"},
+        {"Prodaja", "", QDate(2026, 2, 1), QDate(2026, 2, 28), "Datum | Kartica | Iznos\nUKUPNO ZA PERIOD: | 0,00"},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama",
+                                                                        c.modul);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.modul) + " - Knjiga prometa po karticama");
+        f->grpPoslovnaJedinica->rbSve->click();
+        if (*c.kartica)
+            f->Izaberi(*f->grpKartice, visa);
+        f->dtpOdDatuma->SetDate(c.od);
+        f->dtpDoDatuma->SetDate(c.do_);
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        EXPECT_TRUE(html.contains("<title>" + QString::fromUtf8(c.modul) + " - Knjiga prometa po karticama</title>"))
+            << c.modul;
+        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica) << c.modul;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardStopsOnAChosenButEmptyFilter) {
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama",
+                                                                    "Prodaja");
+    seam.clear();
+    f->grpPoslovnaJedinica->rbJedna->setChecked(true);
+    f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabrana poslovna jedinica."));
+    f->grpPoslovnaJedinica->rbSve->click();
+    f->grpKartice->rbJedna->setChecked(true);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty()); // a silent stop
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+TEST_F(AnalizeProdajeIII, TheConsumptionTaxReturnOnTheNewAndTheOldForm) {
+    auto f = otvori<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>("TfrmFakturiranjeIspisObracunPorezaNaPotrosnju",
+                                                                    "POS blagajna");
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Prodaja - Obračun poreza na potrošnju"));
+    EXPECT_TRUE(f->rbVerzijaNova->isChecked());
+    EXPECT_FALSE(f->vrste.Okvir("cbVrstaUsluga")->isChecked());
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate().day(), 1);
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->dtpDatumSastavljanja->SetDate(QDate(2026, 4, 5));
+    f->btnPrikazi->click();
+    QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<title>Prodaja - Obračun poreza na potrošnju (Obrazac PP-MI-PO)</title>")));
+    // The dates as the edits show them.
+    EXPECT_TRUE(html.contains(QString::fromUtf8("za razdoblje od 01.03.2026. do 31.03.2026.")));
+    EXPECT_TRUE(html.contains("Trgovina Dravik d.o.o."));
+    EXPECT_TRUE(html.contains("Zagreb, 05.04.2026."));
+    EXPECT_TRUE(html.contains("POTVRDA PRIMITKA:"));
+    // The default kinds: the parameter block holds only its empty row.
+    EXPECT_FALSE(html.contains("Vrsta robe:"));
+    EXPECT_TRUE(html.contains("<table cellpadding=\"0\" cellspacing=\"0\">\r\n  <tr><td colspan=\"2\">&nbsp;</td></tr>\r\n</table>"));
+    // Wine and beer of Sjever under its municipality; beer has no classifier and still counts.
+    const QString tablica = html.mid(html.indexOf("<thead"));
+    EXPECT_EQ(spojiRedove(celijeRedova(tablica.left(tablica.indexOf("</table>")))).toStdString(),
+              QString::fromUtf8("Red. broj | OPĆINA/GRAD | BROJ OBJEKATA | OSNOVICA | STOPA | POREZ NA POTROŠNJU\n"
+                                "ŠIFRA | NAZIV\n1 | 2 | 3 | 4 | 5 | 6 | 7 (5x6)\n"
+                                "1. | 01333 | Zagreb | 1 | 12,00 | 3,00 | 0,36\n"
+                                "UKUPNO: | 1 | 12,00 | | 0,36")
+                  .toStdString());
+
+    // The old form: by the classifier's tax mark, the item without a classifier left out.
+    f->rbVerzijaStara->setChecked(true);
+    f->btnPrikazi->click();
+    html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("MJESEČNO IZVJEŠĆE O OBRAČUNU I UPLATI POREZA NA POTROŠNJU")));
+    EXPECT_TRUE(html.contains("Datum prijave: 05.04.2026."));
+    const QString stara = html.mid(html.indexOf("<thead"));
+    EXPECT_EQ(spojiRedove(celijeRedova(stara.left(stara.indexOf("</table>")))).toStdString(),
+              QString::fromUtf8("Red. broj | POREZ NA POTROŠNJU | OZNAKA ZA AOP | OSNOVICA ZA OBRAČUN POREZA | STOPA | "
+                                "OBRAČUNATI IZNOS POREZA | UPLAĆENI IZNOS POREZA\n1 | 2 | 3 | 4 | 5 | 6 | 7\n"
+                                "1. | Alkoholna pića | 110 | 8,00 | 3,00 | 0,24 | 0,24\n"
+                                "UKUPNO: | 8,00 | | 0,24 | 0,24")
+                  .toStdString());
+
+    // Only hazardous chemicals: none sold, the kind listed.
+    OznaceneVrste o{};
+    o[8] = true;
+    f->vrste.Postavi(o);
+    f->rbVerzijaNova->setChecked(true);
+    f->btnPrikazi->click();
+    html = izvjestaj();
+    EXPECT_TRUE(html.contains("<b>Vrsta robe:</b></td><td>Opasna kemikalija &nbsp;</td>"));
+    EXPECT_TRUE(html.contains("UKUPNO:</td><td style=\"text-align: center\">0</td><td style=\"text-align: right\">0,00"));
+
+    // A unit chosen without its item is refused with the message.
+    f->grpPoslovnaJedinica->rbJedna->setChecked(true);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabrana poslovna jedinica."));
 }

@@ -68,10 +68,19 @@ protected:
                 .arg(iznos));
     }
 
-    void SetUp() override {
-        FiksturaAnaliza::SetUp();
+    void obrisiBlagajnu() {
         vlasnik().Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; DELETE FROM "
                           "POSBlagajnaBlagajne");
+    }
+
+    void TearDown() override {
+        obrisiBlagajnu();
+        framework::shellHooks().connMain = nullptr;
+    }
+
+    void SetUp() override {
+        obrisiBlagajnu();
+        FiksturaAnaliza::SetUp();
         vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1, Mjesto = 'Zagreb' WHERE ID = " + q(ro));
         zagreb = id("INSERT INTO Opcine (Naziv, Sifra_5) VALUES ('Zagreb', '01333')");
         vlasnik().Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1, OpcinaID = " + q(zagreb) +
