@@ -6,6 +6,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
@@ -63,6 +64,11 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>(
                                   owner, veza("TfrmFakturiranjeIspisObracunPorezaNaPotrosnju"));
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisRekapitulacijaFakturiranja"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
+                                  owner, veza("TfrmFakturiranjeIspisRekapitulacijaFakturiranja"));
                           });
 }
 

@@ -7,6 +7,7 @@
 #include "framework/TKWDateEdit.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -328,4 +330,85 @@ TEST_F(AnalizeProdajeIII, TheConsumptionTaxReturnOnTheNewAndTheOldForm) {
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabrana poslovna jedinica."));
+}
+
+TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationHasADocumentPerRowAndAPairOfColumnsPerRate) {
+    const struct {
+        const char* slucaj;
+        std::function<void(TfrmFakturiranjeIspisRekapitulacijaFakturiranja&)> izbor;
+        const char* tablica; // from the first row after the heading; empty: only the last row checked
+        const char* ukupno;
+    } slucajevi[] = {
+        {"all invoices of Sjever by number", [](auto&) {},
+         "Računi:\n"
+         "11 | 12.03.2026 | Neupisan poslovni partner | | | 28,00 | 2,80 | 7,20 | 0,36 | 18,00 | 4,50 | 0,00 | 30,06\n"
+         "12 | 12.03.2026 | Neupisan poslovni partner | | | 52,00 | 10,00 | 0,00 | 0,00 | 42,00 | 10,50 | 0,36 | 52,86\n"
+         "13 | 13.03.2026 | Neupisan poslovni partner | | | -10,00 | 0,00 | 0,00 | 0,00 | -10,00 | -2,50 | 0,00 | -12,50\n"
+         "Ukupno za Računi: | 70,00 | 12,80 | 7,20 | 0,36 | 50,00 | 12,50 | 0,36 | 70,42\n"
+         "Računi krajnja potrošnja:\n"
+         "21 | 13.03.2026 | Neupisan poslovni partner | | | 2,00 | 0,00 | 2,00 | 0,10 | 0,00 | 0,00 | 0,00 | 2,10\n"
+         "22 | 13.03.2026 | Neupisan poslovni partner | | | -2,00 | 0,00 | -2,00 | -0,10 | 0,00 | 0,00 | 0,00 | -2,10\n"
+         "Ukupno za Računi krajnja potrošnja: | 0,00 | 0,00 | 0.00 | 0.00 | 0.00 | 0.00 | 0,00 | 0,00",
+         "UKUPNO: | 70,00 | 12,80 | 7,20 | 0,36 | 50,00 | 12,50 | 0,36 | 70,42"},
+        {"paid by card only: the receipt and its storno cancel",
+         [](auto& f) { f.cbNacinPlacanjaKartice->setChecked(true); }, "",
+         "UKUPNO: | 52,00 | 10,00 | 0.00 | 0.00 | 42,00 | 10,50 | 0,36 | 52,86"},
+        {"one kind with its number range", [this](auto& f) {
+             f.Izaberi(*f.grpRacuni, racuni);
+             f.edtOdBroja->setText("12");
+             f.edtDoBroja->setText("13");
+         },
+         "", "UKUPNO: | 42,00 | 10,00 | 32,00 | 8,00 | 0,36 | 40,36"},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
+            "TfrmFakturiranjeIspisRekapitulacijaFakturiranja", "Prodaja");
+        EXPECT_EQ(f->windowTitle(), "Prodaja - Rekapitulacija fakturiranja");
+        f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        f->rbPoredak[3]->setChecked(true); // "Po rednom broju"
+        c.izbor(*f);
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        const QStringList r = spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).split('\n');
+        ASSERT_GE(r.size(), 2) << c.slucaj;
+        // The rates of the period chosen are the columns.
+        EXPECT_TRUE(r.first().startsWith(QString::fromUtf8("Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | "
+                                                           "Rok plaćanja | Opis | Iznos | Ukupni popust | Osnovica ")))
+            << c.slucaj;
+        EXPECT_TRUE(r.first().endsWith("| PDV 25% | PNP/Povr naknada | Ukupan iznos")) << c.slucaj;
+        if (*c.tablica)
+            EXPECT_EQ(r.mid(1, r.size() - 2).join('\n').toStdString(), c.tablica) << c.slucaj;
+        EXPECT_EQ(r.last().toStdString(), c.ukupno) << c.slucaj;
+        EXPECT_TRUE(f->edtOdBroja->text().isEmpty()) << c.slucaj;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationGathersItsRefusalsAndHasTotalsForAnEmptyPeriod) {
+    auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>("TfrmFakturiranjeIspisRekapitulacijaFakturiranja",
+                                                                      "Recepcija");
+    f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
+    f->grpRacuni->rbJedna->setChecked(true);
+    f->edtOdBroja->setText("5");
+    f->edtDoBroja->setText("2");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Neispravno upisani podaci za izvješće:\r\n\r\n"
+                                                 "- Neispravan upis Od broja - Do broja\r\n"
+                                                 "- Nije izabrana poslovna jedinica.\r\n"
+                                                 "- Morate izabrati dokument račun."));
+    EXPECT_TRUE(f->edtOdBroja->text().isEmpty());
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    f->grpRacuni->rbSve->click();
+    f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+    f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(),
+              QString::fromUtf8("Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | Rok plaćanja | Opis | Iznos | "
+                                "Ukupni popust | PNP/Povr naknada | Ukupan iznos\n"
+                                "Ukupno za *: | 0,00 | 0,00 | 0,00 | 0,00\nUKUPNO: | 0,00 | 0,00 | 0,00 | 0,00")
+                  .toStdString());
 }
