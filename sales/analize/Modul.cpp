@@ -6,6 +6,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
@@ -69,6 +70,12 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
                                   owner, veza("TfrmFakturiranjeIspisRekapitulacijaFakturiranja"));
+                          });
+    // Opened with the module of its tab: "Prodaja", "Recepcija" or "POS blagajna".
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisPregledProdaje"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisPregledProdaje>(
+                                  owner, veza("TfrmFakturiranjeIspisPregledProdaje"), a.Modul);
                           });
 }
 

@@ -7,6 +7,7 @@
 #include "framework/TKWDateEdit.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimeEdit>
 
 using namespace sales::analize;
 
@@ -411,4 +413,98 @@ TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationGathersItsRefusalsAndHasTota
                                 "Ukupni popust | PNP/Povr naknada | Ukupan iznos\n"
                                 "Ukupno za *: | 0,00 | 0,00 | 0,00 | 0,00\nUKUPNO: | 0,00 | 0,00 | 0,00 | 0,00")
                   .toStdString());
+}
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock) {
+    const struct {
+        const char* slucaj;
+        const char* modul;
+        std::function<void(TfrmFakturiranjeIspisPregledProdaje&)> izbor;
+        const char* tablica;
+    } slucajevi[] = {
+        {"sales documents with the stock of the unit", "Prodaja", [](auto&) {},
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "* - Bez klasifikatora\n"
+         "1. | P1 | Pivo | | 25 | 1,00 | -1,00 | __________ | 5,12 | 5,12\n"
+         "Ukupno za klasifikator: | 1,00 | | | | 5,12\n\n"
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "K1 - Pića\n"
+         "1. | S1 | Sok | | 25 | 5,00 | -5,00 | __________ | 10,00 | 50,00\n"
+         "Ukupno za klasifikator: | 5,00 | | | | 50,00\n\n"
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "K2 - Hrana\n"
+         "1. | K2 | Kruh | | 5 | 4,00 | -4,00 | __________ | 2,10 | 8,40\n"
+         "Ukupno za klasifikator: | 4,00 | | | | 8,40\n\n"
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "K3 - Vina\n"
+         "1. | V1 | Vino | | 25 | 1,00 | -1,00 | __________ | 10,24 | 10,24\n"
+         "Ukupno za klasifikator: | 1,00 | | | | 10,24\n\n"
+         "UKUPNO: | 11,00 | | | | 73,76"},
+        {"till receipts without the stock", "POS blagajna",
+         [](auto& f) { f.cbPrikaziStanjeZaliha->setChecked(false); },
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "* - Bez klasifikatora\n"
+         "1. | P1 | | | Pivo | | 25 | 1,00 | 5,00 | 5,00\n"
+         "Ukupno za klasifikator: | 1,00 | | 5,00\n\n"
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "K3 - Vina\n"
+         "1. | V1 | | | Vino | | 25 | 1,00 | 7,00 | 7,00\n"
+         "Ukupno za klasifikator: | 1,00 | | 7,00\n\n"
+         "UKUPNO: | 2,00 | | 12,00"},
+        {"a classifier range, the time of day and the largest quantity first", "Recepcija",
+         [](auto& f) {
+             f.leOdKlasifikatora->setCurrentIndex(f.leOdKlasifikatora->findData("K1"));
+             f.leDoKlasifikatora->setCurrentIndex(f.leDoKlasifikatora->findData("K2"));
+             f.cbUkljuciVrijeme->setChecked(true);
+             f.dtpOdVremena->setTime(QTime(9, 0));
+             f.dtpDoVremena->setTime(QTime(12, 0));
+             f.rbPoredak[3]->setChecked(true);
+             f.rbOpadajuca->setChecked(true);
+         },
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "K1 - Pića\n"
+         "1. | S1 | | 3850001 | Sok | | 25 | 5,00 | 10,00 | 50,00\n"
+         "Ukupno za klasifikator: | 5,00 | | 50,00\n\n"
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "K2 - Hrana\n"
+         "1. | K2 | | | Kruh | | 5 | 4,00 | 2,10 | 8,40\n"
+         "Ukupno za klasifikator: | 4,00 | | 8,40\n\n"
+         "UKUPNO: | 9,00 | | 58,40"},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", c.modul);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.modul) + " - Pregled prodaje");
+        EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate::currentDate()) << c.slucaj;
+        EXPECT_EQ(f->grpBlagajna->gb->isVisibleTo(f.get()), QString::fromUtf8(c.modul) == "POS blagajna");
+        // The till takes the unit of the workstation's register.
+        EXPECT_EQ(f->grpPoslovnaJedinica->rbJedna->isChecked(), QString::fromUtf8(c.modul) == "POS blagajna")
+            << c.slucaj;
+        f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        c.izbor(*f);
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        EXPECT_TRUE(html.contains("<title>" + QString::fromUtf8(c.modul) + " - Pregled prodaje</title>")) << c.slucaj;
+        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica) << c.slucaj;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewGathersItsRefusals) {
+    auto f = otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    f->rbOdDoKlasifikatora->setChecked(true);
+    f->grpSmjena->rbJedna->setChecked(true);
+    f->grpPNP->rbJedna->setChecked(true);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n"
+                                                 "- Nije izabran klasifikator.\r\n"
+                                                 "- Nije izabrana smjena.\r\n"
+                                                 "- Nije izabran porez na potrošnju"));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // The stock column and the time of day exclude each other.
+    f->cbUkljuciVrijeme->setChecked(true);
+    EXPECT_FALSE(f->cbPrikaziStanjeZaliha->isChecked());
+    f->cbPrikaziStanjeZaliha->setChecked(true);
+    EXPECT_FALSE(f->cbUkljuciVrijeme->isChecked());
 }

@@ -15,7 +15,7 @@
 //   S3 "Računi" 13.3., a return, transaction account -12.50: Sok -1 x 10.00 = -12.50 (-10.00, -2.50)
 //   S4 "Računi krajnja potrošnja" 13.3., card Mastercard 2.10: Kruh 1 x 2.00 at 5 % = 2.10
 //   S5 its storno 13.3., card Mastercard -2.10: Kruh -1 = -2.10
-//   Till receipts of Sjever 12.3.: T1 Visa 5.00, T2 Mastercard 7.00.
+//   Till receipts of Sjever 12.3.: T1 Visa 5.00 (Pivo 1), T2 Mastercard 7.00 (Vino 1).
 //
 // Sjever, 12.-13.3., all classes and documents:
 //   25 %:      22.50 + 37.50 - 12.50 = 47.50 -> base 38.00, VAT 9.50
@@ -28,11 +28,13 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "sales/analize/Modul.h"
+#include "sales/analize/UslugeAnaliza.h"
 #include "shell/CommonRights.h"
 #include "shell/dmMain.h"
 #include "testsupport/TestDatabase.h"
 
 #include <memory>
+#include <tuple>
 
 class FiksturaAnalizaIII : public FiksturaAnaliza {
 protected:
@@ -43,9 +45,9 @@ protected:
     QString zaglavlje(const QString& vrsta, int broj, const char* datum, const QString& placanja,
                       const QString& vrijednosti, const QString& popust1 = "NULL") {
         return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                  "DokumentFakturiranjaID, Broj, Godina, Datum, Popust1, FakturiraID, " +
+                  "DokumentFakturiranjaID, Broj, Godina, Datum, InsertTime, Popust1, FakturiraID, " +
                   placanja + ") VALUES (" + q(ro) + ", " + q(sjever) + ", " + q(vrsta) + ", " +
-                  QString::number(broj) + ", 2026, " + q(datum) + ", " + popust1 + ", " + q(ana) + ", " +
+                  QString::number(broj) + ", 2026, " + q(datum) + ", " + q(QString::fromLatin1(datum) + " 10:30") + ", " + popust1 + ", " + q(ana) + ", " +
                   vrijednosti + ")");
     }
     // A line priced without VAT; the stored amount holds VAT and consumption tax.
@@ -119,13 +121,17 @@ protected:
                       "VALUES (" +
                       q(ro) + ", " + q(sjever) + ", 1, 'Blagajna 1')");
         int broj = 0;
-        for (const auto& [kartica, iznos] : {std::pair{visa, "5"}, std::pair{mastercard, "7"}})
-            vlasnik().Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                              "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, Kartice, KarticaID) "
-                              "VALUES (" +
-                              q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) +
-                              ", '2026-03-12', " + QString::number(++broj) + ", " + iznos + ", " + q(kartica) +
-                              ")");
+        for (const auto& [kartica, iznos, roba] :
+             {std::tuple{visa, "5", pivo}, std::tuple{mastercard, "7", vino}}) {
+            const QString t = id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                 "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, Kartice, KarticaID) "
+                                 "VALUES (" +
+                                 q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) + ", '2026-03-12', " +
+                                 QString::number(++broj) + ", " + iznos + ", " + q(kartica) + ")");
+            vlasnik().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, "
+                              "PorezNaDodanuVrijednostPosto) VALUES (" +
+                              q(t) + ", " + q(roba) + ", 1, " + iznos + ", 25)");
+        }
 
         // The test user holds the sales rights of the modules whose ribbons open these reports,
         // read as the program's start-up reads them.
@@ -146,6 +152,8 @@ protected:
         ASSERT_TRUE(dm->qUsers.Locate("name", ja));
         dm->qPravaModuli.Open();
         framework::shellHooks().connMain = &conn;
+        // The workstation's register is Sjever's.
+        sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [pj = sjever] { return pj; };
         sales::analize::registriraj(registar);
     }
 
