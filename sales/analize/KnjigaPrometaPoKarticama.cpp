@@ -18,13 +18,15 @@ using framework::RepWrite;
 
 QString UpitKnjigePoKarticama(const ParametriKnjigePoKarticama& p) {
     // The header table is one of two fixed names, never a text from outside.
-    const QString z = p.prefiksTablice == QLatin1String("POSBlagajna") ? QStringLiteral("POSBlagajnaZaglavlja")
-                                                                        : QStringLiteral("FakturiranjeZaglavlja");
+    const QString z = p.prefiksTablice == QLatin1String("POSBlagajna")
+                          ? QStringLiteral("POSBlagajnaZaglavlja")
+                          : QStringLiteral("FakturiranjeZaglavlja");
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT z.Datum, FakturiranjeKartice.Naziv, SUM(z.Kartice) AS Kartice,")
       << QStringLiteral("  SUM(SUM(z.Kartice)) OVER (PARTITION BY z.Datum) AS UkupnoDana,")
       << QStringLiteral("  SUM(SUM(z.Kartice)) OVER () AS UkupnoRazdoblja,")
-      << QStringLiteral("  ROW_NUMBER() OVER (PARTITION BY z.Datum ORDER BY FakturiranjeKartice.Naziv) AS RedDana,")
+      << QStringLiteral(
+             "  ROW_NUMBER() OVER (PARTITION BY z.Datum ORDER BY FakturiranjeKartice.Naziv) AS RedDana,")
       << QStringLiteral("  COUNT(*) OVER (PARTITION BY z.Datum) AS RedovaDana")
       << QStringLiteral("FROM ") + z + QStringLiteral(" z")
       << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = z.DokumentFakturiranjaID")
@@ -71,27 +73,30 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
         framework::RepHeader(p.modul, QStringLiteral("Knjiga prometa po karticama"));
         RepWrite(QStringLiteral("<div><br><br></div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
-        const QString rub =
-            QStringLiteral("border-right: 1px solid gray; border-bottom: 1px solid gray");
-        RepWrite(QStringLiteral(" <thead style=\"display: table-header-group\"><tr><td class=\"cell\" style=\"") +
-                 rub + QStringLiteral("\">Datum</td><td class=\"cell\" style=\"") + rub +
-                 QStringLiteral("\">Kartica</td><td class=\"cell\" style=\"text-align: right; ") + rub +
-                 QStringLiteral("\">Iznos</td></tr></thead>"));
+        const QString rub = QStringLiteral("border-right: 1px solid gray; border-bottom: 1px solid gray");
+        RepWrite(
+            QStringLiteral(" <thead style=\"display: table-header-group\"><tr><td class=\"cell\" style=\"") +
+            rub + QStringLiteral("\">Datum</td><td class=\"cell\" style=\"") + rub +
+            QStringLiteral("\">Kartica</td><td class=\"cell\" style=\"text-align: right; ") + rub +
+            QStringLiteral("\">Iznos</td></tr></thead>"));
         const bool sveKartice = p.KarticaID.isEmpty();
         rtl::Currency ukupno;
         for (q.First(); !q.Eof(); q.Next()) {
             const bool prvi = q.FieldByName(QStringLiteral("RedDana")).AsInteger() == 1;
             RepWrite(QStringLiteral("  <tr><td class=\"cell\">") +
-                     (prvi ? DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDate()) : QStringLiteral("&nbsp;")) +
+                     (prvi ? DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDate())
+                           : QStringLiteral("&nbsp;")) +
                      QStringLiteral("</td><td class=\"cell\">") +
                      HtmlTekst(q.FieldByName(QStringLiteral("Naziv")).AsString()) +
                      QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") +
-                     Iznos(q.FieldByName(QStringLiteral("Kartice")).AsCurrency()) + QStringLiteral("</td></tr>"));
+                     Iznos(q.FieldByName(QStringLiteral("Kartice")).AsCurrency()) +
+                     QStringLiteral("</td></tr>"));
             ukupno = q.FieldByName(QStringLiteral("UkupnoRazdoblja")).AsCurrency();
             if (sveKartice && q.FieldByName(QStringLiteral("RedDana")).AsInteger() ==
                                   q.FieldByName(QStringLiteral("RedovaDana")).AsInteger()) {
-                RepWrite(QStringLiteral("  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\">Ukupno za "
-                                        "datum:</td><td class=\"sum\" style=\"text-align: right\">") +
+                RepWrite(QStringLiteral(
+                             "  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\">Ukupno za "
+                             "datum:</td><td class=\"sum\" style=\"text-align: right\">") +
                          Iznos(q.FieldByName(QStringLiteral("UkupnoDana")).AsCurrency()) +
                          QStringLiteral("</td></tr>"));
                 RepWrite(QStringLiteral("  <tr><td colspan=\"3\">&nbsp;</td></tr>"));

@@ -7,6 +7,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
 #include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
+#include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
@@ -76,6 +77,11 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisPregledProdaje>(
                                   owner, veza("TfrmFakturiranjeIspisPregledProdaje"), a.Modul);
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisPrometIZakljucnoStanje"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+                                  owner, veza("TfrmFakturiranjeIspisPrometIZakljucnoStanje"), a.Modul);
                           });
 }
 

@@ -30,6 +30,7 @@ struct ParametriPorezaNaPotrosnju {
 };
 
 QString UpitPorezaNaPotrosnju(const ParametriPorezaNaPotrosnju& p);
-void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma, const ParametriPorezaNaPotrosnju& p);
+void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
+                                    const ParametriPorezaNaPotrosnju& p);
 
 } // namespace sales::analize

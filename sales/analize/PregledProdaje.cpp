@@ -44,48 +44,58 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     // The two tables are fixed names, never a text from outside.
     const QString z = pos ? QStringLiteral("POSBlagajnaZaglavlja") : QStringLiteral("FakturiranjeZaglavlja");
     const QString st = pos ? QStringLiteral("POSBlagajnaStavke") : QStringLiteral("FakturiranjeStavke");
-    const QString kolicina = QStringLiteral("SUM(CAST(isnull(") + st + QStringLiteral(".IzlaznaKolicina, 0) AS numeric))");
+    const QString kolicina =
+        QStringLiteral("SUM(CAST(isnull(") + st + QStringLiteral(".IzlaznaKolicina, 0) AS numeric))");
     const QString iznos = QStringLiteral("SUM(isnull(") + st + QStringLiteral(".IzlazniIznos, 0))");
     const QString grupa = QStringLiteral("isnull(FakturiranjeKlasifikatori.Oznaka, '*'), "
                                          "isnull(FakturiranjeKlasifikatori.Naziv, 'Bez klasifikatora')");
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT isnull(FakturiranjeKlasifikatori.Oznaka, '*') AS KlasifikatorOznaka,")
-      << QStringLiteral("  isnull(FakturiranjeKlasifikatori.Naziv, 'Bez klasifikatora') AS KlasifikatorNaziv,")
-      << QStringLiteral("  FakturiranjeRoba.ID AS ID, FakturiranjeRoba.Naziv AS Naziv, isnull(FakturiranjeRoba.Oznaka, "
-                        "'') AS Oznaka, isnull(FakturiranjeRoba.KataloskaOznaka, '') AS KataloskaOznaka, "
-                        "isnull(FakturiranjeRoba.Barcode, '') AS Barcode,")
+      << QStringLiteral(
+             "  isnull(FakturiranjeKlasifikatori.Naziv, 'Bez klasifikatora') AS KlasifikatorNaziv,")
+      << QStringLiteral(
+             "  FakturiranjeRoba.ID AS ID, FakturiranjeRoba.Naziv AS Naziv, isnull(FakturiranjeRoba.Oznaka, "
+             "'') AS Oznaka, isnull(FakturiranjeRoba.KataloskaOznaka, '') AS KataloskaOznaka, "
+             "isnull(FakturiranjeRoba.Barcode, '') AS Barcode,")
       << QStringLiteral("  isnull(FakturiranjeJediniceMjere.Oznaka, '') AS Mjera,");
     if (p.stanje) {
         QString stanje =
-            QStringLiteral("  (SELECT isnull(SUM(CASE WHEN FD.Ulazni = 1 THEN CAST(isnull(FS.UlaznaKolicina, 0) AS "
-                           "numeric) ELSE 0 END), 0) - isnull(SUM(CASE WHEN FD.Izlazni = 1 THEN "
-                           "CAST(isnull(FS.IzlaznaKolicina, 0) AS numeric) ELSE 0 END), 0) FROM FakturiranjeZaglavlja FZ "
-                           "JOIN FakturiranjeStavke FS ON FZ.ID = FS.ZaglavljeID JOIN FakturiranjeDokumenti FD ON "
-                           "FZ.DokumentFakturiranjaID = FD.ID WHERE FZ.RadnaOrganizacijaID = ") +
+            QStringLiteral(
+                "  (SELECT isnull(SUM(CASE WHEN FD.Ulazni = 1 THEN CAST(isnull(FS.UlaznaKolicina, 0) AS "
+                "numeric) ELSE 0 END), 0) - isnull(SUM(CASE WHEN FD.Izlazni = 1 THEN "
+                "CAST(isnull(FS.IzlaznaKolicina, 0) AS numeric) ELSE 0 END), 0) FROM FakturiranjeZaglavlja "
+                "FZ "
+                "JOIN FakturiranjeStavke FS ON FZ.ID = FS.ZaglavljeID JOIN FakturiranjeDokumenti FD ON "
+                "FZ.DokumentFakturiranjaID = FD.ID WHERE FZ.RadnaOrganizacijaID = ") +
             KljucSql(p.RadnaOrganizacijaID) + QStringLiteral(" AND FZ.PoslovnaJedinicaID = ") + z +
             QStringLiteral(".PoslovnaJedinicaID AND FZ.Datum >= ") + DatumSql(QDate(p.od.year(), 1, 1)) +
             QStringLiteral(" AND FZ.Datum < ") + DatumSql(p.do_.addDays(1)) +
             QStringLiteral(" AND FS.RobaID = FakturiranjeRoba.ID)");
         // One shift chosen: the till's sales of the to-date in the later shifts go back on the stock.
         if (!p.SmjenaID.isEmpty())
-            stanje += QStringLiteral(
-                          " + (SELECT isnull(SUM(CAST(PS.IzlaznaKolicina AS numeric)), 0) FROM POSBlagajnaZaglavlja PZ "
-                          "JOIN POSBlagajnaStavke PS ON PS.ZaglavljeID = PZ.ID JOIN POSBlagajnaSmjene SM ON SM.ID = "
-                          "PZ.POSBlagajnaSmjenaID WHERE PZ.Datum >= ") +
-                      DatumSql(p.do_) + QStringLiteral(" AND PZ.Datum < ") + DatumSql(p.do_.addDays(1)) +
-                      QStringLiteral(" AND PS.RobaID = FakturiranjeRoba.ID AND SM.Oznaka > (SELECT Oznaka FROM "
-                                     "POSBlagajnaSmjene WHERE ID = ") +
-                      KljucSql(p.SmjenaID) + QStringLiteral("))");
+            stanje +=
+                QStringLiteral(" + (SELECT isnull(SUM(CAST(PS.IzlaznaKolicina AS numeric)), 0) FROM "
+                               "POSBlagajnaZaglavlja PZ "
+                               "JOIN POSBlagajnaStavke PS ON PS.ZaglavljeID = PZ.ID JOIN POSBlagajnaSmjene "
+                               "SM ON SM.ID = "
+                               "PZ.POSBlagajnaSmjenaID WHERE PZ.Datum >= ") +
+                DatumSql(p.do_) + QStringLiteral(" AND PZ.Datum < ") + DatumSql(p.do_.addDays(1)) +
+                QStringLiteral(" AND PS.RobaID = FakturiranjeRoba.ID AND SM.Oznaka > (SELECT Oznaka FROM "
+                               "POSBlagajnaSmjene WHERE ID = ") +
+                KljucSql(p.SmjenaID) + QStringLiteral("))");
         s << stanje + QStringLiteral(" AS Stanje,");
     }
-    s << QStringLiteral("  isnull(") + st + QStringLiteral(".PorezNaDodanuVrijednostPosto, 0) AS PorezNaDodanuVrijednostPosto,")
-      << QStringLiteral("  isnull(") + st + QStringLiteral(".PorezNaPotrosnjuPosto, 0) AS PorezNaPotrosnjuPosto,")
-      << QStringLiteral("  ") + kolicina + QStringLiteral(" AS IzlaznaKolicina, ") + iznos + QStringLiteral(" AS IzlazniIznos,")
+    s << QStringLiteral("  isnull(") + st +
+             QStringLiteral(".PorezNaDodanuVrijednostPosto, 0) AS PorezNaDodanuVrijednostPosto,")
+      << QStringLiteral("  isnull(") + st +
+             QStringLiteral(".PorezNaPotrosnjuPosto, 0) AS PorezNaPotrosnjuPosto,")
+      << QStringLiteral("  ") + kolicina + QStringLiteral(" AS IzlaznaKolicina, ") + iznos +
+             QStringLiteral(" AS IzlazniIznos,")
       << QStringLiteral("  CASE WHEN ") + kolicina + QStringLiteral(" = 0 THEN 0 ELSE ROUND(") + iznos +
              QStringLiteral(" / ") + kolicina + QStringLiteral(", 2) END AS Cijena,")
       << QStringLiteral("  SUM(") + kolicina + QStringLiteral(") OVER (PARTITION BY ") + grupa +
-             QStringLiteral(") AS GrupaKolicina, SUM(") + iznos + QStringLiteral(") OVER (PARTITION BY ") + grupa +
-             QStringLiteral(") AS GrupaIznos,")
+             QStringLiteral(") AS GrupaKolicina, SUM(") + iznos + QStringLiteral(") OVER (PARTITION BY ") +
+             grupa + QStringLiteral(") AS GrupaIznos,")
       << QStringLiteral("  SUM(") + kolicina + QStringLiteral(") OVER () AS UkupnoKolicina, SUM(") + iznos +
              QStringLiteral(") OVER () AS UkupnoIznos")
       << QStringLiteral("FROM ") + z
@@ -98,10 +108,11 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
                         "FakturiranjeRoba.JedinicaMjereID")
       << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
                         "FakturiranjeRoba.KlasifikatorID")
-      << QStringLiteral("WHERE ") + z + QStringLiteral(".RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("WHERE ") + z + QStringLiteral(".RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND ISNULL(FakturiranjeDokumenti.ProdajaNeUlaziUAnalizuProdaje, 0) = 0")
-      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + DatumSql(p.od) + QStringLiteral(" AND ") + z +
-             QStringLiteral(".Datum < ") + DatumSql(p.do_.addDays(1));
+      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + DatumSql(p.od) +
+             QStringLiteral(" AND ") + z + QStringLiteral(".Datum < ") + DatumSql(p.do_.addDays(1));
     if (p.vrijeme)
         s << QStringLiteral("AND CAST(") + z + QStringLiteral(".InsertTime AS time) BETWEEN ") +
                  rtl::QuotedStr(p.odVremena.toString(QStringLiteral("HH:mm:ss"))) + QStringLiteral(" AND ") +
@@ -112,7 +123,8 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     else
         s << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
     if (p.pdvJedan)
-        s << QStringLiteral("AND ") + st + QStringLiteral(".PorezNaDodanuVrijednostPosto = ") + QString::number(p.pdvStopa, 'g', 15);
+        s << QStringLiteral("AND ") + st + QStringLiteral(".PorezNaDodanuVrijednostPosto = ") +
+                 QString::number(p.pdvStopa, 'g', 15);
     if (p.pnp == ParametriPregledaProdaje::Pnp::Jedan)
         s << QStringLiteral("AND isnull(") + st + QStringLiteral(".PorezNaPotrosnjuPosto, 0) = ") +
                  QString::number(p.pnpStopa, 'g', 15);
@@ -120,8 +132,10 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
         s << QStringLiteral("AND isnull(") + st + QStringLiteral(".PorezNaPotrosnjuPosto, 0) = 0");
     s.Uvjet(QStringLiteral("FakturiranjeDokumenti.KlasaID"), p.KlasaID);
     if (!p.OdKlasifikatora.isEmpty())
-        s << QStringLiteral("AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) >= ") + TekstSql(p.OdKlasifikatora) +
-                 QStringLiteral(" AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) <= ") + TekstSql(p.DoKlasifikatora);
+        s << QStringLiteral("AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) >= ") +
+                 TekstSql(p.OdKlasifikatora) +
+                 QStringLiteral(" AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) <= ") +
+                 TekstSql(p.DoKlasifikatora);
     s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
     s.Uvjet(z + QStringLiteral(".FakturiraID"), p.DjelatnikID);
     s.Uvjet(z + QStringLiteral(".PoslovniPartnerID"), p.KupacID);
@@ -135,12 +149,13 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     s << QStringLiteral("GROUP BY FakturiranjeKlasifikatori.Oznaka, FakturiranjeKlasifikatori.Naziv, ") +
              (p.stanje ? z + QStringLiteral(".PoslovnaJedinicaID, ") : QString()) +
              QStringLiteral("FakturiranjeRoba.ID, FakturiranjeRoba.Naziv, FakturiranjeRoba.Oznaka, "
-                            "FakturiranjeRoba.KataloskaOznaka, FakturiranjeRoba.Barcode, FakturiranjeJediniceMjere.Oznaka, "
+                            "FakturiranjeRoba.KataloskaOznaka, FakturiranjeRoba.Barcode, "
+                            "FakturiranjeJediniceMjere.Oznaka, "
                             "isnull(") +
              st + QStringLiteral(".PorezNaDodanuVrijednostPosto, 0), isnull(") + st +
              QStringLiteral(".PorezNaPotrosnjuPosto, 0)");
-    QString red = QStringLiteral("ORDER BY FakturiranjeKlasifikatori.Oznaka NULLS FIRST, ") + kljuc(p.poredak) +
-                  (p.opadajuce ? QStringLiteral(" DESC") : QString());
+    QString red = QStringLiteral("ORDER BY FakturiranjeKlasifikatori.Oznaka NULLS FIRST, ") +
+                  kljuc(p.poredak) + (p.opadajuce ? QStringLiteral(" DESC") : QString());
     if (p.poredak == PoredakPregleda::Kolicina || p.poredak == PoredakPregleda::Iznos)
         red += QStringLiteral(", ") + kljuc(p.dodatniPoredak);
     s << red;
@@ -203,9 +218,11 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
         if (!p.SmjenaID.isEmpty())
             Parametar(QStringLiteral("Smjena:"), HtmlTekst(p.Smjena));
         if (p.pdvJedan)
-            Parametar(QStringLiteral("Porez na dodanu vrijednost:"), QString::number(p.pdvStopa) + QStringLiteral(" %"));
+            Parametar(QStringLiteral("Porez na dodanu vrijednost:"),
+                      QString::number(p.pdvStopa) + QStringLiteral(" %"));
         if (p.pnp == ParametriPregledaProdaje::Pnp::Jedan)
-            Parametar(QStringLiteral("Porez na potrošnju:"), QString::number(p.pnpStopa) + QStringLiteral(" %"));
+            Parametar(QStringLiteral("Porez na potrošnju:"),
+                      QString::number(p.pnpStopa) + QStringLiteral(" %"));
         else if (p.pnp == ParametriPregledaProdaje::Pnp::Nula)
             Parametar(QStringLiteral("Porez na potrošnju:"), QStringLiteral("0 %"));
         framework::RepAppend(QStringLiteral("</table>"));
@@ -217,11 +234,12 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
                        .arg(QLatin1String(klasa), desno ? QStringLiteral("right") : QStringLiteral("left")) +
                    QString::fromUtf8(naslov) + QStringLiteral("</b></td>");
         };
-        QString glava = QStringLiteral("  <tr>") + th("okvirLTRB", "Rbr.", true) + th("okvirTRB", "Oznaka", false);
+        QString glava =
+            QStringLiteral("  <tr>") + th("okvirLTRB", "Rbr.", true) + th("okvirTRB", "Oznaka", false);
         if (!p.stanje)
             glava += th("okvirTRB", "Kat.ozn.", false) + th("okvirTRB", "Bar kod", false);
-        glava += th("okvirTRB", "Naziv", false) + th("okvirTRB", "Mjera", false) + th("okvirTRB", "PDV", false) +
-                 th("okvirTRB", "Količina", true);
+        glava += th("okvirTRB", "Naziv", false) + th("okvirTRB", "Mjera", false) +
+                 th("okvirTRB", "PDV", false) + th("okvirTRB", "Količina", true);
         if (p.stanje)
             glava += th("okvirTB", "Stanje", true) + th("okvirTRB", "&nbsp;", false);
         glava += th("okvirTRB", "Cijena", true) + th("okvirTRB", "Iznos", true) + QStringLiteral("</tr>");
@@ -230,18 +248,24 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
                  QStringLiteral("</thead>"));
         const auto iznos = [&](const char* f) { return Iznos(polje(f).AsCurrency()); };
         const auto desno = [](const QString& v) {
-            return QStringLiteral("<td style=\"text-align: right; white-space: nowrap\">") + v + QStringLiteral("</td>");
+            return QStringLiteral("<td style=\"text-align: right; white-space: nowrap\">") + v +
+                   QStringLiteral("</td>");
         };
-        const auto lijevo = [](const QString& v) { return QStringLiteral("<td>") + v + QStringLiteral("</td>"); };
+        const auto lijevo = [](const QString& v) {
+            return QStringLiteral("<td>") + v + QStringLiteral("</td>");
+        };
         const int zbirnih = p.stanje ? 5 : 7;
         const auto zbroj = [&](const QString& oznaka, const QString& kolicina, const QString& vrijednost) {
-            RepWrite(QStringLiteral("  <tr><td class=\"okvirT\" colspan=\"%1\" style=\"text-align: right\"><b>")
-                         .arg(zbirnih) +
-                     oznaka + QStringLiteral("</b></td><td class=\"okvirT\" style=\"text-align: right\">") + kolicina +
-                     QStringLiteral("</td>") +
-                     (p.stanje ? QStringLiteral("<td class=\"okvirT\"></td><td class=\"okvirT\"></td>") : QString()) +
-                     QStringLiteral("<td class=\"okvirT\"></td><td class=\"okvirT\" style=\"text-align: right\">") +
-                     vrijednost + QStringLiteral("</td></tr>"));
+            RepWrite(
+                QStringLiteral("  <tr><td class=\"okvirT\" colspan=\"%1\" style=\"text-align: right\"><b>")
+                    .arg(zbirnih) +
+                oznaka + QStringLiteral("</b></td><td class=\"okvirT\" style=\"text-align: right\">") +
+                kolicina + QStringLiteral("</td>") +
+                (p.stanje ? QStringLiteral("<td class=\"okvirT\"></td><td class=\"okvirT\"></td>")
+                          : QString()) +
+                QStringLiteral(
+                    "<td class=\"okvirT\"></td><td class=\"okvirT\" style=\"text-align: right\">") +
+                vrijednost + QStringLiteral("</td></tr>"));
         };
         QString grupa, grupaKolicina, grupaIznos, ukKolicina = Iznos(rtl::Currency()), ukIznos = ukKolicina;
         int rbr = 0;
@@ -256,7 +280,8 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
                 }
                 grupa = g;
                 rbr = 0;
-                RepWrite(QStringLiteral("  <tr><td colspan=\"10\"><b>") + HtmlTekst(g) + QStringLiteral("</b></td></tr>"));
+                RepWrite(QStringLiteral("  <tr><td colspan=\"10\"><b>") + HtmlTekst(g) +
+                         QStringLiteral("</b></td></tr>"));
             }
             grupaKolicina = iznos("GrupaKolicina");
             grupaIznos = iznos("GrupaIznos");
@@ -267,11 +292,13 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
             if (!p.stanje)
                 red += lijevo(HtmlTekst(polje("KataloskaOznaka").AsString())) +
                        lijevo(HtmlTekst(polje("Barcode").AsString()));
-            red += lijevo(HtmlTekst(polje("Naziv").AsString())) + lijevo(HtmlTekst(polje("Mjera").AsString())) +
+            red += lijevo(HtmlTekst(polje("Naziv").AsString())) +
+                   lijevo(HtmlTekst(polje("Mjera").AsString())) +
                    lijevo(QString::number(polje("PorezNaDodanuVrijednostPosto").AsFloat())) +
                    desno(iznos("IzlaznaKolicina"));
             if (p.stanje)
-                red += desno(iznos("Stanje")) + QStringLiteral("<td style=\"white-space: nowrap\"> __________ </td>");
+                red += desno(iznos("Stanje")) +
+                       QStringLiteral("<td style=\"white-space: nowrap\"> __________ </td>");
             red += desno(iznos("Cijena")) + desno(iznos("IzlazniIznos"));
             RepWrite(red + QStringLiteral("</tr>"));
             framework::RepStep();

@@ -19,7 +19,8 @@ using framework::RepWrite;
 namespace {
 
 // A line's base of one rate: (amount - return fee) / (1 + (VAT + consumption tax) / 100).
-const QString kOsnovicaStavke = QStringLiteral("(st.Iznos - st.Naknada) / (1 + (isnull(st.P, 0) + st.Q) / 100)");
+const QString kOsnovicaStavke =
+    QStringLiteral("(st.Iznos - st.Naknada) / (1 + (isnull(st.P, 0) + st.Q) / 100)");
 
 QString kljuceviPoretka(PoredakFakturiranja p) {
     switch (p) {
@@ -48,12 +49,15 @@ QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja
     SqlIzvjestaja s;
     s << QStringLiteral("WITH st AS (SELECT FakturiranjeZaglavlja.ID AS ZaglavljeID,")
       << QStringLiteral("  isnull(FakturiranjeDokumenti.Naziv, 'Nedefinirani dokument') AS Dokument,")
-      << QStringLiteral("  FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum, FakturiranjeZaglavlja.FiskalniBroj "
-                        "AS FiskalniBrojSort, isnull(CAST(FakturiranjeZaglavlja.FiskalniBroj AS text), '') AS "
-                        "FiskalniBroj,")
-      << QStringLiteral("  FakturiranjeZaglavlja.DatumIzdavanja, FakturiranjeZaglavlja.GodinaIzdavanja, "
-                        "isnull(FakturiranjeZaglavlja.Zakljucen, 0) AS Zakljucen, FakturiranjeZaglavlja.Godina,")
-      << QStringLiteral("  isnull(PoslovniPartneri.Naziv1, 'Neupisan poslovni partner') AS PoslovniPartner_Naziv,")
+      << QStringLiteral(
+             "  FakturiranjeZaglavlja.Broj, FakturiranjeZaglavlja.Datum, FakturiranjeZaglavlja.FiskalniBroj "
+             "AS FiskalniBrojSort, isnull(CAST(FakturiranjeZaglavlja.FiskalniBroj AS text), '') AS "
+             "FiskalniBroj,")
+      << QStringLiteral(
+             "  FakturiranjeZaglavlja.DatumIzdavanja, FakturiranjeZaglavlja.GodinaIzdavanja, "
+             "isnull(FakturiranjeZaglavlja.Zakljucen, 0) AS Zakljucen, FakturiranjeZaglavlja.Godina,")
+      << QStringLiteral(
+             "  isnull(PoslovniPartneri.Naziv1, 'Neupisan poslovni partner') AS PoslovniPartner_Naziv,")
       << QStringLiteral("  isnull(PoslovniPartneriKontakti.OrganizacijskaJedinica, '') AS "
                         "PoslovniPartnerKontakt_OrganizacijskaJedinica,")
       << QStringLiteral("  FakturiranjeZaglavlja.Valuta, left(FakturiranjeZaglavlja.Opis, 50) AS Opis,")
@@ -70,20 +74,26 @@ QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja
       << QStringLiteral("  CAST(FakturiranjeStavke.PorezNaDodanuVrijednostPosto AS numeric) AS P,")
       << QStringLiteral("  CAST(isnull(FakturiranjeStavke.PorezNaPotrosnjuPosto, 0) AS numeric) AS Q")
       << QStringLiteral("FROM FakturiranjeZaglavlja")
-      << QStringLiteral("JOIN RadneOrganizacije ON RadneOrganizacije.ID = FakturiranjeZaglavlja.RadnaOrganizacijaID")
-      << QStringLiteral("LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
+      << QStringLiteral(
+             "JOIN RadneOrganizacije ON RadneOrganizacije.ID = FakturiranjeZaglavlja.RadnaOrganizacijaID")
+      << QStringLiteral(
+             "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
       << QStringLiteral("LEFT JOIN PoslovniPartneriKontakti ON PoslovniPartneriKontakti.ID = "
                         "FakturiranjeZaglavlja.PoslovniPartnerKontaktID")
-      << QStringLiteral("JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
-      << QStringLiteral("LEFT JOIN FakturiranjeNamjene ON FakturiranjeNamjene.ID = FakturiranjeStavke.NamjenaID")
+      << QStringLiteral(
+             "JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
+      << QStringLiteral(
+             "LEFT JOIN FakturiranjeNamjene ON FakturiranjeNamjene.ID = FakturiranjeStavke.NamjenaID")
       << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID")
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID");
     if (!p.GrupaID.isEmpty())
-        s << QStringLiteral("LEFT JOIN GrupePoslovnihPartneraStavke ON GrupePoslovnihPartneraStavke.PoslovniPartnerID "
-                            "= FakturiranjeZaglavlja.PoslovniPartnerID");
-    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
+        s << QStringLiteral(
+            "LEFT JOIN GrupePoslovnihPartneraStavke ON GrupePoslovnihPartneraStavke.PoslovniPartnerID "
+            "= FakturiranjeZaglavlja.PoslovniPartnerID");
+    s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
@@ -102,7 +112,8 @@ QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja
         s << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
                  .arg(p.odBroja)
                  .arg(p.doBroja);
-    if (p.dokumenti == DokumentiFakturiranja::JedanRacun || p.dokumenti == DokumentiFakturiranja::JedanIzlazni)
+    if (p.dokumenti == DokumentiFakturiranja::JedanRacun ||
+        p.dokumenti == DokumentiFakturiranja::JedanIzlazni)
         s << QStringLiteral("AND FakturiranjeZaglavlja.DokumentFakturiranjaID = ") + KljucSql(p.DokumentID);
     else if (p.dokumenti == DokumentiFakturiranja::SviRacuni)
         s << QStringLiteral("AND FakturiranjeKlaseDokumenata.Naziv IN ('Računi', 'Gotovinski računi')");
@@ -114,12 +125,15 @@ QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja
                         "DatumIzdavanja, GodinaIzdavanja, Zakljucen, Godina, PoslovniPartner_Naziv, "
                         "PoslovniPartnerKontakt_OrganizacijskaJedinica, Valuta, Opis, F,")
       << QStringLiteral("  SUM(Bruto) AS IznosBezPDVa, SUM(Rabat) AS Popust,")
-      << QStringLiteral("  SUM(CASE WHEN isnull(Oporezivo, 0) = 0 THEN Iznos ELSE 0 END) AS OsnovicaNeoporezivo,")
+      << QStringLiteral(
+             "  SUM(CASE WHEN isnull(Oporezivo, 0) = 0 THEN Iznos ELSE 0 END) AS OsnovicaNeoporezivo,")
       << QStringLiteral("  SUM(Naknada) AS PovratnaNaknadaIznos,")
-      << QStringLiteral("  SUM(") + kOsnovicaStavke + QStringLiteral(" * st.Q / 100) AS PorezNaPotrosnjuIznos")
-      << QStringLiteral("FROM st GROUP BY ZaglavljeID, Dokument, Broj, Datum, FiskalniBrojSort, FiskalniBroj, "
-                        "DatumIzdavanja, GodinaIzdavanja, Zakljucen, Godina, PoslovniPartner_Naziv, "
-                        "PoslovniPartnerKontakt_OrganizacijskaJedinica, Valuta, Opis, F),")
+      << QStringLiteral("  SUM(") + kOsnovicaStavke +
+             QStringLiteral(" * st.Q / 100) AS PorezNaPotrosnjuIznos")
+      << QStringLiteral(
+             "FROM st GROUP BY ZaglavljeID, Dokument, Broj, Datum, FiskalniBrojSort, FiskalniBroj, "
+             "DatumIzdavanja, GodinaIzdavanja, Zakljucen, Godina, PoslovniPartner_Naziv, "
+             "PoslovniPartnerKontakt_OrganizacijskaJedinica, Valuta, Opis, F),")
       // The document's base and VAT per rate of its taxable items, while the entity is in the VAT system.
       << QStringLiteral("stopa AS (SELECT ZaglavljeID, P AS Stopa, SUM(") + kOsnovicaStavke +
              QStringLiteral(") AS Osnovica, SUM(") + kOsnovicaStavke + QStringLiteral(" * st.P / 100) AS PDV")
@@ -130,27 +144,33 @@ QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja
       << QStringLiteral("red AS (SELECT dok.*,")
       << QStringLiteral("  Popust + (IznosBezPDVa - Popust) * (1 - F) AS UkupniPopust,")
       << QStringLiteral("  PovratnaNaknadaIznos + PorezNaPotrosnjuIznos AS NaknadaIPNP,")
-      << QStringLiteral("  PovratnaNaknadaIznos + PorezNaPotrosnjuIznos + OsnovicaNeoporezivo * F + F * "
-                        "isnull((SELECT SUM(Osnovica + PDV) FROM stopa WHERE stopa.ZaglavljeID = dok.ZaglavljeID), "
-                        "0) AS UkupanIznos")
-      << QStringLiteral("  FROM dok),")
-      << QStringLiteral("ukupno AS (SELECT red.*,")
+      << QStringLiteral(
+             "  PovratnaNaknadaIznos + PorezNaPotrosnjuIznos + OsnovicaNeoporezivo * F + F * "
+             "isnull((SELECT SUM(Osnovica + PDV) FROM stopa WHERE stopa.ZaglavljeID = dok.ZaglavljeID), "
+             "0) AS UkupanIznos")
+      << QStringLiteral("  FROM dok),") << QStringLiteral("ukupno AS (SELECT red.*,")
       << QStringLiteral("  SUM(IznosBezPDVa) OVER (PARTITION BY Dokument) AS DokIznosBezPDVa,")
       << QStringLiteral("  SUM(UkupniPopust) OVER (PARTITION BY Dokument) AS DokUkupniPopust,")
       << QStringLiteral("  SUM(NaknadaIPNP) OVER (PARTITION BY Dokument) AS DokNaknadaIPNP,")
       << QStringLiteral("  SUM(UkupanIznos) OVER (PARTITION BY Dokument) AS DokUkupanIznos,")
-      << QStringLiteral("  SUM(IznosBezPDVa) OVER () AS UkIznosBezPDVa, SUM(UkupniPopust) OVER () AS UkUkupniPopust,")
-      << QStringLiteral("  SUM(NaknadaIPNP) OVER () AS UkNaknadaIPNP, SUM(UkupanIznos) OVER () AS UkUkupanIznos")
-      << QStringLiteral("  FROM red)")
-      << QStringLiteral("SELECT r.*, stope.Stopa,")
-      << QStringLiteral("  isnull(stopa.Osnovica, 0) * r.F AS tekOsnovica, isnull(stopa.PDV, 0) * r.F AS tekIznos,")
-      << QStringLiteral("  SUM(isnull(stopa.Osnovica, 0) * r.F) OVER (PARTITION BY r.Dokument, stope.Stopa) AS "
-                        "tekDokOsnovica,")
-      << QStringLiteral("  SUM(isnull(stopa.PDV, 0) * r.F) OVER (PARTITION BY r.Dokument, stope.Stopa) AS tekDokIznos,")
-      << QStringLiteral("  SUM(isnull(stopa.Osnovica, 0) * r.F) OVER (PARTITION BY stope.Stopa) AS ukOsnovica,")
+      << QStringLiteral(
+             "  SUM(IznosBezPDVa) OVER () AS UkIznosBezPDVa, SUM(UkupniPopust) OVER () AS UkUkupniPopust,")
+      << QStringLiteral(
+             "  SUM(NaknadaIPNP) OVER () AS UkNaknadaIPNP, SUM(UkupanIznos) OVER () AS UkUkupanIznos")
+      << QStringLiteral("  FROM red)") << QStringLiteral("SELECT r.*, stope.Stopa,")
+      << QStringLiteral(
+             "  isnull(stopa.Osnovica, 0) * r.F AS tekOsnovica, isnull(stopa.PDV, 0) * r.F AS tekIznos,")
+      << QStringLiteral(
+             "  SUM(isnull(stopa.Osnovica, 0) * r.F) OVER (PARTITION BY r.Dokument, stope.Stopa) AS "
+             "tekDokOsnovica,")
+      << QStringLiteral(
+             "  SUM(isnull(stopa.PDV, 0) * r.F) OVER (PARTITION BY r.Dokument, stope.Stopa) AS tekDokIznos,")
+      << QStringLiteral(
+             "  SUM(isnull(stopa.Osnovica, 0) * r.F) OVER (PARTITION BY stope.Stopa) AS ukOsnovica,")
       << QStringLiteral("  SUM(isnull(stopa.PDV, 0) * r.F) OVER (PARTITION BY stope.Stopa) AS ukIznos")
       << QStringLiteral("FROM ukupno r CROSS JOIN stope")
-      << QStringLiteral("LEFT JOIN stopa ON stopa.ZaglavljeID = r.ZaglavljeID AND stopa.Stopa = isnull(stope.Stopa, 0)")
+      << QStringLiteral(
+             "LEFT JOIN stopa ON stopa.ZaglavljeID = r.ZaglavljeID AND stopa.Stopa = isnull(stope.Stopa, 0)")
       << QStringLiteral("ORDER BY r.Dokument, ") + kljuceviPoretka(p.poredak) +
              QStringLiteral(", r.ZaglavljeID, stope.Stopa NULLS FIRST");
     return s.tekst();
@@ -189,12 +209,12 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
         GlavaStranice(QStringLiteral("Prodaja - Rekapitulacija fakturiranja"));
         if (!p.PoslovnaJedinicaID.isEmpty())
             Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
-        const bool jedan =
-            p.dokumenti == DokumentiFakturiranja::JedanRacun || p.dokumenti == DokumentiFakturiranja::JedanIzlazni;
-        Parametar(QStringLiteral("Dokument:"),
-                  jedan ? HtmlTekst(p.Dokument)
-                        : (p.dokumenti == DokumentiFakturiranja::SviRacuni ? QStringLiteral("Svi računi")
-                                                                           : QStringLiteral("Svi izlazni dokumenti")));
+        const bool jedan = p.dokumenti == DokumentiFakturiranja::JedanRacun ||
+                           p.dokumenti == DokumentiFakturiranja::JedanIzlazni;
+        Parametar(QStringLiteral("Dokument:"), jedan ? HtmlTekst(p.Dokument)
+                                                     : (p.dokumenti == DokumentiFakturiranja::SviRacuni
+                                                            ? QStringLiteral("Svi računi")
+                                                            : QStringLiteral("Svi izlazni dokumenti")));
         if (p.brojevi) {
             Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
             Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
@@ -237,14 +257,17 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
         const auto iznos = [&](const char* f) { return Iznos(polje(f).AsCurrency()); };
         const auto celija = [](const QString& klasa, const QString& v) {
             return QStringLiteral("<td class=\"") + klasa +
-                   QStringLiteral("\" style=\"text-align: right; vertical-align: top\">") + v + QStringLiteral("</td>");
+                   QStringLiteral("\" style=\"text-align: right; vertical-align: top\">") + v +
+                   QStringLiteral("</td>");
         };
         // A subtotal or the total: the rate pairs gathered while its last document was read.
         const auto zbroj = [&](const QString& oznaka, const QStringList& vrijednosti) {
-            QString r = QStringLiteral("  <tr><td class=\"okvirT\" colspan=\"5\" style=\"text-align: right\">") +
-                        HtmlTekst(oznaka) + QStringLiteral("</td>");
+            QString r =
+                QStringLiteral("  <tr><td class=\"okvirT\" colspan=\"5\" style=\"text-align: right\">") +
+                HtmlTekst(oznaka) + QStringLiteral("</td>");
             for (const QString& v : vrijednosti)
-                r += QStringLiteral("<td class=\"okvirT\" style=\"text-align: right\">") + v + QStringLiteral("</td>");
+                r += QStringLiteral("<td class=\"okvirT\" style=\"text-align: right\">") + v +
+                     QStringLiteral("</td>");
             RepWrite(r + QStringLiteral("</tr>"));
         };
         const auto par = [&](const char* osnovica, const char* pdv, QStringList& u) {
@@ -277,9 +300,10 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
                         zbroj(QStringLiteral("Ukupno za ") + kljuc + ':', grupa);
                     kljuc = vrsta;
                     if (naslovGrupe)
-                        RepWrite(QStringLiteral("  <tr><td class=\"okvirB\" colspan=\"16\" style=\"text-align: "
-                                                "left\"><b>") +
-                                 HtmlTekst(kljuc) + QStringLiteral(":</b></td></tr>"));
+                        RepWrite(
+                            QStringLiteral("  <tr><td class=\"okvirB\" colspan=\"16\" style=\"text-align: "
+                                           "left\"><b>") +
+                            HtmlTekst(kljuc) + QStringLiteral(":</b></td></tr>"));
                 }
                 zaglavlje = z;
                 grupaStope.clear();
@@ -296,11 +320,14 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
                            QStringLiteral("</td>");
                 };
                 red = QStringLiteral("  <tr>") +
+                      celija(QStringLiteral("cell"), zakljucen ? HtmlTekst(polje("FiskalniBroj").AsString()) +
+                                                                     QStringLiteral("<br>") + broj
+                                                               : broj) +
                       celija(QStringLiteral("cell"),
-                             zakljucen ? HtmlTekst(polje("FiskalniBroj").AsString()) + QStringLiteral("<br>") + broj
-                                       : broj) +
-                      celija(QStringLiteral("cell"),
-                             zakljucen ? polje("DatumIzdavanja").AsDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral("<br>") + datum
+                             zakljucen ? polje("DatumIzdavanja")
+                                                 .AsDateTime()
+                                                 .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
+                                             QStringLiteral("<br>") + datum
                                        : datum) +
                       lijevo(partner) + celija(QStringLiteral("cell"), DatumTekst(polje("Valuta").AsDate())) +
                       lijevo(HtmlTekst(polje("Opis").AsString())) +

@@ -21,14 +21,15 @@ using framework::RepWrite;
 namespace {
 
 // The item's rates and amount as numeric, a null as 0; the document discount factor.
-const QString P = QStringLiteral("CAST(isnull(FakturiranjeStavke.PorezNaDodanuVrijednostPosto, 0) AS numeric)");
+const QString P =
+    QStringLiteral("CAST(isnull(FakturiranjeStavke.PorezNaDodanuVrijednostPosto, 0) AS numeric)");
 const QString Q = QStringLiteral("CAST(isnull(FakturiranjeStavke.PorezNaPotrosnjuPosto, 0) AS numeric)");
 const QString A = QStringLiteral("CAST(isnull(FakturiranjeStavke.IzlazniIznos, 0) AS numeric)");
 const QString N = QStringLiteral("CAST(isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0) AS numeric)");
-const QString D = QStringLiteral(
-    "(1 - CAST(isnull(FakturiranjeZaglavlja.Popust1, 0) AS numeric) / 100) * (1 - "
-    "CAST(isnull(FakturiranjeZaglavlja.Popust2, 0) AS numeric) / 100) * (1 - "
-    "CAST(isnull(FakturiranjeZaglavlja.Provizija, 0) AS numeric) / 100)");
+const QString D =
+    QStringLiteral("(1 - CAST(isnull(FakturiranjeZaglavlja.Popust1, 0) AS numeric) / 100) * (1 - "
+                   "CAST(isnull(FakturiranjeZaglavlja.Popust2, 0) AS numeric) / 100) * (1 - "
+                   "CAST(isnull(FakturiranjeZaglavlja.Provizija, 0) AS numeric) / 100)");
 
 QString T() {
     return QStringLiteral("CASE WHEN %2 <> 0 THEN %3 / (1 + %1 / 100 + %2 / 100) / 100 * %2 ELSE 0 END")
@@ -47,15 +48,19 @@ struct Stupac {
 QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioRekapitulacije dio) {
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT r.*,")
-      << QStringLiteral("  ROUND(r.IznosZaNeoporezivo + r.IznosZaPDV / (1 + r.PDVPosto / 100), 2) AS PDVOsnovica,")
+      << QStringLiteral(
+             "  ROUND(r.IznosZaNeoporezivo + r.IznosZaPDV / (1 + r.PDVPosto / 100), 2) AS PDVOsnovica,")
       << QStringLiteral("  ROUND(r.IznosZaPDV * (1 - 1 / (1 + r.PDVPosto / 100)), 2) AS PDVIznos,")
-      << QStringLiteral("  ROUND(SUM(r.IznosZaNeoporezivo + r.IznosZaPDV / (1 + r.PDVPosto / 100)) OVER (), 2) "
-                        "AS UkPDVOsnovica,")
-      << QStringLiteral("  ROUND(SUM(r.IznosZaPDV * (1 - 1 / (1 + r.PDVPosto / 100))) OVER (), 2) AS UkPDVIznos,")
+      << QStringLiteral(
+             "  ROUND(SUM(r.IznosZaNeoporezivo + r.IznosZaPDV / (1 + r.PDVPosto / 100)) OVER (), 2) "
+             "AS UkPDVOsnovica,")
+      << QStringLiteral(
+             "  ROUND(SUM(r.IznosZaPDV * (1 - 1 / (1 + r.PDVPosto / 100))) OVER (), 2) AS UkPDVIznos,")
       << QStringLiteral("  ROUND(SUM(r.PorezNaPotrosnjuOsnovica) OVER (), 2) AS UkPorezNaPotrosnjuOsnovica,")
       << QStringLiteral("  ROUND(SUM(r.PorezNaPotrosnjuIznos) OVER (), 2) AS UkPorezNaPotrosnjuIznos,")
       << QStringLiteral("  ROUND(SUM(r.Ukupno) OVER (), 2) AS UkUkupno,")
-      << QStringLiteral("  CASE WHEN MIN(r.PDVPosto) OVER () = MAX(r.PDVPosto) OVER () THEN 1 ELSE 0 END AS IstaStopa")
+      << QStringLiteral(
+             "  CASE WHEN MIN(r.PDVPosto) OVER () = MAX(r.PDVPosto) OVER () THEN 1 ELSE 0 END AS IstaStopa")
       << QStringLiteral("FROM (SELECT isnull(PoreziNaDodanuVrijednostZaglavlja.Oznaka, '') AS PDVOznaka,")
       << QStringLiteral("  isnull(PoreziNaDodanuVrijednostZaglavlja.Naziv, '') AS PDVNaziv,")
       << P + QStringLiteral(" AS PDVPosto,")
@@ -70,8 +75,8 @@ QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioReka
       << QStringLiteral("  SUM(") + T() + QStringLiteral(") AS PorezNaPotrosnjuIznos,")
       << QStringLiteral("  SUM(") + N + QStringLiteral(") AS PovratnaNaknadaIznos,")
       << QStringLiteral("  SUM(") + A + QStringLiteral(" * ") + D + QStringLiteral(") AS Ukupno,")
-      << QStringLiteral("  SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 THEN ") + A + QStringLiteral(" * ") + D +
-             QStringLiteral(" ELSE 0 END) AS IznosZaNeoporezivo,")
+      << QStringLiteral("  SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 THEN ") + A +
+             QStringLiteral(" * ") + D + QStringLiteral(" ELSE 0 END) AS IznosZaNeoporezivo,")
       << QStringLiteral("  SUM((") + A + QStringLiteral(" - ") + N + QStringLiteral(" - ") + T() +
              QStringLiteral(") * ") + D + QStringLiteral(") AS IznosZaPDV")
       << QStringLiteral("FROM FakturiranjeZaglavlja")
@@ -79,12 +84,16 @@ QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioReka
                         "FakturiranjeZaglavlja.PoslovnaJedinicaID")
       << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID")
-      << QStringLiteral("JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
-      << QStringLiteral("LEFT JOIN FakturiranjeNamjene ON FakturiranjeNamjene.ID = FakturiranjeStavke.NamjenaID")
-      << QStringLiteral("LEFT JOIN PoreziNaDodanuVrijednostZaglavlja ON PoreziNaDodanuVrijednostZaglavlja.ID = "
-                        "FakturiranjeStavke.PorezNaDodanuVrijednostID")
+      << QStringLiteral(
+             "JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
+      << QStringLiteral(
+             "LEFT JOIN FakturiranjeNamjene ON FakturiranjeNamjene.ID = FakturiranjeStavke.NamjenaID")
+      << QStringLiteral(
+             "LEFT JOIN PoreziNaDodanuVrijednostZaglavlja ON PoreziNaDodanuVrijednostZaglavlja.ID = "
+             "FakturiranjeStavke.PorezNaDodanuVrijednostID")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
-      << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") + KljucSql(p.PoslovnaJedinicaID)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
@@ -103,7 +112,8 @@ QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioReka
         s << QStringLiteral("AND ISNULL(FakturiranjeRoba.Proizvod, 0) = 0")
           << QStringLiteral("AND ISNULL(FakturiranjeRoba.Poluproizvod, 0) = 0");
     s << QStringLiteral("GROUP BY ") + P + QStringLiteral(", ") + Q +
-             QStringLiteral(", PoreziNaDodanuVrijednostZaglavlja.Oznaka, PoreziNaDodanuVrijednostZaglavlja.Naziv) r")
+             QStringLiteral(
+                 ", PoreziNaDodanuVrijednostZaglavlja.Oznaka, PoreziNaDodanuVrijednostZaglavlja.Naziv) r")
       << QStringLiteral("ORDER BY r.PDVPosto, r.PorezNaPotrosnjuPosto, r.PDVOznaka");
     return s.tekst();
 }
@@ -141,10 +151,11 @@ void IspisiDio(ado::TADOQuery& q, const QString& naslov) {
     RepWrite(QStringLiteral(" <thead style=\"display: table-header-group\">"));
     RepWrite(QStringLiteral("  <tr><td colspan=\"%1\" style=\"text-align: left\"><b>").arg(brojStupaca) +
              HtmlTekst(naslov) + QStringLiteral("</b></td></tr>"));
-    QString glava = QStringLiteral("  <tr><td class=\"cell\" style=\"text-align: left; ") + rub +
-                    QStringLiteral(" border-right: 1px solid gray\">Oznaka</td><td class=\"cell\" style=\"text-align: "
-                                   "left; ") +
-                    rub + QStringLiteral(" border-right: 1px solid gray\">Naziv</td>");
+    QString glava =
+        QStringLiteral("  <tr><td class=\"cell\" style=\"text-align: left; ") + rub +
+        QStringLiteral(" border-right: 1px solid gray\">Oznaka</td><td class=\"cell\" style=\"text-align: "
+                       "left; ") +
+        rub + QStringLiteral(" border-right: 1px solid gray\">Naziv</td>");
     for (size_t i = 0; i < stupci.size(); ++i)
         glava += QStringLiteral("<td class=\"cell\" style=\"text-align: right; ") + rub +
                  (i + 1 < stupci.size() ? QStringLiteral(" border-right: 1px solid gray") : QString()) +
@@ -160,7 +171,8 @@ void IspisiDio(ado::TADOQuery& q, const QString& naslov) {
         QString red = QStringLiteral("  <tr><td class=\"cell\">") +
                       HtmlTekst(q.FieldByName(QStringLiteral("PDVOznaka")).AsString()) +
                       QStringLiteral("</td><td class=\"cell\">") +
-                      HtmlTekst(q.FieldByName(QStringLiteral("PDVNaziv")).AsString()) + QStringLiteral("</td>");
+                      HtmlTekst(q.FieldByName(QStringLiteral("PDVNaziv")).AsString()) +
+                      QStringLiteral("</td>");
         for (const Stupac& c : stupci)
             red += QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") + iznos(c.vrijednost) +
                    QStringLiteral("</td>");
@@ -176,7 +188,8 @@ void IspisiDio(ado::TADOQuery& q, const QString& naslov) {
         QString v;
         if (c.zbroj && (!c.istaStopa || istaStopa))
             v = ima ? iznos(c.zbroj) : Iznos(rtl::Currency());
-        ukupno += QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + v + QStringLiteral("</td>");
+        ukupno +=
+            QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + v + QStringLiteral("</td>");
     }
     RepWrite(ukupno + QStringLiteral("</tr>"));
     RepWrite(QStringLiteral("</table>"));
@@ -193,7 +206,8 @@ std::unique_ptr<ado::TADOQuery> otvori(ado::TADOConnection& conn, const QString&
 
 } // namespace
 
-void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma, const ParametriRekapitulacijePoreza& p) {
+void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
+                                const ParametriRekapitulacijePoreza& p) {
     std::unique_ptr<ado::TADOQuery> q, q2, q3;
     try {
         q = otvori(conn, UpitRekapitulacijePoreza(p));
@@ -211,15 +225,17 @@ void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma, const
             ParametarPreko(HtmlTekst(shell::VelikaSlova(p.Dokument)));
         else if (p.dokumenti == IzborDokumenata::Izlazni)
             ParametarPreko(QStringLiteral("IZLAZNI DOKUMENTI"));
-        Parametar(QStringLiteral("Od - do datuma:"), DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));
+        Parametar(QStringLiteral("Od - do datuma:"),
+                  DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));
         Parametar(QStringLiteral("Valuta:"),
                   HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (p.vrijemeIzrade)
             Parametar(QStringLiteral("Dokument izrađen:"),
                       QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         if (!SveOznacene(p.vrste))
-            framework::RepAppend(QStringLiteral(" <tr><td style=\"vertical-align: top\"><b>Vrsta robe:</b></td><td>") +
-                                 PopisVrstaRobe(p.vrste) + QStringLiteral("</td></tr>"));
+            framework::RepAppend(
+                QStringLiteral(" <tr><td style=\"vertical-align: top\"><b>Vrsta robe:</b></td><td>") +
+                PopisVrstaRobe(p.vrste) + QStringLiteral("</td></tr>"));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
         framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Rekapitulacija poreza"));

@@ -35,6 +35,7 @@ enum class DioRekapitulacije { Ukupno, Proizvodi, Roba };
 
 QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p,
                                  DioRekapitulacije dio = DioRekapitulacije::Ukupno);
-void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma, const ParametriRekapitulacijePoreza& p);
+void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
+                                const ParametriRekapitulacijePoreza& p);
 
 } // namespace sales::analize

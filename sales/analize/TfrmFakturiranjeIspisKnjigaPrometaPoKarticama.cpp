@@ -17,7 +17,8 @@ TfrmFakturiranjeIspisKnjigaPrometaPoKarticama::TfrmFakturiranjeIspisKnjigaPromet
     DodajPoslovnuJedinicu(tsOsnovno);
     grpKlasa = DodajGrupu(
         tsOsnovno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
-        QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata ORDER BY Naziv"), {},
+        QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata ORDER BY Naziv"),
+        {},
         {QStringLiteral("rbKlasaSve"), QStringLiteral("rbKlasaJedna"), QStringLiteral("leKlasa"),
          QStringLiteral("lbKlasa"), QStringLiteral("qKlase")});
     grpDokumenti = DodajGrupu(
@@ -26,8 +27,8 @@ TfrmFakturiranjeIspisKnjigaPrometaPoKarticama::TfrmFakturiranjeIspisKnjigaPromet
                        "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN "
                        "('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY d.Naziv"),
         {},
-        {QStringLiteral("rbDokumentIzlazni"), QStringLiteral("rbDokumentJedan"), QStringLiteral("leDokumenti"),
-         QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
+        {QStringLiteral("rbDokumentIzlazni"), QStringLiteral("rbDokumentJedan"),
+         QStringLiteral("leDokumenti"), QStringLiteral("lbDokumenti"), QStringLiteral("qDokumenti")});
     grpKartice = DodajGrupu(
         tsOsnovno, QStringLiteral("Kartice:"), QStringLiteral("Sve"),
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKartice ORDER BY Naziv"), {},

@@ -11,7 +11,8 @@ namespace sales::analize {
 class TfrmFakturiranjeIspisKnjigaPrometaPoKarticama : public TfrmDijalogAnalize {
     Q_OBJECT
 public:
-    TfrmFakturiranjeIspisKnjigaPrometaPoKarticama(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
+    TfrmFakturiranjeIspisKnjigaPrometaPoKarticama(QWidget* owner, ado::TADOConnection& conn,
+                                                  const QString& modul);
 
     GrupaFiltera *grpKlasa, *grpDokumenti, *grpKartice;
     ParametriKnjigePoKarticama zadnji;

@@ -17,17 +17,19 @@ TfrmFakturiranjeIspisObracunPorezaNaPotrosnju::TfrmFakturiranjeIspisObracunPorez
                          QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisObracunPorezaNaPotrosnju"));
     DodajPoslovnuJedinicu(tsOsnovno);
-    grpKlasa = DodajGrupu(tsOsnovno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
-                          QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata WHERE "
-                                         "Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY Naziv"),
-                          QStringLiteral("Nije izabrana klasa."),
-                          {QStringLiteral("rbKlasaSve"), QStringLiteral("rbKlasaJedna"), QStringLiteral("leKlasa"),
-                           QStringLiteral("lbKlasa"), QStringLiteral("qKlase")});
+    grpKlasa =
+        DodajGrupu(tsOsnovno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
+                   QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata WHERE "
+                                  "Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY Naziv"),
+                   QStringLiteral("Nije izabrana klasa."),
+                   {QStringLiteral("rbKlasaSve"), QStringLiteral("rbKlasaJedna"), QStringLiteral("leKlasa"),
+                    QStringLiteral("lbKlasa"), QStringLiteral("qKlase")});
     grpDokument = DodajGrupu(
         tsOsnovno, QStringLiteral("Dokument:"), QStringLiteral("Izlazni"),
-        QStringLiteral("SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
-                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Prodaja', 'Računi', "
-                       "'Gotovinski računi') ORDER BY d.Naziv"),
+        QStringLiteral(
+            "SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
+            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Prodaja', 'Računi', "
+            "'Gotovinski računi') ORDER BY d.Naziv"),
         QStringLiteral("Nije izabran dokument."),
         {QStringLiteral("rbDokumentIzlazni"), QStringLiteral("rbDokumentJedan"), QStringLiteral("leDokument"),
          QStringLiteral("lbDokument"), QStringLiteral("qDokumenti")});

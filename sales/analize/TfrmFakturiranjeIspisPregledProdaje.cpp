@@ -16,7 +16,8 @@
 
 namespace sales::analize {
 
-TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget* owner, ado::TADOConnection& conn,
+TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget* owner,
+                                                                         ado::TADOConnection& conn,
                                                                          const QString& modul)
     : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Pregled prodaje"), QStringLiteral("DJTGPM"),
                          PraviloOdDatuma::KopirajOsimPrvogDana),
@@ -24,14 +25,17 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
                                                             : QStringLiteral("Fakturiranje")) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisPregledProdaje"));
     const auto imena = [](const char* a, const char* b, const char* c, const char* d, const char* e) {
-        return QStringList{QLatin1String(a), QLatin1String(b), QLatin1String(c), QLatin1String(d), QLatin1String(e)};
+        return QStringList{QLatin1String(a), QLatin1String(b), QLatin1String(c), QLatin1String(d),
+                           QLatin1String(e)};
     };
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajRazdoblje();
-    cbVrijemeIzradeDokumenta = new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
+    cbVrijemeIzradeDokumenta =
+        new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
     cbVrijemeIzradeDokumenta->setObjectName(QStringLiteral("cbVrijemeIzradeDokumenta"));
     cbVrijemeIzradeDokumenta->setChecked(true);
-    static_cast<QGridLayout*>(dtpOdDatuma->parentWidget()->layout())->addWidget(cbVrijemeIzradeDokumenta, 2, 0, 1, 3);
+    static_cast<QGridLayout*>(dtpOdDatuma->parentWidget()->layout())
+        ->addWidget(cbVrijemeIzradeDokumenta, 2, 0, 1, 3);
     QGridLayout* k = Grupa(tsOsnovno, QStringLiteral("Klasifikatori:"));
     rbSviKlasifikatori = new QRadioButton(QStringLiteral("Svi"), this);
     rbOdDoKlasifikatora = new QRadioButton(QStringLiteral("Od - do:"), this);
@@ -45,8 +49,9 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
     {
         ado::TADOQuery q;
         q.SetConnection(&veza());
-        q.SQL.SetText(QStringLiteral("SELECT Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE Oznaka IS NOT NULL ORDER "
-                                     "BY Oznaka"));
+        q.SQL.SetText(QStringLiteral(
+            "SELECT Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE Oznaka IS NOT NULL ORDER "
+            "BY Oznaka"));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             for (QComboBox* c : {leOdKlasifikatora, leDoKlasifikatora})
@@ -74,16 +79,19 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
     });
     grpDjelatnik = DodajGrupu(
         tsOsnovno, QStringLiteral("Djelatnik:"), QStringLiteral("Svi"),
-        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL ORDER BY Naziv"),
+        QStringLiteral(
+            "SELECT ID, Oznaka, Naziv FROM FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL ORDER BY Naziv"),
         QStringLiteral("- Nije izabran djelatnik."),
         imena("rbDjelatnikSvi", "rbDjelatnikJedan", "leDjelatnik", "lbDjelatnik", "qFakturiranjeDjelatnici"));
-    grpBlagajna = DodajGrupu(tsOsnovno, QStringLiteral("POS blagajna - blagajne:"), QStringLiteral("Sve"),
-                             QStringLiteral("SELECT NULL::uuid AS ID, NULL AS Oznaka, NULL AS Naziv WHERE false"),
-                             QStringLiteral("- Nije izabrana blagajna."),
-                             imena("rbBlagajnaSve", "rbBlagajnaJedna", "leBlagajna", "lbBlagajna", "qPOSBlagajnaBlagajne"));
+    grpBlagajna = DodajGrupu(
+        tsOsnovno, QStringLiteral("POS blagajna - blagajne:"), QStringLiteral("Sve"),
+        QStringLiteral("SELECT NULL::uuid AS ID, NULL AS Oznaka, NULL AS Naziv WHERE false"),
+        QStringLiteral("- Nije izabrana blagajna."),
+        imena("rbBlagajnaSve", "rbBlagajnaJedna", "leBlagajna", "lbBlagajna", "qPOSBlagajnaBlagajne"));
     grpSmjena = DodajGrupu(
         tsOsnovno, QStringLiteral("POS blagajna - smjene:"), QStringLiteral("Sve smjene"),
-        QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY Oznaka"),
+        QStringLiteral(
+            "SELECT ID, CAST(Oznaka AS text) AS Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY Oznaka"),
         QStringLiteral("- Nije izabrana smjena."),
         imena("rbSmjenaSve", "rbSmjenaJedna", "leSmjena", "lbSmjena", "qPOSBlagajnaSmjene"));
     QGridLayout* m = Grupa(tsOsnovno, QStringLiteral("Mogućnosti ispisa:"));
@@ -96,32 +104,38 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
     grpKlasa = DodajGrupu(
         dodatno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata ORDER BY Naziv"),
-        QStringLiteral("- Nije izabrana klasa."), imena("rbKlasaSve", "rbKlasaJedna", "leKlasa", "lbKlasa", "qKlase"));
+        QStringLiteral("- Nije izabrana klasa."),
+        imena("rbKlasaSve", "rbKlasaJedna", "leKlasa", "lbKlasa", "qKlase"));
     grpDokumenti = DodajGrupu(
         dodatno, QStringLiteral("Dokumenti:"), QStringLiteral("Izlazni"),
-        QStringLiteral("SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
-                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Prodaja', 'Računi', "
-                       "'Gotovinski računi') ORDER BY d.Naziv"),
+        QStringLiteral(
+            "SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
+            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Prodaja', 'Računi', "
+            "'Gotovinski računi') ORDER BY d.Naziv"),
         QStringLiteral("- Nije izabran dokument."),
         imena("rbDokumentIzlazni", "rbDokumentJedan", "leDokumenti", "lbDokumenti", "qDokumenti"));
     const QString partneri =
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1");
-    grpDobavljac = DodajGrupu(dodatno, QStringLiteral("Dobavljač:"), QStringLiteral("Svi"), partneri, {},
-                              imena("rbDobavljacSvi", "rbDobavljacJedan", "leDobavljac", "lbDobavljac", "qDobavljaci"));
+    grpDobavljac =
+        DodajGrupu(dodatno, QStringLiteral("Dobavljač:"), QStringLiteral("Svi"), partneri, {},
+                   imena("rbDobavljacSvi", "rbDobavljacJedan", "leDobavljac", "lbDobavljac", "qDobavljaci"));
     grpKupac = DodajGrupu(dodatno, QStringLiteral("Kupac:"), QStringLiteral("Svi"), partneri, {},
                           imena("rbKupacSvi", "rbKupacJedan", "leKupac", "lbKupac", "qKupci"));
-    grpPDV = DodajGrupu(dodatno, QStringLiteral("Porez na dodanu vrijednost:"), QStringLiteral("Svi"),
-                        QStringLiteral("SELECT s.ID, CAST(s.Stopa AS text) AS Oznaka, z.Naziv FROM "
-                                       "PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z ON "
-                                       "z.ID = s.ZaglavljeID ORDER BY s.Stopa"),
-                        QStringLiteral("- Nije izabran porez na dodanu vrijednost."),
-                        imena("rbPDVSvi", "rbPDVJedan", "lePDV", "lbPDV", "qPoreziNaDodanuVrijednost"));
-    grpPNP = DodajGrupu(dodatno, QStringLiteral("Porez na potrošnju:"), QStringLiteral("Svi"),
-                        QStringLiteral("SELECT s.ID, CAST(s.Stopa AS text) AS Oznaka, z.Naziv FROM PoreziNaPotrosnjuStavke "
-                                       "s JOIN PoreziNaPotrosnjuZaglavlja z ON z.ID = s.ZaglavljeID ORDER BY s.Stopa"),
-                        QStringLiteral("- Nije izabran porez na potrošnju"),
-                        imena("rbPNPSvi", "rbPNPJedan", "lePNP", "lbPNP", "qPoreziNaPotrosnju"));
-    rbPorezNaPotrosnjuNula = new QRadioButton(QStringLiteral("Samo stavke koje nemaju porez na potrošnju"), grpPNP->gb);
+    grpPDV = DodajGrupu(
+        dodatno, QStringLiteral("Porez na dodanu vrijednost:"), QStringLiteral("Svi"),
+        QStringLiteral("SELECT s.ID, CAST(s.Stopa AS text) AS Oznaka, z.Naziv FROM "
+                       "PoreziNaDodanuVrijednostStavke s JOIN PoreziNaDodanuVrijednostZaglavlja z ON "
+                       "z.ID = s.ZaglavljeID ORDER BY s.Stopa"),
+        QStringLiteral("- Nije izabran porez na dodanu vrijednost."),
+        imena("rbPDVSvi", "rbPDVJedan", "lePDV", "lbPDV", "qPoreziNaDodanuVrijednost"));
+    grpPNP = DodajGrupu(
+        dodatno, QStringLiteral("Porez na potrošnju:"), QStringLiteral("Svi"),
+        QStringLiteral("SELECT s.ID, CAST(s.Stopa AS text) AS Oznaka, z.Naziv FROM PoreziNaPotrosnjuStavke "
+                       "s JOIN PoreziNaPotrosnjuZaglavlja z ON z.ID = s.ZaglavljeID ORDER BY s.Stopa"),
+        QStringLiteral("- Nije izabran porez na potrošnju"),
+        imena("rbPNPSvi", "rbPNPJedan", "lePNP", "lbPNP", "qPoreziNaPotrosnju"));
+    rbPorezNaPotrosnjuNula =
+        new QRadioButton(QStringLiteral("Samo stavke koje nemaju porez na potrošnju"), grpPNP->gb);
     rbPorezNaPotrosnjuNula->setObjectName(QStringLiteral("rbPorezNaPotrosnjuNula"));
     static_cast<QGridLayout*>(grpPNP->gb->layout())->addWidget(rbPorezNaPotrosnjuNula, 1, 0, 1, 3);
     connect(rbPorezNaPotrosnjuNula, &QRadioButton::clicked, this, [this] {
@@ -130,7 +144,8 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
         Skip = false;
     });
     QGridLayout* o = Grupa(dodatno, QStringLiteral("Ostalo:"));
-    cbUkljuciVrijeme = new QCheckBox(QStringLiteral("Uključi vrijeme formiranja računa (vrijeme iz InsertTime)"), this);
+    cbUkljuciVrijeme =
+        new QCheckBox(QStringLiteral("Uključi vrijeme formiranja računa (vrijeme iz InsertTime)"), this);
     cbUkljuciVrijeme->setObjectName(QStringLiteral("cbUkljuciVrijeme"));
     dtpOdVremena = new QTimeEdit(QTime(0, 0), this);
     dtpDoVremena = new QTimeEdit(QTime(23, 59, 59), this);
@@ -157,12 +172,14 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
 
     QWidget* postavke = Stranica(QStringLiteral("Postavke ispisa"));
     QGridLayout* por = Grupa(postavke, QStringLiteral("Poredak ispisa:"));
-    const char* poretci[5] = {"Po nazivu robe", "Po oznaci robe", "Po kataloškoj oznaci", "Po količini", "Po iznosu"};
+    const char* poretci[5] = {"Po nazivu robe", "Po oznaci robe", "Po kataloškoj oznaci", "Po količini",
+                              "Po iznosu"};
     for (int i = 0; i < 5; ++i) {
         rbPoredak[i] = new QRadioButton(QString::fromUtf8(poretci[i]), this);
         por->addWidget(rbPoredak[i], i, 0);
-        connect(rbPoredak[i], &QRadioButton::toggled, this,
-                [this] { gbDodatniPoredak->setVisible(rbPoredak[3]->isChecked() || rbPoredak[4]->isChecked()); });
+        connect(rbPoredak[i], &QRadioButton::toggled, this, [this] {
+            gbDodatniPoredak->setVisible(rbPoredak[3]->isChecked() || rbPoredak[4]->isChecked());
+        });
     }
     QGridLayout* dir = Grupa(postavke, QStringLiteral("Direkcija ispisa:"));
     rbRastuca = new QRadioButton(QStringLiteral("Rastuća     (A-Z ... 1-9)"), this);
@@ -170,7 +187,8 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
     rbRastuca->setChecked(true);
     dir->addWidget(rbRastuca, 0, 0);
     dir->addWidget(rbOpadajuca, 1, 0);
-    QGridLayout* dod = Grupa(postavke, QStringLiteral("Dodatni poredak (količine i iznosi):"), &gbDodatniPoredak);
+    QGridLayout* dod =
+        Grupa(postavke, QStringLiteral("Dodatni poredak (količine i iznosi):"), &gbDodatniPoredak);
     for (int i = 0; i < 3; ++i) {
         rbDodatniPoredak[i] = new QRadioButton(QString::fromUtf8(poretci[i]), gbDodatniPoredak);
         dod->addWidget(rbDodatniPoredak[i], i, 0);
@@ -215,7 +233,9 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
         greske << QStringLiteral("Neispravno upisan datum.");
     else
         ProvjeriValutuRazdoblja();
-    const auto prazno = [](const GrupaFiltera* g) { return g->rbJedna->isChecked() && g->le->currentIndex() < 0; };
+    const auto prazno = [](const GrupaFiltera* g) {
+        return g->rbJedna->isChecked() && g->le->currentIndex() < 0;
+    };
     if (prazno(grpPoslovnaJedinica))
         greske << QStringLiteral("- Nije izabrana poslovna jedinica.");
     for (const GrupaFiltera* g : {grpDokumenti, grpKlasa})
@@ -279,8 +299,9 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
     p.vrste = vrste.Oznacene();
     p.stanje = cbPrikaziStanjeZaliha->isChecked();
     p.vrijemeIzrade = cbVrijemeIzradeDokumenta->isChecked();
-    const PoredakPregleda poretci[5] = {PoredakPregleda::Naziv, PoredakPregleda::Oznaka, PoredakPregleda::KataloskaOznaka,
-                                        PoredakPregleda::Kolicina, PoredakPregleda::Iznos};
+    const PoredakPregleda poretci[5] = {PoredakPregleda::Naziv, PoredakPregleda::Oznaka,
+                                        PoredakPregleda::KataloskaOznaka, PoredakPregleda::Kolicina,
+                                        PoredakPregleda::Iznos};
     for (int i = 0; i < 5; ++i)
         if (rbPoredak[i]->isChecked())
             p.poredak = poretci[i];

@@ -24,8 +24,8 @@ public:
     QCheckBox *cbVrijemeIzradeDokumenta, *cbPrikaziStanjeZaliha, *cbUkljuciVrijeme;
     QRadioButton *rbSviKlasifikatori, *rbOdDoKlasifikatora;
     QComboBox *leOdKlasifikatora, *leDoKlasifikatora;
-    GrupaFiltera *grpDjelatnik, *grpBlagajna, *grpSmjena, *grpKlasa, *grpDokumenti, *grpDobavljac, *grpKupac, *grpPDV,
-        *grpPNP;
+    GrupaFiltera *grpDjelatnik, *grpBlagajna, *grpSmjena, *grpKlasa, *grpDokumenti, *grpDobavljac, *grpKupac,
+        *grpPDV, *grpPNP;
     QRadioButton* rbPorezNaPotrosnjuNula;
     QTimeEdit *dtpOdVremena, *dtpDoVremena;
     OkviriVrsteRobe vrste;

@@ -34,21 +34,26 @@ TfrmFakturiranjeIspisRekapitulacijaFakturiranja::TfrmFakturiranjeIspisRekapitula
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"),
         QStringLiteral("- Nije izabran poslovni partner."),
         {QStringLiteral("rbPoslovniPartnerSvi"), QStringLiteral("rbPoslovniPartnerJedan"),
-         QStringLiteral("lePoslovniPartner"), QStringLiteral("lbPoslovniPartner"), QStringLiteral("qPoslovniPartneri")});
+         QStringLiteral("lePoslovniPartner"), QStringLiteral("lbPoslovniPartner"),
+         QStringLiteral("qPoslovniPartneri")});
     grpGrupa = DodajGrupu(
         tsOsnovno, QStringLiteral("Grupa poslovnih partnera:"), QStringLiteral("Sve grupe"),
-        QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM GrupePoslovnihPartneraZaglavlja ORDER BY Naziv"),
+        QStringLiteral(
+            "SELECT ID, NULL AS Oznaka, Naziv FROM GrupePoslovnihPartneraZaglavlja ORDER BY Naziv"),
         QStringLiteral("- Nije izabrana grupa poslovnih partnera."),
-        {QStringLiteral("rbGrupaSve"), QStringLiteral("rbGrupaJedna"), QStringLiteral("leGrupaPoslovnihPartnera"),
-         QStringLiteral("lbGrupaPoslovnihPartnera"), QStringLiteral("qGrupePoslovnihPartnera")});
+        {QStringLiteral("rbGrupaSve"), QStringLiteral("rbGrupaJedna"),
+         QStringLiteral("leGrupaPoslovnihPartnera"), QStringLiteral("lbGrupaPoslovnihPartnera"),
+         QStringLiteral("qGrupePoslovnihPartnera")});
     grpKontakt = DodajGrupu(
         tsOsnovno, QStringLiteral("Kontakt poslovnog partnera:"), QStringLiteral("Sve"),
-        QStringLiteral("SELECT k.ID, k.OrganizacijskaJedinica AS Oznaka, k.ImeIPrezime AS Naziv FROM "
-                       "PoslovniPartneriKontakti k LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID ORDER "
-                       "BY k.ImeIPrezime"),
+        QStringLiteral(
+            "SELECT k.ID, k.OrganizacijskaJedinica AS Oznaka, k.ImeIPrezime AS Naziv FROM "
+            "PoslovniPartneriKontakti k LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID ORDER "
+            "BY k.ImeIPrezime"),
         QStringLiteral("- Nije izabran kontakt za poslovnog partnera."),
-        {QStringLiteral("rbKontaktSvi"), QStringLiteral("rbKontaktJedan"), QStringLiteral("lePoslovniPartnerKontakt"),
-         QStringLiteral("lbPoslovniPartnerKontakt"), QStringLiteral("qPoslovniPartnerKontakti")});
+        {QStringLiteral("rbKontaktSvi"), QStringLiteral("rbKontaktJedan"),
+         QStringLiteral("lePoslovniPartnerKontakt"), QStringLiteral("lbPoslovniPartnerKontakt"),
+         QStringLiteral("qPoslovniPartnerKontakti")});
     for (QRadioButton* rb : {rbPoslovniPartner, rbGrupaPoslovnihPartnera, rbPoslovniPartnerKontakt})
         connect(rb, &QRadioButton::clicked, this, [this] { izaberiVrstuPartnera(); });
     DodajPoslovnuJedinicu(tsOsnovno);
@@ -73,15 +78,18 @@ TfrmFakturiranjeIspisRekapitulacijaFakturiranja::TfrmFakturiranjeIspisRekapitula
     d->addWidget(rbDokumentiIzlazni, 0, 1);
     grpRacuni = DodajGrupu(
         tsOsnovno, QStringLiteral("Računi:"), QStringLiteral("Svi računi"),
-        QStringLiteral("SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
-                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski "
-                       "računi') ORDER BY d.Naziv"),
+        QStringLiteral(
+            "SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN "
+            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski "
+            "računi') ORDER BY d.Naziv"),
         QStringLiteral("- Morate izabrati dokument račun."),
-        {QStringLiteral("rbRacuniSvi"), QStringLiteral("rbRacuniJedan"), QStringLiteral("leFakturiranjeDokumentiRacuni"),
-         QStringLiteral("lbFakturiranjeDokumentiRacuni"), QStringLiteral("qFakturiranjeDokumentiRacuni")});
+        {QStringLiteral("rbRacuniSvi"), QStringLiteral("rbRacuniJedan"),
+         QStringLiteral("leFakturiranjeDokumentiRacuni"), QStringLiteral("lbFakturiranjeDokumentiRacuni"),
+         QStringLiteral("qFakturiranjeDokumentiRacuni")});
     grpIzlazni = DodajGrupu(
         tsOsnovno, QStringLiteral("Izlazni dokumenti:"), QStringLiteral("Svi izlazni dokumenti"),
-        QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeDokumenti WHERE Izlazni = 1 ORDER BY Naziv"),
+        QStringLiteral(
+            "SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeDokumenti WHERE Izlazni = 1 ORDER BY Naziv"),
         QStringLiteral("- Morate izabrati izlazni dokument."),
         {QStringLiteral("rbIzlazniSvi"), QStringLiteral("rbIzlazniJedan"),
          QStringLiteral("leFakturiranjeDokumentiIzlazni"), QStringLiteral("lbFakturiranjeDokumentiIzlazni"),
@@ -90,8 +98,8 @@ TfrmFakturiranjeIspisRekapitulacijaFakturiranja::TfrmFakturiranjeIspisRekapitula
         connect(rb, &QRadioButton::clicked, this, [this] { izaberiDokumente(); });
     QWidget* dodatno = Stranica(QStringLiteral("Dodatno"));
     QGridLayout* por = Grupa(dodatno, QStringLiteral("Poredak:"));
-    const char* poretci[5] = {"Po datumu dokumenta", "Po datumu valute", "Po poslovnom partneru", "Po rednom broju",
-                              "Po fiskalnom broju"};
+    const char* poretci[5] = {"Po datumu dokumenta", "Po datumu valute", "Po poslovnom partneru",
+                              "Po rednom broju", "Po fiskalnom broju"};
     for (int i = 0; i < 5; ++i) {
         rbPoredak[i] = new QRadioButton(QString::fromUtf8(poretci[i]), this);
         por->addWidget(rbPoredak[i], i, 0);
@@ -116,8 +124,8 @@ TfrmFakturiranjeIspisRekapitulacijaFakturiranja::TfrmFakturiranjeIspisRekapitula
 
 void TfrmFakturiranjeIspisRekapitulacijaFakturiranja::izaberiVrstuPartnera() {
     const std::pair<QRadioButton*, GrupaFiltera*> vrste[] = {{rbPoslovniPartner, grpPoslovniPartner},
-                                                            {rbGrupaPoslovnihPartnera, grpGrupa},
-                                                            {rbPoslovniPartnerKontakt, grpKontakt}};
+                                                             {rbGrupaPoslovnihPartnera, grpGrupa},
+                                                             {rbPoslovniPartnerKontakt, grpKontakt}};
     Skip = true;
     for (const auto& [rb, g] : vrste) {
         g->le->setCurrentIndex(-1);
@@ -171,9 +179,11 @@ void TfrmFakturiranjeIspisRekapitulacijaFakturiranja::Izvrsi() {
         if (!fokus)
             fokus = edtOdBroja;
     }
-    for (GrupaFiltera* g : {grpPoslovnaJedinica, grpPoslovniPartner, grpKontakt, grpGrupa, grpRacuni, grpIzlazni}) {
+    for (GrupaFiltera* g :
+         {grpPoslovnaJedinica, grpPoslovniPartner, grpKontakt, grpGrupa, grpRacuni, grpIzlazni}) {
         if (g->rbJedna->isChecked() && g->le->currentIndex() < 0 && g->gb->isEnabled())
-            greske << (g == grpPoslovnaJedinica ? QStringLiteral("- Nije izabrana poslovna jedinica.") : g->poruka);
+            greske << (g == grpPoslovnaJedinica ? QStringLiteral("- Nije izabrana poslovna jedinica.")
+                                                : g->poruka);
     }
     if (!greske.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Neispravno upisani podaci za izvješće:\r\n\r\n") +
@@ -204,9 +214,10 @@ void TfrmFakturiranjeIspisRekapitulacijaFakturiranja::Izvrsi() {
     p.kartice = cbNacinPlacanjaKartice->isChecked();
     p.kredit = cbNacinPlacanjaKredit->isChecked();
     p.ostalo = cbNacinPlacanjaOstalo->isChecked();
-    const PoredakFakturiranja poretci[5] = {PoredakFakturiranja::DatumDokumenta, PoredakFakturiranja::DatumValute,
-                                            PoredakFakturiranja::PoslovniPartner, PoredakFakturiranja::RedniBroj,
-                                            PoredakFakturiranja::FiskalniBroj};
+    const PoredakFakturiranja poretci[5] = {
+        PoredakFakturiranja::DatumDokumenta, PoredakFakturiranja::DatumValute,
+        PoredakFakturiranja::PoslovniPartner, PoredakFakturiranja::RedniBroj,
+        PoredakFakturiranja::FiskalniBroj};
     for (int i = 0; i < 5; ++i)
         if (rbPoredak[i]->isChecked())
             p.poredak = poretci[i];

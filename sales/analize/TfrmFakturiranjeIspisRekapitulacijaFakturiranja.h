@@ -24,7 +24,8 @@ public:
     QLineEdit *edtOdBroja, *edtDoBroja;
     QRadioButton *rbDokumentiRacuni, *rbDokumentiIzlazni;
     GrupaFiltera *grpRacuni, *grpIzlazni;
-    // "Po datumu dokumenta", "Po datumu valute", "Po poslovnom partneru", "Po rednom broju", "Po fiskalnom broju"
+    // "Po datumu dokumenta", "Po datumu valute", "Po poslovnom partneru", "Po rednom broju", "Po fiskalnom
+    // broju"
     std::array<QRadioButton*, 5> rbPoredak{};
     QCheckBox *cbNacinPlacanjaTransakcijski, *cbNacinPlacanjaGotovina, *cbNacinPlacanjaKartice,
         *cbNacinPlacanjaKredit, *cbNacinPlacanjaOstalo;

@@ -19,8 +19,8 @@ const QString kDokumentiProdaje = QStringLiteral(
 
 } // namespace
 
-TfrmFakturiranjeIspisRekapitulacijaPoreza::TfrmFakturiranjeIspisRekapitulacijaPoreza(QWidget* owner,
-                                                                                     ado::TADOConnection& conn)
+TfrmFakturiranjeIspisRekapitulacijaPoreza::TfrmFakturiranjeIspisRekapitulacijaPoreza(
+    QWidget* owner, ado::TADOConnection& conn)
     : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Rekapitulacija poreza"),
                          QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisRekapitulacijaPoreza"));
@@ -29,16 +29,18 @@ TfrmFakturiranjeIspisRekapitulacijaPoreza::TfrmFakturiranjeIspisRekapitulacijaPo
     grpPoslovnaJedinica->rbSve->hide();
     grpPoslovnaJedinica->rbJedna->hide();
     grpPoslovnaJedinica->rbJedna->setChecked(true);
-    grpKlasa = DodajGrupu(tsOsnovno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
-                          QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata WHERE "
-                                         "Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY Naziv"),
-                          QStringLiteral("Nije izabrana klasa."),
-                          {QStringLiteral("rbKlasaSve"), QStringLiteral("rbKlasaJedna"), QStringLiteral("leKlasa"),
-                           QStringLiteral("lbKlasa"), QStringLiteral("qKlase")});
+    grpKlasa =
+        DodajGrupu(tsOsnovno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
+                   QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata WHERE "
+                                  "Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY Naziv"),
+                   QStringLiteral("Nije izabrana klasa."),
+                   {QStringLiteral("rbKlasaSve"), QStringLiteral("rbKlasaJedna"), QStringLiteral("leKlasa"),
+                    QStringLiteral("lbKlasa"), QStringLiteral("qKlase")});
     grpDokument = DodajGrupu(tsOsnovno, QStringLiteral("Dokument:"), QStringLiteral("Svi dokumenti"),
                              kDokumentiProdaje, QStringLiteral("Nije izabran dokument."),
                              {QStringLiteral("rbDokumentiSvi"), QStringLiteral("rbDokumentJedan"),
-                              QStringLiteral("leDokument"), QStringLiteral("lbDokument"), QStringLiteral("qDokumenti")});
+                              QStringLiteral("leDokument"), QStringLiteral("lbDokument"),
+                              QStringLiteral("qDokumenti")});
     rbDokumentiIzlazni = new QRadioButton(QStringLiteral("Izlazni dokumenti"), grpDokument->gb);
     rbDokumentiIzlazni->setObjectName(QStringLiteral("rbDokumentiIzlazni"));
     static_cast<QGridLayout*>(grpDokument->gb->layout())->addWidget(rbDokumentiIzlazni, 2, 0);
@@ -49,10 +51,12 @@ TfrmFakturiranjeIspisRekapitulacijaPoreza::TfrmFakturiranjeIspisRekapitulacijaPo
         rbDokumentiIzlazni->setChecked(true);
     });
     DodajRazdoblje();
-    cbVrijemeIzradeDokumenta = new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
+    cbVrijemeIzradeDokumenta =
+        new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
     cbVrijemeIzradeDokumenta->setObjectName(QStringLiteral("cbVrijemeIzradeDokumenta"));
     cbVrijemeIzradeDokumenta->setChecked(true);
-    static_cast<QGridLayout*>(dtpOdDatuma->parentWidget()->layout())->addWidget(cbVrijemeIzradeDokumenta, 2, 0, 1, 3);
+    static_cast<QGridLayout*>(dtpOdDatuma->parentWidget()->layout())
+        ->addWidget(cbVrijemeIzradeDokumenta, 2, 0, 1, 3);
     vrste.Dodaj(Grupa(Stranica(QStringLiteral("Podjela")), QStringLiteral("Vrsta:")), this);
 }
 

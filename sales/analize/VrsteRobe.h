@@ -17,9 +17,9 @@ constexpr int kVrstaRobe = 12;
 using OznaceneVrste = std::array<bool, kVrstaRobe>;
 
 struct VrstaRobe {
-    const char* ime;    // the check box's object name
-    const char* naslov; // its caption, also the text of the parameter block
-    const char* stupac; // the flag of FakturiranjeRoba; null for "Neoznačeno"
+    const char* ime;     // the check box's object name
+    const char* naslov;  // its caption, also the text of the parameter block
+    const char* stupac;  // the flag of FakturiranjeRoba; null for "Neoznačeno"
     const char* kratica; // the abbreviation of the receipt printer's list
 };
 

@@ -8,6 +8,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
 #include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
+#include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
@@ -28,11 +29,13 @@ namespace {
 // The text of every cell of each table row, markup inside a cell dropped.
 QList<QStringList> celijeRedova(const QString& html) {
     QList<QStringList> r;
-    auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption).globalMatch(html);
+    auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
+                  .globalMatch(html);
     while (tr.hasNext()) {
         QStringList celije;
-        auto td = QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>", QRegularExpression::DotMatchesEverythingOption)
-                      .globalMatch(tr.next().captured(1));
+        auto td =
+            QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>", QRegularExpression::DotMatchesEverythingOption)
+                .globalMatch(tr.next().captured(1));
         while (td.hasNext())
             celije << td.next()
                           .captured(1)
@@ -72,8 +75,8 @@ protected:
     testsupport::ScriptedDialogs seam;
 
     std::unique_ptr<TfrmFakturiranjeIspisRekapitulacijaPoreza> rekapitulacija() {
-        auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaPoreza>("TfrmFakturiranjeIspisRekapitulacijaPoreza",
-                                                                   "Prodaja");
+        auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaPoreza>(
+            "TfrmFakturiranjeIspisRekapitulacijaPoreza", "Prodaja");
         f->Izaberi(*f->grpPoslovnaJedinica, sjever);
         f->grpKlasa->rbSve->click();
         f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
@@ -97,19 +100,22 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationSumsEachRateOfTheUnitAfterTheDocum
     // The unit charges consumption tax: its columns; two VAT rates: no base totals.
     EXPECT_EQ(dioIzvjestaja(html, "UKUPNA REKAPITULACIJA").toStdString(),
               "UKUPNA REKAPITULACIJA\n"
-              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos | Ukupno\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
+              "| Ukupno\n"
               "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
               "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
               "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
               "UKUPNO: | | | 12,86 | | | 0,36 | 70,42");
     EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA PROIZVODA I POLUPROIZVODA").toStdString(),
               "REKAPITULACIJA PROIZVODA I POLUPROIZVODA\n"
-              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos | Ukupno\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
+              "| Ukupno\n"
               "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
               "UKUPNO: | 7,20 | | 0,36 | | 0,00 | 0,00 | 7,56");
     EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA ROBE").toStdString(),
               "REKAPITULACIJA ROBE\n"
-              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos | Ukupno\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
+              "| Ukupno\n"
               "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
               "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
               "UKUPNO: | 50,00 | | 12,50 | | 12,00 | 0,36 | 62,86");
@@ -140,14 +146,16 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationEqualsTheVatRowsOfTheDocumentsPrin
         p.NazivDokumenta = QString::fromUtf8("Račun");
         p.OznakaValute = "EUR";
         const QString html = sales::ispis::FormirajDokumentFakturiranja(conn, p);
-        auto m = QRegularExpression(QString::fromUtf8(
-                                        "(Osnovica za porez|Porez) na dodanu vrijednost po stopi (\\d+)%:(?:</b>)?</td>"
-                                        "(?:<td[^>]*>[^<]*</td>)*?<td[^>]*>([^<]*)</td>"))
+        auto m = QRegularExpression(
+                     QString::fromUtf8(
+                         "(Osnovica za porez|Porez) na dodanu vrijednost po stopi (\\d+)%:(?:</b>)?</td>"
+                         "(?:<td[^>]*>[^<]*</td>)*?<td[^>]*>([^<]*)</td>"))
                      .globalMatch(html);
         int nadeno = 0;
         while (m.hasNext()) {
             const QRegularExpressionMatch r = m.next();
-            (r.captured(1).startsWith("Osnovica") ? osnovicaIspisa : porezIspisa)[r.captured(2)] += uCentima(r.captured(3));
+            (r.captured(1).startsWith("Osnovica") ? osnovicaIspisa : porezIspisa)[r.captured(2)] +=
+                uCentima(r.captured(3));
             ++nadeno;
         }
         EXPECT_GT(nadeno, 0) << "no VAT rows in the print of " << z.toStdString();
@@ -166,8 +174,12 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationFollowsItsFilters) {
         bool dijelovi;      // the two further sections
     } slucajevi[] = {
         {"cash receipts only: the storno cancels the receipt",
-         [](auto& f) { f.Izaberi(*f.grpKlasa, f.grpKlasa->le->itemData(f.grpKlasa->le->findText(
-                                                  QString::fromUtf8("Gotovinski računi"))).toString()); },
+         [](auto& f) {
+             f.Izaberi(
+                 *f.grpKlasa,
+                 f.grpKlasa->le->itemData(f.grpKlasa->le->findText(QString::fromUtf8("Gotovinski računi")))
+                     .toString());
+         },
          "UKUPNO: | 0,00 | | 0,00 | | 0,00 | 0,00 | 0,00", false},
         {"one document kind", [this](auto& f) { f.Izaberi(*f.grpDokument, racuni); },
          "UKUPNO: | | | 12,86 | | | 0,36 | 70,42", true},
@@ -178,7 +190,8 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationFollowsItsFilters) {
              f.vrste.Postavi(o);
          },
          "UKUPNO: | 0,00 | | 0,00 | 0,00", false},
-        {"products only", [](auto& f) {
+        {"products only",
+         [](auto& f) {
              OznaceneVrste o{};
              o[3] = true;
              f.vrste.Postavi(o);
@@ -234,15 +247,18 @@ TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardHasADayAndCardPerRow) {
          "13.03.2026 | Mastercard | 0,00\nUkupno za datum: | 0,00\n\n"
          "UKUPNO ZA PERIOD: | 82,86"},
         {"Recepcija", "Visa", QDate(2026, 3, 10), QDate(2026, 3, 13),
-         "Datum | Kartica | Iznos\n10.03.2026 | Visa | 30,00\n12.03.2026 | Visa | 52,86\nUKUPNO ZA PERIOD: | 82,86"},
+         "Datum | Kartica | Iznos\n10.03.2026 | Visa | 30,00\n12.03.2026 | Visa | 52,86\nUKUPNO ZA PERIOD: | "
+         "82,86"},
         {"POS blagajna", "", QDate(2026, 3, 1), QDate(2026, 3, 31),
-         "Datum | Kartica | Iznos\n12.03.2026 | Mastercard | 7,00\n| Visa | 5,00\nUkupno za datum: | 12,00\n\n"
+         "Datum | Kartica | Iznos\n12.03.2026 | Mastercard | 7,00\n| Visa | 5,00\nUkupno za datum: | "
+         "12,00\n\n"
          "UKUPNO ZA PERIOD: | 12,00"},
-        {"Prodaja", "", QDate(2026, 2, 1), QDate(2026, 2, 28), "Datum | Kartica | Iznos\nUKUPNO ZA PERIOD: | 0,00"},
+        {"Prodaja", "", QDate(2026, 2, 1), QDate(2026, 2, 28),
+         "Datum | Kartica | Iznos\nUKUPNO ZA PERIOD: | 0,00"},
     };
     for (const auto& c : slucajevi) {
-        auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama",
-                                                                        c.modul);
+        auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>(
+            "TfrmFakturiranjeIspisKnjigaPrometaPoKarticama", c.modul);
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.modul) + " - Knjiga prometa po karticama");
         f->grpPoslovnaJedinica->rbSve->click();
         if (*c.kartica)
@@ -251,15 +267,17 @@ TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardHasADayAndCardPerRow) {
         f->dtpDoDatuma->SetDate(c.do_);
         f->btnPrikazi->click();
         const QString html = izvjestaj();
-        EXPECT_TRUE(html.contains("<title>" + QString::fromUtf8(c.modul) + " - Knjiga prometa po karticama</title>"))
+        EXPECT_TRUE(
+            html.contains("<title>" + QString::fromUtf8(c.modul) + " - Knjiga prometa po karticama</title>"))
             << c.modul;
-        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica) << c.modul;
+        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica)
+            << c.modul;
     }
 }
 
 TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardStopsOnAChosenButEmptyFilter) {
-    auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama",
-                                                                    "Prodaja");
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>(
+        "TfrmFakturiranjeIspisKnjigaPrometaPoKarticama", "Prodaja");
     seam.clear();
     f->grpPoslovnaJedinica->rbJedna->setChecked(true);
     f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
@@ -274,8 +292,8 @@ TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardStopsOnAChosenButEmptyFilter) {
 }
 
 TEST_F(AnalizeProdajeIII, TheConsumptionTaxReturnOnTheNewAndTheOldForm) {
-    auto f = otvori<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>("TfrmFakturiranjeIspisObracunPorezaNaPotrosnju",
-                                                                    "POS blagajna");
+    auto f = otvori<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>(
+        "TfrmFakturiranjeIspisObracunPorezaNaPotrosnju", "POS blagajna");
     EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Prodaja - Obračun poreza na potrošnju"));
     EXPECT_TRUE(f->rbVerzijaNova->isChecked());
     EXPECT_FALSE(f->vrste.Okvir("cbVrstaUsluga")->isChecked());
@@ -285,7 +303,8 @@ TEST_F(AnalizeProdajeIII, TheConsumptionTaxReturnOnTheNewAndTheOldForm) {
     f->dtpDatumSastavljanja->SetDate(QDate(2026, 4, 5));
     f->btnPrikazi->click();
     QString html = izvjestaj();
-    EXPECT_TRUE(html.contains(QString::fromUtf8("<title>Prodaja - Obračun poreza na potrošnju (Obrazac PP-MI-PO)</title>")));
+    EXPECT_TRUE(html.contains(
+        QString::fromUtf8("<title>Prodaja - Obračun poreza na potrošnju (Obrazac PP-MI-PO)</title>")));
     // The dates as the edits show them.
     EXPECT_TRUE(html.contains(QString::fromUtf8("za razdoblje od 01.03.2026. do 31.03.2026.")));
     EXPECT_TRUE(html.contains("Trgovina Dravik d.o.o."));
@@ -293,28 +312,32 @@ TEST_F(AnalizeProdajeIII, TheConsumptionTaxReturnOnTheNewAndTheOldForm) {
     EXPECT_TRUE(html.contains("POTVRDA PRIMITKA:"));
     // The default kinds: the parameter block holds only its empty row.
     EXPECT_FALSE(html.contains("Vrsta robe:"));
-    EXPECT_TRUE(html.contains("<table cellpadding=\"0\" cellspacing=\"0\">\r\n  <tr><td colspan=\"2\">&nbsp;</td></tr>\r\n</table>"));
+    EXPECT_TRUE(html.contains("<table cellpadding=\"0\" cellspacing=\"0\">\r\n  <tr><td "
+                              "colspan=\"2\">&nbsp;</td></tr>\r\n</table>"));
     // Wine and beer of Sjever under its municipality; beer has no classifier and still counts.
     const QString tablica = html.mid(html.indexOf("<thead"));
-    EXPECT_EQ(spojiRedove(celijeRedova(tablica.left(tablica.indexOf("</table>")))).toStdString(),
-              QString::fromUtf8("Red. broj | OPĆINA/GRAD | BROJ OBJEKATA | OSNOVICA | STOPA | POREZ NA POTROŠNJU\n"
-                                "ŠIFRA | NAZIV\n1 | 2 | 3 | 4 | 5 | 6 | 7 (5x6)\n"
-                                "1. | 01333 | Zagreb | 1 | 12,00 | 3,00 | 0,36\n"
-                                "UKUPNO: | 1 | 12,00 | | 0,36")
-                  .toStdString());
+    EXPECT_EQ(
+        spojiRedove(celijeRedova(tablica.left(tablica.indexOf("</table>")))).toStdString(),
+        QString::fromUtf8("Red. broj | OPĆINA/GRAD | BROJ OBJEKATA | OSNOVICA | STOPA | POREZ NA POTROŠNJU\n"
+                          "ŠIFRA | NAZIV\n1 | 2 | 3 | 4 | 5 | 6 | 7 (5x6)\n"
+                          "1. | 01333 | Zagreb | 1 | 12,00 | 3,00 | 0,36\n"
+                          "UKUPNO: | 1 | 12,00 | | 0,36")
+            .toStdString());
 
     // The old form: by the classifier's tax mark, the item without a classifier left out.
     f->rbVerzijaStara->setChecked(true);
     f->btnPrikazi->click();
     html = izvjestaj();
-    EXPECT_TRUE(html.contains(QString::fromUtf8("MJESEČNO IZVJEŠĆE O OBRAČUNU I UPLATI POREZA NA POTROŠNJU")));
+    EXPECT_TRUE(
+        html.contains(QString::fromUtf8("MJESEČNO IZVJEŠĆE O OBRAČUNU I UPLATI POREZA NA POTROŠNJU")));
     EXPECT_TRUE(html.contains("Datum prijave: 05.04.2026."));
     const QString stara = html.mid(html.indexOf("<thead"));
     EXPECT_EQ(spojiRedove(celijeRedova(stara.left(stara.indexOf("</table>")))).toStdString(),
-              QString::fromUtf8("Red. broj | POREZ NA POTROŠNJU | OZNAKA ZA AOP | OSNOVICA ZA OBRAČUN POREZA | STOPA | "
-                                "OBRAČUNATI IZNOS POREZA | UPLAĆENI IZNOS POREZA\n1 | 2 | 3 | 4 | 5 | 6 | 7\n"
-                                "1. | Alkoholna pića | 110 | 8,00 | 3,00 | 0,24 | 0,24\n"
-                                "UKUPNO: | 8,00 | | 0,24 | 0,24")
+              QString::fromUtf8(
+                  "Red. broj | POREZ NA POTROŠNJU | OZNAKA ZA AOP | OSNOVICA ZA OBRAČUN POREZA | STOPA | "
+                  "OBRAČUNATI IZNOS POREZA | UPLAĆENI IZNOS POREZA\n1 | 2 | 3 | 4 | 5 | 6 | 7\n"
+                  "1. | Alkoholna pića | 110 | 8,00 | 3,00 | 0,24 | 0,24\n"
+                  "UKUPNO: | 8,00 | | 0,24 | 0,24")
                   .toStdString());
 
     // Only hazardous chemicals: none sold, the kind listed.
@@ -325,7 +348,8 @@ TEST_F(AnalizeProdajeIII, TheConsumptionTaxReturnOnTheNewAndTheOldForm) {
     f->btnPrikazi->click();
     html = izvjestaj();
     EXPECT_TRUE(html.contains("<b>Vrsta robe:</b></td><td>Opasna kemikalija &nbsp;</td>"));
-    EXPECT_TRUE(html.contains("UKUPNO:</td><td style=\"text-align: center\">0</td><td style=\"text-align: right\">0,00"));
+    EXPECT_TRUE(html.contains(
+        "UKUPNO:</td><td style=\"text-align: center\">0</td><td style=\"text-align: right\">0,00"));
 
     // A unit chosen without its item is refused with the message.
     f->grpPoslovnaJedinica->rbJedna->setChecked(true);
@@ -343,19 +367,25 @@ TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationHasADocumentPerRowAndAPairOf
     } slucajevi[] = {
         {"all invoices of Sjever by number", [](auto&) {},
          "Računi:\n"
-         "11 | 12.03.2026 | Neupisan poslovni partner | | | 28,00 | 2,80 | 7,20 | 0,36 | 18,00 | 4,50 | 0,00 | 30,06\n"
-         "12 | 12.03.2026 | Neupisan poslovni partner | | | 52,00 | 10,00 | 0,00 | 0,00 | 42,00 | 10,50 | 0,36 | 52,86\n"
-         "13 | 13.03.2026 | Neupisan poslovni partner | | | -10,00 | 0,00 | 0,00 | 0,00 | -10,00 | -2,50 | 0,00 | -12,50\n"
+         "11 | 12.03.2026 | Neupisan poslovni partner | | | 28,00 | 2,80 | 7,20 | 0,36 | 18,00 | 4,50 | 0,00 "
+         "| 30,06\n"
+         "12 | 12.03.2026 | Neupisan poslovni partner | | | 52,00 | 10,00 | 0,00 | 0,00 | 42,00 | 10,50 | "
+         "0,36 | 52,86\n"
+         "13 | 13.03.2026 | Neupisan poslovni partner | | | -10,00 | 0,00 | 0,00 | 0,00 | -10,00 | -2,50 | "
+         "0,00 | -12,50\n"
          "Ukupno za Računi: | 70,00 | 12,80 | 7,20 | 0,36 | 50,00 | 12,50 | 0,36 | 70,42\n"
          "Računi krajnja potrošnja:\n"
-         "21 | 13.03.2026 | Neupisan poslovni partner | | | 2,00 | 0,00 | 2,00 | 0,10 | 0,00 | 0,00 | 0,00 | 2,10\n"
-         "22 | 13.03.2026 | Neupisan poslovni partner | | | -2,00 | 0,00 | -2,00 | -0,10 | 0,00 | 0,00 | 0,00 | -2,10\n"
+         "21 | 13.03.2026 | Neupisan poslovni partner | | | 2,00 | 0,00 | 2,00 | 0,10 | 0,00 | 0,00 | 0,00 | "
+         "2,10\n"
+         "22 | 13.03.2026 | Neupisan poslovni partner | | | -2,00 | 0,00 | -2,00 | -0,10 | 0,00 | 0,00 | "
+         "0,00 | -2,10\n"
          "Ukupno za Računi krajnja potrošnja: | 0,00 | 0,00 | 0.00 | 0.00 | 0.00 | 0.00 | 0,00 | 0,00",
          "UKUPNO: | 70,00 | 12,80 | 7,20 | 0,36 | 50,00 | 12,50 | 0,36 | 70,42"},
         {"paid by card only: the receipt and its storno cancel",
          [](auto& f) { f.cbNacinPlacanjaKartice->setChecked(true); }, "",
          "UKUPNO: | 52,00 | 10,00 | 0.00 | 0.00 | 42,00 | 10,50 | 0,36 | 52,86"},
-        {"one kind with its number range", [this](auto& f) {
+        {"one kind with its number range",
+         [this](auto& f) {
              f.Izaberi(*f.grpRacuni, racuni);
              f.edtOdBroja->setText("12");
              f.edtDoBroja->setText("13");
@@ -376,8 +406,9 @@ TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationHasADocumentPerRowAndAPairOf
         const QStringList r = spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).split('\n');
         ASSERT_GE(r.size(), 2) << c.slucaj;
         // The rates of the period chosen are the columns.
-        EXPECT_TRUE(r.first().startsWith(QString::fromUtf8("Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | "
-                                                           "Rok plaćanja | Opis | Iznos | Ukupni popust | Osnovica ")))
+        EXPECT_TRUE(r.first().startsWith(
+            QString::fromUtf8("Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | "
+                              "Rok plaćanja | Opis | Iznos | Ukupni popust | Osnovica ")))
             << c.slucaj;
         EXPECT_TRUE(r.first().endsWith("| PDV 25% | PNP/Povr naknada | Ukupan iznos")) << c.slucaj;
         if (*c.tablica)
@@ -388,8 +419,8 @@ TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationHasADocumentPerRowAndAPairOf
 }
 
 TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationGathersItsRefusalsAndHasTotalsForAnEmptyPeriod) {
-    auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>("TfrmFakturiranjeIspisRekapitulacijaFakturiranja",
-                                                                      "Recepcija");
+    auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
+        "TfrmFakturiranjeIspisRekapitulacijaFakturiranja", "Recepcija");
     f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
     f->grpRacuni->rbJedna->setChecked(true);
     f->edtOdBroja->setText("5");
@@ -409,9 +440,10 @@ TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationGathersItsRefusalsAndHasTota
     f->btnPrikazi->click();
     const QString html = izvjestaj();
     EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(),
-              QString::fromUtf8("Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | Rok plaćanja | Opis | Iznos | "
-                                "Ukupni popust | PNP/Povr naknada | Ukupan iznos\n"
-                                "Ukupno za *: | 0,00 | 0,00 | 0,00 | 0,00\nUKUPNO: | 0,00 | 0,00 | 0,00 | 0,00")
+              QString::fromUtf8(
+                  "Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | Rok plaćanja | Opis | Iznos | "
+                  "Ukupni popust | PNP/Povr naknada | Ukupan iznos\n"
+                  "Ukupno za *: | 0,00 | 0,00 | 0,00 | 0,00\nUKUPNO: | 0,00 | 0,00 | 0,00 | 0,00")
                   .toStdString());
 }
 
@@ -485,13 +517,16 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock)
         c.izbor(*f);
         f->btnPrikazi->click();
         const QString html = izvjestaj();
-        EXPECT_TRUE(html.contains("<title>" + QString::fromUtf8(c.modul) + " - Pregled prodaje</title>")) << c.slucaj;
-        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica) << c.slucaj;
+        EXPECT_TRUE(html.contains("<title>" + QString::fromUtf8(c.modul) + " - Pregled prodaje</title>"))
+            << c.slucaj;
+        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica)
+            << c.slucaj;
     }
 }
 
 TEST_F(AnalizeProdajeIII, TheSalesOverviewGathersItsRefusals) {
-    auto f = otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
     f->rbOdDoKlasifikatora->setChecked(true);
     f->grpSmjena->rbJedna->setChecked(true);
     f->grpPNP->rbJedna->setChecked(true);
@@ -507,4 +542,88 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewGathersItsRefusals) {
     EXPECT_FALSE(f->cbPrikaziStanjeZaliha->isChecked());
     f->cbPrikaziStanjeZaliha->setChecked(true);
     EXPECT_FALSE(f->cbUkljuciVrijeme->isChecked());
+}
+
+TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
+    // Sjever has no receipts: every item's stock goes below zero. Bread is a product, left out by
+    // the default kinds.
+    const QString glava = "Roba | Mjera | Donos | Ulaz | Ukupno | Izlaz | Stanje | | Cijena | Iznos";
+    const struct {
+        const char* slucaj;
+        bool poDanima;
+        QStringList dani; // each day's table
+    } slucajevi[] = {
+        {"by day",
+         true,
+         {glava +
+              "\nBez klasifikatora\n"
+              "Pivo | | 0,000 | 0,000 | 0,000 | 1,000 | -1,000 | _______ | 4,000 | 4,00\n"
+              "Ukupno za klasifikator: | | -1,000 | | | 4,00\n\n" +
+              glava +
+              "\nPića\n"
+              "Sok | | 0,000 | 0,000 | 0,000 | 6,000 | -6,000 | _______ | 10,000 | 60,00\n"
+              "Ukupno za klasifikator: | | -6,000 | | | 60,00\n\n" +
+              glava +
+              "\nVina\n"
+              "Vino | | 0,000 | 0,000 | 0,000 | 1,000 | -1,000 | _______ | 8,000 | 8,00\n"
+              "Ukupno za klasifikator: | | -1,000 | | | 8,00\n\n"
+              "Ukupno za datum: | | -8,000 | | | 72,00",
+          glava + "\nPića\n"
+                  "Sok | | -6,000 | 0,000 | -6,000 | -1,000 | -5,000 | _______ | 10,000 | -10,00\n"
+                  "Ukupno za klasifikator: | | -5,000 | | | -10,00\n\n"
+                  "Ukupno za datum: | | -5,000 | | | -10,00"}},
+        {"the state on the to-date",
+         false,
+         {glava +
+          "\nBez klasifikatora\n"
+          "Pivo | | -1,000 | 0,000 | -1,000 | 0,000 | -1,000 | _______ | 4,000 | 0,00\n"
+          "Ukupno za klasifikator: | | -1,000 | | | 0,00\n\n" +
+          glava +
+          "\nPića\n"
+          "Sok | | -6,000 | 0,000 | -6,000 | -1,000 | -5,000 | _______ | 10,000 | -10,00\n"
+          "Ukupno za klasifikator: | | -5,000 | | | -10,00\n\n" +
+          glava +
+          "\nVina\n"
+          "Vino | | -1,000 | 0,000 | -1,000 | 0,000 | -1,000 | _______ | 8,000 | 0,00\n"
+          "Ukupno za klasifikator: | | -1,000 | | | 0,00\n\n"
+          "Ukupno za datum: | | -7,000 | | | -10,00"}},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+            "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8("POS blagajna - Promet i zaključno stanje"));
+        EXPECT_EQ(TfrmDijalogAnalize::NazivIzabranog(*f->grpPoslovnaJedinica),
+                  "Sjever"); // the register's unit
+        EXPECT_FALSE(f->vrste.Okvir("cbVrstaProizvod")->isChecked());
+        f->cbSamoRobaSPrometom->setChecked(c.poDanima);
+        EXPECT_EQ(f->dtpOdDatuma->isEnabled(), c.poDanima);
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        QStringList dani;
+        for (int od = html.indexOf("<thead"); od >= 0; od = html.indexOf("<thead", od + 1)) {
+            const QString dan = html.mid(od, html.indexOf("</table>", od) - od);
+            dani << spojiRedove(celijeRedova(dan)).trimmed();
+        }
+        EXPECT_EQ(dani.join("\n=====\n").toStdString(), c.dani.join("\n=====\n").toStdString()) << c.slucaj;
+        EXPECT_EQ(html.count("page-break-before: always"), c.dani.size() - 1) << c.slucaj;
+        EXPECT_TRUE(html.contains(c.poDanima ? "Samo stavke s prometom" : "Sve stavke")) << c.slucaj;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheGoodsTurnoverRefusesTwoYearsAndSaysWhenNothingMoved) {
+    auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+        "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2025, 12, 30));
+    f->dtpDoDatuma->SetDate(QDate(2026, 1, 2));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Izvještajna godina mora biti ista."));
+    f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoji promet za tražene uvjete."));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }

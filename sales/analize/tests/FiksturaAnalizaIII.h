@@ -47,18 +47,20 @@ protected:
         return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                   "DokumentFakturiranjaID, Broj, Godina, Datum, InsertTime, Popust1, FakturiraID, " +
                   placanja + ") VALUES (" + q(ro) + ", " + q(sjever) + ", " + q(vrsta) + ", " +
-                  QString::number(broj) + ", 2026, " + q(datum) + ", " + q(QString::fromLatin1(datum) + " 10:30") + ", " + popust1 + ", " + q(ana) + ", " +
+                  QString::number(broj) + ", 2026, " + q(datum) + ", " +
+                  q(QString::fromLatin1(datum) + " 10:30") + ", " + popust1 + ", " + q(ana) + ", " +
                   vrijednosti + ")");
     }
     // A line priced without VAT; the stored amount holds VAT and consumption tax.
     void red(const QString& z, const QString& roba, double kolicina, double cijena, double stopa, double pnp,
              double rabatPosto, double rabatIznos, double iznos) {
         vlasnik().Execute(
-            QStringLiteral(
-                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, IzlaznaCijena, "
-                "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
-                "IzlazniRabatPosto, IzlazniRabatIznos, IzlazniIznos) VALUES ('%1', '%2', '%3', %4, %5, '%6', %7, "
-                "%8, %9, %10, %11)")
+            QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, "
+                           "IzlaznaCijena, "
+                           "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
+                           "IzlazniRabatPosto, IzlazniRabatIznos, IzlazniIznos) VALUES ('%1', '%2', '%3', "
+                           "%4, %5, '%6', %7, "
+                           "%8, %9, %10, %11)")
                 .arg(z, roba, namjena)
                 .arg(kolicina)
                 .arg(cijena)
@@ -83,11 +85,13 @@ protected:
     void SetUp() override {
         obrisiBlagajnu();
         FiksturaAnaliza::SetUp();
-        vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1, Mjesto = 'Zagreb' WHERE ID = " + q(ro));
+        vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1, Mjesto = 'Zagreb' WHERE ID = " +
+                          q(ro));
         zagreb = id("INSERT INTO Opcine (Naziv, Sifra_5) VALUES ('Zagreb', '01333')");
-        vlasnik().Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1, OpcinaID = " + q(zagreb) +
-                          " WHERE ID = " + q(sjever));
-        namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 0)");
+        vlasnik().Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1, OpcinaID = " +
+                          q(zagreb) + " WHERE ID = " + q(sjever));
+        namjena =
+            id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 0)");
         pdv25 = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('P25', 'PDV 25%')");
         pdv05 = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('P05', 'PDV 5%')");
         const QString aop = id("INSERT INTO PoreziNaPotrosnjuAOPOznake (Oznaka, Naziv) VALUES ('110', "
@@ -95,8 +99,9 @@ protected:
         vina = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, PorezNaPotrosnjuAOPOznakaID) VALUES "
                   "('K3', 'Vina', " +
                   q(aop) + ")");
-        vino = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES ('Vino', 'V1', " +
-                  q(vina) + ", 1)");
+        vino =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES ('Vino', 'V1', " +
+               q(vina) + ", 1)");
         pivo = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Roba) VALUES ('Pivo', 'P1', 1)");
         mastercard = id("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Mastercard')");
 
@@ -117,20 +122,23 @@ protected:
             status(z, zZ);
         status(s5, zS);
 
-        blagajna = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv) "
-                      "VALUES (" +
-                      q(ro) + ", " + q(sjever) + ", 1, 'Blagajna 1')");
+        blagajna =
+            id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv) "
+               "VALUES (" +
+               q(ro) + ", " + q(sjever) + ", 1, 'Blagajna 1')");
         int broj = 0;
         for (const auto& [kartica, iznos, roba] :
              {std::tuple{visa, "5", pivo}, std::tuple{mastercard, "7", vino}}) {
-            const QString t = id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                                 "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, Kartice, KarticaID) "
-                                 "VALUES (" +
-                                 q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) + ", '2026-03-12', " +
-                                 QString::number(++broj) + ", " + iznos + ", " + q(kartica) + ")");
-            vlasnik().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, "
-                              "PorezNaDodanuVrijednostPosto) VALUES (" +
-                              q(t) + ", " + q(roba) + ", 1, " + iznos + ", 25)");
+            const QString t =
+                id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                   "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, Kartice, KarticaID) "
+                   "VALUES (" +
+                   q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) + ", '2026-03-12', " +
+                   QString::number(++broj) + ", " + iznos + ", " + q(kartica) + ")");
+            vlasnik().Execute(
+                "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, "
+                "PorezNaDodanuVrijednostPosto) VALUES (" +
+                q(t) + ", " + q(roba) + ", 1, " + iznos + ", 25)");
         }
 
         // The test user holds the sales rights of the modules whose ribbons open these reports,
@@ -142,9 +150,10 @@ protected:
             const QString naziv = q(QString::fromUtf8(modul));
             vlasnik().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
                               " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");
-            vlasnik().Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
-                              "Brisanje) SELECT " +
-                              uid + ", ID, 1, 1, 0, 0, 0 FROM Moduli WHERE Naziv = " + naziv);
+            vlasnik().Execute(
+                "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
+                "Brisanje) SELECT " +
+                uid + ", ID, 1, 1, 0, 0, 0 FROM Moduli WHERE Naziv = " + naziv);
         }
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
@@ -159,12 +168,12 @@ protected:
 
     // The report window as the ribbon opens it: the module's right first, then the window of
     // the registered class.
-    template <class Forma>
-    std::unique_ptr<Forma> otvori(const char* klasa, const char* modul) {
+    template <class Forma> std::unique_ptr<Forma> otvori(const char* klasa, const char* modul) {
         EXPECT_TRUE(shell::ProvjeriPravoModula(QString::fromUtf8(modul), "Pristup", false)) << modul;
         framework::FormArgs a;
         a.Modul = QString::fromUtf8(modul);
-        std::unique_ptr<Forma> f(dynamic_cast<Forma*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
+        std::unique_ptr<Forma> f(
+            dynamic_cast<Forma*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
         EXPECT_TRUE(f) << klasa;
         if (f)
             f->show();
