@@ -411,8 +411,9 @@ TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationHasADocumentPerRowAndAPairOf
                               "Rok plaćanja | Opis | Iznos | Ukupni popust | Osnovica ")))
             << c.slucaj;
         EXPECT_TRUE(r.first().endsWith("| PDV 25% | PNP/Povr naknada | Ukupan iznos")) << c.slucaj;
-        if (*c.tablica)
+        if (*c.tablica) {
             EXPECT_EQ(r.mid(1, r.size() - 2).join('\n').toStdString(), c.tablica) << c.slucaj;
+        }
         EXPECT_EQ(r.last().toStdString(), c.ukupno) << c.slucaj;
         EXPECT_TRUE(f->edtOdBroja->text().isEmpty()) << c.slucaj;
     }
