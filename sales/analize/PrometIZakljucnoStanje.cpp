@@ -2,12 +2,16 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
+#include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "sales/analize/UpitIzvjestaja.h"
+#include "shell/CommonPrint.h"
+#include "shell/CommonText.h"
 
 #include <QDateTime>
 
@@ -127,9 +131,9 @@ QString UpitPrometaIZakljucnogStanja(const ParametriPrometaIZakljucnogStanja& p)
     return s.tekst();
 }
 
-void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
-                                  const ParametriPrometaIZakljucnogStanja& p) {
-    ado::TADOQuery q;
+namespace {
+
+void otvoriPromet(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriPrometaIZakljucnogStanja& p) {
     q.SetConnection(&conn);
     q.CommandTimeout = 300;
     q.SQL.SetText(UpitPrometaIZakljucnogStanja(p));
@@ -138,6 +142,81 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
         framework::ShowMessage(QStringLiteral("Ne postoji promet za tražene uvjete."));
         framework::Abort();
     }
+}
+
+} // namespace
+
+void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma,
+                                       const ParametriPrometaIZakljucnogStanja& p) {
+    ado::TADOQuery q;
+    otvoriPromet(conn, q, p);
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const auto conv = [&](const QString& t) {
+        return shell::PretvoriZaPOSPrinter(conn, t, env.oznakaPosPrintera);
+    };
+    const auto pad = [](const QString& t, int n, const char* strana) {
+        return shell::PoravnajTekst(t, n, QString::fromLatin1(strana));
+    };
+    const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
+    const auto kol = [&](const char* f) { return pad(Iznos(polje(f).AsCurrency(), 3), 10, "R"); };
+    const auto iznos = [&](const char* f) { return pad(Iznos(polje(f).AsCurrency(), 2), 10, "R"); };
+    framework::RepBegin(1, true);
+    try {
+        for (q.First(); !q.Eof();) {
+            const QDate dan = polje("Datum").AsDate();
+            funkcije::IspisiZaglavljeSaldaBlagajne(conn);
+            RepWrite(pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Promet i zaključno stanje"))),
+                         40, "L"));
+            RepWrite(QStringLiteral(" "));
+            RepWrite(
+                p.PoslovnaJedinicaID.isEmpty()
+                    ? pad(QStringLiteral("PJ: Sve"), 40, "L")
+                    : pad(conv(QStringLiteral("PJ: ") + p.PoslovnaJedinicaOznaka + ' ' + p.PoslovnaJedinica),
+                          40, "L"));
+            RepWrite(pad(QStringLiteral("Do datuma: ") + DatumTekst(dan), 25, "L"));
+            RepWrite(pad(QStringLiteral("Valuta: ") +
+                             funkcije::OznakaDomaceValute(conn, QDateTime(dan, QTime(0, 0))),
+                         11, "L"));
+            RepWrite(QStringLiteral(" "));
+            RepWrite(pad(QStringLiteral("Naziv                             Cijena"), 40, "L"));
+            RepWrite(pad(QStringLiteral("     Ulaz      Izlaz    Stanje     Iznos"), 40, "L"));
+            RepWrite(QString(40, QLatin1Char('-')));
+            // Every row of the day, a classifier's total after its last row, the day's after the day.
+            while (!q.Eof() && polje("Datum").AsDate() == dan) {
+                const QString klasifikator = polje("Klasifikator").AsString();
+                QString klStanje, klIznos, danStanje, danIznos;
+                while (!q.Eof() && polje("Datum").AsDate() == dan &&
+                       polje("Klasifikator").AsString() == klasifikator) {
+                    RepWrite(pad(conv(polje("NazivRobe").AsString()), 29, "L") + ' ' +
+                             pad(Iznos(polje("Izlazna_Cijena").AsCurrency(), 2), 10, "R"));
+                    RepWrite(kol("Ukupno") + kol("Izlaz") + kol("Stanje") + iznos("Iznos"));
+                    klStanje = kol("KlasifikatorStanje");
+                    klIznos = iznos("KlasifikatorIznos");
+                    danStanje = kol("DanStanje");
+                    danIznos = iznos("DanIznos");
+                    q.Next();
+                }
+                RepWrite(pad(conv(klasifikator), 20, "L") + klStanje + klIznos);
+                RepWrite(QString());
+                if (q.Eof() || polje("Datum").AsDate() != dan) {
+                    RepWrite(pad(QStringLiteral("Ukupno za datum:    "), 20, "L") + danStanje + danIznos);
+                    RepWrite(QString());
+                }
+            }
+        }
+        funkcije::IspisiPodnozjeSaldaBlagajne(conn);
+    } catch (...) {
+        framework::RepClose(forma, true);
+        throw;
+    }
+    framework::RepEnd(forma, true);
+    shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+}
+
+void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
+                                  const ParametriPrometaIZakljucnogStanja& p) {
+    ado::TADOQuery q;
+    otvoriPromet(conn, q, p);
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     const auto kol = [&](const char* f) { return Iznos(polje(f).AsCurrency(), 3); };
     const auto iznos = [&](const char* f) { return Iznos(polje(f).AsCurrency(), 2); };

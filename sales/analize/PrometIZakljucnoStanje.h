@@ -24,7 +24,7 @@ struct ParametriPrometaIZakljucnogStanja {
     QDate od, do_;
     bool samoSPrometom = true;    // by day; else the state on the to-date
     bool prethodnaGodina = false; // stock carried from the start of the previous year
-    QString PoslovnaJedinicaID, PoslovnaJedinica;
+    QString PoslovnaJedinicaID, PoslovnaJedinica, PoslovnaJedinicaOznaka;
     QString OdKlasifikatora, DoKlasifikatora;
     OznaceneVrste vrste{};
     bool vrijemeIzrade = true;
@@ -33,5 +33,9 @@ struct ParametriPrometaIZakljucnogStanja {
 QString UpitPrometaIZakljucnogStanja(const ParametriPrometaIZakljucnogStanja& p);
 void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
                                   const ParametriPrometaIZakljucnogStanja& p);
+// The 40-column text for the workstation's receipt printer, every row of each day (also those
+// without movement and stock), shown in the viewer and sent to the printer.
+void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma,
+                                       const ParametriPrometaIZakljucnogStanja& p);
 
 } // namespace sales::analize

@@ -63,6 +63,14 @@ TfrmFakturiranjeIspisPrometIZakljucnoStanje::TfrmFakturiranjeIspisPrometIZakljuc
         leOdKlasifikatora->setCurrentIndex(-1);
         leDoKlasifikatora->setCurrentIndex(-1);
     });
+    QGridLayout* o = Grupa(tsOsnovno, QStringLiteral("Odredište ispisa:"));
+    rbVrstaIspisaHTML = new QRadioButton(QStringLiteral("Prikaži pregled na monitor"), this);
+    rbVrstaIspisaTXT = new QRadioButton(QStringLiteral("Ispiši na POS pisač"), this);
+    rbVrstaIspisaHTML->setObjectName(QStringLiteral("rbVrstaIspisaHTML"));
+    rbVrstaIspisaTXT->setObjectName(QStringLiteral("rbVrstaIspisaTXT"));
+    rbVrstaIspisaHTML->setChecked(true);
+    o->addWidget(rbVrstaIspisaHTML, 0, 0);
+    o->addWidget(rbVrstaIspisaTXT, 0, 1);
     QGridLayout* m = Grupa(tsOsnovno, QStringLiteral("Mogućnosti ispisa:"));
     cbVrijemeIzradeDokumenta =
         new QCheckBox(QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), this);
@@ -76,10 +84,10 @@ TfrmFakturiranjeIspisPrometIZakljucnoStanje::TfrmFakturiranjeIspisPrometIZakljuc
     connect(cbSamoRobaSPrometom, &QCheckBox::toggled, this, [this] { cbSamoRobaSPrometomClick(); });
     vrste.Dodaj(Grupa(Stranica(QStringLiteral("Po&djela")), QStringLiteral("Vrsta:")), this);
     // Without services, products and derived goods.
-    OznaceneVrste o;
-    o.fill(true);
-    o[0] = o[3] = o[10] = false;
-    vrste.Postavi(o);
+    OznaceneVrste zadane;
+    zadane.fill(true);
+    zadane[0] = zadane[3] = zadane[10] = false;
+    vrste.Postavi(zadane);
 }
 
 void TfrmFakturiranjeIspisPrometIZakljucnoStanje::cbSamoRobaSPrometomClick() {
@@ -123,6 +131,7 @@ void TfrmFakturiranjeIspisPrometIZakljucnoStanje::Izvrsi() {
             .toInt() == 1;
     p.PoslovnaJedinicaID = Izabrani(*grpPoslovnaJedinica);
     p.PoslovnaJedinica = NazivIzabranog(*grpPoslovnaJedinica);
+    p.PoslovnaJedinicaOznaka = OznakaIzabranog(*grpPoslovnaJedinica);
     if (rbOdDoKlasifikatora->isChecked()) {
         p.OdKlasifikatora = leOdKlasifikatora->currentData().toString();
         p.DoKlasifikatora = leDoKlasifikatora->currentData().toString();
@@ -131,7 +140,10 @@ void TfrmFakturiranjeIspisPrometIZakljucnoStanje::Izvrsi() {
     p.vrijemeIzrade = cbVrijemeIzradeDokumenta->isChecked();
     zadnji = p;
     PrikaziSql(UpitPrometaIZakljucnogStanja(p));
-    IspisiPrometIZakljucnoStanje(veza(), this, p);
+    if (rbVrstaIspisaTXT->isChecked())
+        IspisiPrometIZakljucnoStanjeNaPOS(veza(), this, p);
+    else
+        IspisiPrometIZakljucnoStanje(veza(), this, p);
 }
 
 } // namespace sales::analize

@@ -18,6 +18,7 @@ public:
 
     QRadioButton *rbSviKlasifikatori, *rbOdDoKlasifikatora;
     QComboBox *leOdKlasifikatora, *leDoKlasifikatora;
+    QRadioButton *rbVrstaIspisaHTML, *rbVrstaIspisaTXT;
     QCheckBox *cbVrijemeIzradeDokumenta, *cbSamoRobaSPrometom;
     OkviriVrsteRobe vrste;
     ParametriPrometaIZakljucnogStanja zadnji;

@@ -628,3 +628,40 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverRefusesTwoYearsAndSaysWhenNothingMoved
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoji promet za tražene uvjete."));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
+
+TEST_F(AnalizeProdajeIII, TheGoodsTurnoverOnTheReceiptPrinterHasTwoLinesPerRow) {
+    auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+        "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 13));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+    f->rbVrstaIspisaTXT->setChecked(true);
+    seam.allowUnscriptedNotices(true);
+    f->btnPrikazi->click();
+    // No receipt printer at this workstation: the text is shown, the printer refused.
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Greška u dohvatu podataka o izabranom printeru.")));
+    QStringList redovi = izvjestaj(true).split('\n');
+    for (QString& r : redovi)
+        r.remove('\r');
+    const auto l = [](const char* t, int n) { return QString::fromUtf8(t).leftJustified(n); };
+    const auto d = [](const char* t) { return QString::fromUtf8(t).rightJustified(10); };
+    const QStringList ocekivano = {
+        l("PJ: S1 Sjever", 40),
+        l("Do datuma: 13.03.2026", 25),
+        l("Valuta: EUR", 11),
+        " ",
+        "Naziv                             Cijena",
+        "     Ulaz      Izlaz    Stanje     Iznos",
+        QString(40, '-'),
+        l("Sok", 29) + " " + d("10,00"),
+        d("-6,000") + d("-1,000") + d("-5,000") + d("-10,00"),
+        l("Pica", 20) + d("-5,000") + d("-10,00"), // converted for the printer: no diacritics
+        "",
+        l("Ukupno za datum:", 20) + d("-5,000") + d("-10,00"),
+        "",
+    };
+    const int od = redovi.indexOf(ocekivano.first());
+    ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
+    EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
+              ocekivano.join("|\n").toStdString());
+}
