@@ -142,6 +142,12 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     if (pos) {
         s.Uvjet(z + QStringLiteral(".PosBlagajnaBlagajnaID"), p.BlagajnaID);
         s.Uvjet(z + QStringLiteral(".PosBlagajnaSmjenaID"), p.SmjenaID);
+        if (p.odPozicije >= 0)
+            s << QStringLiteral("AND ") + z + QStringLiteral(".Pozicija >= ") +
+                     rtl::QuotedStr(QString::number(p.odPozicije));
+        if (p.doPozicije >= 0)
+            s << QStringLiteral("AND ") + z + QStringLiteral(".Pozicija <= ") +
+                     rtl::QuotedStr(QString::number(p.doPozicije));
     }
     const QString vrste = UvjetVrsteRobe(p.vrste);
     if (!vrste.isEmpty())

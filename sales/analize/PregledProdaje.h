@@ -35,6 +35,7 @@ struct ParametriPregledaProdaje {
     QString DobavljacID, Dobavljac, KupacID, Kupac;
     QString DjelatnikID, Djelatnik;
     QString BlagajnaID, Blagajna, SmjenaID, Smjena;
+    int odPozicije = -1, doPozicije = -1; // the till positions' codes; -1: no bound
     bool pdvJedan = false;
     double pdvStopa = 0;
     enum class Pnp { Svi, Jedan, Nula } pnp = Pnp::Svi;

@@ -168,6 +168,43 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
             cbUkljuciVrijeme->setChecked(false);
     });
 
+    QGridLayout* poz = Grupa(dodatno, QStringLiteral("POS blagajna - pozicije:"), &gbPOSBlagajnaPozicije);
+    rbPOSBlagajnaPozicijeSve = new QRadioButton(QStringLiteral("Sve"), this);
+    rbPOSBlagajnaPozicijeOdDo = new QRadioButton(QStringLiteral("Od - do:"), this);
+    rbPOSBlagajnaPozicijeSve->setObjectName(QStringLiteral("rbPOSBlagajnaPozicijeSve"));
+    rbPOSBlagajnaPozicijeOdDo->setObjectName(QStringLiteral("rbPOSBlagajnaPozicijeOdDo"));
+    rbPOSBlagajnaPozicijeSve->setChecked(true);
+    lePOSBlagajnaPozicijeOd = new QComboBox(this);
+    lePOSBlagajnaPozicijeDo = new QComboBox(this);
+    {
+        ado::TADOQuery q;
+        q.SetConnection(&veza());
+        q.SQL.SetText(QStringLiteral("SELECT stOznaka, Naziv FROM POSBlagajnaPozicije ORDER BY stOznaka"));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            for (QComboBox* c : {lePOSBlagajnaPozicijeOd, lePOSBlagajnaPozicijeDo})
+                c->addItem(q.FieldByName(QStringLiteral("stOznaka")).AsString() + QStringLiteral(" - ") +
+                               q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                           q.FieldByName(QStringLiteral("stOznaka")).Value());
+        lePOSBlagajnaPozicijeOd->setCurrentIndex(-1);
+        lePOSBlagajnaPozicijeDo->setCurrentIndex(-1);
+    }
+    poz->addWidget(rbPOSBlagajnaPozicijeSve, 0, 0);
+    poz->addWidget(rbPOSBlagajnaPozicijeOdDo, 0, 1);
+    poz->addWidget(lePOSBlagajnaPozicijeOd, 0, 2);
+    poz->addWidget(lePOSBlagajnaPozicijeDo, 0, 3);
+    // A chosen position checks the range; "Sve" empties both.
+    for (QComboBox* c : {lePOSBlagajnaPozicijeOd, lePOSBlagajnaPozicijeDo})
+        connect(c, &QComboBox::currentIndexChanged, this, [this](int i) {
+            if (i >= 0)
+                rbPOSBlagajnaPozicijeOdDo->setChecked(true);
+        });
+    connect(rbPOSBlagajnaPozicijeSve, &QRadioButton::clicked, this, [this] {
+        lePOSBlagajnaPozicijeOd->setCurrentIndex(-1);
+        lePOSBlagajnaPozicijeDo->setCurrentIndex(-1);
+        rbPOSBlagajnaPozicijeSve->setChecked(true);
+    });
+
     vrste.Dodaj(Grupa(Stranica(QStringLiteral("Podj&ela")), QStringLiteral("Vrsta:")), this);
 
     QWidget* postavke = Stranica(QStringLiteral("Postavke ispisa"));
@@ -215,6 +252,7 @@ void TfrmFakturiranjeIspisPregledProdaje::PostaviZadano() {
     const bool pos = prefiksTablice == QLatin1String("POSBlagajna");
     grpBlagajna->gb->setVisible(pos);
     grpSmjena->gb->setVisible(pos);
+    gbPOSBlagajnaPozicije->setVisible(pos);
     // Both dates today; only the sales, purchasing and till modules take a default unit.
     dtpOdDatuma->SetDate(QDate::currentDate());
     dtpDoDatuma->SetDate(QDate::currentDate());
@@ -285,6 +323,15 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
         p.Blagajna = OznakaIzabranog(*grpBlagajna) + QStringLiteral(" - ") + NazivIzabranog(*grpBlagajna);
         p.SmjenaID = Izabrani(*grpSmjena);
         p.Smjena = OznakaIzabranog(*grpSmjena) + QStringLiteral(" - ") + NazivIzabranog(*grpSmjena);
+        // A bound only where its position has a code.
+        if (rbPOSBlagajnaPozicijeOdDo->isChecked()) {
+            const QVariant od = lePOSBlagajnaPozicijeOd->currentData(),
+                           do_ = lePOSBlagajnaPozicijeDo->currentData();
+            if (!od.isNull() && lePOSBlagajnaPozicijeOd->currentIndex() >= 0)
+                p.odPozicije = od.toInt();
+            if (!do_.isNull() && lePOSBlagajnaPozicijeDo->currentIndex() >= 0)
+                p.doPozicije = do_.toInt();
+        }
     }
     if (!Izabrani(*grpPDV).isEmpty()) {
         p.pdvJedan = true;

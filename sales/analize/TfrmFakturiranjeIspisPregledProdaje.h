@@ -27,6 +27,9 @@ public:
     GrupaFiltera *grpDjelatnik, *grpBlagajna, *grpSmjena, *grpKlasa, *grpDokumenti, *grpDobavljac, *grpKupac,
         *grpPDV, *grpPNP;
     QRadioButton* rbPorezNaPotrosnjuNula;
+    QGroupBox* gbPOSBlagajnaPozicije;
+    QRadioButton *rbPOSBlagajnaPozicijeSve, *rbPOSBlagajnaPozicijeOdDo;
+    QComboBox *lePOSBlagajnaPozicijeOd, *lePOSBlagajnaPozicijeDo;
     QTimeEdit *dtpOdVremena, *dtpDoVremena;
     OkviriVrsteRobe vrste;
     // "Po nazivu robe", "Po oznaci robe", "Po kataloškoj oznaci", "Po količini", "Po iznosu"

@@ -107,19 +107,24 @@ TfrmFakturiranjeIspisRekapitulacijaFakturiranja::TfrmFakturiranjeIspisRekapitula
     rbPoredak[4]->setChecked(true);
     QGridLayout* pl =
         Grupa(dodatno, QStringLiteral("Analiza po načinu plaćanja kod računa za krajnju potrošnju :"));
-    const auto okvir = [&](const char* ime, const char* nacin, int red) {
-        auto* c = new QCheckBox(QStringLiteral("Prikaži samo račune koji imaju način plaćanja ") +
-                                    QString::fromUtf8(nacin),
-                                this);
+    const auto okvir = [&](const char* ime, const QString& natpis, int red) {
+        auto* c = new QCheckBox(natpis, this);
         c->setObjectName(QLatin1String(ime));
         pl->addWidget(c, red, 0);
         return c;
     };
-    cbNacinPlacanjaTransakcijski = okvir("cbNacinPlacanjaTransakcijski", "transakcijski", 0);
-    cbNacinPlacanjaGotovina = okvir("cbNacinPlacanjaGotovina", "gotovina", 1);
-    cbNacinPlacanjaKartice = okvir("cbNacinPlacanjaKartice", "kartice", 2);
-    cbNacinPlacanjaKredit = okvir("cbNacinPlacanjaKredit", "kredit", 3);
-    cbNacinPlacanjaOstalo = okvir("cbNacinPlacanjaOstalo", "ostalo", 4);
+    cbNacinPlacanjaTransakcijski =
+        okvir("cbNacinPlacanjaTransakcijski",
+              QStringLiteral("Prikaži samo račune koji imaju način plaćanja transakcijski"), 0);
+    cbNacinPlacanjaGotovina =
+        okvir("cbNacinPlacanjaGotovina",
+              QStringLiteral("Prikaži samo račune koji imaju način plaćanja gotovina"), 1);
+    cbNacinPlacanjaKartice = okvir(
+        "cbNacinPlacanjaKartice", QStringLiteral("Prikaži samo račune koji imaju način plaćanja kartice"), 2);
+    cbNacinPlacanjaKredit = okvir("cbNacinPlacanjaKredit",
+                                  QStringLiteral("Prikaži samo račune koji imaju način plaćanja kredit"), 3);
+    cbNacinPlacanjaOstalo = okvir("cbNacinPlacanjaOstalo",
+                                  QStringLiteral("Prikaži samo račune koji imaju način plaćanja ostalo"), 4);
 }
 
 void TfrmFakturiranjeIspisRekapitulacijaFakturiranja::izaberiVrstuPartnera() {

@@ -473,8 +473,12 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock)
          "1. | V1 | Vino | | 25 | 1,00 | -1,00 | __________ | 10,24 | 10,24\n"
          "Ukupno za klasifikator: | 1,00 | | | | 10,24\n\n"
          "UKUPNO: | 11,00 | | | | 73,76"},
-        {"till receipts without the stock", "POS blagajna",
-         [](auto& f) { f.cbPrikaziStanjeZaliha->setChecked(false); },
+        {"till receipts without the stock, positions 1 to 2", "POS blagajna",
+         [](auto& f) {
+             f.cbPrikaziStanjeZaliha->setChecked(false);
+             f.lePOSBlagajnaPozicijeOd->setCurrentIndex(f.lePOSBlagajnaPozicijeOd->findData(1));
+             f.lePOSBlagajnaPozicijeDo->setCurrentIndex(f.lePOSBlagajnaPozicijeDo->findData(2));
+         },
          "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
          "* - Bez klasifikatora\n"
          "1. | P1 | | | Pivo | | 25 | 1,00 | 5,00 | 5,00\n"
@@ -516,6 +520,7 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock)
         f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
         f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
         c.izbor(*f);
+        ASSERT_TRUE(f->btnPrikazi->isEnabled()) << c.slucaj;
         f->btnPrikazi->click();
         const QString html = izvjestaj();
         EXPECT_TRUE(html.contains("<title>" + QString::fromUtf8(c.modul) + " - Pregled prodaje</title>"))

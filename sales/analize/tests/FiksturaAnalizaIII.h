@@ -15,7 +15,8 @@
 //   S3 "Računi" 13.3., a return, transaction account -12.50: Sok -1 x 10.00 = -12.50 (-10.00, -2.50)
 //   S4 "Računi krajnja potrošnja" 13.3., card Mastercard 2.10: Kruh 1 x 2.00 at 5 % = 2.10
 //   S5 its storno 13.3., card Mastercard -2.10: Kruh -1 = -2.10
-//   Till receipts of Sjever 12.3.: T1 Visa 5.00 (Pivo 1), T2 Mastercard 7.00 (Vino 1).
+//   Till receipts of Sjever 12.3. at the tables 1 to 3: T1 Visa 5.00 (Pivo 1), T2 Mastercard 7.00
+//   (Vino 1), T3 cash 10.00 (Sok 1).
 //
 // Sjever, 12.-13.3., all classes and documents:
 //   25 %:      22.50 + 37.50 - 12.50 = 47.50 -> base 38.00, VAT 9.50
@@ -126,15 +127,24 @@ protected:
             id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv) "
                "VALUES (" +
                q(ro) + ", " + q(sjever) + ", 1, 'Blagajna 1')");
+        // The till's positions (tables) 1 to 3, one receipt at each.
+        vlasnik().Execute("DELETE FROM POSBlagajnaPozicije");
+        vlasnik().Execute(
+            "INSERT INTO POSBlagajnaPozicije (Naziv, stOznaka) VALUES ('Stol 1', 1), ('Stol 2', 2), "
+            "('Stol 3', 3)");
         int broj = 0;
         for (const auto& [kartica, iznos, roba] :
-             {std::tuple{visa, "5", pivo}, std::tuple{mastercard, "7", vino}}) {
-            const QString t =
-                id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                   "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, Kartice, KarticaID) "
-                   "VALUES (" +
-                   q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) + ", '2026-03-12', " +
-                   QString::number(++broj) + ", " + iznos + ", " + q(kartica) + ")");
+             {std::tuple{q(visa), "5", pivo}, std::tuple{q(mastercard), "7", vino},
+              std::tuple{QString("NULL"), "10", sok}}) {
+            ++broj;
+            const QString t = id(
+                "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, Gotovina, Kartice, KarticaID, "
+                "Pozicija) VALUES (" +
+                q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) + ", '2026-03-12', " +
+                QString::number(broj) + ", " + (kartica == "NULL" ? QString(iznos) : "NULL") + ", " +
+                (kartica == "NULL" ? "NULL" : QString(iznos)) + ", " + kartica + ", " +
+                QString::number(broj) + ")");
             vlasnik().Execute(
                 "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, "
                 "PorezNaDodanuVrijednostPosto) VALUES (" +
