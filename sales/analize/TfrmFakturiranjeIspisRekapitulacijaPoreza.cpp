@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -12,6 +13,23 @@
 namespace sales::analize {
 
 namespace {
+
+// The bottom panel's single click arms the statement display.
+class JedanKlik : public QObject {
+public:
+    JedanKlik(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A double click arms it too and goes no further: the shared toggle is not this form's.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            f_();
+            return e->type() == QEvent::MouseButtonDblClick;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> f_;
+};
 
 const QString kDokumentiProdaje = QStringLiteral(
     "SELECT d.ID, NULL AS Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k "
@@ -58,6 +76,11 @@ TfrmFakturiranjeIspisRekapitulacijaPoreza::TfrmFakturiranjeIspisRekapitulacijaPo
     static_cast<QGridLayout*>(dtpOdDatuma->parentWidget()->layout())
         ->addWidget(cbVrijemeIzradeDokumenta, 2, 0, 1, 3);
     vrste.Dodaj(Grupa(Stranica(QStringLiteral("Podjela")), QStringLiteral("Vrsta:")), this);
+    pnlBottom->installEventFilter(new JedanKlik(pnlBottom, [this] { pnlBottomClick(); }));
+}
+
+void TfrmFakturiranjeIspisRekapitulacijaPoreza::pnlBottomClick() {
+    prikaziSqlText = true;
 }
 
 void TfrmFakturiranjeIspisRekapitulacijaPoreza::PostaviZadano() {

@@ -22,6 +22,9 @@ public:
     OkviriVrsteRobe vrste;
     ParametriRekapitulacijePoreza zadnji;
 
+    // A single click on the bottom panel arms the statement display (no message).
+    void pnlBottomClick();
+
 protected:
     void PostaviZadano() override;
     void Izvrsi() override;

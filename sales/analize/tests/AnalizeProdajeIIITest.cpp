@@ -14,10 +14,13 @@
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimeEdit>
@@ -224,6 +227,18 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationOfAnEmptyPeriodHasItsHeadingsAndZe
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | Ukupno\n"
               "UKUPNO: | 0,00 | | 0,00 | 0,00");
     EXPECT_TRUE(html.contains("<b>Vrsta robe:</b></td><td>Opasna kemikalija &nbsp;</td>"));
+    // A single click on the bottom panel arms the statement display for the next run only.
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        QMouseEvent klik(t, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->pnlBottom, &klik);
+    }
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "SQL.Text je u Clipboardu...");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("FROM FakturiranjeZaglavlja"));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
     // A period across the currency change is refused before anything is read.
     f->dtpOdDatuma->SetDate(QDate(2022, 12, 15));
     f->dtpDoDatuma->SetDate(QDate(2023, 1, 15));
