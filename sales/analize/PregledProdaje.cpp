@@ -2,13 +2,17 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
+#include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/analize/UpitIzvjestaja.h"
+#include "shell/CommonPrint.h"
+#include "shell/CommonText.h"
 
 #include <QDateTime>
 
@@ -321,6 +325,118 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
         throw;
     }
     framework::RepEnd(forma, false);
+}
+
+void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.CommandTimeout = 600;
+    q.SQL.SetText(UpitPregledaProdaje(p));
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(e.message());
+        framework::Abort();
+    }
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const auto conv = [&](const QString& t) {
+        return shell::PretvoriZaPOSPrinter(conn, t, env.oznakaPosPrintera);
+    };
+    const auto pad = [](const QString& t, int n, const char* strana) {
+        return shell::PoravnajTekst(t, n, QString::fromLatin1(strana));
+    };
+    const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
+    const int naziv = 15, broj = 11;
+    const auto red = [&](const QString& t, const QString& kolicina, const QString& iznos) {
+        return pad(conv(t), naziv, "L") + pad(kolicina, broj, "R") + pad(iznos, broj, "R");
+    };
+    framework::RepBegin(1, true);
+    try {
+        funkcije::IspisiZaglavljeSaldaBlagajne(conn);
+        RepWrite(QString());
+        RepWrite(pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Pregled prodaje"))), 40, "L"));
+        RepWrite(QString());
+        RepWrite(p.PoslovnaJedinicaID.isEmpty()
+                     ? pad(QStringLiteral("PJ: Sve"), 40, "L")
+                     : pad(conv(QStringLiteral("PJ: ") + p.PoslovnaJedinicaOznaka + ' ' + p.PoslovnaJedinica),
+                           40, "L"));
+        RepWrite(pad(QStringLiteral("Od datuma: ") + DatumTekst(p.od), 25, "L"));
+        RepWrite(pad(QStringLiteral("Do datuma: ") + DatumTekst(p.do_), 25, "L"));
+        RepWrite(pad(QStringLiteral("Valuta: ") +
+                         funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))),
+                     25, "L"));
+        if (!p.OdKlasifikatora.isEmpty()) {
+            RepWrite(QString());
+            RepWrite(pad(
+                conv(QStringLiteral("Od klasifikatora: ") + p.OdKlasifikatora + ' ' + p.OdKlasifikatoraNaziv),
+                35, "L"));
+            RepWrite(pad(
+                conv(QStringLiteral("Do klasifikatora: ") + p.DoKlasifikatora + ' ' + p.DoKlasifikatoraNaziv),
+                35, "L"));
+        }
+        if (!p.DjelatnikID.isEmpty()) {
+            RepWrite(QString());
+            RepWrite(pad(conv(QStringLiteral("Djelatnik: ") + p.Djelatnik), 35, "L"));
+        }
+        if (!p.BlagajnaID.isEmpty()) {
+            if (p.DjelatnikID.isEmpty())
+                RepWrite(QString());
+            RepWrite(pad(conv(QStringLiteral("Blagajna: ") + p.Blagajna), 25, "L"));
+        }
+        if (!p.SmjenaID.isEmpty())
+            RepWrite(pad(conv(QStringLiteral("Smjena: ") + p.Smjena), 25, "L"));
+        const std::pair<bool, QString> dodatni[] = {
+            {!p.KlasaID.isEmpty(), QStringLiteral("Klasa: ") + p.Klasa},
+            {!p.DokumentID.isEmpty(), QStringLiteral("Dokument: ") + p.Dokument},
+            {!p.DobavljacID.isEmpty(), QStringLiteral("Dobavljač: ") + p.Dobavljac},
+            {!p.KupacID.isEmpty(), QStringLiteral("Kupac: ") + p.Kupac},
+            {p.vrijemeIzrade,
+             QStringLiteral("Datum/Vrijeme: ") +
+                 QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))}};
+        for (const auto& [da, tekst] : dodatni)
+            if (da) {
+                RepWrite(QString());
+                RepWrite(pad(conv(tekst), 35, "L"));
+            }
+        if (!NistaOznaceno(p.vrste)) {
+            RepWrite(pad(QStringLiteral("Vrsta:"), 6, "L"));
+            RepWrite(pad(KraticeVrstaRobe(p.vrste), 35, "L"));
+        }
+        RepWrite(QString());
+        RepWrite(pad(conv(QStringLiteral("Naziv             Količina      Iznos")), 37, "L"));
+        QString grupa;
+        for (q.First(); !q.Eof();) {
+            grupa = polje("KlasifikatorOznaka").AsString() + QStringLiteral(" - ") +
+                    polje("KlasifikatorNaziv").AsString();
+            RepWrite(QString());
+            RepWrite(pad(conv(grupa), 35, "L"));
+            QString kolicina, iznos;
+            while (!q.Eof() && polje("KlasifikatorOznaka").AsString() + QStringLiteral(" - ") +
+                                       polje("KlasifikatorNaziv").AsString() ==
+                                   grupa) {
+                RepWrite(red(polje("Naziv").AsString(), Iznos(polje("IzlaznaKolicina").AsCurrency()),
+                             Iznos(polje("IzlazniIznos").AsCurrency())));
+                kolicina = Iznos(polje("GrupaKolicina").AsCurrency());
+                iznos = Iznos(polje("GrupaIznos").AsCurrency());
+                q.Next();
+            }
+            RepWrite(red(QStringLiteral(" Uk. ") + grupa, kolicina, iznos));
+        }
+        RepWrite(QString());
+        const bool ima = !q.IsEmpty();
+        if (ima)
+            q.First();
+        RepWrite(red(QStringLiteral("UKUPNO:"),
+                     ima ? Iznos(polje("UkupnoKolicina").AsCurrency()) : Iznos(rtl::Currency()),
+                     ima ? Iznos(polje("UkupnoIznos").AsCurrency()) : Iznos(rtl::Currency())));
+        RepWrite(QString());
+        funkcije::IspisiPodnozjeSaldaBlagajne(conn);
+    } catch (...) {
+        framework::RepClose(forma, true);
+        throw;
+    }
+    framework::RepEnd(forma, true);
+    shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 
 } // namespace sales::analize

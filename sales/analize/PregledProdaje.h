@@ -28,7 +28,7 @@ struct ParametriPregledaProdaje {
     QDate od, do_;
     bool vrijeme = false; // the time of day from the header's InsertTime
     QTime odVremena{0, 0}, doVremena{23, 59, 59};
-    QString PoslovnaJedinicaID, PoslovnaJedinica;
+    QString PoslovnaJedinicaID, PoslovnaJedinica, PoslovnaJedinicaOznaka;
     QString DokumentID, Dokument; // empty: the output documents
     QString KlasaID, Klasa;
     QString OdKlasifikatora, DoKlasifikatora, OdKlasifikatoraNaziv, DoKlasifikatoraNaziv; // codes
@@ -50,5 +50,8 @@ struct ParametriPregledaProdaje {
 
 QString UpitPregledaProdaje(const ParametriPregledaProdaje& p);
 void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p);
+// The narrow text for the workstation's receipt printer: name, quantity and amount per row, the
+// classifier's and the report's totals; shown in the viewer and sent to the printer.
+void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p);
 
 } // namespace sales::analize

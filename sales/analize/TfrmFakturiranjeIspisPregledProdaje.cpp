@@ -99,6 +99,14 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
     cbPrikaziStanjeZaliha->setObjectName(QStringLiteral("cbPrikaziStanjeZaliha"));
     cbPrikaziStanjeZaliha->setChecked(true);
     m->addWidget(cbPrikaziStanjeZaliha, 0, 0);
+    QGridLayout* vi = Grupa(tsOsnovno, QStringLiteral("Vrsta ispisa:"));
+    rbVrstaIspisaHTML = new QRadioButton(QStringLiteral("Prikaži pregled na monitor"), this);
+    rbVrstaIspisaTXT = new QRadioButton(QStringLiteral("Ispiši na POS pisač"), this);
+    rbVrstaIspisaHTML->setObjectName(QStringLiteral("rbVrstaIspisaHTML"));
+    rbVrstaIspisaTXT->setObjectName(QStringLiteral("rbVrstaIspisaTXT"));
+    rbVrstaIspisaHTML->setChecked(true);
+    vi->addWidget(rbVrstaIspisaHTML, 0, 0);
+    vi->addWidget(rbVrstaIspisaTXT, 0, 1);
 
     QWidget* dodatno = Stranica(QStringLiteral("&Dodatno"));
     grpKlasa = DodajGrupu(
@@ -301,6 +309,7 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
     p.doVremena = dtpDoVremena->time();
     p.PoslovnaJedinicaID = Izabrani(*grpPoslovnaJedinica);
     p.PoslovnaJedinica = NazivIzabranog(*grpPoslovnaJedinica);
+    p.PoslovnaJedinicaOznaka = OznakaIzabranog(*grpPoslovnaJedinica);
     p.DokumentID = Izabrani(*grpDokumenti);
     p.Dokument = NazivIzabranog(*grpDokumenti);
     p.KlasaID = Izabrani(*grpKlasa);
@@ -358,7 +367,10 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
     p.opadajuce = rbOpadajuca->isChecked();
     zadnji = p;
     PrikaziSql(UpitPregledaProdaje(p));
-    IspisiPregledProdaje(veza(), this, p);
+    if (rbVrstaIspisaTXT->isChecked())
+        IspisiPregledProdajeNaPOS(veza(), this, p);
+    else
+        IspisiPregledProdaje(veza(), this, p);
 }
 
 } // namespace sales::analize

@@ -22,6 +22,7 @@ public:
 
     QString prefiksTablice;
     QCheckBox *cbVrijemeIzradeDokumenta, *cbPrikaziStanjeZaliha, *cbUkljuciVrijeme;
+    QRadioButton *rbVrstaIspisaHTML, *rbVrstaIspisaTXT;
     QRadioButton *rbSviKlasifikatori, *rbOdDoKlasifikatora;
     QComboBox *leOdKlasifikatora, *leDoKlasifikatora;
     GrupaFiltera *grpDjelatnik, *grpBlagajna, *grpSmjena, *grpKlasa, *grpDokumenti, *grpDobavljac, *grpKupac,

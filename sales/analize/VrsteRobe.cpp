@@ -7,18 +7,18 @@ namespace sales::analize {
 
 const std::array<VrstaRobe, kVrstaRobe>& VrsteRobe() {
     static const std::array<VrstaRobe, kVrstaRobe> v{{
-        {"cbVrstaUsluga", "Usluga", "Usluga", "USL"},
-        {"cbVrstaKomisionaRoba", "Komisiona roba", "KomisionaRoba", "KOM"},
-        {"cbVrstaRoba", "Roba", "Roba", "ROB"},
-        {"cbVrstaProizvod", "Proizvod", "Proizvod", "PRO"},
-        {"cbVrstaPoluproizvod", "Poluproizvod", "Poluproizvod", "POL"},
-        {"cbVrstaTrgovackaRoba", "Trgovačka roba", "TrgovackaRoba", "TRG"},
-        {"cbVrstaRepromaterijal", "Repromaterijal", "Repromaterijal", "REP"},
-        {"cbVrstaAmbalaza", "Ambalaža", "Ambalaza", "AMB"},
-        {"cbVrstaOpasnaKemikalija", "Opasna kemikalija", "OpasnaKemikalija", "OPK"},
-        {"cbVrstaOsnovnaRoba", "Osnovna roba", "OsnovnaRoba", "OSN"},
-        {"cbVrstaIzvedenaRoba", "Izvedena roba", "IzvedenaRoba", "IZV"},
-        {"cbVrstaNeoznaceno", "Neoznačeno", nullptr, "NEO"},
+        {"cbVrstaUsluga", "Usluga", "Usluga", "Usl"},
+        {"cbVrstaKomisionaRoba", "Komisiona roba", "KomisionaRoba", "Kom"},
+        {"cbVrstaRoba", "Roba", "Roba", "Rob"},
+        {"cbVrstaProizvod", "Proizvod", "Proizvod", "Pro"},
+        {"cbVrstaPoluproizvod", "Poluproizvod", "Poluproizvod", "Pol"},
+        {"cbVrstaTrgovackaRoba", "Trgovačka roba", "TrgovackaRoba", "Trg"},
+        {"cbVrstaRepromaterijal", "Repromaterijal", "Repromaterijal", "Rep"},
+        {"cbVrstaAmbalaza", "Ambalaža", "Ambalaza", "Amb"},
+        {"cbVrstaOpasnaKemikalija", "Opasna kemikalija", "OpasnaKemikalija", "Opa"},
+        {"cbVrstaOsnovnaRoba", "Osnovna roba", "OsnovnaRoba", "Osn"},
+        {"cbVrstaIzvedenaRoba", "Izvedena roba", "IzvedenaRoba", "Izv"},
+        {"cbVrstaNeoznaceno", "Neoznačeno", nullptr, "Neo"},
     }};
     return v;
 }
@@ -45,13 +45,24 @@ QString UvjetVrsteRobe(const OznaceneVrste& o, const QString& tablica) {
     return s + QStringLiteral(" ) ");
 }
 
+namespace {
+// "Neoznačeno" is listed after "Ambalaža", before the three kinds added later.
+constexpr int kRedoslijedPopisa[kVrstaRobe] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10};
+} // namespace
+
 QString PopisVrstaRobe(const OznaceneVrste& o) {
-    // "Neoznačeno" is listed after "Ambalaža", before the three kinds added later.
-    static constexpr int redoslijed[kVrstaRobe] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10};
     QString s;
-    for (int i : redoslijed)
+    for (int i : kRedoslijedPopisa)
         if (o[i])
             s += QString::fromUtf8(VrsteRobe()[i].naslov) + QStringLiteral(" &nbsp;");
+    return s;
+}
+
+QString KraticeVrstaRobe(const OznaceneVrste& o) {
+    QString s;
+    for (int i : kRedoslijedPopisa)
+        if (o[i])
+            s += QString::fromLatin1(VrsteRobe()[i].kratica) + ' ';
     return s;
 }
 

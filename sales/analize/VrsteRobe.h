@@ -30,6 +30,9 @@ const std::array<VrstaRobe, kVrstaRobe>& VrsteRobe();
 QString UvjetVrsteRobe(const OznaceneVrste& o, const QString& tablica = QStringLiteral("FakturiranjeRoba"));
 // The captions of the checked kinds, each followed by " &nbsp;", in the order of the parameter block.
 QString PopisVrstaRobe(const OznaceneVrste& o);
+// The abbreviations of the checked kinds for the receipt printer, in the same order, each followed by a
+// blank.
+QString KraticeVrstaRobe(const OznaceneVrste& o);
 bool SveOznacene(const OznaceneVrste& o);
 bool NistaOznaceno(const OznaceneVrste& o);
 

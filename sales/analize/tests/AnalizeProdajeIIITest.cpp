@@ -685,3 +685,52 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverOnTheReceiptPrinterHasTwoLinesPerRow) 
     EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
               ocekivano.join("|\n").toStdString());
 }
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewOnTheReceiptPrinterHasANameQuantityAndAmountPerRow) {
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+    f->lePOSBlagajnaPozicijeOd->setCurrentIndex(f->lePOSBlagajnaPozicijeOd->findData(1));
+    f->lePOSBlagajnaPozicijeDo->setCurrentIndex(f->lePOSBlagajnaPozicijeDo->findData(2));
+    f->cbVrijemeIzradeDokumenta->setChecked(false);
+    f->rbVrstaIspisaTXT->setChecked(true);
+    seam.allowUnscriptedNotices(true);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Greška u dohvatu podataka o izabranom printeru.")));
+    QStringList redovi = izvjestaj(true).split('\n');
+    for (QString& r : redovi)
+        r.remove('\r');
+    const auto l = [](const char* t, int n) { return QString::fromUtf8(t).leftJustified(n); };
+    const auto red = [](const char* t, const char* k, const char* i) {
+        return QString::fromUtf8(t).leftJustified(15) + QString::fromUtf8(k).rightJustified(11) +
+               QString::fromUtf8(i).rightJustified(11);
+    };
+    // The abbreviations of all twelve kinds are cut to the line's 35 characters; the heading is
+    // converted for the printer.
+    const QStringList ocekivano = {
+        l("PJ: S1 Sjever", 40),
+        l("Od datuma: 12.03.2026", 25),
+        l("Do datuma: 13.03.2026", 25),
+        l("Valuta: EUR", 25),
+        "Vrsta:",
+        "Usl Kom Rob Pro Pol Trg Rep Amb Neo",
+        "",
+        "Naziv             Kolicina      Iznos",
+        "",
+        l("* - Bez klasifikatora", 35),
+        red("Pivo", "1,00", "5,00"),
+        red(" Uk. * - Bez kl", "1,00", "5,00"),
+        "",
+        l("K3 - Vina", 35),
+        red("Vino", "1,00", "7,00"),
+        red(" Uk. K3 - Vina", "1,00", "7,00"),
+        "",
+        red("UKUPNO:", "2,00", "12,00"),
+    };
+    const int od = redovi.indexOf(ocekivano.first());
+    ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
+    EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
+              ocekivano.join("|\n").toStdString());
+}
