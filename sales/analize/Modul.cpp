@@ -9,6 +9,12 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPopisa.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
+#include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
+#include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
+#include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
+#include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
 #include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
@@ -94,6 +100,38 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               return framework::CreateForm<TfrmSkladisnoIspisStanjeZaliha>(
                                   owner, veza("TfrmSkladisnoIspisStanjeZaliha"), a.Modul);
+                          });
+    // Opened by "Prodaja", "Recepcija" and "POS blagajna", always with its own caption.
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisRekapitulacijaPoreza"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisRekapitulacijaPoreza>(
+                                  owner, veza("TfrmFakturiranjeIspisRekapitulacijaPoreza"));
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>(
+                                  owner, veza("TfrmFakturiranjeIspisKnjigaPrometaPoKarticama"), a.Modul);
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisObracunPorezaNaPotrosnju"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>(
+                                  owner, veza("TfrmFakturiranjeIspisObracunPorezaNaPotrosnju"));
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisRekapitulacijaFakturiranja"),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
+                                  owner, veza("TfrmFakturiranjeIspisRekapitulacijaFakturiranja"));
+                          });
+    // Opened with the module of its tab: "Prodaja", "Recepcija" or "POS blagajna".
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisPregledProdaje"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisPregledProdaje>(
+                                  owner, veza("TfrmFakturiranjeIspisPregledProdaje"), a.Modul);
+                          });
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisPrometIZakljucnoStanje"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+                                  owner, veza("TfrmFakturiranjeIspisPrometIZakljucnoStanje"), a.Modul);
                           });
 }
 

@@ -1,0 +1,118 @@
+#include "sales/analize/KnjigaPrometaPoKarticama.h"
+
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "sales/analize/UpitIzvjestaja.h"
+
+#include <QDateTime>
+
+namespace sales::analize {
+
+using framework::HtmlTekst;
+using framework::RepWrite;
+
+QString UpitKnjigePoKarticama(const ParametriKnjigePoKarticama& p) {
+    // The header table is one of two fixed names, never a text from outside.
+    const QString z = p.prefiksTablice == QLatin1String("POSBlagajna")
+                          ? QStringLiteral("POSBlagajnaZaglavlja")
+                          : QStringLiteral("FakturiranjeZaglavlja");
+    SqlIzvjestaja s;
+    s << QStringLiteral("SELECT z.Datum, FakturiranjeKartice.Naziv, SUM(z.Kartice) AS Kartice,")
+      << QStringLiteral("  SUM(SUM(z.Kartice)) OVER (PARTITION BY z.Datum) AS UkupnoDana,")
+      << QStringLiteral("  SUM(SUM(z.Kartice)) OVER () AS UkupnoRazdoblja,")
+      << QStringLiteral(
+             "  ROW_NUMBER() OVER (PARTITION BY z.Datum ORDER BY FakturiranjeKartice.Naziv) AS RedDana,")
+      << QStringLiteral("  COUNT(*) OVER (PARTITION BY z.Datum) AS RedovaDana")
+      << QStringLiteral("FROM ") + z + QStringLiteral(" z")
+      << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = z.DokumentFakturiranjaID")
+      << QStringLiteral("JOIN FakturiranjeKartice ON FakturiranjeKartice.ID = z.KarticaID")
+      << QStringLiteral("WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND z.Datum >= ") + DatumSql(p.od)
+      << QStringLiteral("AND z.Datum < ") + DatumSql(p.do_.addDays(1));
+    s.Uvjet(QStringLiteral("z.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
+    if (!p.DokumentID.isEmpty())
+        s.Uvjet(QStringLiteral("z.DokumentFakturiranjaID"), p.DokumentID);
+    else
+        s << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
+    s.Uvjet(QStringLiteral("FakturiranjeDokumenti.KlasaID"), p.KlasaID);
+    s.Uvjet(QStringLiteral("FakturiranjeKartice.ID"), p.KarticaID);
+    s << QStringLiteral("GROUP BY z.Datum, FakturiranjeKartice.Naziv")
+      << QStringLiteral("ORDER BY z.Datum, FakturiranjeKartice.Naziv");
+    return s.tekst();
+}
+
+void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const ParametriKnjigePoKarticama& p) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(UpitKnjigePoKarticama(p));
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") + e.message());
+        framework::Abort();
+    }
+    framework::RepBegin(q.RecordCount(), false);
+    try {
+        GlavaStranice(p.modul + QStringLiteral(" - Knjiga prometa po karticama"));
+        if (!p.PoslovnaJedinicaID.isEmpty())
+            framework::RepAppend(
+                QStringLiteral(" <tr><td style=\"white-space: nowrap\"><b>Poslovna jedinica:</b></td><td>") +
+                HtmlTekst(p.PoslovnaJedinica) + QStringLiteral("</td></tr>"));
+        if (!p.KlasaID.isEmpty())
+            Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
+        if (!p.DokumentID.isEmpty())
+            Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
+        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
+        KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
+        framework::RepHeader(p.modul, QStringLiteral("Knjiga prometa po karticama"));
+        RepWrite(QStringLiteral("<div><br><br></div>"));
+        RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
+        const QString rub = QStringLiteral("border-right: 1px solid gray; border-bottom: 1px solid gray");
+        RepWrite(
+            QStringLiteral(" <thead style=\"display: table-header-group\"><tr><td class=\"cell\" style=\"") +
+            rub + QStringLiteral("\">Datum</td><td class=\"cell\" style=\"") + rub +
+            QStringLiteral("\">Kartica</td><td class=\"cell\" style=\"text-align: right; ") + rub +
+            QStringLiteral("\">Iznos</td></tr></thead>"));
+        const bool sveKartice = p.KarticaID.isEmpty();
+        rtl::Currency ukupno;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const bool prvi = q.FieldByName(QStringLiteral("RedDana")).AsInteger() == 1;
+            RepWrite(QStringLiteral("  <tr><td class=\"cell\">") +
+                     (prvi ? DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDate())
+                           : QStringLiteral("&nbsp;")) +
+                     QStringLiteral("</td><td class=\"cell\">") +
+                     HtmlTekst(q.FieldByName(QStringLiteral("Naziv")).AsString()) +
+                     QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") +
+                     Iznos(q.FieldByName(QStringLiteral("Kartice")).AsCurrency()) +
+                     QStringLiteral("</td></tr>"));
+            ukupno = q.FieldByName(QStringLiteral("UkupnoRazdoblja")).AsCurrency();
+            if (sveKartice && q.FieldByName(QStringLiteral("RedDana")).AsInteger() ==
+                                  q.FieldByName(QStringLiteral("RedovaDana")).AsInteger()) {
+                RepWrite(QStringLiteral(
+                             "  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\">Ukupno za "
+                             "datum:</td><td class=\"sum\" style=\"text-align: right\">") +
+                         Iznos(q.FieldByName(QStringLiteral("UkupnoDana")).AsCurrency()) +
+                         QStringLiteral("</td></tr>"));
+                RepWrite(QStringLiteral("  <tr><td colspan=\"3\">&nbsp;</td></tr>"));
+            }
+            framework::RepStep();
+        }
+        RepWrite(QStringLiteral("  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\">UKUPNO ZA "
+                                "PERIOD:</td><td class=\"sum\" style=\"text-align: right\">") +
+                 Iznos(ukupno) + QStringLiteral("</td></tr>"));
+        RepWrite(QStringLiteral("</table>"));
+        KrajStranice();
+    } catch (...) {
+        framework::RepClose(forma, false);
+        throw;
+    }
+    framework::RepEnd(forma, false);
+}
+
+} // namespace sales::analize

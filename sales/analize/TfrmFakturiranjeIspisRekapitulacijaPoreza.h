@@ -1,0 +1,33 @@
+#pragma once
+
+// "Prodaja - Rekapitulacija poreza" of the modules "Prodaja", "Recepcija" and "POS blagajna":
+// one business unit, the document class and kind, the period and the goods kinds; the page is
+// RekapitulacijaPoreza's.
+
+#include "sales/analize/RekapitulacijaPoreza.h"
+#include "sales/analize/TfrmDijalogAnalize.h"
+
+class QCheckBox;
+
+namespace sales::analize {
+
+class TfrmFakturiranjeIspisRekapitulacijaPoreza : public TfrmDijalogAnalize {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeIspisRekapitulacijaPoreza(QWidget* owner, ado::TADOConnection& conn);
+
+    GrupaFiltera *grpKlasa, *grpDokument;
+    QRadioButton* rbDokumentiIzlazni;
+    QCheckBox* cbVrijemeIzradeDokumenta;
+    OkviriVrsteRobe vrste;
+    ParametriRekapitulacijePoreza zadnji;
+
+    // A single click on the bottom panel arms the statement display (no message).
+    void pnlBottomClick();
+
+protected:
+    void PostaviZadano() override;
+    void Izvrsi() override;
+};
+
+} // namespace sales::analize

@@ -1,0 +1,736 @@
+// The tax recapitulation, the consumption-tax return and the turnover book by payment card through
+// their windows, opened as the ribbon opens them by a program user with the sales rights, over the
+// fixture worked by hand; the tax recapitulation's rates against the VAT rows of the same
+// documents' own prints.
+#include "FiksturaAnalizaIII.h"
+
+#include "framework/TKWDateEdit.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
+#include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
+#include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
+#include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
+#include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimeEdit>
+
+using namespace sales::analize;
+
+namespace {
+
+// The text of every cell of each table row, markup inside a cell dropped.
+QList<QStringList> celijeRedova(const QString& html) {
+    QList<QStringList> r;
+    auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
+                  .globalMatch(html);
+    while (tr.hasNext()) {
+        QStringList celije;
+        auto td =
+            QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>", QRegularExpression::DotMatchesEverythingOption)
+                .globalMatch(tr.next().captured(1));
+        while (td.hasNext())
+            celije << td.next()
+                          .captured(1)
+                          .replace("<br>", " ")
+                          .replace("&nbsp;", " ")
+                          .remove(QRegularExpression("<[^>]*>"))
+                          .simplified();
+        r << celije;
+    }
+    return r;
+}
+
+QString spojiRedove(const QList<QStringList>& r) {
+    QStringList l;
+    for (const QStringList& c : r)
+        l << c.join(" | ").simplified();
+    return l.join("\n");
+}
+
+// The rows of the table that follows a section title.
+QString dioIzvjestaja(const QString& html, const QString& naslov) {
+    const int od = html.lastIndexOf("<tr>", html.indexOf(naslov));
+    if (od < 0 || !html.contains(naslov))
+        return QStringLiteral("<none>");
+    const int kraj = html.indexOf("</table>", od);
+    return spojiRedove(celijeRedova(html.mid(od, kraj - od)));
+}
+
+// A number as the print shows it ("1.234,56") in cents.
+qint64 uCentima(QString t) {
+    t.remove('.').replace(',', '.');
+    return qRound64(t.toDouble() * 100);
+}
+
+class AnalizeProdajeIII : public FiksturaAnalizaIII {
+protected:
+    testsupport::ScriptedDialogs seam;
+
+    std::unique_ptr<TfrmFakturiranjeIspisRekapitulacijaPoreza> rekapitulacija() {
+        auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaPoreza>(
+            "TfrmFakturiranjeIspisRekapitulacijaPoreza", "Prodaja");
+        f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+        f->grpKlasa->rbSve->click();
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(AnalizeProdajeIII, TheTaxRecapitulationSumsEachRateOfTheUnitAfterTheDocumentDiscounts) {
+    auto f = rekapitulacija();
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Rekapitulacija poreza");
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<title>Prodaja - Rekapitulacija poreza</title>"));
+    EXPECT_TRUE(html.contains("<b>Poslovna jedinica:</b></td>"));
+    EXPECT_TRUE(html.contains("<td>Sjever</td>"));
+    EXPECT_TRUE(html.contains("<td>12.03.2026 - 13.03.2026</td>"));
+    EXPECT_FALSE(html.contains("Vrsta robe:"));
+    // The unit charges consumption tax: its columns; two VAT rates: no base totals.
+    EXPECT_EQ(dioIzvjestaja(html, "UKUPNA REKAPITULACIJA").toStdString(),
+              "UKUPNA REKAPITULACIJA\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
+              "| Ukupno\n"
+              "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
+              "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
+              "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
+              "UKUPNO: | | | 12,86 | | | 0,36 | 70,42");
+    EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA PROIZVODA I POLUPROIZVODA").toStdString(),
+              "REKAPITULACIJA PROIZVODA I POLUPROIZVODA\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
+              "| Ukupno\n"
+              "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
+              "UKUPNO: | 7,20 | | 0,36 | | 0,00 | 0,00 | 7,56");
+    EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA ROBE").toStdString(),
+              "REKAPITULACIJA ROBE\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
+              "| Ukupno\n"
+              "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
+              "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
+              "UKUPNO: | 50,00 | | 12,50 | | 12,00 | 0,36 | 62,86");
+}
+
+TEST_F(AnalizeProdajeIII, TheTaxRecapitulationEqualsTheVatRowsOfTheDocumentsPrints) {
+    auto f = rekapitulacija();
+    f->btnPrikazi->click();
+    const QString ukupno = dioIzvjestaja(izvjestaj(), "UKUPNA REKAPITULACIJA");
+    // Per rate: the recapitulation's bases and VAT (rows of one rate added) ...
+    QMap<QString, qint64> osnovica, porez;
+    for (const QString& red : ukupno.split('\n')) {
+        const QStringList c = red.split(" | ");
+        if (c.size() == 9 && c[0].startsWith('P')) {
+            const QString stopa = QString::number(uCentima(c[3]) / 100);
+            osnovica[stopa] += uCentima(c[2]);
+            porez[stopa] += uCentima(c[4]);
+        }
+    }
+    // ... and the VAT recapitulation of each document's print.
+    sales::ispis::okruzenjeIspisa() = {};
+    sales::ispis::okruzenjeIspisa().PutanjaPrograma = program.path() + "/";
+    sales::ispis::okruzenjeIspisa().RadnaOrganizacijaID = [this] { return ro; };
+    QMap<QString, qint64> osnovicaIspisa, porezIspisa;
+    for (const QString& z : {s1, s2, s3, s4, s5}) {
+        sales::ispis::ParametriIspisa p;
+        p.DokumentID = z;
+        p.NazivDokumenta = QString::fromUtf8("Račun");
+        p.OznakaValute = "EUR";
+        const QString html = sales::ispis::FormirajDokumentFakturiranja(conn, p);
+        auto m = QRegularExpression(
+                     QString::fromUtf8(
+                         "(Osnovica za porez|Porez) na dodanu vrijednost po stopi (\\d+)%:(?:</b>)?</td>"
+                         "(?:<td[^>]*>[^<]*</td>)*?<td[^>]*>([^<]*)</td>"))
+                     .globalMatch(html);
+        int nadeno = 0;
+        while (m.hasNext()) {
+            const QRegularExpressionMatch r = m.next();
+            (r.captured(1).startsWith("Osnovica") ? osnovicaIspisa : porezIspisa)[r.captured(2)] +=
+                uCentima(r.captured(3));
+            ++nadeno;
+        }
+        EXPECT_GT(nadeno, 0) << "no VAT rows in the print of " << z.toStdString();
+    }
+    EXPECT_EQ(osnovica, osnovicaIspisa);
+    EXPECT_EQ(porez, porezIspisa);
+    EXPECT_EQ(osnovica.value("25"), 5000);
+    EXPECT_EQ(porez.value("5"), 36);
+}
+
+TEST_F(AnalizeProdajeIII, TheTaxRecapitulationFollowsItsFilters) {
+    const struct {
+        const char* slucaj;
+        std::function<void(TfrmFakturiranjeIspisRekapitulacijaPoreza&)> izbor;
+        const char* ukupno; // the overall total row
+        bool dijelovi;      // the two further sections
+    } slucajevi[] = {
+        {"cash receipts only: the storno cancels the receipt",
+         [](auto& f) {
+             f.Izaberi(
+                 *f.grpKlasa,
+                 f.grpKlasa->le->itemData(f.grpKlasa->le->findText(QString::fromUtf8("Gotovinski računi")))
+                     .toString());
+         },
+         "UKUPNO: | 0,00 | | 0,00 | | 0,00 | 0,00 | 0,00", false},
+        {"one document kind", [this](auto& f) { f.Izaberi(*f.grpDokument, racuni); },
+         "UKUPNO: | | | 12,86 | | | 0,36 | 70,42", true},
+        {"only goods not marked as any kind: none",
+         [](auto& f) {
+             OznaceneVrste o{};
+             o[11] = true;
+             f.vrste.Postavi(o);
+         },
+         "UKUPNO: | 0,00 | | 0,00 | 0,00", false},
+        {"products only",
+         [](auto& f) {
+             OznaceneVrste o{};
+             o[3] = true;
+             f.vrste.Postavi(o);
+         },
+         "UKUPNO: | 7,20 | | 0,36 | | 0,00 | 0,00 | 7,56", false},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = rekapitulacija();
+        c.izbor(*f);
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        const QString ukupno = dioIzvjestaja(html, "UKUPNA REKAPITULACIJA");
+        EXPECT_EQ(ukupno.section('\n', -1).toStdString(), c.ukupno) << c.slucaj;
+        EXPECT_EQ(html.contains("REKAPITULACIJA ROBE"), c.dijelovi) << c.slucaj;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheTaxRecapitulationOfAnEmptyPeriodHasItsHeadingsAndZeroTotals) {
+    auto f = rekapitulacija();
+    f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    OznaceneVrste o{};
+    o[8] = true;
+    f->vrste.Postavi(o);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("<td colspan=\"0\" style=\"text-align: left\"><b>UKUPNA REKAPITULACIJA</b>"));
+    EXPECT_EQ(dioIzvjestaja(html, "UKUPNA REKAPITULACIJA").toStdString(),
+              "UKUPNA REKAPITULACIJA\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | Ukupno\n"
+              "UKUPNO: | 0,00 | | 0,00 | 0,00");
+    EXPECT_TRUE(html.contains("<b>Vrsta robe:</b></td><td>Opasna kemikalija &nbsp;</td>"));
+    // A single click on the bottom panel arms the statement display for the next run only.
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        QMouseEvent klik(t, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->pnlBottom, &klik);
+    }
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "SQL.Text je u Clipboardu...");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("FROM FakturiranjeZaglavlja"));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    // A period across the currency change is refused before anything is read.
+    f->dtpOdDatuma->SetDate(QDate(2022, 12, 15));
+    f->dtpDoDatuma->SetDate(QDate(2023, 1, 15));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardHasADayAndCardPerRow) {
+    const struct {
+        const char* modul;
+        const char* kartica; // empty: all cards
+        QDate od, do_;
+        const char* tablica;
+    } slucajevi[] = {
+        {"Prodaja", "", QDate(2026, 3, 10), QDate(2026, 3, 13),
+         "Datum | Kartica | Iznos\n"
+         "10.03.2026 | Visa | 30,00\nUkupno za datum: | 30,00\n\n"
+         "12.03.2026 | Visa | 52,86\nUkupno za datum: | 52,86\n\n"
+         "13.03.2026 | Mastercard | 0,00\nUkupno za datum: | 0,00\n\n"
+         "UKUPNO ZA PERIOD: | 82,86"},
+        {"Recepcija", "Visa", QDate(2026, 3, 10), QDate(2026, 3, 13),
+         "Datum | Kartica | Iznos\n10.03.2026 | Visa | 30,00\n12.03.2026 | Visa | 52,86\nUKUPNO ZA PERIOD: | "
+         "82,86"},
+        {"POS blagajna", "", QDate(2026, 3, 1), QDate(2026, 3, 31),
+         "Datum | Kartica | Iznos\n12.03.2026 | Mastercard | 7,00\n| Visa | 5,00\nUkupno za datum: | "
+         "12,00\n\n"
+         "UKUPNO ZA PERIOD: | 12,00"},
+        {"Prodaja", "", QDate(2026, 2, 1), QDate(2026, 2, 28),
+         "Datum | Kartica | Iznos\nUKUPNO ZA PERIOD: | 0,00"},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>(
+            "TfrmFakturiranjeIspisKnjigaPrometaPoKarticama", c.modul);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.modul) + " - Knjiga prometa po karticama");
+        f->grpPoslovnaJedinica->rbSve->click();
+        if (*c.kartica)
+            f->Izaberi(*f->grpKartice, visa);
+        f->dtpOdDatuma->SetDate(c.od);
+        f->dtpDoDatuma->SetDate(c.do_);
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        EXPECT_TRUE(
+            html.contains("<title>" + QString::fromUtf8(c.modul) + " - Knjiga prometa po karticama</title>"))
+            << c.modul;
+        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica)
+            << c.modul;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheTurnoverBookByCardStopsOnAChosenButEmptyFilter) {
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>(
+        "TfrmFakturiranjeIspisKnjigaPrometaPoKarticama", "Prodaja");
+    seam.clear();
+    f->grpPoslovnaJedinica->rbJedna->setChecked(true);
+    f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabrana poslovna jedinica."));
+    f->grpPoslovnaJedinica->rbSve->click();
+    f->grpKartice->rbJedna->setChecked(true);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty()); // a silent stop
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+TEST_F(AnalizeProdajeIII, TheConsumptionTaxReturnOnTheNewAndTheOldForm) {
+    auto f = otvori<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>(
+        "TfrmFakturiranjeIspisObracunPorezaNaPotrosnju", "POS blagajna");
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Prodaja - Obračun poreza na potrošnju"));
+    EXPECT_TRUE(f->rbVerzijaNova->isChecked());
+    EXPECT_FALSE(f->vrste.Okvir("cbVrstaUsluga")->isChecked());
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate().day(), 1);
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
+    f->dtpDatumSastavljanja->SetDate(QDate(2026, 4, 5));
+    f->btnPrikazi->click();
+    QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(
+        QString::fromUtf8("<title>Prodaja - Obračun poreza na potrošnju (Obrazac PP-MI-PO)</title>")));
+    // The dates as the edits show them.
+    EXPECT_TRUE(html.contains(QString::fromUtf8("za razdoblje od 01.03.2026. do 31.03.2026.")));
+    EXPECT_TRUE(html.contains("Trgovina Dravik d.o.o."));
+    EXPECT_TRUE(html.contains("Zagreb, 05.04.2026."));
+    EXPECT_TRUE(html.contains("POTVRDA PRIMITKA:"));
+    // The default kinds: the parameter block holds only its empty row.
+    EXPECT_FALSE(html.contains("Vrsta robe:"));
+    EXPECT_TRUE(html.contains("<table cellpadding=\"0\" cellspacing=\"0\">\r\n  <tr><td "
+                              "colspan=\"2\">&nbsp;</td></tr>\r\n</table>"));
+    // Wine and beer of Sjever under its municipality; beer has no classifier and still counts.
+    const QString tablica = html.mid(html.indexOf("<thead"));
+    EXPECT_EQ(
+        spojiRedove(celijeRedova(tablica.left(tablica.indexOf("</table>")))).toStdString(),
+        QString::fromUtf8("Red. broj | OPĆINA/GRAD | BROJ OBJEKATA | OSNOVICA | STOPA | POREZ NA POTROŠNJU\n"
+                          "ŠIFRA | NAZIV\n1 | 2 | 3 | 4 | 5 | 6 | 7 (5x6)\n"
+                          "1. | 01333 | Zagreb | 1 | 12,00 | 3,00 | 0,36\n"
+                          "UKUPNO: | 1 | 12,00 | | 0,36")
+            .toStdString());
+
+    // The old form: by the classifier's tax mark, the item without a classifier left out.
+    f->rbVerzijaStara->setChecked(true);
+    f->btnPrikazi->click();
+    html = izvjestaj();
+    EXPECT_TRUE(
+        html.contains(QString::fromUtf8("MJESEČNO IZVJEŠĆE O OBRAČUNU I UPLATI POREZA NA POTROŠNJU")));
+    EXPECT_TRUE(html.contains("Datum prijave: 05.04.2026."));
+    const QString stara = html.mid(html.indexOf("<thead"));
+    EXPECT_EQ(spojiRedove(celijeRedova(stara.left(stara.indexOf("</table>")))).toStdString(),
+              QString::fromUtf8(
+                  "Red. broj | POREZ NA POTROŠNJU | OZNAKA ZA AOP | OSNOVICA ZA OBRAČUN POREZA | STOPA | "
+                  "OBRAČUNATI IZNOS POREZA | UPLAĆENI IZNOS POREZA\n1 | 2 | 3 | 4 | 5 | 6 | 7\n"
+                  "1. | Alkoholna pića | 110 | 8,00 | 3,00 | 0,24 | 0,24\n"
+                  "UKUPNO: | 8,00 | | 0,24 | 0,24")
+                  .toStdString());
+
+    // Only hazardous chemicals: none sold, the kind listed.
+    OznaceneVrste o{};
+    o[8] = true;
+    f->vrste.Postavi(o);
+    f->rbVerzijaNova->setChecked(true);
+    f->btnPrikazi->click();
+    html = izvjestaj();
+    EXPECT_TRUE(html.contains("<b>Vrsta robe:</b></td><td>Opasna kemikalija &nbsp;</td>"));
+    EXPECT_TRUE(html.contains(
+        "UKUPNO:</td><td style=\"text-align: center\">0</td><td style=\"text-align: right\">0,00"));
+
+    // A unit chosen without its item is refused with the message.
+    f->grpPoslovnaJedinica->rbJedna->setChecked(true);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabrana poslovna jedinica."));
+}
+
+TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationHasADocumentPerRowAndAPairOfColumnsPerRate) {
+    const struct {
+        const char* slucaj;
+        std::function<void(TfrmFakturiranjeIspisRekapitulacijaFakturiranja&)> izbor;
+        const char* tablica; // from the first row after the heading; empty: only the last row checked
+        const char* ukupno;
+    } slucajevi[] = {
+        {"all invoices of Sjever by number", [](auto&) {},
+         "Računi:\n"
+         "11 | 12.03.2026 | Neupisan poslovni partner | | | 28,00 | 2,80 | 7,20 | 0,36 | 18,00 | 4,50 | 0,00 "
+         "| 30,06\n"
+         "12 | 12.03.2026 | Neupisan poslovni partner | | | 52,00 | 10,00 | 0,00 | 0,00 | 42,00 | 10,50 | "
+         "0,36 | 52,86\n"
+         "13 | 13.03.2026 | Neupisan poslovni partner | | | -10,00 | 0,00 | 0,00 | 0,00 | -10,00 | -2,50 | "
+         "0,00 | -12,50\n"
+         "Ukupno za Računi: | 70,00 | 12,80 | 7,20 | 0,36 | 50,00 | 12,50 | 0,36 | 70,42\n"
+         "Računi krajnja potrošnja:\n"
+         "21 | 13.03.2026 | Neupisan poslovni partner | | | 2,00 | 0,00 | 2,00 | 0,10 | 0,00 | 0,00 | 0,00 | "
+         "2,10\n"
+         "22 | 13.03.2026 | Neupisan poslovni partner | | | -2,00 | 0,00 | -2,00 | -0,10 | 0,00 | 0,00 | "
+         "0,00 | -2,10\n"
+         "Ukupno za Računi krajnja potrošnja: | 0,00 | 0,00 | 0.00 | 0.00 | 0.00 | 0.00 | 0,00 | 0,00",
+         "UKUPNO: | 70,00 | 12,80 | 7,20 | 0,36 | 50,00 | 12,50 | 0,36 | 70,42"},
+        {"paid by card only: the receipt and its storno cancel",
+         [](auto& f) { f.cbNacinPlacanjaKartice->setChecked(true); }, "",
+         "UKUPNO: | 52,00 | 10,00 | 0.00 | 0.00 | 42,00 | 10,50 | 0,36 | 52,86"},
+        {"one kind with its number range",
+         [this](auto& f) {
+             f.Izaberi(*f.grpRacuni, racuni);
+             f.edtOdBroja->setText("12");
+             f.edtDoBroja->setText("13");
+         },
+         "", "UKUPNO: | 42,00 | 10,00 | 32,00 | 8,00 | 0,36 | 40,36"},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
+            "TfrmFakturiranjeIspisRekapitulacijaFakturiranja", "Prodaja");
+        EXPECT_EQ(f->windowTitle(), "Prodaja - Rekapitulacija fakturiranja");
+        f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        f->rbPoredak[3]->setChecked(true); // "Po rednom broju"
+        c.izbor(*f);
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        const QStringList r = spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).split('\n');
+        ASSERT_GE(r.size(), 2) << c.slucaj;
+        // The rates of the period chosen are the columns.
+        EXPECT_TRUE(r.first().startsWith(
+            QString::fromUtf8("Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | "
+                              "Rok plaćanja | Opis | Iznos | Ukupni popust | Osnovica ")))
+            << c.slucaj;
+        EXPECT_TRUE(r.first().endsWith("| PDV 25% | PNP/Povr naknada | Ukupan iznos")) << c.slucaj;
+        if (*c.tablica) {
+            EXPECT_EQ(r.mid(1, r.size() - 2).join('\n').toStdString(), c.tablica) << c.slucaj;
+        }
+        EXPECT_EQ(r.last().toStdString(), c.ukupno) << c.slucaj;
+        EXPECT_TRUE(f->edtOdBroja->text().isEmpty()) << c.slucaj;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheInvoicingRecapitulationGathersItsRefusalsAndHasTotalsForAnEmptyPeriod) {
+    auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
+        "TfrmFakturiranjeIspisRekapitulacijaFakturiranja", "Recepcija");
+    f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
+    f->grpRacuni->rbJedna->setChecked(true);
+    f->edtOdBroja->setText("5");
+    f->edtDoBroja->setText("2");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Neispravno upisani podaci za izvješće:\r\n\r\n"
+                                                 "- Neispravan upis Od broja - Do broja\r\n"
+                                                 "- Nije izabrana poslovna jedinica.\r\n"
+                                                 "- Morate izabrati dokument račun."));
+    EXPECT_TRUE(f->edtOdBroja->text().isEmpty());
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    f->grpRacuni->rbSve->click();
+    f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+    f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(),
+              QString::fromUtf8(
+                  "Fisk.br Broj | Datum izd. Datum isp. | Poslovni partner | Rok plaćanja | Opis | Iznos | "
+                  "Ukupni popust | PNP/Povr naknada | Ukupan iznos\n"
+                  "Ukupno za *: | 0,00 | 0,00 | 0,00 | 0,00\nUKUPNO: | 0,00 | 0,00 | 0,00 | 0,00")
+                  .toStdString());
+}
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock) {
+    const struct {
+        const char* slucaj;
+        const char* modul;
+        std::function<void(TfrmFakturiranjeIspisPregledProdaje&)> izbor;
+        const char* tablica;
+    } slucajevi[] = {
+        {"sales documents with the stock of the unit", "Prodaja", [](auto&) {},
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "* - Bez klasifikatora\n"
+         "1. | P1 | Pivo | | 25 | 1,00 | -1,00 | __________ | 5,12 | 5,12\n"
+         "Ukupno za klasifikator: | 1,00 | | | | 5,12\n\n"
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "K1 - Pića\n"
+         "1. | S1 | Sok | | 25 | 5,00 | -5,00 | __________ | 10,00 | 50,00\n"
+         "Ukupno za klasifikator: | 5,00 | | | | 50,00\n\n"
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "K2 - Hrana\n"
+         "1. | K2 | Kruh | | 5 | 4,00 | -4,00 | __________ | 2,10 | 8,40\n"
+         "Ukupno za klasifikator: | 4,00 | | | | 8,40\n\n"
+         "Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+         "K3 - Vina\n"
+         "1. | V1 | Vino | | 25 | 1,00 | -1,00 | __________ | 10,24 | 10,24\n"
+         "Ukupno za klasifikator: | 1,00 | | | | 10,24\n\n"
+         "UKUPNO: | 11,00 | | | | 73,76"},
+        {"till receipts without the stock, positions 1 to 2", "POS blagajna",
+         [](auto& f) {
+             f.cbPrikaziStanjeZaliha->setChecked(false);
+             f.lePOSBlagajnaPozicijeOd->setCurrentIndex(f.lePOSBlagajnaPozicijeOd->findData(1));
+             f.lePOSBlagajnaPozicijeDo->setCurrentIndex(f.lePOSBlagajnaPozicijeDo->findData(2));
+         },
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "* - Bez klasifikatora\n"
+         "1. | P1 | | | Pivo | | 25 | 1,00 | 5,00 | 5,00\n"
+         "Ukupno za klasifikator: | 1,00 | | 5,00\n\n"
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "K3 - Vina\n"
+         "1. | V1 | | | Vino | | 25 | 1,00 | 7,00 | 7,00\n"
+         "Ukupno za klasifikator: | 1,00 | | 7,00\n\n"
+         "UKUPNO: | 2,00 | | 12,00"},
+        {"a classifier range, the time of day and the largest quantity first", "Recepcija",
+         [](auto& f) {
+             f.leOdKlasifikatora->setCurrentIndex(f.leOdKlasifikatora->findData("K1"));
+             f.leDoKlasifikatora->setCurrentIndex(f.leDoKlasifikatora->findData("K2"));
+             f.cbUkljuciVrijeme->setChecked(true);
+             f.dtpOdVremena->setTime(QTime(9, 0));
+             f.dtpDoVremena->setTime(QTime(12, 0));
+             f.rbPoredak[3]->setChecked(true);
+             f.rbOpadajuca->setChecked(true);
+         },
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "K1 - Pića\n"
+         "1. | S1 | | 3850001 | Sok | | 25 | 5,00 | 10,00 | 50,00\n"
+         "Ukupno za klasifikator: | 5,00 | | 50,00\n\n"
+         "Rbr. | Oznaka | Kat.ozn. | Bar kod | Naziv | Mjera | PDV | Količina | Cijena | Iznos\n"
+         "K2 - Hrana\n"
+         "1. | K2 | | | Kruh | | 5 | 4,00 | 2,10 | 8,40\n"
+         "Ukupno za klasifikator: | 4,00 | | 8,40\n\n"
+         "UKUPNO: | 9,00 | | 58,40"},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", c.modul);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.modul) + " - Pregled prodaje");
+        EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate::currentDate()) << c.slucaj;
+        EXPECT_EQ(f->grpBlagajna->gb->isVisibleTo(f.get()), QString::fromUtf8(c.modul) == "POS blagajna");
+        // The till takes the unit of the workstation's register.
+        EXPECT_EQ(f->grpPoslovnaJedinica->rbJedna->isChecked(), QString::fromUtf8(c.modul) == "POS blagajna")
+            << c.slucaj;
+        f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        c.izbor(*f);
+        ASSERT_TRUE(f->btnPrikazi->isEnabled()) << c.slucaj;
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        EXPECT_TRUE(html.contains("<title>" + QString::fromUtf8(c.modul) + " - Pregled prodaje</title>"))
+            << c.slucaj;
+        EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(), c.tablica)
+            << c.slucaj;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewGathersItsRefusals) {
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    f->rbOdDoKlasifikatora->setChecked(true);
+    f->grpSmjena->rbJedna->setChecked(true);
+    f->grpPNP->rbJedna->setChecked(true);
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n"
+                                                 "- Nije izabran klasifikator.\r\n"
+                                                 "- Nije izabrana smjena.\r\n"
+                                                 "- Nije izabran porez na potrošnju"));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // The stock column and the time of day exclude each other.
+    f->cbUkljuciVrijeme->setChecked(true);
+    EXPECT_FALSE(f->cbPrikaziStanjeZaliha->isChecked());
+    f->cbPrikaziStanjeZaliha->setChecked(true);
+    EXPECT_FALSE(f->cbUkljuciVrijeme->isChecked());
+}
+
+TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
+    // Sjever has no receipts: every item's stock goes below zero. Bread is a product, left out by
+    // the default kinds.
+    const QString glava = "Roba | Mjera | Donos | Ulaz | Ukupno | Izlaz | Stanje | | Cijena | Iznos";
+    const struct {
+        const char* slucaj;
+        bool poDanima;
+        QStringList dani; // each day's table
+    } slucajevi[] = {
+        {"by day",
+         true,
+         {glava +
+              "\nBez klasifikatora\n"
+              "Pivo | | 0,000 | 0,000 | 0,000 | 1,000 | -1,000 | _______ | 4,000 | 4,00\n"
+              "Ukupno za klasifikator: | | -1,000 | | | 4,00\n\n" +
+              glava +
+              "\nPića\n"
+              "Sok | | 0,000 | 0,000 | 0,000 | 6,000 | -6,000 | _______ | 10,000 | 60,00\n"
+              "Ukupno za klasifikator: | | -6,000 | | | 60,00\n\n" +
+              glava +
+              "\nVina\n"
+              "Vino | | 0,000 | 0,000 | 0,000 | 1,000 | -1,000 | _______ | 8,000 | 8,00\n"
+              "Ukupno za klasifikator: | | -1,000 | | | 8,00\n\n"
+              "Ukupno za datum: | | -8,000 | | | 72,00",
+          glava + "\nPića\n"
+                  "Sok | | -6,000 | 0,000 | -6,000 | -1,000 | -5,000 | _______ | 10,000 | -10,00\n"
+                  "Ukupno za klasifikator: | | -5,000 | | | -10,00\n\n"
+                  "Ukupno za datum: | | -5,000 | | | -10,00"}},
+        {"the state on the to-date",
+         false,
+         {glava +
+          "\nBez klasifikatora\n"
+          "Pivo | | -1,000 | 0,000 | -1,000 | 0,000 | -1,000 | _______ | 4,000 | 0,00\n"
+          "Ukupno za klasifikator: | | -1,000 | | | 0,00\n\n" +
+          glava +
+          "\nPića\n"
+          "Sok | | -6,000 | 0,000 | -6,000 | -1,000 | -5,000 | _______ | 10,000 | -10,00\n"
+          "Ukupno za klasifikator: | | -5,000 | | | -10,00\n\n" +
+          glava +
+          "\nVina\n"
+          "Vino | | -1,000 | 0,000 | -1,000 | 0,000 | -1,000 | _______ | 8,000 | 0,00\n"
+          "Ukupno za klasifikator: | | -1,000 | | | 0,00\n\n"
+          "Ukupno za datum: | | -7,000 | | | -10,00"}},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+            "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8("POS blagajna - Promet i zaključno stanje"));
+        EXPECT_EQ(TfrmDijalogAnalize::NazivIzabranog(*f->grpPoslovnaJedinica),
+                  "Sjever"); // the register's unit
+        EXPECT_FALSE(f->vrste.Okvir("cbVrstaProizvod")->isChecked());
+        f->cbSamoRobaSPrometom->setChecked(c.poDanima);
+        EXPECT_EQ(f->dtpOdDatuma->isEnabled(), c.poDanima);
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        QStringList dani;
+        for (int od = html.indexOf("<thead"); od >= 0; od = html.indexOf("<thead", od + 1)) {
+            const QString dan = html.mid(od, html.indexOf("</table>", od) - od);
+            dani << spojiRedove(celijeRedova(dan)).trimmed();
+        }
+        EXPECT_EQ(dani.join("\n=====\n").toStdString(), c.dani.join("\n=====\n").toStdString()) << c.slucaj;
+        EXPECT_EQ(html.count("page-break-before: always"), c.dani.size() - 1) << c.slucaj;
+        EXPECT_TRUE(html.contains(c.poDanima ? "Samo stavke s prometom" : "Sve stavke")) << c.slucaj;
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheGoodsTurnoverRefusesTwoYearsAndSaysWhenNothingMoved) {
+    auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+        "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2025, 12, 30));
+    f->dtpDoDatuma->SetDate(QDate(2026, 1, 2));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Izvještajna godina mora biti ista."));
+    f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoji promet za tražene uvjete."));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+TEST_F(AnalizeProdajeIII, TheGoodsTurnoverOnTheReceiptPrinterHasTwoLinesPerRow) {
+    auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+        "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 13));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+    f->rbVrstaIspisaTXT->setChecked(true);
+    seam.allowUnscriptedNotices(true);
+    f->btnPrikazi->click();
+    // No receipt printer at this workstation: the text is shown, the printer refused.
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Greška u dohvatu podataka o izabranom printeru.")));
+    QStringList redovi = izvjestaj(true).split('\n');
+    for (QString& r : redovi)
+        r.remove('\r');
+    const auto l = [](const char* t, int n) { return QString::fromUtf8(t).leftJustified(n); };
+    const auto d = [](const char* t) { return QString::fromUtf8(t).rightJustified(10); };
+    const QStringList ocekivano = {
+        l("PJ: S1 Sjever", 40),
+        l("Do datuma: 13.03.2026", 25),
+        l("Valuta: EUR", 11),
+        " ",
+        "Naziv                             Cijena",
+        "     Ulaz      Izlaz    Stanje     Iznos",
+        QString(40, '-'),
+        l("Sok", 29) + " " + d("10,00"),
+        d("-6,000") + d("-1,000") + d("-5,000") + d("-10,00"),
+        l("Pica", 20) + d("-5,000") + d("-10,00"), // converted for the printer: no diacritics
+        "",
+        l("Ukupno za datum:", 20) + d("-5,000") + d("-10,00"),
+        "",
+    };
+    const int od = redovi.indexOf(ocekivano.first());
+    ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
+    EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
+              ocekivano.join("|\n").toStdString());
+}
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewOnTheReceiptPrinterHasANameQuantityAndAmountPerRow) {
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+    f->lePOSBlagajnaPozicijeOd->setCurrentIndex(f->lePOSBlagajnaPozicijeOd->findData(1));
+    f->lePOSBlagajnaPozicijeDo->setCurrentIndex(f->lePOSBlagajnaPozicijeDo->findData(2));
+    f->cbVrijemeIzradeDokumenta->setChecked(false);
+    f->rbVrstaIspisaTXT->setChecked(true);
+    seam.allowUnscriptedNotices(true);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Greška u dohvatu podataka o izabranom printeru.")));
+    QStringList redovi = izvjestaj(true).split('\n');
+    for (QString& r : redovi)
+        r.remove('\r');
+    const auto l = [](const char* t, int n) { return QString::fromUtf8(t).leftJustified(n); };
+    const auto red = [](const char* t, const char* k, const char* i) {
+        return QString::fromUtf8(t).leftJustified(15) + QString::fromUtf8(k).rightJustified(11) +
+               QString::fromUtf8(i).rightJustified(11);
+    };
+    // The abbreviations of all twelve kinds are cut to the line's 35 characters; the heading is
+    // converted for the printer.
+    const QStringList ocekivano = {
+        l("PJ: S1 Sjever", 40),
+        l("Od datuma: 12.03.2026", 25),
+        l("Do datuma: 13.03.2026", 25),
+        l("Valuta: EUR", 25),
+        "Vrsta:",
+        "Usl Kom Rob Pro Pol Trg Rep Amb Neo",
+        "",
+        "Naziv             Kolicina      Iznos",
+        "",
+        l("* - Bez klasifikatora", 35),
+        red("Pivo", "1,00", "5,00"),
+        red(" Uk. * - Bez kl", "1,00", "5,00"),
+        "",
+        l("K3 - Vina", 35),
+        red("Vino", "1,00", "7,00"),
+        red(" Uk. K3 - Vina", "1,00", "7,00"),
+        "",
+        red("UKUPNO:", "2,00", "12,00"),
+    };
+    const int od = redovi.indexOf(ocekivano.first());
+    ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
+    EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
+              ocekivano.join("|\n").toStdString());
+}
