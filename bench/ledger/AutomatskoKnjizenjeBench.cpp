@@ -96,6 +96,9 @@ Podaci& podaci() {
                   "'::uuid END, 12.50 * n, CASE WHEN n = 3 THEN 13 ELSE 25 END FROM FakturiranjeZaglavlja z, "
                   "generate_series(1, 5) n WHERE z.RadnaOrganizacijaID = '" +
                   x.ro + "'");
+        // Statistics before the session's first statement over the documents, as a working
+        // database has them: a plan cached without them would stay for the whole session.
+        testsupport::connOwner().Execute("ANALYZE");
         return x;
     }();
     return p;

@@ -241,12 +241,19 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID")
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID")
-      << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
       << QStringLiteral("JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
-                        "FakturiranjeZaglavlja.PoslovnaJedinicaID")
-      << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
-                        "FakturiranjeRoba.KlasifikatorID")
-      << QStringLiteral(
+                        "FakturiranjeZaglavlja.PoslovnaJedinicaID");
+    // The goods row joins the lines only for a condition on the goods or their classifier: the
+    // sums join the goods afterwards anyway (a line of no goods item drops out there), and a
+    // million lines need not each look their item up.
+    const bool poRobi = !p.DobavljacID.isEmpty() || !p.PoreznaGrupaID.isEmpty() ||
+                        std::find(p.vrste.begin(), p.vrste.end(), true) != p.vrste.end() ||
+                        !p.klasifikatorOd.isEmpty() || p.manjeOdMinimalne || p.manjeOdOptimalne;
+    if (poRobi)
+        s << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
+          << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                            "FakturiranjeRoba.KlasifikatorID");
+    s << QStringLiteral(
              "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
              KljucSql(p.RadnaOrganizacijaID)

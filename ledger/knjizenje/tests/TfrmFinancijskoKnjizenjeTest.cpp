@@ -562,6 +562,57 @@ TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
     EXPECT_EQ(stavke(nova), 1);
     EXPECT_THROW(korisnik->Execute(dodaj(nova)), ado::EDatabaseError) << "a later transaction adds nothing";
     EXPECT_EQ(stavke(nova), 1);
+    // One statement over several vouchers is judged as a whole: the posting's own new voucher
+    // passes, a held voucher of an earlier transaction beside it refuses the statement, with the
+    // message of the posted one before the closed one's.
+    {
+        const QString zatvorena = temeljnica(statusZ), proknjizena = temeljnica(statusA);
+        const QString svoja = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const auto uSve = [&](const QStringList& t) {
+            return "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) "
+                   "SELECT z::uuid, 2, " +
+                   lit(trosak) + ", 5, 0 FROM unnest(ARRAY['" + t.join("', '") + "']) z";
+        };
+        const struct {
+            const char* sto;
+            QStringList temeljnice;
+            QString poruka;
+        } skupni[] = {
+            {"its own and a closed one",
+             {svoja, zatvorena},
+             "Temeljnica se ne može mijenjati jer je zaključena."},
+            {"its own, a closed and a posted one",
+             {zatvorena, svoja, proknjizena},
+             "Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem."},
+        };
+        for (const auto& s : skupni) {
+            korisnik->BeginTrans();
+            korisnik->Execute(
+                "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                "Broj, Datum, StatusID) VALUES (" +
+                lit(svoja) + ", " + lit(ro) + ", " + lit(tem) + ", 60, '" + g + "-02-01', " + lit(statusA) +
+                ")");
+            try {
+                korisnik->Execute(uSve(s.temeljnice));
+                ADD_FAILURE() << s.sto << ": written";
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(s.poruka)) << s.sto << ": " << e.what();
+            }
+            korisnik->RollbackTrans();
+            EXPECT_EQ(stavke(zatvorena), 1) << s.sto;
+            EXPECT_EQ(stavke(proknjizena), 1) << s.sto;
+            EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja WHERE ID = " + lit(svoja)), 0) << s.sto;
+        }
+        // The same statement over the posting's own vouchers alone is written.
+        korisnik->BeginTrans();
+        korisnik->Execute(
+            "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+            "Datum, StatusID) VALUES (" +
+            lit(svoja) + ", " + lit(ro) + ", " + lit(tem) + ", 60, '" + g + "-02-01', " + lit(statusA) + ")");
+        EXPECT_NO_THROW(korisnik->Execute(uSve({svoja})));
+        korisnik->CommitTrans();
+        EXPECT_EQ(stavke(svoja), 1);
+    }
     // Nor can the user write the mark himself; the next posting clears the ended one's.
     EXPECT_THROW(korisnik->Execute("INSERT INTO knjizenje_oznake.ZakljucanaZaglavljaTransakcije VALUES (" +
                                    lit(nova) + ", pg_current_xact_id())"),
