@@ -453,6 +453,12 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
     PostaviVrijednosti(this, svaPoljaMoje(), UcitajPostavke(conn_, "Postavke", kRedakMoje, svaPoljaMoje()));
+    // A user who has chosen no payment-slip form yet starts with HUB 3A, so that his first
+    // settings can be saved.
+    if (!findChild<QCheckBox*>("NaloziHUB1")->isChecked() &&
+        !findChild<QCheckBox*>("NaloziHUB11")->isChecked() &&
+        !findChild<QCheckBox*>("NaloziHUB3_1plus1")->isChecked())
+        findChild<QCheckBox*>("NaloziHUB11")->setChecked(true);
     // The background: the stored name is read only and changed by its two buttons.
     auto* slikaPolje = findChild<QLineEdit*>("SlikaUPozadini");
     slikaPolje->setReadOnly(true);

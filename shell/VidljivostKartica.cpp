@@ -1,6 +1,7 @@
 #include "shell/VidljivostKartica.h"
 
 #include "framework/Poruke.h"
+#include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
@@ -61,6 +62,18 @@ void PostaviVidljivostKartica() {
     QString moduli;
     if (dmMain->qPostavke.Active() && !dmMain->qPostavke.IsEmpty())
         moduli = dmMain->qPostavke.FieldByName("Moduli").AsString();
+    // A user who has not chosen his modules yet ("Moje postavke") starts with those his rights
+    // open, not with the Program tab alone.
+    if (moduli.trimmed().isEmpty()) {
+        ado::TADOQuery q(nullptr, "qModuliIzPrava");
+        q.SetConnection(&dmMain->connMain);
+        q.SQL.SetText(
+            "SELECT pm.ModulID FROM PravaModuli pm JOIN sysusers u ON u.uid = pm.UserID WHERE u.login = "
+            "current_user AND ISNULL(pm.Pristup, 0) = 1");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            moduli += q.FieldByName("ModulID").AsString();
+    }
     QTabWidget* pc = frmMain->pcRibbon;
     for (int i = 1; i < pc->count(); ++i) {
         const QString c = pc->tabText(i);

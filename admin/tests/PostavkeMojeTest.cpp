@@ -60,6 +60,9 @@ TEST(PostavkeMoje, ChecksRefuseAndASaveWritesTheRow) {
     dijalozi.allowUnscriptedNotices(true);
     {
         TfrmPostavkeMoje f(nullptr, db());
+        // No form chosen yet: HUB 3A is proposed; unticked again, the save is refused below.
+        EXPECT_TRUE(f.findChild<QCheckBox*>("NaloziHUB11")->isChecked());
+        f.findChild<QCheckBox*>("NaloziHUB11")->setChecked(false);
         const struct {
             const char* polje;
             const char* tekst;

@@ -659,7 +659,14 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                                           (ulaz.storno || ulaz.validacija == QLatin1String("DA") ||
                                            ulaz.validacija == QLatin1String("HITNO"));
 
-                    if (!validira) {
+                    if (validira && DohvatiNazivPosrednika().trimmed().isEmpty()) {
+                        // Without an intermediary the validation has no service to ask: say
+                        // that first, and where it is chosen.
+                        zauzeto.sakrij();
+                        framework::ShowMessage(QString::fromUtf8(kNijeIzabranPosrednik));
+                        zauzeto.pokazi();
+                        slati = false;
+                    } else if (!validira) {
                         if (!slati)
                             zadrzi = true;
                     } else {

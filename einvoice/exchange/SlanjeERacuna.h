@@ -19,6 +19,10 @@ class TDataSet;
 
 namespace einvoice {
 
+inline constexpr char kNijeIzabranPosrednik[] =
+    "Za poslovni subjekt nije izabran informacijski posrednik eRačuna.\r\nIzaberite ga u Poslovni subjekti, "
+    "kartica \"e-Račun\", polje \"Informacijski posrednik:\".";
+
 struct UlazSlanjaERacuna {
     QString norma = QStringLiteral("HR"); // "HR": Croatian rules; "EU": EN 16931 only
     QString nazivVrsteDokumenta;          // for the printed copy

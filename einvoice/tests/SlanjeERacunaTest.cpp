@@ -270,6 +270,22 @@ TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {
     EXPECT_EQ(stupac("FiskalniBroj"), "1");
 }
 
+// An entity without an intermediary: the sender says so and where to choose one, before any
+// validation (it said "Nesupješna validacija: Greška u komunikaciji s poslužiteljem ." with a
+// blank server); nothing is sent and the document stays open without its fiscal number.
+TEST_F(SlanjeERacunaTest, WithoutAnIntermediaryTheSenderSaysWhereToChooseOne) {
+    testsupport::vlasnikVeze(bazaSlanja())
+        .Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = NULL WHERE ID = '" + ro + "'");
+    OslobodiPostavkePosrednika();
+    posalji();
+    EXPECT_TRUE(dijalozi.lastText().startsWith(
+        QString::fromUtf8("Za poslovni subjekt nije izabran informacijski posrednik eRačuna.")))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dravik.validations().empty());
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    otvorenBezBroja();
+}
+
 TEST_F(SlanjeERacunaTest, ABuyerOutsideAMSIsSentOnlyWhenTheUserChoosesEReporting) {
     bazaSlanja().Execute("UPDATE PoslovniPartneri SET PorezniBroj = '69435151530' WHERE ID = '" + partner +
                          "'");

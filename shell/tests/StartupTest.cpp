@@ -213,6 +213,26 @@ TEST_F(Startup, ModuleRightsAndTabs) {
     }
 }
 
+// A user who has never chosen his modules starts with the tabs his module rights open (before,
+// only the Program tab, until he ticked them in "Moje postavke" and signed in again).
+TEST_F(Startup, AUserWithoutChosenModulesSeesTheModulesOfHisRights) {
+    Postavke ini;
+    testsupport::vlasnikVeze(db()).Execute("UPDATE Postavke SET Moduli = NULL WHERE UserID = " +
+                                           QString::number(seed().marko));
+    {
+        Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+        run.main->FormShow();
+        ASSERT_TRUE(run.main->prijavljen());
+        QTabWidget* pc = run.main->pcRibbon;
+        EXPECT_TRUE(pc->isTabVisible(tabIndex(pc, "Prodaja")));
+        EXPECT_TRUE(pc->isTabVisible(tabIndex(pc, "Financijsko")));
+        EXPECT_FALSE(pc->isTabVisible(tabIndex(pc, QString::fromUtf8("Skladišno"))));
+    }
+    testsupport::vlasnikVeze(db()).Execute("UPDATE Postavke SET Moduli = '" + seed().prodaja +
+                                           seed().financijsko +
+                                           "' WHERE UserID = " + QString::number(seed().marko));
+}
+
 TEST_F(Startup, ChoiceAmongSeveralBusinessEntities) {
     Postavke ini;
     Program run({ini.sw(), "/login", seed().petraIme, "Petra-1"});
