@@ -81,10 +81,10 @@ public:
     void DatumGumb(QChar gumb);
     void dtpOdDatumaExit();
     void btnPrikaziClick();
-    // The statement display armed or disarmed (a report may also say so).
     // The last numbers of the shared options, where a report has them.
     virtual void PodesiMaxBroj() {}
-    // Inverts the statement display; a report with the shared options' toggle tells which way.
+    // Inverts the statement display (armed or disarmed); a report with the shared options'
+    // toggle tells which way.
     virtual void pnlBottomDblClick();
 
     // The chosen item of a group on "one"; empty on "all".
