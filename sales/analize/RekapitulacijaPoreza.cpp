@@ -97,9 +97,9 @@ QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioReka
       << QStringLiteral("AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") + KljucSql(p.PoslovnaJedinicaID)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
-    if (p.dokumenti == IzborDokumenata::Jedan)
+    if (p.dokumenti == DokumentiRekapitulacije::Jedan)
         s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
-    else if (p.dokumenti == IzborDokumenata::Izlazni)
+    else if (p.dokumenti == DokumentiRekapitulacije::Izlazni)
         s << QStringLiteral("AND ISNULL(FakturiranjeDokumenti.Izlazni, 0) = 1");
     s.Uvjet(QStringLiteral("FakturiranjeDokumenti.KlasaID"), p.KlasaID);
     const QString vrste = UvjetVrsteRobe(p.vrste);
@@ -221,9 +221,9 @@ void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
         Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
         if (!p.KlasaID.isEmpty())
             Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
-        if (p.dokumenti == IzborDokumenata::Jedan)
+        if (p.dokumenti == DokumentiRekapitulacije::Jedan)
             ParametarPreko(HtmlTekst(shell::VelikaSlova(p.Dokument)));
-        else if (p.dokumenti == IzborDokumenata::Izlazni)
+        else if (p.dokumenti == DokumentiRekapitulacije::Izlazni)
             ParametarPreko(QStringLiteral("IZLAZNI DOKUMENTI"));
         Parametar(QStringLiteral("Od - do datuma:"),
                   DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));

@@ -18,14 +18,14 @@ class TADOConnection;
 
 namespace sales::analize {
 
-enum class IzborDokumenata { Svi, Izlazni, Jedan };
+enum class DokumentiRekapitulacije { Svi, Izlazni, Jedan };
 
 struct ParametriRekapitulacijePoreza {
     QString RadnaOrganizacijaID;
     QString PoslovnaJedinicaID, PoslovnaJedinica;
     QDate od, do_;
     QString KlasaID, Klasa; // class "one"
-    IzborDokumenata dokumenti = IzborDokumenata::Svi;
+    DokumentiRekapitulacije dokumenti = DokumentiRekapitulacije::Svi;
     QString DokumentID, Dokument;
     bool vrijemeIzrade = true;
     OznaceneVrste vrste{};

@@ -117,9 +117,9 @@ void TfrmFakturiranjeIspisRekapitulacijaPoreza::Izvrsi() {
     p.KlasaID = Izabrani(*grpKlasa);
     p.Klasa = NazivIzabranog(*grpKlasa);
     if (rbDokumentiIzlazni->isChecked()) {
-        p.dokumenti = IzborDokumenata::Izlazni;
+        p.dokumenti = DokumentiRekapitulacije::Izlazni;
     } else if (!Izabrani(*grpDokument).isEmpty()) {
-        p.dokumenti = IzborDokumenata::Jedan;
+        p.dokumenti = DokumentiRekapitulacije::Jedan;
         p.DokumentID = Izabrani(*grpDokument);
         p.Dokument = NazivIzabranog(*grpDokument);
     }
