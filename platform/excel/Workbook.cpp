@@ -128,6 +128,11 @@ public:
             zip_ = nullptr;
             fail(QStringLiteral("Datoteka %1 nije Excel radna knjiga.").arg(path));
         }
+        // Workbooks of the 1904 date system (Excel for the Mac) count their dates from 1904.
+        const xmlNode* pr = child(wb.root(), "workbookPr");
+        const QString d1904 = pr ? attribute(pr, "date1904") : QString();
+        if (d1904 == QLatin1String("1") || d1904.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            epoch_ = QDate(1904, 1, 1);
         QHash<QString, QString> targets;
         XmlDoc rels = read("xl/_rels/workbook.xml.rels");
         for (const xmlNode* r : children(rels.root(), "Relationship")) {
@@ -240,7 +245,7 @@ private:
         bool style = false;
         const int st = attribute(c, "s").toInt(&style);
         if (style && st >= 0 && st < static_cast<int>(dateStyles_.size()) && dateStyles_[st])
-            return dateText(QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(d))));
+            return dateText(epoch_.addDays(static_cast<qint64>(std::floor(d))));
         return numberText(d);
     }
 
@@ -262,6 +267,7 @@ private:
     }
 
     zip_t* zip_ = nullptr;
+    QDate epoch_{1899, 12, 30}; // the day before day 1 (the 1900 system, as Excel counts it)
     std::vector<Sheet> sheets_;
     QStringList strings_;
     std::vector<bool> dateStyles_;

@@ -119,6 +119,15 @@ TEST(RadnaKnjiga, AnExcel97WorkbookReadsAsTheSameCells) {
         QString::fromUtf8("1. DA 1.234,50 €"));
 }
 
+// A workbook of the 1904 date system (Excel for the Mac) counts its dates from 1 January 1904:
+// serial 44195 is 31 December 2024 there.
+TEST(RadnaKnjiga, ADateOfThe1904SystemReadsAsItsDay) {
+    EXPECT_EQ(excel::Workbook::open(podaci("datumi-1904.xlsx"))->cellText("RefStr", "C3"),
+              QString("31.12.2024."));
+    EXPECT_EQ(popuni("#RefStr[C3]# #Bilanca[C5]|&euro;||#", "datumi-1904.xlsx"),
+              QString("31.12.2024. 1.234,50"));
+}
+
 TEST(RadnaKnjiga, AFileThatIsNoWorkbookIsRefusedWithItsName) {
     QTemporaryDir d;
     const QString put = d.filePath("izvjestaj.xls");

@@ -33,9 +33,10 @@ STYLES = """<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 </styleSheet>"""
 
 
-def workbook(path, sheets):
+def workbook(path, sheets, date1904=False):
     """sheets: list of (name, {address: value}); a value is a number, a str (shared), ("inline", s)
-    or ("date", serial)."""
+    or ("date", serial); date1904: the dates count from 1 January 1904, as Excel for the Mac
+    stores them."""
     strings = []
     parts = {}
     for i, (name, cells) in enumerate(sheets, 1):
@@ -64,7 +65,8 @@ def workbook(path, sheets):
         parts["xl/worksheets/sheet%d.xml" % i] = "".join(xml)
     wb = ['<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',
           '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
-          'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>']
+          'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">',
+          '<workbookPr date1904="1"/>' if date1904 else '', '<sheets>']
     rels = ['<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',
             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">']
     over = []
@@ -213,6 +215,9 @@ workbook("gfi-pod.xlsx", [
 ])
 # The same without the reference sheet: the parameters stay in the text.
 workbook("bez-refstr.xlsx", [("Bilanca", {"C5": 1234.5})])
+# A workbook of the 1904 date system: 44195 days after 1 January 1904 is 31 December 2024.
+workbook("datumi-1904.xlsx", [("RefStr", {"F12": "12345678903", "C3": ("date", 44195)}),
+                              ("Bilanca", {"C5": 1234.5})], date1904=True)
 
 # The same figures in an Excel 97-2003 workbook; a third sheet of padding rows makes the stream
 # long enough (4096 bytes and more) to lie in whole sectors rather than the mini stream.
