@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <cmath>
+#include <cstring>
 #include <freexl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -126,6 +128,11 @@ public:
             zip_ = nullptr;
             fail(QStringLiteral("Datoteka %1 nije Excel radna knjiga.").arg(path));
         }
+        // Workbooks of the 1904 date system (Excel for the Mac) count their dates from 1904.
+        const xmlNode* pr = child(wb.root(), "workbookPr");
+        const QString d1904 = pr ? attribute(pr, "date1904") : QString();
+        if (d1904 == QLatin1String("1") || d1904.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            epoch_ = QDate(1904, 1, 1);
         QHash<QString, QString> targets;
         XmlDoc rels = read("xl/_rels/workbook.xml.rels");
         for (const xmlNode* r : children(rels.root(), "Relationship")) {
@@ -238,7 +245,7 @@ private:
         bool style = false;
         const int st = attribute(c, "s").toInt(&style);
         if (style && st >= 0 && st < static_cast<int>(dateStyles_.size()) && dateStyles_[st])
-            return dateText(QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(d))));
+            return dateText(epoch_.addDays(static_cast<qint64>(std::floor(d))));
         return numberText(d);
     }
 
@@ -260,12 +267,182 @@ private:
     }
 
     zip_t* zip_ = nullptr;
+    QDate epoch_{1899, 12, 30}; // the day before day 1 (the 1900 system, as Excel counts it)
     std::vector<Sheet> sheets_;
     QStringList strings_;
     std::vector<bool> dateStyles_;
 };
 
 // ---- Excel 97-2003 -----------------------------------------------------------------------
+
+quint16 u16(const QByteArray& b, qsizetype i) {
+    return i >= 0 && i + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + i) : 0;
+}
+
+quint8 u8(const QByteArray& b, qsizetype i) {
+    return i >= 0 && i < b.size() ? static_cast<quint8>(b[i]) : 0;
+}
+
+quint32 u32(const QByteArray& b, qsizetype i) {
+    return i >= 0 && i + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + i) : 0xFFFFFFFF;
+}
+
+// The "Workbook" stream of a compound file (the container of an Excel 97-2003 workbook); empty
+// when the file is not one or is damaged.
+QByteArray workbookStream(const QByteArray& f) {
+    constexpr quint32 kEnd = 0xFFFFFFFE;
+    if (f.size() < 512 || !f.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
+        return {};
+    const int shift = u16(f, 0x1E), miniShift = u16(f, 0x20);
+    if (shift < 7 || shift > 16 || miniShift < 2 || miniShift >= shift)
+        return {};
+    const qsizetype sector = qsizetype(1) << shift, mini = qsizetype(1) << miniShift;
+    auto sectorAt = [&](quint32 id) { return f.mid((qsizetype(id) + 1) * sector, sector); };
+    // The allocation table, from the sector list in the header and its continuation sectors.
+    QList<quint32> fatSectors;
+    const quint32 fatCount = u32(f, 0x2C);
+    for (int i = 0; i < 109 && quint32(fatSectors.size()) < fatCount; ++i)
+        fatSectors << u32(f, 0x4C + 4 * i);
+    for (quint32 d = u32(f, 0x44), n = 0; d < kEnd && quint32(fatSectors.size()) < fatCount && n < fatCount;
+         ++n) {
+        const QByteArray s = sectorAt(d);
+        for (qsizetype i = 0; i + 4 < sector && quint32(fatSectors.size()) < fatCount; i += 4)
+            fatSectors << u32(s, i);
+        d = u32(s, sector - 4);
+    }
+    QList<quint32> fat;
+    for (quint32 id : fatSectors) {
+        const QByteArray s = sectorAt(id);
+        for (qsizetype i = 0; i + 4 <= s.size(); i += 4)
+            fat << u32(s, i);
+    }
+    auto chain = [&](quint32 start, const QList<quint32>& table, auto&& block) {
+        QByteArray r;
+        for (quint32 id = start, n = 0; id < kEnd && id < quint32(table.size()) && n <= quint32(table.size());
+             ++n) {
+            r += block(id);
+            id = table[id];
+        }
+        return r;
+    };
+    const QByteArray dir = chain(u32(f, 0x30), fat, sectorAt);
+    QByteArray miniStream;
+    for (qsizetype e = 0; e + 128 <= dir.size(); e += 128) {
+        const int length = u16(dir, e + 0x40);
+        const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(dir.constData() + e),
+                                                qMax(0, length / 2 - 1));
+        const int type = u8(dir, e + 0x42);
+        const quint32 start = u32(dir, e + 0x74), size = u32(dir, e + 0x78);
+        if (type == 5)
+            miniStream = chain(start, fat, sectorAt);
+        if (type != 2 || name.compare(QLatin1String("Workbook"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (size >= u32(f, 0x38))
+            return chain(start, fat, sectorAt).left(size);
+        QList<quint32> miniFat;
+        const QByteArray m = chain(u32(f, 0x3C), fat, sectorAt);
+        for (qsizetype i = 0; i + 4 <= m.size(); i += 4)
+            miniFat << u32(m, i);
+        return chain(start, miniFat, [&](quint32 id) { return miniStream.mid(qsizetype(id) * mini, mini); })
+            .left(size);
+    }
+    return {};
+}
+
+// An XLUnicodeString at i: its 16-bit length, its flags (bit 0: two bytes a character) and its
+// characters.
+QString biffString(const QByteArray& b, qsizetype i, int lengthBytes) {
+    const int n = lengthBytes == 1 ? u8(b, i) : u16(b, i);
+    const bool wide = u8(b, i + lengthBytes) & 1;
+    const QByteArray c = b.mid(i + lengthBytes + 1, wide ? 2 * n : n);
+    return wide ? QString::fromUtf16(reinterpret_cast<const char16_t*>(c.constData()), c.size() / 2)
+                : QString::fromLatin1(c);
+}
+
+// The results that Excel stored for the formula cells of each worksheet (libfreexl hands over no
+// value for a formula cell), by the sheet's name in lower case and the cell.
+QHash<QString, QHash<qint64, QString>> formulaResults(const QByteArray& w) {
+    QHash<QString, QHash<qint64, QString>> r;
+    struct Record {
+        quint16 type;
+        QByteArray data;
+    };
+    auto record = [&](qsizetype& i) {
+        Record rec{u16(w, i), w.mid(i + 4, u16(w, i + 2))};
+        i += 4 + rec.data.size();
+        return rec;
+    };
+    qsizetype i = 0;
+    Record bof = record(i);
+    if (bof.type != 0x0809 || u16(bof.data, 0) != 0x0600)
+        return r; // BIFF8 only
+    QHash<int, QString> formats;
+    QList<int> xfFormats;
+    QList<std::pair<quint32, QString>> sheets;
+    QDate epoch(1899, 12, 30);
+    while (i + 4 <= w.size()) {
+        const Record rec = record(i);
+        if (rec.type == 0x000A)
+            break;
+        if (rec.type == 0x041E)
+            formats.insert(u16(rec.data, 0), biffString(rec.data, 2, 2));
+        else if (rec.type == 0x00E0)
+            xfFormats << u16(rec.data, 2);
+        else if (rec.type == 0x0022 && u16(rec.data, 0) == 1)
+            epoch = QDate(1904, 1, 1);
+        else if (rec.type == 0x0085 && u8(rec.data, 5) == 0)
+            sheets.push_back({u32(rec.data, 0), biffString(rec.data, 6, 1).toLower()});
+    }
+    static const QHash<int, QString> errors = {
+        {0x00, QStringLiteral("#NULL!")},  {0x07, QStringLiteral("#DIV/0!")},
+        {0x0F, QStringLiteral("#VALUE!")}, {0x17, QStringLiteral("#REF!")},
+        {0x1D, QStringLiteral("#NAME?")},  {0x24, QStringLiteral("#NUM!")},
+        {0x2A, QStringLiteral("#N/A")}};
+    for (const auto& [position, name] : sheets) {
+        QHash<qint64, QString>& cells = r[name];
+        qsizetype j = position;
+        int depth = 0;
+        qint64 pending = -1; // a text result, in the STRING record that follows
+        while (j + 4 <= w.size()) {
+            const Record rec = record(j);
+            if (rec.type == 0x0809)
+                ++depth;
+            else if (rec.type == 0x000A && --depth <= 0)
+                break;
+            if (depth != 1)
+                continue;
+            if (rec.type == 0x0207 && pending >= 0) {
+                cells.insert(pending, biffString(rec.data, 0, 2));
+                pending = -1;
+            } else if (rec.type == 0x0006 && rec.data.size() >= 14) {
+                const qint64 cell = qint64(u16(rec.data, 0)) * kMaxColumns + u16(rec.data, 2);
+                const int xf = u16(rec.data, 4);
+                pending = -1;
+                if (u16(rec.data, 12) == 0xFFFF) {
+                    const int kind = u8(rec.data, 6);
+                    const int v = u8(rec.data, 8);
+                    if (kind == 0)
+                        pending = cell;
+                    else if (kind == 1)
+                        cells.insert(cell, v ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                    else if (kind == 2)
+                        cells.insert(cell, errors.value(v));
+                    else
+                        cells.insert(cell, QString());
+                    continue;
+                }
+                const quint64 bits = qFromLittleEndian<quint64>(rec.data.constData() + 6);
+                double d = 0;
+                std::memcpy(&d, &bits, sizeof d);
+                const int format = xf < xfFormats.size() ? xfFormats[xf] : 0;
+                cells.insert(cell, isDateFormat(format, formats.value(format))
+                                       ? dateText(epoch.addDays(static_cast<qint64>(std::floor(d))))
+                                       : numberText(d));
+            }
+        }
+    }
+    return r;
+}
 
 class XlsWorkbook : public Workbook {
 public:
@@ -283,6 +460,9 @@ public:
             freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name);
             names_ << QString::fromUtf8(name ? name : "");
         }
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            formulas_ = formulaResults(workbookStream(f.readAll()));
     }
     ~XlsWorkbook() override {
         if (handle_)
@@ -302,6 +482,12 @@ public:
         if (index < 0 ||
             freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK)
             return std::nullopt;
+        const auto formulas = formulas_.constFind(names_[index].toLower());
+        if (formulas != formulas_.constEnd()) {
+            const auto result = formulas->constFind(qint64(row) * kMaxColumns + column);
+            if (result != formulas->constEnd())
+                return *result;
+        }
         unsigned int rows = 0;
         unsigned short columns = 0;
         freexl_worksheet_dimensions(handle_, &rows, &columns);
@@ -331,6 +517,7 @@ public:
 private:
     const void* handle_ = nullptr;
     QStringList names_;
+    QHash<QString, QHash<qint64, QString>> formulas_;
 };
 
 } // namespace

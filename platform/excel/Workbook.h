@@ -4,7 +4,8 @@
 // (.xlsx, the sheet XML read from the zip) or an Excel 97-2003 one (.xls). A cell is read by
 // its sheet's name and its address ("C5"), and answers its value as text, the way the
 // spreadsheet hands a value over: numbers with the decimal separator of the format settings
-// and no grouping, dates as "dd.mm.yyyy.", strings as written. Nothing is ever written.
+// and no grouping, dates as "dd.mm.yyyy.", strings as written; a formula cell answers the result
+// the spreadsheet stored for it. Nothing is ever written.
 
 #include <QString>
 #include <QStringList>

@@ -96,11 +96,20 @@ TEST(RadnaKnjiga, AnExcel97WorkbookReadsAsTheSameCells) {
         const char *list, *celija;
         std::optional<QString> tekst;
     } slucajevi[] = {
-        {"Bilanca", "C5", QString("1234,5")},      {"Bilanca", "D5", QString("1000000")},
-        {"Bilanca", "C11", QString("tekst")},      {"Bilanca", "C12", QString("")},
-        {"bilanca", "$C$9", QString("5")},         {"RefStr", "C3", QString("31.12.2024.")},
-        {"RefStr", "F12", QString("12345678903")}, {"Nema", "C5", std::nullopt},
+        {"Bilanca", "C5", QString("1234,5")},
+        {"Bilanca", "D5", QString("1000000")},
+        {"Bilanca", "C11", QString("tekst")},
+        {"Bilanca", "C12", QString("")},
+        {"bilanca", "$C$9", QString("5")},
+        {"RefStr", "C3", QString("31.12.2024.")},
+        {"RefStr", "F12", QString("12345678903")},
+        {"Nema", "C5", std::nullopt},
         {"Bilanca", "C0", std::nullopt},
+        // formula cells answer the result Excel stored: =1+2, =1000+1500, a text, a date
+        {"Bilanca", "C8", QString("3")},
+        {"Bilanca", "D8", QString("2500")},
+        {"Bilanca", "C13", QString("zbroj")},
+        {"RefStr", "C4", QString("31.12.2024.")},
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(k->cellText(s.list, s.celija), s.tekst) << s.list << "!" << s.celija;
@@ -108,6 +117,15 @@ TEST(RadnaKnjiga, AnExcel97WorkbookReadsAsTheSameCells) {
         popuni("{BiljeskaRedniBroj}. " + blok("C9", "&lt;&gt; 0") + " #Bilanca[C5]|&euro;||# {OznakaValute}",
                "gfi-pod.xls"),
         QString::fromUtf8("1. DA 1.234,50 €"));
+}
+
+// A workbook of the 1904 date system (Excel for the Mac) counts its dates from 1 January 1904:
+// serial 44195 is 31 December 2024 there.
+TEST(RadnaKnjiga, ADateOfThe1904SystemReadsAsItsDay) {
+    EXPECT_EQ(excel::Workbook::open(podaci("datumi-1904.xlsx"))->cellText("RefStr", "C3"),
+              QString("31.12.2024."));
+    EXPECT_EQ(popuni("#RefStr[C3]# #Bilanca[C5]|&euro;||#", "datumi-1904.xlsx"),
+              QString("31.12.2024. 1.234,50"));
 }
 
 TEST(RadnaKnjiga, AFileThatIsNoWorkbookIsRefusedWithItsName) {
@@ -372,6 +390,22 @@ TEST_F(ZavrsniIzvjestaji, TheFillingFormFillsChecksAndPrints) {
         stranica.contains(QString::fromUtf8("<body>\r\n<p>Bilješka 1. Kapital iznosi 1.234,50 €.</p>")))
         << stranica.toStdString();
     EXPECT_FALSE(stranica.contains("Dopisano."));
+}
+
+// An Excel 97-2003 GFI-POD workbook whose figures are formulas (the totals are): the form fills
+// the amounts, keeps the block and writes the text and the date that the formulas last gave.
+TEST_F(ZavrsniIzvjestaji, AnExcel97WorkbooksFormulaCellsFillTheTemplate) {
+    predlozak("Bilješke", "<p>Kapital #Bilanca[D8]|&euro;||# {OznakaValute}. $funct |if| #Bilanca[C8] &gt; 0 "
+                          "|begin|Ima.|end| functend$ #Bilanca[C13]# #RefStr[C4]#</p>");
+    auto f =
+        forma<TfrmFinancijskoZavrsniFinancijskiIzvjestaji>("TfrmFinancijskoZavrsniFinancijskiIzvjestaji");
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->edtNazivDatoteke->setText(podaci("gfi-pod.xls"));
+    f->btnUveziExcelGFIPOD->click();
+    EXPECT_EQ(f->dbSadrzaj, QString::fromUtf8("<p>Kapital 2.500,00 €. Ima. zbroj 31.12.2024.</p>"))
+        << dialogs.lastText().toStdString();
+    EXPECT_EQ(f->pcMain->currentWidget(), f->tsIzvjestaji);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 """Writes the small workbooks the tests read, as a spreadsheet program stores them: an Office Open
 XML workbook (the sheet XML inside a zip, with shared strings, an inline string, numbers and a date
 cell of style 1, the built-in date format 14), and an Excel 97-2003 one (BIFF8 records in the
-"Workbook" stream of a compound file, with a shared string table and a date cell of the same
-format). Run it from this folder; the workbooks are checked in."""
+"Workbook" stream of a compound file, with a shared string table, a date cell of the same
+format, and formula cells with the results Excel stored for them: numbers, a date, a text). Run it from this folder; the workbooks are checked in."""
 import struct
 import zipfile
 from xml.sax.saxutils import escape
@@ -33,9 +33,10 @@ STYLES = """<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 </styleSheet>"""
 
 
-def workbook(path, sheets):
+def workbook(path, sheets, date1904=False):
     """sheets: list of (name, {address: value}); a value is a number, a str (shared), ("inline", s)
-    or ("date", serial)."""
+    or ("date", serial); date1904: the dates count from 1 January 1904, as Excel for the Mac
+    stores them."""
     strings = []
     parts = {}
     for i, (name, cells) in enumerate(sheets, 1):
@@ -64,7 +65,8 @@ def workbook(path, sheets):
         parts["xl/worksheets/sheet%d.xml" % i] = "".join(xml)
     wb = ['<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',
           '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
-          'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>']
+          'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">',
+          '<workbookPr date1904="1"/>' if date1904 else '', '<sheets>']
     rels = ['<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',
             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">']
     over = []
@@ -122,6 +124,20 @@ def sheet(cells, strings):
             if v not in strings:
                 strings.append(v)
             out += rec(0x00FD, struct.pack('<HHHI', r, c, 0, strings.index(v)))
+        elif isinstance(v, tuple) and v[0] in ("sum", "datesum"):
+            # a formula =a+b as Excel stores it: its tokens and the result it last computed (of the
+            # date style for "datesum")
+            a, b = v[1], v[2]
+            tokens = struct.pack('<BHBHB', 0x1E, a, 0x1E, b, 0x03)
+            out += rec(0x0006, struct.pack('<HHHdHIH', r, c, 1 if v[0] == "datesum" else 0, float(a + b), 0, 0,
+                                           len(tokens)) + tokens)
+        elif isinstance(v, tuple) and v[0] == "textformula":
+            # a formula ="..." with a text result: the result's marker in the record, the text in
+            # the STRING record that follows it
+            tokens = struct.pack('<B', 0x17) + xlstr8(v[1])
+            out += rec(0x0006, struct.pack('<HHH', r, c, 0) + struct.pack('<BBBBHH', 0, 0, 0, 0, 0, 0xFFFF) +
+                       struct.pack('<HIH', 0, 0, len(tokens)) + tokens)
+            out += rec(0x0207, xlstr16(v[1]))
         elif isinstance(v, tuple):  # ("date", serial): the date style
             out += rec(0x0203, struct.pack('<HHHd', r, c, 1, float(v[1])))
         else:
@@ -199,12 +215,17 @@ workbook("gfi-pod.xlsx", [
 ])
 # The same without the reference sheet: the parameters stay in the text.
 workbook("bez-refstr.xlsx", [("Bilanca", {"C5": 1234.5})])
+# A workbook of the 1904 date system: 44195 days after 1 January 1904 is 31 December 2024.
+workbook("datumi-1904.xlsx", [("RefStr", {"F12": "12345678903", "C3": ("date", 44195)}),
+                              ("Bilanca", {"C5": 1234.5})], date1904=True)
 
 # The same figures in an Excel 97-2003 workbook; a third sheet of padding rows makes the stream
 # long enough (4096 bytes and more) to lie in whole sectors rather than the mini stream.
 open("gfi-pod.xls", "wb").write(cfb(workbook_biff([
-    ("RefStr", [(*adresa("F12"), "12345678903"), (*adresa("C3"), ("date", 45657))]),
+    ("RefStr", [(*adresa("F12"), "12345678903"), (*adresa("C3"), ("date", 45657)),
+                (*adresa("C4"), ("datesum", 45600, 57))]),
     ("Bilanca", [(*adresa("C5"), 1234.5), (*adresa("C6"), 0), (*adresa("C9"), 5), (*adresa("C11"), "tekst"),
-                 (*adresa("D5"), 1000000)]),
+                 (*adresa("D5"), 1000000), (*adresa("C8"), ("sum", 1, 2)), (*adresa("D8"), ("sum", 1000, 1500)),
+                 (*adresa("C13"), ("textformula", "zbroj"))]),
     ("Popuna", [(r, 0, r) for r in range(200)]),
 ])))
