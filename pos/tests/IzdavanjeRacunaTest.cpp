@@ -169,6 +169,41 @@ protected:
         };
         d.FiltrirajStavkePremaSlijedu = [this] { pozivi << "svi slijedovi"; };
     }
+    // The workstation's receipt printer for a test: a raw printer writing into a file, the report
+    // folder, the receipt print writing "RACUN <id>" (its calls kept as "<kind> <format>") and no
+    // slip printers; all taken back at the end.
+    struct PisacRacuna {
+        QTemporaryDir program;
+        QString datoteka = program.path() + "/pos58.prn";
+        QStringList pozivi;
+        explicit PisacRacuna(ado::TADOConnection& veza, int indeks = 0) {
+            framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+            QDir(program.path()).mkdir("izvjestaji");
+            izvjestaj.programFolder = program.path() + "/";
+            izvjestaj.userName = "blagajnik";
+            izvjestaj.connection = &veza;
+            izvjestaj.indexPosPrintera = indeks;
+            shell::PostaviRawPrintere({{"POS58", datoteka}});
+            funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun =
+                [this](const QString& id, const QString& naziv, const QString& format, const QString&, bool) {
+                    pozivi << naziv + " " + format;
+                    framework::RepWrite("RACUN " + format + " " + id);
+                };
+            pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+        }
+        ~PisacRacuna() {
+            funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = nullptr;
+            pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
+            framework::reportEnvironment().indexPosPrintera = -1;
+            framework::reportEnvironment().ispisiHTMLDatoteku = nullptr;
+            shell::PostaviRawPrintere({});
+        }
+        // What the raw printer received.
+        QString ispisano() const {
+            QFile f(datoteka);
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+        }
+    };
     int tempStavki(int pozicija) {
         return broj("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
     }
@@ -1099,23 +1134,15 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
 // A till printing its receipts as HTML with a print variant of its own: the written page goes
 // to that print (variant 3: the receipt printer) without the report viewer.
 TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
-    QTemporaryDir program;
+    PisacRacuna pisac(c, 2);
     framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
-    QDir(program.path()).mkdir("izvjestaji");
-    izvjestaj.programFolder = program.path() + "/";
-    izvjestaj.userName = "blagajnik";
-    izvjestaj.connection = &c;
-    izvjestaj.indexPosPrintera = 2;
     QStringList ispisi;
-    izvjestaj.ispisiHTMLDatoteku = [&](const QString& datoteka, int pisac) {
+    izvjestaj.ispisiHTMLDatoteku = [&](const QString& datoteka, int indeks) {
         QFile f(datoteka);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        ispisi << QString::number(pisac) +
+        ispisi << QString::number(indeks) +
                       (QString::fromLatin1(f.readAll()).contains("RACUN HTML") ? " true" : " false");
     };
-    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString& format, const QString&,
-                                bool) { framework::RepWrite("RACUN " + format + " " + id); };
     c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 3 WHERE "
               "ID = " +
               g(b.blagajna));
@@ -1130,29 +1157,12 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, "");
     EXPECT_EQ(ispisi, QStringList{"2 true"});
-    usluge.IspisiPOSRacun = nullptr;
-    izvjestaj.ispisiHTMLDatoteku = nullptr;
-    izvjestaj.indexPosPrintera = -1;
 }
 
 // "Print at once" whose automatic confirmation was refused (too little paid): the cashier mends it
 // and presses "&Ispiši"; the receipt is issued, printed and the dialog closes as issued.
 TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesTheDialog) {
-    QTemporaryDir program;
-    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
-    QDir(program.path()).mkdir("izvjestaji");
-    izvjestaj.programFolder = program.path() + "/";
-    izvjestaj.userName = "blagajnik";
-    izvjestaj.connection = &c;
-    izvjestaj.indexPosPrintera = 0;
-    const QString pisac = program.path() + "/pos58.prn";
-    shell::PostaviRawPrintere({{"POS58", pisac}});
-    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
-        framework::RepWrite("RACUN " + id);
-    };
-    // The workstation has no slip printers: the print prints no kitchen or bar slip.
-    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+    PisacRacuna pisac(c);
     racun(c, 1, {1.00, 0, 1.00});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
     spoji(d);
@@ -1168,34 +1178,14 @@ TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesThe
     d.btnPotvrdiSaIspisom->click();
     ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    QFile f(pisac);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
-    usluge.IspisiPOSRacun = nullptr;
-    pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
-    izvjestaj.indexPosPrintera = -1;
-    shell::PostaviRawPrintere({});
+    EXPECT_TRUE(pisac.ispisano().contains("RACUN TXT"));
 }
 
 // The dialog's keys reach it from whichever box has the focus: Alt+K puts the amount on cards,
 // Alt+V ticks the delivery where it is offered, Enter moves on as Tab for a user who wants it and
 // issues nothing, Page Down issues and prints.
 TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
-    QTemporaryDir program;
-    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
-    QDir(program.path()).mkdir("izvjestaji");
-    izvjestaj.programFolder = program.path() + "/";
-    izvjestaj.userName = "blagajnik";
-    izvjestaj.connection = &c;
-    izvjestaj.indexPosPrintera = 0;
-    const QString pisac = program.path() + "/pos58.prn";
-    shell::PostaviRawPrintere({{"POS58", pisac}});
-    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
-        framework::RepWrite("RACUN " + id);
-    };
-    // The workstation has no slip printers: the print prints no kitchen or bar slip.
-    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+    PisacRacuna pisac(c);
     racun(c, 1, {5.70, 0, 5.70});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
     spoji(d);
@@ -1224,31 +1214,14 @@ TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
     ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "Kartice").toDouble(), 5.70);
-    QFile f(pisac);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
-    usluge.IspisiPOSRacun = nullptr;
-    pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
-    izvjestaj.indexPosPrintera = -1;
-    shell::PostaviRawPrintere({});
+    EXPECT_TRUE(pisac.ispisano().contains("RACUN TXT"));
 }
 
 // A table paid at once with the print button: its kitchen item (the coffee here) goes on the
 // kitchen slip and the juice on the bar slip before the receipt is printed, each once; paid
 // without the print, or a change of the payment method, prints no slip.
 TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarOnce) {
-    QTemporaryDir program;
-    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
-    QDir(program.path()).mkdir("izvjestaji");
-    izvjestaj.programFolder = program.path() + "/";
-    izvjestaj.userName = "blagajnik";
-    izvjestaj.connection = &c;
-    izvjestaj.indexPosPrintera = 0;
-    shell::PostaviRawPrintere({{"POS58", program.path() + "/pos58.prn"}});
-    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    usluge.IspisiPOSRacun = [&](const QString& id, const QString&, const QString&, const QString&, bool) {
-        framework::RepWrite("RACUN " + id);
-    };
+    PisacRacuna pisac(c);
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " + g(kava.ID));
     c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
               "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
@@ -1289,32 +1262,13 @@ TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarO
         ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
         EXPECT_EQ(slipovi, sl.ocekivano);
     }
-    u.DajPrintereRadnogMjesta.reset();
     u.IspisiNarudzbenicu.reset();
-    usluge.IspisiPOSRacun = nullptr;
-    izvjestaj.indexPosPrintera = -1;
-    shell::PostaviRawPrintere({});
 }
 
 // The tip window's "Ispis nagrade": the issued receipt printed again under its own document kind
 // on the receipt printer (it printed a "not available" message before).
 TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
-    QTemporaryDir program;
-    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
-    QDir(program.path()).mkdir("izvjestaji");
-    izvjestaj.programFolder = program.path() + "/";
-    izvjestaj.userName = "blagajnik";
-    izvjestaj.connection = &c;
-    izvjestaj.indexPosPrintera = 0;
-    const QString pisac = program.path() + "/pos58.prn";
-    shell::PostaviRawPrintere({{"POS58", pisac}});
-    QStringList pozivi;
-    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
-                                const QString&, bool) {
-        pozivi << naziv + " " + format;
-        framework::RepWrite("RACUN " + id);
-    };
+    PisacRacuna pisac(c);
     c.Execute("DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = "
               "current_user)");
     c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 1 FROM "
@@ -1324,14 +1278,9 @@ TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
     const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
     ASSERT_TRUE(ishod.upisan);
     EXPECT_TRUE(pos::IspisiRacunSNagradom(c, ishod.ZaglavljeID));
-    EXPECT_EQ(pozivi, QStringList{QString::fromUtf8("Račun krajnja potrošnja TXT")});
-    QFile f(pisac);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("RACUN"));
+    EXPECT_EQ(pisac.pozivi, QStringList{QString::fromUtf8("Račun krajnja potrošnja TXT")});
+    EXPECT_TRUE(pisac.ispisano().contains("RACUN TXT"));
     EXPECT_FALSE(pos::IspisiRacunSNagradom(c, QString()));
-    usluge.IspisiPOSRacun = nullptr;
-    izvjestaj.indexPosPrintera = -1;
-    shell::PostaviRawPrintere({});
 }
 
 // Zeroing the amount on document or on credit takes the buyer off the receipt, with the buyer's
