@@ -108,8 +108,7 @@ void zajednickiUvjeti(SqlIzvjestaja& s, const ParametriKartice& p) {
 
 void uvjetiRobe(SqlIzvjestaja& s, const ParametriKartice& p, bool svaRoba) {
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.poslovnaJedinicaID);
-    if (!p.ocevidnik)
-        s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
+    s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
     if (svaRoba && !UvjetVrsta(p).isEmpty())
         s << UvjetVrsta(p);
     if (!UvjetStatusa(p).isEmpty())
@@ -222,8 +221,8 @@ QString SqlStavki(const ParametriKartice& p) {
         s << QStringLiteral("AND isnull(FakturiranjeDokumenti.NarudzbeniceProizvodnje, 0) <> 1 AND "
                             "isnull(FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje, 0) <> 1");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.poslovnaJedinicaID);
-    if (!p.ocevidnik)
-        s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
+    // One item chosen narrows the register too: its form alone is printed.
+    s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
     // The LOT number is compared as typed; a blank one does not filter.
     if (!p.lotBroj.trimmed().isEmpty())
         s << QStringLiteral("AND FakturiranjeStavke.LOTBroj = ") + TekstSql(p.lotBroj);

@@ -329,3 +329,21 @@ TEST_F(RobniIzvjestaji, AUserBarredFromPurchasePricesIsRefusedThePurchaseBasis) 
     vlasnik().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
                       q(conn.ExecuteScalar("SELECT current_user").toString()) + ")");
 }
+
+TEST_F(RobniIzvjestaji, TheRegisterOfOneChosenChemicalPrintsThatChemicalOnly) {
+    // A second chemical sold in the period: 3 litres of acid (1 l a piece).
+    const QString kiselina = id(
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, OpasnaKemikalija, KoeficijentPoJediniciMjere) VALUES "
+        "('Kiselina', 'K9', 1, 1)");
+    izlaz(dIzdatnica, 3, kiselina, "Kiselina", 3, 1, 9);
+    auto f = kartica("Prodaja");
+    f->leRobaOznaka->setText("R1");
+    emit f->leRobaOznaka->textEdited("R1");
+    ASSERT_EQ(f->leRobaNaziv->currentText(), QString::fromUtf8("Razrjeđivač"));
+    f->cbIspisiOcevidnik->click();
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(html.count("Obrazac 4."), 1);
+    EXPECT_FALSE(html.contains("Kiselina"));
+    EXPECT_TRUE(redovi(html).contains("UKUPNO / PRIJENOS: | 3,0000 |")) << redovi(html).toStdString();
+}
