@@ -347,3 +347,25 @@ TEST_F(RobniIzvjestaji, TheRegisterOfOneChosenChemicalPrintsThatChemicalOnly) {
     EXPECT_FALSE(html.contains("Kiselina"));
     EXPECT_TRUE(redovi(html).contains("UKUPNO / PRIJENOS: | 3,0000 |")) << redovi(html).toStdString();
 }
+
+TEST_F(RobniIzvjestaji, TheNumberRangeFollowsTheUnitChosenAfterTheKind) {
+    // Trgovina has receipts 2 and 3; Skladište only receipt 1.
+    for (int broj : {2, 3})
+        ulaz(dokument(primke, broj, "2026-02-12", dobavljac, t1), 1, boja, "Boja", 1, 4, 5, 0, 0);
+    auto s = otvori<TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni>(
+        "TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni", "", kOd, kDo);
+    auto d = otvori<TfrmSkladisnoIspisDokumenata>("TfrmSkladisnoIspisDokumenata", "", kOd, kDo);
+    for (TfrmRobniIzvjestaj* f : std::initializer_list<TfrmRobniIzvjestaj*>{s.get(), d.get()}) {
+        f->Izaberi(*f->grpPoslovnaJedinica, s1);
+        f->Izaberi(*f->grpDokumenti, primke);
+        EXPECT_EQ(f->edtDoBroja->text(), "1");
+        f->Izaberi(*f->grpPoslovnaJedinica, t1);
+        EXPECT_EQ(f->edtOdBroja->text(), "1");
+        EXPECT_EQ(f->edtDoBroja->text(), "3");
+    }
+    s->btnPrikazi->click();
+    EXPECT_TRUE(redovi(izvjestaj())
+                    .contains("Dokument: Primke\n2 | 12.02.2026 | Dobavljač d.d. | 4,00 | 0,00\n"
+                              "3 | 12.02.2026 | Dobavljač d.d. | 4,00 | 0,00\nUkupno: | 8,00 | 0,00"))
+        << redovi(izvjestaj()).toStdString();
+}
