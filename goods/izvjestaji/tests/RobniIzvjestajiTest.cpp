@@ -369,3 +369,28 @@ TEST_F(RobniIzvjestaji, TheNumberRangeFollowsTheUnitChosenAfterTheKind) {
                               "3 | 12.02.2026 | Dobavljač d.d. | 4,00 | 0,00\nUkupno: | 8,00 | 0,00"))
         << redovi(izvjestaj()).toStdString();
 }
+
+TEST_F(RobniIzvjestaji, AnInputAndAnOutputKindOfOneNameEachTotalTheirOwnDocuments) {
+    // A return to the supplier under an output kind that bears the receipts' name: 1 Boja at 4,60.
+    const QString povrat =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Izlazni, Dugovni, Potrazni) "
+           "SELECT 'Primke', 'PRV', ID, 0, 1, 0, 1 FROM FakturiranjeKlaseDokumenata LIMIT 1");
+    izlaz(dokument(povrat, 1, "2026-02-15", dobavljac), 1, boja, "Boja", 1, 4.6, 5.75);
+    auto f = otvori<TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni>(
+        "TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni", "", kOd, kDo);
+    f->Izaberi(*f->grpPoslovniPartner, dobavljac);
+    f->btnPrikazi->click();
+    EXPECT_EQ(redovi(izvjestaj()).toStdString(),
+              QString::fromUtf8("Poslovna jedinica: Skladište\n"
+                                "Dokument: Primke\n"
+                                "1 | 05.02.2026 | Dobavljač d.d. | 43,00 | 0,00\n"
+                                "Ukupno: | 43,00 | 0,00\n"
+                                "\n"
+                                "Dokument: Primke\n"
+                                "1 | 15.02.2026 | Dobavljač d.d. | 0,00 | 4,60\n"
+                                "Ukupno: | 0,00 | 4,60\n"
+                                "\n"
+                                "Sveukupno: | 43,00 | 4,60\n"
+                                "Saldo: | 38,40")
+                  .toStdString());
+}
