@@ -505,7 +505,9 @@ void TfrmSkladisnoIspisKarticaRobe::Izvrsi() {
     ProvjeriValutuRazdoblja();
     // Checks that stop without a word: a "one" choice left empty.
     ProvjeriGrupu(*grpPoslovniPartner);
-    ProvjeriGrupu(*grpPoslovnaJedinica);
+    // The unit group's own message belongs to the other reports; the card stops silently.
+    if (grpPoslovnaJedinica->rbJedna->isChecked() && grpPoslovnaJedinica->le->currentIndex() < 0)
+        Odbij(QString(), grpPoslovnaJedinica->le);
     ProvjeriGrupu(*grpDokumenti);
     ProvjeriKlasifikatore(QString());
     if (rbRobaJedna->isChecked() && leRobaNaziv->currentIndex() < 0)

@@ -423,3 +423,25 @@ TEST_F(RobniIzvjestaji, TheSyntheticsNameTheChosenStatusesInTheOrderOfTheirBoxes
     // The two documents of those statuses; the invoice without a status is left out.
     EXPECT_TRUE(r.endsWith("Sveukupno: | 43,00 | 16,60\nSaldo: | 26,40")) << r.toStdString();
 }
+
+TEST_F(RobniIzvjestaji, TheCardStopsSilentlyOnAOneChoiceLeftEmpty) {
+    auto f = kartica();
+    const QString izvjestaj = framework::reportEnvironment().reportFile(false);
+    seam.clear();
+    // One unit, one partner, one document kind or the classifier range without a choice: no
+    // message and no card written.
+    for (QRadioButton* rb : {f->grpPoslovnaJedinica->rbJedna, f->grpPoslovniPartner->rbJedna,
+                             f->grpDokumenti->rbJedna, f->rbOdDoKlasifikatora}) {
+        rb->click();
+        f->btnPrikazi->click();
+        EXPECT_FALSE(QFile::exists(izvjestaj)) << rb->objectName().toStdString();
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        f->rbRobaSva->click();
+        f->grpPoslovnaJedinica->rbSve->click();
+        f->grpPoslovniPartner->rbSve->click();
+        f->grpDokumenti->rbSve->click();
+        f->rbSviKlasifikatori->click();
+    }
+    f->btnPrikazi->click();
+    EXPECT_TRUE(QFile::exists(izvjestaj));
+}
