@@ -445,3 +445,25 @@ TEST_F(RobniIzvjestaji, TheCardStopsSilentlyOnAOneChoiceLeftEmpty) {
     f->btnPrikazi->click();
     EXPECT_TRUE(QFile::exists(izvjestaj));
 }
+
+TEST_F(RobniIzvjestaji, AttributesShowOnlyForGoodsWhoseClassifierHasThem) {
+    // Razrjeđivač has no classifier, yet its receipt line carries a shade: the card shows none of it.
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, Kolicina) "
+        "SELECT s.ID, v.ZaglavljeID, v.ID, 4 FROM FakturiranjeStavke s, FakturiranjeAtributiStavke v "
+        "WHERE s.ZaglavljeID = " +
+        q(dPrimka) + " AND s.RobaID = " + q(razrjedivac) + " AND v.Vrijednost = 'Bijela'");
+    auto f = kartica("Prodaja");
+    f->rbCijenaNabavna->click();
+    f->cbPrikaziAtribute->click();
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(
+        tabliceAtributa(html).join("\n#\n").toStdString(),
+        QString::fromUtf8("| ULAZ |\nNijansa | Bijela | 3 |\n| Crna | 2 |\n#\n"
+                          "| | IZLAZ\nNijansa | Bijela | | 1\n| Crna | | 2\n#\n"
+                          "Ukupno po atributima: | ULAZ | IZLAZ | STANJE\nNijansa | Bijela | 3 | 1 | 2\n"
+                          "| Crna | 2 | 2 | 0")
+            .toStdString());
+    EXPECT_GT(html.indexOf(QString::fromUtf8("Razrjeđivač / R1")), html.indexOf("Ukupno po atributima:"));
+}
