@@ -11,12 +11,15 @@
 #include "goods/izvjestaji/TfrmSkladisnoIspisKnjigaPopisa.h"
 #include "goods/izvjestaji/TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace goods::izvjestaji;
 
@@ -466,4 +469,41 @@ TEST_F(RobniIzvjestaji, AttributesShowOnlyForGoodsWhoseClassifierHasThem) {
                           "| Crna | 2 | 2 | 0")
             .toStdString());
     EXPECT_GT(html.indexOf(QString::fromUtf8("Razrjeđivač / R1")), html.indexOf("Ukupno po atributima:"));
+}
+
+TEST_F(RobniIzvjestaji, TheCodeBarCodeLotAndSerialEditsOfferTheirLists) {
+    vlasnik().Execute("UPDATE FakturiranjeStavke SET LOTBroj = 'L-7' WHERE ZaglavljeID = " + q(dPrimka) +
+                      " AND RobaID = " + q(boja));
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina) SELECT ID, "
+        "'SN-41', 1 FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+        q(dPrimka) + " AND RobaID = " + q(razrjedivac));
+    auto f = kartica("Prodaja");
+    const auto popis = [](QLineEdit* e) {
+        return e->completer()
+                   ? e->completer()->model()->match(e->completer()->model()->index(0, 0), Qt::DisplayRole,
+                                                    QString(), -1, Qt::MatchContains)
+                   : QModelIndexList();
+    };
+    const auto tekstovi = [&](QLineEdit* e) {
+        QStringList t;
+        for (const QModelIndex& i : popis(e))
+            t << i.data().toString();
+        return t;
+    };
+    EXPECT_EQ(tekstovi(f->leRobaOznaka), (QStringList{"B1", "P1", "R1"}));
+    EXPECT_EQ(tekstovi(f->leRobaBarKod), QStringList{"3850100"});
+    EXPECT_TRUE(tekstovi(f->leRobaKataloskaOznaka).isEmpty());
+    EXPECT_TRUE(tekstovi(f->leLotBroj).contains("L-7"));
+    EXPECT_TRUE(tekstovi(f->leSerijskiBroj).contains("SN-41"));
+    // Choosing R1 from the code's list names the item, as typing it does.
+    QCompleter* c = f->leRobaOznaka->completer();
+    ASSERT_TRUE(c);
+    c->setCompletionPrefix("R");
+    c->complete();
+    c->popup()->setCurrentIndex(c->completionModel()->index(0, 0));
+    QTest::keyClick(c->popup(), Qt::Key_Return);
+    EXPECT_EQ(f->leRobaOznaka->text(), "R1");
+    EXPECT_TRUE(f->rbRobaJedna->isChecked());
+    EXPECT_EQ(f->leRobaNaziv->currentText(), QString::fromUtf8("Razrjeđivač"));
 }
