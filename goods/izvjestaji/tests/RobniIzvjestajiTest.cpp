@@ -507,3 +507,23 @@ TEST_F(RobniIzvjestaji, TheCodeBarCodeLotAndSerialEditsOfferTheirLists) {
     EXPECT_TRUE(f->rbRobaJedna->isChecked());
     EXPECT_EQ(f->leRobaNaziv->currentText(), QString::fromUtf8("Razrjeđivač"));
 }
+
+TEST_F(RobniIzvjestaji, TheInventoryBookRoundsEachLineAndTakesADebitKindWhateverItsDirection) {
+    // A debit output kind (a value correction): three lines of 0,004 and one of 5,00.
+    const QString korekcija =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Izlazni, Dugovni, Potrazni) "
+           "SELECT 'Korekcija', 'KOR', ID, 0, 1, 1, 0 FROM FakturiranjeKlaseDokumenata LIMIT 1");
+    const QString z = dokument(korekcija, 1, "2026-02-25");
+    for (int rb = 1; rb <= 3; ++rb)
+        ulaz(z, rb, boja, "Boja", 1, 0.004, 0, 0, 0);
+    ulaz(z, 4, boja, "Boja", 1, 5, 0, 0, 0);
+    auto f = otvori<TfrmSkladisnoIspisKnjigaPopisa>("TfrmSkladisnoIspisKnjigaPopisa", "", kOd, kDo);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(
+        redovi(izvjestaj())
+            .endsWith(QString::fromUtf8("3. | 20.02.2026 | Računi | 2. | Kupac j.d.o.o. | 0,00 | 8,00\n"
+                                        "4. | 25.02.2026 | Korekcija | 1. | | 5,00 | 0,00\n"
+                                        "Sveukupno: | 48,00 | 24,60\n"
+                                        "Saldo: | 23,40")))
+        << redovi(izvjestaj()).toStdString();
+}
