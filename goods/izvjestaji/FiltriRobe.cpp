@@ -106,8 +106,11 @@ void ParametarVrsta(const FiltriRobe& f) {
 void ParametarStatusa(const FiltriRobe& f) {
     if (!f.imaStatusa())
         return;
+    // The order of the dialogs' status boxes: "Obrađen (O)" and "Automatski generiran (A)" before
+    // "Programski generiran (P)".
+    static constexpr int kRed[kStatusa] = {0, 1, 2, 3, 4, 5, 8, 7, 6};
     QString t;
-    for (int k = 0; k < kStatusa; ++k)
+    for (int k : kRed)
         if (f.statusi[k])
             t += framework::HtmlTekst(QString::fromUtf8(NatpisiStatusa()[k])) + QStringLiteral(" &nbsp;");
     red(QStringLiteral("Status dokumenta:"), t);

@@ -108,8 +108,7 @@ void zajednickiUvjeti(SqlIzvjestaja& s, const ParametriKartice& p) {
 
 void uvjetiRobe(SqlIzvjestaja& s, const ParametriKartice& p, bool svaRoba) {
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.poslovnaJedinicaID);
-    if (!p.ocevidnik)
-        s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
+    s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
     if (svaRoba && !UvjetVrsta(p).isEmpty())
         s << UvjetVrsta(p);
     if (!UvjetStatusa(p).isEmpty())
@@ -222,8 +221,8 @@ QString SqlStavki(const ParametriKartice& p) {
         s << QStringLiteral("AND isnull(FakturiranjeDokumenti.NarudzbeniceProizvodnje, 0) <> 1 AND "
                             "isnull(FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje, 0) <> 1");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.poslovnaJedinicaID);
-    if (!p.ocevidnik)
-        s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
+    // One item chosen narrows the register too: its form alone is printed.
+    s.Uvjet(QStringLiteral("FakturiranjeStavke.RobaID"), p.robaID);
     // The LOT number is compared as typed; a blank one does not filter.
     if (!p.lotBroj.trimmed().isEmpty())
         s << QStringLiteral("AND FakturiranjeStavke.LOTBroj = ") + TekstSql(p.lotBroj);
@@ -293,14 +292,22 @@ QString SqlKartice(const ParametriKartice& p) {
     s << SqlDonosa(p);
     s << QStringLiteral(")");
     if (p.atributi) {
-        // The attribute quantities of the card's input and output lines; an input line counts as an
-        // input also when its kind is an output kind as well.
+        // The attribute quantities of the card's input and output lines of goods whose classifier has
+        // attribute values; an input line counts as an input also when its kind is an output kind as
+        // well. UKlasifikatoru: the value is one of the classifier's own (the item's sums count
+        // those only).
         s << QStringLiteral(
                  ", a AS (SELECT s.RobaID, s.StavkaID, s.Ulazni, sat.AtributID, sat.AtributStavkaID, "
-                 "atr.Naziv, av.Vrijednost, trunc(sat.Kolicina)::integer AS Kolicina FROM s JOIN "
+                 "atr.Naziv, av.Vrijednost, trunc(sat.Kolicina)::integer AS Kolicina, EXISTS (SELECT 1 FROM "
+                 "FakturiranjeRoba fr JOIN FakturiranjeKlasifikatoriAtributi ka ON ka.KlasifikatorID = "
+                 "fr.KlasifikatorID WHERE fr.ID = s.RobaID AND ka.AtributID = sat.AtributID AND "
+                 "av.ZaglavljeID = sat.AtributID) AS UKlasifikatoru FROM s JOIN "
                  "FakturiranjeStavkeAtributi sat ON sat.StavkaID = s.StavkaID JOIN FakturiranjeAtributi atr "
                  "ON atr.ID = sat.AtributID JOIN FakturiranjeAtributiStavke av ON av.ID = "
-                 "sat.AtributStavkaID WHERE trunc(sat.Kolicina) <> 0 AND (s.Ulazni = 1 OR s.Izlazni = 1)") +
+                 "sat.AtributStavkaID WHERE trunc(sat.Kolicina) <> 0 AND (s.Ulazni = 1 OR s.Izlazni = 1) AND "
+                 "EXISTS (SELECT 1 FROM FakturiranjeRoba fr JOIN FakturiranjeKlasifikatoriAtributi ka ON "
+                 "ka.KlasifikatorID = fr.KlasifikatorID JOIN FakturiranjeAtributiStavke v ON v.ZaglavljeID = "
+                 "ka.AtributID WHERE fr.ID = s.RobaID)") +
                  (p.atributID.isEmpty() ? QString()
                                         : QStringLiteral(" AND sat.AtributID = ") + KljucSql(p.atributID)) +
                  QStringLiteral(")");
@@ -309,7 +316,8 @@ QString SqlKartice(const ParametriKartice& p) {
             "isnull(Ulaz::text, '') || chr(9) || isnull(Izlaz::text, ''), chr(10) ORDER BY Naziv, "
             "Vrijednost) AS SumaAtributa FROM (SELECT RobaID, AtributID, AtributStavkaID, Naziv, "
             "Vrijednost, SUM(CASE WHEN Ulazni = 1 THEN Kolicina END) AS Ulaz, SUM(CASE WHEN Ulazni "
-            "<> 1 THEN Kolicina END) AS Izlaz FROM a GROUP BY RobaID, AtributID, AtributStavkaID, "
+            "<> 1 THEN Kolicina END) AS Izlaz FROM a WHERE UKlasifikatoru GROUP BY RobaID, AtributID, "
+            "AtributStavkaID, "
             "Naziv, Vrijednost) x WHERE isnull(Ulaz, 0) <> 0 OR isnull(Izlaz, 0) <> 0 GROUP BY "
             "RobaID)");
     }

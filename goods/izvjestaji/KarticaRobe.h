@@ -34,6 +34,8 @@ struct ParametriKartice : FiltriRobe {
     bool atributi = false;
     QString atributID;
 
+    // The whole-goods columns, joins and kind conditions: every item, or the register (which
+    // still keeps to the one item when one is chosen).
     bool svaRoba() const { return robaID.isEmpty() || ocevidnik; }
 };
 

@@ -131,6 +131,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
             "style=\"text-align: right\"><b>Potražuje</b></td></tr></thead>"));
     Currency ukDuguje, ukPotrazuje;
     QString jedinica, vrsta;
+    int ulazni = 0;
     bool prvi = true;
     Currency vrDuguje, vrPotrazuje;
     const auto ukupnoVrste = [&] {
@@ -145,8 +146,12 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
         }
         const QString pj = q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString();
         const QString dok = q.FieldByName(QStringLiteral("Dokument")).AsString();
+        const int ul = q.FieldByName(QStringLiteral("Ulazni")).AsInteger();
         const bool novaJedinica = prvi || pj != jedinica;
-        if (!prvi && (novaJedinica || dok != vrsta))
+        // A run is one kind of the unit: the name, and the direction its sums are taken by (an
+        // input and an output kind may share a name).
+        const bool novaVrsta = novaJedinica || dok != vrsta || ul != ulazni;
+        if (!prvi && novaVrsta)
             ukupnoVrste();
         if (novaJedinica)
             RepWrite((pj.isEmpty()
@@ -154,12 +159,13 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
                                 "<tr><td class=\"cell\" colspan=\"5\"><b>Poslovna jedinica: (nedefinirana)")
                           : QStringLiteral("<tr><td class=\"cell\" colspan=\"5\"><b>Poslovna jedinica: ")) +
                      (pj.isEmpty() ? QString() : HtmlTekst(pj)) + QStringLiteral("</b></td></tr>"));
-        if (novaJedinica || dok != vrsta)
+        if (novaVrsta)
             RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"5\"><br><b>Dokument: ") +
                      HtmlTekst(dok) + QStringLiteral("</b></td></tr>"));
         prvi = false;
         jedinica = pj;
         vrsta = dok;
+        ulazni = ul;
         vrDuguje = q.FieldByName(QStringLiteral("VrstaDuguje")).AsCurrency();
         vrPotrazuje = q.FieldByName(QStringLiteral("VrstaPotrazuje")).AsCurrency();
         ukDuguje = q.FieldByName(QStringLiteral("UkupnoDuguje")).AsCurrency();

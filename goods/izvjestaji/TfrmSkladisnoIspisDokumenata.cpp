@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 
 namespace goods::izvjestaji {
@@ -32,6 +33,11 @@ TfrmSkladisnoIspisDokumenata::TfrmSkladisnoIspisDokumenata(QWidget* owner, ado::
     g->addWidget(cbIspisDokumentaNaZasebnojStranici, 1, 0);
     DodajRazdobljeRobe(true, true);
     DodajBrojeve(tsOsnovno);
+    // The unit is a filter of the highest number: another unit recomputes the range.
+    connect(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this, [this] {
+        if (!Skip)
+            PodesiMaxBroj();
+    });
 }
 
 void TfrmSkladisnoIspisDokumenata::PostaviZadano() {

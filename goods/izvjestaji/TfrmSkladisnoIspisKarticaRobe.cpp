@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
+#include <functional>
 
 namespace goods::izvjestaji {
 
@@ -39,6 +42,42 @@ constexpr int kOpasna = 8; // "Opasna kemikalija" in ZastaviceVrsta
 
 bool jeModul(const QString& m, const char* naziv) {
     return m == QString::fromUtf8(naziv);
+}
+
+// The edit's list to choose from (its query's values, each once, in order); a choice made from
+// the list runs izbor when given.
+void postaviPopis(QLineEdit* e, QStringList vrijednosti, const QString& upit, QObject* kontekst,
+                  const std::function<void()>& izbor = {}) {
+    vrijednosti.removeAll(QString());
+    vrijednosti.removeDuplicates();
+    vrijednosti.sort(Qt::CaseInsensitive);
+    QCompleter* c = e->completer();
+    if (!c) {
+        c = new QCompleter(new QStringListModel(e), e);
+        c->setCaseSensitivity(Qt::CaseInsensitive);
+        c->setObjectName(upit);
+        e->setCompleter(c);
+        // The chosen value is the edit's text (also when the edit has lost the focus meanwhile).
+        if (izbor)
+            QObject::connect(c, qOverload<const QString&>(&QCompleter::activated), kontekst,
+                             [e, izbor](const QString& t) {
+                                 e->setText(t);
+                                 framework::Guard(izbor);
+                             });
+    }
+    static_cast<QStringListModel*>(c->model())->setStringList(vrijednosti);
+}
+
+QStringList stupac(ado::TADOConnection& conn, const QString& sql) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.CommandTimeout = 120;
+    q.SQL.SetText(sql);
+    q.Open();
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    return r;
 }
 
 } // namespace
@@ -270,6 +309,30 @@ void TfrmSkladisnoIspisKarticaRobe::napuniRobu() {
     }
     leRobaNaziv->setCurrentIndex(-1);
     Skip = bio;
+    // The code, catalogue-code and bar-code lookups over the same goods.
+    QStringList oznake, kataloske, barKodovi;
+    for (int i = 0; i < leRobaNaziv->count(); ++i) {
+        oznake << leRobaNaziv->itemData(i, kOznaka).toString();
+        kataloske << leRobaNaziv->itemData(i, kKataloska).toString();
+        barKodovi << leRobaNaziv->itemData(i, kBarKod).toString();
+    }
+    postaviPopis(leRobaOznaka, oznake, QStringLiteral("qRoba_Oznaka"), this,
+                 [this] { leRobaOznakaChange(); });
+    postaviPopis(leRobaKataloskaOznaka, kataloske, QStringLiteral("qRoba_KataloskaOznaka"), this,
+                 [this] { leRobaKataloskaOznakaChange(); });
+    postaviPopis(leRobaBarKod, barKodovi, QStringLiteral("qRoba_BarKod"), this,
+                 [this] { leRobaBarKodChange(); });
+    // The serial numbers and the LOT numbers of the document lines.
+    postaviPopis(
+        leSerijskiBroj,
+        stupac(veza(), QStringLiteral("SELECT DISTINCT SerijskiBroj FROM FakturiranjeStavkeSerijskiBrojevi "
+                                      "WHERE SerijskiBroj IS NOT NULL")),
+        QStringLiteral("qStavka_SerijskiBrojevi"), this);
+    postaviPopis(
+        leLotBroj,
+        stupac(veza(), QStringLiteral("SELECT DISTINCT LOTBroj FROM FakturiranjeStavke WHERE LOTBroj IS NOT "
+                                      "NULL")),
+        QStringLiteral("qStavka_LotBroj"), this);
 }
 
 void TfrmSkladisnoIspisKarticaRobe::PostaviZadano() {
@@ -505,7 +568,9 @@ void TfrmSkladisnoIspisKarticaRobe::Izvrsi() {
     ProvjeriValutuRazdoblja();
     // Checks that stop without a word: a "one" choice left empty.
     ProvjeriGrupu(*grpPoslovniPartner);
-    ProvjeriGrupu(*grpPoslovnaJedinica);
+    // The unit group's own message belongs to the other reports; the card stops silently.
+    if (grpPoslovnaJedinica->rbJedna->isChecked() && grpPoslovnaJedinica->le->currentIndex() < 0)
+        Odbij(QString(), grpPoslovnaJedinica->le);
     ProvjeriGrupu(*grpDokumenti);
     ProvjeriKlasifikatore(QString());
     if (rbRobaJedna->isChecked() && leRobaNaziv->currentIndex() < 0)

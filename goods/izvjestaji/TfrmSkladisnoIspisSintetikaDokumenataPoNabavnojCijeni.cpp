@@ -33,7 +33,8 @@ TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni::TfrmSkladisnoIspisSinteti
         QStringLiteral("Nije izabran dobavljač."),
         {QStringLiteral("rbDobavljacSvi"), QStringLiteral("rbDobavljacJedan"), QStringLiteral("leDobavljac"),
          QStringLiteral("lbDobavljac"), QStringLiteral("qDobavljaci")});
-    for (GrupaFiltera* g : {grpPoslovniPartner, grpDobavljac})
+    // Every filter of the highest number recomputes the range when it changes.
+    for (GrupaFiltera* g : {grpPoslovnaJedinica, grpPoslovniPartner, grpDobavljac})
         connect(g->le, &QComboBox::currentIndexChanged, this, [this] {
             if (!Skip)
                 PodesiMaxBroj();
