@@ -556,15 +556,18 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
-    // A stock-taking receipt shows its prices but takes no price, discount or note. (A form's
-    // kinds are all of one class, so the hidden rows never come back; the purchase form hides
-    // the typed price's row for its own.)
+    // A stock-taking receipt shows its prices but takes no price, discount or note. The rows it
+    // hides come back when the form moves to another class (the search switches an open form to
+    // the class of the document it opens); only the rows hidden here are shown again, so the
+    // purchase form keeps the typed price's row it hides for its own.
     const bool inventurnaPrimka = kl == QLatin1String("Inventurne primke");
     pnlUlazniBrojke->setVisible(ul);
-    if (inventurnaPrimka)
+    if (inventurnaPrimka != skriveniUnosCijene_) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtCijena, dbeRabatPosto, btnUnosRabata,
                                                           dbeRabatCijena, dbeRabatIznos})
-            qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout())->setRowVisible(w, false);
+            qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout())->setRowVisible(w, !inventurnaPrimka);
+        skriveniUnosCijene_ = inventurnaPrimka;
+    }
     pnlCijene->setEnabled(!inventurnaPrimka);
     auto* redovi = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
     redovi->setRowVisible(dbeNapomena, !inventurnaPrimka);

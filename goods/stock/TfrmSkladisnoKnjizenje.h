@@ -190,6 +190,8 @@ private:
     long double cijena() const;
     QString sqlVrsta_;
     bool prikazana_ = false;
+    // The price and discount rows are hidden for a stock-taking receipt.
+    bool skriveniUnosCijene_ = false;
     int predlozeniBroj_ = 0;
 };
 
