@@ -319,6 +319,31 @@ TEST_F(SkladisnoOkruzenje, AStockTakingFormSwitchedByTheSearchToAReceiptTakesPri
     EXPECT_TRUE(forma->pnlCijene->isEnabled());
 }
 
+// The settings dates take a date typed in the ways a user types it, whatever today is.
+TEST_F(SkladisnoOkruzenje, TheSettingsDatesTakeADateAsTyped) {
+    const struct {
+        const char* tipke;
+        QDate datum;
+    } slucajevi[] = {
+        {"29.02.2028", QDate(2028, 2, 29)}, {"29022028", QDate(2028, 2, 29)},
+        {"31.01.2025", QDate(2025, 1, 31)}, {"5.3.2025", QDate(2025, 3, 5)},
+        {"1.1.2025", QDate(2025, 1, 1)},    {"30.11.2024", QDate(2024, 11, 30)},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.tipke);
+        db().Execute("DELETE FROM SkladisnoPostavke");
+        goods::TfrmSkladisnoPostavke p(nullptr, *veza);
+        p.RunCreate();
+        p.FormShow();
+        auto* od = p.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+        ASSERT_TRUE(od);
+        od->setFocus();
+        QTest::keyClicks(od, c.tipke);
+        p.btnPotvrdi->click();
+        EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").toDate(), c.datum);
+    }
+}
+
 // The first opening of the settings makes the user's row; the close box keeps the stored period.
 TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvrdi) {
     db().Execute("DELETE FROM SkladisnoPostavke");
