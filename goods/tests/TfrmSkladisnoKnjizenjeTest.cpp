@@ -76,6 +76,16 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
                              "100.0000/250.0000/2.5000/0.0000");
     EXPECT_EQ(tekst("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM FakturiranjeStavke"),
               "1,2,3");
+    // The database fills who entered the header and the lines, and when; a line not changed
+    // since it was entered reads as entered (its insert time is its update time), and the lines
+    // list shows who entered it.
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE InsertUser = " +
+                    rtl::QuotedStr(korisnikSkladista()) + " AND InsertTime = UpdateTime"),
+              "3");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE InsertUser = " +
+                    rtl::QuotedStr(korisnikSkladista()) + " AND InsertTime IS NOT NULL"),
+              "1");
+    EXPECT_EQ(s("InsertUser").AsString(), korisnikSkladista());
     // The lines list shows the stored figures with four decimals, not as the number falls.
     ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[1]));
     EXPECT_EQ(s("UlazniIznosBezPDVa").DisplayText(), "30,3620");
