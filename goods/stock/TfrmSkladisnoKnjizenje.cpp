@@ -16,6 +16,7 @@
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ProvjereRobnihDokumenata.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
@@ -911,6 +912,21 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(d);
     if (!StatusKnjizenjaOK())
         ado::Abort();
+    provjeriPrijenosPodataka(d);
+}
+
+void TfrmSkladisnoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(d);
+    provjeriPrijenosPodataka(d);
+}
+
+// The data exchange of the header's unit holds a header or line already sent to the server, or
+// made by another server (by the row's InsertServer and InsertTime).
+void TfrmSkladisnoKnjizenje::provjeriPrijenosPodataka(ado::TDataSet& d) {
+    if (!funkcije::ProvjeriKontroluPrijenosaPodataka(
+            *qZaglavlja->Connection(), qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+            d.FieldByName("InsertServer").AsString(), d.FieldByName("InsertTime").AsDateTime()))
+        ado::Abort();
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -1000,6 +1016,7 @@ void TfrmSkladisnoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeEdit(d);
     if (!StatusKnjizenjaOK())
         ado::Abort();
+    provjeriPrijenosPodataka(d);
     LocirajPoslovnogPartnera();
     edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(d.FieldByName("UlaznaCijena").AsFloat()));
 }
@@ -1104,6 +1121,7 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
 
 void TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
+    provjeriPrijenosPodataka(d);
     if (framework::dokumentServisi().PodatakRadneOrganizacije(
             QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True"))
         funkcije::RobnoObrisiNabavnuCijenu(*qStavke->Connection(), radnaOrganizacija(),

@@ -256,6 +256,76 @@ TEST_F(SkladisnoKnjizenje, AClosedOrPostedDocumentIsNotChanged) {
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 3);
 }
 
+// With the unit's data exchange under strict control, a document made on this server through
+// the form stays editable; once it is another server's or was already sent to the server, its
+// header is not changed, nor its lines changed or deleted.
+TEST_F(SkladisnoKnjizenje, TheDataExchangeHoldsADocumentOfAnotherServerOrAlreadySent) {
+    seam.allowUnscriptedNotices(true);
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("DELETE FROM PostavkeServer; INSERT INTO PostavkeServer (Naziv) VALUES ('SKLADISTE')");
+    struct Pospremi {
+        ado::TADOConnection& v;
+        ~Pospremi() {
+            v.Execute(
+                "DELETE FROM PostavkeServer; UPDATE FakturiranjePoslovneJedinice SET "
+                "StrogaKontrolaUpdateServer = 0, StrogaKontrolaPrijenosaPodataka = 0, KlijentPoslao = NULL");
+        }
+    } pospremi{vlasnik};
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(roba[0], "5", 0, 3);
+    ASSERT_EQ(brojStavki(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT InsertServer FROM FakturiranjeZaglavlja"), "SKLADISTE");
+    EXPECT_EQ(tekst("SELECT InsertServer FROM FakturiranjeStavke"), "SKLADISTE");
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET StrogaKontrolaUpdateServer = 1, "
+                    "StrogaKontrolaPrijenosaPodataka = 1, KlijentPoslao = '2000-01-01' WHERE ID = " +
+                    lit(pj));
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(forma->qZaglavlja->State(), ado::dsEdit) << seam.lastText().toStdString();
+    framework::Guard([&] { forma->qZaglavlja->Cancel(); });
+    const struct {
+        const char* slucaj;
+        const char* sql;
+        const char* poruka;
+    } slucajevi[] = {
+        {"made by another server",
+         "UPDATE FakturiranjeZaglavlja SET InsertServer = 'DRUGI'; UPDATE FakturiranjeStavke SET "
+         "InsertServer = "
+         "'DRUGI'",
+         "POZOR!\r\n\r\nNe možete ažurirati dokument koji je generirao drugi server."},
+        {"already sent",
+         "UPDATE FakturiranjeZaglavlja SET InsertServer = 'SKLADISTE'; UPDATE FakturiranjeStavke SET "
+         "InsertServer = 'SKLADISTE'; UPDATE FakturiranjePoslovneJedinice SET StrogaKontrolaUpdateServer = "
+         "0, "
+         "KlijentPoslao = localtimestamp + interval '1 day'",
+         "POZOR!\r\n\r\nZbog uključene razmjene podataka izmjena podataka nije dozvoljena na dokumentu koji "
+         "je "
+         "poslan na server."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        vlasnik.Execute(QString::fromUtf8(c.sql));
+        forma->btnZaglavljaClick();
+        forma->qZaglavlja->Requery();
+        seam.clear();
+        tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        forma->btnStavkeClick();
+        seam.clear();
+        tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        seam.clear();
+        seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+        tipka(Qt::Key_Minus);
+        EXPECT_EQ(brojStavki(), 1);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+    }
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 3);
+}
+
 // The same user without one of the rights the road needs: the program's rights check refuses with
 // its message and nothing is written, printed or posted. (With every right the road above runs.)
 TEST_F(SkladisnoKnjizenje, WithoutAStockOrLedgerRightTheRoadStopsWithTheRightsMessage) {
