@@ -47,14 +47,30 @@ protected:
             setSelectedSection(currentSection());
         }
         const Section prije = currentSection();
+        if (znamenka && prije == DaySection)
+            dan_ = (nastavljaSekciju_ && zadnjaSekcija_ == DaySection ? dan_ : QString()) + e->text().at(0);
         QDateEdit::keyPressEvent(e);
+        // The typed month cuts a day it cannot hold in the year shown meanwhile (29.02 while
+        // today's year is no leap year); once the typed year is whole and holds it, the date
+        // takes the typed day back.
+        if (znamenka && prije == YearSection && sectionText(YearSection).size() == 4 && !dan_.isEmpty()) {
+            const QDate d = date();
+            const int dan = dan_.toInt();
+            if (d.day() != dan && QDate::isValid(d.year(), d.month(), dan))
+                setDate(QDate(d.year(), d.month(), dan));
+        }
         nastavljaSekciju_ = znamenka;
+        if (znamenka)
+            zadnjaSekcija_ = prije;
         presaoSam_ = znamenka && currentSection() != prije;
     }
 
 private:
     bool nastavljaSekciju_ = false;
     bool presaoSam_ = false;
+    // The digits typed into the day section, and the section of the last digit.
+    QString dan_;
+    Section zadnjaSekcija_ = NoSection;
 };
 } // namespace
 

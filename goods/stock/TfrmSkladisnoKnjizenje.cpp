@@ -16,6 +16,7 @@
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ProvjereRobnihDokumenata.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
@@ -556,15 +557,18 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
-    // A stock-taking receipt shows its prices but takes no price, discount or note. (A form's
-    // kinds are all of one class, so the hidden rows never come back; the purchase form hides
-    // the typed price's row for its own.)
+    // A stock-taking receipt shows its prices but takes no price, discount or note. The rows it
+    // hides come back when the form moves to another class (the search switches an open form to
+    // the class of the document it opens); only the rows hidden here are shown again, so the
+    // purchase form keeps the typed price's row it hides for its own.
     const bool inventurnaPrimka = kl == QLatin1String("Inventurne primke");
     pnlUlazniBrojke->setVisible(ul);
-    if (inventurnaPrimka)
+    if (inventurnaPrimka != skriveniUnosCijene_) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtCijena, dbeRabatPosto, btnUnosRabata,
                                                           dbeRabatCijena, dbeRabatIznos})
-            qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout())->setRowVisible(w, false);
+            qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout())->setRowVisible(w, !inventurnaPrimka);
+        skriveniUnosCijene_ = inventurnaPrimka;
+    }
     pnlCijene->setEnabled(!inventurnaPrimka);
     auto* redovi = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
     redovi->setRowVisible(dbeNapomena, !inventurnaPrimka);
@@ -908,6 +912,21 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(d);
     if (!StatusKnjizenjaOK())
         ado::Abort();
+    provjeriPrijenosPodataka(d);
+}
+
+void TfrmSkladisnoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(d);
+    provjeriPrijenosPodataka(d);
+}
+
+// The data exchange of the header's unit holds a header or line already sent to the server, or
+// made by another server (by the row's InsertServer and InsertTime).
+void TfrmSkladisnoKnjizenje::provjeriPrijenosPodataka(ado::TDataSet& d) {
+    if (!funkcije::ProvjeriKontroluPrijenosaPodataka(
+            *qZaglavlja->Connection(), qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+            d.FieldByName("InsertServer").AsString(), d.FieldByName("InsertTime").AsDateTime()))
+        ado::Abort();
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -997,6 +1016,7 @@ void TfrmSkladisnoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeEdit(d);
     if (!StatusKnjizenjaOK())
         ado::Abort();
+    provjeriPrijenosPodataka(d);
     LocirajPoslovnogPartnera();
     edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(d.FieldByName("UlaznaCijena").AsFloat()));
 }
@@ -1101,6 +1121,7 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
 
 void TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
+    provjeriPrijenosPodataka(d);
     if (framework::dokumentServisi().PodatakRadneOrganizacije(
             QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True"))
         funkcije::RobnoObrisiNabavnuCijenu(*qStavke->Connection(), radnaOrganizacija(),

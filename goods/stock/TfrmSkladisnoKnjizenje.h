@@ -126,6 +126,7 @@ public:
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
     void qStavkeBeforeInsert(ado::TDataSet& d) override;
@@ -187,9 +188,12 @@ protected:
 private:
     void ucitajPeriod();
     void prikaziStanje();
+    void provjeriPrijenosPodataka(ado::TDataSet& d);
     long double cijena() const;
     QString sqlVrsta_;
     bool prikazana_ = false;
+    // The price and discount rows are hidden for a stock-taking receipt.
+    bool skriveniUnosCijene_ = false;
     int predlozeniBroj_ = 0;
 };
 

@@ -288,6 +288,62 @@ TEST_F(SkladisnoOkruzenje, TheSearchFindsDocumentsWithTheirAccompanyingDocumentA
     EXPECT_EQ(forma->qZaglavlja->FieldByName("ID").AsString().toUpper(), s.toUpper());
 }
 
+// An entry form on stock-taking receipts (no price, discount or note on a line) that the search
+// switches to a receipt takes the price, the discount and the note again.
+TEST_F(SkladisnoOkruzenje, AStockTakingFormSwitchedByTheSearchToAReceiptTakesPricesAgain) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("DELETE FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Otpremnica'");
+    const QString racun =
+        skladisniId("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) VALUES ('Otpremnica', 'OT')");
+    const QString s = primka(*veza, primke, QDate(QDate::currentDate().year(), 2, 3), racun, 1).id;
+    otvori(QString::fromUtf8("Inventurne primke"), QString::fromUtf8("Inventurni višak"));
+    const QList<QWidget*> unosCijene{forma->edtCijena,      forma->dbeRabatPosto, forma->btnUnosRabata,
+                                     forma->dbeRabatCijena, forma->dbeRabatIznos, forma->dbeNapomena};
+    for (QWidget* w : unosCijene)
+        ASSERT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    ASSERT_FALSE(forma->pnlCijene->isEnabled());
+    framework::FormArgs args;
+    args.Modul = QString::fromUtf8("Skladišno poslovanje");
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUvid", nullptr, args));
+    auto* u = qobject_cast<goods::TfrmSkladisnoUvid*>(w.get());
+    ASSERT_TRUE(u);
+    u->FormShow();
+    u->btnPrikazi->click();
+    ASSERT_EQ(u->qMain->RecordCount(), 1) << seam.lastText().toStdString();
+    u->btnOtvoriDokumentClick();
+    EXPECT_EQ(forma->qFilter->FieldByName("Naziv").AsString(), "Primke");
+    EXPECT_EQ(forma->qZaglavlja->FieldByName("ID").AsString().toUpper(), s.toUpper());
+    for (QWidget* x : unosCijene)
+        EXPECT_FALSE(x->isHidden()) << x->objectName().toStdString();
+    EXPECT_TRUE(forma->pnlCijene->isEnabled());
+}
+
+// The settings dates take a date typed in the ways a user types it, whatever today is.
+TEST_F(SkladisnoOkruzenje, TheSettingsDatesTakeADateAsTyped) {
+    const struct {
+        const char* tipke;
+        QDate datum;
+    } slucajevi[] = {
+        {"29.02.2028", QDate(2028, 2, 29)}, {"29022028", QDate(2028, 2, 29)},
+        {"31.01.2025", QDate(2025, 1, 31)}, {"5.3.2025", QDate(2025, 3, 5)},
+        {"1.1.2025", QDate(2025, 1, 1)},    {"30.11.2024", QDate(2024, 11, 30)},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.tipke);
+        db().Execute("DELETE FROM SkladisnoPostavke");
+        goods::TfrmSkladisnoPostavke p(nullptr, *veza);
+        p.RunCreate();
+        p.FormShow();
+        auto* od = p.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+        ASSERT_TRUE(od);
+        od->setFocus();
+        QTest::keyClicks(od, c.tipke);
+        p.btnPotvrdi->click();
+        EXPECT_EQ(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").toDate(), c.datum);
+    }
+}
+
 // The first opening of the settings makes the user's row; the close box keeps the stored period.
 TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvrdi) {
     db().Execute("DELETE FROM SkladisnoPostavke");

@@ -76,6 +76,16 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
                              "100.0000/250.0000/2.5000/0.0000");
     EXPECT_EQ(tekst("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM FakturiranjeStavke"),
               "1,2,3");
+    // The database fills who entered the header and the lines, and when; a line not changed
+    // since it was entered reads as entered (its insert time is its update time), and the lines
+    // list shows who entered it.
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE InsertUser = " +
+                    rtl::QuotedStr(korisnikSkladista()) + " AND InsertTime = UpdateTime"),
+              "3");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE InsertUser = " +
+                    rtl::QuotedStr(korisnikSkladista()) + " AND InsertTime IS NOT NULL"),
+              "1");
+    EXPECT_EQ(s("InsertUser").AsString(), korisnikSkladista());
     // The lines list shows the stored figures with four decimals, not as the number falls.
     ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[1]));
     EXPECT_EQ(s("UlazniIznosBezPDVa").DisplayText(), "30,3620");
@@ -242,6 +252,76 @@ TEST_F(SkladisnoKnjizenje, AClosedOrPostedDocumentIsNotChanged) {
         EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
         EXPECT_EQ(brojStavki(), 1);
         EXPECT_EQ(ulaz(roba[0]), prije);
+    }
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 3);
+}
+
+// With the unit's data exchange under strict control, a document made on this server through
+// the form stays editable; once it is another server's or was already sent to the server, its
+// header is not changed, nor its lines changed or deleted.
+TEST_F(SkladisnoKnjizenje, TheDataExchangeHoldsADocumentOfAnotherServerOrAlreadySent) {
+    seam.allowUnscriptedNotices(true);
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("DELETE FROM PostavkeServer; INSERT INTO PostavkeServer (Naziv) VALUES ('SKLADISTE')");
+    struct Pospremi {
+        ado::TADOConnection& v;
+        ~Pospremi() {
+            v.Execute(
+                "DELETE FROM PostavkeServer; UPDATE FakturiranjePoslovneJedinice SET "
+                "StrogaKontrolaUpdateServer = 0, StrogaKontrolaPrijenosaPodataka = 0, KlijentPoslao = NULL");
+        }
+    } pospremi{vlasnik};
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(roba[0], "5", 0, 3);
+    ASSERT_EQ(brojStavki(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT InsertServer FROM FakturiranjeZaglavlja"), "SKLADISTE");
+    EXPECT_EQ(tekst("SELECT InsertServer FROM FakturiranjeStavke"), "SKLADISTE");
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET StrogaKontrolaUpdateServer = 1, "
+                    "StrogaKontrolaPrijenosaPodataka = 1, KlijentPoslao = '2000-01-01' WHERE ID = " +
+                    lit(pj));
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(forma->qZaglavlja->State(), ado::dsEdit) << seam.lastText().toStdString();
+    framework::Guard([&] { forma->qZaglavlja->Cancel(); });
+    const struct {
+        const char* slucaj;
+        const char* sql;
+        const char* poruka;
+    } slucajevi[] = {
+        {"made by another server",
+         "UPDATE FakturiranjeZaglavlja SET InsertServer = 'DRUGI'; UPDATE FakturiranjeStavke SET "
+         "InsertServer = "
+         "'DRUGI'",
+         "POZOR!\r\n\r\nNe možete ažurirati dokument koji je generirao drugi server."},
+        {"already sent",
+         "UPDATE FakturiranjeZaglavlja SET InsertServer = 'SKLADISTE'; UPDATE FakturiranjeStavke SET "
+         "InsertServer = 'SKLADISTE'; UPDATE FakturiranjePoslovneJedinice SET StrogaKontrolaUpdateServer = "
+         "0, "
+         "KlijentPoslao = localtimestamp + interval '1 day'",
+         "POZOR!\r\n\r\nZbog uključene razmjene podataka izmjena podataka nije dozvoljena na dokumentu koji "
+         "je "
+         "poslan na server."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        vlasnik.Execute(QString::fromUtf8(c.sql));
+        forma->btnZaglavljaClick();
+        forma->qZaglavlja->Requery();
+        seam.clear();
+        tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        forma->btnStavkeClick();
+        seam.clear();
+        tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        seam.clear();
+        seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+        tipka(Qt::Key_Minus);
+        EXPECT_EQ(brojStavki(), 1);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
     }
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 3);
 }
