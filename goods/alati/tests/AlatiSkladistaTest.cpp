@@ -4,6 +4,7 @@
 // return, a customer storno put back into stock) worked by hand; the new year's opening document
 // equal to the old year's closing stock; and runs refused by the database in the middle that leave
 // every row as it was. The block deletion plays the database owner, who alone may open it.
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/alati/Modul.h"
 #include "goods/alati/ObradaNabavneCijene.h"
@@ -518,10 +519,14 @@ TEST_F(AlatiSkladista, TheCleanUpByKindAsksWithTheCountsAndClearsOnlyWhatTheFlag
 
 // The amount correction of the entity: the selling value with VAT of an input line and the output
 // amount of an output line to two decimals; another entity's line and a kind of neither direction
-// stay; with "Svi dokumenti" a date that is not a date is still refused.
+// stay; with "Svi dokumenti" a date that is not a date is still refused. A closed and a posted
+// output document are rounded too: the correction is a run of its own rules, not an edit.
 TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
     const QString p = dokument(primke, QDate(godina, 3, 1), {{roba[0], "1", "NULL", "1", "1"}})[0];
     const QString i = dokument(izdatnice, QDate(godina, 3, 1), {{roba[0], "NULL", "1", "1", "1"}})[0];
+    const QString zakljucen = dokument(izdatnice, QDate(godina, 3, 2), {{roba[0], "NULL", "1", "1", "1"}})[0];
+    const QString proknjizen =
+        dokument(izdatnice, QDate(godina, 3, 3), {{roba[0], "NULL", "1", "1", "1"}})[0];
     const QString n = dokument(bezSmjera, QDate(godina, 3, 1), {{roba[0], "1", "NULL", "1", "1"}})[0];
     const QString ro2 = skladisniId("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
     const QString tudji =
@@ -535,14 +540,19 @@ TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
                     lit(tudji) + ", 1, " + lit(roba[0]) + ", 1)");
     for (const QString& id : {p, n, t})
         db().Execute("UPDATE FakturiranjeStavke SET ProdajniIznosSPDVom = 10.0061 WHERE ID = " + lit(id));
-    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 3.3349 WHERE ID = " + lit(i));
+    for (const QString& id : {i, zakljucen, proknjizen})
+        db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 3.3349 WHERE ID = " + lit(id));
+    for (const auto& [id, status] : {std::pair{zakljucen, "Z"}, std::pair{proknjizen, "K"}})
+        framework::StatusiKnjizenja(db()).PostaviStatus(
+            "FakturiranjeZaglavlja",
+            tekst("SELECT ZaglavljeID FROM FakturiranjeStavke WHERE ID = " + lit(id)), status);
     auto f = otvoriAlat<TfrmKorekcijaIznosaURobnomKnjigovodstvu>("TfrmKorekcijaIznosaURobnomKnjigovodstvu");
     f->dtpDoDatuma->setText("32.13.2020.");
     EXPECT_FALSE(f->btnPrikaziClick());
     f->dtpDoDatuma->SetDate(QDateTime(QDate(godina, 12, 31), QTime(0, 0)));
     seam.answer(QMessageBox::Yes,
                 QString::fromUtf8("- ulazni dokumenti (ProdajniIznosSPDVom): 1 stavki\r\n- izlazni "
-                                  "dokumenti (IzlazniIznos): 1 stavki"));
+                                  "dokumenti (IzlazniIznos): 3 stavki"));
     EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
     const auto iznos = [](const QString& id, const char* stupac) {
         return tekst(QString("SELECT %1::numeric(19, 4) FROM FakturiranjeStavke WHERE ID = ").arg(stupac) +
@@ -550,6 +560,8 @@ TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
     };
     EXPECT_EQ(iznos(p, "ProdajniIznosSPDVom"), "10.0100");
     EXPECT_EQ(iznos(i, "IzlazniIznos"), "3.3300");
+    EXPECT_EQ(iznos(zakljucen, "IzlazniIznos"), "3.3300");
+    EXPECT_EQ(iznos(proknjizen, "IzlazniIznos"), "3.3300");
     EXPECT_EQ(iznos(n, "ProdajniIznosSPDVom"), "10.0061");
     EXPECT_EQ(iznos(t, "ProdajniIznosSPDVom"), "10.0061");
 }
@@ -603,8 +615,7 @@ TEST_F(AlatiSkladista, TheTaxControlListsTheLinesThatDifferAndTheOwnerCorrectsAl
         return s.text == QString::fromUtf8(
                              "KOREKCIJA POREZA JE OBAVLJENA ZA 1 STAVKI UZ OVE IZUZETKE:\r\n\r\nKorekcija "
                              "Poreza na dodanu vrijednost za stavku (") +
-                             fiskal +
-                             QString::fromUtf8(") nije moguća jer je u procesu fiskalizacije\r\n");
+                             fiskal + QString::fromUtf8(") nije moguća jer je u procesu fiskalizacije\r\n");
     })) << seam.lastText().toStdString();
     EXPECT_EQ(stopa(krivi), "25");
     EXPECT_EQ(stopa(fiskal), "13");
