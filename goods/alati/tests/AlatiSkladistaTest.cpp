@@ -204,6 +204,60 @@ TEST_F(AlatiSkladista, WithoutTheOptionOnlyRowsThatDifferAtThreeDecimalsAreCorre
     EXPECT_FALSE(f->btnPrikaziClick());
 }
 
+// Opened by a till (the registry's unit and goods item): the unit and the item are chosen and the
+// option is off, so only that item's rows of that unit are recomputed and the dialog closes with
+// OK; with no line on the receipt every goods item of the unit, and rows kept stay kept.
+TEST_F(AlatiSkladista, OpenedByATillItRebuildsOnlyTheTillsUnitAndCurrentItem) {
+    dokumentiObnove();
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    const QString g = QString::number(godina);
+    vlasnik.Execute("UPDATE FakturiranjeStanje SET Stanje = 42 WHERE Godina = " + g);
+    // A row of a goods item with no line left this year: the option would delete it, the till keeps it.
+    vlasnik.Execute(
+        "INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Ulaz, "
+        "Izlaz, Stanje) VALUES (2001, " +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba[2]) + ", 9, 0, 9)");
+    const auto stanje = [&](const QString& id) {
+        return tekst("SELECT Stanje::numeric(19, 3) FROM FakturiranjeStanje WHERE Godina = " + g +
+                     " AND RobaID = " + lit(id));
+    };
+    const auto otvori = [&](const QString& robaID) {
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("POS blagajna");
+        a.PoslovnaJedinicaID = pj;
+        a.RobaID = robaID;
+        std::unique_ptr<TfrmAzuriranjeStanjaZaliha> f(qobject_cast<TfrmAzuriranjeStanjaZaliha*>(
+            framework::FormRegistry::instance().create("TfrmAzuriranjeStanjaZaliha", nullptr, a)));
+        EXPECT_TRUE(f);
+        f->FormShow();
+        return f;
+    };
+    auto f = otvori(roba[1]);
+    EXPECT_TRUE(f->rbPoslovnaJedinicaJedna->isChecked());
+    EXPECT_EQ(f->lePoslovnaJedinica->currentText(), "Veleprodaja");
+    EXPECT_TRUE(f->rbRobaJedna->isChecked());
+    EXPECT_EQ(f->leRobaNaziv->text(), QString::fromUtf8("Matica M8"));
+    EXPECT_FALSE(f->cbInicijalizirajPraznuTablicu->isChecked());
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(stanje(roba[1]), "4.500");
+    EXPECT_EQ(stanje(roba[0]), "42.000");
+    EXPECT_EQ(stanje(roba[2]), "42.000");
+    // An empty receipt: every goods item of the till's unit.
+    f = otvori(QString());
+    EXPECT_TRUE(f->rbRobaSva->isChecked());
+    EXPECT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(stanje(roba[0]), "5.750");
+    EXPECT_EQ(stanje(roba[2]), "3.000");
+    EXPECT_EQ(tekst("SELECT Stanje::numeric(19, 3) FROM FakturiranjeStanje WHERE Godina = 2001"), "9.000");
+    // Opened from the main window the form stays open after its run.
+    auto m = otvoriAlat<TfrmAzuriranjeStanjaZaliha>("TfrmAzuriranjeStanjaZaliha");
+    m->cbInicijalizirajPraznuTablicu->setChecked(false);
+    EXPECT_TRUE(m->btnPrikaziClick());
+    EXPECT_NE(m->result(), QDialog::Accepted);
+}
+
 TEST_F(AlatiSkladista, ARebuildRefusedInTheMiddleLeavesTheTableAsItWas) {
     dokumentiObnove();
     auto& vlasnik = testsupport::vlasnikVeze(db());
