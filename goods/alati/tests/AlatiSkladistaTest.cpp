@@ -340,6 +340,45 @@ TEST_F(AlatiSkladista, PurchasePricesOfThePeriodFirstInFirstOutWithAReturnAndASt
     EXPECT_EQ(izlaz(bez), "9.9900/19.98");
 }
 
+// The second method, by hand: Vijak M8 receipts 4 at 2,00 and 10 at 3,00, issue 10 consumes the
+// open quantities through the costing routine: (4 x 2,00 + 6 x 3,00) / 10 = 2,60 in two slices, 4
+// left open on the second receipt. Matica M8 has an issue this year but its only receipt (5 at 7,00,
+// still open) is of last year: it is not visited, so its issue keeps 9,99 and last year's receipt
+// keeps its open 5.
+TEST_F(AlatiSkladista, TheSecondMethodConsumesTheOpenQuantitiesOfTheVisitedItemsOnly) {
+    const QDate d(godina, 3, 1);
+    const QString p1 = dokument(primke, d, {{roba[0], "4", "NULL", "2", "8"}})[0];
+    const QString p2 = dokument(primke, d.addDays(1), {{roba[0], "10", "NULL", "3", "30"}})[0];
+    const QString i10 = dokument(izdatnice, d.addDays(4), {{roba[0], "NULL", "10", "0", "0"}})[0];
+    const QString lani = dokument(primke, QDate(godina - 1, 6, 1), {{roba[1], "5", "NULL", "7", "35"}})[0];
+    const QString bez = dokument(izdatnice, d, {{roba[1], "NULL", "2", "9.99", "19.98"}})[0];
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 5 WHERE ID = " + lit(lani));
+    const auto red = [](const QString& id) {
+        return tekst("SELECT IzlaznaNabavnaCijena::numeric(19, 4) || '/' || "
+                     "coalesce(IzlaznaNabavnaCijenaIznos, 0)::numeric(19, 2) || '/' || "
+                     "coalesce(StanjeNabavno, 0)::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " +
+                     lit(id));
+    };
+    auto f = otvoriAlat<TfrmSkladisnoObradaNabavneCijene>("TfrmSkladisnoObradaNabavneCijene",
+                                                          QString::fromUtf8("Skladišno poslovanje"));
+    f->cbObradaPoDrugojMetodi->setChecked(true);
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(red(i10), "2.6000/26.00/0.00");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(Kolicina::numeric(19, 2) || ' x ' || NabavnaCijena::numeric(19, 2), "
+              "', ' ORDER BY NabavnaCijena) FROM FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = " +
+              lit(i10)),
+        "4.00 x 2.00, 6.00 x 3.00");
+    EXPECT_EQ(tekst("SELECT StanjeNabavno::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " + lit(p1)),
+              "0.00");
+    EXPECT_EQ(tekst("SELECT StanjeNabavno::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " + lit(p2)),
+              "4.00");
+    EXPECT_EQ(red(bez), "9.9900/19.98/0.00");
+    EXPECT_EQ(tekst("SELECT StanjeNabavno::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " + lit(lani)),
+              "5.00");
+}
+
 // The replay alone, on the cases whose figures are given by hand: an output beyond the whole
 // stock is costed on the covered part; nothing left takes the average; a zero line the average.
 TEST(TrosiPoFifo, OutputsBeyondTheStockAndZeroLines) {
