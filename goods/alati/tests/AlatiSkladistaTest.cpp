@@ -642,6 +642,25 @@ TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
     auto f = otvoriAlat<TfrmKorekcijaIznosaURobnomKnjigovodstvu>("TfrmKorekcijaIznosaURobnomKnjigovodstvu");
     f->dtpDoDatuma->setText("32.13.2020.");
     EXPECT_FALSE(f->btnPrikaziClick());
+    // Dates across the change of the home currency are refused, also with "Svi dokumenti" (the
+    // currency periods as the installation writes them: kuna to 31.12.2022., euro from 1.1.2023.).
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    for (const char* v : {"('Kuna', 'HRK')", "('Euro', 'EUR')"})
+        vlasnik.Execute(
+            QString("INSERT INTO Valute (Naziv, TroslovnaOznaka) SELECT * FROM (VALUES %1) v(n, o) "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Valute WHERE TroslovnaOznaka = v.o)")
+                .arg(QLatin1String(v)));
+    vlasnik.Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) SELECT ID, Naziv, "
+        "CASE TroslovnaOznaka WHEN 'HRK' THEN DATE '1994-05-30' ELSE DATE '2023-01-01' END, CASE "
+        "TroslovnaOznaka WHEN 'HRK' THEN DATE '2022-12-31' ELSE DATE '2099-12-31' END FROM Valute "
+        "WHERE TroslovnaOznaka IN ('HRK', 'EUR')");
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 15), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 15), QTime(0, 0)));
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
     f->dtpDoDatuma->SetDate(QDateTime(QDate(godina, 12, 31), QTime(0, 0)));
     seam.answer(QMessageBox::Yes,
                 QString::fromUtf8("- ulazni dokumenti (ProdajniIznosSPDVom): 1 stavki\r\n- izlazni "
