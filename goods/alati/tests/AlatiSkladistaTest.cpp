@@ -6,6 +6,7 @@
 // every row as it was. The block deletion plays the database owner, who alone may open it.
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
+#include "goods/alati/GodisnjaInicijalizacijaSkladista.h"
 #include "goods/alati/Modul.h"
 #include "goods/alati/ObradaNabavneCijene.h"
 #include "goods/alati/TfrmAdministriranjeAzuriranjeVeznogDokumentaUProdajnomCjeniku.h"
@@ -479,6 +480,25 @@ TEST_F(AlatiSkladista, TheNewYearsOpeningStockIsTheOldYearsClosingStock) {
     f = otvoriAlat<TfrmSkladisnoGodisnjaInicijalizacija>("TfrmSkladisnoGodisnjaInicijalizacija");
     EXPECT_FALSE(f->btnPrikaziClick());
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Početno stanje već postoji."));
+    // The run itself checks again under the unit's lock (another workstation may have written the
+    // document since the screen looked): refused, nothing more written.
+    {
+        UvjetiSkladisneInicijalizacije u;
+        u.RadnaOrganizacijaID = ro;
+        u.PoslovnaJedinicaID = pj;
+        u.DokumentID = pocetno;
+        u.IzGodine = godina - 1;
+        u.Datum = QDate(godina, 1, 1);
+        try {
+            GodisnjaInicijalizacijaSkladista(db(), u).Pokreni();
+            ADD_FAILURE() << "a second opening document was written";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Početno stanje već postoji."));
+        }
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                        lit(pocetno)),
+                  "1");
+    }
     // A run refused at one line leaves no header and no line behind; another date is allowed.
     {
         const auto makni = odbij("FakturiranjeStavke", "INSERT", "NEW.RobaID = " + lit(roba[1]));
