@@ -175,7 +175,8 @@ int ObradaNabavneCijene::BrojUlaza() const {
     return q.FieldByName("Broj").AsInteger();
 }
 
-RezultatObradeNabavne ObradaNabavneCijene::Pokreni(const Javi& javi) {
+RezultatObradeNabavne ObradaNabavneCijene::Pokreni(const Javi& javi, std::function<void(int)> koraci) {
+    koraci_ = std::move(koraci);
     const auto tekst = [&](const QString& t) {
         if (javi)
             javi(t);
@@ -276,6 +277,8 @@ void ObradaNabavneCijene::jedinica(const QString& pj, const QString& naziv, bool
             ++r.Ulaza;
         }
         ++r.Artikala;
+        if (koraci_)
+            koraci_(static_cast<int>(ulazi.size()));
         const Currency prosjek = zbrojKolicina > kNula ? zbrojVrijednosti / zbrojKolicina : Currency();
         QVector<recIzlaz>& iz = izlazi[artikl];
         TrosiPoFifo(ulazi, iz, prosjek);

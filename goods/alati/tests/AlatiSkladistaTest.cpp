@@ -339,6 +339,18 @@ TEST_F(AlatiSkladista, PurchasePricesOfThePeriodFirstInFirstOutWithAReturnAndASt
     EXPECT_EQ(izlaz(storno), "3.0000/-6.00");
     EXPECT_EQ(izlaz(i1), "3.0000/3.00");
     EXPECT_EQ(izlaz(bez), "9.9900/19.98");
+    // The run's bar: the three input lines of Vijak M8 as they are loaded, of the three counted.
+    UvjetiObradeNabavne u;
+    u.RadnaOrganizacijaID = ro;
+    u.PoslovnaJedinicaID = pj;
+    u.Od = QDate(godina, 1, 1);
+    u.Do = QDate(godina, 12, 31);
+    ObradaNabavneCijene obrada(db(), u);
+    int koraka = 0;
+    obrada.Pokreni({}, [&koraka](int n) { koraka += n; });
+    EXPECT_EQ(koraka, 3);
+    EXPECT_EQ(obrada.BrojUlaza(), 3);
+    EXPECT_EQ(izlaz(i10), "2.6000/26.00");
 }
 
 // The second method, by hand: Vijak M8 receipts 4 at 2,00 and 10 at 3,00, issue 10 consumes the
