@@ -765,6 +765,48 @@ TEST_F(AlatiSkladista, TheTaxControlListsTheLinesThatDifferAndTheOwnerCorrectsAl
     EXPECT_EQ(stopa(fiskal), "13");
 }
 
+// The same control over the till's tables: a receipt line at 13 % against Vijak M8's 25 % is
+// listed for the till module, and the owner's correction writes the till line.
+TEST_F(AlatiSkladista, TheTaxControlOfTheTillReadsAndCorrectsTheTillsReceiptLines) {
+    // The till's rows go with the test (the fixture clears the goods tables only).
+    const auto pocisti = qScopeGuard([this] {
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja");
+    });
+    const QString z =
+        skladisniId("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", " + lit(racuni) + ", '" +
+                    QDate(godina, 4, 1).toString(Qt::ISODate) + "', 7)");
+    const QString s =
+        skladisniId("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                    "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto) VALUES (" +
+                    lit(z) + ", 1, " + lit(roba[0]) + ", 1, " + lit(pdv) + ", 13)");
+    const auto izvjestaj = [&] {
+        QFile file(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
+                   ".html");
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    auto f = otvoriAlat<TfrmKontrolaPDVaPrometnihStavkiURobnom>("TfrmKontrolaPDVaPrometnihStavkiURobnom",
+                                                                "POS blagajna");
+    f->lePoslovnaJedinica->setCurrentIndex(f->lePoslovnaJedinica->findText("Veleprodaja"));
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(izvjestaj().count("<td class=\"cell\" align=\"right\">13,00</td>"), 1)
+        << izvjestaj().toStdString();
+
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    framework::shellHooks().connMain = &vlasnik;
+    f = otvoriAlat<TfrmKontrolaPDVaPrometnihStavkiURobnom>("TfrmKontrolaPDVaPrometnihStavkiURobnom",
+                                                           "POS blagajna");
+    f->lePoslovnaJedinica->setCurrentIndex(f->lePoslovnaJedinica->findText("Veleprodaja"));
+    f->cbObaviKorekciju->setChecked(true);
+    seam.answer(QMessageBox::Yes, "1 stavki");
+    EXPECT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(tekst("SELECT PorezNaDodanuVrijednostPosto::numeric(19, 0) FROM POSBlagajnaStavke WHERE ID = " +
+                    lit(s)),
+              "25");
+}
+
 // Initial suppliers: Vijak M8 bought from two suppliers takes the later one; Matica M8, bought only
 // through a kind that keeps the supplier, keeps its own; a receipt without a partner and an issue
 // note never set one. The price-list link: the current line of Vijak M8 at 12,50 takes the later of
