@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QUuid>
+#include <stdexcept>
 
 namespace goods::alati {
 
@@ -84,6 +85,12 @@ void GodisnjaInicijalizacijaSkladista::Pokreni(QString* zaglavljeID, int* stavki
                  r4(QStringLiteral("(coalesce(b.Stopa, 0) / 100 + 1) * b.I")), conv(QStringLiteral("c.C")),
                  conv(QStringLiteral("c.I")), conv(QStringLiteral("c.CS")), conv(QStringLiteral("c.IS_")));
     framework::UTransakciji(conn_, [&] {
+        // Two workstations opening the same unit run one after the other, and the second finds the
+        // first one's document.
+        framework::Zakljucaj(conn_,
+                             QStringLiteral("PocetnoStanjeSkladista:") + BezZagrada(u_.PoslovnaJedinicaID));
+        if (Postoji())
+            throw std::runtime_error("Početno stanje već postoji.");
         const QString z = purchasing::GodisnjaInicijalizacija::NovoZaglavlje(
             conn_, u_.RadnaOrganizacijaID, u_.PoslovnaJedinicaID, u_.DokumentID, u_.Datum);
         ado::TADOQuery q(nullptr, QStringLiteral("qStanje"));

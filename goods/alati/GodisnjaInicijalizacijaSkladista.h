@@ -33,8 +33,9 @@ public:
     bool Prijelaz() const { return u_.IzGodine == 2022 && u_.Datum.year() == 2023; }
     // The text of the closing-stock query (the support switch puts it on the clipboard).
     QString UpitStanja() const;
-    // The header and its lines in one transaction (nothing stays when it fails); the header's ID
-    // and the number of lines written go to the two outputs. Throws on failure.
+    // The header and its lines in one transaction (nothing stays when it fails), under the unit's
+    // lock and refused ("Početno stanje već postoji.") when the opening document exists; the
+    // header's ID and the number of lines written go to the two outputs. Throws on failure.
     void Pokreni(QString* zaglavlje = nullptr, int* stavki = nullptr);
 
 private:

@@ -24,7 +24,9 @@ template <class T> void samoVlasnik(framework::FormRegistry& r, const char* ime)
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
-    samoVlasnik<TfrmAzuriranjeStanjaZaliha>(registar, "TfrmAzuriranjeStanjaZaliha");
+    registar.registerForm("TfrmAzuriranjeStanjaZaliha", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmAzuriranjeStanjaZaliha>(owner, args.PoslovnaJedinicaID, args.RobaID);
+    });
     samoVlasnik<TfrmSkladisnoGodisnjaInicijalizacija>(registar, "TfrmSkladisnoGodisnjaInicijalizacija");
     samoVlasnik<TfrmAzuriranjeDokumenataNaOsnovuVrsteDokumenta>(
         registar, "TfrmAzuriranjeDokumenataNaOsnovuVrsteDokumenta");

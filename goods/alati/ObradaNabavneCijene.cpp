@@ -33,6 +33,16 @@ QString linijeJedinice(const char* smjer, const char* stupci) {
            QLatin1String(kRedoslijed);
 }
 
+// The condition that a line's goods item has input lines of the unit in the processing years (the
+// items a run visits).
+QString artikliSUlazom() {
+    return QStringLiteral(
+        "s.RobaID IN (SELECT u.RobaID FROM FakturiranjeStavke u JOIN FakturiranjeZaglavlja uz ON uz.ID = "
+        "u.ZaglavljeID JOIN FakturiranjeDokumenti ud ON ud.ID = uz.DokumentFakturiranjaID WHERE "
+        "uz.RadnaOrganizacijaID = :ro AND uz.PoslovnaJedinicaID = :pj AND ud.Ulazni = 1 AND uz.Datum >= :od "
+        "AND uz.Datum < :do)");
+}
+
 // Lines written in one statement: the IDs and the 4-decimal prices as two lists.
 struct Upis {
     QStringList id, cijena;
@@ -165,7 +175,8 @@ int ObradaNabavneCijene::BrojUlaza() const {
     return q.FieldByName("Broj").AsInteger();
 }
 
-RezultatObradeNabavne ObradaNabavneCijene::Pokreni(const Javi& javi) {
+RezultatObradeNabavne ObradaNabavneCijene::Pokreni(const Javi& javi, std::function<void(int)> koraci) {
+    koraci_ = std::move(koraci);
     const auto tekst = [&](const QString& t) {
         if (javi)
             javi(t);
@@ -266,6 +277,8 @@ void ObradaNabavneCijene::jedinica(const QString& pj, const QString& naziv, bool
             ++r.Ulaza;
         }
         ++r.Artikala;
+        if (koraci_)
+            koraci_(static_cast<int>(ulazi.size()));
         const Currency prosjek = zbrojKolicina > kNula ? zbrojVrijednosti / zbrojKolicina : Currency();
         QVector<recIzlaz>& iz = izlazi[artikl];
         TrosiPoFifo(ulazi, iz, prosjek);
@@ -294,13 +307,17 @@ void ObradaNabavneCijene::drugaMetoda(const QString& pj, const Javi& javi, Rezul
         return;
     if (javi)
         javi(QStringLiteral("Brisanje podataka iz tablice FaktNabCijena..."));
-    // The lines of goods items of the processing years are reset: their consumption records go,
-    // inputs open again with their whole quantity, outputs with theirs.
-    const QString linije = QStringLiteral(
-        "SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
-        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeRoba r ON r.ID = "
-        "s.RobaID WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj AND coalesce(r.Usluga, 0) "
-        "= 0 AND z.Datum >= :od AND z.Datum < :do AND (d.Ulazni = 1 OR d.Izlazni = 1)");
+    // The lines of the goods items that have input lines in the processing years are reset: their
+    // consumption records go, inputs open again with their whole quantity, outputs with theirs. An
+    // item with outputs only is not visited and keeps its prices and records.
+    const QString linije =
+        QStringLiteral(
+            "SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+            "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeRoba r ON r.ID = "
+            "s.RobaID WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj AND "
+            "coalesce(r.Usluga, 0) = 0 AND z.Datum >= :od AND z.Datum < :do AND (d.Ulazni = 1 OR d.Izlazni = "
+            "1) AND ") +
+        artikliSUlazom();
     const QVariant ro = BezZagrada(u_.RadnaOrganizacijaID), jed = BezZagrada(pj);
     const QVariant od = QDateTime(QDate(u_.Od.year(), 1, 1), QTime(0, 0)),
                    dok = QDateTime(QDate(u_.Do.year() + 1, 1, 1), QTime(0, 0));
@@ -321,7 +338,9 @@ void ObradaNabavneCijene::drugaMetoda(const QString& pj, const Javi& javi, Rezul
     ado::TADOQuery qi(nullptr, QStringLiteral("qIzlazi"));
     qi.SetConnection(&conn_);
     qi.CommandTimeout = 180;
-    qi.SQL.SetText(linijeJedinice("Izlazni", "coalesce(s.IzlaznaKolicina, 0) AS Kolicina"));
+    QString izlazi = linijeJedinice("Izlazni", "coalesce(s.IzlaznaKolicina, 0) AS Kolicina");
+    izlazi.insert(izlazi.indexOf(QLatin1String(kRedoslijed)), QStringLiteral(" AND ") + artikliSUlazom());
+    qi.SQL.SetText(izlazi);
     qi.Parameters.ParamByName("ro").SetValue(ro, ado::ftGuid);
     qi.Parameters.ParamByName("pj").SetValue(jed, ado::ftGuid);
     qi.Parameters.ParamByName("od").SetValue(od);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -59,7 +60,8 @@ public:
 
     // The number of input lines of the processing years (the progress bar's length).
     int BrojUlaza() const;
-    RezultatObradeNabavne Pokreni(const Javi& javi = {});
+    // koraci hears the number of input lines of each goods item as they are loaded (the bar).
+    RezultatObradeNabavne Pokreni(const Javi& javi = {}, std::function<void(int)> koraci = {});
 
 private:
     void jedinica(const QString& pj, const QString& naziv, bool repromaterijali, const Javi& javi,
@@ -70,6 +72,7 @@ private:
 
     ado::TADOConnection& conn_;
     UvjetiObradeNabavne u_;
+    std::function<void(int)> koraci_;
 };
 
 } // namespace goods::alati

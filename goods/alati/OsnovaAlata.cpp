@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace goods::alati {
 
@@ -58,6 +59,12 @@ void NapredakAlata::Tekst(const QString& tekst) {
 void NapredakAlata::Korak() {
     if (w_)
         w_->Progress->setValue(w_->Progress->value() + 1);
+    provjeri();
+}
+
+void NapredakAlata::Koraci(int n) {
+    if (w_)
+        w_->Progress->setValue(std::min(w_->Progress->maximum(), w_->Progress->value() + n));
     provjeri();
 }
 

@@ -51,6 +51,7 @@ public:
 
     void Tekst(const QString& tekst); // throws Prekinuto after a cancel
     void Korak();                     // one step of the bar; throws Prekinuto after a cancel
+    void Koraci(int n);               // n steps at once; throws Prekinuto after a cancel
     Javi javi();
 
 private:

@@ -214,7 +214,11 @@ KorekcijaIznosa PrebrojiKorekciju(ado::TADOConnection& conn, const QString& ro, 
 KorekcijaIznosa IspraviIznose(ado::TADOConnection& conn, const QString& ro, const QDate& od,
                               const QDate& doDatuma) {
     KorekcijaIznosa r;
-    framework::UTransakciji(conn, [&] { r = korekcija(conn, ro, od, doDatuma, true); });
+    framework::UTransakciji(conn, [&] {
+        // The rounding is a run of its own rules over closed and posted documents as well.
+        conn.Execute(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
+        r = korekcija(conn, ro, od, doDatuma, true);
+    });
     return r;
 }
 

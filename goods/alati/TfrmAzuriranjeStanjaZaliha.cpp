@@ -158,6 +158,13 @@ void TfrmAzuriranjeStanjaZaliha::PodesiIzborRobe(const QString& vrsta) {
 }
 
 bool TfrmAzuriranjeStanjaZaliha::btnPrikaziClick() {
+    const bool uspjeh = obnovi();
+    if (!poslovnaJedinica_.isEmpty())
+        accept();
+    return uspjeh;
+}
+
+bool TfrmAzuriranjeStanjaZaliha::obnovi() {
     const bool jedna = rbPoslovnaJedinicaJedna->isChecked();
     if (jedna && lePoslovnaJedinica->currentIndex() <= 0)
         return false;

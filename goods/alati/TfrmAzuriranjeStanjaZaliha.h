@@ -29,11 +29,13 @@ public:
     int Promijenjeno = 0;
 
     void FormShow() override;
-    // Runs the rebuild; false when the choice was incomplete or the run failed.
+    // Runs the rebuild; false when the choice was incomplete or the run failed. Opened on a
+    // business unit (by a till) the dialog then closes with OK, whatever the run did.
     bool btnPrikaziClick();
     void PodesiIzborRobe(const QString& vrsta);
 
 private:
+    bool obnovi();
     QString poslovnaJedinica_, roba_;
     bool skip_ = false;
 };

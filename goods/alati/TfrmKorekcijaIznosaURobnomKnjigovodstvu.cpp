@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "goods/alati/PopravciDokumenata.h"
 
 #include <QFormLayout>
@@ -42,6 +43,10 @@ bool TfrmKorekcijaIznosaURobnomKnjigovodstvu::btnPrikaziClick() {
             d->setFocus();
             return false;
         }
+    // ... and lie in one home-currency period, whichever criterion is chosen.
+    if (!funkcije::RazdobljeUKunama(veza(), QDateTime(dtpOdDatuma->Date().toDate(), QTime(0, 0)),
+                                    QDateTime(dtpDoDatuma->Date().toDate(), QTime(0, 0))))
+        return false;
     const QDate od = rbZaDatum->isChecked() ? dtpOdDatuma->Date().toDate() : QDate();
     const QDate doDatuma = dtpDoDatuma->Date().toDate();
     try {

@@ -105,7 +105,7 @@ bool TfrmSkladisnoObradaNabavneCijene::btnPrikaziClick() {
         framework::HourglassCursor();
         NapredakAlata napredak(QStringLiteral("Obrada nabavne cijene"), QStringLiteral("Dohvat ulaza..."),
                                obrada.BrojUlaza());
-        r = obrada.Pokreni(napredak.javi());
+        r = obrada.Pokreni(napredak.javi(), [&napredak](int n) { napredak.Koraci(n); });
         framework::NormalCursor();
     } catch (const Prekinuto&) {
         framework::NormalCursor();

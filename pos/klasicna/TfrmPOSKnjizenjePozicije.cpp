@@ -8,6 +8,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
+#include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
@@ -339,9 +340,11 @@ void TfrmPOSKnjizenje::mnuBtnAzurirajStanjeZalihaClick() {
 }
 
 void TfrmPOSKnjizenje::AzurirajStanjeZaliha() {
-    // The rebuild window of the stock; the goods and items are read again after it.
+    // The rebuild of the till unit's stock (of the current line's goods when the receipt has
+    // lines); after a run the goods and items are read again.
     const QString stavka = tekucaStavka();
-    OtvoriFormuIzbornika(QStringLiteral("TfrmAzuriranjeStanjaZaliha"));
+    if (!AzurirajStanjeZalihaBlagajne(this, pjID_, grdRacun->rowCount() > 0 ? tekucaRobaStavke() : QString()))
+        return;
     roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_,
                               std::max(0, cbNacinObracuna->currentIndex()));
     OsvjeziStavke();

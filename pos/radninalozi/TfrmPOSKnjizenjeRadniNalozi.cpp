@@ -1,5 +1,6 @@
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNalozi.h"
 
+#include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/radninalozi/StavkeRadnogNaloga.h"
 #include "pos/radninalozi/TabliceRadnogNaloga.h"
@@ -962,23 +963,13 @@ void TfrmPOSKnjizenjeRadniNalozi::IzborSmjene() {
 }
 
 void TfrmPOSKnjizenjeRadniNalozi::AzurirajStanjeZaliha() {
-    framework::FormArgs args;
-    args.Modul = QStringLiteral("POS blagajna");
-    QWidget* w =
-        framework::FormRegistry::instance().create(QStringLiteral("TfrmAzuriranjeStanjaZaliha"), this, args);
-    if (!w) {
-        framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
-        return;
-    }
-    w->setWindowTitle(QString::fromUtf8("Ažuriranje stanja zaliha"));
-    if (auto* d = qobject_cast<QDialog*>(w)) {
-        const bool ok = framework::ShowModal(*d) == framework::mrOk;
-        delete d;
-        if (ok)
-            OsvjeziRobu();
-    } else {
-        w->show();
-    }
+    // The rebuild of the till unit's stock (of the current line's goods when the order has lines).
+    const int red = grdStavke->currentRow();
+    const QString roba = red >= 0 && grdStavke->item(red, 0)
+                             ? grdStavke->item(red, 0)->data(Qt::UserRole + 1).toString()
+                             : QString();
+    if (AzurirajStanjeZalihaBlagajne(this, bl_.PoslovnaJedinicaID, roba))
+        OsvjeziRobu();
     edtRoba->setFocus();
 }
 

@@ -2,6 +2,7 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "funkcije/JezikPredloska.h"
+#include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -312,8 +313,17 @@ void TfrmPOSKnjizenjeNovo::btnRelapitulacijaRacunaClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha() {
+    // The rebuild of the till unit's stock (of the current line's goods when the position has
+    // lines); after a run the goods and items are read again.
     const QString stavka = TekucaStavka();
-    OtvoriFormuIzbornika(QStringLiteral("TfrmAzuriranjeStanjaZaliha"));
+    const QString roba = stavka.isEmpty() ? QString() : qTempStavke->FieldByName("RobaID").AsString();
+    PodesiTimerPozicije(true);
+    const bool ok = AzurirajStanjeZalihaBlagajne(this, blagajna.PoslovnaJedinicaID, roba);
+    PodesiTimerPozicije(false);
+    if (!ok) {
+        PostaviFokus();
+        return;
+    }
     ucitajPodatke();
     OsvjeziStavke(stavka);
     PostaviFokus();

@@ -4,7 +4,9 @@
 // return, a customer storno put back into stock) worked by hand; the new year's opening document
 // equal to the old year's closing stock; and runs refused by the database in the middle that leave
 // every row as it was. The block deletion plays the database owner, who alone may open it.
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
+#include "goods/alati/GodisnjaInicijalizacijaSkladista.h"
 #include "goods/alati/Modul.h"
 #include "goods/alati/ObradaNabavneCijene.h"
 #include "goods/alati/TfrmAdministriranjeAzuriranjeVeznogDokumentaUProdajnomCjeniku.h"
@@ -203,6 +205,60 @@ TEST_F(AlatiSkladista, WithoutTheOptionOnlyRowsThatDifferAtThreeDecimalsAreCorre
     EXPECT_FALSE(f->btnPrikaziClick());
 }
 
+// Opened by a till (the registry's unit and goods item): the unit and the item are chosen and the
+// option is off, so only that item's rows of that unit are recomputed and the dialog closes with
+// OK; with no line on the receipt every goods item of the unit, and rows kept stay kept.
+TEST_F(AlatiSkladista, OpenedByATillItRebuildsOnlyTheTillsUnitAndCurrentItem) {
+    dokumentiObnove();
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    const QString g = QString::number(godina);
+    vlasnik.Execute("UPDATE FakturiranjeStanje SET Stanje = 42 WHERE Godina = " + g);
+    // A row of a goods item with no line left this year: the option would delete it, the till keeps it.
+    vlasnik.Execute(
+        "INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Ulaz, "
+        "Izlaz, Stanje) VALUES (2001, " +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba[2]) + ", 9, 0, 9)");
+    const auto stanje = [&](const QString& id) {
+        return tekst("SELECT Stanje::numeric(19, 3) FROM FakturiranjeStanje WHERE Godina = " + g +
+                     " AND RobaID = " + lit(id));
+    };
+    const auto otvori = [&](const QString& robaID) {
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("POS blagajna");
+        a.PoslovnaJedinicaID = pj;
+        a.RobaID = robaID;
+        std::unique_ptr<TfrmAzuriranjeStanjaZaliha> f(qobject_cast<TfrmAzuriranjeStanjaZaliha*>(
+            framework::FormRegistry::instance().create("TfrmAzuriranjeStanjaZaliha", nullptr, a)));
+        EXPECT_TRUE(f);
+        f->FormShow();
+        return f;
+    };
+    auto f = otvori(roba[1]);
+    EXPECT_TRUE(f->rbPoslovnaJedinicaJedna->isChecked());
+    EXPECT_EQ(f->lePoslovnaJedinica->currentText(), "Veleprodaja");
+    EXPECT_TRUE(f->rbRobaJedna->isChecked());
+    EXPECT_EQ(f->leRobaNaziv->text(), QString::fromUtf8("Matica M8"));
+    EXPECT_FALSE(f->cbInicijalizirajPraznuTablicu->isChecked());
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(stanje(roba[1]), "4.500");
+    EXPECT_EQ(stanje(roba[0]), "42.000");
+    EXPECT_EQ(stanje(roba[2]), "42.000");
+    // An empty receipt: every goods item of the till's unit.
+    f = otvori(QString());
+    EXPECT_TRUE(f->rbRobaSva->isChecked());
+    EXPECT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(stanje(roba[0]), "5.750");
+    EXPECT_EQ(stanje(roba[2]), "3.000");
+    EXPECT_EQ(tekst("SELECT Stanje::numeric(19, 3) FROM FakturiranjeStanje WHERE Godina = 2001"), "9.000");
+    // Opened from the main window the form stays open after its run.
+    auto m = otvoriAlat<TfrmAzuriranjeStanjaZaliha>("TfrmAzuriranjeStanjaZaliha");
+    m->cbInicijalizirajPraznuTablicu->setChecked(false);
+    EXPECT_TRUE(m->btnPrikaziClick());
+    EXPECT_NE(m->result(), QDialog::Accepted);
+}
+
 TEST_F(AlatiSkladista, ARebuildRefusedInTheMiddleLeavesTheTableAsItWas) {
     dokumentiObnove();
     auto& vlasnik = testsupport::vlasnikVeze(db());
@@ -283,6 +339,57 @@ TEST_F(AlatiSkladista, PurchasePricesOfThePeriodFirstInFirstOutWithAReturnAndASt
     EXPECT_EQ(izlaz(storno), "3.0000/-6.00");
     EXPECT_EQ(izlaz(i1), "3.0000/3.00");
     EXPECT_EQ(izlaz(bez), "9.9900/19.98");
+    // The run's bar: the three input lines of Vijak M8 as they are loaded, of the three counted.
+    UvjetiObradeNabavne u;
+    u.RadnaOrganizacijaID = ro;
+    u.PoslovnaJedinicaID = pj;
+    u.Od = QDate(godina, 1, 1);
+    u.Do = QDate(godina, 12, 31);
+    ObradaNabavneCijene obrada(db(), u);
+    int koraka = 0;
+    obrada.Pokreni({}, [&koraka](int n) { koraka += n; });
+    EXPECT_EQ(koraka, 3);
+    EXPECT_EQ(obrada.BrojUlaza(), 3);
+    EXPECT_EQ(izlaz(i10), "2.6000/26.00");
+}
+
+// The second method, by hand: Vijak M8 receipts 4 at 2,00 and 10 at 3,00, issue 10 consumes the
+// open quantities through the costing routine: (4 x 2,00 + 6 x 3,00) / 10 = 2,60 in two slices, 4
+// left open on the second receipt. Matica M8 has an issue this year but its only receipt (5 at 7,00,
+// still open) is of last year: it is not visited, so its issue keeps 9,99 and last year's receipt
+// keeps its open 5.
+TEST_F(AlatiSkladista, TheSecondMethodConsumesTheOpenQuantitiesOfTheVisitedItemsOnly) {
+    const QDate d(godina, 3, 1);
+    const QString p1 = dokument(primke, d, {{roba[0], "4", "NULL", "2", "8"}})[0];
+    const QString p2 = dokument(primke, d.addDays(1), {{roba[0], "10", "NULL", "3", "30"}})[0];
+    const QString i10 = dokument(izdatnice, d.addDays(4), {{roba[0], "NULL", "10", "0", "0"}})[0];
+    const QString lani = dokument(primke, QDate(godina - 1, 6, 1), {{roba[1], "5", "NULL", "7", "35"}})[0];
+    const QString bez = dokument(izdatnice, d, {{roba[1], "NULL", "2", "9.99", "19.98"}})[0];
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 5 WHERE ID = " + lit(lani));
+    const auto red = [](const QString& id) {
+        return tekst("SELECT IzlaznaNabavnaCijena::numeric(19, 4) || '/' || "
+                     "coalesce(IzlaznaNabavnaCijenaIznos, 0)::numeric(19, 2) || '/' || "
+                     "coalesce(StanjeNabavno, 0)::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " +
+                     lit(id));
+    };
+    auto f = otvoriAlat<TfrmSkladisnoObradaNabavneCijene>("TfrmSkladisnoObradaNabavneCijene",
+                                                          QString::fromUtf8("Skladišno poslovanje"));
+    f->cbObradaPoDrugojMetodi->setChecked(true);
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(red(i10), "2.6000/26.00/0.00");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(Kolicina::numeric(19, 2) || ' x ' || NabavnaCijena::numeric(19, 2), "
+              "', ' ORDER BY NabavnaCijena) FROM FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = " +
+              lit(i10)),
+        "4.00 x 2.00, 6.00 x 3.00");
+    EXPECT_EQ(tekst("SELECT StanjeNabavno::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " + lit(p1)),
+              "0.00");
+    EXPECT_EQ(tekst("SELECT StanjeNabavno::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " + lit(p2)),
+              "4.00");
+    EXPECT_EQ(red(bez), "9.9900/19.98/0.00");
+    EXPECT_EQ(tekst("SELECT StanjeNabavno::numeric(19, 2) FROM FakturiranjeStavke WHERE ID = " + lit(lani)),
+              "5.00");
 }
 
 // The replay alone, on the cases whose figures are given by hand: an output beyond the whole
@@ -385,6 +492,25 @@ TEST_F(AlatiSkladista, TheNewYearsOpeningStockIsTheOldYearsClosingStock) {
     f = otvoriAlat<TfrmSkladisnoGodisnjaInicijalizacija>("TfrmSkladisnoGodisnjaInicijalizacija");
     EXPECT_FALSE(f->btnPrikaziClick());
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Početno stanje već postoji."));
+    // The run itself checks again under the unit's lock (another workstation may have written the
+    // document since the screen looked): refused, nothing more written.
+    {
+        UvjetiSkladisneInicijalizacije u;
+        u.RadnaOrganizacijaID = ro;
+        u.PoslovnaJedinicaID = pj;
+        u.DokumentID = pocetno;
+        u.IzGodine = godina - 1;
+        u.Datum = QDate(godina, 1, 1);
+        try {
+            GodisnjaInicijalizacijaSkladista(db(), u).Pokreni();
+            ADD_FAILURE() << "a second opening document was written";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Početno stanje već postoji."));
+        }
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                        lit(pocetno)),
+                  "1");
+    }
     // A run refused at one line leaves no header and no line behind; another date is allowed.
     {
         const auto makni = odbij("FakturiranjeStavke", "INSERT", "NEW.RobaID = " + lit(roba[1]));
@@ -518,10 +644,14 @@ TEST_F(AlatiSkladista, TheCleanUpByKindAsksWithTheCountsAndClearsOnlyWhatTheFlag
 
 // The amount correction of the entity: the selling value with VAT of an input line and the output
 // amount of an output line to two decimals; another entity's line and a kind of neither direction
-// stay; with "Svi dokumenti" a date that is not a date is still refused.
+// stay; with "Svi dokumenti" a date that is not a date is still refused. A closed and a posted
+// output document are rounded too: the correction is a run of its own rules, not an edit.
 TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
     const QString p = dokument(primke, QDate(godina, 3, 1), {{roba[0], "1", "NULL", "1", "1"}})[0];
     const QString i = dokument(izdatnice, QDate(godina, 3, 1), {{roba[0], "NULL", "1", "1", "1"}})[0];
+    const QString zakljucen = dokument(izdatnice, QDate(godina, 3, 2), {{roba[0], "NULL", "1", "1", "1"}})[0];
+    const QString proknjizen =
+        dokument(izdatnice, QDate(godina, 3, 3), {{roba[0], "NULL", "1", "1", "1"}})[0];
     const QString n = dokument(bezSmjera, QDate(godina, 3, 1), {{roba[0], "1", "NULL", "1", "1"}})[0];
     const QString ro2 = skladisniId("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
     const QString tudji =
@@ -535,14 +665,38 @@ TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
                     lit(tudji) + ", 1, " + lit(roba[0]) + ", 1)");
     for (const QString& id : {p, n, t})
         db().Execute("UPDATE FakturiranjeStavke SET ProdajniIznosSPDVom = 10.0061 WHERE ID = " + lit(id));
-    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 3.3349 WHERE ID = " + lit(i));
+    for (const QString& id : {i, zakljucen, proknjizen})
+        db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 3.3349 WHERE ID = " + lit(id));
+    for (const auto& [id, status] : {std::pair{zakljucen, "Z"}, std::pair{proknjizen, "K"}})
+        framework::StatusiKnjizenja(db()).PostaviStatus(
+            "FakturiranjeZaglavlja",
+            tekst("SELECT ZaglavljeID FROM FakturiranjeStavke WHERE ID = " + lit(id)), status);
     auto f = otvoriAlat<TfrmKorekcijaIznosaURobnomKnjigovodstvu>("TfrmKorekcijaIznosaURobnomKnjigovodstvu");
     f->dtpDoDatuma->setText("32.13.2020.");
     EXPECT_FALSE(f->btnPrikaziClick());
+    // Dates across the change of the home currency are refused, also with "Svi dokumenti" (the
+    // currency periods as the installation writes them: kuna to 31.12.2022., euro from 1.1.2023.).
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    for (const char* v : {"('Kuna', 'HRK')", "('Euro', 'EUR')"})
+        vlasnik.Execute(
+            QString("INSERT INTO Valute (Naziv, TroslovnaOznaka) SELECT * FROM (VALUES %1) v(n, o) "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Valute WHERE TroslovnaOznaka = v.o)")
+                .arg(QLatin1String(v)));
+    vlasnik.Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) SELECT ID, Naziv, "
+        "CASE TroslovnaOznaka WHEN 'HRK' THEN DATE '1994-05-30' ELSE DATE '2023-01-01' END, CASE "
+        "TroslovnaOznaka WHEN 'HRK' THEN DATE '2022-12-31' ELSE DATE '2099-12-31' END FROM Valute "
+        "WHERE TroslovnaOznaka IN ('HRK', 'EUR')");
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2022, 12, 15), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 15), QTime(0, 0)));
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
     f->dtpDoDatuma->SetDate(QDateTime(QDate(godina, 12, 31), QTime(0, 0)));
     seam.answer(QMessageBox::Yes,
                 QString::fromUtf8("- ulazni dokumenti (ProdajniIznosSPDVom): 1 stavki\r\n- izlazni "
-                                  "dokumenti (IzlazniIznos): 1 stavki"));
+                                  "dokumenti (IzlazniIznos): 3 stavki"));
     EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
     const auto iznos = [](const QString& id, const char* stupac) {
         return tekst(QString("SELECT %1::numeric(19, 4) FROM FakturiranjeStavke WHERE ID = ").arg(stupac) +
@@ -550,6 +704,8 @@ TEST_F(AlatiSkladista, TheAmountCorrectionRoundsTheEntitysAmountsToCents) {
     };
     EXPECT_EQ(iznos(p, "ProdajniIznosSPDVom"), "10.0100");
     EXPECT_EQ(iznos(i, "IzlazniIznos"), "3.3300");
+    EXPECT_EQ(iznos(zakljucen, "IzlazniIznos"), "3.3300");
+    EXPECT_EQ(iznos(proknjizen, "IzlazniIznos"), "3.3300");
     EXPECT_EQ(iznos(n, "ProdajniIznosSPDVom"), "10.0061");
     EXPECT_EQ(iznos(t, "ProdajniIznosSPDVom"), "10.0061");
 }
@@ -603,11 +759,52 @@ TEST_F(AlatiSkladista, TheTaxControlListsTheLinesThatDifferAndTheOwnerCorrectsAl
         return s.text == QString::fromUtf8(
                              "KOREKCIJA POREZA JE OBAVLJENA ZA 1 STAVKI UZ OVE IZUZETKE:\r\n\r\nKorekcija "
                              "Poreza na dodanu vrijednost za stavku (") +
-                             fiskal +
-                             QString::fromUtf8(") nije moguća jer je u procesu fiskalizacije\r\n");
+                             fiskal + QString::fromUtf8(") nije moguća jer je u procesu fiskalizacije\r\n");
     })) << seam.lastText().toStdString();
     EXPECT_EQ(stopa(krivi), "25");
     EXPECT_EQ(stopa(fiskal), "13");
+}
+
+// The same control over the till's tables: a receipt line at 13 % against Vijak M8's 25 % is
+// listed for the till module, and the owner's correction writes the till line.
+TEST_F(AlatiSkladista, TheTaxControlOfTheTillReadsAndCorrectsTheTillsReceiptLines) {
+    // The till's rows go with the test (the fixture clears the goods tables only).
+    const auto pocisti = qScopeGuard([this] {
+        testsupport::vlasnikVeze(db()).Execute(
+            "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja");
+    });
+    const QString z =
+        skladisniId("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", " + lit(racuni) + ", '" +
+                    QDate(godina, 4, 1).toString(Qt::ISODate) + "', 7)");
+    const QString s =
+        skladisniId("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                    "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto) VALUES (" +
+                    lit(z) + ", 1, " + lit(roba[0]) + ", 1, " + lit(pdv) + ", 13)");
+    const auto izvjestaj = [&] {
+        QFile file(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
+                   ".html");
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    auto f = otvoriAlat<TfrmKontrolaPDVaPrometnihStavkiURobnom>("TfrmKontrolaPDVaPrometnihStavkiURobnom",
+                                                                "POS blagajna");
+    f->lePoslovnaJedinica->setCurrentIndex(f->lePoslovnaJedinica->findText("Veleprodaja"));
+    EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(izvjestaj().count("<td class=\"cell\" align=\"right\">13,00</td>"), 1)
+        << izvjestaj().toStdString();
+
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    framework::shellHooks().connMain = &vlasnik;
+    f = otvoriAlat<TfrmKontrolaPDVaPrometnihStavkiURobnom>("TfrmKontrolaPDVaPrometnihStavkiURobnom",
+                                                           "POS blagajna");
+    f->lePoslovnaJedinica->setCurrentIndex(f->lePoslovnaJedinica->findText("Veleprodaja"));
+    f->cbObaviKorekciju->setChecked(true);
+    seam.answer(QMessageBox::Yes, "1 stavki");
+    EXPECT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(tekst("SELECT PorezNaDodanuVrijednostPosto::numeric(19, 0) FROM POSBlagajnaStavke WHERE ID = " +
+                    lit(s)),
+              "25");
 }
 
 // Initial suppliers: Vijak M8 bought from two suppliers takes the later one; Matica M8, bought only
