@@ -43,6 +43,13 @@ QString kljuc(PoredakPregleda p) {
 
 } // namespace
 
+QString BrojSmjeneSql(const QString& stupac) {
+    return QStringLiteral(
+               "(CASE WHEN CAST(%1 AS text) ~ '^ *[0-9]{1,9} *$' THEN CAST(trim(CAST(%1 AS text)) AS "
+               "integer) END)")
+        .arg(stupac);
+}
+
 QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     const bool pos = p.prefiksTablice == QLatin1String("POSBlagajna");
     // The two tables are fixed names, never a text from outside.
@@ -84,9 +91,15 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
                                "SM ON SM.ID = "
                                "PZ.POSBlagajnaSmjenaID WHERE PZ.Datum >= ") +
                 DatumSql(p.do_) + QStringLiteral(" AND PZ.Datum < ") + DatumSql(p.do_.addDays(1)) +
-                QStringLiteral(" AND PS.RobaID = FakturiranjeRoba.ID AND SM.Oznaka > (SELECT Oznaka FROM "
-                               "POSBlagajnaSmjene WHERE ID = ") +
-                KljucSql(p.SmjenaID) + QStringLiteral("))");
+                QStringLiteral(
+                    " AND PS.RobaID = FakturiranjeRoba.ID AND EXISTS (SELECT 1 FROM POSBlagajnaSmjene "
+                    "IZ WHERE IZ.ID = ") +
+                KljucSql(p.SmjenaID) + QStringLiteral(" AND CASE WHEN ") +
+                BrojSmjeneSql(QStringLiteral("SM.Oznaka")) + QStringLiteral(" IS NOT NULL AND ") +
+                BrojSmjeneSql(QStringLiteral("IZ.Oznaka")) + QStringLiteral(" IS NOT NULL THEN ") +
+                BrojSmjeneSql(QStringLiteral("SM.Oznaka")) + QStringLiteral(" > ") +
+                BrojSmjeneSql(QStringLiteral("IZ.Oznaka")) +
+                QStringLiteral(" ELSE CAST(SM.Oznaka AS text) > CAST(IZ.Oznaka AS text) END))");
         s << stanje + QStringLiteral(" AS Stanje,");
     }
     s << QStringLiteral("  isnull(") + st +

@@ -48,6 +48,9 @@ struct ParametriPregledaProdaje {
     PoredakPregleda dodatniPoredak = PoredakPregleda::Naziv;
 };
 
+// A till shift's code as a number: the codes are kept as texts, and "10" comes after "2"; null for a
+// code that is no whole number.
+QString BrojSmjeneSql(const QString& stupac);
 QString UpitPregledaProdaje(const ParametriPregledaProdaje& p);
 void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p);
 // The narrow text for the workstation's receipt printer: name, quantity and amount per row, the

@@ -90,8 +90,8 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
         imena("rbBlagajnaSve", "rbBlagajnaJedna", "leBlagajna", "lbBlagajna", "qPOSBlagajnaBlagajne"));
     grpSmjena = DodajGrupu(
         tsOsnovno, QStringLiteral("POS blagajna - smjene:"), QStringLiteral("Sve smjene"),
-        QStringLiteral(
-            "SELECT ID, CAST(Oznaka AS text) AS Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY Oznaka"),
+        QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY ") +
+            BrojSmjeneSql(QStringLiteral("Oznaka")) + QStringLiteral(" NULLS LAST, CAST(Oznaka AS text)"),
         QStringLiteral("- Nije izabrana smjena."),
         imena("rbSmjenaSve", "rbSmjenaJedna", "leSmjena", "lbSmjena", "qPOSBlagajnaSmjene"));
     QGridLayout* m = Grupa(tsOsnovno, QStringLiteral("Mogućnosti ispisa:"));

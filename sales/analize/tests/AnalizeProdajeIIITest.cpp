@@ -545,6 +545,48 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock)
     }
 }
 
+TEST_F(AnalizeProdajeIII, TheSalesOverviewOfOneShiftPutsTheLaterShiftsSalesBackOnTheStock) {
+    // Shifts 2 and 10 of 12.3.: one juice in shift 2, two in shift 10. Sjever's documents up to
+    // 12.3. took 6 juices out (S1 2, S2 4), so the stock at the end of shift 2 is -6 + 2 = -4.
+    const QString druga = id("INSERT INTO POSBlagajnaSmjene (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                             q(ro) + ", 2, 'Druga')");
+    const QString deseta = id("INSERT INTO POSBlagajnaSmjene (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                              q(ro) + ", 10, 'Deseta')");
+    int broj = 10;
+    for (const auto& [smjena, kolicina] : {std::pair{druga, 1}, std::pair{deseta, 2}}) {
+        const QString t =
+            id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, PosBlagajnaSmjenaID, Datum, Broj, Gotovina) "
+               "VALUES (" +
+               q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) + ", " + q(smjena) +
+               ", '2026-03-12', " + QString::number(++broj) + ", " + QString::number(10 * kolicina) + ")");
+        vlasnik().Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, "
+            "PorezNaDodanuVrijednostPosto) VALUES (" +
+            q(t) + ", " + q(sok) + ", " + QString::number(kolicina) + ", " + QString::number(10 * kolicina) +
+            ", 25)");
+    }
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    // The shifts listed by their number.
+    ASSERT_EQ(f->grpSmjena->le->count(), 2);
+    EXPECT_EQ(f->grpSmjena->le->itemText(0), "2 - Druga");
+    EXPECT_EQ(f->grpSmjena->le->itemText(1), "10 - Deseta");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 12));
+    f->Izaberi(*f->grpSmjena, druga);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(),
+              QString::fromUtf8("Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+                                "K1 - Pića\n"
+                                "1. | S1 | Sok | | 25 | 1,00 | -4,00 | __________ | 10,00 | 10,00\n"
+                                "Ukupno za klasifikator: | 1,00 | | | | 10,00\n\n"
+                                "UKUPNO: | 1,00 | | | | 10,00")
+                  .toStdString());
+    EXPECT_TRUE(html.contains("<td>2 - Druga</td>"));
+}
+
 TEST_F(AnalizeProdajeIII, TheSalesOverviewGathersItsRefusals) {
     auto f =
         otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
