@@ -5,6 +5,8 @@
 #include "FiksturaAnalizaIII.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
 #include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
@@ -23,6 +25,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimeEdit>
 
 using namespace sales::analize;
@@ -651,6 +654,11 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
           "Ukupno za klasifikator: | | -1,000 | | | 0,00\n\n"
           "Ukupno za datum: | | -7,000 | | | -10,00"}},
     };
+    std::vector<std::unique_ptr<QWidget>> preglednici;
+    auto& otvaranje = framework::reportEnvironment().openMdiForm;
+    const auto staro = otvaranje;
+    const auto vrati = qScopeGuard([&] { otvaranje = staro; });
+    otvaranje = [&](QWidget* w) { preglednici.emplace_back(w); };
     for (const auto& c : slucajevi) {
         auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
             "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
@@ -672,6 +680,12 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
         EXPECT_EQ(dani.join("\n=====\n").toStdString(), c.dani.join("\n=====\n").toStdString()) << c.slucaj;
         EXPECT_EQ(html.count("page-break-before: always"), c.dani.size() - 1) << c.slucaj;
         EXPECT_TRUE(html.contains(c.poDanima ? "Samo stavke s prometom" : "Sve stavke")) << c.slucaj;
+        // The printed pages have no page header and a blank footer.
+        ASSERT_FALSE(preglednici.empty()) << c.slucaj;
+        const auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(preglednici.back().get());
+        ASSERT_TRUE(v) << c.slucaj;
+        EXPECT_EQ(v->FHeader, "") << c.slucaj;
+        EXPECT_EQ(v->FFooter, " ") << c.slucaj;
     }
 }
 
