@@ -253,6 +253,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     analize.DefaultGOTDokumentFakturiranjaID = [&glavni] { return glavni.DefaultGOTDokumentFakturiranjaID; };
     analize.DefaultPOSPoslovnaJedinicaID = [&glavni] { return glavni.DefaultPOSPoslovnaJedinicaID; };
+    analize.DefaultPOSBlagajnaID = [&glavni] { return glavni.DefaultPOSBlagajnaID; };
     analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj, const QString& dokument) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {}, dokument);
     };

@@ -790,3 +790,53 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewOnTheReceiptPrinterHasANameQuantityAnd
     EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
               ocekivano.join("|\n").toStdString());
 }
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewOnANarrowReceiptPrinterTakesTheRegistersLineWidth) {
+    // The workstation's register prints 32 characters a line: widths 32, 32, 32, 14 and 9.
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET SirinaRedaZaIspisTXTRacuna = 32 WHERE ID = " +
+                      q(blagajna));
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+    f->lePOSBlagajnaPozicijeOd->setCurrentIndex(f->lePOSBlagajnaPozicijeOd->findData(1));
+    f->lePOSBlagajnaPozicijeDo->setCurrentIndex(f->lePOSBlagajnaPozicijeDo->findData(2));
+    f->cbVrijemeIzradeDokumenta->setChecked(false);
+    f->rbVrstaIspisaTXT->setChecked(true);
+    seam.allowUnscriptedNotices(true);
+    f->btnPrikazi->click();
+    QStringList redovi = izvjestaj(true).split('\n');
+    for (QString& r : redovi)
+        r.remove('\r');
+    const auto l = [](const char* t) { return QString::fromUtf8(t).leftJustified(32); };
+    const auto red = [](const char* t, const char* k, const char* i) {
+        return QString::fromUtf8(t).leftJustified(14) + QString::fromUtf8(k).rightJustified(9) +
+               QString::fromUtf8(i).rightJustified(9);
+    };
+    const QStringList ocekivano = {
+        l("POS BLAGAJNA - PREGLED PRODAJE"),
+        "",
+        l("PJ: S1 Sjever"),
+        l("Od datuma: 12.03.2026"),
+        l("Do datuma: 13.03.2026"),
+        l("Valuta: EUR"),
+        "Vrsta:",
+        "Usl Kom Rob Pro Pol Trg Rep Amb ",
+        "",
+        "Naziv           Kolicina   Iznos",
+        "",
+        l("* - Bez klasifikatora"),
+        red("Pivo", "1,00", "5,00"),
+        red(" Uk. * - Bez k", "1,00", "5,00"),
+        "",
+        l("K3 - Vina"),
+        red("Vino", "1,00", "7,00"),
+        red(" Uk. K3 - Vina", "1,00", "7,00"),
+        "",
+        red("UKUPNO:", "2,00", "12,00"),
+    };
+    const int od = redovi.indexOf(ocekivano.first());
+    ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
+    EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
+              ocekivano.join("|\n").toStdString());
+}
