@@ -11,6 +11,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
+#include "sales/analize/TfrmFakturiranjePregledStanjaZaliha.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 
 #include <stdexcept>
@@ -82,6 +83,12 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
                                   owner, veza("TfrmFakturiranjeIspisPrometIZakljucnoStanje"), a.Modul);
+                          });
+    // Opened by "Prodaja", "Nabava" and "POS blagajna" with the module of its tab.
+    registar.registerForm(QStringLiteral("TfrmFakturiranjePregledStanjaZaliha"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjePregledStanjaZaliha>(
+                                  owner, veza("TfrmFakturiranjePregledStanjaZaliha"), a.Modul);
                           });
 }
 

@@ -13,6 +13,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
+#include "sales/analize/TfrmFakturiranjePregledStanjaZaliha.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTimeEdit>
 
 using namespace sales::analize;
@@ -839,4 +841,91 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewOnANarrowReceiptPrinterTakesTheRegiste
     ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
     EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
               ocekivano.join("|\n").toStdString());
+}
+
+TEST_F(AnalizeProdajeIII, TheStockOverviewShowsTheValidPriceListsLatestRowsWithTheUnitsAndTheEntitysStock) {
+    // Sjever's valid list in euro: water at 1.00 (row 1), then 1.20 (row 3, purchase 0.80, margin
+    // 0.40 = 50 %); milk at 2.00 without a purchase price; an inactive item. Water's stock rows:
+    // Sjever 7 and Centar 3 this year, Sjever 100 the year before (not carried in): 7 and 10.
+    vlasnik().Execute(
+        "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString voda =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, DobavljacID, Roba) VALUES "
+           "('Voda', 'V9', " +
+           q(pica) + ", " + q(kupac) + ", 1)");
+    const QString mlijeko =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID, Roba) "
+           "VALUES ('Mlijeko', 'M1', 'KAT-77', " +
+           q(hrana) + ", 1)");
+    const QString staro = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, Roba) VALUES "
+                             "('Staro', 'X1', 1, 1)");
+    const QString godina = QString::number(QDate::currentDate().year());
+    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                              "PoslovnaJedinicaID, Oznaka, Naziv, "
+                              "Datum, Vazeci, ValutaID) SELECT " +
+                              q(ro) + ", " + q(sjever) + ", '1', 'Cjenik Sjever', '" + godina +
+                              "-01-01', 1, ID FROM Valute WHERE TroslovnaOznaka = 'EUR'");
+    for (const auto& [roba, rb, cijena, spdv, nabavna, ruc] :
+         {std::tuple{voda, 1, "1", "1.25", "0.8", "0.2"}, std::tuple{mlijeko, 2, "2", "2.5", "0", "2"},
+          std::tuple{voda, 3, "1.2", "1.5", "0.8", "0.4"}, std::tuple{staro, 4, "9", "9", "1", "8"}})
+        vlasnik().Execute(
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+            "CijenaSPDV, NabavnaCijena, RUC) VALUES (" +
+            q(cjenik) + ", " + QString::number(rb) + ", " + q(roba) + ", " + cijena + ", " + spdv + ", " +
+            nabavna + ", " + ruc + ")");
+    for (const auto& [pj, god, stanje] :
+         {std::tuple{sjever, 0, "7"}, std::tuple{centar, 0, "3"}, std::tuple{sjever, -1, "100"}})
+        vlasnik().Execute(
+            "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
+            "Stanje) VALUES (" +
+            q(ro) + ", " + q(pj) + ", " + q(voda) + ", " +
+            QString::number(QDate::currentDate().year() + god) + ", " + stanje + ")");
+    const auto redovi = [](const QTableWidget* g) {
+        QStringList r;
+        for (int i = 0; i < g->rowCount(); ++i) {
+            QStringList c;
+            for (int j = 0; j < g->columnCount(); ++j)
+                if (!g->isColumnHidden(j))
+                    c << (g->item(i, j) ? g->item(i, j)->text() : QString());
+            r << c.join(" | ");
+        }
+        return r.join("\n").toStdString();
+    };
+    auto f = otvori<TfrmFakturiranjePregledStanjaZaliha>("TfrmFakturiranjePregledStanjaZaliha", "Prodaja");
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Pregled stanja zaliha");
+    f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+    f->btnFiltriraj->click();
+    const std::string oba =
+        "Mlijeko | M1 | KAT-77 |  |  | 2,00 | 2,50 |  |  | 0,00 | 2,00 | 0,00 | \n"
+        "Voda | V9 |  |  |  | 1,20 | 1,50 | 7,000 | 10,000 | 0,80 | 0,40 | 50,00 | Kupac d.o.o.";
+    EXPECT_EQ(redovi(f->grdStavke), oba);
+    // A part of the name; a part of the catalogue code replaces the goods chosen.
+    f->edtRobaNaziv->setText("od");
+    f->btnFiltriraj->click();
+    EXPECT_EQ(redovi(f->grdStavke).substr(0, 4), "Voda");
+    EXPECT_EQ(f->grdStavke->rowCount(), 1);
+    f->edtRobaNaziv->clear();
+    f->Izaberi(*f->grpRoba, voda);
+    f->edtRobaKataloskaOznaka->setText("77");
+    f->btnFiltriraj->click();
+    EXPECT_FALSE(f->grpRoba->rbJedna->isChecked());
+    ASSERT_EQ(f->grdStavke->rowCount(), 1);
+    EXPECT_EQ(f->grdStavke->item(0, 0)->text(), "Mlijeko");
+    // The supplier; then everything again.
+    f->edtRobaKataloskaOznaka->clear();
+    f->Izaberi(*f->grpDobavljac, kupac);
+    f->btnFiltriraj->click();
+    ASSERT_EQ(f->grdStavke->rowCount(), 1);
+    EXPECT_EQ(f->grdStavke->item(0, 0)->text(), "Voda");
+    f->btnPrikaziSve->click();
+    EXPECT_EQ(redovi(f->grdStavke), oba);
+    EXPECT_TRUE(f->grpDobavljac->rbSve->isChecked());
+    // The till shows no purchase prices; Centar has no valid list.
+    auto pos =
+        otvori<TfrmFakturiranjePregledStanjaZaliha>("TfrmFakturiranjePregledStanjaZaliha", "POS blagajna");
+    EXPECT_EQ(redovi(pos->grdStavke), "Mlijeko | M1 | KAT-77 |  |  | 2,00 | 2,50 |  |  | \n"
+                                      "Voda | V9 |  |  |  | 1,20 | 1,50 | 7,000 | 10,000 | Kupac d.o.o.");
+    pos->Izaberi(*pos->grpPoslovnaJedinica, centar);
+    pos->btnFiltriraj->click();
+    EXPECT_EQ(pos->grdStavke->rowCount(), 0);
 }
