@@ -147,10 +147,11 @@ TfrmFakturiranjePregledStanjaZaliha::TfrmFakturiranjePregledStanjaZaliha(QWidget
 }
 
 void TfrmFakturiranjePregledStanjaZaliha::PostaviZadano() {
-    // The unit of the module's default, else the first by name, in every module.
+    // The unit of the sales or purchasing default, else the first by name, in every module (the
+    // till's own unit is no default here).
     GrupaFiltera& pj = *grpPoslovnaJedinica;
     pj.rbJedna->setChecked(true);
-    if (pj.le->currentIndex() < 0 && pj.le->count() > 0)
+    if ((pj.le->currentIndex() < 0 || FModul == QLatin1String("POS blagajna")) && pj.le->count() > 0)
         pj.le->setCurrentIndex(0);
     bezNabavnih_ = FModul == QLatin1String("POS blagajna") ||
                    sales::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));

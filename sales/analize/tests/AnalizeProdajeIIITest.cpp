@@ -920,12 +920,14 @@ TEST_F(AnalizeProdajeIII, TheStockOverviewShowsTheValidPriceListsLatestRowsWithT
     f->btnPrikaziSve->click();
     EXPECT_EQ(redovi(f->grdStavke), oba);
     EXPECT_TRUE(f->grpDobavljac->rbSve->isChecked());
-    // The till shows no purchase prices; Centar has no valid list.
+    // The till opens on the first unit by name, Centar, which has no valid list; it shows no
+    // purchase prices.
     auto pos =
         otvori<TfrmFakturiranjePregledStanjaZaliha>("TfrmFakturiranjePregledStanjaZaliha", "POS blagajna");
+    EXPECT_EQ(TfrmDijalogAnalize::NazivIzabranog(*pos->grpPoslovnaJedinica), "Centar");
+    EXPECT_EQ(pos->grdStavke->rowCount(), 0);
+    pos->Izaberi(*pos->grpPoslovnaJedinica, sjever);
+    pos->btnFiltriraj->click();
     EXPECT_EQ(redovi(pos->grdStavke), "Mlijeko | M1 | KAT-77 |  |  | 2,00 | 2,50 |  |  | \n"
                                       "Voda | V9 |  |  |  | 1,20 | 1,50 | 7,000 | 10,000 | Kupac d.o.o.");
-    pos->Izaberi(*pos->grpPoslovnaJedinica, centar);
-    pos->btnFiltriraj->click();
-    EXPECT_EQ(pos->grdStavke->rowCount(), 0);
 }
