@@ -34,8 +34,8 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "goods/Modul.h"
-#include "goods/izvjestaji/Modul.h"
 #include "goods/alati/Modul.h"
+#include "goods/izvjestaji/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
@@ -259,6 +259,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     analize.DefaultGOTDokumentFakturiranjaID = [&glavni] { return glavni.DefaultGOTDokumentFakturiranjaID; };
     analize.DefaultPOSPoslovnaJedinicaID = [&glavni] { return glavni.DefaultPOSPoslovnaJedinicaID; };
+    analize.DefaultPOSBlagajnaID = [&glavni] { return glavni.DefaultPOSBlagajnaID; };
     analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj,
                                               const QString& dokument) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {},

@@ -18,6 +18,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni.h"
 #include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
+#include "sales/analize/TfrmFakturiranjePregledStanjaZaliha.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 
 #include <stdexcept>
@@ -132,6 +133,12 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
                                   owner, veza("TfrmFakturiranjeIspisPrometIZakljucnoStanje"), a.Modul);
+                          });
+    // Opened by "Prodaja", "Nabava" and "POS blagajna" with the module of its tab.
+    registar.registerForm(QStringLiteral("TfrmFakturiranjePregledStanjaZaliha"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjePregledStanjaZaliha>(
+                                  owner, veza("TfrmFakturiranjePregledStanjaZaliha"), a.Modul);
                           });
 }
 

@@ -43,6 +43,13 @@ QString kljuc(PoredakPregleda p) {
 
 } // namespace
 
+QString BrojSmjeneSql(const QString& stupac) {
+    return QStringLiteral(
+               "(CASE WHEN CAST(%1 AS text) ~ '^ *[0-9]{1,9} *$' THEN CAST(trim(CAST(%1 AS text)) AS "
+               "integer) END)")
+        .arg(stupac);
+}
+
 QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     const bool pos = p.prefiksTablice == QLatin1String("POSBlagajna");
     // The two tables are fixed names, never a text from outside.
@@ -84,9 +91,15 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
                                "SM ON SM.ID = "
                                "PZ.POSBlagajnaSmjenaID WHERE PZ.Datum >= ") +
                 DatumSql(p.do_) + QStringLiteral(" AND PZ.Datum < ") + DatumSql(p.do_.addDays(1)) +
-                QStringLiteral(" AND PS.RobaID = FakturiranjeRoba.ID AND SM.Oznaka > (SELECT Oznaka FROM "
-                               "POSBlagajnaSmjene WHERE ID = ") +
-                KljucSql(p.SmjenaID) + QStringLiteral("))");
+                QStringLiteral(
+                    " AND PS.RobaID = FakturiranjeRoba.ID AND EXISTS (SELECT 1 FROM POSBlagajnaSmjene "
+                    "IZ WHERE IZ.ID = ") +
+                KljucSql(p.SmjenaID) + QStringLiteral(" AND CASE WHEN ") +
+                BrojSmjeneSql(QStringLiteral("SM.Oznaka")) + QStringLiteral(" IS NOT NULL AND ") +
+                BrojSmjeneSql(QStringLiteral("IZ.Oznaka")) + QStringLiteral(" IS NOT NULL THEN ") +
+                BrojSmjeneSql(QStringLiteral("SM.Oznaka")) + QStringLiteral(" > ") +
+                BrojSmjeneSql(QStringLiteral("IZ.Oznaka")) +
+                QStringLiteral(" ELSE CAST(SM.Oznaka AS text) > CAST(IZ.Oznaka AS text) END))");
         s << stanje + QStringLiteral(" AS Stanje,");
     }
     s << QStringLiteral("  isnull(") + st +
@@ -346,7 +359,17 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
         return shell::PoravnajTekst(t, n, QString::fromLatin1(strana));
     };
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
-    const int naziv = 15, broj = 11;
+    // The widths of the title, label and date lines, of the name and the number columns.
+    int naslov = 40, oznaka = 35, datum = 25, naziv = 15, broj = 11;
+    if (!p.BlagajnaRadneStanice.isEmpty() &&
+        conn.ExecuteScalar(
+                QStringLiteral("SELECT SirinaRedaZaIspisTXTRacuna FROM POSBlagajnaBlagajne WHERE ID = ") +
+                KljucSql(p.BlagajnaRadneStanice))
+                .toInt() == 32) {
+        naslov = oznaka = datum = 32;
+        naziv = 14;
+        broj = 9;
+    }
     const auto red = [&](const QString& t, const QString& kolicina, const QString& iznos) {
         return pad(conv(t), naziv, "L") + pad(kolicina, broj, "R") + pad(iznos, broj, "R");
     };
@@ -354,37 +377,37 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
     try {
         funkcije::IspisiZaglavljeSaldaBlagajne(conn);
         RepWrite(QString());
-        RepWrite(pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Pregled prodaje"))), 40, "L"));
+        RepWrite(pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Pregled prodaje"))), naslov, "L"));
         RepWrite(QString());
         RepWrite(p.PoslovnaJedinicaID.isEmpty()
-                     ? pad(QStringLiteral("PJ: Sve"), 40, "L")
+                     ? pad(QStringLiteral("PJ: Sve"), naslov, "L")
                      : pad(conv(QStringLiteral("PJ: ") + p.PoslovnaJedinicaOznaka + ' ' + p.PoslovnaJedinica),
-                           40, "L"));
-        RepWrite(pad(QStringLiteral("Od datuma: ") + DatumTekst(p.od), 25, "L"));
-        RepWrite(pad(QStringLiteral("Do datuma: ") + DatumTekst(p.do_), 25, "L"));
+                           naslov, "L"));
+        RepWrite(pad(QStringLiteral("Od datuma: ") + DatumTekst(p.od), datum, "L"));
+        RepWrite(pad(QStringLiteral("Do datuma: ") + DatumTekst(p.do_), datum, "L"));
         RepWrite(pad(QStringLiteral("Valuta: ") +
                          funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))),
-                     25, "L"));
+                     datum, "L"));
         if (!p.OdKlasifikatora.isEmpty()) {
             RepWrite(QString());
             RepWrite(pad(
                 conv(QStringLiteral("Od klasifikatora: ") + p.OdKlasifikatora + ' ' + p.OdKlasifikatoraNaziv),
-                35, "L"));
+                oznaka, "L"));
             RepWrite(pad(
                 conv(QStringLiteral("Do klasifikatora: ") + p.DoKlasifikatora + ' ' + p.DoKlasifikatoraNaziv),
-                35, "L"));
+                oznaka, "L"));
         }
         if (!p.DjelatnikID.isEmpty()) {
             RepWrite(QString());
-            RepWrite(pad(conv(QStringLiteral("Djelatnik: ") + p.Djelatnik), 35, "L"));
+            RepWrite(pad(conv(QStringLiteral("Djelatnik: ") + p.Djelatnik), oznaka, "L"));
         }
         if (!p.BlagajnaID.isEmpty()) {
             if (p.DjelatnikID.isEmpty())
                 RepWrite(QString());
-            RepWrite(pad(conv(QStringLiteral("Blagajna: ") + p.Blagajna), 25, "L"));
+            RepWrite(pad(conv(QStringLiteral("Blagajna: ") + p.Blagajna), datum, "L"));
         }
         if (!p.SmjenaID.isEmpty())
-            RepWrite(pad(conv(QStringLiteral("Smjena: ") + p.Smjena), 25, "L"));
+            RepWrite(pad(conv(QStringLiteral("Smjena: ") + p.Smjena), datum, "L"));
         const std::pair<bool, QString> dodatni[] = {
             {!p.KlasaID.isEmpty(), QStringLiteral("Klasa: ") + p.Klasa},
             {!p.DokumentID.isEmpty(), QStringLiteral("Dokument: ") + p.Dokument},
@@ -396,20 +419,21 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
         for (const auto& [da, tekst] : dodatni)
             if (da) {
                 RepWrite(QString());
-                RepWrite(pad(conv(tekst), 35, "L"));
+                RepWrite(pad(conv(tekst), oznaka, "L"));
             }
         if (!NistaOznaceno(p.vrste)) {
             RepWrite(pad(QStringLiteral("Vrsta:"), 6, "L"));
-            RepWrite(pad(KraticeVrstaRobe(p.vrste), 35, "L"));
+            RepWrite(pad(KraticeVrstaRobe(p.vrste), oznaka, "L"));
         }
         RepWrite(QString());
-        RepWrite(pad(conv(QStringLiteral("Naziv             Količina      Iznos")), 37, "L"));
+        RepWrite(naziv == 14 ? pad(conv(QStringLiteral("Naziv           Količina   Iznos")), 32, "L")
+                             : pad(conv(QStringLiteral("Naziv             Količina      Iznos")), 37, "L"));
         QString grupa;
         for (q.First(); !q.Eof();) {
             grupa = polje("KlasifikatorOznaka").AsString() + QStringLiteral(" - ") +
                     polje("KlasifikatorNaziv").AsString();
             RepWrite(QString());
-            RepWrite(pad(conv(grupa), 35, "L"));
+            RepWrite(pad(conv(grupa), oznaka, "L"));
             QString kolicina, iznos;
             while (!q.Eof() && polje("KlasifikatorOznaka").AsString() + QStringLiteral(" - ") +
                                        polje("KlasifikatorNaziv").AsString() ==

@@ -35,6 +35,7 @@ struct ParametriPregledaProdaje {
     QString DobavljacID, Dobavljac, KupacID, Kupac;
     QString DjelatnikID, Djelatnik;
     QString BlagajnaID, Blagajna, SmjenaID, Smjena;
+    QString BlagajnaRadneStanice; // the workstation's register: its line width sets the receipt's widths
     int odPozicije = -1, doPozicije = -1; // the till positions' codes; -1: no bound
     bool pdvJedan = false;
     double pdvStopa = 0;
@@ -48,10 +49,14 @@ struct ParametriPregledaProdaje {
     PoredakPregleda dodatniPoredak = PoredakPregleda::Naziv;
 };
 
+// A till shift's code as a number: the codes are kept as texts, and "10" comes after "2"; null for a
+// code that is no whole number.
+QString BrojSmjeneSql(const QString& stupac);
 QString UpitPregledaProdaje(const ParametriPregledaProdaje& p);
 void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p);
 // The narrow text for the workstation's receipt printer: name, quantity and amount per row, the
-// classifier's and the report's totals; shown in the viewer and sent to the printer.
+// classifier's and the report's totals, 40 characters a line or 32 where the workstation's register
+// prints 32; shown in the viewer and sent to the printer.
 void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p);
 
 } // namespace sales::analize

@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -324,7 +325,11 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
         framework::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    // The printed pages: no page header, a blank footer.
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
+        v->FHeader.clear();
+        v->FFooter = QStringLiteral(" ");
+    }
 }
 
 } // namespace sales::analize

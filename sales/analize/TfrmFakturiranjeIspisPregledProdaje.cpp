@@ -5,6 +5,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "sales/analize/UpitIzvjestaja.h"
+#include "sales/analize/UslugeAnaliza.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,8 +91,8 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
         imena("rbBlagajnaSve", "rbBlagajnaJedna", "leBlagajna", "lbBlagajna", "qPOSBlagajnaBlagajne"));
     grpSmjena = DodajGrupu(
         tsOsnovno, QStringLiteral("POS blagajna - smjene:"), QStringLiteral("Sve smjene"),
-        QStringLiteral(
-            "SELECT ID, CAST(Oznaka AS text) AS Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY Oznaka"),
+        QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY ") +
+            BrojSmjeneSql(QStringLiteral("Oznaka")) + QStringLiteral(" NULLS LAST, CAST(Oznaka AS text)"),
         QStringLiteral("- Nije izabrana smjena."),
         imena("rbSmjenaSve", "rbSmjenaJedna", "leSmjena", "lbSmjena", "qPOSBlagajnaSmjene"));
     QGridLayout* m = Grupa(tsOsnovno, QStringLiteral("Mogućnosti ispisa:"));
@@ -367,10 +368,14 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
     p.opadajuce = rbOpadajuca->isChecked();
     zadnji = p;
     PrikaziSql(UpitPregledaProdaje(p));
-    if (rbVrstaIspisaTXT->isChecked())
+    if (rbVrstaIspisaTXT->isChecked()) {
+        // In the till the workstation's register sets the receipt's line width.
+        if (prefiksTablice == QLatin1String("POSBlagajna"))
+            p.BlagajnaRadneStanice = uslugeAnaliza().DefaultPOSBlagajnaID();
         IspisiPregledProdajeNaPOS(veza(), this, p);
-    else
+    } else {
         IspisiPregledProdaje(veza(), this, p);
+    }
 }
 
 } // namespace sales::analize

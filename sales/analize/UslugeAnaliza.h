@@ -16,6 +16,8 @@ struct UslugeAnaliza {
     rtl::Hook<QString()> DefaultGOTDokumentFakturiranjaID{"UslugeAnaliza::DefaultGOTDokumentFakturiranjaID"};
     // The business unit of the workstation's till (braced ID; empty when none).
     rtl::Hook<QString()> DefaultPOSPoslovnaJedinicaID{"UslugeAnaliza::DefaultPOSPoslovnaJedinicaID"};
+    // The till register chosen at the workstation's start (braced ID; empty when none).
+    rtl::Hook<QString()> DefaultPOSBlagajnaID{"UslugeAnaliza::DefaultPOSBlagajnaID"};
     // The subsequent fiscalization window, modal, for the unit and the document kind of a register.
     rtl::Hook<void(bool preskociProvjeruPrava, const QString& poslovnaJedinicaID, const QString& dokumentID)>
         PokreniNaknadnuFiskalizaciju{"UslugeAnaliza::PokreniNaknadnuFiskalizaciju"};

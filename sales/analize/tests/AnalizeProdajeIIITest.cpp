@@ -5,12 +5,15 @@
 #include "FiksturaAnalizaIII.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
 #include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
 #include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
+#include "sales/analize/TfrmFakturiranjePregledStanjaZaliha.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -23,6 +26,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTableWidget>
 #include <QTimeEdit>
 
 using namespace sales::analize;
@@ -545,6 +550,48 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock)
     }
 }
 
+TEST_F(AnalizeProdajeIII, TheSalesOverviewOfOneShiftPutsTheLaterShiftsSalesBackOnTheStock) {
+    // Shifts 2 and 10 of 12.3.: one juice in shift 2, two in shift 10. Sjever's documents up to
+    // 12.3. took 6 juices out (S1 2, S2 4), so the stock at the end of shift 2 is -6 + 2 = -4.
+    const QString druga = id("INSERT INTO POSBlagajnaSmjene (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                             q(ro) + ", 2, 'Druga')");
+    const QString deseta = id("INSERT INTO POSBlagajnaSmjene (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                              q(ro) + ", 10, 'Deseta')");
+    int broj = 10;
+    for (const auto& [smjena, kolicina] : {std::pair{druga, 1}, std::pair{deseta, 2}}) {
+        const QString t =
+            id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, PosBlagajnaSmjenaID, Datum, Broj, Gotovina) "
+               "VALUES (" +
+               q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", " + q(blagajna) + ", " + q(smjena) +
+               ", '2026-03-12', " + QString::number(++broj) + ", " + QString::number(10 * kolicina) + ")");
+        vlasnik().Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, "
+            "PorezNaDodanuVrijednostPosto) VALUES (" +
+            q(t) + ", " + q(sok) + ", " + QString::number(kolicina) + ", " + QString::number(10 * kolicina) +
+            ", 25)");
+    }
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    // The shifts listed by their number.
+    ASSERT_EQ(f->grpSmjena->le->count(), 2);
+    EXPECT_EQ(f->grpSmjena->le->itemText(0), "2 - Druga");
+    EXPECT_EQ(f->grpSmjena->le->itemText(1), "10 - Deseta");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 12));
+    f->Izaberi(*f->grpSmjena, druga);
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(spojiRedove(celijeRedova(html.mid(html.indexOf("<thead")))).toStdString(),
+              QString::fromUtf8("Rbr. | Oznaka | Naziv | Mjera | PDV | Količina | Stanje | | Cijena | Iznos\n"
+                                "K1 - Pića\n"
+                                "1. | S1 | Sok | | 25 | 1,00 | -4,00 | __________ | 10,00 | 10,00\n"
+                                "Ukupno za klasifikator: | 1,00 | | | | 10,00\n\n"
+                                "UKUPNO: | 1,00 | | | | 10,00")
+                  .toStdString());
+    EXPECT_TRUE(html.contains("<td>2 - Druga</td>"));
+}
+
 TEST_F(AnalizeProdajeIII, TheSalesOverviewGathersItsRefusals) {
     auto f =
         otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
@@ -609,6 +656,11 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
           "Ukupno za klasifikator: | | -1,000 | | | 0,00\n\n"
           "Ukupno za datum: | | -7,000 | | | -10,00"}},
     };
+    std::vector<std::unique_ptr<QWidget>> preglednici;
+    auto& otvaranje = framework::reportEnvironment().openMdiForm;
+    const auto staro = otvaranje;
+    const auto vrati = qScopeGuard([&] { otvaranje = staro; });
+    otvaranje = [&](QWidget* w) { preglednici.emplace_back(w); };
     for (const auto& c : slucajevi) {
         auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
             "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
@@ -630,6 +682,12 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
         EXPECT_EQ(dani.join("\n=====\n").toStdString(), c.dani.join("\n=====\n").toStdString()) << c.slucaj;
         EXPECT_EQ(html.count("page-break-before: always"), c.dani.size() - 1) << c.slucaj;
         EXPECT_TRUE(html.contains(c.poDanima ? "Samo stavke s prometom" : "Sve stavke")) << c.slucaj;
+        // The printed pages have no page header and a blank footer.
+        ASSERT_FALSE(preglednici.empty()) << c.slucaj;
+        const auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(preglednici.back().get());
+        ASSERT_TRUE(v) << c.slucaj;
+        EXPECT_EQ(v->FHeader, "") << c.slucaj;
+        EXPECT_EQ(v->FFooter, " ") << c.slucaj;
     }
 }
 
@@ -733,4 +791,143 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewOnTheReceiptPrinterHasANameQuantityAnd
     ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
     EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
               ocekivano.join("|\n").toStdString());
+}
+
+TEST_F(AnalizeProdajeIII, TheSalesOverviewOnANarrowReceiptPrinterTakesTheRegistersLineWidth) {
+    // The workstation's register prints 32 characters a line: widths 32, 32, 32, 14 and 9.
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET SirinaRedaZaIspisTXTRacuna = 32 WHERE ID = " +
+                      q(blagajna));
+    auto f =
+        otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+    f->lePOSBlagajnaPozicijeOd->setCurrentIndex(f->lePOSBlagajnaPozicijeOd->findData(1));
+    f->lePOSBlagajnaPozicijeDo->setCurrentIndex(f->lePOSBlagajnaPozicijeDo->findData(2));
+    f->cbVrijemeIzradeDokumenta->setChecked(false);
+    f->rbVrstaIspisaTXT->setChecked(true);
+    seam.allowUnscriptedNotices(true);
+    f->btnPrikazi->click();
+    QStringList redovi = izvjestaj(true).split('\n');
+    for (QString& r : redovi)
+        r.remove('\r');
+    const auto l = [](const char* t) { return QString::fromUtf8(t).leftJustified(32); };
+    const auto red = [](const char* t, const char* k, const char* i) {
+        return QString::fromUtf8(t).leftJustified(14) + QString::fromUtf8(k).rightJustified(9) +
+               QString::fromUtf8(i).rightJustified(9);
+    };
+    const QStringList ocekivano = {
+        l("POS BLAGAJNA - PREGLED PRODAJE"),
+        "",
+        l("PJ: S1 Sjever"),
+        l("Od datuma: 12.03.2026"),
+        l("Do datuma: 13.03.2026"),
+        l("Valuta: EUR"),
+        "Vrsta:",
+        "Usl Kom Rob Pro Pol Trg Rep Amb ",
+        "",
+        "Naziv           Kolicina   Iznos",
+        "",
+        l("* - Bez klasifikatora"),
+        red("Pivo", "1,00", "5,00"),
+        red(" Uk. * - Bez k", "1,00", "5,00"),
+        "",
+        l("K3 - Vina"),
+        red("Vino", "1,00", "7,00"),
+        red(" Uk. K3 - Vina", "1,00", "7,00"),
+        "",
+        red("UKUPNO:", "2,00", "12,00"),
+    };
+    const int od = redovi.indexOf(ocekivano.first());
+    ASSERT_GE(od, 0) << izvjestaj(true).toStdString();
+    EXPECT_EQ(redovi.mid(od, ocekivano.size()).join("|\n").toStdString(),
+              ocekivano.join("|\n").toStdString());
+}
+
+TEST_F(AnalizeProdajeIII, TheStockOverviewShowsTheValidPriceListsLatestRowsWithTheUnitsAndTheEntitysStock) {
+    // Sjever's valid list in euro: water at 1.00 (row 1), then 1.20 (row 3, purchase 0.80, margin
+    // 0.40 = 50 %); milk at 2.00 without a purchase price; an inactive item. Water's stock rows:
+    // Sjever 7 and Centar 3 this year, Sjever 100 the year before (not carried in): 7 and 10.
+    vlasnik().Execute(
+        "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString voda =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, DobavljacID, Roba) VALUES "
+           "('Voda', 'V9', " +
+           q(pica) + ", " + q(kupac) + ", 1)");
+    const QString mlijeko =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID, Roba) "
+           "VALUES ('Mlijeko', 'M1', 'KAT-77', " +
+           q(hrana) + ", 1)");
+    const QString staro = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, Roba) VALUES "
+                             "('Staro', 'X1', 1, 1)");
+    const QString godina = QString::number(QDate::currentDate().year());
+    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                              "PoslovnaJedinicaID, Oznaka, Naziv, "
+                              "Datum, Vazeci, ValutaID) SELECT " +
+                              q(ro) + ", " + q(sjever) + ", '1', 'Cjenik Sjever', '" + godina +
+                              "-01-01', 1, ID FROM Valute WHERE TroslovnaOznaka = 'EUR'");
+    for (const auto& [roba, rb, cijena, spdv, nabavna, ruc] :
+         {std::tuple{voda, 1, "1", "1.25", "0.8", "0.2"}, std::tuple{mlijeko, 2, "2", "2.5", "0", "2"},
+          std::tuple{voda, 3, "1.2", "1.5", "0.8", "0.4"}, std::tuple{staro, 4, "9", "9", "1", "8"}})
+        vlasnik().Execute(
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+            "CijenaSPDV, NabavnaCijena, RUC) VALUES (" +
+            q(cjenik) + ", " + QString::number(rb) + ", " + q(roba) + ", " + cijena + ", " + spdv + ", " +
+            nabavna + ", " + ruc + ")");
+    for (const auto& [pj, god, stanje] :
+         {std::tuple{sjever, 0, "7"}, std::tuple{centar, 0, "3"}, std::tuple{sjever, -1, "100"}})
+        vlasnik().Execute(
+            "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
+            "Stanje) VALUES (" +
+            q(ro) + ", " + q(pj) + ", " + q(voda) + ", " +
+            QString::number(QDate::currentDate().year() + god) + ", " + stanje + ")");
+    const auto redovi = [](const QTableWidget* g) {
+        QStringList r;
+        for (int i = 0; i < g->rowCount(); ++i) {
+            QStringList c;
+            for (int j = 0; j < g->columnCount(); ++j)
+                if (!g->isColumnHidden(j))
+                    c << (g->item(i, j) ? g->item(i, j)->text() : QString());
+            r << c.join(" | ");
+        }
+        return r.join("\n").toStdString();
+    };
+    auto f = otvori<TfrmFakturiranjePregledStanjaZaliha>("TfrmFakturiranjePregledStanjaZaliha", "Prodaja");
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Pregled stanja zaliha");
+    f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+    f->btnFiltriraj->click();
+    const std::string oba =
+        "Mlijeko | M1 | KAT-77 |  |  | 2,00 | 2,50 |  |  | 0,00 | 2,00 | 0,00 | \n"
+        "Voda | V9 |  |  |  | 1,20 | 1,50 | 7,000 | 10,000 | 0,80 | 0,40 | 50,00 | Kupac d.o.o.";
+    EXPECT_EQ(redovi(f->grdStavke), oba);
+    // A part of the name; a part of the catalogue code replaces the goods chosen.
+    f->edtRobaNaziv->setText("od");
+    f->btnFiltriraj->click();
+    EXPECT_EQ(redovi(f->grdStavke).substr(0, 4), "Voda");
+    EXPECT_EQ(f->grdStavke->rowCount(), 1);
+    f->edtRobaNaziv->clear();
+    f->Izaberi(*f->grpRoba, voda);
+    f->edtRobaKataloskaOznaka->setText("77");
+    f->btnFiltriraj->click();
+    EXPECT_FALSE(f->grpRoba->rbJedna->isChecked());
+    ASSERT_EQ(f->grdStavke->rowCount(), 1);
+    EXPECT_EQ(f->grdStavke->item(0, 0)->text(), "Mlijeko");
+    // The supplier; then everything again.
+    f->edtRobaKataloskaOznaka->clear();
+    f->Izaberi(*f->grpDobavljac, kupac);
+    f->btnFiltriraj->click();
+    ASSERT_EQ(f->grdStavke->rowCount(), 1);
+    EXPECT_EQ(f->grdStavke->item(0, 0)->text(), "Voda");
+    f->btnPrikaziSve->click();
+    EXPECT_EQ(redovi(f->grdStavke), oba);
+    EXPECT_TRUE(f->grpDobavljac->rbSve->isChecked());
+    // The till opens on the first unit by name, Centar, which has no valid list; it shows no
+    // purchase prices.
+    auto pos =
+        otvori<TfrmFakturiranjePregledStanjaZaliha>("TfrmFakturiranjePregledStanjaZaliha", "POS blagajna");
+    EXPECT_EQ(TfrmDijalogAnalize::NazivIzabranog(*pos->grpPoslovnaJedinica), "Centar");
+    EXPECT_EQ(pos->grdStavke->rowCount(), 0);
+    pos->Izaberi(*pos->grpPoslovnaJedinica, sjever);
+    pos->btnFiltriraj->click();
+    EXPECT_EQ(redovi(pos->grdStavke), "Mlijeko | M1 | KAT-77 |  |  | 2,00 | 2,50 |  |  | \n"
+                                      "Voda | V9 |  |  |  | 1,20 | 1,50 | 7,000 | 10,000 | Kupac d.o.o.");
 }

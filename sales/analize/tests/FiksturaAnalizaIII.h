@@ -171,8 +171,9 @@ protected:
         ASSERT_TRUE(dm->qUsers.Locate("name", ja));
         dm->qPravaModuli.Open();
         framework::shellHooks().connMain = &conn;
-        // The workstation's register is Sjever's.
+        // The workstation's register is Sjever's register 1.
         sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [pj = sjever] { return pj; };
+        sales::analize::uslugeAnaliza().DefaultPOSBlagajnaID = [b = blagajna] { return b; };
         sales::analize::registriraj(registar);
     }
 

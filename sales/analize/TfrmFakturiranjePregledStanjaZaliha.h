@@ -1,0 +1,37 @@
+#pragma once
+
+// "Pregled stanja zaliha" of "Prodaja", "Nabava" and "POS blagajna": the grid of a valid sales
+// price list of the chosen unit with the items' prices, margin and stock, narrowed by classifier,
+// supplier, one goods item or search texts. Nothing is printed and nothing written.
+
+#include "sales/analize/PregledStanjaZaliha.h"
+#include "sales/analize/TfrmDijalogAnalize.h"
+
+class QLineEdit;
+class QTableWidget;
+
+namespace sales::analize {
+
+class TfrmFakturiranjePregledStanjaZaliha : public TfrmDijalogAnalize {
+    Q_OBJECT
+public:
+    TfrmFakturiranjePregledStanjaZaliha(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
+
+    GrupaFiltera *grpKlasifikator, *grpDobavljac, *grpRoba;
+    QLineEdit *edtRobaNaziv, *edtRobaOznaka, *edtRobaKataloskaOznaka, *edtRobaBarKod;
+    QPushButton *btnFiltriraj, *btnPrikaziSve;
+    QTableWidget* grdStavke;
+
+    void PostaviFiltere();
+    void btnPrikaziSveClick();
+
+protected:
+    void Izvrsi() override { PostaviFiltere(); }
+    void PostaviZadano() override;
+
+private:
+    void prikazi(const FilterPregledaZaliha& f);
+    bool bezNabavnih_ = false;
+};
+
+} // namespace sales::analize
