@@ -141,6 +141,45 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKi
     }
 }
 
+// A line of a non-taxable purpose that still holds its goods' rate of 25 % (an export invoice
+// written so) carries no VAT: its base is its whole amount in each analysis that splits the VAT.
+// Izvoz d.o.o. buys 2 Kruh for 40.00, purchase 0.80 each: base 40.00, VAT 0.00, total 40.00.
+TEST_F(AnalizeProdajeII, ALineOfANonTaxablePurposeCarriesNoVatWhateverRateItHolds) {
+    const QString izvoz = id(
+        "INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Adresa) VALUES ('Izvoz d.o.o.', 'Rijeka', 'Molo 3')");
+    const QString z =
+        zaglavlje("FakturiranjeZaglavlja", racuni, 40, "2026-04-11", "PoslovniPartnerID", q(izvoz));
+    linija("FakturiranjeStavke", z, kruh, neop, 2, 40, 25, 0.8);
+    {
+        auto f =
+            otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        ASSERT_TRUE(f->Izaberi(*f->grpPoslovniPartner, izvoz));
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(t.contains("Kruh | K2 | 2,000 | 40,00 | 0,00 | 1,60 | 38,40 | 40,00 | 0,00 | 40,00\n"))
+            << t.toStdString();
+    }
+    {
+        auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(kOd, kDo);
+        ASSERT_TRUE(f->Izaberi(*f->grpPoslovniPartner, izvoz));
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(t.contains("40 | 11.04.2026 |  |  | 40,00 | 0,00 | 40,00 | 0,00 | 40,00\n"))
+            << t.toStdString();
+    }
+    {
+        auto f = otvori<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(kOd, kDo);
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        ASSERT_TRUE(f->Izaberi(*f->grpRobaUsluga, kruh));
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(
+            t.contains("Izvoz d.o.o. | Rijeka | Molo 3 | 2,0000 | 40,00 | 0,00 | 40,00 | 0,00 | 40,00\n"))
+            << t.toStdString();
+    }
+}
+
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsInTheTillTakesTheReceiptLinesAsStored) {
     auto f =
         otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("POS blagajna"));
@@ -262,8 +301,8 @@ TEST_F(AnalizeProdajeII, ByGoodsAndCustomersRefusesABackwardNumberRangeWhateverT
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Neispravno upisani podaci za izvješće:\r\n\r\n"
                                                  "- Neispravan upis Od broja - Do broja\r\n"));
     // One goods item without its supplier's goods: nothing but zeros.
-    f->grpRobaUsluga->le->setCurrentIndex(nadji(f->grpRobaUsluga->le, "Kruh"));
-    f->grpDobavljac->le->setCurrentIndex(nadji(f->grpDobavljac->le, "Alfa"));
+    ASSERT_TRUE(f->Izaberi(*f->grpRobaUsluga, kruh));
+    ASSERT_TRUE(f->Izaberi(*f->grpDobavljac, alfa));
     f->nabavna->cbIspisNabavneCijene->setChecked(false);
     f->btnPrikazi->click();
     EXPECT_EQ(glavnaTablica(izvjestaj()).toStdString(),
