@@ -115,14 +115,18 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     const QString kljuceviLinija = QStringLiteral("%1.RobaID, %2.PoslovniPartnerID").arg(s, z) + dodatni(z) +
                                    QStringLiteral(", %1.NamjenaID, %1.PorezNaDodanuVrijednostPosto").arg(s) +
                                    popusti;
+    // Price times quantity serves only lines whose price is net of VAT, the stored purchase value
+    // only where no basis prices the rows: a million products are not taken for nothing.
     const QString linije =
         QStringLiteral("SELECT ") + kljuceviLinija +
         QStringLiteral(
-            ", SUM(%1.IzlazniIznos) AS IzlazniIznos, COALESCE(SUM(%1.IzlaznaCijena * "
-            "%1.IzlaznaKolicina), 0) AS CijenaPutaKolicina, COALESCE(SUM(%1.IzlaznaKolicina), 0) AS "
-            "IzlaznaKolicina")
+            ", SUM(%1.IzlazniIznos) AS IzlazniIznos, COALESCE(SUM(CASE WHEN %1.NamjenaID IN "
+            "(SELECT ID FROM FakturiranjeNamjene WHERE PorezUCijeni = 0) THEN %1.IzlaznaCijena * "
+            "%1.IzlaznaKolicina END), 0) AS CijenaPutaKolicina, COALESCE(SUM(%1.IzlaznaKolicina), 0) "
+            "AS IzlaznaKolicina")
             .arg(s) +
-        (pos ? QStringLiteral(", 0::numeric AS IzlazniNabavniIznos")
+        (pos || poJedinici(p)
+             ? QStringLiteral(", 0::numeric AS IzlazniNabavniIznos")
              : QStringLiteral(", COALESCE(SUM(%1.IzlaznaNabavnaCijena * %1.IzlaznaKolicina), 0) AS "
                               "IzlazniNabavniIznos")
                    .arg(s));
