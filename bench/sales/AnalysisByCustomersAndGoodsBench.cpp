@@ -56,7 +56,10 @@ void prepare(const QString& program) {
             .arg(ro, pj, racun)
             .arg(kKupaca)
             .arg(kDokumenata - 1));
-    // Customer c buys the goods 5c .. 5c + 99 (modulo the goods), each line at 25 % or 5 %.
+    // Customer c buys the goods 5c .. 5c + 99 (modulo the goods), each line at 25 % or 5 %. The
+    // lines' own triggers (the checks of a document being edited) are the owner's to hold off
+    // while the fixture loads a million lines at once.
+    v.Execute("ALTER TABLE FakturiranjeStavke DISABLE TRIGGER USER");
     sql(QStringLiteral(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, IzlaznaCijena, "
             "IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, "
@@ -69,6 +72,7 @@ void prepare(const QString& program) {
             .arg(namjena)
             .arg(kDokumenata - 1)
             .arg(kStavki - 1));
+    v.Execute("ALTER TABLE FakturiranjeStavke ENABLE TRIGGER USER");
     v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
               "PoslovniPartneri; ANALYZE FakturiranjeKlasifikatori");
     framework::ReportEnvironment& env = framework::reportEnvironment();

@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/PostavkePlanera.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "sales/analize/VrijednostiStavaka.h"
 #include "shell/CommonSql.h"
@@ -56,7 +57,7 @@ void ParametriKupacRobaZaglavlje(ado::TADOConnection& conn, const ParametriKupac
     }
 }
 
-QString UvjetiKupacRoba(const ParametriKupacRoba& p, const QString& z, const QString& s) {
+QString UvjetiZaglavljaKupacRoba(const ParametriKupacRoba& p, const QString& z, const QString& s) {
     SqlIzvjestaja w;
     w << QStringLiteral("WHERE ") + z + QStringLiteral(".RadnaOrganizacijaID = ") +
              KljucSql(p.RadnaOrganizacijaID)
@@ -74,6 +75,12 @@ QString UvjetiKupacRoba(const ParametriKupacRoba& p, const QString& z, const QSt
             "AND (FakturiranjeKlaseDokumenata.Naziv = 'Računi' OR FakturiranjeKlaseDokumenata.Naziv = "
             "'Gotovinski računi')");
     w.Uvjet(z + QStringLiteral(".PoslovniPartnerID"), p.PoslovniPartnerID);
+    w.Uvjet(s + QStringLiteral(".RobaID"), p.RobaID);
+    return w.tekst();
+}
+
+QString UvjetiNazivaKupacRoba(const ParametriKupacRoba& p) {
+    SqlIzvjestaja w;
     if (p.vrstaPartnera == 1)
         w << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
     else if (p.vrstaPartnera == 2)
@@ -83,45 +90,52 @@ QString UvjetiKupacRoba(const ParametriKupacRoba& p, const QString& z, const QSt
         w << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.odKlasifikatora) +
                  QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.doKlasifikatora);
     w.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
-    w.Uvjet(s + QStringLiteral(".RobaID"), p.RobaID);
     return w.tekst();
+}
+
+QString UvjetiKupacRoba(const ParametriKupacRoba& p, const QString& z, const QString& s) {
+    return UvjetiZaglavljaKupacRoba(p, z, s) + UvjetiNazivaKupacRoba(p);
 }
 
 QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     const QString z = p.prefiks + QStringLiteral("Zaglavlja");
     const QString s = p.prefiks + QStringLiteral("Stavke");
     const bool pos = p.prefiks == QLatin1String("POSBlagajna");
-    const auto kljucevi = [&](const QString& stavke, const QString& zaglavlja, const QString& roba) {
-        return QStringLiteral("%1.RobaID, %2.PoslovniPartnerID, %3.KlasifikatorID")
-                   .arg(stavke, zaglavlja, roba) +
-               (poJedinici(p) ? QStringLiteral(", ") + zaglavlja + QStringLiteral(".PoslovnaJedinicaID")
+    // The unit and the date of a row where the purchase-price basis needs them.
+    const auto dodatni = [&](const QString& tablica) {
+        return (poJedinici(p) ? QStringLiteral(", ") + tablica + QStringLiteral(".PoslovnaJedinicaID")
                               : QString()) +
-               (poDatumu(p) ? QStringLiteral(", ") + zaglavlja + QStringLiteral(".Datum") : QString());
+               (poDatumu(p) ? QStringLiteral(", ") + tablica + QStringLiteral(".Datum") : QString());
     };
-    // The lines are first summed by item, customer, rate, purpose and line discounts (few rows),
-    // then the sums by rate and purpose are taken over those.
+    // First the lines alone, of the headers and kinds chosen, are summed by item, customer, purpose,
+    // rate and line discounts: few rows, grouped in memory, with no name joined yet. Then the sums
+    // by rate and purpose are taken over those rows, where the goods, the purposes, the customers
+    // and the classifiers are joined and their filters apply.
     const QString popusti = pos ? QString() : QStringLiteral(", %1.Popust1, %1.Popust2, %1.Provizija").arg(s);
+    const QString kljuceviLinija = QStringLiteral("%1.RobaID, %2.PoslovniPartnerID").arg(s, z) + dodatni(z) +
+                                   QStringLiteral(", %1.NamjenaID, %1.PorezNaDodanuVrijednostPosto").arg(s) +
+                                   popusti;
+    // Price times quantity serves only lines whose price is net of VAT, the stored purchase value
+    // only where no basis prices the rows: a million products are not taken for nothing.
     const QString linije =
-        QStringLiteral("SELECT ") + kljucevi(s, z, QStringLiteral("FakturiranjeRoba")) +
-        QStringLiteral(", %1.PorezNaDodanuVrijednostPosto, FakturiranjeNamjene.Oporezivo, "
-                       "FakturiranjeNamjene.PorezUCijeni")
+        QStringLiteral("SELECT ") + kljuceviLinija +
+        QStringLiteral(
+            ", SUM(%1.IzlazniIznos) AS IzlazniIznos, COALESCE(SUM(CASE WHEN %1.NamjenaID IN "
+            "(SELECT ID FROM FakturiranjeNamjene WHERE PorezUCijeni = 0) THEN %1.IzlaznaCijena * "
+            "%1.IzlaznaKolicina END), 0) AS CijenaPutaKolicina, COALESCE(SUM(%1.IzlaznaKolicina), 0) "
+            "AS IzlaznaKolicina")
             .arg(s) +
-        popusti +
-        QStringLiteral(", SUM(%1.IzlazniIznos) AS IzlazniIznos, SUM(COALESCE(%1.IzlaznaCijena, 0) * "
-                       "COALESCE(%1.IzlaznaKolicina, 0)::numeric) AS CijenaPutaKolicina, "
-                       "SUM(%1.IzlaznaKolicina::numeric) AS IzlaznaKolicina")
-            .arg(s) +
-        (pos ? QStringLiteral(", 0::numeric AS IzlaznaNabavnaCijenaIznos, 0::numeric AS IzlazniNabavniIznos")
-             : QStringLiteral(
-                   ", SUM(COALESCE(%1.IzlaznaNabavnaCijenaIznos, 0)) AS IzlaznaNabavnaCijenaIznos, "
-                   "SUM(COALESCE(%1.IzlaznaNabavnaCijena, 0) * COALESCE(%1.IzlaznaKolicina, 0)::numeric) AS "
-                   "IzlazniNabavniIznos")
+        (pos || poJedinici(p)
+             ? QStringLiteral(", 0::numeric AS IzlazniNabavniIznos")
+             : QStringLiteral(", COALESCE(SUM(%1.IzlaznaNabavnaCijena * %1.IzlaznaKolicina), 0) AS "
+                              "IzlazniNabavniIznos")
                    .arg(s));
-    const VrijednostiStavaka v(QStringLiteral("Linije"),
-                               pos ? QStringLiteral("1") : FaktorPopustaSql(QStringLiteral("Linije")),
-                               QStringLiteral("Linije"), QStringLiteral("Linije.CijenaPutaKolicina"));
+    const VrijednostiStavaka v(
+        QStringLiteral("Linije"), pos ? QStringLiteral("1") : FaktorPopustaSql(QStringLiteral("Linije")),
+        QStringLiteral("FakturiranjeNamjene"), QStringLiteral("Linije.CijenaPutaKolicina"));
     const QString kljuceviSuma =
-        kljucevi(QStringLiteral("Linije"), QStringLiteral("Linije"), QStringLiteral("Linije"));
+        QStringLiteral("Linije.RobaID, Linije.PoslovniPartnerID, FakturiranjeRoba.KlasifikatorID") +
+        dodatni(QStringLiteral("Linije"));
     SqlIzvjestaja q;
     q << QStringLiteral(
         "SELECT Sume.*, PoslovniPartneri.Naziv1 AS PoslovniPartner, FakturiranjeKlasifikatori.Oznaka AS "
@@ -138,26 +152,24 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     q << QStringLiteral(", ") + v.iznosNeto() + QStringLiteral(" AS Iznos, ") + v.osnovica() +
              QStringLiteral(" AS Osnovica, ") + v.pdv() + QStringLiteral(" AS PDV, ") + v.ukupno() +
              QStringLiteral(" AS Ukupno");
-    q << QStringLiteral(
-        ", SUM(Linije.IzlaznaKolicina) AS IzlaznaKolicina, SUM(Linije.IzlaznaNabavnaCijenaIznos) AS "
-        "IzlaznaNabavnaCijenaIznos, SUM(Linije.IzlazniNabavniIznos) AS IzlazniNabavniIznos");
+    q << QStringLiteral(", SUM(Linije.IzlaznaKolicina) AS IzlaznaKolicina, SUM(Linije.IzlazniNabavniIznos) "
+                        "AS IzlazniNabavniIznos");
     q << QStringLiteral("FROM (") + linije;
     q << QStringLiteral("FROM %1 JOIN %2 ON %1.ID = %2.ZaglavljeID").arg(z, s)
-      << QStringLiteral("JOIN FakturiranjeRoba ON %1.RobaID = FakturiranjeRoba.ID").arg(s)
-      << QStringLiteral("JOIN FakturiranjeNamjene ON %1.NamjenaID = FakturiranjeNamjene.ID").arg(s)
-      << QStringLiteral("JOIN PoslovniPartneri ON %1.PoslovniPartnerID = PoslovniPartneri.ID").arg(z)
-      << QStringLiteral("JOIN FakturiranjeKlasifikatori ON FakturiranjeRoba.KlasifikatorID = "
-                        "FakturiranjeKlasifikatori.ID")
       << QStringLiteral("JOIN FakturiranjeDokumenti ON %1.DokumentFakturiranjaID = FakturiranjeDokumenti.ID")
              .arg(z)
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
                         "FakturiranjeKlaseDokumenata.ID");
-    q << UvjetiKupacRoba(p, z, s).trimmed();
-    q << QStringLiteral("GROUP BY ") + kljucevi(s, z, QStringLiteral("FakturiranjeRoba")) +
-             QStringLiteral(", %1.PorezNaDodanuVrijednostPosto, FakturiranjeNamjene.Oporezivo, "
-                            "FakturiranjeNamjene.PorezUCijeni")
-                 .arg(s) +
-             popusti + QStringLiteral(") AS Linije");
+    q << UvjetiZaglavljaKupacRoba(p, z, s).trimmed();
+    q << QStringLiteral("GROUP BY ") + kljuceviLinija + QStringLiteral(") AS Linije");
+    q << QStringLiteral("JOIN FakturiranjeRoba ON Linije.RobaID = FakturiranjeRoba.ID")
+      << QStringLiteral("JOIN FakturiranjeNamjene ON Linije.NamjenaID = FakturiranjeNamjene.ID")
+      << QStringLiteral("JOIN PoslovniPartneri ON Linije.PoslovniPartnerID = PoslovniPartneri.ID")
+      << QStringLiteral("JOIN FakturiranjeKlasifikatori ON FakturiranjeRoba.KlasifikatorID = "
+                        "FakturiranjeKlasifikatori.ID");
+    const QString nazivi = UvjetiNazivaKupacRoba(p).trimmed();
+    if (!nazivi.isEmpty())
+        q << QStringLiteral("WHERE TRUE ") + nazivi;
     q << QStringLiteral("GROUP BY ") + kljuceviSuma + QStringLiteral(") AS Sume")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = Sume.RobaID")
       << QStringLiteral("JOIN PoslovniPartneri ON PoslovniPartneri.ID = Sume.PoslovniPartnerID")
@@ -178,7 +190,10 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(UpitAnalizePoKupcimaIRobi(p));
-    q.Open();
+    {
+        const PostavkePlanera planer(conn);
+        q.Open();
+    }
     framework::RepBegin(q.RecordCount(), false);
     try {
         GlavaStranice(p.modul + QStringLiteral(" Analiza prodaje po kupcima i robi/uslugama"));

@@ -44,7 +44,12 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
 
 // The common parameter rows: unit, document, numbers, period and currency, classifier range.
 void ParametriKupacRobaZaglavlje(ado::TADOConnection& conn, const ParametriKupacRoba& p);
-// The filters as the WHERE of a statement over the headers `z` and lines `s`.
+// The filters as the WHERE of a statement over the headers `z` and lines `s` joined to the goods,
+// the customers, the classifiers and the document kinds with their classes.
 QString UvjetiKupacRoba(const ParametriKupacRoba& p, const QString& z, const QString& s);
+// Apart: the WHERE on the headers, their kinds and the lines, and the conditions ("AND ...") on
+// the goods, the customers and the classifiers.
+QString UvjetiZaglavljaKupacRoba(const ParametriKupacRoba& p, const QString& z, const QString& s);
+QString UvjetiNazivaKupacRoba(const ParametriKupacRoba& p);
 
 } // namespace sales::analize

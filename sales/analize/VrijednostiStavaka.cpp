@@ -48,10 +48,10 @@ QString VrijednostiStavaka::iznosNeto() const {
 }
 
 QString VrijednostiStavaka::osnovica() const {
-    return QStringLiteral(
-               "COALESCE(SUM(CASE WHEN %1 = 0 THEN %2.IzlazniIznos * %3 WHEN %4 THEN %2.IzlazniIznos * %3 / "
-               "%5 ELSE 0 END), 0)")
-        .arg(stopa(), s_, d_, uR(), faktorStope());
+    return saNamjenom(
+        QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 OR %1 = 0 THEN %2.IzlazniIznos * %3 "
+                       "WHEN %4 THEN %2.IzlazniIznos * %3 / %5 ELSE 0 END), 0)")
+            .arg(stopa(), s_, d_, uR(), faktorStope()));
 }
 
 QString VrijednostiStavaka::iznosBruto() const {
@@ -78,9 +78,10 @@ QString VrijednostiStavaka::osnovicaPoNamjeni() const {
 }
 
 QString VrijednostiStavaka::pdv() const {
-    return QStringLiteral(
-               "COALESCE(SUM(CASE WHEN %1 THEN %2.IzlazniIznos * %3 * (1 - 1 / %4) ELSE 0 END), 0)")
-        .arg(uR(), s_, d_, faktorStope());
+    return saNamjenom(
+        QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 THEN 0 WHEN %1 THEN %2.IzlazniIznos * "
+                       "%3 * (1 - 1 / %4) ELSE 0 END), 0)")
+            .arg(uR(), s_, d_, faktorStope()));
 }
 
 QString VrijednostiStavaka::ukupno() const {

@@ -28,7 +28,8 @@ public:
     // Net before discounts: non-taxable lines (or taxable at 0 %) as stored, lines with VAT in the
     // price divided by their rate factor, lines without it at price times quantity.
     QString iznosNeto() const;
-    // Net after discounts: lines at 0 % as they are, lines at a rate handled divided by its factor.
+    // Net after discounts: non-taxable lines and lines at 0 % as they are, lines at a rate handled
+    // divided by its factor.
     QString osnovica() const;
     // Gross before discounts: non-taxable lines and lines at a rate handled as stored.
     QString iznosBruto() const;
@@ -37,6 +38,8 @@ public:
     QString popust() const;
     // Net after discounts, the non-taxable part by the purpose.
     QString osnovicaPoNamjeni() const;
+    // The VAT of the lines at a rate handled; a line of a non-taxable purpose carries none,
+    // whatever rate it holds.
     QString pdv() const;
     QString ukupno() const;
 

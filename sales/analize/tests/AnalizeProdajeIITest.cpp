@@ -90,6 +90,22 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithTheLineDiscounts) {
             .toStdString());
 }
 
+// The run sums the period's lines without JIT compilation and in a work memory of its own, and
+// gives the session back the settings it found, so the statements after it are planned as before.
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTheyWere) {
+    conn.Execute("SET jit = on; SET work_mem = '3MB'");
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(
+        glavnaTablica(izvjestaj())
+            .endsWith(QString::fromUtf8(
+                "Ukupno za sve: | 20,000 | 130,00 | -17,20 | 37,00 | 75,80 | 112,80 | 21,70 | 134,50")));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('work_mem')").toString(), "3MB");
+    conn.Execute("RESET jit; RESET work_mem");
+}
+
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKind) {
     struct Slucaj {
         const char* opis;
@@ -122,6 +138,45 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKi
         c.postavi(*f);
         f->btnPrikazi->click();
         EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith(QString::fromUtf8(c.ukupno))) << c.opis;
+    }
+}
+
+// A line of a non-taxable purpose that still holds its goods' rate of 25 % (an export invoice
+// written so) carries no VAT: its base is its whole amount in each analysis that splits the VAT.
+// Izvoz d.o.o. buys 2 Kruh for 40.00, purchase 0.80 each: base 40.00, VAT 0.00, total 40.00.
+TEST_F(AnalizeProdajeII, ALineOfANonTaxablePurposeCarriesNoVatWhateverRateItHolds) {
+    const QString izvoz = id(
+        "INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Adresa) VALUES ('Izvoz d.o.o.', 'Rijeka', 'Molo 3')");
+    const QString z =
+        zaglavlje("FakturiranjeZaglavlja", racuni, 40, "2026-04-11", "PoslovniPartnerID", q(izvoz));
+    linija("FakturiranjeStavke", z, kruh, neop, 2, 40, 25, 0.8);
+    {
+        auto f =
+            otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        ASSERT_TRUE(f->Izaberi(*f->grpPoslovniPartner, izvoz));
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(t.contains("Kruh | K2 | 2,000 | 40,00 | 0,00 | 1,60 | 38,40 | 40,00 | 0,00 | 40,00\n"))
+            << t.toStdString();
+    }
+    {
+        auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(kOd, kDo);
+        ASSERT_TRUE(f->Izaberi(*f->grpPoslovniPartner, izvoz));
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(t.contains("40 | 11.04.2026 |  |  | 40,00 | 0,00 | 40,00 | 0,00 | 40,00\n"))
+            << t.toStdString();
+    }
+    {
+        auto f = otvori<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(kOd, kDo);
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        ASSERT_TRUE(f->Izaberi(*f->grpRobaUsluga, kruh));
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(
+            t.contains("Izvoz d.o.o. | Rijeka | Molo 3 | 2,0000 | 40,00 | 0,00 | 40,00 | 0,00 | 40,00\n"))
+            << t.toStdString();
     }
 }
 
@@ -246,8 +301,8 @@ TEST_F(AnalizeProdajeII, ByGoodsAndCustomersRefusesABackwardNumberRangeWhateverT
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Neispravno upisani podaci za izvješće:\r\n\r\n"
                                                  "- Neispravan upis Od broja - Do broja\r\n"));
     // One goods item without its supplier's goods: nothing but zeros.
-    f->grpRobaUsluga->le->setCurrentIndex(nadji(f->grpRobaUsluga->le, "Kruh"));
-    f->grpDobavljac->le->setCurrentIndex(nadji(f->grpDobavljac->le, "Alfa"));
+    ASSERT_TRUE(f->Izaberi(*f->grpRobaUsluga, kruh));
+    ASSERT_TRUE(f->Izaberi(*f->grpDobavljac, alfa));
     f->nabavna->cbIspisNabavneCijene->setChecked(false);
     f->btnPrikazi->click();
     EXPECT_EQ(glavnaTablica(izvjestaj()).toStdString(),
