@@ -140,9 +140,12 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
             "AS NabavaNeInicijalizirajDobavljacaURobi FROM FakturiranjeDokumenti d "));
     PostaviUpitVrsta(vrste);
     QString zaglavlja = qZaglavlja->SQL.Text();
-    zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
-                      QStringLiteral(", %1, %2 FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja")
-                          .arg(QLatin1String(kStupciZaglavlja), stupciTroskova(QStringLiteral("z."))));
+    zaglavlja.replace(
+        QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
+        QStringLiteral(", %1, %2, (SELECT u.Naziv FROM FakturiranjeUlazniDokumenti u WHERE u.ID = "
+                       "z.UlazniDokumentID) AS UlazniDokumentNaziv FROM FakturiranjeZaglavlja z LEFT "
+                       "JOIN StatusiKnjizenja")
+            .arg(QLatin1String(kStupciZaglavlja), stupciTroskova(QStringLiteral("z."))));
     qZaglavlja->SQL.SetText(zaglavlja);
     QString stavke = qStavke->SQL.Text();
     stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
@@ -1151,6 +1154,39 @@ void TfrmNabavaKnjizenje::OsvjeziOtvoreneCjenike() {
         if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(w))
             if (c->qStavke && c->qStavke->Active())
                 c->qStavke->Requery();
+}
+
+void TfrmNabavaKnjizenje::PrilagodiFormuVrstiDokumenta() {
+    TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    if (!qZaglavlja->Active())
+        return;
+    // The purchasing header grid after the stock form's captions for the kind: the status letter,
+    // date, number and supplier, the incoming invoice, the accompanying document; the audit
+    // columns are not shown.
+    const std::pair<const char*, const char*> stupci[] = {{"StatusKnjizenja", "SK"},
+                                                          {"Datum", "Datum"},
+                                                          {"Broj", "Broj"},
+                                                          {"PoslovniPartner", "Poslovni partner"},
+                                                          {"URBroj", "UR - Broj"},
+                                                          {"URDatum", "UR - Datum"},
+                                                          {"URUkupniIznos", "UR - Iznos"},
+                                                          {"UlazniDokumentNaziv", "Ulazni dok."},
+                                                          {"UlazniDokumentBroj", "Ulazni dok. br."},
+                                                          {"UlazniDokumentDatum", "Ulazni dok. datum"}};
+    int mjesto = 0;
+    for (const auto& [polje, naslov] : stupci) {
+        ado::TField* f = qZaglavlja->FindField(QLatin1String(polje));
+        if (!f)
+            continue;
+        f->SetIndex(mjesto++);
+        f->SetDisplayLabel(QString::fromUtf8(naslov));
+        f->SetVisible(true);
+    }
+    if (ado::TField* f = qZaglavlja->FindField(QStringLiteral("URUkupniIznos")))
+        f->SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    for (const char* polje : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
+        if (ado::TField* f = qZaglavlja->FindField(QLatin1String(polje)))
+            f->SetVisible(false);
 }
 
 void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {

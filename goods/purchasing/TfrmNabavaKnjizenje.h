@@ -90,6 +90,7 @@ public:
     // The item lists of the open sales price-list windows read again.
     void OsvjeziOtvoreneCjenike();
     void mnuKnjiziUFinancijskoClick() override;
+    void PrilagodiFormuVrstiDokumenta() override;
     void btnPregledClick() override;
     // The print of the current document with the column groups of the variant.
     void Ispisi(const VarijantaIspisa& v);

@@ -11,8 +11,10 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "testsupport/SlikeProzora.h"
 
+#include "framework/DataSetModel.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
@@ -287,6 +289,47 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
                      QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog "
                                        "računa!")}));
     EXPECT_EQ(pozvano, 0);
+}
+
+// The header grid of the purchasing form as the user sees it, once a note is saved and again after
+// the kind is chosen anew: the status letter, date, number, supplier, the incoming invoice with its
+// total to four decimals, the accompanying document; the audit columns are not shown.
+TEST_F(NabavaKnjizenje, TheHeaderGridShowsTheInvoiceAndAccompanyingDocumentColumnsInItsOrder) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URBroj"), "R-31");
+    postavi(z("URUkupniIznos"), 1234.5);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    const QStringList ocekivano = {
+        "SK",         "Datum",      "Broj",        "Poslovni partner", "UR - Broj",
+        "UR - Datum", "UR - Iznos", "Ulazni dok.", "Ulazni dok. br.",  "Ulazni dok. datum"};
+    auto stupci = [&] {
+        QStringList n;
+        for (int i = 0; i < forma->grdZaglavlja->ColumnCount(); ++i)
+            n << forma->grdZaglavlja->ColumnField(i)->DisplayLabel();
+        return n;
+    };
+    for (const char* kada : {"saved", "kind chosen again"}) {
+        SCOPED_TRACE(kada);
+        const QStringList n = stupci();
+        EXPECT_EQ(n.mid(0, ocekivano.size()), ocekivano);
+        for (const char* skriven :
+             {"Unio", "Vrijeme unosa", "Ažurirao", "Vrijeme ažuriranja", "Ul. dok. iznos"})
+            EXPECT_FALSE(n.contains(QString::fromUtf8(skriven))) << skriven;
+        const int iznos = static_cast<int>(n.indexOf("UR - Iznos"));
+        ASSERT_GE(iznos, 0);
+        EXPECT_EQ(forma->grdZaglavlja->Model()->data(
+                      forma->grdZaglavlja->Model()->index(forma->grdZaglavlja->currentIndex().row(), iznos),
+                      Qt::DisplayRole),
+                  QVariant(QStringLiteral("1.234,5000")));
+        forma->postaviVrstuDokumenta(
+            "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
+            "Prijemni listovi", {});
+    }
 }
 
 // A second receipt of the same goods on the same day with another selling price asks before it
