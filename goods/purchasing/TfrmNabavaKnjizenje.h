@@ -105,6 +105,10 @@ protected:
 private:
     UvjetiLanca uvjeti() const;
     void promjenaRobe();
+    // The last-price panel for the current item's goods: the valid list's current row (with the
+    // receipt that wrote it), else, without a purchase price there, the last receipt line.
+    void PrikaziZadnjuCijenu();
+    void prikaziZadnju(const QString& naslov, const ZadnjaCijena& z);
     void upisiStavku(const CijeneStavke& c);
     void drValIzlaz(QLineEdit* e, const char* polje, int decimale);
     // The price-list step of a saved item (its questions, the rows, the price-change record).
@@ -114,6 +118,7 @@ private:
     bool uPromjeni_ = false;
     bool repromaterijal_ = false; // the current item is raw material without a selling price
     ZadnjaCijena zadnja_;         // what the last-price panel shows
+    QString zadnjaStavka_;        // the item the panel was filled for
 };
 
 } // namespace purchasing

@@ -421,6 +421,68 @@ TEST_F(NabavaKnjizenje, ANewSellingPriceWritesThePriceChangeRecordWithThePrice) 
               "150.00");
 }
 
+// The last-price panel follows the current item, and a price-change record takes the old prices of
+// that item's goods. Hand-worked: the first note sets Vijak M8 (1 at 80, margin 25 %) to 125,00 and
+// Matica M8 (1 at 40, margin 25 %) to 62,50 with VAT. On the second note both come again at the same
+// prices (the list keeps its rows, nothing is asked); back on the Vijak item its margin goes to 40 %:
+// 112,00 without and 140,00 with VAT. The record carries Vijak's old prices: cost 80, margin 25 % =
+// 20, 100 without and 125 with VAT; the stock the old price applied to is 2 - 1 = 1.
+TEST_F(NabavaKnjizenje, TheLastPricePanelFollowsTheCurrentItemAndTheRecordTakesItsGoodsOldPrices) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto nota = [&] {
+        if (forma->qStavke->Active() && ado::InEditModes(forma->qStavke->State()))
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Plus);
+        postavi(z("PoslovniPartnerID"), partner);
+        tipka(Qt::Key_F12);
+        for (const auto& [r, cijena] : {std::pair{0, 80.0}, std::pair{1, 40.0}}) {
+            if (forma->qStavke->State() != ado::dsInsert)
+                tipka(Qt::Key_Plus);
+            stavka(roba[r], 1, cijena, 0, 25);
+            ASSERT_EQ(forma->qStavke->State() == ado::dsBrowse || forma->qStavke->State() == ado::dsInsert,
+                      true)
+                << seam.lastText().toStdString();
+        }
+        framework::Guard([&] {
+            if (ado::InEditModes(forma->qStavke->State()))
+                forma->qStavke->Cancel();
+        });
+    };
+    nota();
+    nota();
+    ASSERT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    auto* panel = nabava()->findChild<QLabel*>("lblZadnjaCijena");
+    ASSERT_TRUE(panel);
+    // The Matica item is current after the note; the panel shows Matica's price, then Vijak's.
+    ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[1]));
+    EXPECT_TRUE(panel->text().endsWith("MPC 62,50")) << panel->text().toStdString();
+    ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[0]));
+    EXPECT_TRUE(panel->text().endsWith("MPC 125,00")) << panel->text().toStdString();
+
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<purchasing::TfrmPorukaInputZapisnik&>(d);
+        EXPECT_EQ(p.lblRoba->text(), "Za Vijak M8");
+        p.findChildren<QPushButton*>().first()->click();
+    });
+    framework::Guard([&] { forma->qStavke->Edit(); });
+    postavi(s("RUCPosto"), 40);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(round(s.UlaznaKolicina, 3) || '/' || round(s.StaraNabavnaCijena, 2) || '/' || "
+            "round(s.StariRUCPosto::numeric, 2) || '/' || round(s.StaraRUCCijena, 2) || '/' || "
+            "round(s.StaraProdajnaCijenaBezPDVa, 2) || '/' || round(s.StaraProdajnaCijenaSPDVom, 2) || "
+            "'/' || round(s.ProdajnaCijenaSPDVom, 2), ',') FROM FakturiranjeStavke s WHERE "
+            "s.IzlazniDokumentID IS NOT NULL")
+            .toStdString(),
+        "1.000/80.00/25.00/20.00/100.00/125.00/140.00");
+}
+
 // A kind that leaves the price list alone asks before it adds a goods item the list has no price for,
 // and otherwise only carries the receipt's cost and margin into the current row. A newer list not yet
 // valid takes the price on its answer, and deleting the item that holds the current price asks first.
