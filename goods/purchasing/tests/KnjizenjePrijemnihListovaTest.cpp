@@ -623,10 +623,27 @@ TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
         EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "0");
         EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko"), "0");
     }
-    // The rules whole again and the note closed: the same command posts it, supplier 125,00 on
-    // the invoice, the stock charged 162,50.
+    // The rules whole again, the note closed but linked to a voucher already (its status lost):
+    // the run names the link and writes no second voucher.
     pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
     pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
+    const QString stara =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 7, CURRENT_DATE)");
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (Datum, FakturiranjeZaglavljeID, FinancijskoZaglavljeID) "
+        "VALUES (CURRENT_DATE, " +
+        lit(z1) + ", " + lit(stara) + ")");
+    EXPECT_EQ(knjizi(),
+              (QStringList{QString::fromUtf8("Obrada prijemnih listova.\r\nPrijemni list br. 1 već je "
+                                             "povezan s temeljnicom u financijskom knjigovodstvu."),
+                           nije}));
+    EXPECT_EQ(status(z1), "Z");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
+    db().Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoZaglavlja");
+    // The link gone: the same command posts it, supplier 125,00 on the invoice, the stock charged
+    // 162,50.
     EXPECT_EQ(knjizi(), QStringList{QString::fromUtf8("Prijemni list je proknjižen.")});
     EXPECT_EQ(status(z1), "K");
     EXPECT_EQ(tekst("SELECT string_agg(k.Naziv || ' ' || s.Dugovni::numeric(19, 2) || '/' || "
