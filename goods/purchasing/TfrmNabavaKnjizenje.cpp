@@ -1333,6 +1333,32 @@ void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
 void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {
     TfrmNabavaKnjizenjeTroskovi dlg(this, zaglavlje ? dsZaglavlja : dsStavke, !zaglavlje);
     framework::ShowModal(dlg);
+    if (zaglavlje)
+        PrikaziTroskoveZaglavlja();
+}
+
+void TfrmNabavaKnjizenje::PrikaziTroskoveZaglavlja() {
+    long double posto = 0;
+    Currency cijena;
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty())
+        for (int i = 0; i < kBrojTroskova; ++i) {
+            const QString t = PrefiksTroska(static_cast<Trosak>(i));
+            posto += qZaglavlja->FieldByName(t + QStringLiteral("Posto")).AsFloat();
+            cijena += qZaglavlja->FieldByName(t + QStringLiteral("Cijena")).AsCurrency();
+        }
+    btZavisniTroskovi->setText(QStringLiteral("Zavisni troškovi: ") + shell::FormatirajIznos(posto, 2) +
+                               QStringLiteral(" % / ") + shell::FormatirajIznos(cijena, 4) +
+                               QStringLiteral(" ..."));
+}
+
+void TfrmNabavaKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
+    PrikaziTroskoveZaglavlja();
+}
+
+void TfrmNabavaKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaAfterPost(d);
+    PrikaziTroskoveZaglavlja();
 }
 
 void TfrmNabavaKnjizenje::btnUnosProdajniRabatClick() {

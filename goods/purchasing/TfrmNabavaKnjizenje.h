@@ -87,6 +87,8 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterScroll(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
     // The item lists of the open sales price-list windows read again.
     void OsvjeziOtvoreneCjenike();
     void mnuKnjiziUFinancijskoClick() override;
@@ -108,6 +110,8 @@ private:
     // The last-price panel for the current item's goods: the valid list's current row (with the
     // receipt that wrote it), else, without a purchase price there, the last receipt line.
     void PrikaziZadnjuCijenu();
+    // The header's dependent-cost totals (percent and per unit) on the costs button.
+    void PrikaziTroskoveZaglavlja();
     void prikaziZadnju(const QString& naslov, const ZadnjaCijena& z);
     void upisiStavku(const CijeneStavke& c);
     void drValIzlaz(QLineEdit* e, const char* polje, int decimale);

@@ -929,6 +929,32 @@ TEST_F(NabavaKnjizenje, TheCostsDialogSumsTheEightKinds) {
     EXPECT_EQ(zaglavlje.edit("TCarinaIznos"), nullptr);
 }
 
+// The header's costs button carries the header's dependent-cost totals: 5 % transport + 2,5 %
+// customs = 7,50 %, 3,25 a unit of forwarding; a header without costs shows zeros.
+TEST_F(NabavaKnjizenje, TheHeaderCostsButtonShowsTheHeadersCostTotals) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto* gumb = nabava()->btZavisniTroskovi;
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    EXPECT_EQ(gumb->text(), QString::fromUtf8("Zavisni troškovi: 0,00 % / 0,0000 ..."));
+    const QString bez = z("ID").AsString();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("TTransportPosto"), 5);
+    postavi(z("TCarinaPosto"), 2.5);
+    postavi(z("TSpedicijaCijena"), 3.25);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    EXPECT_EQ(gumb->text(), QString::fromUtf8("Zavisni troškovi: 7,50 % / 3,2500 ..."));
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", bez));
+    EXPECT_EQ(gumb->text(), QString::fromUtf8("Zavisni troškovi: 0,00 % / 0,0000 ..."));
+}
+
 // What a purchase document may not carry, refused with its message and nothing written.
 TEST_F(NabavaKnjizenje, AHeaderWithoutSupplierOrAnItemWithoutQuantityIsRefused) {
     seam.allowUnscriptedNotices(true);
