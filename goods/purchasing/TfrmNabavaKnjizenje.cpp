@@ -140,9 +140,12 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
             "AS NabavaNeInicijalizirajDobavljacaURobi FROM FakturiranjeDokumenti d "));
     PostaviUpitVrsta(vrste);
     QString zaglavlja = qZaglavlja->SQL.Text();
-    zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
-                      QStringLiteral(", %1, %2 FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja")
-                          .arg(QLatin1String(kStupciZaglavlja), stupciTroskova(QStringLiteral("z."))));
+    zaglavlja.replace(
+        QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
+        QStringLiteral(", %1, %2, (SELECT u.Naziv FROM FakturiranjeUlazniDokumenti u WHERE u.ID = "
+                       "z.UlazniDokumentID) AS UlazniDokumentNaziv FROM FakturiranjeZaglavlja z LEFT "
+                       "JOIN StatusiKnjizenja")
+            .arg(QLatin1String(kStupciZaglavlja), stupciTroskova(QStringLiteral("z."))));
     qZaglavlja->SQL.SetText(zaglavlja);
     QString stavke = qStavke->SQL.Text();
     stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
@@ -406,6 +409,15 @@ void TfrmNabavaKnjizenje::drValProdajnaCijenaSPDVomExit() {
 void TfrmNabavaKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
     PrikaziCijeneUDrugojValuti();
+    // The last-price panel (and the old prices of a price-change record) follow the current item;
+    // a goods change while editing refills it, and a saved item's own prices refill it once its
+    // price-list step is done (the panel keeps the prices from before the change until then).
+    const QString id =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("ID").AsString() : QString();
+    if (!ado::InEditModes(qStavke->State()) && id != zadnjaStavka_) {
+        zadnjaStavka_ = id;
+        PrikaziZadnjuCijenu();
+    }
 }
 
 namespace {
@@ -834,9 +846,67 @@ void TfrmNabavaKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     PodesiZakljucavanjeProdajneCijene();
 }
 
+void TfrmNabavaKnjizenje::prikaziZadnju(const QString& naslov, const ZadnjaCijena& z) {
+    pnlZadnjaCijena->setTitle(naslov);
+    lblZadnjaCijena->setText(
+        QStringLiteral("%1 cijena %2, rabat %3%, nabavna %4, RUC %5%, MPC %6")
+            .arg(
+                z.datum.isValid() ? z.datum.toString(QStringLiteral("d.M.yyyy.:")) : QString(),
+                shell::FormatirajIznos(z.UlaznaCijena, 4),
+                shell::FormatirajIznos(static_cast<long double>(z.UlazniRabatPosto), 2),
+                shell::FormatirajIznos(z.UlaznaNabavnaCijena, 4),
+                shell::FormatirajIznos(static_cast<long double>(z.RUCPosto), 2),
+                shell::FormatirajIznos(z.CijenaSPDV != Currency() ? z.CijenaSPDV : z.ProdajnaCijenaSPDVom, 2))
+            .trimmed());
+}
+
+void TfrmNabavaKnjizenje::PrikaziZadnjuCijenu() {
+    zadnja_ = {};
+    pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
+    lblZadnjaCijena->clear();
+    if (!qStavke->Active() || qStavke->IsEmpty() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    if (roba.isEmpty())
+        return;
+    const PravilaNabavnogDokumenta pravila(*qStavke->Connection());
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    ZadnjaCijena izCjenika;
+    try {
+        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba);
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeAfterScroll):\r\n") +
+                    QString::fromUtf8(e.what()));
+    }
+    Currency nabavna;
+    if (izCjenika.nadjena) {
+        zadnja_ = izCjenika;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
+        nabavna = izCjenika.UlaznaCijena != Currency()          ? izCjenika.UlaznaCijena
+                  : izCjenika.UlaznaNabavnaCijena != Currency() ? izCjenika.UlaznaNabavnaCijena
+                                                                : izCjenika.NabavnaCijena;
+    }
+    if (nabavna != Currency())
+        return;
+    ZadnjaCijena z;
+    try {
+        z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
+                                                  qZaglavlja->FieldByName("Datum").AsDateTime().date(),
+                                                  qStavke->FieldByName("ID").AsString());
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
+                    QString::fromUtf8(e.what()));
+    }
+    if (z.nadjena) {
+        zadnja_ = z;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), z);
+    }
+}
+
 void TfrmNabavaKnjizenje::promjenaRobe() {
     if (!ado::InEditModes(qStavke->State()))
         return;
+    zadnjaStavka_ = qStavke->FieldByName("ID").AsString();
     PodesiZakljucavanjeProdajneCijene();
     const QString roba = qStavke->FieldByName("RobaID").AsString();
     if (roba.isEmpty()) {
@@ -871,19 +941,6 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
                                                                  : r.FieldByName("UlazniPorez").AsFloat();
     if (c.UlaznaKolicina == Currency())
         c.UlaznaKolicina = Currency::fromInt(1);
-    const auto prikazi = [this](const QString& naslov, const ZadnjaCijena& z) {
-        pnlZadnjaCijena->setTitle(naslov);
-        lblZadnjaCijena->setText(
-            QStringLiteral("%1 cijena %2, rabat %3%, nabavna %4, RUC %5%, MPC %6")
-                .arg(z.datum.isValid() ? z.datum.toString(QStringLiteral("d.M.yyyy.:")) : QString(),
-                     shell::FormatirajIznos(z.UlaznaCijena, 4),
-                     shell::FormatirajIznos(static_cast<long double>(z.UlazniRabatPosto), 2),
-                     shell::FormatirajIznos(z.UlaznaNabavnaCijena, 4),
-                     shell::FormatirajIznos(static_cast<long double>(z.RUCPosto), 2),
-                     shell::FormatirajIznos(
-                         z.CijenaSPDV != Currency() ? z.CijenaSPDV : z.ProdajnaCijenaSPDVom, 2))
-                .trimmed());
-    };
     // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
     ZadnjaCijena izCjenika;
     try {
@@ -910,7 +967,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
                 izCjenika.UlaznaCijenaBezPDVa != Currency() ? izCjenika.UlaznaCijenaBezPDVa : c.UlaznaCijena;
         }
         zadnja_ = izCjenika;
-        prikazi(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
+        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
     }
     // Without a purchase price from the list, the last receipt of the goods in this unit and kind.
     if (c.UlaznaCijena == Currency()) {
@@ -928,7 +985,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
             c.UlazniRabatPosto = z.UlazniRabatPosto;
             c.UlaznaCijenaBezPDVa = z.UlaznaCijenaBezPDVa;
             zadnja_ = z;
-            prikazi(QStringLiteral("Zadnja cijena (stavke)"), z);
+            prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), z);
         }
     }
     if (cjenik != Currency() && !repromaterijal_)
@@ -980,6 +1037,8 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
     if (klasa() != QLatin1String("Inventura"))
         zapisiCjenik(id, roba, naziv, nova, novaBez);
+    zadnjaStavka_ = id;
+    PrikaziZadnjuCijenu();
     if (qFilter->FieldByName("NabavaNeInicijalizirajDobavljacaURobi").AsInteger() == 1 || roba.isEmpty())
         return;
     // The document's supplier as the goods' initial one, and the goods' commission mark against the kind's.
@@ -1153,6 +1212,39 @@ void TfrmNabavaKnjizenje::OsvjeziOtvoreneCjenike() {
                 c->qStavke->Requery();
 }
 
+void TfrmNabavaKnjizenje::PrilagodiFormuVrstiDokumenta() {
+    TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    if (!qZaglavlja->Active())
+        return;
+    // The purchasing header grid after the stock form's captions for the kind: the status letter,
+    // date, number and supplier, the incoming invoice, the accompanying document; the audit
+    // columns are not shown.
+    const std::pair<const char*, const char*> stupci[] = {{"StatusKnjizenja", "SK"},
+                                                          {"Datum", "Datum"},
+                                                          {"Broj", "Broj"},
+                                                          {"PoslovniPartner", "Poslovni partner"},
+                                                          {"URBroj", "UR - Broj"},
+                                                          {"URDatum", "UR - Datum"},
+                                                          {"URUkupniIznos", "UR - Iznos"},
+                                                          {"UlazniDokumentNaziv", "Ulazni dok."},
+                                                          {"UlazniDokumentBroj", "Ulazni dok. br."},
+                                                          {"UlazniDokumentDatum", "Ulazni dok. datum"}};
+    int mjesto = 0;
+    for (const auto& [polje, naslov] : stupci) {
+        ado::TField* f = qZaglavlja->FindField(QLatin1String(polje));
+        if (!f)
+            continue;
+        f->SetIndex(mjesto++);
+        f->SetDisplayLabel(QString::fromUtf8(naslov));
+        f->SetVisible(true);
+    }
+    if (ado::TField* f = qZaglavlja->FindField(QStringLiteral("URUkupniIznos")))
+        f->SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    for (const char* polje : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
+        if (ado::TField* f = qZaglavlja->FindField(QLatin1String(polje)))
+            f->SetVisible(false);
+}
+
 void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
     if (klasa() != QLatin1String("Prijemni list")) {
         TfrmSkladisnoKnjizenje::mnuKnjiziUFinancijskoClick();
@@ -1241,6 +1333,32 @@ void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
 void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {
     TfrmNabavaKnjizenjeTroskovi dlg(this, zaglavlje ? dsZaglavlja : dsStavke, !zaglavlje);
     framework::ShowModal(dlg);
+    if (zaglavlje)
+        PrikaziTroskoveZaglavlja();
+}
+
+void TfrmNabavaKnjizenje::PrikaziTroskoveZaglavlja() {
+    long double posto = 0;
+    Currency cijena;
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty())
+        for (int i = 0; i < kBrojTroskova; ++i) {
+            const QString t = PrefiksTroska(static_cast<Trosak>(i));
+            posto += qZaglavlja->FieldByName(t + QStringLiteral("Posto")).AsFloat();
+            cijena += qZaglavlja->FieldByName(t + QStringLiteral("Cijena")).AsCurrency();
+        }
+    btZavisniTroskovi->setText(QStringLiteral("Zavisni troškovi: ") + shell::FormatirajIznos(posto, 2) +
+                               QStringLiteral(" % / ") + shell::FormatirajIznos(cijena, 4) +
+                               QStringLiteral(" ..."));
+}
+
+void TfrmNabavaKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
+    PrikaziTroskoveZaglavlja();
+}
+
+void TfrmNabavaKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaAfterPost(d);
+    PrikaziTroskoveZaglavlja();
 }
 
 void TfrmNabavaKnjizenje::btnUnosProdajniRabatClick() {

@@ -87,9 +87,12 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterScroll(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
     // The item lists of the open sales price-list windows read again.
     void OsvjeziOtvoreneCjenike();
     void mnuKnjiziUFinancijskoClick() override;
+    void PrilagodiFormuVrstiDokumenta() override;
     void btnPregledClick() override;
     // The print of the current document with the column groups of the variant.
     void Ispisi(const VarijantaIspisa& v);
@@ -104,6 +107,12 @@ protected:
 private:
     UvjetiLanca uvjeti() const;
     void promjenaRobe();
+    // The last-price panel for the current item's goods: the valid list's current row (with the
+    // receipt that wrote it), else, without a purchase price there, the last receipt line.
+    void PrikaziZadnjuCijenu();
+    // The header's dependent-cost totals (percent and per unit) on the costs button.
+    void PrikaziTroskoveZaglavlja();
+    void prikaziZadnju(const QString& naslov, const ZadnjaCijena& z);
     void upisiStavku(const CijeneStavke& c);
     void drValIzlaz(QLineEdit* e, const char* polje, int decimale);
     // The price-list step of a saved item (its questions, the rows, the price-change record).
@@ -113,6 +122,7 @@ private:
     bool uPromjeni_ = false;
     bool repromaterijal_ = false; // the current item is raw material without a selling price
     ZadnjaCijena zadnja_;         // what the last-price panel shows
+    QString zadnjaStavka_;        // the item the panel was filled for
 };
 
 } // namespace purchasing

@@ -122,7 +122,7 @@ public:
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void cmbFilterChange() override;
     void cmbPoslovnaJedinicaChange();
-    void PrilagodiFormuVrstiDokumenta();
+    virtual void PrilagodiFormuVrstiDokumenta();
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforeEdit(ado::TDataSet& d) override;

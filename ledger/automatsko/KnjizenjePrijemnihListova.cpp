@@ -107,6 +107,50 @@ QString DatumKratko(const QString& izraz) {
     return "to_char(" + izraz + ", " + rtl::QuotedStr(uzorak) + ")";
 }
 
+// Why the selection of a posting run passes over one note, empty when it selects it: the note of
+// another entity, without a partner, business unit or kind, in a status that is not posted, or
+// (for a new voucher) linked to a voucher already. The purchasing form lets a reserved note
+// through; the run posts it only once the reservation is cleared.
+QString RazlogNeodabiranja(ado::TADOConnection& c, const QString& ro, const QString& id, bool dodavanje) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qOdabirPrijemnogLista"));
+    q.SetConnection(&c);
+    q.SQL.SetText(
+        "SELECT ISNULL(z.Broj::text, '') AS Broj, (z.RadnaOrganizacijaID IS NOT DISTINCT FROM " +
+        KljucPrijemnog(ro) +
+        ")::int AS Subjekt, (pp.ID IS NOT NULL)::int AS Partner, (pj.ID IS NOT NULL)::int AS Jedinica, "
+        "(d.ID IS NOT NULL)::int AS Vrsta, ISNULL(sk.Oznaka::text, '') AS Status, ISNULL(sk.Naziv::text, '') "
+        "AS NazivStatusa, EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = "
+        "z.ID)::int AS Povezan FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri pp ON pp.ID = "
+        "z.PoslovniPartnerID LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN StatusiKnjizenja sk "
+        "ON sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+        KljucPrijemnog(id));
+    q.Open();
+    if (q.IsEmpty())
+        return QStringLiteral("Prijemni list nije pronađen.");
+    const QString dok = QStringLiteral("Prijemni list br. ") + q.FieldByName("Broj").AsString();
+    if (q.FieldByName("Subjekt").AsInteger() != 1)
+        return dok + QStringLiteral(" ne pripada odabranom poslovnom subjektu.");
+    if (q.FieldByName("Partner").AsInteger() != 1)
+        return dok + QStringLiteral(" nema poslovnog partnera.");
+    if (q.FieldByName("Jedinica").AsInteger() != 1)
+        return dok + QStringLiteral(" nema poslovnu jedinicu.");
+    if (q.FieldByName("Vrsta").AsInteger() != 1)
+        return dok + QStringLiteral(" nema vrstu dokumenta.");
+    const QString status = q.FieldByName("Status").AsString().toUpper();
+    if (status == QLatin1String("K"))
+        return dok + QStringLiteral(" je već proknjižen u financijsko knjigovodstvo.");
+    if (status == QLatin1String("R"))
+        return dok +
+               QStringLiteral(" je rezerviran i ne knjiži se.\r\nPoništite rezervaciju pa ga proknjižite.");
+    if (!status.isEmpty() && !QStringList{"Z", "O", "A", "S"}.contains(status))
+        return dok + QStringLiteral(" ima status ") + status + " (" +
+               q.FieldByName("NazivStatusa").AsString() + QStringLiteral(") i ne knjiži se.");
+    if (!dodavanje && q.FieldByName("Povezan").AsInteger() == 1)
+        return dok + QStringLiteral(" već je povezan s temeljnicom u financijskom knjigovodstvu.");
+    return {};
+}
+
 } // namespace
 
 int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const QString& DokumentID,
@@ -179,11 +223,24 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                        r.naziv + QStringLiteral(".\r\nMatični podaci -> Dokumenti"));
         return 0;
     }
-    // Without a voucher kind no voucher number is drawn: every note is left alone.
-    if (funkcije::KljucLiteral(p.Stupac(kPrefiks + "DokumentID")).isEmpty())
+    // Without a voucher kind no voucher number is drawn: every note is left alone, and the user
+    // is told which rule is missing (the column check above asks for it only with the stock part).
+    if (funkcije::KljucLiteral(p.Stupac(kPrefiks + "DokumentID")).isEmpty()) {
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
+                         kPrefiks + QStringLiteral("DokumentID.\r\nMatični podaci -> Dokumenti"));
         return 0;
+    }
     if (!PostaviStatuse(naslov, Poruke))
         return 0;
+    // One note that the selection below would pass over: the reason, instead of a run that posts
+    // nothing and says nothing.
+    if (!ZaglavljeID.trimmed().isEmpty()) {
+        const QString razlog = RazlogNeodabiranja(c, o_.RadnaOrganizacijaID, ZaglavljeID, zalihe && !racun);
+        if (!razlog.isEmpty()) {
+            Javi(Poruke, naslov + "\r\n" + razlog);
+            return 0;
+        }
+    }
 
     Posao posao;
     posao.naslov = naslov;

@@ -22,11 +22,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUuid>
+#include <functional>
 #include <thread>
 
 // Texts as text in the failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << QString(s).replace("\r\n", " | ").toStdString();
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << l.join(" || ").replace("\r\n", " | ").toStdString();
 }
 
 namespace {
@@ -533,12 +537,17 @@ TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
             "'Potražna' LIMIT 1) WHERE d.ID = " +
             lit(prijemniListovi));
     }
-    // A voucher kind missing: nothing posted, nothing said.
+    // A voucher kind missing (rules of the invoice part only): nothing posted, and the rule named.
     pravilo("KnjizenjePrijemniListoviPrijemniList", "0");
     pravilo("KnjizenjePrijemniListoviDokumentID", "NULL");
     int prije = seam.shown().size();
     EXPECT_EQ(period(), 0);
-    EXPECT_EQ(seam.shown().size(), prije);
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
+                                "KnjizenjePrijemniListoviDokumentID.\r\nMatični podaci -> "
+                                "Dokumenti"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "0");
     // The stock transit side pointing nowhere is no fault of the rules: the invoice part posts.
     pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
     pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
@@ -546,6 +555,104 @@ TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
     prije = seam.shown().size();
     EXPECT_EQ(period(false, false), 1);
     EXPECT_EQ(seam.shown().size(), prije);
+}
+
+// A note the run would pass over, posted with "Knjiži" on the purchasing form: the run says why
+// after the form's own checks, before the form's "Prijemni list nije proknjižen."; nothing is
+// written and the note keeps its status. Once the reason is gone the same command posts it.
+TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
+    seam.allowUnscriptedNotices(true);
+    purchasing::registriraj(framework::FormRegistry::instance());
+    const QString z1 =
+        napomena(1, "R-21", "URUkupniIznos;UROsnovica22;URPretporez22MSO;URDatum=125;100;25;CURRENT_DATE",
+                 {{25, "162.5", "0", "100"}});
+    framework::FormArgs args;
+    args.Modul = "Nabava";
+    args.VrijednostFiltera = "Prijemni listovi";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->postaviVrstuDokumenta(
+        "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
+        "Prijemni listovi", {});
+    auto knjizi = [&] {
+        forma->qZaglavlja->Requery();
+        EXPECT_TRUE(forma->qZaglavlja->Locate("ID", z1));
+        const int prije = seam.shown().size();
+        tipka(Qt::Key_K, Qt::ControlModifier);
+        QStringList poruke;
+        for (int i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        return poruke;
+    };
+    auto postaviStatus = [&](const char* oznaka) {
+        db().Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
+                                    "StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1) WHERE ID = %2")
+                         .arg(QString::fromLatin1(oznaka), lit(z1)));
+    };
+    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'R', 'Rezerviran dokument' WHERE NOT "
+                 "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'R')");
+    const QString nije = QString::fromUtf8("Prijemni list nije proknjižen.");
+    const struct {
+        const char* slucaj;
+        std::function<void()> priprema;
+        const char* razlog;
+        const char* status;
+    } slucajevi[] = {
+        {"reserved (the form lets it through)", [&] { postaviStatus("R"); },
+         "Obrada prijemnih listova.\r\nPrijemni list br. 1 je rezerviran i ne knjiži se.\r\nPoništite "
+         "rezervaciju pa ga proknjižite.",
+         "R"},
+        {"invoice rules without a voucher kind",
+         [&] {
+             postaviStatus("Z");
+             pravilo("KnjizenjePrijemniListoviPrijemniList", "0");
+             pravilo("KnjizenjePrijemniListoviDokumentID", "NULL");
+         },
+         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
+         "KnjizenjePrijemniListoviDokumentID.\r\nMatični podaci -> Dokumenti",
+         "Z"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        c.priprema();
+        EXPECT_EQ(knjizi(), (QStringList{QString::fromUtf8(c.razlog), nije}));
+        EXPECT_EQ(status(z1), c.status);
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "0");
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko"), "0");
+    }
+    // The rules whole again, the note closed but linked to a voucher already (its status lost):
+    // the run names the link and writes no second voucher.
+    pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
+    pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
+    const QString stara =
+        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                    "Broj, Datum) VALUES (" +
+                    lit(ro) + ", " + lit(temeljnice) + ", 7, CURRENT_DATE)");
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (Datum, FakturiranjeZaglavljeID, FinancijskoZaglavljeID) "
+        "VALUES (CURRENT_DATE, " +
+        lit(z1) + ", " + lit(stara) + ")");
+    EXPECT_EQ(knjizi(),
+              (QStringList{QString::fromUtf8("Obrada prijemnih listova.\r\nPrijemni list br. 1 već je "
+                                             "povezan s temeljnicom u financijskom knjigovodstvu."),
+                           nije}));
+    EXPECT_EQ(status(z1), "Z");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
+    db().Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoZaglavlja");
+    // The link gone: the same command posts it, supplier 125,00 on the invoice, the stock charged
+    // 162,50.
+    EXPECT_EQ(knjizi(), QStringList{QString::fromUtf8("Prijemni list je proknjižen.")});
+    EXPECT_EQ(status(z1), "K");
+    EXPECT_EQ(tekst("SELECT string_agg(k.Naziv || ' ' || s.Dugovni::numeric(19, 2) || '/' || "
+                    "s.Potrazni::numeric(19, 2), ', ' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID"),
+              "URADobavljac 0.00/125.00, URAPretporez22 25.00/0.00, URAPrijelazniKonto 100.00/0.00, "
+              "PrijelazniKonto 0.00/100.00, RUC 0.00/30.00, PDV22 0.00/32.50, UkupnoZaduzenje 162.50/0.00");
+    // Posted already: the form's own status check ends the command silently, as the run would.
+    EXPECT_EQ(knjizi(), QStringList{});
 }
 
 } // namespace

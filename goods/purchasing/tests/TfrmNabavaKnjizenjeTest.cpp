@@ -11,8 +11,10 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "testsupport/SlikeProzora.h"
 
+#include "framework/DataSetModel.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
@@ -289,6 +291,47 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     EXPECT_EQ(pozvano, 0);
 }
 
+// The header grid of the purchasing form as the user sees it, once a note is saved and again after
+// the kind is chosen anew: the status letter, date, number, supplier, the incoming invoice with its
+// total to four decimals, the accompanying document; the audit columns are not shown.
+TEST_F(NabavaKnjizenje, TheHeaderGridShowsTheInvoiceAndAccompanyingDocumentColumnsInItsOrder) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URBroj"), "R-31");
+    postavi(z("URUkupniIznos"), 1234.5);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    const QStringList ocekivano = {
+        "SK",         "Datum",      "Broj",        "Poslovni partner", "UR - Broj",
+        "UR - Datum", "UR - Iznos", "Ulazni dok.", "Ulazni dok. br.",  "Ulazni dok. datum"};
+    auto stupci = [&] {
+        QStringList n;
+        for (int i = 0; i < forma->grdZaglavlja->ColumnCount(); ++i)
+            n << forma->grdZaglavlja->ColumnField(i)->DisplayLabel();
+        return n;
+    };
+    for (const char* kada : {"saved", "kind chosen again"}) {
+        SCOPED_TRACE(kada);
+        const QStringList n = stupci();
+        EXPECT_EQ(n.mid(0, ocekivano.size()), ocekivano);
+        for (const char* skriven :
+             {"Unio", "Vrijeme unosa", "Ažurirao", "Vrijeme ažuriranja", "Ul. dok. iznos"})
+            EXPECT_FALSE(n.contains(QString::fromUtf8(skriven))) << skriven;
+        const int iznos = static_cast<int>(n.indexOf("UR - Iznos"));
+        ASSERT_GE(iznos, 0);
+        EXPECT_EQ(forma->grdZaglavlja->Model()->data(
+                      forma->grdZaglavlja->Model()->index(forma->grdZaglavlja->currentIndex().row(), iznos),
+                      Qt::DisplayRole),
+                  QVariant(QStringLiteral("1.234,5000")));
+        forma->postaviVrstuDokumenta(
+            "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
+            "Prijemni listovi", {});
+    }
+}
+
 // A second receipt of the same goods on the same day with another selling price asks before it
 // becomes the current price: No keeps the list as it was, Yes adds the new current row.
 TEST_F(NabavaKnjizenje, ASameDayPriceAsksBeforeItReplacesTheCurrentOne) {
@@ -376,6 +419,68 @@ TEST_F(NabavaKnjizenje, ANewSellingPriceWritesThePriceChangeRecordWithThePrice) 
     EXPECT_EQ(tekst("SELECT round(CijenaSPDV::numeric, 2) FROM FakturiranjeProdajniCjenikStavke ORDER BY "
                     "RedniBroj DESC LIMIT 1"),
               "150.00");
+}
+
+// The last-price panel follows the current item, and a price-change record takes the old prices of
+// that item's goods. Hand-worked: the first note sets Vijak M8 (1 at 80, margin 25 %) to 125,00 and
+// Matica M8 (1 at 40, margin 25 %) to 62,50 with VAT. On the second note both come again at the same
+// prices (the list keeps its rows, nothing is asked); back on the Vijak item its margin goes to 40 %:
+// 112,00 without and 140,00 with VAT. The record carries Vijak's old prices: cost 80, margin 25 % =
+// 20, 100 without and 125 with VAT; the stock the old price applied to is 2 - 1 = 1.
+TEST_F(NabavaKnjizenje, TheLastPricePanelFollowsTheCurrentItemAndTheRecordTakesItsGoodsOldPrices) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto nota = [&] {
+        if (forma->qStavke->Active() && ado::InEditModes(forma->qStavke->State()))
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Plus);
+        postavi(z("PoslovniPartnerID"), partner);
+        tipka(Qt::Key_F12);
+        for (const auto& [r, cijena] : {std::pair{0, 80.0}, std::pair{1, 40.0}}) {
+            if (forma->qStavke->State() != ado::dsInsert)
+                tipka(Qt::Key_Plus);
+            stavka(roba[r], 1, cijena, 0, 25);
+            ASSERT_EQ(forma->qStavke->State() == ado::dsBrowse || forma->qStavke->State() == ado::dsInsert,
+                      true)
+                << seam.lastText().toStdString();
+        }
+        framework::Guard([&] {
+            if (ado::InEditModes(forma->qStavke->State()))
+                forma->qStavke->Cancel();
+        });
+    };
+    nota();
+    nota();
+    ASSERT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    auto* panel = nabava()->findChild<QLabel*>("lblZadnjaCijena");
+    ASSERT_TRUE(panel);
+    // The Matica item is current after the note; the panel shows Matica's price, then Vijak's.
+    ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[1]));
+    EXPECT_TRUE(panel->text().endsWith("MPC 62,50")) << panel->text().toStdString();
+    ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[0]));
+    EXPECT_TRUE(panel->text().endsWith("MPC 125,00")) << panel->text().toStdString();
+
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<purchasing::TfrmPorukaInputZapisnik&>(d);
+        EXPECT_EQ(p.lblRoba->text(), "Za Vijak M8");
+        p.findChildren<QPushButton*>().first()->click();
+    });
+    framework::Guard([&] { forma->qStavke->Edit(); });
+    postavi(s("RUCPosto"), 40);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(round(s.UlaznaKolicina, 3) || '/' || round(s.StaraNabavnaCijena, 2) || '/' || "
+            "round(s.StariRUCPosto::numeric, 2) || '/' || round(s.StaraRUCCijena, 2) || '/' || "
+            "round(s.StaraProdajnaCijenaBezPDVa, 2) || '/' || round(s.StaraProdajnaCijenaSPDVom, 2) || "
+            "'/' || round(s.ProdajnaCijenaSPDVom, 2), ',') FROM FakturiranjeStavke s WHERE "
+            "s.IzlazniDokumentID IS NOT NULL")
+            .toStdString(),
+        "1.000/80.00/25.00/20.00/100.00/125.00/140.00");
 }
 
 // A kind that leaves the price list alone asks before it adds a goods item the list has no price for,
@@ -822,6 +927,32 @@ TEST_F(NabavaKnjizenje, TheCostsDialogSumsTheEightKinds) {
     purchasing::TfrmNabavaKnjizenjeTroskovi zaglavlje(forma, forma->dsZaglavlja, false);
     EXPECT_EQ(zaglavlje.TUkupno[2], nullptr);
     EXPECT_EQ(zaglavlje.edit("TCarinaIznos"), nullptr);
+}
+
+// The header's costs button carries the header's dependent-cost totals: 5 % transport + 2,5 %
+// customs = 7,50 %, 3,25 a unit of forwarding; a header without costs shows zeros.
+TEST_F(NabavaKnjizenje, TheHeaderCostsButtonShowsTheHeadersCostTotals) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    auto* gumb = nabava()->btZavisniTroskovi;
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    EXPECT_EQ(gumb->text(), QString::fromUtf8("Zavisni troškovi: 0,00 % / 0,0000 ..."));
+    const QString bez = z("ID").AsString();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("TTransportPosto"), 5);
+    postavi(z("TCarinaPosto"), 2.5);
+    postavi(z("TSpedicijaCijena"), 3.25);
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    EXPECT_EQ(gumb->text(), QString::fromUtf8("Zavisni troškovi: 7,50 % / 3,2500 ..."));
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", bez));
+    EXPECT_EQ(gumb->text(), QString::fromUtf8("Zavisni troškovi: 0,00 % / 0,0000 ..."));
 }
 
 // What a purchase document may not carry, refused with its message and nothing written.
