@@ -344,3 +344,10 @@ function(welmo_test_role role)
     set_property(TEST ${suite} APPEND PROPERTY ENVIRONMENT "WELMO_TEST_ULOGA=${role}")
   endforeach()
 endfunction()
+
+# welmo_test_long(<suite> ...): suites that run half a minute and more. CTest starts them ahead
+# of the others when it has no times of an earlier run (a clean clone, as on CI), so that none
+# of them is left to run alone at the end.
+function(welmo_test_long)
+  set_tests_properties(${ARGN} PROPERTIES COST 1000)
+endfunction()
