@@ -48,6 +48,33 @@ function(welmo_test_pch)
   target_precompile_headers(welmo_test_pch PRIVATE ${WELMO_TEST_PCH_HEADERS})
 endfunction()
 
+# The Qt and standard headers that most library sources parse, precompiled once in
+# welmo_library_pch and reused by every library (its unity files and its moc output): a third
+# of a library unity file's compile was parsing them again. Project headers stay out of it, and
+# so does GoogleTest (the libraries are the program's).
+set(WELMO_LIBRARY_PCH_HEADERS
+    <QApplication> <QWidget> <QDialog> <QLineEdit> <QPushButton> <QLabel> <QComboBox> <QCheckBox>
+    <QGroupBox> <QTabWidget> <QMdiArea> <QTableWidget> <QHeaderView> <QMessageBox> <QVBoxLayout>
+    <QHBoxLayout> <QGridLayout> <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QFile>
+    <QDir> <QTemporaryDir> <QRegularExpression> <QMap> <QHash> <QList> <QPointer> <QTimer>
+    <functional> <map> <memory> <optional> <stdexcept> <string> <vector>)
+option(WELMO_LIBRARY_PCH "Precompile the common headers of the libraries" ON)
+
+# welmo_library_pch(): the static library that owns the libraries' precompiled header, on
+# Qt Widgets as the libraries are, so its compile flags are theirs.
+function(welmo_library_pch)
+  if(NOT WELMO_LIBRARY_PCH OR TARGET welmo_library_pch)
+    return()
+  endif()
+  set(stub ${CMAKE_BINARY_DIR}/welmo_library_pch.cpp)
+  file(CONFIGURE OUTPUT ${stub} CONTENT "// Owns the libraries' precompiled header.\n")
+  add_library(welmo_library_pch STATIC ${stub})
+  target_compile_options(welmo_library_pch PRIVATE ${WELMO_WARNINGS})
+  target_link_libraries(welmo_library_pch PRIVATE Qt6::Widgets)
+  set_target_properties(welmo_library_pch PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(welmo_library_pch PRIVATE ${WELMO_LIBRARY_PCH_HEADERS})
+endfunction()
+
 # Sources per unity file of a library.
 set(WELMO_LIBRARY_UNITY_BATCH 16)
 
@@ -60,6 +87,28 @@ function(welmo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   if(WELMO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WELMO_LIBRARY_UNITY_BATCH})
+  endif()
+  # The precompiled header holds Qt Widgets: it serves a library compiled with Qt Widgets'
+  # definitions, one that links Qt6::Widgets or a library that passes it on (the folders come
+  # in dependency order, so those are known here).
+  get_property(widgets GLOBAL PROPERTY WELMO_WIDGETS_LIBRARIES)
+  list(APPEND widgets Qt6::Widgets)
+  set(uses OFF)
+  foreach(library IN LISTS ARG_PUBLIC_LIBS)
+    if(library IN_LIST widgets)
+      set(uses ON)
+      set_property(GLOBAL APPEND PROPERTY WELMO_WIDGETS_LIBRARIES ${name})
+      break()
+    endif()
+  endforeach()
+  foreach(library IN LISTS ARG_PRIVATE_LIBS)
+    if(library IN_LIST widgets)
+      set(uses ON)
+    endif()
+  endforeach()
+  if(WELMO_LIBRARY_PCH AND uses)
+    welmo_library_pch()
+    target_precompile_headers(${name} REUSE_FROM welmo_library_pch)
   endif()
   # Every library, for scripts/check-includes (target welmo_libraries).
   set_property(GLOBAL APPEND PROPERTY WELMO_LIBRARIES ${name})
@@ -294,4 +343,11 @@ function(welmo_test_role role)
   foreach(suite IN LISTS ARGN)
     set_property(TEST ${suite} APPEND PROPERTY ENVIRONMENT "WELMO_TEST_ULOGA=${role}")
   endforeach()
+endfunction()
+
+# welmo_test_long(<suite> ...): suites that run half a minute and more. CTest starts them ahead
+# of the others when it has no times of an earlier run (a clean clone, as on CI), so that none
+# of them is left to run alone at the end.
+function(welmo_test_long)
+  set_tests_properties(${ARGN} PROPERTIES COST 1000)
 endfunction()

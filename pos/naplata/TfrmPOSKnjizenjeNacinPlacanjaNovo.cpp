@@ -200,7 +200,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         popusti->addWidget(gumb);
         popusti->addWidget(box);
         popusti->addWidget(new QLabel(QStringLiteral("%"), gbOsnovno));
-        framework::On(gumb, &QPushButton::clicked, this, [this, koji] {
+        framework::On(gumb, &QPushButton::clicked, this, [this, koji = koji] {
             if (koji == 1)
                 btnPopust1PoRacunuClick();
             else
