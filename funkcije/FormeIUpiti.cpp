@@ -46,22 +46,10 @@ QList<QWidget*> MdiForme() {
     return forme;
 }
 
-// Whether the window is of the class or descends from it, by the class's own name: the
-// program's classes live in namespaces ("pos::TfrmPOSKnjizenje"), callers name them bare.
-bool JeKlase(const QWidget* f, const char* klasa) {
-    for (const QMetaObject* m = f->metaObject(); m; m = m->superClass()) {
-        const QByteArrayView ime(m->className());
-        const qsizetype kraj = ime.lastIndexOf("::");
-        if ((kraj < 0 ? ime : ime.sliced(kraj + 2)) == QByteArrayView(klasa))
-            return true;
-    }
-    return false;
-}
-
 QList<QWidget*> FormeKlase(const std::vector<const char*>& klase) {
     QList<QWidget*> forme;
     for (QWidget* f : MdiForme())
-        if (f && std::any_of(klase.begin(), klase.end(), [f](const char* k) { return JeKlase(f, k); }))
+        if (f && std::any_of(klase.begin(), klase.end(), [f](const char* k) { return JeKlaseForme(f, k); }))
             forme.append(f);
     return forme;
 }
@@ -77,6 +65,18 @@ bool OtvorenoZaBlagajnu(const std::vector<const char*>& klase, const QString& ta
 }
 
 } // namespace
+
+// Whether the window is of the class or descends from it, by the class's own name: the
+// program's classes live in namespaces ("pos::TfrmPOSKnjizenje"), callers name them bare.
+bool JeKlaseForme(const QWidget* f, const char* klasa) {
+    for (const QMetaObject* m = f->metaObject(); m; m = m->superClass()) {
+        const QByteArrayView ime(m->className());
+        const qsizetype kraj = ime.lastIndexOf("::");
+        if ((kraj < 0 ? ime : ime.sliced(kraj + 2)) == QByteArrayView(klasa))
+            return true;
+    }
+    return false;
+}
 
 bool FormaOtvorena(const QString& nazivForme, bool aktiviraj) {
     bool otvorena = false;

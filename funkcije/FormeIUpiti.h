@@ -37,6 +37,9 @@ bool OsvjeziTrenutniZapis(ado::TCustomADODataSet& upit);
 // the namespace.
 bool POSIzdavanjeOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja);
 bool POSRadniNaloziOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja);
+// Whether the window is of the class or descends from it, by the class's own name: the
+// program's classes live in namespaces ("pos::TfrmPOSKnjizenje"), callers name them bare.
+bool JeKlaseForme(const QWidget* forma, const char* klasa);
 int BrojOtvorenihPOSFormi();
 int BrojOtvorenihPOSFormiNovo();
 int BrojOtvorenihPOSFormiRadnihNaloga();

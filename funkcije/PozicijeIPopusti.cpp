@@ -1,5 +1,7 @@
 #include "funkcije/PozicijeIPopusti.h"
 
+#include "funkcije/FormeIUpiti.h"
+
 #include "fiskal/TKWF.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/SqlPomocne.h"
@@ -27,7 +29,7 @@ ado::TDataSet* Upit(QWidget* forma, const QString& naziv) {
 
 // The sale screen's open receipt belongs to the position.
 bool RacunPozicije(QWidget* forma, int pozicija) {
-    if (!forma || !forma->inherits("TfrmPOSKnjizenje"))
+    if (!forma || !JeKlaseForme(forma, "TfrmPOSKnjizenje"))
         return false;
     ado::TDataSet* z = Upit(forma, "qTempZaglavlja");
     if (!z || !z->Active() || z->IsEmpty())

@@ -14,7 +14,9 @@
 
 using namespace funkcije;
 
-namespace {
+// The classic sale screen in a namespace, as the program has it ("pos::TfrmPOSKnjizenje"; this
+// binary's other stand-in takes that name): the screen is known by its class's own name.
+namespace kasa {
 
 class TfrmPOSKnjizenje : public QWidget {
     Q_OBJECT
@@ -34,6 +36,12 @@ public:
     ado::TADOQuery qTempZaglavlja;
     ado::TADOQuery qTempStavke;
 };
+
+} // namespace kasa
+
+namespace {
+
+using kasa::TfrmPOSKnjizenje;
 
 class PozicijeIPopusti : public ::testing::Test {
 protected:

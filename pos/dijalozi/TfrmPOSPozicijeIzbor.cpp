@@ -4,6 +4,7 @@
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/FormeIUpiti.h"
 #include "funkcije/PozicijeIPopusti.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOConnection.h"
@@ -214,7 +215,7 @@ QString TfrmPOSPozicijeIzbor::UkupniIznos(int pozicija) const {
     QList<QWidget*> forme = h.OtvoreneForme();
     std::reverse(forme.begin(), forme.end());
     for (QWidget* f : forme) {
-        if (!f || !f->inherits("TfrmPOSKnjizenje"))
+        if (!f || !funkcije::JeKlaseForme(f, "TfrmPOSKnjizenje"))
             continue;
         ado::TDataSet* z = upitForme(f, QStringLiteral("qTempZaglavlja"));
         ado::TDataSet* s = upitForme(f, QStringLiteral("qTempStavke"));
