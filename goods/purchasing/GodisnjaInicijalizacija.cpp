@@ -121,15 +121,6 @@ QString GodisnjaInicijalizacija::NovoZaglavlje(ado::TADOConnection& conn, const 
     return zaglavlje;
 }
 
-bool GodisnjaInicijalizacija::PrijelazNaEuro(ado::TADOConnection& conn, const QDate& DoDatuma,
-                                             const QDate& Datum) {
-    const QString oznakaDo = funkcije::TroslovnaOznakaValute(
-        conn, funkcije::IDDomaceValute(conn, QDateTime(DoDatuma, QTime(0, 0))));
-    const QString oznakaNa =
-        funkcije::TroslovnaOznakaValute(conn, funkcije::IDDomaceValute(conn, QDateTime(Datum, QTime(0, 0))));
-    return oznakaDo == QLatin1String("HRK") && oznakaNa == QLatin1String("EUR");
-}
-
 int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPoslovnaJedinicaID,
                                                            bool odobriInicNovihStavki, int& zapisnik_Broj) {
     zapisnik_Broj = 0;

@@ -54,8 +54,6 @@ public:
                                  const QString& PoslovnaJedinicaID, const QString& DokumentID,
                                  const QDate& Datum, const QVariant& PartnerID = {},
                                  const QVariant& Partner = {});
-    // The home currency changes from kuna to euro between the old year's last date and the date.
-    static bool PrijelazNaEuro(ado::TADOConnection& conn, const QDate& DoDatuma, const QDate& Datum);
 
 private:
     ado::TADOConnection& conn_;

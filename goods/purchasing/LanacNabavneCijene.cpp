@@ -27,8 +27,8 @@ QString NazivTroska(Trosak t) {
 }
 
 QString NatpisTroska(Trosak t, PoljeTroskaStavke polje) {
-    // Percent, per unit and amount of each kind on the item, and of the total.
-    static const char* const natpisi[kBrojTroskova + 1][3] = {
+    // Percent, per unit and amount of each kind on the item.
+    static const char* const natpisi[kBrojTroskova][3] = {
         {"T. transport %", "T. transport", "T. transport - iznos"},
         {"T. carina %", "T. carina", "T. carina - iznos"},
         {"T. osiguranje %", "T. osiguranje", "T. osiguranje - iznos"},
@@ -36,13 +36,8 @@ QString NatpisTroska(Trosak t, PoljeTroskaStavke polje) {
         {"T. trošarina %", "T. trošarina", "T. trošarina - iznos"},
         {"T. usluge %", "T. usluge", "T. usluge - iznos"},
         {"T. interni %", "T. interni", "T. interni - iznos"},
-        {"T. ostali %", "T. ostali", "T. ostali - iznos"},
-        {"T. ukupno %", "T. ukupno", "T. ukupno - iznos"}};
+        {"T. ostali %", "T. ostali", "T. ostali - iznos"}};
     return QString::fromUtf8(natpisi[static_cast<int>(t)][static_cast<int>(polje)]);
-}
-
-QString NatpisUkupnogTroska(PoljeTroskaStavke polje) {
-    return NatpisTroska(static_cast<Trosak>(kBrojTroskova), polje);
 }
 
 long double CijeneStavke::TUkupnoPosto() const {

@@ -26,11 +26,9 @@ QString PrefiksTroska(Trosak t);
 // The kind's word in the item's captions: "transport", "carina", ...
 QString NazivTroska(Trosak t);
 
-// The item's captions of a kind: "T. carina %", "T. carina", "T. carina - iznos"; and of the sums
-// over the eight kinds ("T. ukupno %" ...).
+// The item's captions of a kind: "T. carina %", "T. carina", "T. carina - iznos".
 enum class PoljeTroskaStavke { Posto, Cijena, Iznos };
 QString NatpisTroska(Trosak t, PoljeTroskaStavke polje);
-QString NatpisUkupnogTroska(PoljeTroskaStavke polje);
 
 struct ZavisniTrosak {
     long double posto = 0;

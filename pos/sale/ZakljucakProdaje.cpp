@@ -124,6 +124,9 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
         return "Nije uspio dohvat podataka.\r\n" + razlog + "\r\n" +
                "Zatvorite POS i ponovo pokrenite Welmo." + "\r\n\r\n" + poruka;
     }
+    // Without the check (the entity's or the user's setting) no goods row is read.
+    if (!u.KontrolaOdlaskaUMinus || u.RobnoNeUpozoriNaMinus)
+        return std::nullopt;
     QString tekst;
     for (q.First(); !q.Eof(); q.Next()) {
         const std::optional<RobaZaStavku> r = roba(q.FieldByName("RobaID").AsString());

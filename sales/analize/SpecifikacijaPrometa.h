@@ -1,6 +1,6 @@
 #pragma once
 
-// The turnover specification: every document line of the chosen document kinds, grouped by
+// The turnover breakdown: every document line of the chosen document kinds, grouped by
 // customer, by the customer's business unit when asked, and by goods item, with quantity, price,
 // amount, rebate and the total after the header's discounts (credit-side kinds only), with
 // totals per goods item, per customer unit and per customer.

@@ -70,6 +70,22 @@ protected:
     QString prijemniListovi, knjigaURA, temeljnice, dobavljacKonto;
     const QString suf = QString::number(QCoreApplication::applicationPid());
 
+    // The purchasing form as the ribbon opens it on the goods-received notes.
+    void otvoriFormuNabave() {
+        framework::FormArgs args;
+        args.Modul = "Nabava";
+        args.VrijednostFiltera = "Prijemni listovi";
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+        if (!forma)
+            return;
+        forma->show();
+        QApplication::setActiveWindow(forma);
+        forma->postaviVrstuDokumenta(
+            "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
+            "Prijemni listovi", {});
+    }
+
     void SetUp() override {
         // Automatically posted vouchers are held by the database: their statuses are the
         // administrator's to clear, and go first.
@@ -241,17 +257,8 @@ protected:
 TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoiceAndStockInOneVoucher) {
     seam.allowUnscriptedNotices(true);
     purchasing::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs args;
-    args.Modul = "Nabava";
-    args.VrijednostFiltera = "Prijemni listovi";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+    otvoriFormuNabave();
     ASSERT_TRUE(forma);
-    forma->show();
-    QApplication::setActiveWindow(forma);
-    forma->postaviVrstuDokumenta(
-        "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
-        "Prijemni listovi", {});
     tipka(Qt::Key_Plus);
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
     const QDateTime danas(QDate::currentDate(), QTime(0, 0));
@@ -566,17 +573,8 @@ TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
     const QString z1 =
         napomena(1, "R-21", "URUkupniIznos;UROsnovica22;URPretporez22MSO;URDatum=125;100;25;CURRENT_DATE",
                  {{25, "162.5", "0", "100"}});
-    framework::FormArgs args;
-    args.Modul = "Nabava";
-    args.VrijednostFiltera = "Prijemni listovi";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+    otvoriFormuNabave();
     ASSERT_TRUE(forma);
-    forma->show();
-    QApplication::setActiveWindow(forma);
-    forma->postaviVrstuDokumenta(
-        "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
-        "Prijemni listovi", {});
     auto knjizi = [&] {
         forma->qZaglavlja->Requery();
         EXPECT_TRUE(forma->qZaglavlja->Locate("ID", z1));
