@@ -338,6 +338,9 @@ void TfrmInheritAzuriranje::dbnCommandBeforeAction(TNavigateBtn button) {
     if (ado::TField* naziv = qMain->FindField(QStringLiteral("Naziv")))
         podatak = QStringLiteral("Naziv: ") + naziv->AsString() + ' ' + podatak;
     ZapisiAktivnost(akcija, podatak);
+    // The navigator's delete asks as the minus key does: a row is never gone by one click.
+    if (button == nbDelete && !AskedYes(QStringLiteral("Želite obrisati zapis?")))
+        Abort();
 }
 
 void TfrmInheritAzuriranje::dbnPCBeforeAction(TNavigateBtn button) {

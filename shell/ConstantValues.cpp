@@ -173,8 +173,9 @@ QList<ConstantsGeneralSettings> constantsBuiltInSettings() {
          "Hvala na povjerenju i dođite nam opet !", "", "", "#DW##B##RO_Naziv#[20]#/B##/DW#",
          "#RO_Naziv1#[40] #RezacStar#", "#RO_Naziv2#[40]", "#RO_Adresa#[20], #RO_Mjesto#[15]",
          "OIB: #RO_OIB#, Telefon: #RO_Telefon#"});
-    return {{QStringLiteral("EMailServer"), QStringLiteral("smtp.welmo.hr")},
-            {QStringLiteral("IzvjestajZaglavlje"), zaglavlje},
+    // No outgoing mail server is shipped: every company names its own, and a server filled in
+    // here would receive the mail (and the login) of every installation that never changed it.
+    return {{QStringLiteral("IzvjestajZaglavlje"), zaglavlje},
             {QStringLiteral("POSRacunZaglavlje"), racunZaglavlje},
             {QStringLiteral("POSRacunStavke"), racunStavke},
             {QStringLiteral("POSRacunPodnozje"), racunPodnozje}};

@@ -90,6 +90,7 @@
 #include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
 #include "shell/IkonaPrograma.h"
+#include "shell/PrijevodQta.h"
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
@@ -494,6 +495,7 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     shell::PostaviIkonuPrograma();
     // Dates, numbers and month names of Qt's own controls (date edits, spin boxes) in Croatian.
     QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+    shell::UcitajPrijevodQta();
     dm_ = std::make_unique<shell::TdmMain>();
     shell::ZapisiDogadaj(
         QStringLiteral("POKRETANJE"),

@@ -214,8 +214,26 @@ TEST_F(RegistryForm, CancelWithTransactionRollsBackDetailRowsToo) {
     EXPECT_EQ(form->qMain->RecordCount(), 3);
 }
 
+TEST_F(RegistryForm, TheNavigatorsDeleteAsksFirstAndNoKeepsTheRow) {
+    const QString sifra = form->qMain->FieldByName("Sifra").AsString();
+    seam.answer(QMessageBox::No, "Želite obrisati zapis?");
+    click(form->dbnCommand, nbDelete);
+    EXPECT_EQ(seam.pendingAnswers(), 0) << "the question was asked";
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestPartneri WHERE Sifra = '" + sifra + "'").toInt(),
+              1);
+    EXPECT_EQ(form->qMain->RecordCount(), 3);
+    EXPECT_EQ(shell.log.last().akcija, "Brisanje zapisa") << "the command is logged before it is asked";
+
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    click(form->dbnCommand, nbDelete);
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestPartneri WHERE Sifra = '" + sifra + "'").toInt(),
+              0);
+    EXPECT_EQ(form->qMain->RecordCount(), 2);
+}
+
 TEST_F(RegistryForm, RightsRefusalVetoesButDeleteIsLoggedFirst) {
     shell.refused = {"Brisanje", "Dodavanje"};
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     click(form->dbnCommand, nbDelete);
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
     EXPECT_EQ(shell.log.last().akcija, "Brisanje zapisa");

@@ -245,6 +245,7 @@ TEST_F(KontniPlan, TheChartScreenAddsChangesAndRefuses) {
     stavka(korisnik(), z, 1, "1200", "10", "0");
     seam.clear();
     ASSERT_TRUE(f->qMain->Locate("Konto", "1200", {}));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
     f->dbnCommand->Button(framework::nbDelete)->click();
     EXPECT_TRUE(
         seam.lastText().contains(QString::fromUtf8("Konto ima stavke knjiženja i ne može se obrisati.")))
@@ -252,6 +253,7 @@ TEST_F(KontniPlan, TheChartScreenAddsChangesAndRefuses) {
     EXPECT_EQ(brojKonta("1200"), 1);
     seam.clear();
     ASSERT_TRUE(f->qMain->Locate("Konto", "1209", {}));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
     f->dbnCommand->Button(framework::nbDelete)->click();
     EXPECT_EQ(brojKonta("1209"), 0) << seam.lastText().toStdString();
 }

@@ -111,9 +111,14 @@ void KontekstIspisa::ZaglavljeTvrtke() {
     }
     const bool eur = domacaValuta == QLatin1String("EUR");
     const long double kapital = eur ? F("ROTemeljniKapitalEUR") : F("ROTemeljniKapital");
+    // The kuna amount first and the euro amount under it; a company without a kuna amount
+    // (founded in euros, or its kuna amount never entered) prints the euro amount alone
+    // rather than "0,00 HRK" on a euro document.
     const auto kapitalRedovi = [&]() {
-        QString t = red((EN ? QStringLiteral("Share capital: ") : QStringLiteral("Temeljni kapital: ")) +
-                        Iznos(F("ROTemeljniKapital")) + " HRK");
+        const QString oznaka = EN ? QStringLiteral("Share capital: ") : QStringLiteral("Temeljni kapital: ");
+        if (eur && F("ROTemeljniKapital") == 0)
+            return red(oznaka + Iznos(F("ROTemeljniKapitalEUR")) + " EUR");
+        QString t = red(oznaka + Iznos(F("ROTemeljniKapital")) + " HRK");
         if (eur)
             t += red(nbsp(EN ? 25 : 28) + Iznos(F("ROTemeljniKapitalEUR")) + " EUR");
         return t;

@@ -184,7 +184,8 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Prava WHERE UserID = 1"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM POSPrinteri WHERE Oznaka = 1 AND KodnaStranica = '1250'"), 1);
-    EXPECT_EQ(c.ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").toString(), "smtp.welmo.hr");
+    // No mail server of ours: the company's own is typed in the general settings.
+    EXPECT_TRUE(c.ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").isNull());
     const QString podnozje = c.ExecuteScalar("SELECT POSRacunPodnozje FROM PostavkeOpce").toString();
     EXPECT_TRUE(podnozje.startsWith("========================================\r\n#B##DW#UKUPNO(Kn):"));
     EXPECT_TRUE(

@@ -40,9 +40,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -128,6 +130,25 @@ protected:
     Postavke ini{{{QString::fromUtf8("RawPrinteri/Šank"), "socket://127.0.0.1:9100"}}};
     std::unique_ptr<welmo::Sesija> sesija;
 };
+
+TEST_F(Composition, QtsOwnFileDialogsAndButtonsSpeakCroatian) {
+    // The file dialog Qt draws itself (as on a workstation without a desktop's own dialogs).
+    QFileDialog d(nullptr, QStringLiteral("Spremi izvještaj"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    const auto tekst = [&d](const char* ime) {
+        const QLabel* l = d.findChild<QLabel*>(QString::fromLatin1(ime));
+        return l ? l->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(tekst("lookInLabel"), QStringLiteral("Pogledaj u:"));
+    EXPECT_EQ(tekst("fileNameLabel"), QStringLiteral("&Ime datoteke:"));
+    EXPECT_EQ(tekst("fileTypeLabel"), QStringLiteral("Datoteke ove vrste:"));
+    const QDialogButtonBox* gumbi = d.findChild<QDialogButtonBox*>();
+    ASSERT_NE(gumbi, nullptr);
+    EXPECT_EQ(gumbi->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Odustani"));
+    EXPECT_EQ(QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("a.pdf"),
+              QString::fromUtf8("a.pdf već postoji.\nŽeliš li je zamijeniti?"));
+}
 
 TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
     // Every hook of the bases is set.

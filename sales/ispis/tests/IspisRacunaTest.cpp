@@ -254,6 +254,24 @@ TEST_F(IspisRacuna, DocumentDiscountRowsAndTheSignatureTables) {
     EXPECT_FALSE(otpremnica.contains("kod za plaćanje")); // the kind prints no payment codes
 }
 
+TEST_F(IspisRacuna, ShareCapitalOfAEuroDocumentPrintsNoKunaAmountThatWasNeverEntered) {
+    // A company founded in euros: 2.500,00 EUR, no kuna amount; the 2026 invoice prints the euros alone.
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE RadneOrganizacije SET TemeljniKapitalEUR = 2500, TemeljniKapital = 0, "
+        "TemeljniKapitalNacinUplate = 'uplaćen u cijelosti'");
+    const QString euro = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(euro.contains("Temeljni kapital: 2.500,00 EUR<br>Uplata: uplaćen u cijelosti<br>"))
+        << euro.toStdString();
+    EXPECT_FALSE(euro.contains(" HRK<br>"));
+
+    // A company of kuna times keeps both: 18.836,25 kn (2.500,00 EUR at 7,53450), the euros under them.
+    testsupport::vlasnikVeze(conn).Execute("UPDATE RadneOrganizacije SET TemeljniKapital = 18836.25");
+    const QString oba = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(oba.contains("Temeljni kapital: 18.836,25 HRK<br>" + QString("&nbsp;").repeated(28) +
+                             "2.500,00 EUR<br>Uplata: uplaćen u cijelosti<br>"))
+        << oba.toStdString();
+}
+
 TEST_F(IspisRacuna, SerialNumbersAndAttributesStayWithTheirLine) {
     const QString stavka =
         conn.ExecuteScalar("SELECT ID FROM FakturiranjeStavke WHERE RobaNaziv = 'Stolica'").toString();
