@@ -7,7 +7,7 @@
 -- on the lines and headers (1504, 1505, 1507) read that mark through `welmo_putevi.PutOtvoren()`;
 -- no setting a client can make opens them. Without the right no mark is made and the hold stays:
 -- the run's writes to closed documents are refused with the document's reason, writes to open
--- ones go on as before. The schema is the owner's; program users may call the two functions and
+-- ones go on as before. The schema is the owner's; other logins may call the two functions and
 -- reach nothing else in it.
 
 CREATE SCHEMA IF NOT EXISTS welmo_putevi;
@@ -127,18 +127,14 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                     WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid())
 $$;
 
+-- Every login that writes documents reaches the two functions (the holds call one for whoever
+-- writes, the database's owner of the day included, whose rights may come from another role than
+-- the schema's): they check the caller's rights themselves and answer only for the caller's own
+-- transaction. The tables and the rights check itself stay the schema owner's.
 REVOKE ALL ON FUNCTION welmo_putevi.SmijeNaPut(text) FROM PUBLIC;
-REVOKE ALL ON FUNCTION welmo_putevi.OtvoriPut(text) FROM PUBLIC;
-REVOKE ALL ON FUNCTION welmo_putevi.PutOtvoren() FROM PUBLIC;
-DO $$
-BEGIN
-    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_program') THEN
-        GRANT USAGE ON SCHEMA welmo_putevi TO welmo_program;
-        GRANT EXECUTE ON FUNCTION welmo_putevi.OtvoriPut(text) TO welmo_program;
-        GRANT EXECUTE ON FUNCTION welmo_putevi.PutOtvoren() TO welmo_program;
-    END IF;
-END
-$$;
+GRANT USAGE ON SCHEMA welmo_putevi TO PUBLIC;
+GRANT EXECUTE ON FUNCTION welmo_putevi.OtvoriPut(text) TO PUBLIC;
+GRANT EXECUTE ON FUNCTION welmo_putevi.PutOtvoren() TO PUBLIC;
 
 -- The hold on a closed document's lines (1504), its path read from the mark.
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeZakljucanDokument() RETURNS trigger
