@@ -31,6 +31,7 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCardTerminal.h"
 
@@ -1660,6 +1661,9 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
             naTerminal << p->epay_posterminal;
             if (placa) {
                 p->gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+                // On the terminal the card kind is the terminal's to tell: its box is shut.
+                EXPECT_FALSE(p->leKartica->isEnabled());
+                testsupport::SlikaProzora(*p, "pos-klasicna-naplata-terminalom.png", QSize(760, 560));
                 p->btnPotvrdiBezIspisa->click();
             }
             return int(QDialog::Rejected);
