@@ -157,6 +157,35 @@ void kreirajKorisnikaPrograma(const QString& name, const QString& password) {
     connOwner().Execute(QString("SELECT KreirajKorisnika(%1, %2)").arg(sqlText(name), sqlText(password)));
 }
 
+namespace {
+
+QString uidKorisnikaTestova() {
+    return connOwner()
+        .ExecuteScalar(QString("SELECT uid FROM sysusers WHERE login = %1").arg(sqlText(suiteParams().User)))
+        .toString();
+}
+
+} // namespace
+
+void dajPravoModula(const QString& modul, const QString& operacija) {
+    ado::TADOConnection& vlasnik = connOwner();
+    vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
+                        .arg(sqlText(modul)));
+    vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika(%1, %2, %3, true)")
+                        .arg(uidKorisnikaTestova(), sqlText(modul), sqlText(operacija)));
+}
+
+void dajOpcePravo(const QString& stupac) {
+    ado::TADOConnection& vlasnik = connOwner();
+    const QString uid = uidKorisnikaTestova();
+    vlasnik.Execute(
+        QString("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), %1, %2 WHERE NOT "
+                "EXISTS (SELECT 1 FROM Prava WHERE UserID = %1)")
+            .arg(uid, sqlText(suiteParams().User)));
+    vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, true)").arg(uid, sqlText(stupac)));
+}
+
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
     conn.Execute(
         "UPDATE PoslovniPartneri SET Naziv1 = Naziv1 || ' ' || ID::text WHERE Naziv1 IS NOT NULL;"

@@ -72,6 +72,13 @@ void createLoginRole(const QString& name, const QString& password);
 // and the role is dropped with the suite's database.
 void kreirajKorisnikaPrograma(const QString& name, const QString& password);
 
+// The rights of the job a test plays, given to the tests' program user (the user of
+// suiteParams()) as the administrator gives them: a module's operation ("Pristup", "Dodavanje",
+// "Izmjena", "Brisanje", "Pregled"; the module's row made when the suite has none) or a general
+// right (a column of Prava; the user's rights row made first when missing).
+void dajPravoModula(const QString& modul, const QString& operacija);
+void dajOpcePravo(const QString& stupac);
+
 // For a fixture that makes its partners and goods anew for every test: the rows earlier tests
 // of the suite left behind keep their keys and references but give up the names and codes
 // that the database keeps unique (a partner's first name gets its key appended, an article's

@@ -2,6 +2,7 @@
 
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -184,7 +185,7 @@ RezultatObradeNabavne ObradaNabavneCijene::Pokreni(const Javi& javi, std::functi
     RezultatObradeNabavne r;
     framework::UTransakciji(conn_, [&] {
         // The run writes the purchase prices of closed and posted documents by its own rules.
-        conn_.Execute(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::ObradaNabavneCijene);
         ado::TADOQuery j(nullptr, QStringLiteral("qPoslovnaJedinica"));
         j.SetConnection(&conn_);
         j.SQL.SetText(QStringLiteral("SELECT ID, Naziv, coalesce(PoNabavnojCijeni, 0) AS PoNabavnojCijeni, "

@@ -1,6 +1,7 @@
 #include "goods/alati/PopravciDokumenata.h"
 
 #include "framework/Upit.h"
+#include "funkcije/DopusteniPut.h"
 #include "goods/alati/OsnovaAlata.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -216,7 +217,7 @@ KorekcijaIznosa IspraviIznose(ado::TADOConnection& conn, const QString& ro, cons
     KorekcijaIznosa r;
     framework::UTransakciji(conn, [&] {
         // The rounding is a run of its own rules over closed and posted documents as well.
-        conn.Execute(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::KorekcijaIznosa);
         r = korekcija(conn, ro, od, doDatuma, true);
     });
     return r;

@@ -1,6 +1,7 @@
 #include "goods/purchasing/NabavneCijeneIzProsjecnogRUCa.h"
 
 #include "framework/Upit.h"
+#include "funkcije/DopusteniPut.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -77,7 +78,7 @@ IshodAzuriranjaCijena AzurirajNabavneCijeneTemeljemProsjecnogRUCa(ado::TADOConne
         // The documents priced by the average margin are mostly closed or posted, which holds their
         // lines; the purchase price worked back is this run's own rule.
         framework::UTransakciji(conn, [&] {
-            conn.ExecuteScalar(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
+            funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::NabavneIzProsjecnogRUCa);
             u.ExecSQL();
         });
     } catch (const ado::EDatabaseError& e) {

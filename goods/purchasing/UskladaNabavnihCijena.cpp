@@ -1,6 +1,7 @@
 #include "goods/purchasing/UskladaNabavnihCijena.h"
 
 #include "framework/Upit.h"
+#include "funkcije/DopusteniPut.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -62,7 +63,7 @@ int UskladiNabavneCijeneNaInternimDokumentima(ado::TADOConnection& conn, const Q
     // The generated documents carry the generator's status, which holds their lines; aligning their
     // purchase prices is this run's own rule.
     framework::UTransakciji(conn, [&] {
-        conn.ExecuteScalar(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::UskladaNabavnihCijena);
         u.ExecSQL();
         n = u.RowsAffected();
     });

@@ -6,6 +6,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
+#include "funkcije/DopusteniPut.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoDokumentiDodatno.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
@@ -563,14 +564,14 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 2 WHERE ID = " +
                                             stavka);
     veza->BeginTrans();
-    veza->Execute("SELECT set_config('welmo.dopusteni_put', '1', true)");
+    funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
     testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " +
                                             stavka);
     veza->CommitTrans();
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
     // A run with its path adds a line to the closed document, and the line books its quantity.
     veza->BeginTrans();
-    veza->Execute("SELECT set_config('welmo.dopusteni_put', '1', true)");
+    funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
     veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
                   lit(id) + ", 2, " + lit(roba[1]) + ", 1.5)");
     veza->CommitTrans();

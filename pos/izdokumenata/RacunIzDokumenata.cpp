@@ -1,5 +1,6 @@
 #include "pos/izdokumenata/RacunIzDokumenata.h"
 
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -120,7 +121,7 @@ QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
     return UTransakciji(conn_, [&] {
         // The documents taken over become invoiced and their stornos copy them whole, lines
         // included: this run's own rule, which the database's hold on such lines lets past.
-        conn_.ExecuteScalar("SELECT set_config('welmo.dopusteni_put', '1', true)");
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::RacunIzDokumenata);
         QStringList storna;
         UpisStavke upis(conn_, t_, uvjeti_, pozicija_ > 0 ? std::optional<int>(pozicija_) : std::nullopt);
         for (const DokumentZaRacun& d : oznaceni) {

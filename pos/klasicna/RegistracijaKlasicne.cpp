@@ -27,6 +27,7 @@ void PostaviUslugeKlasicneProdaje() {
         d.OdmahIspisiRacun = o.odmahIspisi;
         d.PozivIzStorniranjaRacuna = o.storno;
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
+        d.epay_posterminal = zaslon.epay_posterminal_aktivan;
         d.filtriranSlijed = vlastiti && zaslon.filtriranSlijed;
         d.FitoPotrebnaPrijavaProdaje = zaslon.FitoPotrebnaPrijavaProdaje(o.pozicija);
         d.ponudiDostavu = zaslon.Pokretanje().DefaultDostava;

@@ -423,13 +423,18 @@ void TfrmPOSKnjizenje::FormShow() {
         q.SetConnection(&conn_);
         q.SQL.SetText(QStringLiteral(
             "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
-            "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi "
-            "FROM POSBlagajnaBlagajne WHERE ID = :id"));
+            "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
+            "PaymentPosID::text AS PaymentPosID FROM POSBlagajnaBlagajne WHERE ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
         q.Open();
         SakrijDugmadRobePoIzboruRobe =
             !q.IsEmpty() && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
         PrikazFavoriteBar = !q.IsEmpty() && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
+        // A till with a card terminal hands the card part of its receipts to it.
+        paymentPosID_ =
+            q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("PaymentPosID")).AsString().trimmed();
+        cbPayPOSTerminal->setChecked(!paymentPosID_.isEmpty());
+        cbPayPOSTerminal->setEnabled(!paymentPosID_.isEmpty());
         // The automatic position display after that many idle seconds (off below one).
         const int sekundi = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("Sekundi")).AsInteger();
         dbeTimerPozicije->setVisible(sekundi >= 1);
@@ -842,7 +847,17 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
         return;
     }
-    if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija})) {
+    // The card part goes to the till's terminal while "PayPOS" is ticked.
+    epay_posterminal_aktivan = cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    bool izdan = false;
+    try {
+        izdan = uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija});
+    } catch (...) {
+        epay_posterminal_aktivan = false;
+        throw;
+    }
+    epay_posterminal_aktivan = false;
+    if (izdan) {
         PovecajBrojNarudzbe();
         SljedeciRacun();
         // Ticked, the next receipt waits for its clerk; the screen closes when none signs in.

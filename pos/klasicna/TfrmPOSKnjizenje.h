@@ -204,6 +204,8 @@ public:
     bool formaPrekinuta = false;
     bool roUSustavuPDV = true;
     bool filtriranSlijed = false;
+    // Set while the closing of the receipt hands its card part to the till's card terminal.
+    bool epay_posterminal_aktivan = false;
     // Shared by all classic screens: the course new items get, the unit's order numbers.
     static inline int trenutniSlijed = 1;
     // Shared by all classic screens: the price list was chosen by hand.
@@ -239,6 +241,7 @@ public:
     QPushButton* btnPovratak;
     QPushButton* btnServisi;
     QFrame* pnlServisi;
+    QCheckBox* cbPayPOSTerminal;
     QTableWidget* grdKlasifikatori;
     QScrollArea* ScrollBoxRoba;
     QFrame* pnlFavoriteBar;
@@ -310,6 +313,7 @@ private:
     PokretanjeProdaje p_;
     NaziviTempTablica t_;
     QString blagajnaID_, pjID_, dokumentID_;
+    QString paymentPosID_; // the till's card terminal (PostavkePaymentPOS), empty without one
     QString smjenaID_;
     int smjenaOznaka_ = 0;
     QDate datum_;

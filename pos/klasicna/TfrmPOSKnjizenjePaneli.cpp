@@ -99,7 +99,7 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     for (QPushButton* b : {btnPonudiRobu, btnPovratak, btnServisi})
         b->setAutoDefault(false);
     // The services panel: which background services the screen runs (none on the classic
-    // screen yet, so every box stays off).
+    // screen yet, so those boxes stay off) and whether card payments go to the till's terminal.
     pnlServisi = new QFrame(this);
     pnlServisi->setObjectName(QStringLiteral("pnlServisi"));
     pnlServisi->setFrameShape(QFrame::StyledPanel);
@@ -116,6 +116,13 @@ void TfrmPOSKnjizenje::izgradiPanele() {
         cb->setEnabled(false);
         servisi->addWidget(cb);
     }
+    // The till's card terminal: ticked and enabled at the start when the till has one.
+    cbPayPOSTerminal = new QCheckBox(QStringLiteral("PayPOS"), pnlServisi);
+    cbPayPOSTerminal->setObjectName(QStringLiteral("cbPayPOSTerminal"));
+    cbPayPOSTerminal->setToolTip(QStringLiteral("PayPOS"));
+    cbPayPOSTerminal->setChecked(false);
+    cbPayPOSTerminal->setEnabled(false);
+    servisi->addWidget(cbPayPOSTerminal);
     pnlServisi->adjustSize();
     pnlServisi->hide();
 

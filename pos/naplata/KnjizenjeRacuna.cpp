@@ -1,6 +1,7 @@
 #include "pos/naplata/KnjizenjeRacuna.h"
 
 #include "funkcije/Cijene.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ZaglavljeDana.h"
 #include "funkcije/ZapisniciCijena.h"
@@ -121,7 +122,7 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
     const QString racun = KljucLiteral(r.POSZaglavljeID);
     // The sales document is closed as the receipt is, and its lines are this booking's own:
     // the database's hold on a closed document's lines lets this transaction's writes past.
-    conn_.ExecuteScalar("SELECT set_config('welmo.dopusteni_put', '1', true)");
+    funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::KnjizenjeRacunaBlagajne);
     QStringList stupci;
     for (const char* s : kStupciLinijeProdaje)
         stupci << QString::fromLatin1(s);

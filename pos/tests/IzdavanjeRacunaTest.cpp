@@ -82,6 +82,8 @@ protected:
     QString kartica;
 
     void SetUp() override {
+        // The cashier works at the till.
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");

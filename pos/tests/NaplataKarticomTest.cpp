@@ -135,3 +135,37 @@ TEST_F(NaplataKarticom, TheReceiptIsWrittenExactlyWhenTheTerminalApproved) {
     }
     EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();
 }
+
+// A card part on a till whose terminal cannot be asked (its settings row has no terminal name, or
+// the till points at a row that is gone): nothing reaches the terminal, so no receipt is written
+// as paid by card; the cashier is told why.
+TEST_F(NaplataKarticom, ACardPartTheTerminalCannotBeAskedForWritesNoReceipt) {
+    const struct {
+        const char* opis;
+        QString priprema;
+    } slucajevi[] = {
+        {"a terminal row without its name", "UPDATE PostavkePaymentPOS SET NazivTerminala = NULL"},
+        {"the till's terminal row deleted", "DELETE FROM PostavkePaymentPOS"},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        c.Execute(s.priprema);
+        racun(++pozicija);
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+        postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
+        d.epay_posterminal = true;
+        d.Pripremi();
+        d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+        ASSERT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+        seam.clear();
+        d.btnPotvrdiBezIspisa->click();
+        ASSERT_FALSE(seam.shown().isEmpty());
+        EXPECT_EQ(seam.shown().first().text.toStdString(),
+                  "Nedostaje naziv terminala.\r\nKartica nije naplaćena; račun nije izdan.");
+        EXPECT_FALSE(d.RacunKorektan);
+        EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavlja"), 0);
+        EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS"), 0);
+    }
+    EXPECT_TRUE(terminal.zahtjevi().isEmpty());
+}

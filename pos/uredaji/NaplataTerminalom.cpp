@@ -135,9 +135,13 @@ bool NaplataTerminalom::PayPOSTerminal(const ZahtjevNaplateTerminalom& z, QStrin
         zahtjev.LanguageCode = QStringLiteral("ML");
         QString greska, poruka;
         ePayInterface::FormatTransaction(zahtjev, greska, poruka);
-        if (!greska.trimmed().isEmpty())
-            tekst += funkcije::kCRLF + greska;
-        if (!poruka.trimmed().isEmpty()) {
+        if (!greska.trimmed().isEmpty()) {
+            // A request the terminal cannot take (a terminal row without its name, say) is not
+            // sent, so the card is not charged: the receipt waits until the terminal is set up.
+            rezultat = false;
+            tekst += funkcije::kCRLF + greska + funkcije::kCRLF +
+                     QStringLiteral("Kartica nije naplaćena; račun nije izdan.");
+        } else if (!poruka.trimmed().isEmpty()) {
             QString uzeta;
             if (!rijesiNeproknjizene(z, zahtjev.TerminalName.trimmed(), iznos.toLongLong(), uzeta, tekst)) {
                 rezultat = false;

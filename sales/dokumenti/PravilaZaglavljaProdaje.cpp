@@ -4,6 +4,7 @@
 
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "platform/ado/TADOConnection.h"
@@ -94,7 +95,7 @@ int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k, bool poDatumu) co
     framework::UTransakciji(conn_, [&] {
         // Renumbering is a path of its own: closed and posted documents of the year take their
         // new numbers as well.
-        izvrsi(QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"));
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::Prenumeriranje);
         promijenjeno = izvrsi(
             QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -n.RedniBroj FROM (SELECT "
                            "ID, row_number() OVER (ORDER BY %1Broj, ID) AS RedniBroj")

@@ -1,6 +1,7 @@
 #include "sales/dokumenti/PreracunZbogKorekcije.h"
 
 #include "framework/Upit.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -266,7 +267,7 @@ RezultatPreracuna PreracunZbogKorekcije::Preracunaj(const ParametriPreracuna& p)
     framework::UTransakciji(conn_, [&] {
         // The recalculation changes processed documents by its own rule: the database lets this
         // transaction past the hold on their lines.
-        SkalarS(conn_, "SELECT set_config('welmo.dopusteni_put', '1', true)", {});
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::PreracunZbogKorekcije);
         rez.imaStavaka = SkalarS(conn_, selekcija + " SELECT COUNT(*) FROM sel", v).toInt() > 0;
         if (rez.imaStavaka)
             rez.promijenjeno = IzvrsiS(conn_, izracun, v);

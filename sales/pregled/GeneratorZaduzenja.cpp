@@ -3,6 +3,7 @@
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -137,7 +138,7 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
     framework::UTransakciji(conn, [&] {
         // The charge document is a generated one: this run writes its lines by its own rules,
         // which the database's hold on generated documents lets past for this transaction.
-        Skalar(conn, QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"), {});
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja);
         // The source's unit and date value the items.
         ado::TADOQuery izvor(nullptr, QStringLiteral("qIzvor"));
         izvor.SetConnection(&conn);
@@ -287,7 +288,7 @@ bool DodajCijenu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, 
     bool zapisano = false;
     framework::UTransakciji(conn, [&] {
         // The selling prices go into the generated document's lines by this run's rule.
-        Skalar(conn, QStringLiteral("SELECT set_config('welmo.dopusteni_put', '1', true)"), {});
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja);
         ado::TADOQuery z(nullptr, QStringLiteral("qZaglavlje"));
         z.SetConnection(&conn);
         z.SQL.SetText(QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = "

@@ -21,6 +21,8 @@ protected:
         matica, samoMaticna, eur;
 
     void SetUp() override {
+        // The clerk who recalculates has the general right the recalculation asks.
+        testsupport::dajOpcePravo("RobnoOmoguciPreracunZbogKorekcije");
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FakturiranjeStavke; DELETE FROM "

@@ -16,6 +16,7 @@ const QString kPid = QString::number(QCoreApplication::applicationPid());
 const QString kZBlagajnik = "zastita_blagajnik_" + kPid;     // no general right
 const QString kZVoditelj = "zastita_voditelj_" + kPid;       // may change the settings
 const QString kZAdministrator = "zastita_korisnici_" + kPid; // may administer users
+const QString kZSkladistar = "zastita_skladistar_" + kPid;   // may change stock documents
 const QString kLozinka = "Zastita-1";
 
 const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
@@ -38,14 +39,14 @@ class ZastiteBaze : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::suiteParams();
-        for (const QString& u : {kZBlagajnik, kZVoditelj, kZAdministrator})
+        for (const QString& u : {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar})
             testsupport::kreirajKorisnikaPrograma(u, kLozinka);
         auto su = vlasnik();
         const struct {
             const QString& ime;
             int postavke;
             int korisnici;
-        } prava[] = {{kZVoditelj, 1, 0}, {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}};
+        } prava[] = {{kZVoditelj, 1, 0}, {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}, {kZSkladistar, 0, 0}};
         for (const auto& p : prava)
             su->Execute(
                 QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
@@ -53,6 +54,18 @@ protected:
                     .arg(p.postavke)
                     .arg(p.korisnici)
                     .arg(p.ime));
+        // The stock clerk changes stock documents ("Izmjena" of the stock module, nothing more);
+        // the manager may recalculate documents for corrected selling prices.
+        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Skladišno poslovanje', 'Skladišno' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Skladišno poslovanje')");
+        su->Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
+            kZSkladistar + "' AND m.Naziv = 'Skladišno poslovanje'");
+        su->Execute(
+            "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
+            "WHERE login = '" +
+            kZVoditelj + "')");
     }
 
     void SetUp() override {
@@ -397,4 +410,139 @@ TEST_F(ZastiteBaze, APostingWritesItsClosedVoucherAndItsItemsInOneTransaction) {
                   ->ExecuteScalar("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + nova)
                   .toInt(),
               2);
+}
+
+// A closed stock document is changed past the database's hold only by a run the database let past
+// for that transaction, after checking the user's right for the run: setting the old session value
+// opens nothing, a user without the run's right gets no mark, the mark table is the database's, and
+// a mark holds for its own transaction of its own backend only.
+TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
+    const QString zaglavlje = "'00000000-0000-0000-0000-0000000000e1'";
+    const QString stavka = "'00000000-0000-0000-0000-0000000000e2'";
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + zaglavlje +
+                    "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zaglavlje);
+        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        su->Execute(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) SELECT 'Primke zastite', 1 "
+            "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Primke zastite')");
+        su->Execute(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) SELECT 'Primka zastite', ID, 1 "
+            "FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Primke zastite' AND NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeDokumenti WHERE Naziv = 'Primka zastite')");
+        su->Execute(
+            "INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, StatusKnjizenjaID) "
+            "VALUES (" +
+            zaglavlje +
+            ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Primka zastite'), 3, '2026-12-18', "
+            "(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1))");
+        su->Execute("INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, UlaznaCijena) VALUES (" +
+                    stavka + ", " + zaglavlje + ", 1, 10)");
+    }
+    const auto dokument = [&] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT z.Broj || ' ' || (SELECT string_agg(s.RedniBroj || ':' || s.UlaznaCijena, ',' "
+                "ORDER BY s.RedniBroj) FROM FakturiranjeStavke s WHERE s.ZaglavljeID = z.ID) "
+                "FROM FakturiranjeZaglavlja z WHERE z.ID = " +
+                zaglavlje)
+            .toString()
+            .toStdString();
+    };
+    ASSERT_EQ(dokument(), "3 1:10.0000");
+
+    const QString promjene[] = {
+        "UPDATE FakturiranjeStavke SET UlaznaCijena = 1 WHERE ID = " + stavka,
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, UlaznaCijena) VALUES (" + zaglavlje +
+            ", 2, 1)",
+        "DELETE FROM FakturiranjeStavke WHERE ID = " + stavka,
+        "UPDATE FakturiranjeZaglavlja SET Broj = 9 WHERE ID = " + zaglavlje,
+        "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zaglavlje,
+    };
+    // Each attack runs as one transaction (one simple query): what opens the path first, then the change.
+    const struct {
+        const QString& korisnik;
+        QString otvaranje;
+        const char* state;
+    } napadi[] = {
+        {kZBlagajnik, "SELECT set_config('welmo.dopusteni_put', '1', true)", "P0001"},
+        {kZSkladistar, "SELECT set_config('welmo.dopusteni_put', '1', true)", "P0001"},
+        {kZBlagajnik, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001"},
+        {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('usklada_nabavnih_cijena')", "P0001"},
+        {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne')", "P0001"},
+        {kZVoditelj, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001"},
+        {kZBlagajnik,
+         "INSERT INTO welmo_putevi.OtvoreniPutevi (Transakcija, Proces, Put) VALUES (pg_current_xact_id(), "
+         "pg_backend_pid(), 'korekcija_iznosa')",
+         "42501"},
+        {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('nepoznata_obrada')", "22023"},
+    };
+    for (const auto& n : napadi) {
+        auto veza = kao(n.korisnik);
+        for (const QString& p : promjene)
+            EXPECT_EQ(stanjeNaredbe(*veza, n.otvaranje + "; " + p).toStdString(), n.state)
+                << n.korisnik.toStdString() << ": " << n.otvaranje.toStdString() << "; " << p.toStdString();
+    }
+    EXPECT_EQ(dokument(), "3 1:10.0000");
+
+    // The clerk's own run: the stock tools open their path with "Izmjena" of the stock module, and the
+    // run changes the closed document in its transaction.
+    auto skladistar = kao(kZSkladistar);
+    auto drugaVeza = kao(kZSkladistar);
+    skladistar->BeginTrans();
+    EXPECT_EQ(skladistar->ExecuteScalar("SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')").toString(), "t");
+    // Another connection of the same user, meanwhile, is held.
+    EXPECT_EQ(stanjeNaredbe(*drugaVeza, promjene[0]).toStdString(), "P0001");
+    EXPECT_EQ(
+        stanjeNaredbe(*skladistar, "UPDATE FakturiranjeStavke SET UlaznaCijena = 12 WHERE ID = " + stavka)
+            .toStdString(),
+        "");
+    EXPECT_EQ(
+        stanjeNaredbe(*skladistar, "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, UlaznaCijena) "
+                                   "VALUES (" +
+                                       zaglavlje + ", 2, 4)")
+            .toStdString(),
+        "");
+    skladistar->CommitTrans();
+    EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
+    // The mark ends with its transaction.
+    for (const QString& p : promjene)
+        EXPECT_EQ(stanjeNaredbe(*skladistar, p).toStdString(), "P0001") << p.toStdString();
+    EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
+    EXPECT_EQ(stanjeNaredbe(*skladistar, "SELECT count(*) FROM welmo_putevi.OtvoreniPutevi").toStdString(),
+              "42501");
+}
+
+// Which user each run lets past: the run's right as its screen asks it, the owner every run.
+TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
+    const struct {
+        const char* put;
+        bool blagajnik, skladistar, voditelj;
+    } putevi[] = {
+        {"korekcija_iznosa", false, true, false},
+        {"obrada_nabavne_cijene", false, true, false},
+        {"prenumeriranje", false, true, false},
+        {"generiranje_zaduzenja", false, false, false},
+        {"usklada_nabavnih_cijena", false, false, false},
+        {"nabavne_iz_prosjecnog_ruca", false, false, false},
+        {"knjizenje_racuna_blagajne", false, false, false},
+        {"racun_iz_dokumenata", false, false, false},
+        {"preracun_zbog_korekcije", false, false, true},
+    };
+    auto blagajnik = kao(kZBlagajnik);
+    auto skladistar = kao(kZSkladistar);
+    auto voditelj = kao(kZVoditelj);
+    auto administrator = vlasnik();
+    const auto otvori = [](ado::TADOConnection& c, const char* put) {
+        return c.ExecuteScalar(QString("SELECT welmo_putevi.OtvoriPut('%1')").arg(put)).toString() == "t";
+    };
+    for (const auto& p : putevi) {
+        SCOPED_TRACE(p.put);
+        EXPECT_EQ(otvori(*blagajnik, p.put), p.blagajnik);
+        EXPECT_EQ(otvori(*skladistar, p.put), p.skladistar);
+        EXPECT_EQ(otvori(*voditelj, p.put), p.voditelj);
+        EXPECT_TRUE(otvori(*administrator, p.put));
+    }
 }

@@ -25,6 +25,8 @@ protected:
     QString ponuda, otpremnica;
 
     void SetUp() override {
+        // The cashier works at the till.
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
         c.Execute("DELETE FROM FakturiranjeVeze");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");

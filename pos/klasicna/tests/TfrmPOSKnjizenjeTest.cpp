@@ -31,7 +31,9 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeCardTerminal.h"
 
 #include <gtest/gtest.h>
 
@@ -1628,3 +1630,58 @@ TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButto
 }
 
 } // namespace
+
+// A till with a card terminal opens the classic screen with "PayPOS" ticked, and closing the receipt
+// hands its card part to the terminal: the payment dialog asks the terminal for the card amount
+// (the classic screen never set the terminal's flag, so a card payment was issued as paid without
+// a request to the terminal). Switched off by hand, the closing leaves the terminal out.
+TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
+    testsupport::FakeCardTerminal terminal;
+    c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
+    const QString uredjaj =
+        id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, TCP_Timeout) VALUES "
+              "('ePay', '62350498', '127.0.0.1', '" +
+                  terminal.portTekst() + "', 400)");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) + " WHERE ID = " + g(b.blagajna));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
+    EXPECT_TRUE(f->cbPayPOSTerminal->isEnabled());
+    trazi(*f, "101");
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    // The cashier pays the whole 1,60 by card; the terminal declines, so no receipt is written.
+    terminal.dodaj(testsupport::FakeCardTerminal::odbij());
+    QList<bool> naTerminal;
+    const auto naplata = [&](bool placa) {
+        dijalozi.onDialog([&naTerminal, placa](QDialog& d) {
+            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            naTerminal << p->epay_posterminal;
+            if (placa) {
+                p->gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+                // On the terminal the card kind is the terminal's to tell: its box is shut.
+                EXPECT_FALSE(p->leKartica->isEnabled());
+                testsupport::SlikaProzora(*p, "pos-klasicna-naplata-terminalom.png", QSize(760, 560));
+                p->btnPotvrdiBezIspisa->click();
+            }
+            return int(QDialog::Rejected);
+        });
+        int f12 = Qt::Key_F12;
+        f->FormKeyUp(f12, Qt::NoModifier);
+    };
+    naplata(true);
+    f->cbPayPOSTerminal->setChecked(false);
+    naplata(false);
+    EXPECT_EQ(naTerminal, (QList<bool>{true, false}));
+    EXPECT_FALSE(f->epay_posterminal_aktivan);
+    ASSERT_FALSE(terminal.zahtjevi().isEmpty());
+    EXPECT_TRUE(terminal.zahtjevi().first().startsWith("62350498|010||160|"))
+        << terminal.zahtjevi().first().toStdString();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja").toInt(), 0);
+    EXPECT_EQ(f->grdRacun->rowCount(), 1) << "a receipt not paid stays on the screen";
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
+    c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
+    c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
+}

@@ -81,11 +81,12 @@ TEST_F(KarticniKorak, NoTerminalPaymentNeededSendsNothing) {
         EXPECT_TRUE(prikazano.isEmpty());
     }
     // A terminal row without its name: the request is refused before it is sent, and the
-    // receipt may be written without a card charge, as the till has always done.
+    // receipt is not written, as the card was not charged.
     posId = postaviTerminal("NULL");
     QString id, prikazano;
-    EXPECT_TRUE(plati("12,50", id, &prikazano));
-    EXPECT_EQ(prikazano, "Nedostaje naziv terminala.");
+    EXPECT_FALSE(plati("12,50", id, &prikazano));
+    EXPECT_EQ(prikazano, "Nedostaje naziv terminala.\r\nKartica nije naplaćena; račun nije izdan.");
+    EXPECT_TRUE(id.isEmpty());
     EXPECT_TRUE(terminal.zahtjevi().isEmpty());
     EXPECT_EQ(vrijednost("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS"), "0");
 }

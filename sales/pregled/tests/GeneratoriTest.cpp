@@ -38,6 +38,8 @@ protected:
     }
 
     void SetUp() override {
+        // The clerk who generates the charge documents adds sales documents.
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"

@@ -1,0 +1,37 @@
+#pragma once
+
+// The runs that change closed, posted, processed, invoiced or generated documents by their own
+// rules pass the database's hold on such documents for their transaction only with a mark the
+// database makes after checking the user's right for the run (schema welmo_putevi). Every such
+// run opens its path here, inside its transaction, before its first write.
+
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace funkcije {
+
+// The runs the database knows, each with the right that opens it.
+enum class DopusteniPut {
+    Prenumeriranje,          // the renumbering of a year ("Izmjena" of the document's module)
+    PreracunZbogKorekcije,   // the recalculation for corrected selling prices (its general right)
+    GeneriranjeZaduzenja,    // a generated charge document and its prices ("Dodavanje")
+    ObradaNabavneCijene,     // the purchase prices of issues ("Izmjena" of stock)
+    KorekcijaIznosa,         // the rounding of stored line amounts ("Izmjena" of stock)
+    UskladaNabavnihCijena,   // purchase prices of internal documents ("Izmjena" of purchasing)
+    NabavneIzProsjecnogRUCa, // purchase prices from the average margin ("Izmjena" of purchasing)
+    KnjizenjeRacunaBlagajne, // till receipts booked into their sales document
+    RacunIzDokumenata,       // a till receipt made from sales documents
+};
+
+// The path's name as the database knows it.
+QString NazivPuta(DopusteniPut put);
+
+// Opens the path for the connection's current transaction when the logged-in user has the run's
+// right; false (and the hold stays: writes to closed documents are refused with their reason)
+// when not. Must run inside a transaction; database errors reach the caller.
+bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put);
+
+} // namespace funkcije

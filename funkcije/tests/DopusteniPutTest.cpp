@@ -1,0 +1,54 @@
+// The paths past the database's hold on closed documents, through the helper the runs call: every
+// path the program names is one the database knows, the program user gets a path only with its
+// right, and a path is opened only inside a transaction.
+#include "funkcije/DopusteniPut.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using funkcije::DopusteniPut;
+
+namespace {
+
+const DopusteniPut kPutevi[] = {
+    DopusteniPut::Prenumeriranje,          DopusteniPut::PreracunZbogKorekcije,
+    DopusteniPut::GeneriranjeZaduzenja,    DopusteniPut::ObradaNabavneCijene,
+    DopusteniPut::KorekcijaIznosa,         DopusteniPut::UskladaNabavnihCijena,
+    DopusteniPut::NabavneIzProsjecnogRUCa, DopusteniPut::KnjizenjeRacunaBlagajne,
+    DopusteniPut::RacunIzDokumenata,
+};
+
+bool otvori(ado::TADOConnection& c, DopusteniPut put) {
+    c.BeginTrans();
+    try {
+        const bool r = funkcije::OtvoriDopusteniPut(c, put);
+        c.RollbackTrans();
+        return r;
+    } catch (...) {
+        c.RollbackTrans();
+        throw;
+    }
+}
+
+} // namespace
+
+TEST(DopusteniPut, EveryPathIsKnownAndOpensOnlyWithItsRight) {
+    ado::TADOConnection& korisnik = testsupport::connMain();
+    for (const DopusteniPut p : kPutevi) {
+        SCOPED_TRACE(funkcije::NazivPuta(p).toStdString());
+        // The administrator has every right: an unknown name would be refused here.
+        EXPECT_TRUE(otvori(testsupport::connOwner(), p));
+        EXPECT_FALSE(otvori(korisnik, p));
+    }
+    // A stock clerk may change stock documents: the stock tools open, the purchasing ones do not.
+    testsupport::dajPravoModula(QString::fromUtf8("Skladišno poslovanje"), "Izmjena");
+    EXPECT_TRUE(otvori(korisnik, DopusteniPut::KorekcijaIznosa));
+    EXPECT_TRUE(otvori(korisnik, DopusteniPut::ObradaNabavneCijene));
+    EXPECT_FALSE(otvori(korisnik, DopusteniPut::UskladaNabavnihCijena));
+    EXPECT_FALSE(otvori(korisnik, DopusteniPut::KnjizenjeRacunaBlagajne));
+    // Outside a transaction a mark would end with its statement: a fault of the caller.
+    EXPECT_THROW(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::KorekcijaIznosa), std::logic_error);
+}
