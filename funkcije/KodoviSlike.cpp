@@ -86,6 +86,16 @@ bool nacrtajZint(Simbol& s, const QByteArray& sadrzaj, const QString& datoteka) 
                                      static_cast<int>(sadrzaj.size()), 0) < ZINT_ERROR;
 }
 
+// The EAN check digit of the digits before it: from the right, weights 3 and 1 by turns.
+QChar kontrolnaZnamenkaEAN(const QString& znamenke) {
+    int zbroj = 0;
+    for (qsizetype i = 0; i < znamenke.size(); ++i) {
+        const int z = znamenke.at(znamenke.size() - 1 - i).digitValue();
+        zbroj += i % 2 == 0 ? 3 * z : z;
+    }
+    return QChar('0' + (10 - zbroj % 10) % 10);
+}
+
 QString slikaTag(const QString& id, const QString& putanja) {
     return "<img id=\"" + id.toHtmlEscaped() + "\" src=\"" + putanja.toHtmlEscaped() + "\" alt=\"\">";
 }
@@ -240,8 +250,11 @@ QString FormirajHtmlLinijskiKod(const PostavkeKodova& p, LinijskiKod vrsta, cons
     if (visina > 0)
         s->height = static_cast<float>(visina) / static_cast<float>(moduli);
     const QString ime = prefiks + NoviGUID() + ".bmp";
-    // With the check digit computed, the encoder is given the digits before it.
-    const QString ulaz = ean && kontrolniBroj ? kod.left(kod.length() - 1) : kod;
+    // The encoder is given the digits before the check digit and adds it; a given check digit
+    // must be the one computed.
+    const QString ulaz = ean ? kod.left(kod.length() - 1) : kod;
+    if (ean && !kontrolniBroj && kontrolnaZnamenkaEAN(ulaz) != kod.back())
+        return {};
     if (!nacrtajZint(s, ulaz.toLatin1(), mapa + ime))
         return {};
     const QString putanja = mapa + ime;
