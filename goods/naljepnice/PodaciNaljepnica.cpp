@@ -170,7 +170,7 @@ QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrst
         spojeviRobe(deklaracije) +
         QStringLiteral(
             " WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.PoslovnaJedinicaID = CAST(:pj AS uuid)"
-            " AND z.DokumentFakturiranjaID = CAST(:dok AS uuid) AND z.Godina = :godina"
+            " AND z.DokumentFakturiranjaID = CAST(:dok AS uuid) AND z.Godina = :zagodinu"
             " AND z.Broj BETWEEN :od AND :do");
     if (samoUlazni)
         sql += QStringLiteral(" AND s.UlaznaKolicina > 0");
@@ -195,7 +195,7 @@ QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrst
     param("pj", u.PoslovnaJedinicaID);
     param("valuta", domacaValuta(conn, u.NaDatum));
     param("dok", u.DokumentID);
-    param("godina", u.NaDatum.year());
+    param("zagodinu", u.NaDatum.year());
     param("od", u.OdBroja);
     param("do", u.DoBroja);
     if (u.StavkeOdDo) {
@@ -235,7 +235,7 @@ QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta
                        "PovratnaNaknadaCijena,");
     if (deklaracije)
         sql += QStringLiteral(
-            " '' AS PoslovniPartner, '' AS DokumentOznaka, CAST(:godina AS text) || '.' AS Godina,"
+            " '' AS PoslovniPartner, '' AS DokumentOznaka, CAST(:zagodinu AS text) || '.' AS Godina,"
             " uv.ZemljaUvoza, uv.GodinaUvoza");
     else
         sql += QStringLiteral(
@@ -266,7 +266,7 @@ QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta
                               " AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z "
                               "ON z.ID = s.ZaglavljeID"
                               "   WHERE s.RobaID = r.ID AND z.RadnaOrganizacijaID = CAST(:ro AS uuid)"
-                              "   AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND z.Godina = :godina)");
+                              "   AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND z.Godina = :zagodinu)");
     sql += QStringLiteral(" ORDER BY r.Naziv");
 
     ado::TADOQuery q;
@@ -276,7 +276,7 @@ QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(u.RadnaOrganizacijaID);
     q.Parameters.ParamByName(QStringLiteral("pj")).SetValue(u.PoslovnaJedinicaID);
     q.Parameters.ParamByName(QStringLiteral("valuta")).SetValue(domacaValuta(conn, u.NaDatum));
-    q.Parameters.ParamByName(QStringLiteral("godina")).SetValue(u.NaDatum.year());
+    q.Parameters.ParamByName(QStringLiteral("zagodinu")).SetValue(u.NaDatum.year());
     q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids.join(','));
     q.Open();
     QList<RedNaljepnice> redovi = procitaj(q);
