@@ -14,7 +14,8 @@
 //     Price list: 4,60, no discount.
 //   Čaj & keksi <mix>, code 101, 4006381333931, kom. Receipt line 2: 5 pieces at 12,00 -> one
 //     label. Price list: 12,00 with 10 % -> 10,80.
-//   Sol (code 102, no classifier): receipt line 3, 1 piece at 0,99; no declaration.
+//   Sol (code 102, no classifier): receipt line 3, 1 piece at 0,99; no declaration; its bar code
+//     3850000000007 has a wrong check digit (8 is right), so its labels carry none.
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
