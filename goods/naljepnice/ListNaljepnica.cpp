@@ -207,8 +207,8 @@ QString kutija(const Izgled& i, const RedNaljepnice* red, bool sPodacima,
     }
     k += QStringLiteral("</span>");
     if (Broj(i.RazmakX) > 0)
-        k += QStringLiteral("<span class=\"r\" style=\"width: ") + mm(i.RazmakX) +
-             QStringLiteral("; height: 2mm\"></span>");
+        k += QStringLiteral("<span class=\"r\" style=\"width: ") + BrojZaHTML(i.RazmakX) +
+             QStringLiteral("mm; height: 2mm\"></span>");
     return k;
 }
 

@@ -122,7 +122,12 @@ QString domacaValuta(ado::TADOConnection& conn, const QDate& d) {
 
 } // namespace
 
-QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoPrijemu& u) {
+QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoPrijemu& u,
+                                     const KorakPodataka& korak) {
+    const auto javi = [&korak](const char* tekst) {
+        if (korak)
+            korak(QString::fromUtf8(tekst));
+    };
     const bool deklaracije = vrsta == VrstaIspisa::Deklaracije;
     const QVariant ulazni = framework::Skalar(
         conn,
@@ -208,13 +213,22 @@ QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrst
     }
     if (!u.DioNaziva.isEmpty())
         param("dio", '%' + u.DioNaziva + '%');
+    javi("Dohvat podataka...");
     q.Open();
     QList<RedNaljepnice> redovi = procitaj(q);
     DovrsiRedove(conn, u.NaDatum, redovi);
-    return umnozi(redovi);
+    javi(deklaracije ? "Određivanje broja deklaracija..." : "Određivanje broja etiketa...");
+    QList<RedNaljepnice> sve = umnozi(redovi);
+    javi("Završni prihvat podataka...");
+    return sve;
 }
 
-QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoIzboru& u) {
+QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoIzboru& u,
+                                    const KorakPodataka& korak) {
+    const auto javi = [&korak](const char* tekst) {
+        if (korak)
+            korak(QString::fromUtf8(tekst));
+    };
     if (u.Roba.isEmpty())
         return {};
     const bool deklaracije = vrsta == VrstaIspisa::Deklaracije;
@@ -278,9 +292,11 @@ QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta
     q.Parameters.ParamByName(QStringLiteral("valuta")).SetValue(domacaValuta(conn, u.NaDatum));
     q.Parameters.ParamByName(QStringLiteral("zagodinu")).SetValue(u.NaDatum.year());
     q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids.join(','));
+    javi("Dohvat podataka...");
     q.Open();
     QList<RedNaljepnice> redovi = procitaj(q);
     DovrsiRedove(conn, u.NaDatum, redovi);
+    javi(deklaracije ? "Određivanje broja deklaracija..." : "Određivanje broja etiketa...");
     // Each row takes its quantity and place from the chosen list.
     for (RedNaljepnice& r : redovi) {
         const QString id = r.value(QStringLiteral("RobaID")).Vrijednost.toString();
@@ -298,7 +314,9 @@ QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta
         return a.value(QStringLiteral("SORT")).Vrijednost.toInt() <
                b.value(QStringLiteral("SORT")).Vrijednost.toInt();
     });
-    return umnozi(redovi);
+    QList<RedNaljepnice> sve = umnozi(redovi);
+    javi("Završni prihvat podataka...");
+    return sve;
 }
 
 void DovrsiRedove(ado::TADOConnection& conn, const QDate& naDatum, QList<RedNaljepnice>& redovi) {

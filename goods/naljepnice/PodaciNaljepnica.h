@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace goods::naljepnice {
 
@@ -49,13 +50,19 @@ struct UvjetiPoIzboru {
     int VrijemeDohvata = 30;
 };
 
+// Told the text of each step of a run ("Dohvat podataka...", "Određivanje broja etiketa...",
+// "Završni prihvat podataka...").
+using KorakPodataka = std::function<void(const QString&)>;
+
 // The rows of the document lines, by document and line number; a line of goods marked for one
 // label (declaration) a piece repeated for its quantity rounded up.
-QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoPrijemu& u);
+QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoPrijemu& u,
+                                     const KorakPodataka& korak = {});
 // The rows of the chosen goods in the order of the list, each repeated for its quantity. Price
 // labels come only for goods with a line in the unit during the date's year; declarations only
 // for goods with a classifier.
-QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoIzboru& u);
+QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta, const UvjetiPoIzboru& u,
+                                    const KorakPodataka& korak = {});
 
 // The price and currency texts of the rows (the home currency's mark, the second currency,
 // its rate and converted prices, the price per second unit, the discounted price, the deposit).

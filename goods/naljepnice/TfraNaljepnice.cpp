@@ -146,8 +146,11 @@ TfraNaljepnice::TfraNaljepnice(QWidget* owner, const QString& ekstenzija)
     framework::On(imgPomoc, &QToolButton::clicked, this, [this] { imgPomocClick(); });
 
     OdaberiDatoteku = [this](bool spremanje) {
-        const QString filter = ekstenzija_ == QLatin1String(".dek") ? QStringLiteral("Deklaracije (*.dek)")
-                                                                    : QStringLiteral("Etikete (*.etn)");
+        // The filter of the layout files as the forms name it; the dialog shows its first part.
+        const QString filter =
+            (ekstenzija_ == QLatin1String(".dek") ? QStringLiteral("Deklaracije (*.dek)|*.dek")
+                                                  : QStringLiteral("Etikete (*.etn)|*.etn"))
+                .section('|', 0, 0);
         return spremanje ? QFileDialog::getSaveFileName(this, QString(), MapaIzgleda(), filter)
                          : QFileDialog::getOpenFileName(this, QString(), MapaIzgleda(), filter);
     };

@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -27,6 +29,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -203,10 +207,10 @@ QWidget* TfrmNaljepniceIspis::osnovnoPoPrijemu() {
     l->addStretch();
 
     framework::On(lePoslovnaJedinicaNaziv, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                  [this] { PodesiMaxBroj(); });
+                  [this] { lePoslovnaJedinicaOznakaChange(); });
     framework::On(leFakturiranjeDokumenti, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                  [this] { PodesiMaxBroj(); });
-    framework::On(dtpNaDatum, &QDateEdit::editingFinished, this, [this] { PodesiMaxBroj(); });
+                  [this] { leFakturiranjeDokumentiChange(); });
+    framework::On(dtpNaDatum, &QDateEdit::editingFinished, this, [this] { dtpNaDatumExit(); });
     framework::On(rbStavkeOdDo, &QRadioButton::clicked, this, [this] { rbStavkeOdDoClick(); });
     framework::On(rbStavkeSve, &QRadioButton::clicked, this, [this] { rbStavkeSveClick(); });
     // The from classifier is copied into the to classifier; choosing one selects the range.
@@ -313,24 +317,16 @@ QWidget* TfrmNaljepniceIspis::osnovnoPoIzboru() {
     l->addLayout(liste, 1);
 
     framework::On(lePoslovnaJedinicaNaziv, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                  [this] { OsvjeziRobu(); });
-    framework::On(dtpNaDatum, &QDateEdit::editingFinished, this, [this] { OsvjeziRobu(); });
+                  [this] { qPoslovneJediniceAfterScroll(); });
+    framework::On(dtpNaDatum, &QDateEdit::editingFinished, this, [this] { dtpNaDatumExit(); });
     if (etikete) {
-        framework::On(cbSamoRobaSaZalihomUPJ, &QCheckBox::clicked, this, [this] { OsvjeziRobu(); });
-        framework::On(leZaKlasifikator, qOverload<int>(&QComboBox::activated), this, [this] {
-            rbZaKlasifikator->setChecked(true);
-            izabrana_.clear();
-            prikaziIzabrane();
-            OsvjeziRobu();
-        });
-        framework::On(rbSviKlasifikatori, &QRadioButton::clicked, this, [this] {
-            leZaKlasifikator->setCurrentIndex(-1);
-            izabrana_.clear();
-            prikaziIzabrane();
-            OsvjeziRobu();
-        });
-        framework::On(rbZaKlasifikator, &QRadioButton::clicked, this,
-                      [this] { leZaKlasifikator->setFocus(); });
+        framework::On(cbSamoRobaSaZalihomUPJ, &QCheckBox::clicked, this,
+                      [this] { cbSamoRobaSaZalihomUPJClick(); });
+        framework::On(leZaKlasifikator, qOverload<int>(&QComboBox::activated), this,
+                      [this] { qKlasifikatoriAfterScroll(); });
+        framework::On(rbSviKlasifikatori, &QRadioButton::clicked, this,
+                      [this] { rbSviKlasifikatoriClick(); });
+        framework::On(rbZaKlasifikator, &QRadioButton::clicked, this, [this] { rbZaKlasifikatorClick(); });
         framework::On(btnDodajSve, &QPushButton::clicked, this, [this] { btnDodajSveClick(); });
         framework::On(btnUkloniSve, &QPushButton::clicked, this, [this] { btnUkloniSveClick(); });
     }
@@ -478,6 +474,51 @@ void TfrmNaljepniceIspis::rbStavkeSveClick() {
     edtDoBrojaStavke->clear();
 }
 
+void TfrmNaljepniceIspis::lePoslovnaJedinicaOznakaChange() {
+    PodesiMaxBroj();
+}
+
+void TfrmNaljepniceIspis::leFakturiranjeDokumentiChange() {
+    PodesiMaxBroj();
+}
+
+void TfrmNaljepniceIspis::dtpNaDatumExit() {
+    if (profil_.Izvor == IzvorIspisa::PoPrijemu)
+        PodesiMaxBroj();
+    else
+        OsvjeziRobu();
+}
+
+void TfrmNaljepniceIspis::qPoslovneJediniceAfterScroll() {
+    OsvjeziRobu();
+}
+
+void TfrmNaljepniceIspis::cbSamoRobaSaZalihomUPJClick() {
+    OsvjeziRobu();
+}
+
+void TfrmNaljepniceIspis::qKlasifikatoriAfterScroll() {
+    // One classifier's goods; what was chosen before goes.
+    rbZaKlasifikator->setChecked(true);
+    filterPoKlasifikatoru = leZaKlasifikator->currentData().toString();
+    if (!izabrana_.isEmpty())
+        ObrisiTekucuRobu(true);
+    OsvjeziRobu();
+}
+
+void TfrmNaljepniceIspis::rbSviKlasifikatoriClick() {
+    leZaKlasifikator->setCurrentIndex(-1);
+    rbSviKlasifikatori->setChecked(true);
+    filterPoKlasifikatoru.clear();
+    if (!izabrana_.isEmpty())
+        ObrisiTekucuRobu(true);
+    OsvjeziRobu();
+}
+
+void TfrmNaljepniceIspis::rbZaKlasifikatorClick() {
+    leZaKlasifikator->setFocus();
+}
+
 void TfrmNaljepniceIspis::OsvjeziRobu() {
     if (skip_ || !grdRoba)
         return;
@@ -494,7 +535,7 @@ void TfrmNaljepniceIspis::OsvjeziRobu() {
             "   (SELECT coalesce(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE ID = "
             "CAST(:ro AS uuid)) = 1)))"
             "   st ON true"
-            " WHERE coalesce(st.StanjePJ, 0) > :uvjet AND (:klasifikator = '' OR r.KlasifikatorID = "
+            " WHERE coalesce(st.StanjePJ, 0) > :UvjetKolicina AND (:klasifikator = '' OR r.KlasifikatorID = "
             "CAST(nullif(:klasifikator, '') AS uuid))"
             " ORDER BY r.Naziv");
     else
@@ -503,14 +544,14 @@ void TfrmNaljepniceIspis::OsvjeziRobu() {
             " coalesce(r.BarCode, '') FROM FakturiranjeRoba r ORDER BY r.Naziv");
     QList<QStringList> roba;
     if (etikete) {
-        const QString klasifikator =
-            rbZaKlasifikator->isChecked() ? leZaKlasifikator->currentData().toString() : QString();
-        roba = redoviUpita(conn_, sql,
-                           {{QStringLiteral("ro"), radnaOrganizacija()},
-                            {QStringLiteral("pj"), jedinica()},
-                            {QStringLiteral("godina"), dtpNaDatum->date().year()},
-                            {QStringLiteral("uvjet"), cbSamoRobaSaZalihomUPJ->isChecked() ? 0 : -10000000},
-                            {QStringLiteral("klasifikator"), klasifikator}});
+        const QString klasifikator = rbZaKlasifikator->isChecked() ? filterPoKlasifikatoru : QString();
+        roba = redoviUpita(
+            conn_, sql,
+            {{QStringLiteral("ro"), radnaOrganizacija()},
+             {QStringLiteral("pj"), jedinica()},
+             {QStringLiteral("godina"), dtpNaDatum->date().year()},
+             {QStringLiteral("UvjetKolicina"), cbSamoRobaSaZalihomUPJ->isChecked() ? 0 : -10000000},
+             {QStringLiteral("klasifikator"), klasifikator}});
     } else {
         roba = redoviUpita(conn_, sql, {});
     }
@@ -607,6 +648,13 @@ int TfrmNaljepniceIspis::kolicina() const {
     return procitajBroj(edtKolicina->text(), k) ? k : 0;
 }
 
+int TfrmNaljepniceIspis::DajMaxBroj() const {
+    int sort = 0;
+    for (const IzabranaRoba& i : izabrana_)
+        sort = std::max(sort, i.Sort);
+    return sort + 1;
+}
+
 bool TfrmNaljepniceIspis::dodaj(int red, int kol, bool poruka) {
     const QString id = grdRoba->item(red, 0)->data(Qt::UserRole).toString();
     for (const IzabranaRoba& i : izabrana_)
@@ -615,11 +663,8 @@ bool TfrmNaljepniceIspis::dodaj(int red, int kol, bool poruka) {
                 framework::ShowMessage(QStringLiteral("Nije moguće dva puta dodati istu robu u popis."));
             return false;
         }
-    int sort = 0;
-    for (const IzabranaRoba& i : izabrana_)
-        sort = std::max(sort, i.Sort);
     izabrana_.append(
-        IzabranaRoba{id, grdRoba->item(red, 0)->text(), grdRoba->item(red, 1)->text(), kol, sort + 1});
+        IzabranaRoba{id, grdRoba->item(red, 0)->text(), grdRoba->item(red, 1)->text(), kol, DajMaxBroj()});
     return true;
 }
 
@@ -636,11 +681,19 @@ void TfrmNaljepniceIspis::prikaziIzabrane() {
         grdRobaIzabrana->selectRow(static_cast<int>(izabrana_.size()) - 1);
 }
 
-void TfrmNaljepniceIspis::btnDodajClick() {
+void TfrmNaljepniceIspis::DodajTekucuRobu(bool sve) {
     const int k = kolicina();
     const int red = grdRoba->currentRow();
-    if (k == 0 || grdRoba->rowCount() == 0 || red < 0)
+    if (k == 0 || grdRoba->rowCount() == 0 || (!sve && red < 0))
         return;
+    if (sve) {
+        // Every listed goods item not yet chosen, in the list's order; the chosen are skipped quietly.
+        for (int i = 0; i < grdRoba->rowCount(); ++i)
+            if (!grdRoba->isRowHidden(i))
+                dodaj(i, k, false);
+        prikaziIzabrane();
+        return;
+    }
     dodaj(red, k, true);
     prikaziIzabrane();
     for (int i = red + 1; i < grdRoba->rowCount(); ++i)
@@ -650,32 +703,35 @@ void TfrmNaljepniceIspis::btnDodajClick() {
         }
 }
 
-void TfrmNaljepniceIspis::btnDodajSveClick() {
-    const int k = kolicina();
-    if (k == 0 || grdRoba->rowCount() == 0)
-        return;
-    for (int i = 0; i < grdRoba->rowCount(); ++i)
-        if (!grdRoba->isRowHidden(i))
-            dodaj(i, k, false);
-    prikaziIzabrane();
-}
-
-void TfrmNaljepniceIspis::btnUkloniClick() {
+void TfrmNaljepniceIspis::ObrisiTekucuRobu(bool sve) {
     if (izabrana_.isEmpty()) {
         if (profil_.Vrsta == VrstaIspisa::Deklaracije)
             framework::ShowMessage(QStringLiteral("Popis izabrane robe je prazan."));
         return;
     }
-    const int red = grdRobaIzabrana->currentRow();
-    izabrana_.removeAt(red >= 0 && red < izabrana_.size() ? red : izabrana_.size() - 1);
+    if (sve) {
+        izabrana_.clear();
+    } else {
+        const int red = grdRobaIzabrana->currentRow();
+        izabrana_.removeAt(red >= 0 && red < izabrana_.size() ? red : izabrana_.size() - 1);
+    }
     prikaziIzabrane();
 }
 
+void TfrmNaljepniceIspis::btnDodajClick() {
+    DodajTekucuRobu(false);
+}
+
+void TfrmNaljepniceIspis::btnDodajSveClick() {
+    DodajTekucuRobu(true);
+}
+
+void TfrmNaljepniceIspis::btnUkloniClick() {
+    ObrisiTekucuRobu(false);
+}
+
 void TfrmNaljepniceIspis::btnUkloniSveClick() {
-    if (izabrana_.isEmpty())
-        return;
-    izabrana_.clear();
-    prikaziIzabrane();
+    ObrisiTekucuRobu(true);
 }
 
 bool TfrmNaljepniceIspis::DohvatiPodatke() {
@@ -705,11 +761,32 @@ bool TfrmNaljepniceIspis::DohvatiPodatke() {
         pi.NaDatum = dtpNaDatum->date();
         pi.Roba = izabrana_;
     }
+    // The progress window of the run: its caption, each step's text and a bar of four steps.
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(this);
+    napredak->setWindowTitle(profil_.Naslov);
+    napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
+    napredak->Progress->setMaximum(4);
+    napredak->show();
+    struct Zatvori {
+        QPointer<framework::TfrmProgress>& p;
+        ~Zatvori() {
+            if (p)
+                p->close();
+        }
+    } zatvori{napredak};
+    const KorakPodataka korak = [&napredak](const QString& tekst) {
+        if (!napredak)
+            return;
+        napredak->Label1->setText(tekst);
+        napredak->Progress->setValue(napredak->Progress->value() + 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     framework::HourglassCursor();
     for (;;) {
         try {
-            podaci_ = profil_.Izvor == IzvorIspisa::PoPrijemu ? PodaciPoPrijemu(conn_, profil_.Vrsta, pp)
-                                                              : PodaciPoIzboru(conn_, profil_.Vrsta, pi);
+            podaci_ = profil_.Izvor == IzvorIspisa::PoPrijemu
+                          ? PodaciPoPrijemu(conn_, profil_.Vrsta, pp, korak)
+                          : PodaciPoIzboru(conn_, profil_.Vrsta, pi, korak);
             break;
         } catch (const ado::EDatabaseError& e) {
             framework::NormalCursor();
@@ -772,6 +849,8 @@ framework::TfrmIzvjestaj* TfrmNaljepniceIspis::btnPrikaziClick() {
         return nullptr;
     // The sheet: the mode set again, the page written as the user's report and shown.
     framework::RepBegin(1, false);
+    if (framework::frmProgress)
+        framework::frmProgress->Label1->setText(QStringLiteral("Priprema za ispis..."));
     IzvorTeksta() = izBaze ? kIzBaze : kJedna;
     framework::RepWrite(fraNaljepnice1->FormirajHTML(podaci_), true);
     framework::RepStep();

@@ -87,9 +87,26 @@ public:
     void rbStavkeSveClick();
     // Refreshes the goods list (unit, year, stock, classifier).
     void OsvjeziRobu();
+    void lePoslovnaJedinicaOznakaChange();
+    void leFakturiranjeDokumentiChange();
+    void dtpNaDatumExit();
+    void qPoslovneJediniceAfterScroll();
+    void cbSamoRobaSaZalihomUPJClick();
+    // A classifier chosen: the goods list shows its goods only and the chosen list empties.
+    void qKlasifikatoriAfterScroll();
+    void rbSviKlasifikatoriClick();
+    void rbZaKlasifikatorClick();
+    // The classifier the goods list is narrowed to (empty: all).
+    QString filterPoKlasifikatoru;
     // The search of the goods list by bar code, code, catalogue code or name.
     void edtRobaExit();
     void btnPomocClick();
+    // The current goods item (or with sve every listed one) into the chosen list with the
+    // quantity; the current chosen item (or all) out of it.
+    void DodajTekucuRobu(bool sve);
+    void ObrisiTekucuRobu(bool sve);
+    // The next place in the chosen list (1 for an empty one).
+    int DajMaxBroj() const;
     void btnDodajClick();
     void btnDodajSveClick();
     void btnUkloniClick();
