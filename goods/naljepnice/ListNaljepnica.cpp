@@ -6,6 +6,7 @@
 #include "shell/CommonSql.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <algorithm>
 
 namespace goods::naljepnice {
@@ -148,12 +149,21 @@ QString PopuniRedNaljepnice(const QString& tekst, double visina, const RedNaljep
                         vrijednost.size() == 13 && std::all_of(vrijednost.cbegin(), vrijednost.cend(),
                                                                [](QChar c) { return c >= '0' && c <= '9'; });
                     if (znamenke) {
+                        // The narrow code with its digits is drawn twice as large and shown at
+                        // its width, since the encoder prints no digits at one pixel a module.
+                        const bool uvecano = p.BrojeviIspod && p.SirinaBarKoda < 190;
                         const QString putanja = funkcije::FormirajHtmlEAN13Kod(
-                            kodovi, vrijednost, p.SirinaBarKoda, std::max(25, static_cast<int>(visina)), true,
-                            false, p.BrojeviIspod);
-                        if (!putanja.isEmpty() && QFileInfo(putanja).isFile())
+                            kodovi, vrijednost, uvecano ? 2 * p.SirinaBarKoda : p.SirinaBarKoda,
+                            (uvecano ? 2 : 1) * std::max(25, static_cast<int>(visina)), true, false,
+                            p.BrojeviIspod);
+                        if (!putanja.isEmpty() && QFileInfo(putanja).isFile()) {
+                            QString stil;
+                            if (uvecano)
+                                stil =
+                                    QStringLiteral(" style=\"width: %1px\"").arg(QImage(putanja).width() / 2);
                             img = slike.dodaj(QStringLiteral("<img src=\"") + html(putanja) +
-                                              QStringLiteral("\" alt=\"\">"));
+                                              QStringLiteral("\" alt=\"\"") + stil + '>');
+                        }
                     }
                     t = img;
                     continue;

@@ -145,6 +145,7 @@ QWidget* TfrmNaljepniceIspis::osnovnoPoPrijemu() {
     dtpNaDatum->setObjectName(QStringLiteral("dtpNaDatum"));
     dtpNaDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtpNaDatum->setCalendarPopup(true);
+    dtpNaDatum->setFixedWidth(130);
     ld->addRow(QStringLiteral("Na datum:"), dtpNaDatum);
     l->addWidget(gDatum);
     auto* gDokument = new QGroupBox(QStringLiteral("Dokument:"), w);
@@ -246,6 +247,7 @@ QWidget* TfrmNaljepniceIspis::osnovnoPoIzboru() {
     dtpNaDatum->setObjectName(QStringLiteral("dtpNaDatum"));
     dtpNaDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtpNaDatum->setCalendarPopup(true);
+    dtpNaDatum->setFixedWidth(130);
     lu->addRow(QStringLiteral("Na datum:"), dtpNaDatum);
     if (etikete) {
         cbSamoRobaSaZalihomUPJ =
