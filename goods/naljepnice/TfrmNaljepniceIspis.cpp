@@ -383,6 +383,11 @@ void TfrmNaljepniceIspis::otvoriJedinice() {
 
 void TfrmNaljepniceIspis::FormShow() {
     framework::TfrmInheritForm::FormShow();
+    // The form is shown again when a window over it closes (the viewer): its choices and the
+    // layout the user made stay as they are.
+    if (pripremljeno_)
+        return;
+    pripremljeno_ = true;
     skip_ = true;
     if (lePoslovnaJedinicaNaziv) {
         otvoriJedinice();

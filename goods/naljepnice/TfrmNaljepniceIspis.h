@@ -137,6 +137,7 @@ private:
     QList<IzabranaRoba> izabrana_;
     QList<RedNaljepnice> podaci_;
     bool skip_ = false;
+    bool pripremljeno_ = false;
 };
 
 } // namespace goods::naljepnice

@@ -112,6 +112,20 @@ TEST_F(Naljepnice, LineCountOutsideOneToFiftyIsNotTaken) {
     EXPECT_EQ(f->Redovi().at(3).edtVelicina->text(), "3");
 }
 
+TEST_F(Naljepnice, ShownAgainTheFormKeepsWhatTheUserSet) {
+    // A window over the form (the viewer) closes and the form is shown again.
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoPrijemu"));
+    redovi({"#Naziv#", "#Cijena#"});
+    forma->fraNaljepnice1->edtBrojNaljepnicaX->setText("2");
+    forma->edtOdBrojaDokumenta->setText("5");
+    forma->hide();
+    forma->show();
+    EXPECT_EQ(forma->fraNaljepnice1->BrojRedova(), 2);
+    EXPECT_EQ(forma->fraNaljepnice1->Redovi().at(1).edtRed->text(), "#Cijena#");
+    EXPECT_EQ(forma->fraNaljepnice1->edtBrojNaljepnicaX->text(), "2");
+    EXPECT_EQ(forma->edtOdBrojaDokumenta->text(), "5");
+}
+
 TEST_F(Naljepnice, ALayoutThatDoesNotReadIsRefusedWhole) {
     ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoIzboru"));
     auto* f = forma->fraNaljepnice1;
