@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace {
 
@@ -149,6 +150,20 @@ TEST_F(NaljepnicePdf, DeclarationsOfChosenGoodsAndOfAReceipt) {
     EXPECT_EQ(t2.count(QString::fromUtf8("Cijena: 4,50 €")), 1);
     EXPECT_EQ(t2.count(QString::fromUtf8("Cijena: 12,00 €")), 1);
     EXPECT_EQ(t2.count("Sol"), 0); // no classifier, no declaration
+}
+
+TEST_F(NaljepnicePdf, OneTextOnEveryLabelOfTheSheet) {
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisPojedinacno"));
+    EXPECT_EQ(forma->pcGlavni->count(), 1);
+    EXPECT_EQ(forma->pcGlavni->tabText(0), "&Naljepnice");
+    // Placeholders are printed as typed: one page of 3 x 7 labels.
+    redovi({"Akcija!", "#Naziv#", "", ""});
+    const QString pdf = ispisi("naljepnice");
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString t = tekstPdf(pdf);
+    EXPECT_EQ(t.count("Akcija!"), 21) << t.toStdString();
+    EXPECT_EQ(t.count("#Naziv#"), 21);
+    EXPECT_EQ(pokreni("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")), true);
 }
 
 } // namespace

@@ -353,6 +353,25 @@ TEST_F(Naljepnice, ReceiptLinesGiveOneLabelOrOneAPiece) {
     }
 }
 
+TEST_F(Naljepnice, ClassifierRangeOfReceiptLines) {
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoPrijemu"));
+    // The range chosen without its classifiers: the message, and nothing is printed.
+    forma->rbOdDoKlasifikatora->setChecked(true);
+    EXPECT_EQ(forma->btnPrikaziClick(), nullptr);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije izabran klasifikator."));
+    EXPECT_TRUE(prozori.empty());
+    // Only the from classifier picked: the to classifier follows it, salt (none) is left out.
+    const int k = forma->leOdKlasifikatora->findData("01");
+    ASSERT_GE(k, 0);
+    forma->leOdKlasifikatora->setCurrentIndex(k);
+    emit forma->leOdKlasifikatora->activated(k);
+    EXPECT_EQ(forma->leDoKlasifikatora->currentData().toString(), "01");
+    ASSERT_TRUE(forma->DohvatiPodatke());
+    ASSERT_EQ(forma->Podaci().size(), 4);
+    for (const RedNaljepnice& r : forma->Podaci())
+        EXPECT_EQ(vrijednost(r, "KlasifikatorOznaka"), "01");
+}
+
 TEST_F(Naljepnice, ChosenGoodsInTheOrderOfAdding) {
     ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoIzboru"));
     // Goods with stock in the shop: all three came in on receipt 7.
