@@ -9,10 +9,12 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "goods/naljepnice/TfraNaljepnice.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonText.h"
 
 #include <QMessageBox>
@@ -35,6 +37,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace goods::naljepnice {
@@ -374,11 +377,21 @@ void TfrmNaljepniceIspis::otvoriJedinice() {
                     {{QStringLiteral("ro"), radnaOrganizacija()}});
     for (const QStringList& j : jedinice)
         lePoslovnaJedinicaNaziv->addItem(j.at(1), j.at(0));
-    // The entity's default unit when it is one of its own, else the first.
+    // A remote workstation bound to its unit without the right to see the others offers only it.
+    const funkcije::PravilaRadneStanice stanica =
+        funkcije::PravilaOveRadneStanice(conn_, radnaOrganizacija());
+    if (!stanica.IUDPoslovnaJedinicaID.isEmpty() && !stanica.UvidUOstalePoslovneJedinice)
+        for (int k = lePoslovnaJedinicaNaziv->count() - 1; k >= 0; --k)
+            if (QUuid(lePoslovnaJedinicaNaziv->itemData(k).toString()) !=
+                QUuid(stanica.IUDPoslovnaJedinicaID))
+                lePoslovnaJedinicaNaziv->removeItem(k);
+    // The entity's default unit when it is one of those, else the first.
     const QString zadana = postavka(profil_.StupacJedinice);
-    int i =
-        zadana.isEmpty() ? -1 : lePoslovnaJedinicaNaziv->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
-    lePoslovnaJedinicaNaziv->setCurrentIndex(i >= 0 ? i : (jedinice.isEmpty() ? -1 : 0));
+    int i = -1;
+    for (int k = 0; k < lePoslovnaJedinicaNaziv->count() && !zadana.isEmpty(); ++k)
+        if (QUuid(lePoslovnaJedinicaNaziv->itemData(k).toString()) == QUuid(zadana))
+            i = k;
+    lePoslovnaJedinicaNaziv->setCurrentIndex(i >= 0 ? i : (lePoslovnaJedinicaNaziv->count() > 0 ? 0 : -1));
 }
 
 void TfrmNaljepniceIspis::FormShow() {
@@ -396,8 +409,7 @@ void TfrmNaljepniceIspis::FormShow() {
     if (profil_.Izvor == IzvorIspisa::PoPrijemu) {
         QStringList klase;
         for (const QString& k : profil_.KlaseDokumenata)
-            klase << QStringLiteral("'") + QString(k).replace('\'', QStringLiteral("''")) +
-                         QStringLiteral("'");
+            klase << rtl::QuotedStr(k);
         const QList<QStringList> vrste = redoviUpita(
             conn_,
             QStringLiteral("SELECT d.ID, coalesce(d.Naziv, '') FROM FakturiranjeDokumenti d"

@@ -353,6 +353,37 @@ TEST_F(Naljepnice, ReceiptLinesGiveOneLabelOrOneAPiece) {
     }
 }
 
+TEST_F(Naljepnice, ARemoteWorkstationOffersOnlyItsOwnUnit) {
+    const QString druga =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Skladisno)"
+           " VALUES (" +
+           lit(ro) + ", 'Skladište Istok', 'S2', 1)");
+    db().Execute(
+        "DELETE FROM RemoteDesktopKlijenti; INSERT INTO RemoteDesktopKlijenti (RadnaOrganizacijaID, Naziv,"
+        " IUDPoslovnaJedinicaID, UvidUOstalePoslovneJedinice) VALUES (" +
+        lit(ro) + ", 'KASA2', " + lit(druga) + ", 0)");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA2");
+    struct Vrati {
+        ~Vrati() {
+            qunsetenv("XRDP_SESSION");
+            qunsetenv("CLIENTNAME");
+        }
+    } vrati;
+    // The entity's default unit is another one: the workstation's own is the only choice.
+    for (const char* klasa : {"TfrmNaljepniceIspisEtiketaPoPrijemu", "TfrmNaljepniceIspisEtiketaPoIzboru"}) {
+        SCOPED_TRACE(klasa);
+        ASSERT_TRUE(otvori(klasa));
+        ASSERT_EQ(forma->lePoslovnaJedinicaNaziv->count(), 1);
+        EXPECT_EQ(forma->lePoslovnaJedinicaNaziv->currentText(), QString::fromUtf8("Skladište Istok"));
+    }
+    EXPECT_EQ(forma->grdRoba->rowCount(), 0); // nothing in stock there
+    db().Execute("UPDATE RemoteDesktopKlijenti SET UvidUOstalePoslovneJedinice = 1");
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoPrijemu"));
+    EXPECT_EQ(forma->lePoslovnaJedinicaNaziv->count(), 2);
+    EXPECT_EQ(forma->lePoslovnaJedinicaNaziv->currentText(), "Prodavaonica 1");
+}
+
 TEST_F(Naljepnice, ClassifierRangeOfReceiptLines) {
     ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoPrijemu"));
     // The range chosen without its classifiers: the message, and nothing is printed.
