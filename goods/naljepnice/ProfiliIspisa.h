@@ -7,6 +7,7 @@
 #include "goods/naljepnice/PodaciNaljepnica.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace goods::naljepnice {

@@ -279,7 +279,6 @@ void TfraNaljepnice::PostaviVrijednosti(const Izgled& i) {
 }
 
 void TfraNaljepnice::PopuniFont() {
-    const QString prije = cmbFont->currentText();
     cmbFont->clear();
     QStringList fontovi = QFontDatabase::families();
     fontovi.removeDuplicates();
@@ -288,7 +287,6 @@ void TfraNaljepnice::PopuniFont() {
     if (i < 0 && !fontovi.isEmpty())
         i = 0;
     cmbFont->setCurrentIndex(i);
-    Q_UNUSED(prije);
 }
 
 void TfraNaljepnice::ProvjeriVrijednosti() {
