@@ -141,7 +141,9 @@ bool CitajIzgled(const QStringList& linije, Izgled& izgled, QString& izvor, QStr
         const int prvi = 19 + 6 * k;
         RedTeksta r;
         r.Tekst = linija(prvi);
-        for (auto it = uzorakPolja().globalMatch(r.Tekst); it.hasNext();) {
+        // Placeholders mean something only to a sheet from the data; on a sheet of one text
+        // "#AKCIJA#" is text.
+        for (auto it = uzorakPolja().globalMatch(mod == kIzBaze ? r.Tekst : QString()); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             if (!PoznatoPolje(m.captured(1)))
                 return odbij(prvi, QStringLiteral("nepoznato polje %1").arg(m.captured(0)));
@@ -211,6 +213,17 @@ QString PostojecaDatotekaIzgleda(const QString& naziv, QString* greska) {
 
 bool SpremiIzgled(const QString& datoteka, Izgled izgled, const QString& izvor, QString* greska) {
     Normaliziraj(izgled);
+    // A layout is written only as it would read back: a file that could not be opened again is
+    // not made.
+    {
+        Izgled procitan;
+        QString mod, razlog;
+        if (!CitajIzgled(ZapisIzgleda(izgled, izvor), procitan, mod, &razlog)) {
+            if (greska)
+                *greska = QStringLiteral("Nije moguće spremiti etiketu: ") + kCRLF + razlog;
+            return false;
+        }
+    }
     if (izgled.Font.trimmed().isEmpty()) {
         if (greska)
             *greska = QStringLiteral("Nije moguće spremiti etiketu: ") + kCRLF +

@@ -63,9 +63,9 @@ double Broj(const QString& tekst);
 QStringList ZapisIzgleda(const Izgled& izgled, const QString& izvor);
 
 // Reads a layout file's lines into izgled and izvor only when the whole file reads: a mode
-// other than the two, a line count outside 1-50 or a text line naming a placeholder the sheet
-// does not know is refused with the line's number and what it holds (in *greska), and nothing
-// is changed. Numbers that do not read and a file that ends early take the defaults.
+// other than the two, a line count outside 1-50 or, in mode "iz baze", a text line naming a
+// placeholder the sheet does not know is refused with the line's number and what it holds (in *greska), and
+// nothing is changed. Numbers that do not read and a file that ends early take the defaults.
 bool CitajIzgled(const QStringList& linije, Izgled& izgled, QString& izvor, QString* greska);
 
 // The layouts folder: the program folder + "izvjestaji/" (made when missing).
@@ -79,7 +79,8 @@ QString DatotekaIzgleda(const QString& naziv, const QString& ekstenzija, QString
 // *greska) otherwise.
 QString PostojecaDatotekaIzgleda(const QString& naziv, QString* greska = nullptr);
 
-// The file written and read, with the frame's messages as texts.
+// The file written and read, with the frame's messages as texts; a layout that would not read
+// back is not written.
 bool SpremiIzgled(const QString& datoteka, Izgled izgled, const QString& izvor, QString* greska);
 bool OtvoriIzgled(const QString& datoteka, Izgled& izgled, QString& izvor, QString* greska);
 

@@ -175,6 +175,30 @@ TEST_F(Naljepnice, ALayoutThatDoesNotReadIsRefusedWhole) {
     EXPECT_EQ(f->cmbFont->currentIndex(), 0); // a font the computer lacks: the first
 }
 
+TEST_F(Naljepnice, WhatIsSavedOpensAgain) {
+    // On a sheet of one text "#AKCIJA#" is text: saved and opened again as typed.
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisPojedinacno"));
+    redovi({"#AKCIJA#", "Sniženo 20 %"});
+    ASSERT_TRUE(forma->fraNaljepnice1->SpremiNaljepnicu("akcija")) << seam.lastText().toStdString();
+    forma->fraNaljepnice1->Redovi().at(0).edtRed->clear();
+    ASSERT_TRUE(forma->fraNaljepnice1->OtvoriNaljepnicu("akcija.etn")) << seam.lastText().toStdString();
+    EXPECT_EQ(forma->fraNaljepnice1->Redovi().at(0).edtRed->text(), "#AKCIJA#");
+    EXPECT_EQ(IzvorTeksta(), kJedna);
+    // A label layout naming a column the labels lack is not saved, so no file is left that
+    // could not be opened; the line and the placeholder are named.
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoIzboru"));
+    redovi({"#Naziv#", "Cijena: #Cjena# EUR"});
+    EXPECT_FALSE(forma->fraNaljepnice1->SpremiNaljepnicu("tipfeler"));
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Nije moguće spremiti etiketu: \r\nRedak 25: nepoznato polje #Cjena#"));
+    EXPECT_FALSE(QFile::exists(program.path() + "/izvjestaji/tipfeler.etn"));
+    // Put right, it is saved and opens.
+    forma->fraNaljepnice1->Redovi().at(1).edtRed->setText("Cijena: #Cijena# EUR");
+    ASSERT_TRUE(forma->fraNaljepnice1->SpremiNaljepnicu("tipfeler")) << seam.lastText().toStdString();
+    ASSERT_TRUE(forma->fraNaljepnice1->OtvoriNaljepnicu("tipfeler.etn")) << seam.lastText().toStdString();
+    EXPECT_EQ(forma->fraNaljepnice1->Redovi().at(1).edtRed->text(), "Cijena: #Cijena# EUR");
+}
+
 TEST_F(Naljepnice, LayoutFilesStayInTheLayoutsFolder) {
     ASSERT_TRUE(otvori("TfrmNaljepniceIspisDeklaracijaPoIzboru"));
     auto* f = forma->fraNaljepnice1;
