@@ -46,7 +46,8 @@ QString stupciRobe(bool masaKaoTekst) {
 
 // The units of measure and the price-list lines of the goods item r: the current line of the
 // valid lists (c) and the reference line of the lists no longer valid (ref), of the entity, the
-// unit and the home currency of the date.
+// unit and the home currency of the date. An identifier that is missing (a date before the first
+// currency period) matches nothing, so the price is 0, never an error.
 QString spojeviRobe(bool klasifikatorObavezan) {
     return QString(klasifikatorObavezan ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN")) +
            QStringLiteral(
@@ -56,13 +57,15 @@ QString spojeviRobe(bool klasifikatorObavezan) {
                " LEFT JOIN LATERAL (SELECT cs.CijenaSPDV, cs.Rabat, cs.PrimkaID FROM "
                "FakturiranjeProdajniCjenikStavke cs"
                "   JOIN FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = cs.ZaglavljeID"
-               "   WHERE cs.RobaID = r.ID AND cz.RadnaOrganizacijaID = CAST(:ro AS uuid)"
-               "   AND cz.PoslovnaJedinicaID = CAST(:pj AS uuid) AND cz.ValutaID = CAST(:valuta AS uuid)"
+               "   WHERE cs.RobaID = r.ID AND cz.RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid)"
+               "   AND cz.PoslovnaJedinicaID = CAST(nullif(:pj, '') AS uuid) AND cz.ValutaID = "
+               "CAST(nullif(:valuta, '') AS uuid)"
                "   AND cz.Vazeci = 1 ORDER BY cs.RedniBroj DESC LIMIT 1) c ON true"
                " LEFT JOIN LATERAL (SELECT cs.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke cs"
                "   JOIN FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = cs.ZaglavljeID"
-               "   WHERE cs.RobaID = r.ID AND cz.RadnaOrganizacijaID = CAST(:ro AS uuid)"
-               "   AND cz.PoslovnaJedinicaID = CAST(:pj AS uuid) AND cz.ValutaID = CAST(:valuta AS uuid)"
+               "   WHERE cs.RobaID = r.ID AND cz.RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid)"
+               "   AND cz.PoslovnaJedinicaID = CAST(nullif(:pj, '') AS uuid) AND cz.ValutaID = "
+               "CAST(nullif(:valuta, '') AS uuid)"
                "   AND coalesce(cz.Vazeci, 0) = 0 ORDER BY cs.RedniBroj DESC LIMIT 1) ref ON true");
 }
 
@@ -132,7 +135,7 @@ QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrst
     const QVariant ulazni = framework::Skalar(
         conn,
         QStringLiteral("SELECT coalesce(Ulazni, 0) * 2 + coalesce(Izlazni, 0) FROM FakturiranjeDokumenti "
-                       "WHERE ID = CAST(:id AS uuid)"),
+                       "WHERE ID = CAST(nullif(:id, '') AS uuid)"),
         {{QStringLiteral("id"), u.DokumentID}});
     const int smjer = ulazni.toInt();
     const bool samoUlazni = smjer == 2, samoIzlazni = smjer == 1, izlazni = (smjer & 1) != 0;
@@ -174,8 +177,9 @@ QList<RedNaljepnice> PodaciPoPrijemu(ado::TADOConnection& conn, VrstaIspisa vrst
             .arg(pojedinacno, kolicina) +
         spojeviRobe(deklaracije) +
         QStringLiteral(
-            " WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.PoslovnaJedinicaID = CAST(:pj AS uuid)"
-            " AND z.DokumentFakturiranjaID = CAST(:dok AS uuid) AND z.Godina = :zagodinu"
+            " WHERE z.RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid) AND z.PoslovnaJedinicaID = "
+            "CAST(nullif(:pj, '') AS uuid)"
+            " AND z.DokumentFakturiranjaID = CAST(nullif(:dok, '') AS uuid) AND z.Godina = :zagodinu"
             " AND z.Broj BETWEEN :od AND :do");
     if (samoUlazni)
         sql += QStringLiteral(" AND s.UlaznaKolicina > 0");
@@ -256,31 +260,33 @@ QList<RedNaljepnice> PodaciPoIzboru(ado::TADOConnection& conn, VrstaIspisa vrsta
             " coalesce(pp.Naziv1, '') AS PoslovniPartner,"
             " coalesce(nullif(pd.Oznaka, ''), 'Br.') || '-' || coalesce(pz.Broj, 0)::text AS DokumentOznaka,"
             " coalesce(pz.Godina::text || '.', '') AS Godina, '' AS ZemljaUvoza, '' AS GodinaUvoza");
-    sql += QStringLiteral(" FROM FakturiranjeRoba r JOIN RadneOrganizacije ro ON ro.ID = CAST(:ro AS uuid)"
-                          " LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = CAST(:pj AS uuid)") +
+    sql += QStringLiteral(
+               " FROM FakturiranjeRoba r JOIN RadneOrganizacije ro ON ro.ID = CAST(nullif(:ro, '') AS uuid)"
+               " LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = CAST(nullif(:pj, '') AS uuid)") +
            spojeviRobe(deklaracije);
     if (deklaracije)
-        sql +=
-            QStringLiteral(" LEFT JOIN LATERAL (SELECT max(coalesce(dr.Naziv, '')) AS ZemljaUvoza, "
-                           "max(left(z.Godina::text, 5)) AS "
-                           "GodinaUvoza"
-                           "   FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"
-                           "   JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
-                           "   LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID LEFT JOIN Drzave "
-                           "dr ON dr.ID = pp.DrzavaID"
-                           "   WHERE s.RobaID = r.ID AND z.RadnaOrganizacijaID = CAST(:ro AS uuid)"
-                           "   AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND d.Ulazni = 1) uv ON true"
-                           " WHERE r.ID = ANY (CAST(string_to_array(:ids, ',') AS uuid[]))");
+        sql += QStringLiteral(
+            " LEFT JOIN LATERAL (SELECT max(coalesce(dr.Naziv, '')) AS ZemljaUvoza, "
+            "max(left(z.Godina::text, 5)) AS "
+            "GodinaUvoza"
+            "   FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"
+            "   JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+            "   LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID LEFT JOIN Drzave "
+            "dr ON dr.ID = pp.DrzavaID"
+            "   WHERE s.RobaID = r.ID AND z.RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid)"
+            "   AND z.PoslovnaJedinicaID = CAST(nullif(:pj, '') AS uuid) AND d.Ulazni = 1) uv ON true"
+            " WHERE r.ID = ANY (CAST(string_to_array(:ids, ',') AS uuid[]))");
     else
-        sql += QStringLiteral(" LEFT JOIN FakturiranjeStavke ps ON ps.ID = c.PrimkaID"
-                              " LEFT JOIN FakturiranjeZaglavlja pz ON pz.ID = ps.ZaglavljeID"
-                              " LEFT JOIN FakturiranjeDokumenti pd ON pd.ID = pz.DokumentFakturiranjaID"
-                              " LEFT JOIN PoslovniPartneri pp ON pp.ID = pz.PoslovniPartnerID"
-                              " WHERE r.ID = ANY (CAST(string_to_array(:ids, ',') AS uuid[]))"
-                              " AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z "
-                              "ON z.ID = s.ZaglavljeID"
-                              "   WHERE s.RobaID = r.ID AND z.RadnaOrganizacijaID = CAST(:ro AS uuid)"
-                              "   AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND z.Godina = :zagodinu)");
+        sql += QStringLiteral(
+            " LEFT JOIN FakturiranjeStavke ps ON ps.ID = c.PrimkaID"
+            " LEFT JOIN FakturiranjeZaglavlja pz ON pz.ID = ps.ZaglavljeID"
+            " LEFT JOIN FakturiranjeDokumenti pd ON pd.ID = pz.DokumentFakturiranjaID"
+            " LEFT JOIN PoslovniPartneri pp ON pp.ID = pz.PoslovniPartnerID"
+            " WHERE r.ID = ANY (CAST(string_to_array(:ids, ',') AS uuid[]))"
+            " AND EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z "
+            "ON z.ID = s.ZaglavljeID"
+            "   WHERE s.RobaID = r.ID AND z.RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid)"
+            "   AND z.PoslovnaJedinicaID = CAST(nullif(:pj, '') AS uuid) AND z.Godina = :zagodinu)");
     sql += QStringLiteral(" ORDER BY r.Naziv");
 
     ado::TADOQuery q;

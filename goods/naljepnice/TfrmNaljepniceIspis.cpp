@@ -354,10 +354,11 @@ QString TfrmNaljepniceIspis::radnaOrganizacija() const {
 QString TfrmNaljepniceIspis::postavka(const QString& stupac) const {
     if (stupac.isEmpty())
         return {};
-    return framework::Skalar(conn_,
-                             QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)")
-                                 .arg(framework::Identifikator(stupac)),
-                             {{QStringLiteral("ro"), radnaOrganizacija()}})
+    return framework::Skalar(
+               conn_,
+               QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = CAST(nullif(:ro, '') AS uuid)")
+                   .arg(framework::Identifikator(stupac)),
+               {{QStringLiteral("ro"), radnaOrganizacija()}})
         .toString();
 }
 
@@ -370,11 +371,11 @@ QString TfrmNaljepniceIspis::dokument() const {
 }
 
 void TfrmNaljepniceIspis::otvoriJedinice() {
-    const QList<QStringList> jedinice =
-        redoviUpita(conn_,
-                    QStringLiteral("SELECT ID, coalesce(Naziv, '') FROM FakturiranjePoslovneJedinice"
-                                   " WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv"),
-                    {{QStringLiteral("ro"), radnaOrganizacija()}});
+    const QList<QStringList> jedinice = redoviUpita(
+        conn_,
+        QStringLiteral("SELECT ID, coalesce(Naziv, '') FROM FakturiranjePoslovneJedinice"
+                       " WHERE RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid) ORDER BY Naziv"),
+        {{QStringLiteral("ro"), radnaOrganizacija()}});
     for (const QStringList& j : jedinice)
         lePoslovnaJedinicaNaziv->addItem(j.at(1), j.at(0));
     // A remote workstation bound to its unit without the right to see the others offers only it.
@@ -466,16 +467,18 @@ void TfrmNaljepniceIspis::FormClose(framework::TCloseAction& action) {
 void TfrmNaljepniceIspis::PodesiMaxBroj() {
     if (skip_ || !edtOdBrojaDokumenta)
         return;
-    const QVariant broj = framework::Skalar(
-        conn_,
-        QStringLiteral(
-            "SELECT max(Broj) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid)"
-            " AND PoslovnaJedinicaID = CAST(:pj AS uuid) AND DokumentFakturiranjaID = CAST(:dok AS uuid)"
-            " AND Godina = :godina"),
-        {{QStringLiteral("ro"), radnaOrganizacija()},
-         {QStringLiteral("pj"), jedinica()},
-         {QStringLiteral("dok"), dokument()},
-         {QStringLiteral("godina"), dtpNaDatum->date().year()}});
+    // Without a unit or a kind (a company not set up yet) there is no number: "0".
+    const QVariant broj =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT max(Broj) FROM FakturiranjeZaglavlja WHERE "
+                                         "RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid)"
+                                         " AND PoslovnaJedinicaID = CAST(nullif(:pj, '') AS uuid) AND "
+                                         "DokumentFakturiranjaID = CAST(nullif(:dok, '') AS uuid)"
+                                         " AND Godina = :godina"),
+                          {{QStringLiteral("ro"), radnaOrganizacija()},
+                           {QStringLiteral("pj"), jedinica()},
+                           {QStringLiteral("dok"), dokument()},
+                           {QStringLiteral("godina"), dtpNaDatum->date().year()}});
     const QString tekst = broj.isNull() ? QStringLiteral("0") : QString::number(broj.toInt());
     edtOdBrojaDokumenta->setText(tekst);
     edtDoBrojaDokumenta->setText(tekst);
@@ -548,11 +551,12 @@ void TfrmNaljepniceIspis::OsvjeziRobu() {
             "SELECT r.ID, coalesce(r.Naziv, ''), coalesce(r.Oznaka, ''), coalesce(r.KataloskaOznaka, ''),"
             " coalesce(r.BarCode, '') FROM FakturiranjeRoba r"
             " LEFT JOIN LATERAL (SELECT sum(s.Stanje) AS StanjePJ FROM FakturiranjeStanje s"
-            "   WHERE s.RobaID = r.ID AND s.RadnaOrganizacijaID = CAST(:ro AS uuid)"
-            "   AND s.PoslovnaJedinicaID = CAST(:pj AS uuid) AND (s.Godina = :godina OR (s.Godina = :godina "
+            "   WHERE s.RobaID = r.ID AND s.RadnaOrganizacijaID = CAST(nullif(:ro, '') AS uuid)"
+            "   AND s.PoslovnaJedinicaID = CAST(nullif(:pj, '') AS uuid) AND (s.Godina = :godina OR "
+            "(s.Godina = :godina "
             "- 1 AND"
             "   (SELECT coalesce(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE ID = "
-            "CAST(:ro AS uuid)) = 1)))"
+            "CAST(nullif(:ro, '') AS uuid)) = 1)))"
             "   st ON true"
             " WHERE coalesce(st.StanjePJ, 0) > :UvjetKolicina AND (:klasifikator = '' OR r.KlasifikatorID = "
             "CAST(nullif(:klasifikator, '') AS uuid))"

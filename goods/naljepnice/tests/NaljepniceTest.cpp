@@ -535,4 +535,42 @@ TEST_F(Naljepnice, PricesInTheSecondCurrencyOfTheDate) {
     EXPECT_EQ(vrijednost(redovi.at(0), "PovratnaNaknada"), QString::fromUtf8("Povratna naknada: 0,07 €"));
 }
 
+TEST_F(Naljepnice, AnEntityWithoutUnitsAndADateWithoutACurrency) {
+    // A new company with no business unit yet: the forms open with their layout and print nothing.
+    const QString trgovina = ro;
+    ro = id("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Nova d.o.o.', 1)");
+    for (const char* klasa : {"TfrmNaljepniceIspisEtiketaPoPrijemu", "TfrmNaljepniceIspisEtiketaPoIzboru",
+                              "TfrmNaljepniceIspisDeklaracijaPoIzboru"}) {
+        SCOPED_TRACE(klasa);
+        const auto poruka = seam.shown().size();
+        ASSERT_TRUE(otvori(klasa));
+        EXPECT_EQ(seam.shown().size(), poruka) << seam.lastText().toStdString();
+        EXPECT_EQ(forma->lePoslovnaJedinicaNaziv->count(), 0);
+        EXPECT_EQ(forma->fraNaljepnice1->BrojRedova(), 4);
+        EXPECT_EQ(forma->btnPrikaziClick(), nullptr);
+        EXPECT_EQ(seam.shown().size(), poruka) << seam.lastText().toStdString();
+        EXPECT_TRUE(prozori.empty());
+    }
+
+    // A receipt of a year before the first currency period: its labels carry the line's price,
+    // no discount of a price list and no currency mark.
+    ro = trgovina;
+    const QString stara = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                             " DokumentFakturiranjaID, Godina, Broj, Datum) VALUES (" +
+                             lit(ro) + ", " + lit(pj) + ", " + lit(primke) + ", 2022, 3, '2022-05-05')");
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina,"
+                 " ProdajnaCijenaSPDVom) VALUES (" +
+                 lit(stara) + ", 1, " + lit(caj) + ", 1, 80.00)");
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoPrijemu"));
+    forma->dtpNaDatum->setDate(QDate(2022, 6, 1));
+    forma->dtpNaDatumExit();
+    EXPECT_EQ(forma->edtOdBrojaDokumenta->text(), "3");
+    ASSERT_TRUE(forma->DohvatiPodatke()) << seam.lastText().toStdString();
+    ASSERT_EQ(forma->Podaci().size(), 1);
+    EXPECT_EQ(vrijednost(forma->Podaci().at(0), "Cijena"), "80.00");
+    EXPECT_EQ(vrijednost(forma->Podaci().at(0), "Rabat"), "0.00");
+    EXPECT_EQ(vrijednost(forma->Podaci().at(0), "CijenaSRabatom"), "");
+    EXPECT_EQ(vrijednost(forma->Podaci().at(0), "ValutaVazeca"), "");
+}
+
 } // namespace
