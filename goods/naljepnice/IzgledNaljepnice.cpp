@@ -77,6 +77,18 @@ void Normaliziraj(Izgled& i) {
         r.Visina = jednaDecimala(r.Visina, 3);
 }
 
+QString PrevelikBrojNaljepnica(const Izgled& izgled) {
+    Izgled i = izgled;
+    Normaliziraj(i);
+    if (i.BrojNaljepnicaX.toInt() <= kNajviseNaljepnicaVodoravno &&
+        i.BrojNaljepnicaY.toInt() <= kNajviseNaljepnicaOkomito)
+        return {};
+    return QStringLiteral(
+               "Broj naljepnica na stranici A4 je prevelik: vodoravno najviše %1, okomito najviše %2.")
+        .arg(kNajviseNaljepnicaVodoravno)
+        .arg(kNajviseNaljepnicaOkomito);
+}
+
 QString BrojZaHTML(const QString& podatak) {
     QString t = podatak;
     return t.replace(',', '.').trimmed();

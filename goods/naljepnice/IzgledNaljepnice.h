@@ -19,6 +19,9 @@ inline const QString kIzBaze = QStringLiteral("iz baze");
 QString& IzvorTeksta();
 
 constexpr int kNajviseRedova = 50;
+// The sheet is A4: more labels than millimetres across (210) or down (297) cannot be printed.
+constexpr int kNajviseNaljepnicaVodoravno = 210;
+constexpr int kNajviseNaljepnicaOkomito = 297;
 
 struct RedTeksta {
     QString Tekst;
@@ -53,6 +56,9 @@ Izgled PocetniIzgled();
 // Every value parsed in the user's number format and written back: lengths with one decimal
 // ("#0.0", default when not a number), counts as whole numbers, line heights default 3.
 void Normaliziraj(Izgled& izgled);
+
+// Empty when the labels across and down fit the sheet, else the message that says why not.
+QString PrevelikBrojNaljepnica(const Izgled& izgled);
 
 // A number text for CSS: commas to points, blanks around removed.
 QString BrojZaHTML(const QString& podatak);

@@ -253,7 +253,8 @@ QString FormirajHTML(const Izgled& izgled, const QString& izvor, const QList<Red
         tijelo += QStringLiteral("margin-%1: %2; ").arg(QLatin1String(strane[s]), mm(i.MarginePapira[s]));
     d << QStringLiteral("<body style=\"") + tijelo.trimmed() + QStringLiteral("\">");
 
-    const int poprijeko = i.BrojNaljepnicaX.toInt();
+    // More labels than the paper holds make a page without positions.
+    const int poprijeko = PrevelikBrojNaljepnica(i).isEmpty() ? i.BrojNaljepnicaX.toInt() : 0;
     const int okomito = i.BrojNaljepnicaY.toInt();
     const bool izBaze = izvor == kIzBaze;
     const auto stranica = [&](qsizetype& r) {

@@ -10,6 +10,7 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/PravaPoslovneJedinice.h"
+#include "goods/naljepnice/IzgledNaljepnice.h"
 #include "goods/naljepnice/TfraNaljepnice.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -860,6 +861,14 @@ framework::TfrmIzvjestaj* TfrmNaljepniceIspis::btnPrikaziClick() {
             return nullptr;
         }
     } else if (profil_.Izvor == IzvorIspisa::PoIzboru && lePoslovnaJedinicaNaziv->currentIndex() < 0) {
+        return nullptr;
+    }
+    // A sheet the paper cannot hold is refused before anything is gathered or written.
+    const QString prevelik = PrevelikBrojNaljepnica(fraNaljepnice1->Vrijednosti());
+    if (!prevelik.isEmpty()) {
+        framework::ShowMessage(prevelik);
+        pcGlavni->setCurrentWidget(fraNaljepnice1);
+        fraNaljepnice1->edtBrojNaljepnicaX->setFocus();
         return nullptr;
     }
     btnPrikazi->setEnabled(false);

@@ -318,6 +318,36 @@ TEST_F(Naljepnice, PagesOfTheSheet) {
     EXPECT_EQ(FormirajHTML(i, kIzBaze, redovi.mid(0, 1), kodovi).count("height: 2mm"), 0);
 }
 
+TEST_F(Naljepnice, MoreLabelsThanTheSheetHoldsAreRefused) {
+    // A4 is 210 x 297 mm: more labels across or down than millimetres is a typing error; it is
+    // refused before anything is gathered or written (a sheet of 3000 x 7000 would never end).
+    struct Slucaj {
+        const char* klasa;
+        const char* vodoravno;
+        const char* okomito;
+    } slucajevi[] = {{"TfrmNaljepniceIspisPojedinacno", "300", "3"},
+                     {"TfrmNaljepniceIspisEtiketaPoPrijemu", "3", "400"}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.klasa);
+        ASSERT_TRUE(otvori(s.klasa));
+        forma->fraNaljepnice1->edtBrojNaljepnicaX->setText(s.vodoravno);
+        forma->fraNaljepnice1->edtBrojNaljepnicaY->setText(s.okomito);
+        const auto poruka = seam.shown().size();
+        EXPECT_EQ(forma->btnPrikaziClick(), nullptr);
+        ASSERT_EQ(seam.shown().size(), poruka + 1);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Broj naljepnica na stranici A4 je prevelik: vodoravno "
+                                                     "najviše 210, okomito najviše 297."));
+        EXPECT_TRUE(prozori.empty());
+        EXPECT_TRUE(forma->btnPrikazi->isEnabled());
+        EXPECT_EQ(forma->pcGlavni->currentWidget(), forma->fraNaljepnice1);
+    }
+    // 210 across still fits: one row of a sheet of one text.
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisPojedinacno"));
+    forma->fraNaljepnice1->edtBrojNaljepnicaX->setText("210");
+    forma->fraNaljepnice1->edtBrojNaljepnicaY->setText("1");
+    EXPECT_EQ(forma->fraNaljepnice1->FormirajHTML({}).count("<span class=\"k\">"), 210);
+}
+
 TEST_F(Naljepnice, ReceiptLinesGiveOneLabelOrOneAPiece) {
     ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoPrijemu"));
     // The form opens on the last receipt of the unit and year.
