@@ -290,10 +290,13 @@ void TfraNaljepnice::PopuniFont() {
 }
 
 void TfraNaljepnice::ProvjeriVrijednosti() {
+    // The font is not a value to normalise: a name typed that is not in the list stays as
+    // typed, and saving then says so.
+    const QString font = cmbFont->currentText();
     Izgled i = Vrijednosti();
-    i.Font = cmbFont->currentText();
     Normaliziraj(i);
     PostaviVrijednosti(i);
+    cmbFont->setEditText(font);
 }
 
 void TfraNaljepnice::Pripremi(const QString& izvor, const QString& zadanaDatoteka) {
@@ -343,7 +346,10 @@ QString TfraNaljepnice::FormirajHTML(const QList<RedNaljepnice>& redovi) {
     ProvjeriVrijednosti();
     funkcije::PostavkeKodova kodovi;
     kodovi.PutanjaPrograma = framework::reportEnvironment().programFolder;
-    return goods::naljepnice::FormirajHTML(Vrijednosti(), IzvorTeksta(), redovi, kodovi);
+    // The sheet names the font as the box shows it.
+    Izgled i = Vrijednosti();
+    i.Font = cmbFont->currentText();
+    return goods::naljepnice::FormirajHTML(i, IzvorTeksta(), redovi, kodovi);
 }
 
 void TfraNaljepnice::imgSpremiClick() {

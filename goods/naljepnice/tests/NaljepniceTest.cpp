@@ -192,11 +192,21 @@ TEST_F(Naljepnice, WhatIsSavedOpensAgain) {
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Nije moguće spremiti etiketu: \r\nRedak 25: nepoznato polje #Cjena#"));
     EXPECT_FALSE(QFile::exists(program.path() + "/izvjestaji/tipfeler.etn"));
-    // Put right, it is saved and opens.
+    // The line put right; a font typed that the computer does not have is not saved as another.
     forma->fraNaljepnice1->Redovi().at(1).edtRed->setText("Cijena: #Cijena# EUR");
+    auto* font = forma->fraNaljepnice1->cmbFont;
+    const QString prvi = font->itemText(0);
+    font->setEditText("Nema Takvog Fonta");
+    EXPECT_FALSE(forma->fraNaljepnice1->SpremiNaljepnicu("tipfeler"));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nije moguće spremiti etiketu: \r\nFont nije izabran."));
+    EXPECT_EQ(font->currentText(), "Nema Takvog Fonta");
+    EXPECT_FALSE(QFile::exists(program.path() + "/izvjestaji/tipfeler.etn"));
+    // A font of the list: saved, and opened again.
+    font->setCurrentIndex(0);
     ASSERT_TRUE(forma->fraNaljepnice1->SpremiNaljepnicu("tipfeler")) << seam.lastText().toStdString();
     ASSERT_TRUE(forma->fraNaljepnice1->OtvoriNaljepnicu("tipfeler.etn")) << seam.lastText().toStdString();
     EXPECT_EQ(forma->fraNaljepnice1->Redovi().at(1).edtRed->text(), "Cijena: #Cijena# EUR");
+    EXPECT_EQ(font->currentText(), prvi);
 }
 
 TEST_F(Naljepnice, LayoutFilesStayInTheLayoutsFolder) {
