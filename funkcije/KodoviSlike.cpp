@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <memory>
 #include <zint.h>
 
@@ -83,6 +84,16 @@ bool nacrtajZint(Simbol& s, const QByteArray& sadrzaj, const QString& datoteka) 
     qstrncpy(s->outfile, ime.constData(), sizeof(s->outfile));
     return ZBarcode_Encode_and_Print(s.get(), reinterpret_cast<const unsigned char*>(sadrzaj.constData()),
                                      static_cast<int>(sadrzaj.size()), 0) < ZINT_ERROR;
+}
+
+// The EAN check digit of the digits before it: from the right, weights 3 and 1 by turns.
+QChar kontrolnaZnamenkaEAN(const QString& znamenke) {
+    int zbroj = 0;
+    for (qsizetype i = 0; i < znamenke.size(); ++i) {
+        const int z = znamenke.at(znamenke.size() - 1 - i).digitValue();
+        zbroj += i % 2 == 0 ? 3 * z : z;
+    }
+    return QChar('0' + (10 - zbroj % 10) % 10);
 }
 
 QString slikaTag(const QString& id, const QString& putanja) {
@@ -195,20 +206,55 @@ QString FormirajHtmlEAN13Kod(const PostavkeKodova& p, const QString& kod, int si
                              bool vratiPutanju, bool kontrolniBroj, bool prikaziTekst) {
     if (kod.length() != 13)
         return {};
+    return FormirajHtmlLinijskiKod(p, LinijskiKod::EAN13, kod, std::max(1, sirina / 95), visina, vratiPutanju,
+                                   kontrolniBroj, prikaziTekst);
+}
+
+QString FormirajHtmlLinijskiKod(const PostavkeKodova& p, LinijskiKod vrsta, const QString& kod,
+                                int pikselaModula, int visina, bool vratiPutanju, bool kontrolniBroj,
+                                bool prikaziTekst) {
+    const bool ean = vrsta == LinijskiKod::EAN8 || vrsta == LinijskiKod::EAN13;
+    if (ean) {
+        const int duljina = vrsta == LinijskiKod::EAN8 ? 8 : 13;
+        if (kod.length() != duljina)
+            return {};
+        for (const QChar c : kod)
+            if (c < '0' || c > '9')
+                return {};
+    } else {
+        if (kod.isEmpty())
+            return {};
+        for (const QChar c : kod)
+            if (c.unicode() < 32 || c.unicode() > 126)
+                return {};
+    }
     const QString mapa = pripremiMapu(p);
     if (mapa.isEmpty())
         return {};
-    Simbol s = noviSimbol(BARCODE_EANX);
+    int simbologija = BARCODE_EANX;
+    QString prefiks = vrsta == LinijskiKod::EAN8 ? QStringLiteral("EAN8_") : QStringLiteral("EAN13_");
+    if (vrsta == LinijskiKod::Code128) {
+        simbologija = BARCODE_CODE128;
+        prefiks = QStringLiteral("CODE128_");
+    } else if (vrsta == LinijskiKod::Code93) {
+        simbologija = BARCODE_CODE93;
+        prefiks = QStringLiteral("CODE93_");
+    }
+    Simbol s = noviSimbol(simbologija);
     if (!s)
         return {};
     s->show_hrt = prikaziTekst ? 1 : 0;
-    s->scale = 1.0f; // two pixels per module
+    // The encoder draws two pixels a module at scale 1.
+    const int moduli = std::max(1, pikselaModula);
+    s->scale = static_cast<float>(moduli) / 2.0f;
     if (visina > 0)
-        s->height = static_cast<float>(visina) / 2.0f;
-    Q_UNUSED(sirina); // the width follows from the module width
-    const QString ime = "EAN13_" + NoviGUID() + ".bmp";
-    // With the check digit computed, the encoder is given the first twelve digits.
-    const QString ulaz = kontrolniBroj ? kod.left(12) : kod;
+        s->height = static_cast<float>(visina) / static_cast<float>(moduli);
+    const QString ime = prefiks + NoviGUID() + ".bmp";
+    // The encoder is given the digits before the check digit and adds it; a given check digit
+    // must be the one computed.
+    const QString ulaz = ean ? kod.left(kod.length() - 1) : kod;
+    if (ean && !kontrolniBroj && kontrolnaZnamenkaEAN(ulaz) != kod.back())
+        return {};
     if (!nacrtajZint(s, ulaz.toLatin1(), mapa + ime))
         return {};
     const QString putanja = mapa + ime;

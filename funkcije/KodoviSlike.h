@@ -3,7 +3,8 @@
 // Machine-readable codes of printed documents as image files in the folder "Bitmap/" beside
 // the program, answered as an HTML image tag (or a table cell, or the file's path) that the
 // calling print writes into its report: the receipt-verification QR code, the KEKS Pay QR
-// code, QR and PDF417 codes of any text lines (HUB-3 payment slips) and EAN-13 bar codes.
+// code, QR and PDF417 codes of any text lines (HUB-3 payment slips) and the linear bar codes of goods
+// (EAN-8, EAN-13, Code 128, Code 93).
 // Rendering errors are silent: the answer is then empty and the page lacks the image.
 
 #include "platform/ado/TADOConnection.h"
@@ -43,9 +44,21 @@ QString FormirajHtmlQRSliku(const PostavkeKodova& p, const QString& naziv, const
 // The QR image tag of one text, encoded as it stands; empty when the name or the text is empty.
 QString FormirajHtmlQRKod(const PostavkeKodova& p, const QString& naziv, const QString& tekst, bool zaA4);
 // An EAN-13 bar code of exactly 13 characters into a new file; with kontrolniBroj the last
-// digit is computed from the first twelve, without it the given one must be right.
+// digit is computed from the first twelve, without it the given one must be right. The width
+// is that of the 95 modules in pixels (95: one pixel a module, 190: two).
 QString FormirajHtmlEAN13Kod(const PostavkeKodova& p, const QString& kod, int sirina, int visina,
                              bool vratiPutanju, bool kontrolniBroj, bool prikaziTekst);
+
+// The linear bar codes of goods: EAN-8 and EAN-13 (digits only, the last one the check digit:
+// with kontrolniBroj it is computed from the others, without it the given one must be right),
+// Code 128 and Code 93 (ASCII text; their own check characters are always added and never
+// printed). Each call draws a new file "<vrsta>_<GUID>.bmp" in the images' folder, pikselaModula
+// pixels a narrow bar, visina pixels high (0: the encoder's own), the text below when asked;
+// answered as the image tag or the file's path, empty for a code the kind cannot carry.
+enum class LinijskiKod { EAN8, EAN13, Code128, Code93 };
+QString FormirajHtmlLinijskiKod(const PostavkeKodova& p, LinijskiKod vrsta, const QString& kod,
+                                int pikselaModula, int visina, bool vratiPutanju, bool kontrolniBroj,
+                                bool prikaziTekst);
 
 // The receipt-verification address of a fiscalized document (prefiks "Fakturiranje" or
 // "POSBlagajna"): the JIR (or without it the protective code), the issue time as

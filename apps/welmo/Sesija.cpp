@@ -36,6 +36,7 @@
 #include "goods/Modul.h"
 #include "goods/alati/Modul.h"
 #include "goods/izvjestaji/Modul.h"
+#include "goods/naljepnice/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
@@ -140,6 +141,7 @@ const framework::Modul kModuli[] = {
     {"goods/izvjestaji", &goods::izvjestaji::registriraj},
     {"goods/purchasing", &purchasing::registriraj},
     {"goods/alati", &goods::alati::registriraj},
+    {"goods/naljepnice", &goods::naljepnice::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},

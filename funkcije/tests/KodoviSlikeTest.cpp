@@ -229,6 +229,47 @@ TEST_F(KodoviSlike, Ean13DecodesWithItsCheckDigit) {
     EXPECT_EQ(QDir(p.PutanjaPrograma + "Bitmap").entryList({"EAN13_*.bmp"}).size(), 4);
 }
 
+TEST_F(KodoviSlike, LinearCodesOfGoodsDecodeToTheirCode) {
+    // Check digits worked by hand: EAN-8 9638507 -> 4 (odd places x3: 9+3+5+7=24 -> 72,
+    // even 6+8+0=14, 86 -> 4); EAN-13 385123456789 -> 3.
+    struct Case {
+        LinijskiKod vrsta;
+        const char* format;
+        const char* kod;
+        bool kontrolni;
+        const char* ocekivano; // empty: no image
+    } cases[] = {
+        {LinijskiKod::EAN8, "EAN-8", "96385074", false, "96385074"},
+        {LinijskiKod::EAN8, "EAN-8", "96385070", true, "96385074"},
+        {LinijskiKod::EAN8, "EAN-8", "96385075", false, ""}, // wrong check digit
+        {LinijskiKod::EAN8, "EAN-8", "9638507", true, ""},   // 7 characters
+        {LinijskiKod::EAN13, "EAN-13", "3851234567893", false, "3851234567893"},
+        {LinijskiKod::EAN13, "EAN-13", "385123456789A", false, ""},
+        {LinijskiKod::Code128, "Code128", "ART-100/b", false, "ART-100/b"},
+        {LinijskiKod::Code128, "Code128", "", false, ""},
+        {LinijskiKod::Code93, "Code93", "VIJAK M8", false, "VIJAK M8"},
+        {LinijskiKod::Code93, "Code93", "Vijak \xC5\xBD", false, ""}, // not ASCII
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kod);
+        const QString putanja =
+            FormirajHtmlLinijskiKod(p, c.vrsta, QString::fromUtf8(c.kod), 2, 60, true, c.kontrolni, true);
+        if (QByteArray(c.ocekivano).isEmpty()) {
+            EXPECT_EQ(putanja, "");
+            continue;
+        }
+        ASSERT_FALSE(putanja.isEmpty());
+        EXPECT_EQ(dekodiraj(putanja, c.format), c.ocekivano);
+    }
+    // One pixel a module: the EAN-13 image is the 95 modules and the quiet zones wide.
+    const QString uzak = FormirajHtmlEAN13Kod(p, "3851234567893", 95, 30, true, false, false);
+    ASSERT_FALSE(uzak.isEmpty());
+    const QImage slika(uzak);
+    EXPECT_GE(slika.width(), 95);
+    EXPECT_LT(slika.width(), 190);
+    EXPECT_EQ(dekodiraj(uzak, "EAN-13"), "3851234567893");
+}
+
 class KeksPayAdresa : public KodoviSlike {
 protected:
     void SetUp() override {
