@@ -36,6 +36,7 @@
 #include "goods/Modul.h"
 #include "goods/alati/Modul.h"
 #include "goods/izvjestaji/Modul.h"
+#include "goods/proizvodnja/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
@@ -138,6 +139,7 @@ const framework::Modul kModuli[] = {
     {"goods", &goods::registriraj},
     {"goods/izvjestaji", &goods::izvjestaji::registriraj},
     {"goods/purchasing", &purchasing::registriraj},
+    {"goods/proizvodnja", &goods::proizvodnja::registriraj},
     {"goods/alati", &goods::alati::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},

@@ -1,0 +1,34 @@
+#include "goods/proizvodnja/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritForm.h"
+#include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
+
+#include <stdexcept>
+
+namespace goods::proizvodnja {
+
+void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm("TfrmProizvodnjaKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmProizvodnjaKnjizenje>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, args.VrijednostFiltera);
+    });
+    registar.registerForm(
+        "TfrmProizvodnjaSastavniceProizvodnje", [](QWidget* owner, const framework::FormArgs& args) {
+            return framework::CreateForm<TfrmProizvodnjaSastavniceProizvodnje>(
+                owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, args.RobaID);
+        });
+    registar.registerForm("TfrmProizvodnjaIspisSastavniceProizvodnje",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              ado::TADOConnection* conn = framework::shellHooks().connMain;
+                              if (!conn)
+                                  throw std::logic_error("connMain is not set");
+                              return framework::CreateForm<TfrmProizvodnjaIspisSastavniceProizvodnje>(owner,
+                                                                                                      *conn);
+                          });
+}
+
+} // namespace goods::proizvodnja
