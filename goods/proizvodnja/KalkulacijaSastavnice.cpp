@@ -21,56 +21,65 @@ QString saZagradama(const QString& id) {
 
 // The bill in force of goods g (the recursive walk's row or the product) on :datum in :pj (or any unit).
 #define WELMO_SASTAVNICA_NA_DAN(g)                                                                           \
-    "SELECT h.ID, CASE WHEN ISNULL(h.BaznaKolicina, 0) = 0 THEN 1 ELSE h.BaznaKolicina END AS Baza "         \
+    "SELECT h.ID, CASE WHEN COALESCE(h.BaznaKolicina, 0) = 0 THEN 1 ELSE h.BaznaKolicina END AS Baza "       \
     "FROM ProizvodnjaSastavniceZaglavlja h WHERE h.ProizvodID = " g " AND h.OdDatuma < :dan "                \
     "AND (CAST(:pj AS uuid) IS NULL OR h.PoslovnaJedinicaID = CAST(:pj AS uuid)) "                           \
     "ORDER BY h.OdDatuma DESC, h.ID LIMIT 1"
 
-// One statement: the walk (with the path that stops a circle), the bills in force met on the way
-// and the purchase price of every leaf. Rows come in depth-first order by their line numbers.
+// One statement: the walk (with the path that stops a circle), then once per goods met on the way
+// whether it has a bill in force and the purchase price of its newest receipt. Rows come in
+// depth-first order by their line numbers.
 const char* const kUpit =
     "WITH RECURSIVE k (Razina, SastavnicaID, RobaID, KolicinaUSastavnici, Kolicina, Put, Krug, Redoslijed) "
     "AS ("
-    " SELECT 1, b.ID, s.RobaID, s.Kolicina, CAST(ISNULL(s.Kolicina, 0) AS numeric) / b.Baza * CAST(:kolicina "
-    "AS numeric),"
+    " SELECT 1, b.ID, s.RobaID, s.Kolicina,"
+    "  CAST(COALESCE(s.Kolicina, 0) AS numeric) / b.Baza * CAST(:kolicina AS numeric),"
     "  ARRAY[b.ProizvodID, s.RobaID], s.RobaID = b.ProizvodID,"
-    "  lpad(ISNULL(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
-    " FROM (SELECT h.ID, h.ProizvodID, CASE WHEN ISNULL(h.BaznaKolicina, 0) = 0 THEN 1 ELSE h.BaznaKolicina "
-    "END AS Baza"
+    "  lpad(COALESCE(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
+    " FROM (SELECT h.ID, h.ProizvodID,"
+    "   CASE WHEN COALESCE(h.BaznaKolicina, 0) = 0 THEN 1 ELSE h.BaznaKolicina END AS Baza"
     "  FROM ProizvodnjaSastavniceZaglavlja h WHERE h.ID = CAST(:sastavnica AS uuid)) b"
     " JOIN ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = b.ID WHERE s.RobaID IS NOT NULL"
     " UNION ALL"
-    " SELECT k.Razina + 1, b.ID, s.RobaID, s.Kolicina, k.Kolicina * ISNULL(s.Kolicina, 0) / b.Baza,"
+    " SELECT k.Razina + 1, b.ID, s.RobaID, s.Kolicina, k.Kolicina * COALESCE(s.Kolicina, 0) / b.Baza,"
     "  k.Put || s.RobaID, s.RobaID = ANY (k.Put),"
-    "  k.Redoslijed || '/' || lpad(ISNULL(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
+    "  k.Redoslijed || '/' || lpad(COALESCE(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
     " FROM k CROSS JOIN LATERAL (" WELMO_SASTAVNICA_NA_DAN(
         "k.RobaID") ") b"
                     " JOIN ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = b.ID"
-                    " WHERE NOT k.Krug AND s.RobaID IS NOT NULL"
-                    ") "
-                    "SELECT k.Razina, k.SastavnicaID, k.RobaID, r.Naziv, j.Oznaka AS JedinicaMjere,"
-                    " CAST(k.KolicinaUSastavnici AS double precision) AS KolicinaUSastavnici,"
-                    " CAST(round(k.Kolicina, 6) AS double precision) AS Kolicina, k.Krug,"
-                    " (NOT k.Krug AND EXISTS (SELECT 1 FROM (" WELMO_SASTAVNICA_NA_DAN(
-                        "k.RobaID") ") v"
+                    " WHERE NOT k.Krug AND s.RobaID IS NOT NULL),"
+                    " w AS MATERIALIZED (SELECT * FROM k),"
+                    " robe AS MATERIALIZED (SELECT DISTINCT RobaID FROM w),"
+                    " sklopovi AS (SELECT r.RobaID FROM robe r WHERE EXISTS (SELECT 1 FROM "
+                    "(" WELMO_SASTAVNICA_NA_DAN(
+                        "r.RobaID") ") v"
                                     "   JOIN ProizvodnjaSastavniceStavke vs ON vs.ZaglavljeID = v.ID WHERE "
-                                    "vs.RobaID IS NOT NULL)) AS Sklop,"
-                                    " ISNULL(c.Cijena, 0) AS Cijena,"
-                                    " round(round(k.Kolicina, 6) * ISNULL(c.Cijena, 0), 4) AS Iznos,"
-                                    " array_to_string(ARRAY(SELECT ISNULL(n.Naziv::text, '?') FROM "
-                                    "unnest(k.Put) WITH ORDINALITY p (ID, i)"
-                                    "   LEFT JOIN FakturiranjeRoba n ON n.ID = p.ID ORDER BY p.i), ' → ') AS "
-                                    "PutNaziva "
-                                    "FROM k LEFT JOIN FakturiranjeRoba r ON r.ID = k.RobaID"
-                                    " LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID"
-                                    " LEFT JOIN LATERAL (SELECT s.UlaznaCijenaBezPDVa AS Cijena FROM "
-                                    "FakturiranjeStavke s"
-                                    "   JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"
-                                    "   JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
-                                    "   JOIN FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID"
-                                    "   WHERE s.RobaID = k.RobaID AND kl.Naziv = 'Primke'"
-                                    "   ORDER BY z.Datum DESC, s.UlaznaCijenaBezPDVa DESC LIMIT 1) c ON TRUE "
-                                    "ORDER BY k.Redoslijed";
+                                    "vs.RobaID IS NOT NULL)),"
+                                    " cijene AS (SELECT DISTINCT ON (s.RobaID) s.RobaID, "
+                                    "s.UlaznaCijenaBezPDVa AS Cijena"
+                                    "  FROM robe r JOIN FakturiranjeStavke s ON s.RobaID = r.RobaID"
+                                    "  JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"
+                                    "  JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+                                    "  WHERE d.KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata WHERE "
+                                    "Naziv = 'Primke')"
+                                    "  ORDER BY s.RobaID, z.Datum DESC, s.UlaznaCijenaBezPDVa DESC NULLS "
+                                    "LAST) "
+                                    "SELECT w.Razina, w.SastavnicaID, w.RobaID, r.Naziv, j.Oznaka AS "
+                                    "JedinicaMjere,"
+                                    " CAST(w.KolicinaUSastavnici AS double precision) AS KolicinaUSastavnici,"
+                                    " CAST(round(w.Kolicina, 6) AS double precision) AS Kolicina, w.Krug,"
+                                    " (NOT w.Krug AND sk.RobaID IS NOT NULL) AS Sklop, COALESCE(c.Cijena, 0) "
+                                    "AS Cijena,"
+                                    " round(round(w.Kolicina, 6) * COALESCE(c.Cijena, 0), 4) AS Iznos,"
+                                    " CASE WHEN w.Krug THEN array_to_string(ARRAY(SELECT "
+                                    "COALESCE(n.Naziv::text, '?') FROM unnest(w.Put)"
+                                    "   WITH ORDINALITY p (ID, i) LEFT JOIN FakturiranjeRoba n ON n.ID = "
+                                    "p.ID ORDER BY p.i), ' → ') END AS PutNaziva "
+                                    "FROM w LEFT JOIN sklopovi sk ON sk.RobaID = w.RobaID LEFT JOIN cijene c "
+                                    "ON c.RobaID = w.RobaID"
+                                    " LEFT JOIN FakturiranjeRoba r ON r.ID = w.RobaID"
+                                    " LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID "
+                                    "ORDER BY w.Redoslijed";
 
 #undef WELMO_SASTAVNICA_NA_DAN
 

@@ -87,7 +87,6 @@ void TfrmProizvodnjaKnjizenje::postaviSmjer(bool ulazni) {
 
 void TfrmProizvodnjaKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
                                                      const QString& zadanaPostavka) {
-    Q_UNUSED(uvjet);
     auto& conn = *qFilter->Connection();
     QString trazeni = naziv;
     if (!zadanaPostavka.isEmpty()) {
@@ -103,6 +102,12 @@ void TfrmProizvodnjaKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const
         if (!ime.isEmpty())
             trazeni = ime;
     }
+    // The window's own first choice (the first kind of the list, when it is shown) gives way to the
+    // kind its opener asked for before.
+    if (uvjet.startsWith(QLatin1String("Klasa = ")) && !zatrazenaVrsta_.isEmpty())
+        trazeni = zatrazenaVrsta_;
+    else
+        zatrazenaVrsta_ = trazeni;
     // The side of the kind named; a name that is no kind of the two classes opens the issue side.
     const bool ulazni =
         framework::Skalar(
@@ -112,8 +117,7 @@ void TfrmProizvodnjaKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const
                            "AND k.Naziv IN (:p, :i) ORDER BY d.Naziv LIMIT 1"),
             {{"n", trazeni}, {"p", QString::fromUtf8(kPrijemni)}, {"i", QString::fromUtf8(kIzdatnice)}})
             .toInt() == 1;
-    if (ulazni != ulazniSmjer_ || cmbPoslovnaJedinica->count() == 0)
-        postaviSmjer(ulazni);
+    postaviSmjer(ulazni);
     TfrmNabavaKnjizenje::postaviVrstuDokumenta(
         ulazni ? QStringLiteral("Ulazni = 1") : QStringLiteral("Izlazni = 1"), trazeni, {});
 }

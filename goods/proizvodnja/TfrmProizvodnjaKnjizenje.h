@@ -39,6 +39,7 @@ private:
     // The unit filter and the header's unit list for the direction.
     void postaviSmjer(bool ulazni);
     bool ulazniSmjer_ = false;
+    QString zatrazenaVrsta_; // the kind the opener asked for
 };
 
 } // namespace goods::proizvodnja
