@@ -13,8 +13,15 @@ namespace goods::proizvodnja {
 
 void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmProizvodnjaKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
+        // The ribbon's action names its kind, and the user's setting may name another one.
+        QString vrsta = args.VrijednostFiltera;
+        if (ado::TADOConnection* conn = framework::shellHooks().connMain) {
+            const QString izPostavki = TfrmProizvodnjaKnjizenje::VrstaIzPostavki(*conn, args.zadanaPostavka);
+            if (!izPostavki.isEmpty())
+                vrsta = izPostavki;
+        }
         return framework::CreateForm<TfrmProizvodnjaKnjizenje>(
-            owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, args.VrijednostFiltera);
+            owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, vrsta);
     });
     registar.registerForm(
         "TfrmProizvodnjaSastavniceProizvodnje", [](QWidget* owner, const framework::FormArgs& args) {

@@ -85,23 +85,27 @@ void TfrmProizvodnjaKnjizenje::postaviSmjer(bool ulazni) {
                                   : QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID"));
 }
 
+QString TfrmProizvodnjaKnjizenje::VrstaIzPostavki(ado::TADOConnection& conn, const QString& zadanaPostavka) {
+    if (zadanaPostavka.isEmpty())
+        return {};
+    // "ProizvodnjaPostavke.DefaultIzlazniDokument": the user's kind in the column of that name with "ID".
+    const QString kolona = zadanaPostavka.section('.', 1, 1) + QStringLiteral("ID");
+    return framework::Skalar(conn,
+                             QStringLiteral("SELECT d.Naziv FROM ProizvodnjaPostavke p JOIN sysusers u ON "
+                                            "u.uid = p.UserID JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
+                                            "WHERE :k IN (u.name, u.login) LIMIT 1")
+                                 .arg(framework::Identifikator(kolona)),
+                             {{"k", framework::dokumentServisi().Korisnik()}})
+        .toString();
+}
+
 void TfrmProizvodnjaKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
                                                      const QString& zadanaPostavka) {
     auto& conn = *qFilter->Connection();
     QString trazeni = naziv;
-    if (!zadanaPostavka.isEmpty()) {
-        const QString kolona = zadanaPostavka.section('.', 1, 1) + QStringLiteral("ID");
-        const QString ime =
-            framework::Skalar(conn,
-                              QStringLiteral("SELECT d.Naziv FROM ProizvodnjaPostavke p JOIN sysusers u ON "
-                                             "u.uid = p.UserID JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
-                                             "WHERE :k IN (u.name, u.login) LIMIT 1")
-                                  .arg(framework::Identifikator(kolona)),
-                              {{"k", framework::dokumentServisi().Korisnik()}})
-                .toString();
-        if (!ime.isEmpty())
-            trazeni = ime;
-    }
+    const QString izPostavki = VrstaIzPostavki(conn, zadanaPostavka);
+    if (!izPostavki.isEmpty())
+        trazeni = izPostavki;
     // The window's own first choice (the first kind of the list, when it is shown) gives way to the
     // kind its opener asked for before.
     if (uvjet.startsWith(QLatin1String("Klasa = ")) && !zatrazenaVrsta_.isEmpty())

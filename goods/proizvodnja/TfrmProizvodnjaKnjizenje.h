@@ -24,6 +24,9 @@ public:
     // The kind list kept to the direction of the kind named (or of the user's default kind).
     void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
                                const QString& zadanaPostavka) override;
+    // The kind the user's production setting names (zadanaPostavka "ProizvodnjaPostavke.Default..."),
+    // empty when it names none.
+    static QString VrstaIzPostavki(ado::TADOConnection& conn, const QString& zadanaPostavka);
     bool UlazniSmjer() const { return ulazniSmjer_; }
 
     void qStavkeBeforePost(ado::TDataSet& d) override;

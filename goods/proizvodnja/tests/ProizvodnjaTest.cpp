@@ -278,14 +278,17 @@ TEST_F(Proizvodnja, ACircleIsRefusedByTheBillEditorByTheDatabaseAndByTheCosting)
 TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChain) {
     seam.allowUnscriptedNotices(true);
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    // As the ribbon's "Radni nalog za obradu" opens it, the user's setting naming the production receipt.
+    db().Execute("UPDATE ProizvodnjaPostavke SET DefaultRadniNalogZaObraduID = " + lit(prijemniProizvodnje));
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = "Nalog za obradu";
+    args.zadanaPostavka = "ProizvodnjaPostavke.DefaultRadniNalogZaObradu";
     forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
     QApplication::setActiveWindow(forma);
-    forma->postaviVrstuDokumenta({}, "Prijemni list proizvodnje", {});
     EXPECT_EQ(forma->Caption(),
               QString::fromUtf8("Proizvodnja - Proizvodnja knjiženje: Prijemni list proizvodnje"));
     // The receipt side offers the production unit (the entity's default) and only receipt kinds.
