@@ -81,6 +81,20 @@ void TfrmProizvodnjaKnjizenje::postaviSmjer(bool ulazni) {
     ulazniSmjer_ = ulazni;
     zamijeniZastavicu(qFilterPoslovneJedinice, ulazni);
     zamijeniZastavicu(dynamic_cast<ado::TADOQuery*>(lePoslovnaJedinica->LookupDataSet), ulazni);
+    // The goods an item may take: products and semi-products are received, raw material and
+    // semi-products issued.
+    if (auto* roba = dynamic_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)) {
+        const bool otvoren = roba->Active();
+        roba->Close();
+        roba->SQL.SetText(
+            QStringLiteral("SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM "
+                           "FakturiranjeRoba r WHERE (ISNULL(r.%1, 0) = 1 OR ISNULL(r.Poluproizvod, 0) "
+                           "= 1) AND EXISTS (SELECT 1 FROM RadneOrganizacije o WHERE o.ID = :ro) "
+                           "ORDER BY r.Naziv")
+                .arg(ulazni ? QStringLiteral("Proizvod") : QStringLiteral("Repromaterijal")));
+        if (otvoren)
+            roba->Open();
+    }
     NapuniPoslovneJedinice(ulazni ? QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")
                                   : QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID"));
 }

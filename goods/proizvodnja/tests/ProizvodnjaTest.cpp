@@ -11,6 +11,7 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -158,6 +159,17 @@ protected:
     }
 
     std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> urednik;
+    // The names the item's goods list offers, in its order, each once.
+    QString ponudjenaRoba() {
+        ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
+        if (!robe->Active())
+            robe->Open();
+        QStringList n;
+        for (robe->First(); !robe->Eof(); robe->Next())
+            n << robe->FieldByName("Naziv").AsString();
+        n.removeDuplicates(); // the earlier tests' goods of the same names stay in the database
+        return n.join(",");
+    }
 };
 
 TEST_F(Proizvodnja, AThreeLevelBillIsCostedByItsSemiProductsOwnBillsInOneWalk) {
@@ -295,6 +307,7 @@ TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChai
     EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Pogon");
     EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Veleprodaja"), -1);
     EXPECT_EQ(forma->cmbFilter->count(), 1);
+    EXPECT_EQ(ponudjenaRoba(), QString::fromUtf8("Letva,Noga,Ploča,Stol"));
 
     tipka(Qt::Key_Plus);
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
@@ -376,6 +389,7 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
     // The issue side offers the stock units only.
     EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Veleprodaja");
     EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Pogon"), -1);
+    EXPECT_EQ(ponudjenaRoba(), QString::fromUtf8("Daska,Lak,Letva,Noga,Ploča,Vijak"));
     tipka(Qt::Key_Plus);
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
     postavi(z("PoslovniPartnerID"), partner);
