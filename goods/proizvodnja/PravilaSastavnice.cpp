@@ -3,6 +3,7 @@
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -39,29 +40,34 @@ int PravilaSastavnice::KopirajSastavnicuUNovuSastavnicu(const QString& izvorID, 
         {{"nova", guidPravila(novaID)}, {"izvor", guidPravila(izvorID)}});
 }
 
-double PravilaSastavnice::CijenaProizvodaBezPDVa(const QString& proizvodID, const QString& poslovnaJedinicaID,
-                                                 const QDateTime& datum) const {
+std::pair<double, double> PravilaSastavnice::CijeneProizvoda(const QString& proizvodID,
+                                                             const QString& poslovnaJedinicaID,
+                                                             const QDateTime& datum) const {
     const QString valuta = funkcije::IDDomaceValute(conn_, datum);
-    const QVariant izCjenika = framework::Skalar(
-        conn_,
-        QStringLiteral(
-            "SELECT CAST(s.Cijena AS double precision) FROM FakturiranjeProdajniCjenikStavke s JOIN "
-            "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Vazeci = 1 AND "
-            "z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND (CAST(:v AS uuid) IS NULL OR z.ValutaID = "
-            "CAST(:v AS uuid)) AND s.RobaID = CAST(:r AS uuid) ORDER BY s.RedniBroj DESC LIMIT 1"),
-        {{"pj", guidPravila(poslovnaJedinicaID)},
-         {"v", guidPravila(valuta)},
-         {"r", guidPravila(proizvodID)}});
-    if (!izCjenika.isNull())
-        return izCjenika.toDouble();
     const bool euro = datum.date() >= QDate(2023, 1, 1);
-    return framework::Skalar(
-               conn_,
-               QStringLiteral("SELECT CAST(ISNULL(%1, 0) AS double precision) FROM FakturiranjeRoba "
-                              "WHERE ID = CAST(:r AS uuid)")
-                   .arg(euro ? QStringLiteral("CijenaEuro") : QStringLiteral("Cijena")),
-               {{"r", guidPravila(proizvodID)}})
-        .toDouble();
+    // The list's newest line first; without one the register's prices.
+    ado::TADOQuery q(nullptr, QStringLiteral("qCijeneProizvoda"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT CAST(Cijena AS double precision) AS Cijena, CAST(CijenaSPDV AS double precision) AS "
+            "CijenaSPDV "
+            "FROM (SELECT s.Cijena, s.CijenaSPDV, 0 AS Red, s.RedniBroj FROM "
+            "FakturiranjeProdajniCjenikStavke s JOIN "
+            "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Vazeci = 1 AND "
+            "z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND (CAST(:v AS uuid) IS NULL OR z.ValutaID = CAST(:v "
+            "AS uuid)) "
+            "AND s.RobaID = CAST(:r AS uuid) UNION ALL SELECT ISNULL(%1, 0), ISNULL(%2, 0), 1, 0 FROM "
+            "FakturiranjeRoba WHERE ID = CAST(:r AS uuid)) c ORDER BY Red, RedniBroj DESC LIMIT 1")
+            .arg(euro ? QStringLiteral("CijenaEuro") : QStringLiteral("Cijena"),
+                 euro ? QStringLiteral("CijenaSPDVEuro") : QStringLiteral("CijenaSPDV")));
+    q.Parameters.ParamByName("pj").SetValue(guidPravila(poslovnaJedinicaID));
+    q.Parameters.ParamByName("v").SetValue(guidPravila(valuta));
+    q.Parameters.ParamByName("r").SetValue(guidPravila(proizvodID));
+    q.Open();
+    if (q.IsEmpty())
+        return {0, 0};
+    return {q.FieldByName("Cijena").AsFloat(), q.FieldByName("CijenaSPDV").AsFloat()};
 }
 
 } // namespace goods::proizvodnja

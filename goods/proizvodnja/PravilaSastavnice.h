@@ -5,6 +5,9 @@
 // is copied into a new one component by component in one statement.
 
 #include <QString>
+#include <utility>
+
+class QDateTime;
 
 namespace ado {
 class TADOConnection;
@@ -21,10 +24,10 @@ public:
     // The components of one bill (line numbers, goods, quantities, pieces) copied into another; the
     // number of components copied. Nothing happens when either bill is not named.
     int KopirajSastavnicuUNovuSastavnicu(const QString& izvorID, const QString& novaID) const;
-    // The product's price without VAT in the valid price list of the unit in the home currency of
-    // the date (its newest line), else the goods register's price of that currency.
-    double CijenaProizvodaBezPDVa(const QString& proizvodID, const QString& poslovnaJedinicaID,
-                                  const QDateTime& datum) const;
+    // The product's price without and with VAT in the valid price list of the unit in the home
+    // currency of the date (its newest line), else the goods register's prices of that currency.
+    std::pair<double, double> CijeneProizvoda(const QString& proizvodID, const QString& poslovnaJedinicaID,
+                                              const QDateTime& datum) const;
 
 private:
     ado::TADOConnection& conn_;

@@ -74,6 +74,24 @@ TfrmProizvodnjaIspisSastavniceProizvodnje::TfrmProizvodnjaIspisSastavniceProizvo
                    {QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("rbPoslovnaJedinicaJedna"),
                     QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("lbPoslovnaJedinica"),
                     QStringLiteral("qPoslovneJedinice")});
+    QGridLayout* a = Grupa(tsOsnovno, QStringLiteral("Automatsko zaduženje:"));
+    cbAutomatskoPripreme =
+        new QCheckBox(QStringLiteral("Prikaži proizvode automatskog zaduženja pripreme"), this);
+    cbAutomatskoSkladista =
+        new QCheckBox(QStringLiteral("Prikaži proizvode automat. zaduž. skladišta repromaterijala"), this);
+    a->addWidget(cbAutomatskoPripreme, 0, 0);
+    a->addWidget(cbAutomatskoSkladista, 1, 0);
+    QGridLayout* p = Grupa(tsOsnovno, QStringLiteral("Poredak ispisa:"));
+    rbPoredakNaziv = new QRadioButton(QStringLiteral("Poslovna jedinica, naziv proizvoda"), this);
+    rbPoredakKlasifikator =
+        new QRadioButton(QStringLiteral("Poslovna jedinica, klasifikator, naziv proizvoda"), this);
+    rbPoredakNaziv->setChecked(true);
+    p->addWidget(rbPoredakNaziv, 0, 0);
+    p->addWidget(rbPoredakKlasifikator, 1, 0);
+    QGridLayout* m = Grupa(tsOsnovno, QStringLiteral("Mogućnosti ispisa:"));
+    cbSamoAktivni = new QCheckBox(QStringLiteral("Ispiši samo aktivne proizvode"), this);
+    cbSamoAktivni->setChecked(true);
+    m->addWidget(cbSamoAktivni, 0, 0);
     QGridLayout* b = Grupa(tsOsnovno, QStringLiteral("Bazna količina:"));
     rbJedinicnaBaza = new QRadioButton(QStringLiteral("Na osnovu jedinične bazne količine"), this);
     rbUnesenaBaza = new QRadioButton(QStringLiteral("Na osnovu unešene bazne količine"), this);
@@ -105,13 +123,23 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
         "FROM ProizvodnjaSastavniceZaglavlja z JOIN FakturiranjeRoba r ON r.ID = z.ProizvodID "
         "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "
         "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-        "WHERE (CAST(:s AS uuid) IS NOT NULL AND z.ID = CAST(:s AS uuid)) OR (CAST(:s AS uuid) IS NULL AND "
+        "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
+        "WHERE ((CAST(:s AS uuid) IS NOT NULL AND z.ID = CAST(:s AS uuid)) OR (CAST(:s AS uuid) IS NULL AND "
         "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.OdDatuma < :dan AND (CAST(:pj AS uuid) IS NULL OR "
-        "z.PoslovnaJedinicaID = CAST(:pj AS uuid))) ORDER BY pj.Naziv, r.Naziv, z.OdDatuma"));
+        "z.PoslovnaJedinicaID = CAST(:pj AS uuid)) AND (:priprema = 0 OR "
+        "ISNULL(r.ProizvodnjaAutomatskoZaduzenje, "
+        "0) = 1) AND (:skladiste = 0 OR ISNULL(r.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0) = 1))) "
+        "AND (:aktivni = 0 OR ISNULL(r.StatusAktivnosti, 0) = 0) "
+        "ORDER BY pj.Naziv, CASE WHEN :poKlasifikatoru = 1 THEN k.Naziv END, r.Naziv, z.OdDatuma"));
     q.Parameters.ParamByName("s").SetValue(SastavnicaID.isEmpty() ? QVariant() : QVariant(SastavnicaID));
     q.Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID());
     q.Parameters.ParamByName("dan").SetValue(QDateTime(naDatum.addDays(1), QTime(0, 0)));
     q.Parameters.ParamByName("pj").SetValue(pj.isEmpty() ? QVariant() : QVariant(pj));
+    q.Parameters.ParamByName("priprema").SetValue(cbAutomatskoPripreme->isChecked() ? 1 : 0);
+    q.Parameters.ParamByName("skladiste").SetValue(cbAutomatskoSkladista->isChecked() ? 1 : 0);
+    q.Parameters.ParamByName("aktivni").SetValue(cbSamoAktivni->isChecked() ? 1 : 0);
+    q.Parameters.ParamByName("poKlasifikatoru").SetValue(rbPoredakKlasifikator->isChecked() ? 1 : 0);
+    PrikaziSql(QStringLiteral("-- SQL.Text:\r\n") + q.SQL.Text());
     q.Open();
 
     const QString valuta = funkcije::IDDomaceValute(conn, QDateTime(naDatum, QTime(0, 0)));
@@ -233,6 +261,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Sastavnice proizvodnje"));
     QString param = QStringLiteral("<table><tr><td>Na datum:</td><td>") +
                     naDatum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</td></tr>");
+    if (cbSamoAktivni->isChecked())
+        param += QStringLiteral("<tr><td>Filter:</td><td>SAMO AKTIVNI PROIZVODI</td></tr>");
     if (jedna)
         param += QStringLiteral("<tr><td>Poslovna jedinica:</td><td>") +
                  HtmlTekst(NazivIzabranog(*grpJedinica)) + QStringLiteral("</td></tr>");

@@ -24,6 +24,11 @@ public:
     QCheckBox* cbRUC;
     QCheckBox* cbSamoSCijenom;
     QCheckBox* cbUpozori;
+    QCheckBox* cbAutomatskoPripreme;
+    QCheckBox* cbAutomatskoSkladista;
+    QRadioButton* rbPoredakNaziv;
+    QRadioButton* rbPoredakKlasifikator;
+    QCheckBox* cbSamoAktivni;
     QRadioButton* rbJedinicnaBaza;
     QRadioButton* rbUnesenaBaza;
     sales::analize::GrupaFiltera* grpJedinica;

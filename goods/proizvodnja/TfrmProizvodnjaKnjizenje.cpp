@@ -140,6 +140,20 @@ void TfrmProizvodnjaKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const
         ulazni ? QStringLiteral("Ulazni = 1") : QStringLiteral("Izlazni = 1"), trazeni, {});
 }
 
+QString TfrmProizvodnjaKnjizenje::NaslovDijaloga(const QString& naslov) const {
+    // The purchase form's dialogs as production's own.
+    static const std::pair<const char*, const char*> naslovi[] = {
+        {"Nabava - Knjiženje - Troškovi", "Proizvodnja - Knjiženje - Troškovi"},
+        {"Nabava - Knjiženje - URA", "Proizvodnja - Knjiženje - URA"},
+        {"Nabava - Knjiženje - Dodatno", "Proizvodnja - Knjiženje - Dodatno"},
+        {"Nabava - Knjiženje - Stavke - Dodatno", "Proizvodnja - Knjiženje - Stavke - Dodatno"},
+    };
+    for (const auto& [nabava, proizvodnja] : naslovi)
+        if (naslov == QString::fromUtf8(nabava))
+            return QString::fromUtf8(proizvodnja);
+    return naslov;
+}
+
 void TfrmProizvodnjaKnjizenje::PrilagodiFormuVrstiDokumenta() {
     TfrmNabavaKnjizenje::PrilagodiFormuVrstiDokumenta();
     const bool ul = ulazni();
@@ -150,6 +164,8 @@ void TfrmProizvodnjaKnjizenje::PrilagodiFormuVrstiDokumenta() {
         if (w)
             w->setVisible(ul);
     mnuGenerirajInternuPrimku->setEnabled(izlazni());
+    if (ado::TField* f = qStavke->FindField(QStringLiteral("RobaNaziv")))
+        f->SetDisplayLabel(QStringLiteral("Naziv robe/repromaterijala"));
 }
 
 void TfrmProizvodnjaKnjizenje::promjenaRobe() {

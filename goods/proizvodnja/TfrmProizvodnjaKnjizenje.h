@@ -37,6 +37,7 @@ public:
 
 protected:
     void promjenaRobe() override;
+    QString NaslovDijaloga(const QString& naslov) const override;
 
 private:
     // The unit filter and the header's unit list for the direction.

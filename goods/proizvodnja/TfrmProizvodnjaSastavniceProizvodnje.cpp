@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
 #include "goods/proizvodnja/PravilaSastavnice.h"
@@ -208,15 +209,18 @@ void TfrmProizvodnjaSastavniceProizvodnje::Preracunaj() {
             // The cost of the base quantity, as the components are given for it, and the margin of one unit.
             const Currency ukupno =
                 Currency::fromDouble(kalkulacija.ukupno.toDouble() * (baza == 0 ? 1 : baza)).roundedTo(2);
-            const double cijena = PravilaSastavnice(conn).CijenaProizvodaBezPDVa(
+            const auto [cijena, cijenaSPDV] = PravilaSastavnice(conn).CijeneProizvoda(
                 qZaglavlja->FieldByName("ProizvodID").AsString(),
                 qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
                 qZaglavlja->FieldByName("OdDatuma").AsDateTime());
             lblUkupno->setText(
-                QStringLiteral("Ukupno: %1    RUC: %2    Razina sastavnice: %3")
+                QStringLiteral(
+                    "Ukupno: %1    RUC: %2    Razina sastavnice: %3    Cijena bez PDV-a/sa PDV-om: %4 / %5")
                     .arg(iznosSastavnice(ukupno),
                          iznosSastavnice(Currency::fromDouble(cijena) - kalkulacija.ukupno.roundedTo(2)))
-                    .arg(kalkulacija.dubina));
+                    .arg(kalkulacija.dubina)
+                    .arg(iznosSastavnice(Currency::fromDouble(cijena)),
+                         iznosSastavnice(Currency::fromDouble(cijenaSPDV))));
         }
     } else {
         lblUkupno->setText(QStringLiteral("Ukupno:"));
@@ -278,6 +282,20 @@ void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterCancel(ado::TDataSet& 
 void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
     Preracunaj();
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qStavkeBeforeEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
+    // A component is replaced by deleting it and adding another; quantity and pieces stay editable.
+    if (ado::TField* f = grdStavke->SelectedField()) {
+        const QString ime = f->FieldName();
+        if (ime == QLatin1String("Roba") || ime == QLatin1String("RobaOznaka") ||
+            ime == QLatin1String("KatOznaka")) {
+            ShowMessage(QStringLiteral(
+                "Izmjena robe/repromaterijala nije omogućena, obrišite tu stavku i unesite novu"));
+            framework::Abort();
+        }
+    }
 }
 
 void TfrmProizvodnjaSastavniceProizvodnje::qStavkeBeforePost(ado::TDataSet& d) {

@@ -277,6 +277,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dodatnoStavke->setAutoDefault(false);
     On(dodatnoStavke, &QPushButton::clicked, this, [this] {
         TfrmNabavaKnjizenjeDodatnoStavke dlg(this, dsStavke);
+        dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
         framework::ShowModal(dlg);
     });
     auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
@@ -284,6 +285,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dodatno->setAutoDefault(false);
     On(dodatno, &QPushButton::clicked, this, [this] {
         TfrmNabavaKnjizenjeDodatno dlg(this, dsZaglavlja, false);
+        dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
         framework::ShowModal(dlg);
     });
     pnlZadnjaCijena = Row(pnlStavkeUnos, new QGroupBox(QStringLiteral("Zadnja cijena"), pnlStavkeUnos));
@@ -681,6 +683,7 @@ void TfrmNabavaKnjizenje::btKnjigaURAClick() {
     if (!qZaglavlja->Active())
         return;
     TfrmNabavaKnjizenjeURA d(*this);
+    d.setWindowTitle(NaslovDijaloga(d.windowTitle()));
     framework::ShowModal(d);
 }
 
@@ -1337,6 +1340,7 @@ void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
 
 void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {
     TfrmNabavaKnjizenjeTroskovi dlg(this, zaglavlje ? dsZaglavlja : dsStavke, !zaglavlje);
+    dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
     framework::ShowModal(dlg);
     if (zaglavlje)
         PrikaziTroskoveZaglavlja();

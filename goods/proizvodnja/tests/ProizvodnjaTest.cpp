@@ -409,4 +409,30 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
 }
 
+TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
+    seam.allowUnscriptedNotices(true);
+    // The table sells at 60,00 (75,00 with VAT) in the production unit's valid list in euro.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
+        "VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 60, 75)");
+    goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+    d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+    d.btnPrikaziClick();
+    const QString t = d.Tijelo();
+    // Only bills whose product has a list price: the table, walked as the costing walks it, its
+    // margin 60,00 - 45,55 = 14,45; the board's and the leg's own bills are left out.
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Proizvod: <b>Stol</b>"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
+    for (const char* dio : {"Ploča", "20,75", "Letva", "1,280000", "16,00", "<b>45,55</b>",
+                            "Razlika u cijeni: 14,45", "Prodajna cijena bez PDV-a: 60,00 s PDV-om: 75,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(dio))) << dio;
+    EXPECT_EQ(prozori.size(), 1u);
+}
+
 } // namespace
