@@ -68,6 +68,9 @@ BEGIN
        AND NEW.ZaglavljeID IS NOT DISTINCT FROM OLD.ZaglavljeID THEN
         RETURN NEW;
     END IF;
+    -- One writer of components at a time, so that two workstations cannot each add half of a circle;
+    -- the check after the lock sees what the other one committed.
+    PERFORM pg_advisory_xact_lock(hashtext('ProizvodnjaSastavniceStavke.Krug'));
     SELECT ProizvodnjaKrugSastavnice(NEW.RobaID, z.ProizvodID) INTO krug
     FROM ProizvodnjaSastavniceZaglavlja z WHERE z.ID = NEW.ZaglavljeID;
     IF krug IS NOT NULL THEN
