@@ -11,6 +11,7 @@
 #include "framework/Upit.h"
 #include "goods/proizvodnja/PravilaSastavnice.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
@@ -55,7 +56,10 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
         "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, pj.Naziv AS PoslovnaJedinica, "
         "z.ProizvodID, "
         "r.Naziv AS Proizvod, r.Oznaka AS OznakaProizvoda, r.KataloskaOznaka AS KatOznakaProizvoda, "
-        "z.BaznaKolicina, z.OdDatuma, z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser "
+        "z.BaznaKolicina, z.OdDatuma, r.Oznaka AS FilterProizvodOznaka, r.Naziv AS FilterProizvodNaziv, "
+        "r.Naziv2 AS FilterProizvodNaziv2, r.Naziv3 AS FilterProizvodNaziv3, r.KataloskaOznaka AS "
+        "FilterProizvodKataloskaOznaka, r.KlasifikatorID AS FilterProizvodKlasifikatorID, z.InsertTime, "
+        "z.InsertUser, z.UpdateTime, z.UpdateUser "
         "FROM ProizvodnjaSastavniceZaglavlja z LEFT JOIN FakturiranjeRoba r ON r.ID = z.ProizvodID "
         "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
         "WHERE z.RadnaOrganizacijaID = :ro ORDER BY r.Naziv, z.OdDatuma"));
@@ -75,6 +79,12 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
                      {"BaznaKolicina", "Bazna količina"},
                      {"OdDatuma", "Od datuma"},
                      {"PoslovnaJedinica", "Poslovna jedinica"},
+                     {"FilterProizvodOznaka", ""},
+                     {"FilterProizvodNaziv", ""},
+                     {"FilterProizvodNaziv2", ""},
+                     {"FilterProizvodNaziv3", ""},
+                     {"FilterProizvodKataloskaOznaka", ""},
+                     {"FilterProizvodKlasifikatorID", ""},
                      {"InsertTime", ""},
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
@@ -142,7 +152,9 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
 
     btnKopiraj =
         gumbSastavnice(pnlZaglavljaCommand, "btnKopiraj", QStringLiteral("Kopiraj u novu sastavnicu"));
+    btnFiltriraj = gumbSastavnice(pnlZaglavljaCommand, "btnFiltriraj", QStringLiteral("&Filtriraj"));
     btnIspisi = gumbSastavnice(pnlStavkeCommand, "btnIspisi", QStringLiteral("Ispiši"));
+    On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
     On(btnIspisi, &QPushButton::clicked, this, [this] { btnIspisiClick(); });
 }
@@ -231,6 +243,12 @@ void TfrmProizvodnjaSastavniceProizvodnje::Preracunaj() {
         if (!id.isEmpty())
             qStavke->Locate(QStringLiteral("ID"), id);
     }
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
+    // A new bill is made on the whole list.
+    qZaglavlja->SetFiltered(false);
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeInsert(d);
 }
 
 void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -333,6 +351,17 @@ void TfrmProizvodnjaSastavniceProizvodnje::btnKopirajClick() {
         kopijaIzvor_.clear();
         throw;
     }
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::btnFiltrirajClick() {
+    if (ado::InEditModes(qZaglavlja->State()))
+        return;
+    const QString id = qZaglavlja->IsEmpty() ? QString() : qZaglavlja->FieldByName("ID").AsString();
+    qZaglavlja->Requery();
+    if (!id.isEmpty())
+        qZaglavlja->Locate(QStringLiteral("ID"), id);
+    TfrmProizvodnjaSastavniceProizvodnjeFilter d(this, *qZaglavlja->Connection(), *qZaglavlja);
+    framework::ShowModal(d);
 }
 
 void TfrmProizvodnjaSastavniceProizvodnje::btnIspisiClick() {

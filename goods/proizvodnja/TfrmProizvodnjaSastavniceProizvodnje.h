@@ -25,6 +25,7 @@ public:
     QString RadnaOrganizacijaID;
     QPushButton* btnKopiraj;
     QPushButton* btnIspisi;
+    QPushButton* btnFiltriraj;
     ado::TADOQuery* qRoba;
     // The costing of the current bill, as the totals show it.
     Kalkulacija kalkulacija;
@@ -33,9 +34,12 @@ public:
     void FormShow() override;
     void btnKopirajClick();
     void btnIspisiClick();
+    // "&Filtriraj": the list read again, then the product filter "Proizvodi - Filtriranje".
+    void btnFiltrirajClick();
     // The current bill costed again: the items' purchase prices and the totals.
     void Preracunaj();
 
+    void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterPost(ado::TDataSet& d) override;

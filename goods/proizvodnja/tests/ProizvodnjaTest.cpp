@@ -8,6 +8,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "framework/TKWDateEdit.h"
@@ -261,6 +262,22 @@ TEST_F(Proizvodnja, ACircleIsRefusedByTheBillEditorByTheDatabaseAndByTheCosting)
     EXPECT_TRUE(urednik->lblUkupno->text().startsWith(QString::fromUtf8("Ukupno: 58,00")))
         << urednik->lblUkupno->text().toStdString();
     slika(*urednik, "proizvodnja-sastavnica-stavke.png");
+
+    // The product filter: a name fragment keeps the leg's bill; a "%" is plain text and keeps none.
+    const auto filtriraj = [&](const QString& naziv) {
+        goods::proizvodnja::TfrmProizvodnjaSastavniceProizvodnjeFilter f(urednik.get(), *veza,
+                                                                         *urednik->qZaglavlja);
+        f.edtNaziv->setText(naziv);
+        f.btnFiltrirajClick();
+        QStringList n;
+        for (urednik->qZaglavlja->First(); !urednik->qZaglavlja->Eof(); urednik->qZaglavlja->Next())
+            n << urednik->qZaglavlja->FieldByName("Proizvod").AsString();
+        return n.join(",");
+    };
+    framework::Guard([&] { urednik->btnZaglavljaClick(); });
+    EXPECT_EQ(filtriraj("OG"), "Noga");
+    EXPECT_EQ(filtriraj("%"), "");
+    EXPECT_EQ(filtriraj({}).count(QString::fromUtf8("Ploča")), 3);
 
     // A program that writes past the editor meets the database's own refusal.
     try {
