@@ -8,6 +8,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "goods/proizvodnja/PravilaSastavnice.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
