@@ -30,9 +30,10 @@ QString saZagradama(const QString& id) {
 // whether it has a bill in force and the purchase price of its newest receipt. Rows come in
 // depth-first order by their line numbers.
 const char* const kUpit =
-    "WITH RECURSIVE k (Razina, SastavnicaID, RobaID, KolicinaUSastavnici, Kolicina, Put, Krug, Redoslijed) "
+    "WITH RECURSIVE k (Razina, SastavnicaID, RobaID, KolicinaUSastavnici, Komada, Kolicina, Put, Krug, "
+    "Redoslijed) "
     "AS ("
-    " SELECT 1, b.ID, s.RobaID, s.Kolicina,"
+    " SELECT 1, b.ID, s.RobaID, s.Kolicina, s.Komada,"
     "  CAST(COALESCE(s.Kolicina, 0) AS numeric) / b.Baza * CAST(:kolicina AS numeric),"
     "  ARRAY[b.ProizvodID, s.RobaID], s.RobaID = b.ProizvodID,"
     "  lpad(COALESCE(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
@@ -41,7 +42,8 @@ const char* const kUpit =
     "  FROM ProizvodnjaSastavniceZaglavlja h WHERE h.ID = CAST(:sastavnica AS uuid)) b"
     " JOIN ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = b.ID WHERE s.RobaID IS NOT NULL"
     " UNION ALL"
-    " SELECT k.Razina + 1, b.ID, s.RobaID, s.Kolicina, k.Kolicina * COALESCE(s.Kolicina, 0) / b.Baza,"
+    " SELECT k.Razina + 1, b.ID, s.RobaID, s.Kolicina, s.Komada, k.Kolicina * COALESCE(s.Kolicina, 0) / "
+    "b.Baza,"
     "  k.Put || s.RobaID, s.RobaID = ANY (k.Put),"
     "  k.Redoslijed || '/' || lpad(COALESCE(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
     " FROM k CROSS JOIN LATERAL (" WELMO_SASTAVNICA_NA_DAN(
@@ -67,6 +69,7 @@ const char* const kUpit =
                                     "SELECT w.Razina, w.SastavnicaID, w.RobaID, r.Naziv, j.Oznaka AS "
                                     "JedinicaMjere,"
                                     " CAST(w.KolicinaUSastavnici AS double precision) AS KolicinaUSastavnici,"
+                                    " CAST(COALESCE(w.Komada, 0) AS double precision) AS Komada,"
                                     " CAST(round(w.Kolicina, 6) AS double precision) AS Kolicina, w.Krug,"
                                     " (NOT w.Krug AND sk.RobaID IS NOT NULL) AS Sklop, COALESCE(c.Cijena, 0) "
                                     "AS Cijena,"
@@ -134,6 +137,7 @@ Kalkulacija KalkulacijaSastavnice::IzracunajSastavnicu(const QString& sastavnica
         r.jedinicaMjere = q.FieldByName("JedinicaMjere").AsString();
         r.sastavnicaID = saZagradama(q.FieldByName("SastavnicaID").AsString());
         r.kolicinaUSastavnici = q.FieldByName("KolicinaUSastavnici").AsFloat();
+        r.komada = q.FieldByName("Komada").AsFloat();
         r.kolicina = q.FieldByName("Kolicina").AsFloat();
         r.sklop = q.FieldByName("Sklop").AsBoolean();
         if (!r.sklop) {

@@ -43,6 +43,7 @@ struct RedKalkulacije {
     QString jedinicaMjere;          // its unit of measure code
     QString sastavnicaID;           // the bill the row belongs to
     double kolicinaUSastavnici = 0; // Kolicina as written in that bill
+    double komada = 0;              // Komada (pieces) as written in that bill
     double kolicina = 0;            // what the asked quantity of the top product needs, to 6 decimals
     bool sklop = false;             // the component has a bill in force and is costed by it
     Currency cijena;                // purchase price (leaf) or the cost of one unit by its bill (assembly)

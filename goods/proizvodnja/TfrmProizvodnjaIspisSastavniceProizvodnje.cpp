@@ -91,7 +91,9 @@ TfrmProizvodnjaIspisSastavniceProizvodnje::TfrmProizvodnjaIspisSastavniceProizvo
     QGridLayout* m = Grupa(tsOsnovno, QStringLiteral("Mogućnosti ispisa:"));
     cbSamoAktivni = new QCheckBox(QStringLiteral("Ispiši samo aktivne proizvode"), this);
     cbSamoAktivni->setChecked(true);
-    m->addWidget(cbSamoAktivni, 0, 0);
+    cbIspisKomada = new QCheckBox(QStringLiteral("Ispis komada"), this);
+    m->addWidget(cbIspisKomada, 0, 0);
+    m->addWidget(cbSamoAktivni, 1, 0);
     QGridLayout* b = Grupa(tsOsnovno, QStringLiteral("Bazna količina:"));
     rbJedinicnaBaza = new QRadioButton(QStringLiteral("Na osnovu jedinične bazne količine"), this);
     rbUnesenaBaza = new QRadioButton(QStringLiteral("Na osnovu unešene bazne količine"), this);
@@ -165,7 +167,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     const bool sRepromaterijalom = cbCijenaRepromaterijala->isChecked();
     const bool sRUC = cbRUC->isChecked();
     const bool unesena = rbUnesenaBaza->isChecked();
-    const int stupci = 7;
+    const bool komadi = cbIspisKomada->isChecked();
+    const int stupci = komadi ? 8 : 7;
     QString t = QStringLiteral("<table class=\"tablica\">");
     const KalkulacijaSastavnice kalk(conn);
     for (q.First(); !q.Eof(); q.Next()) {
@@ -209,6 +212,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
         if (sRepromaterijalom)
             t += QStringLiteral("<th>Nabavna cijena</th>");
         t += QStringLiteral("<th>Količina</th>");
+        if (komadi)
+            t += QStringLiteral("<th>Komada</th>");
         if (sRepromaterijalom)
             t += QStringLiteral("<th>Nabavni iznos</th>");
         if (sProizvodom)
@@ -225,6 +230,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
             if (sRepromaterijalom)
                 t += celijaIspisa(brojIspisa(r.cijena.toDouble()), "broj");
             t += celijaIspisa(kolicinaIspisa(r.kolicina), "broj");
+            if (komadi)
+                t += celijaIspisa(brojIspisa(r.komada), "broj");
             if (sRepromaterijalom)
                 t += celijaIspisa(brojIspisa(r.iznos.toDouble()), "broj");
             if (sProizvodom)
@@ -235,7 +242,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
         }
         const double ukupno = k.ukupno.toDouble();
         if (sRepromaterijalom || sProizvodom || sRUC) {
-            t += QStringLiteral("<tr><td colspan=\"%1\"><b>Ukupno:</b></td>").arg(sRepromaterijalom ? 4 : 3);
+            t += QStringLiteral("<tr><td colspan=\"%1\"><b>Ukupno:</b></td>")
+                     .arg((sRepromaterijalom ? 4 : 3) + (komadi ? 1 : 0));
             if (sRepromaterijalom)
                 t +=
                     celijaIspisa(QStringLiteral("<b>") + brojIspisa(ukupno) + QStringLiteral("</b>"), "broj");

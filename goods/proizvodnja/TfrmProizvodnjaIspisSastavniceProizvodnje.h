@@ -29,6 +29,7 @@ public:
     QRadioButton* rbPoredakNaziv;
     QRadioButton* rbPoredakKlasifikator;
     QCheckBox* cbSamoAktivni;
+    QCheckBox* cbIspisKomada;
     QRadioButton* rbJedinicnaBaza;
     QRadioButton* rbUnesenaBaza;
     sales::analize::GrupaFiltera* grpJedinica;

@@ -438,8 +438,13 @@ TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePri
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
         "VALUES (" +
         lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 60, 75)");
+    // The table's screws are counted in pieces as well: 8 in 2 packets.
+    db().Execute("UPDATE ProizvodnjaSastavniceStavke SET Komada = 2 WHERE RobaID = " + lit(r["Vijak"]) +
+                 " AND ZaglavljeID = (SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " +
+                 lit(r["Stol"]) + ")");
     goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
     d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+    d.cbIspisKomada->setChecked(true);
     d.btnPrikaziClick();
     const QString t = d.Tijelo();
     // Only bills whose product has a list price: the table, walked as the costing walks it, its
@@ -447,7 +452,8 @@ TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePri
     EXPECT_TRUE(t.contains(QString::fromUtf8("Proizvod: <b>Stol</b>"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
     for (const char* dio : {"Ploča", "20,75", "Letva", "1,280000", "16,00", "<b>45,55</b>",
-                            "Razlika u cijeni: 14,45", "Prodajna cijena bez PDV-a: 60,00 s PDV-om: 75,00"})
+                            "Razlika u cijeni: 14,45", "Prodajna cijena bez PDV-a: 60,00 s PDV-om: 75,00",
+                            "<th>Komada</th>", "8,000000</td><td class=\"broj\">2,00</td>"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(dio))) << dio;
     EXPECT_EQ(prozori.size(), 1u);
 }
