@@ -37,6 +37,7 @@
 #include "goods/alati/Modul.h"
 #include "goods/izvjestaji/Modul.h"
 #include "goods/naljepnice/Modul.h"
+#include "goods/proizvodnja/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
@@ -140,6 +141,7 @@ const framework::Modul kModuli[] = {
     {"goods", &goods::registriraj},
     {"goods/izvjestaji", &goods::izvjestaji::registriraj},
     {"goods/purchasing", &purchasing::registriraj},
+    {"goods/proizvodnja", &goods::proizvodnja::registriraj},
     {"goods/alati", &goods::alati::registriraj},
     {"goods/naljepnice", &goods::naljepnice::registriraj},
     {"ledger", &ledger::registriraj},

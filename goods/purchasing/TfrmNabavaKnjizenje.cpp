@@ -118,7 +118,12 @@ bool postotnaKarika(Karika k) {
 
 TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
                                          const QString& vrijednostFiltera)
-    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {
+    : TfrmNabavaKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {}
+
+TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
+                                         const QString& vrijednostFiltera,
+                                         const goods::ProfilKnjizenja& profil)
+    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profil) {
     setObjectName(QStringLiteral("frmNabavaKnjizenje"));
     if (vrijednostFiltera == QLatin1String("Inventura"))
         SetCaption(modul + QStringLiteral(" - Unos inventurnog stanja"));
@@ -272,6 +277,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dodatnoStavke->setAutoDefault(false);
     On(dodatnoStavke, &QPushButton::clicked, this, [this] {
         TfrmNabavaKnjizenjeDodatnoStavke dlg(this, dsStavke);
+        dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
         framework::ShowModal(dlg);
     });
     auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
@@ -279,6 +285,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dodatno->setAutoDefault(false);
     On(dodatno, &QPushButton::clicked, this, [this] {
         TfrmNabavaKnjizenjeDodatno dlg(this, dsZaglavlja, false);
+        dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
         framework::ShowModal(dlg);
     });
     pnlZadnjaCijena = Row(pnlStavkeUnos, new QGroupBox(QStringLiteral("Zadnja cijena"), pnlStavkeUnos));
@@ -676,6 +683,7 @@ void TfrmNabavaKnjizenje::btKnjigaURAClick() {
     if (!qZaglavlja->Active())
         return;
     TfrmNabavaKnjizenjeURA d(*this);
+    d.setWindowTitle(NaslovDijaloga(d.windowTitle()));
     framework::ShowModal(d);
 }
 
@@ -1332,6 +1340,7 @@ void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
 
 void TfrmNabavaKnjizenje::btZavisniTroskoviClick(bool zaglavlje) {
     TfrmNabavaKnjizenjeTroskovi dlg(this, zaglavlje ? dsZaglavlja : dsStavke, !zaglavlje);
+    dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
     framework::ShowModal(dlg);
     if (zaglavlje)
         PrikaziTroskoveZaglavlja();

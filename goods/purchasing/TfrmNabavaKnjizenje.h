@@ -101,12 +101,18 @@ public:
     void btnKaloZitaClick();
 
 protected:
+    // A module's purchase-like form over other classes (production documents).
+    TfrmNabavaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera,
+                        const goods::ProfilKnjizenja& profil);
+    // The caption of one of the form's dialogs (its purchasing caption as the dialog gives it).
+    virtual QString NaslovDijaloga(const QString& naslov) const { return naslov; }
+    // The goods choice of an item: VAT, last prices and the chain.
+    virtual void promjenaRobe();
     void vratiHandlereStavki() override;
     void vratiHandlereZaglavlja() override;
 
 private:
     UvjetiLanca uvjeti() const;
-    void promjenaRobe();
     // The last-price panel for the current item's goods: the valid list's current row (with the
     // receipt that wrote it), else, without a purchase price there, the last receipt line.
     void PrikaziZadnjuCijenu();

@@ -445,23 +445,7 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     prikazana_ = true;
     framework::HourglassCursor();
     ucitajPeriod();
-    auto& conn = *qZaglavlja->Connection();
-    const QString zadana = framework::Skalar(conn,
-                                             QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = :ro")
-                                                 .arg(framework::Identifikator(profil_.zadanaJedinica)),
-                                             {{"ro", guidKnjizenja(radnaOrganizacija())}})
-                               .toString();
-    qFilterPoslovneJedinice->Close();
-    qFilterPoslovneJedinice->Open();
-    cmbPoslovnaJedinica->clear();
-    cmbPoslovnaJedinica->addItem(QString(), QString());
-    for (qFilterPoslovneJedinice->First(); !qFilterPoslovneJedinice->Eof(); qFilterPoslovneJedinice->Next())
-        cmbPoslovnaJedinica->addItem(qFilterPoslovneJedinice->FieldByName("Naziv").AsString(),
-                                     qFilterPoslovneJedinice->FieldByName("ID").AsString());
-    const int z = zadana.isEmpty()
-                      ? -1
-                      : cmbPoslovnaJedinica->findData(QUuid(zadana).toString(QUuid::WithBraces).toUpper());
-    cmbPoslovnaJedinica->setCurrentIndex(z > 0 ? z : 0);
+    NapuniPoslovneJedinice(profil_.zadanaJedinica);
     TfrmInheritZaglavljaStavke::FormShow();
     Go = true;
     ZaglavljaRequery = false;
@@ -480,6 +464,26 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     const QString kl = klasa();
     postaviVrstuDokumenta(QStringLiteral("Klasa = ") + rtl::QuotedStr(kl),
                           qFilter->FieldByName("Naziv").AsString(), {});
+}
+
+void TfrmSkladisnoKnjizenje::NapuniPoslovneJedinice(const QString& zadanaKolona) {
+    auto& conn = *qZaglavlja->Connection();
+    const QString zadana = framework::Skalar(conn,
+                                             QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = :ro")
+                                                 .arg(framework::Identifikator(zadanaKolona)),
+                                             {{"ro", guidKnjizenja(radnaOrganizacija())}})
+                               .toString();
+    qFilterPoslovneJedinice->Close();
+    qFilterPoslovneJedinice->Open();
+    cmbPoslovnaJedinica->clear();
+    cmbPoslovnaJedinica->addItem(QString(), QString());
+    for (qFilterPoslovneJedinice->First(); !qFilterPoslovneJedinice->Eof(); qFilterPoslovneJedinice->Next())
+        cmbPoslovnaJedinica->addItem(qFilterPoslovneJedinice->FieldByName("Naziv").AsString(),
+                                     qFilterPoslovneJedinice->FieldByName("ID").AsString());
+    const int z = zadana.isEmpty()
+                      ? -1
+                      : cmbPoslovnaJedinica->findData(QUuid(zadana).toString(QUuid::WithBraces).toUpper());
+    cmbPoslovnaJedinica->setCurrentIndex(z > 0 ? z : 0);
 }
 
 void TfrmSkladisnoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,

@@ -183,6 +183,8 @@ protected:
     void osvjeziZaglavlja();
     // A descendant's kind list: the statement the kind conditions of the ribbon filter.
     void PostaviUpitVrsta(const QString& sql);
+    // The unit filter filled from qFilterPoslovneJedinice, the entity's unit in that column chosen.
+    void NapuniPoslovneJedinice(const QString& zadanaKolona);
     const ProfilKnjizenja profil_;
 
 private:

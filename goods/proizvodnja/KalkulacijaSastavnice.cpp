@@ -1,0 +1,197 @@
+#include "goods/proizvodnja/KalkulacijaSastavnice.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QDateTime>
+#include <QUuid>
+#include <stdexcept>
+
+namespace goods::proizvodnja {
+
+namespace {
+
+QVariant guidKalkulacije(const QString& id) {
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+QString saZagradama(const QString& id) {
+    return id.isEmpty() ? QString() : QUuid(id).toString(QUuid::WithBraces).toUpper();
+}
+
+// The bill in force of goods g (the recursive walk's row or the product) on :datum in :pj (or any unit).
+#define WELMO_SASTAVNICA_NA_DAN(g)                                                                           \
+    "SELECT h.ID, CASE WHEN COALESCE(h.BaznaKolicina, 0) = 0 THEN 1 ELSE h.BaznaKolicina END AS Baza "       \
+    "FROM ProizvodnjaSastavniceZaglavlja h WHERE h.ProizvodID = " g " AND h.OdDatuma < :dan "                \
+    "AND (CAST(:pj AS uuid) IS NULL OR h.PoslovnaJedinicaID = CAST(:pj AS uuid)) "                           \
+    "ORDER BY h.OdDatuma DESC, h.ID LIMIT 1"
+
+// One statement: the walk (with the path that stops a circle), then once per goods met on the way
+// whether it has a bill in force and the purchase price of its newest receipt. Rows come in
+// depth-first order by their line numbers.
+const char* const kUpit =
+    "WITH RECURSIVE k (Razina, SastavnicaID, RobaID, KolicinaUSastavnici, Komada, Kolicina, Put, Krug, "
+    "Redoslijed) "
+    "AS ("
+    " SELECT 1, b.ID, s.RobaID, s.Kolicina, s.Komada,"
+    "  CAST(COALESCE(s.Kolicina, 0) AS numeric) / b.Baza * CAST(:kolicina AS numeric),"
+    "  ARRAY[b.ProizvodID, s.RobaID], s.RobaID = b.ProizvodID,"
+    "  lpad(COALESCE(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
+    " FROM (SELECT h.ID, h.ProizvodID,"
+    "   CASE WHEN COALESCE(h.BaznaKolicina, 0) = 0 THEN 1 ELSE h.BaznaKolicina END AS Baza"
+    "  FROM ProizvodnjaSastavniceZaglavlja h WHERE h.ID = CAST(:sastavnica AS uuid)) b"
+    " JOIN ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = b.ID WHERE s.RobaID IS NOT NULL"
+    " UNION ALL"
+    " SELECT k.Razina + 1, b.ID, s.RobaID, s.Kolicina, s.Komada, k.Kolicina * COALESCE(s.Kolicina, 0) / "
+    "b.Baza,"
+    "  k.Put || s.RobaID, s.RobaID = ANY (k.Put),"
+    "  k.Redoslijed || '/' || lpad(COALESCE(s.RedniBroj, 0)::text, 9, '0') || s.ID::text"
+    " FROM k CROSS JOIN LATERAL (" WELMO_SASTAVNICA_NA_DAN(
+        "k.RobaID") ") b"
+                    " JOIN ProizvodnjaSastavniceStavke s ON s.ZaglavljeID = b.ID"
+                    " WHERE NOT k.Krug AND s.RobaID IS NOT NULL),"
+                    " w AS MATERIALIZED (SELECT * FROM k),"
+                    " robe AS MATERIALIZED (SELECT DISTINCT RobaID FROM w),"
+                    " sklopovi AS (SELECT r.RobaID FROM robe r WHERE EXISTS (SELECT 1 FROM "
+                    "(" WELMO_SASTAVNICA_NA_DAN(
+                        "r.RobaID") ") v"
+                                    "   JOIN ProizvodnjaSastavniceStavke vs ON vs.ZaglavljeID = v.ID WHERE "
+                                    "vs.RobaID IS NOT NULL)),"
+                                    " cijene AS (SELECT DISTINCT ON (s.RobaID) s.RobaID, "
+                                    "s.UlaznaCijenaBezPDVa AS Cijena"
+                                    "  FROM robe r JOIN FakturiranjeStavke s ON s.RobaID = r.RobaID"
+                                    "  JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"
+                                    "  JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+                                    "  WHERE d.KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata WHERE "
+                                    "Naziv = 'Primke')"
+                                    "  ORDER BY s.RobaID, z.Datum DESC, s.UlaznaCijenaBezPDVa DESC NULLS "
+                                    "LAST) "
+                                    "SELECT w.Razina, w.SastavnicaID, w.RobaID, r.Naziv, j.Oznaka AS "
+                                    "JedinicaMjere,"
+                                    " CAST(w.KolicinaUSastavnici AS double precision) AS KolicinaUSastavnici,"
+                                    " CAST(COALESCE(w.Komada, 0) AS double precision) AS Komada,"
+                                    " CAST(round(w.Kolicina, 6) AS double precision) AS Kolicina, w.Krug,"
+                                    " (NOT w.Krug AND sk.RobaID IS NOT NULL) AS Sklop, COALESCE(c.Cijena, 0) "
+                                    "AS Cijena,"
+                                    " round(round(w.Kolicina, 6) * COALESCE(c.Cijena, 0), 4) AS Iznos,"
+                                    " CASE WHEN w.Krug THEN array_to_string(ARRAY(SELECT "
+                                    "COALESCE(n.Naziv::text, '?') FROM unnest(w.Put)"
+                                    "   WITH ORDINALITY p (ID, i) LEFT JOIN FakturiranjeRoba n ON n.ID = "
+                                    "p.ID ORDER BY p.i), ' → ') END AS PutNaziva "
+                                    "FROM w LEFT JOIN sklopovi sk ON sk.RobaID = w.RobaID LEFT JOIN cijene c "
+                                    "ON c.RobaID = w.RobaID"
+                                    " LEFT JOIN FakturiranjeRoba r ON r.ID = w.RobaID"
+                                    " LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID "
+                                    "ORDER BY w.Redoslijed";
+
+#undef WELMO_SASTAVNICA_NA_DAN
+
+} // namespace
+
+Kalkulacija KalkulacijaSastavnice::Izracunaj(const QString& proizvodID, const QDate& datum,
+                                             const QString& poslovnaJedinicaID, double kolicina) const {
+    Kalkulacija rez;
+    if (proizvodID.isEmpty() || !datum.isValid())
+        return rez;
+    // A bill valid "from" a day is in force on that whole day.
+    const QDateTime dan(datum.addDays(1), QTime(0, 0));
+    rez.sastavnicaID = saZagradama(
+        framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT h.ID FROM ProizvodnjaSastavniceZaglavlja h WHERE "
+                           "h.ProizvodID = CAST(:p AS uuid) AND h.OdDatuma < :dan AND "
+                           "(CAST(:pj AS uuid) IS NULL OR h.PoslovnaJedinicaID = "
+                           "CAST(:pj AS uuid)) ORDER BY h.OdDatuma DESC, h.ID LIMIT 1"),
+            {{"p", guidKalkulacije(proizvodID)}, {"dan", dan}, {"pj", guidKalkulacije(poslovnaJedinicaID)}})
+            .toString());
+    if (rez.sastavnicaID.isEmpty())
+        return rez;
+    return IzracunajSastavnicu(rez.sastavnicaID, datum, poslovnaJedinicaID, kolicina);
+}
+
+Kalkulacija KalkulacijaSastavnice::IzracunajSastavnicu(const QString& sastavnicaID, const QDate& datum,
+                                                       const QString& poslovnaJedinicaID,
+                                                       double kolicina) const {
+    Kalkulacija rez;
+    rez.sastavnicaID = saZagradama(sastavnicaID);
+    rez.imaSastavnicu = !rez.sastavnicaID.isEmpty();
+    if (!rez.imaSastavnicu || !datum.isValid())
+        return rez;
+    const QDateTime dan(datum.addDays(1), QTime(0, 0));
+    ado::TADOQuery q(nullptr, QStringLiteral("qKalkulacijaSastavnice"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QString::fromUtf8(kUpit));
+    q.Parameters.ParamByName("sastavnica").SetValue(guidKalkulacije(sastavnicaID));
+    q.Parameters.ParamByName("dan").SetValue(dan);
+    q.Parameters.ParamByName("pj").SetValue(guidKalkulacije(poslovnaJedinicaID));
+    q.Parameters.ParamByName("kolicina").SetValue(kolicina);
+    q.Open();
+    QString krug;
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName("Krug").AsBoolean() && krug.isEmpty())
+            krug = q.FieldByName("PutNaziva").AsString();
+        RedKalkulacije r;
+        r.razina = q.FieldByName("Razina").AsInteger();
+        r.robaID = saZagradama(q.FieldByName("RobaID").AsString());
+        r.naziv = q.FieldByName("Naziv").AsString();
+        r.jedinicaMjere = q.FieldByName("JedinicaMjere").AsString();
+        r.sastavnicaID = saZagradama(q.FieldByName("SastavnicaID").AsString());
+        r.kolicinaUSastavnici = q.FieldByName("KolicinaUSastavnici").AsFloat();
+        r.komada = q.FieldByName("Komada").AsFloat();
+        r.kolicina = q.FieldByName("Kolicina").AsFloat();
+        r.sklop = q.FieldByName("Sklop").AsBoolean();
+        if (!r.sklop) {
+            r.cijena = q.FieldByName("Cijena").AsCurrency();
+            r.iznos = q.FieldByName("Iznos").AsCurrency();
+        }
+        rez.dubina = std::max(rez.dubina, r.razina);
+        rez.redovi.push_back(r);
+    }
+    if (!krug.isEmpty()) {
+        rez.greska = PorukaKruga(krug);
+        rez.redovi.clear();
+        return rez;
+    }
+    // Each leaf adds its amount to the assemblies above it: the open ones, one per level.
+    QVector<int> otvoreni;
+    for (int i = 0; i < rez.redovi.size(); ++i) {
+        RedKalkulacije& r = rez.redovi[i];
+        while (!otvoreni.isEmpty() && rez.redovi[otvoreni.last()].razina >= r.razina)
+            otvoreni.removeLast();
+        if (r.sklop) {
+            otvoreni.push_back(i);
+            continue;
+        }
+        for (int o : otvoreni)
+            rez.redovi[o].iznos += r.iznos;
+        rez.ukupno += r.iznos;
+    }
+    // An assembly's price: the cost of one unit of it by its bill, to four decimals.
+    for (RedKalkulacije& r : rez.redovi)
+        if (r.sklop && r.kolicina != 0)
+            r.cijena = Currency::fromDouble(r.iznos.toDouble() / r.kolicina).roundedTo(4);
+    return rez;
+}
+
+Currency KalkulacijaSastavnice::CijenaProizvoda(const QString& proizvodID, const QDate& datum,
+                                                const QString& poslovnaJedinicaID) const {
+    const Kalkulacija k = Izracunaj(proizvodID, datum, poslovnaJedinicaID, 1);
+    if (!k.greska.isEmpty())
+        throw std::runtime_error(k.greska.toStdString());
+    return k.ukupno;
+}
+
+QString KalkulacijaSastavnice::KrugKomponente(const QString& proizvodID, const QString& komponentaID) const {
+    if (proizvodID.isEmpty() || komponentaID.isEmpty())
+        return {};
+    return framework::Skalar(
+               conn_, QStringLiteral("SELECT ProizvodnjaKrugSastavnice(CAST(:k AS uuid), CAST(:p AS uuid))"),
+               {{"k", guidKalkulacije(komponentaID)}, {"p", guidKalkulacije(proizvodID)}})
+        .toString();
+}
+
+QString KalkulacijaSastavnice::PorukaKruga(const QString& krug) {
+    return QStringLiteral("Sastavnica ne smije biti kružna: %1.").arg(krug);
+}
+
+} // namespace goods::proizvodnja

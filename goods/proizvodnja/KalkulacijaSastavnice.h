@@ -1,0 +1,90 @@
+#pragma once
+
+// The material cost of a product by its bill of materials, walked to any depth in one recursive
+// query: a component that has a bill of its own in force (a semi-product) is costed by that bill,
+// every other component by its purchase price. The production document (the cost price of a
+// produced item and the issue price of a semi-product), the bill editor's totals, the costing
+// report and the benchmark all call this class.
+//
+// Rules, all in the one statement of Izracunaj:
+// - the bill in force of goods on a date: its ProizvodnjaSastavniceZaglavlja row with the latest
+//   OdDatuma not after the date (in the given business unit when one is given, else in any unit);
+//   two bills of the same date are told apart by their ID, so the choice is always the same one;
+// - a component's quantity per one unit of its product is Kolicina / BaznaKolicina (a base of 0
+//   or none counts as 1); the quantity of a row is that times the quantity of its parent row, so
+//   a row holds what one unit (or the asked quantity) of the top product needs of it;
+// - the purchase price of a component without a bill: UlaznaCijenaBezPDVa of its newest receipt
+//   (class "Primke": the header with the latest Datum, among its items on that date the highest
+//   price); no receipt means price 0;
+// - a leaf row's amount is its quantity times its price, kept to four decimals; an assembly row's
+//   amount is the sum of the leaf rows below it; the cost is the sum over the leaf rows;
+// - a component that is already on its own path (the bills go round) ends the walk there: the
+//   result is refused with a Croatian message naming the goods of the circle, and no cost is given.
+
+#include "platform/rtl/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace goods::proizvodnja {
+
+using rtl::Currency;
+
+// One row of the walked bill, in depth-first order (a row's components follow it directly).
+struct RedKalkulacije {
+    int razina = 1;                 // 1 for the product's own components
+    QString robaID;                 // the component, braced upper-case
+    QString naziv;                  // its name in the goods register
+    QString jedinicaMjere;          // its unit of measure code
+    QString sastavnicaID;           // the bill the row belongs to
+    double kolicinaUSastavnici = 0; // Kolicina as written in that bill
+    double komada = 0;              // Komada (pieces) as written in that bill
+    double kolicina = 0;            // what the asked quantity of the top product needs, to 6 decimals
+    bool sklop = false;             // the component has a bill in force and is costed by it
+    Currency cijena;                // purchase price (leaf) or the cost of one unit by its bill (assembly)
+    Currency iznos;                 // kolicina × cijena (leaf) or the sum of the leaves below (assembly)
+};
+
+struct Kalkulacija {
+    bool imaSastavnicu = false; // the product has a bill in force on the date
+    QString sastavnicaID;       // that bill
+    QString greska;             // a refusal (a circle), empty when costed
+    QVector<RedKalkulacije> redovi;
+    Currency ukupno; // the cost of the asked quantity
+    int dubina = 0;  // the deepest level walked
+};
+
+class KalkulacijaSastavnice {
+public:
+    explicit KalkulacijaSastavnice(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The bill of the product in force on the date, walked and costed for the quantity.
+    // poslovnaJedinicaID empty: bills of any unit.
+    Kalkulacija Izracunaj(const QString& proizvodID, const QDate& datum,
+                          const QString& poslovnaJedinicaID = {}, double kolicina = 1) const;
+
+    // One bill walked and costed as it stands (whatever its date), the bills below it those in force.
+    Kalkulacija IzracunajSastavnicu(const QString& sastavnicaID, const QDate& datum,
+                                    const QString& poslovnaJedinicaID = {}, double kolicina = 1) const;
+
+    // The material cost of one unit of the product (0 without a bill in force); a circle is
+    // thrown as its Croatian message (std::runtime_error).
+    Currency CijenaProizvoda(const QString& proizvodID, const QDate& datum,
+                             const QString& poslovnaJedinicaID = {}) const;
+
+    // The circle a component would close in a bill of the product, as the goods' names
+    // ("Stol → Ploča → Stol"); empty when there is none. The bill editor asks it before saving.
+    QString KrugKomponente(const QString& proizvodID, const QString& komponentaID) const;
+    // The refusal text of that circle.
+    static QString PorukaKruga(const QString& krug);
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace goods::proizvodnja

@@ -1,0 +1,41 @@
+#include "goods/proizvodnja/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritForm.h"
+#include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
+
+#include <stdexcept>
+
+namespace goods::proizvodnja {
+
+void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm("TfrmProizvodnjaKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
+        // The ribbon's action names its kind, and the user's setting may name another one.
+        QString vrsta = args.VrijednostFiltera;
+        if (ado::TADOConnection* conn = framework::shellHooks().connMain) {
+            const QString izPostavki = TfrmProizvodnjaKnjizenje::VrstaIzPostavki(*conn, args.zadanaPostavka);
+            if (!izPostavki.isEmpty())
+                vrsta = izPostavki;
+        }
+        return framework::CreateForm<TfrmProizvodnjaKnjizenje>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, vrsta);
+    });
+    registar.registerForm(
+        "TfrmProizvodnjaSastavniceProizvodnje", [](QWidget* owner, const framework::FormArgs& args) {
+            return framework::CreateForm<TfrmProizvodnjaSastavniceProizvodnje>(
+                owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, args.RobaID);
+        });
+    registar.registerForm("TfrmProizvodnjaIspisSastavniceProizvodnje",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              ado::TADOConnection* conn = framework::shellHooks().connMain;
+                              if (!conn)
+                                  throw std::logic_error("connMain is not set");
+                              return framework::CreateForm<TfrmProizvodnjaIspisSastavniceProizvodnje>(owner,
+                                                                                                      *conn);
+                          });
+}
+
+} // namespace goods::proizvodnja

@@ -1,0 +1,378 @@
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
+
+#include "framework/Cursor.h"
+#include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "goods/proizvodnja/PravilaSastavnice.h"
+#include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonSql.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace goods::proizvodnja {
+
+using framework::On;
+using framework::ShowMessage;
+
+namespace {
+
+QPushButton* gumbSastavnice(QWidget* panel, const char* ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis, panel);
+    b->setObjectName(QString::fromLatin1(ime));
+    b->setAutoDefault(false);
+    panel->layout()->addWidget(b);
+    return b;
+}
+
+QString iznosSastavnice(Currency c) {
+    return shell::FormatirajIznos(c, 2);
+}
+
+} // namespace
+
+TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidget* owner,
+                                                                           const QString& modul,
+                                                                           const QString& robaID)
+    : TfrmInheritZaglavljaStavkeGrid(owner, modul, {}, robaID),
+      RadnaOrganizacijaID(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"))) {
+    setObjectName(QStringLiteral("frmProizvodnjaSastavniceProizvodnje"));
+    SetCaption(modul + QStringLiteral(" - Sastavnice proizvodnje"));
+    pnlZaglavljaFilter->hide();
+    const QString ro = RadnaOrganizacijaID.isEmpty() ? QStringLiteral("NULL")
+                                                     : rtl::QuotedStr(RadnaOrganizacijaID) + "::uuid";
+    qZaglavlja->SQL.SetText(QStringLiteral(
+        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, pj.Naziv AS PoslovnaJedinica, "
+        "z.ProizvodID, "
+        "r.Naziv AS Proizvod, r.Oznaka AS OznakaProizvoda, r.KataloskaOznaka AS KatOznakaProizvoda, "
+        "z.BaznaKolicina, z.OdDatuma, r.Oznaka AS FilterProizvodOznaka, r.Naziv AS FilterProizvodNaziv, "
+        "r.Naziv2 AS FilterProizvodNaziv2, r.Naziv3 AS FilterProizvodNaziv3, r.KataloskaOznaka AS "
+        "FilterProizvodKataloskaOznaka, r.KlasifikatorID AS FilterProizvodKlasifikatorID, z.InsertTime, "
+        "z.InsertUser, z.UpdateTime, z.UpdateUser "
+        "FROM ProizvodnjaSastavniceZaglavlja z LEFT JOIN FakturiranjeRoba r ON r.ID = z.ProizvodID "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "WHERE z.RadnaOrganizacijaID = :ro ORDER BY r.Naziv, z.OdDatuma"));
+    qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
+        qZaglavlja->Parameters.ParamByName("ro").SetValue(
+            RadnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(RadnaOrganizacijaID), ado::ftGuid);
+    };
+    qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
+        TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);
+        Columns(&d, {{"ID", ""},
+                     {"RadnaOrganizacijaID", ""},
+                     {"PoslovnaJedinicaID", ""},
+                     {"ProizvodID", ""},
+                     {"Proizvod", "Naziv proizvoda"},
+                     {"OznakaProizvoda", "Oznaka"},
+                     {"KatOznakaProizvoda", "Kat.oznaka"},
+                     {"BaznaKolicina", "Bazna količina"},
+                     {"OdDatuma", "Od datuma"},
+                     {"PoslovnaJedinica", "Poslovna jedinica"},
+                     {"FilterProizvodOznaka", ""},
+                     {"FilterProizvodNaziv", ""},
+                     {"FilterProizvodNaziv2", ""},
+                     {"FilterProizvodNaziv3", ""},
+                     {"FilterProizvodKataloskaOznaka", ""},
+                     {"FilterProizvodKlasifikatorID", ""},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+    };
+    qStavke->SQL.SetText(QStringLiteral(
+        "SELECT ID, ZaglavljeID, RedniBroj, RobaID, Kolicina, Komada, InsertTime, InsertUser, UpdateTime, "
+        "UpdateUser FROM ProizvodnjaSastavniceStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
+    qRoba = Query(QStringLiteral("qRoba"),
+                  QStringLiteral("SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, jm.Oznaka AS JM FROM "
+                                 "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = "
+                                 "r.JedinicaMjereID ORDER BY r.Naziv"));
+    qStavke->AddLookupField("Roba", ado::ftString, "RobaID", qRoba, "ID", "Naziv").SetDisplayWidth(30);
+    qStavke->AddLookupField("RobaOznaka", ado::ftString, "RobaID", qRoba, "ID", "Oznaka").SetDisplayWidth(10);
+    qStavke->AddLookupField("KatOznaka", ado::ftString, "RobaID", qRoba, "ID", "KataloskaOznaka")
+        .SetDisplayWidth(10);
+    qStavke->AddLookupField("JM", ado::ftString, "RobaID", qRoba, "ID", "JM").SetDisplayWidth(5);
+    qStavke->AddCalculatedField("NabavnaCijena", ado::ftCurrency).SetDisplayWidth(12);
+    qStavke->AddCalculatedField("NabavniIznos", ado::ftCurrency).SetDisplayWidth(12);
+    qStavke->OnCalcFields = [this](ado::TDataSet& d) {
+        const Currency c =
+            cijene_.value(QUuid(d.FieldByName("RobaID").AsString()).toString(QUuid::WithBraces).toUpper());
+        d.FieldByName("NabavnaCijena").SetAsCurrency(c);
+        d.FieldByName("NabavniIznos")
+            .SetAsCurrency(
+                Currency::fromDouble(c.toDouble() * d.FieldByName("Kolicina").AsFloat()).roundedTo(2));
+    };
+    qStavke->BeforeOpen = [this](ado::TDataSet&) {
+        if (!qRoba->Active())
+            qRoba->Open();
+    };
+    qStavke->AfterOpen = [](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"RedniBroj", "Rbr"},
+                     {"RobaID", ""},
+                     {"Roba", "Roba/Repromaterijal"},
+                     {"RobaOznaka", "Oznaka"},
+                     {"KatOznaka", "Kat.oznaka"},
+                     {"JM", "JM"},
+                     {"Kolicina", "Količina"},
+                     {"Komada", "Komada"},
+                     {"NabavnaCijena", "Nabavna cijena"},
+                     {"NabavniIznos", "Nabavni iznos"},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+        for (const char* f : {"RobaOznaka", "KatOznaka", "JM", "NabavnaCijena", "NabavniIznos"})
+            d.FieldByName(QLatin1String(f)).SetReadOnly(true);
+    };
+
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovnaJedinicaID", "Poslovna jedinica:",
+           {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro +
+                " AND Proizvodnja = 1 ORDER BY Naziv",
+            "Naziv", "Oznaka"});
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, "ProizvodID", "Proizvod:",
+           {"SELECT ID, Naziv, Oznaka FROM FakturiranjeRoba WHERE ISNULL(Proizvod, 0) = 1 OR "
+            "ISNULL(Poluproizvod, "
+            "0) = 1 ORDER BY Naziv",
+            "Naziv", "Oznaka"});
+    Edit(pnlZaglavljaUnos, dsZaglavlja, "BaznaKolicina", "Bazna količina:");
+    DateEdit(pnlZaglavljaUnos, dsZaglavlja, "OdDatuma", "Od datuma:")
+        ->setObjectName(QStringLiteral("meOdDatuma"));
+
+    btnKopiraj =
+        gumbSastavnice(pnlZaglavljaCommand, "btnKopiraj", QStringLiteral("Kopiraj u novu sastavnicu"));
+    btnFiltriraj = gumbSastavnice(pnlZaglavljaCommand, "btnFiltriraj", QStringLiteral("&Filtriraj"));
+    btnIspisi = gumbSastavnice(pnlStavkeCommand, "btnIspisi", QStringLiteral("Ispiši"));
+    On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
+    On(btnIspisi, &QPushButton::clicked, this, [this] { btnIspisiClick(); });
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::FormCreate() {
+    TfrmInheritZaglavljaStavkeGrid::FormCreate();
+    Filter = false; // the bills of the entity in use, no document kinds
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::FormShow() {
+    TfrmInheritZaglavljaStavkeGrid::FormShow();
+    if (FRobaID.isEmpty())
+        return;
+    // Opened for one product: its bill in the default production unit, a new empty one when it has none.
+    auto& conn = *qZaglavlja->Connection();
+    const QString pj = framework::dokumentServisi().PodatakRadneOrganizacije(
+        QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID"));
+    if (pj.isEmpty())
+        return;
+    QString id =
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = "
+                                         "CAST(:p AS uuid) AND PoslovnaJedinicaID = CAST(:pj AS uuid) "
+                                         "ORDER BY OdDatuma DESC, ID LIMIT 1"),
+                          {{"p", FRobaID}, {"pj", pj}})
+            .toString();
+    if (id.isEmpty()) {
+        try {
+            id = framework::Skalar(
+                     conn,
+                     QStringLiteral("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
+                                    "PoslovnaJedinicaID, ProizvodID, OdDatuma) VALUES (CAST(:ro AS "
+                                    "uuid), CAST(:pj AS uuid), CAST(:p AS uuid), :d) RETURNING ID"),
+                     {{"ro", RadnaOrganizacijaID},
+                      {"pj", pj},
+                      {"p", FRobaID},
+                      {"d", QDateTime(QDate::currentDate(), QTime(0, 0))}})
+                     .toString();
+        } catch (const std::exception& e) {
+            ShowMessage(QStringLiteral("Greška u formiranju sastavnice.\r\n") + ado::messageOf(e));
+            return;
+        }
+        qZaglavlja->Requery();
+    }
+    qZaglavlja->Locate(QStringLiteral("ID"), QUuid(id).toString(QUuid::WithBraces).toUpper());
+    btnStavkeClick();
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::Preracunaj() {
+    cijene_.clear();
+    kalkulacija = {};
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty() && qZaglavlja->State() == ado::dsBrowse) {
+        auto& conn = *qZaglavlja->Connection();
+        kalkulacija = KalkulacijaSastavnice(conn).IzracunajSastavnicu(
+            qZaglavlja->FieldByName("ID").AsString(), qZaglavlja->FieldByName("OdDatuma").AsDate(),
+            qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), 1);
+        for (const RedKalkulacije& r : kalkulacija.redovi)
+            if (r.razina == 1)
+                cijene_.insert(r.robaID, r.cijena);
+        if (!kalkulacija.greska.isEmpty()) {
+            lblUkupno->setText(kalkulacija.greska);
+        } else {
+            const double baza = qZaglavlja->FieldByName("BaznaKolicina").AsFloat();
+            // The cost of the base quantity, as the components are given for it, and the margin of one unit.
+            const Currency ukupno =
+                Currency::fromDouble(kalkulacija.ukupno.toDouble() * (baza == 0 ? 1 : baza)).roundedTo(2);
+            const auto [cijena, cijenaSPDV] = PravilaSastavnice(conn).CijeneProizvoda(
+                qZaglavlja->FieldByName("ProizvodID").AsString(),
+                qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                qZaglavlja->FieldByName("OdDatuma").AsDateTime());
+            lblUkupno->setText(
+                QStringLiteral(
+                    "Ukupno: %1    RUC: %2    Razina sastavnice: %3    Cijena bez PDV-a/sa PDV-om: %4 / %5")
+                    .arg(iznosSastavnice(ukupno),
+                         iznosSastavnice(Currency::fromDouble(cijena) - kalkulacija.ukupno.roundedTo(2)))
+                    .arg(kalkulacija.dubina)
+                    .arg(iznosSastavnice(Currency::fromDouble(cijena)),
+                         iznosSastavnice(Currency::fromDouble(cijenaSPDV))));
+        }
+    } else {
+        lblUkupno->setText(QStringLiteral("Ukupno:"));
+    }
+    if (qStavke->Active() && qStavke->State() == ado::dsBrowse) {
+        const QString id = qStavke->IsEmpty() ? QString() : qStavke->FieldByName("ID").AsString();
+        qStavke->Requery();
+        if (!id.isEmpty())
+            qStavke->Locate(QStringLiteral("ID"), id);
+    }
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
+    // A new bill is made on the whole list.
+    qZaglavlja->SetFiltered(false);
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeInsert(d);
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterInsert(d);
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    d.FieldByName("OdDatuma").SetValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    d.FieldByName("BaznaKolicina").SetAsFloat(1);
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaBeforePost(ado::TDataSet& d) {
+    if (d.FieldByName("ProizvodID").IsNull()) {
+        ShowMessage(QStringLiteral("Niste izabrali proizvod."));
+        framework::Abort();
+    }
+    if (d.FieldByName("OdDatuma").IsNull()) {
+        if (auto* datum = findChild<QWidget*>(QStringLiteral("meOdDatuma")))
+            datum->setFocus();
+        ShowMessage(QStringLiteral("Niste upisali datum."));
+        framework::Abort();
+    }
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforePost(d);
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    const QString id = d.FieldByName("ID").AsString();
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id);
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterPost(d);
+    if (!kopijaIzvor_.isEmpty()) {
+        const QString izvor = kopijaIzvor_;
+        kopijaIzvor_.clear();
+        framework::HourglassCursor();
+        try {
+            PravilaSastavnice(*qZaglavlja->Connection()).KopirajSastavnicuUNovuSastavnicu(izvor, id);
+        } catch (const std::exception& e) {
+            framework::NormalCursor();
+            ShowMessage(QStringLiteral("Greška u dohvatu sastavnica za kopiranje: \r\n") + ado::messageOf(e));
+        }
+        framework::NormalCursor();
+    }
+    Preracunaj();
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterCancel(ado::TDataSet& d) {
+    kopijaIzvor_.clear();
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterCancel(d);
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
+    Preracunaj();
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qStavkeBeforeEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
+    // A component is replaced by deleting it and adding another; quantity and pieces stay editable.
+    if (ado::TField* f = grdStavke->SelectedField()) {
+        const QString ime = f->FieldName();
+        if (ime == QLatin1String("Roba") || ime == QLatin1String("RobaOznaka") ||
+            ime == QLatin1String("KatOznaka")) {
+            ShowMessage(QStringLiteral(
+                "Izmjena robe/repromaterijala nije omogućena, obrišite tu stavku i unesite novu"));
+            framework::Abort();
+        }
+    }
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qStavkeBeforePost(ado::TDataSet& d) {
+    const QString greska = PravilaSastavnice(*qStavke->Connection())
+                               .ProvjeriKomponentu(qZaglavlja->FieldByName("ProizvodID").AsString(),
+                                                   d.FieldByName("RobaID").AsString());
+    if (!greska.isEmpty()) {
+        ShowMessage(greska);
+        framework::Abort();
+    }
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(d);
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qStavkeAfterPost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    Preracunaj();
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::qStavkeAfterDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterDelete(d);
+    Preracunaj();
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::btnKopirajClick() {
+    if (ado::InEditModes(qZaglavlja->State())) {
+        ShowMessage(QStringLiteral("Niste završili upis zaglavlja."));
+        return;
+    }
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    kopijaIzvor_ = qZaglavlja->FieldByName("ID").AsString();
+    try {
+        qZaglavlja->Append();
+    } catch (...) {
+        kopijaIzvor_.clear();
+        throw;
+    }
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::btnFiltrirajClick() {
+    if (ado::InEditModes(qZaglavlja->State()))
+        return;
+    const QString id = qZaglavlja->IsEmpty() ? QString() : qZaglavlja->FieldByName("ID").AsString();
+    qZaglavlja->Requery();
+    if (!id.isEmpty())
+        qZaglavlja->Locate(QStringLiteral("ID"), id);
+    TfrmProizvodnjaSastavniceProizvodnjeFilter d(this, *qZaglavlja->Connection(), *qZaglavlja);
+    framework::ShowModal(d);
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::btnIspisiClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Proizvodnja"), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    TfrmProizvodnjaIspisSastavniceProizvodnje f(this, *qZaglavlja->Connection());
+    f.SastavnicaID = qZaglavlja->FieldByName("ID").AsString();
+    framework::ShowModal(f);
+}
+
+} // namespace goods::proizvodnja

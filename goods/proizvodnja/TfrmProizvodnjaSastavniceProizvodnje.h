@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/TfrmInheritZaglavljaStavkeGrid.h"
+#include "goods/proizvodnja/KalkulacijaSastavnice.h"
+
+#include <QHash>
+
+class QPushButton;
+
+namespace goods::proizvodnja {
+
+// "Sastavnice proizvodnje": the bills of materials of the entity, a product's components and their
+// quantities per base quantity from a valid-from date, typed into the items grid. A short
+// descendant of the header/items grid base: a component is checked by PravilaSastavnice (not the
+// product itself, no circle through the bills below it), the purchase prices and the totals come
+// from KalkulacijaSastavnice (a semi-product costed by its own bill), "Kopiraj u novu sastavnicu"
+// copies the components into the bill saved next, "Ispiši" opens the costing report on the bill.
+class TfrmProizvodnjaSastavniceProizvodnje : public framework::TfrmInheritZaglavljaStavkeGrid {
+    Q_OBJECT
+public:
+    // robaID: opened from the goods register for one product (its bill in the default production
+    // unit, made empty and dated today when there is none).
+    TfrmProizvodnjaSastavniceProizvodnje(QWidget* owner, const QString& modul, const QString& robaID = {});
+
+    QString RadnaOrganizacijaID;
+    QPushButton* btnKopiraj;
+    QPushButton* btnIspisi;
+    QPushButton* btnFiltriraj;
+    ado::TADOQuery* qRoba;
+    // The costing of the current bill, as the totals show it.
+    Kalkulacija kalkulacija;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void btnKopirajClick();
+    void btnIspisiClick();
+    // "&Filtriraj": the list read again, then the product filter "Proizvodi - Filtriranje".
+    void btnFiltrirajClick();
+    // The current bill costed again: the items' purchase prices and the totals.
+    void Preracunaj();
+
+    void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    void qZaglavljaAfterCancel(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
+
+private:
+    QString kopijaIzvor_;
+    QHash<QString, Currency> cijene_; // the current bill's components' purchase prices
+};
+
+} // namespace goods::proizvodnja

@@ -1,0 +1,461 @@
+// Production as a program user with the production rights: a table with three levels of bills of
+// materials (a semi-product whose own component has a bill) costed against a hand-worked table, a
+// circle refused by the bill editor, by the database and by the costing, and a production receipt
+// entered on the production window, priced by its bill and closed with its price chain, beside an
+// issue note costed from the unit's production receipts. Every figure is worked by hand.
+#include "goods/proizvodnja/KalkulacijaSastavnice.h"
+#include "goods/proizvodnja/Modul.h"
+#include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMap>
+
+namespace {
+
+using goods::proizvodnja::Kalkulacija;
+using goods::proizvodnja::KalkulacijaSastavnice;
+using goods::proizvodnja::TfrmProizvodnjaKnjizenje;
+using goods::proizvodnja::TfrmProizvodnjaSastavniceProizvodnje;
+
+// With WELMO_SCREENSHOT_DIR set, the window as it stands is saved there.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1400, 900);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
+}
+
+class Proizvodnja : public SkladisniDokumentFixture {
+protected:
+    // A table: a top (Stol) of a board (Ploča, a semi-product) and four legs (Noga, a semi-product
+    // whose slat, Letva, has a bill of its own), screws, lacquer and wood (Daska).
+    QMap<QString, QString> r; // goods by name
+    QString pjProizvodnja, prijemniProizvodnje, izdatniceProizvodnje, sastavnicaLetve;
+
+    QString roba(const QString& naziv, const QString& zastavica, double marza = 0) {
+        const QString id = skladisniId(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, "
+                                               "PorezNaDodanuVrijednostID, %1, VeleprodajnaMarza) "
+                                               "VALUES (%2, %3, %4, 1, %5)")
+                                           .arg(zastavica, rtl::QuotedStr(naziv),
+                                                rtl::QuotedStr(QString::number(200 + r.size())), lit(pdv))
+                                           .arg(marza));
+        r[naziv] = id;
+        return id;
+    }
+    // A bill of the product in the production unit from the date, its components in line order.
+    QString sastavnica(const QString& proizvod, const QString& od, double baza,
+                       const QList<std::pair<QString, double>>& komponente) {
+        const QString id = skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
+                                       "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                                       lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(r[proizvod]) + ", '" +
+                                       od + "', " + QString::number(baza) + ")");
+        int rb = 0;
+        for (const auto& [k, kolicina] : komponente)
+            db().Execute(
+                QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
+                        "VALUES (%1, %2, %3, %4)")
+                    .arg(lit(id))
+                    .arg(++rb)
+                    .arg(lit(r[k]))
+                    .arg(kolicina));
+        return id;
+    }
+    // A receipt ("Primke") of one item dated so, at the price without VAT.
+    void primka(const QString& datum, int broj, const QString& naziv, double cijena) {
+        const QString z =
+            skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                        lit(ro) + ", " + lit(pj) + ", " + lit(primke) + ", '" + datum + "', " +
+                        QString::number(broj) + ")");
+        db().Execute(
+            QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaCijena, "
+                    "UlaznaCijenaBezPDVa, UlaznaNabavnaCijena) VALUES (%1, %2, 10, %3, %3, %3)")
+                .arg(lit(z), lit(r[naziv]))
+                .arg(cijena));
+    }
+
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute(
+            "DELETE FROM ProizvodnjaSastavniceStavke; DELETE FROM ProizvodnjaSastavniceZaglavlja; "
+            "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ProizvodnjaPostavke");
+        // The production rights of the program user, as the administrator gives them.
+        const QString uid =
+            tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
+        vlasnik.Execute(
+            "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Proizvodnja', 'Proizvodnja' WHERE NOT "
+            "EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Proizvodnja')");
+        vlasnik.Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT " +
+            uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Proizvodnja'");
+        dm->qPravaModuli.Requery();
+        pjProizvodnja =
+            skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                        "Proizvodnja) VALUES (" +
+                        lit(ro) + ", 'Pogon', 'PG', 1)");
+        db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " +
+                     lit(pjProizvodnja) + " WHERE ID = " + lit(ro));
+        const QString klasaPrijemnih = skladisniId(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni listovi proizvodnje')");
+        const QString klasaIzdatnica =
+            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Izdatnice proizvodnje')");
+        prijemniProizvodnje =
+            skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
+                        "VALUES ('Prijemni list proizvodnje', 'PLP', " +
+                        lit(klasaPrijemnih) + ", 1)");
+        izdatniceProizvodnje =
+            skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
+                        "VALUES ('Izdatnice reporomaterijala proizvodnje', 'IRP', " +
+                        lit(klasaIzdatnica) + ", 1)");
+        db().Execute(QString("INSERT INTO ProizvodnjaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+                         .arg(QDate::currentDate().year())
+                         .arg(rtl::QuotedStr(korisnikSkladista())));
+
+        // The euro is the home currency from 2023 on.
+        vlasnik.Execute(
+            "DELETE FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'; DELETE FROM Valute WHERE "
+            "Naziv = 'Proizvodnja euro'");
+        const QString euro = skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
+                                         "('Proizvodnja euro', 'EUR', 'EUR')");
+        db().Execute(
+            "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Proizvodnja euro', " +
+            lit(euro) + ", '2023-01-01', '2099-12-31')");
+        roba("Stol", "Proizvod", 20);
+        for (const char* p : {"Ploča", "Noga", "Letva"})
+            roba(QString::fromUtf8(p), "Poluproizvod");
+        for (const char* p : {"Daska", "Vijak", "Lak"})
+            roba(QString::fromUtf8(p), "Repromaterijal");
+        sastavnica("Stol", "2024-01-01", 1, {{"Ploča", 1}, {"Noga", 4}, {"Vijak", 8}});
+        // The board's older bill is not in force any more, its newer one not yet.
+        sastavnica(QString::fromUtf8("Ploča"), "2023-01-01", 1, {{"Daska", 5}});
+        sastavnica(QString::fromUtf8("Ploča"), "2024-02-01", 2, {{"Daska", 3}, {"Lak", 0.5}});
+        sastavnica(QString::fromUtf8("Ploča"), "2099-01-01", 1, {{"Daska", 9}});
+        sastavnica("Noga", "2024-01-01", 1, {{"Letva", 0.8}, {"Vijak", 2}, {"Lak", 0.1}});
+        sastavnicaLetve = sastavnica("Letva", "2024-01-01", 10, {{"Daska", 4}});
+        // Wood: the newest receipt date counts, and on it the highest price (12,50, not 12,00 nor the older
+        // 10,00).
+        primka("2024-01-10", 1, "Daska", 10);
+        primka("2024-03-01", 2, "Daska", 12);
+        primka("2024-03-01", 3, "Daska", 12.5);
+        primka("2024-02-01", 4, "Vijak", 0.35);
+        primka("2024-02-01", 5, "Lak", 8);
+    }
+    void TearDown() override {
+        urednik.reset();
+        SkladisniDokumentFixture::TearDown();
+    }
+
+    std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> urednik;
+    // The names the item's goods list offers, in its order, each once.
+    QString ponudjenaRoba() {
+        ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
+        if (!robe->Active())
+            robe->Open();
+        QStringList n;
+        for (robe->First(); !robe->Eof(); robe->Next())
+            n << robe->FieldByName("Naziv").AsString();
+        n.removeDuplicates(); // the earlier tests' goods of the same names stay in the database
+        return n.join(",");
+    }
+};
+
+TEST_F(Proizvodnja, AThreeLevelBillIsCostedByItsSemiProductsOwnBillsInOneWalk) {
+    // By hand, for one table on 1 June 2024 (bills per one unit: the board's of base 2 halved, the
+    // slat's of base 10 divided by ten):
+    //   Ploča 1 × (Daska 1,5 × 12,50 = 18,75 + Lak 0,25 × 8 = 2,00)            = 20,75
+    //   Noga 4 × (Letva 0,8 → 3,2 slats × (Daska 0,4 → 1,28 × 12,50 = 16,00)
+    //             + Vijak 8 × 0,35 = 2,80 + Lak 0,4 × 8 = 3,20)                 = 22,00
+    //   Vijak 8 × 0,35                                                         =  2,80
+    //   the table                                                              = 45,55
+    struct Red {
+        int razina;
+        const char* naziv;
+        double kolicina;
+        const char* cijena;
+        const char* iznos;
+        bool sklop;
+    };
+    const Red ocekivano[] = {
+        {1, "Ploča", 1, "20.7500", "20.7500", true},  {2, "Daska", 1.5, "12.5000", "18.7500", false},
+        {2, "Lak", 0.25, "8.0000", "2.0000", false},  {1, "Noga", 4, "5.5000", "22.0000", true},
+        {2, "Letva", 3.2, "5.0000", "16.0000", true}, {3, "Daska", 1.28, "12.5000", "16.0000", false},
+        {2, "Vijak", 8, "0.3500", "2.8000", false},   {2, "Lak", 0.4, "8.0000", "3.2000", false},
+        {1, "Vijak", 8, "0.3500", "2.8000", false},
+    };
+    const KalkulacijaSastavnice kalk(*veza);
+    const Kalkulacija k = kalk.Izracunaj(r["Stol"], QDate(2024, 6, 1), pjProizvodnja);
+    ASSERT_TRUE(k.greska.isEmpty()) << k.greska.toStdString();
+    ASSERT_EQ(k.redovi.size(), static_cast<int>(std::size(ocekivano)));
+    for (int i = 0; i < k.redovi.size(); ++i) {
+        const auto& red = k.redovi[i];
+        const Red& o = ocekivano[i];
+        EXPECT_EQ(red.razina, o.razina) << i;
+        EXPECT_EQ(red.naziv, QString::fromUtf8(o.naziv)) << i;
+        EXPECT_DOUBLE_EQ(red.kolicina, o.kolicina) << i;
+        EXPECT_EQ(red.cijena.toSqlString().toStdString(), o.cijena) << i;
+        EXPECT_EQ(red.iznos.toSqlString().toStdString(), o.iznos) << i;
+        EXPECT_EQ(red.sklop, o.sklop) << i;
+    }
+    EXPECT_EQ(k.ukupno.toSqlString(), "45.5500");
+    EXPECT_EQ(k.dubina, 3);
+    // Two tables need twice of everything; on 15 January the board's older bill is in force (Daska 5 at
+    // the newest receipt's 12,50, whatever the receipt's date: 62,50 + 22,00 + 2,80).
+    EXPECT_EQ(kalk.Izracunaj(r["Stol"], QDate(2024, 6, 1), pjProizvodnja, 2).ukupno.toSqlString(), "91.1000");
+    EXPECT_EQ(kalk.Izracunaj(r["Stol"], QDate(2024, 1, 15), pjProizvodnja).ukupno.toSqlString(), "87.3000");
+    // A product without a bill in force costs nothing.
+    EXPECT_FALSE(kalk.Izracunaj(r["Stol"], QDate(2023, 12, 31)).imaSastavnicu);
+    EXPECT_EQ(kalk.CijenaProizvoda(r["Daska"], QDate(2024, 6, 1)).toSqlString(), "0.0000");
+}
+
+TEST_F(Proizvodnja, ACircleIsRefusedByTheBillEditorByTheDatabaseAndByTheCosting) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    urednik.reset(qobject_cast<TfrmProizvodnjaSastavniceProizvodnje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaSastavniceProizvodnje", nullptr, args)));
+    ASSERT_TRUE(urednik);
+    urednik->show();
+    ASSERT_TRUE(urednik->qZaglavlja->Locate("ID", sastavnicaLetve));
+    const int prije = db().ExecuteScalar("SELECT count(*) FROM ProizvodnjaSastavniceStavke").toInt();
+    const auto dodaj = [&](const QString& komponenta) {
+        framework::Guard([&] {
+            urednik->btnStavkeClick();
+            urednik->qStavke->Append();
+            urednik->qStavke->FieldByName("RobaID").SetValue(komponenta);
+            urednik->qStavke->FieldByName("Kolicina").SetAsFloat(1);
+            urednik->qStavke->Post();
+        });
+        framework::Guard([&] {
+            if (ado::InEditModes(urednik->qStavke->State()))
+                urednik->qStavke->Cancel();
+        });
+    };
+    // The slat in its own bill, and the leg, whose bill holds the slat.
+    dodaj(r["Letva"]);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Sastavnica i proizvod ne mogu biti ista roba."));
+    dodaj(r["Noga"]);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Sastavnica ne smije biti kružna: Letva → Noga → Letva."));
+    // The table is three levels up: Letva → Stol → Noga → Letva.
+    dodaj(r["Stol"]);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Sastavnica ne smije biti kružna: Letva → Stol → Noga → Letva."));
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM ProizvodnjaSastavniceStavke").toInt(), prije);
+    // An allowed component is saved and the totals follow: for the base of 10 slats wood 4 × 12,50 = 50,00
+    // and now lacquer 1 × 8,00.
+    dodaj(r["Lak"]);
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM ProizvodnjaSastavniceStavke").toInt(), prije + 1);
+    EXPECT_TRUE(urednik->lblUkupno->text().startsWith(QString::fromUtf8("Ukupno: 58,00")))
+        << urednik->lblUkupno->text().toStdString();
+    slika(*urednik, "proizvodnja-sastavnica-stavke.png");
+
+    // The product filter: a name fragment keeps the leg's bill; a "%" is plain text and keeps none.
+    const auto filtriraj = [&](const QString& naziv) {
+        goods::proizvodnja::TfrmProizvodnjaSastavniceProizvodnjeFilter f(urednik.get(), *veza,
+                                                                         *urednik->qZaglavlja);
+        f.edtNaziv->setText(naziv);
+        f.btnFiltrirajClick();
+        QStringList n;
+        for (urednik->qZaglavlja->First(); !urednik->qZaglavlja->Eof(); urednik->qZaglavlja->Next())
+            n << urednik->qZaglavlja->FieldByName("Proizvod").AsString();
+        return n.join(",");
+    };
+    framework::Guard([&] { urednik->btnZaglavljaClick(); });
+    EXPECT_EQ(filtriraj("OG"), "Noga");
+    EXPECT_EQ(filtriraj("%"), "");
+    EXPECT_EQ(filtriraj({}).count(QString::fromUtf8("Ploča")), 3);
+
+    // A program that writes past the editor meets the database's own refusal.
+    try {
+        veza->Execute("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RobaID, Kolicina) VALUES (" +
+                      lit(sastavnicaLetve) + ", " + lit(r["Noga"]) + ", 1)");
+        ADD_FAILURE() << "the circle was written";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8("Letva → Noga → Letva")))
+            << e.what();
+    }
+    // A circle that stands from before the guard (the owner lifts it, as a restore of old data would):
+    // the costing names it and gives no cost.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute(
+        "ALTER TABLE ProizvodnjaSastavniceStavke DISABLE TRIGGER trgProizvodnjaSastavniceStavkeKrug");
+    vlasnik.Execute("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RobaID, Kolicina) VALUES (" +
+                    lit(sastavnicaLetve) + ", " + lit(r["Noga"]) + ", 1)");
+    vlasnik.Execute(
+        "ALTER TABLE ProizvodnjaSastavniceStavke ENABLE TRIGGER trgProizvodnjaSastavniceStavkeKrug");
+    const Kalkulacija k = KalkulacijaSastavnice(*veza).Izracunaj(r["Stol"], QDate(2024, 6, 1), pjProizvodnja);
+    EXPECT_EQ(k.greska, QString::fromUtf8("Sastavnica ne smije biti kružna: Stol → Noga → Letva → Noga."));
+    EXPECT_TRUE(k.redovi.isEmpty());
+    EXPECT_THROW(KalkulacijaSastavnice(*veza).CijenaProizvoda(r["Stol"], QDate(2024, 6, 1)),
+                 std::runtime_error);
+}
+
+TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChain) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    // As the ribbon's "Radni nalog za obradu" opens it, the user's setting naming the production receipt.
+    db().Execute("UPDATE ProizvodnjaPostavke SET DefaultRadniNalogZaObraduID = " + lit(prijemniProizvodnje));
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = "Nalog za obradu";
+    args.zadanaPostavka = "ProizvodnjaPostavke.DefaultRadniNalogZaObradu";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    EXPECT_EQ(forma->Caption(),
+              QString::fromUtf8("Proizvodnja - Proizvodnja knjiženje: Prijemni list proizvodnje"));
+    // The receipt side offers the production unit (the entity's default) and only receipt kinds.
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Pogon");
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Veleprodaja"), -1);
+    EXPECT_EQ(forma->cmbFilter->count(), 1);
+    EXPECT_EQ(ponudjenaRoba(), QString::fromUtf8("Letva,Noga,Ploča,Stol"));
+
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    // The table has no receipt of its own: its price is its bill's cost today (45,55) and its margin the
+    // goods' wholesale margin of 20 %: 9,11, selling 54,66 × 1,25 = 68,325 kept to the cent 68,33, back
+    // without VAT 54,664, so the margin after it is 9,114 = 20,0088 %.
+    postavi(s("RobaID"), r["Stol"]);
+    EXPECT_EQ(s("UlaznaCijena").AsCurrency().toSqlString(), "45.5500");
+    EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "68.3300");
+    EXPECT_DOUBLE_EQ(s("RUCPosto").AsFloat(), 20.0088);
+    // Two tables, 2 % transport, then the margin typed: CB 45,55, IB 91,10; transport 0,9110 and 1,8220;
+    // cost 46,4610 and 92,9220; margin 20 % = 9,2922, selling 55,7532 × 1,25 = 69,6915 kept to the cent
+    // 69,69 (139,38 for two), back without VAT 55,7520 (111,5040), the margin after it 9,2910 = 19,9974 %
+    // and 18,5820 for two.
+    postavi(s("UlaznaKolicina"), 2);
+    postavi(s("TTransportPosto"), 2);
+    postavi(s("RUCPosto"), 20);
+    slika(*forma, "proizvodnja-knjizenje-stavka.png");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT UlaznaKolicina || '/' || UlaznaCijenaBezPDVa || '/' || UlazniIznosBezPDVa || '/' || "
+              "TTransportCijena || '/' || TTransportIznos || '/' || UlaznaNabavnaCijena || '/' || "
+              "UlaznaNabavnaCijenaIznos || '/' || RUCCijena || '/' || RUCPosto || '/' || RUCIznos || '/' || "
+              "ProdajnaCijenaBezPDVa || '/' || ProdajnaCijenaSPDVom || '/' || ProdajniIznosSPDVom || '/' || "
+              "IzlaznaKolicina FROM FakturiranjeStavke WHERE RobaID = " +
+              lit(r["Stol"]))
+            .toStdString(),
+        "2.0000/45.5500/91.1000/0.9110/1.8220/46.4610/92.9220/9.2910/19.9974/18.5820/55.7520/69.6900/"
+        "139.3800/0.0000");
+    // The table's selling price is now its price in the unit's valid list, written by this item.
+    EXPECT_EQ(
+        tekst(
+            "SELECT s.CijenaSPDV || '/' || (s.PrimkaID = " + lit(s("ID").AsString()) +
+            ") FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+            "s.ZaglavljeID WHERE z.Vazeci = 1 AND z.PoslovnaJedinicaID = " +
+            lit(pjProizvodnja) + " AND s.RobaID = " + lit(r["Stol"])),
+        "69.690000/true");
+    // Two tables are in the production unit's stock; closed, the document carries "Z".
+    EXPECT_EQ(tekst("SELECT sum(Stanje) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Stol"]) +
+                    " AND PoslovnaJedinicaID = " + lit(pjProizvodnja)),
+              "2.0000");
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    slika(*forma, "proizvodnja-knjizenje-zaglavlja.png");
+    // Posting without the ledger's run names it and changes nothing.
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(seam.lastText().contains("KnjiziPrijemneListove")) << seam.lastText().toStdString();
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+}
+
+TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
+    seam.allowUnscriptedNotices(true);
+    // A production receipt of wood in the stock unit at 3,3333 (dated after the issue note as well).
+    const QString z0 =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", " + lit(prijemniProizvodnje) + ", '" +
+                    QString::number(QDate::currentDate().year()) + "-12-31', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena) VALUES (" +
+        lit(z0) + ", " + lit(r["Daska"]) + ", 10, 3.3333)");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    // As the ribbon's "Izdatnice repromaterijala proizvodnje" opens it without a default kind of the user.
+    forma->postaviVrstuDokumenta({}, "Izdatnice reporomaterijala proizvodnje",
+                                 "ProizvodnjaPostavke.DefaultIzlazniDokument");
+    // The issue side offers the stock units only.
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Veleprodaja");
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Pogon"), -1);
+    EXPECT_EQ(ponudjenaRoba(), QString::fromUtf8("Daska,Lak,Letva,Noga,Ploča,Vijak"));
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    postavi(s("RobaID"), r["Daska"]);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicina").AsFloat(), 1);
+    postavi(s("IzlaznaKolicina"), 1.5);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // 1,5 × 3,3333 = 4,99995, to the cent 5,00; nothing of the issued wood goes into the price list.
+    EXPECT_EQ(tekst("SELECT IzlaznaKolicina || '/' || IzlaznaNabavnaCijena || '/' || "
+                    "IzlaznaNabavnaCijenaIznos || '/' "
+                    "|| UlaznaKolicina FROM FakturiranjeStavke WHERE ZaglavljeID <> " +
+                    lit(z0) + " AND RobaID = " + lit(r["Daska"]) + " AND IzlaznaKolicina <> 0"),
+              "1.5000/3.3333/5.0000/0.0000");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
+}
+
+TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
+    seam.allowUnscriptedNotices(true);
+    // The table sells at 60,00 (75,00 with VAT) in the production unit's valid list in euro.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
+        "VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 60, 75)");
+    // The table's screws are counted in pieces as well: 8 in 2 packets.
+    db().Execute("UPDATE ProizvodnjaSastavniceStavke SET Komada = 2 WHERE RobaID = " + lit(r["Vijak"]) +
+                 " AND ZaglavljeID = (SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " +
+                 lit(r["Stol"]) + ")");
+    goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+    d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+    d.cbIspisKomada->setChecked(true);
+    d.btnPrikaziClick();
+    const QString t = d.Tijelo();
+    // Only bills whose product has a list price: the table, walked as the costing walks it, its
+    // margin 60,00 - 45,55 = 14,45; the board's and the leg's own bills are left out.
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Proizvod: <b>Stol</b>"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
+    for (const char* dio : {"Ploča", "20,75", "Letva", "1,280000", "16,00", "<b>45,55</b>",
+                            "Razlika u cijeni: 14,45", "Prodajna cijena bez PDV-a: 60,00 s PDV-om: 75,00",
+                            "<th>Komada</th>", "8,000000</td><td class=\"broj\">2,00</td>"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(dio))) << dio;
+    EXPECT_EQ(prozori.size(), 1u);
+}
+
+} // namespace
