@@ -29,30 +29,30 @@ END $$;
 -- the same piece in at once.
 CREATE OR REPLACE FUNCTION ProvjeriSerijskiBrojRobe() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
-    roba uuid;
-    ulazni boolean;
-    broj text := upper(btrim(NEW.SerijskiBroj::text));
-    u_kuci bigint;
+    v_roba uuid;
+    v_ulazni boolean;
+    v_broj text := upper(btrim(NEW.SerijskiBroj::text));
+    v_u_kuci bigint;
 BEGIN
-    IF broj IS NULL OR broj = '' THEN
+    IF v_broj IS NULL OR v_broj = '' THEN
         RETURN NEW;
     END IF;
-    SELECT s.RobaID, ISNULL(d.Ulazni, 0) = 1 INTO roba, ulazni
+    SELECT s.RobaID, ISNULL(d.Ulazni, 0) = 1 INTO v_roba, v_ulazni
         FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID
         JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID
         WHERE s.ID = NEW.StavkaID;
-    IF roba IS NULL OR NOT ulazni THEN
+    IF v_roba IS NULL OR NOT v_ulazni THEN
         RETURN NEW;
     END IF;
-    PERFORM pg_advisory_xact_lock(hashtext('FakturiranjeStavkeSerijskiBrojevi:' || roba::text || ':' || broj));
+    PERFORM pg_advisory_xact_lock(hashtext('FakturiranjeStavkeSerijskiBrojevi:' || v_roba::text || ':' || v_broj));
     SELECT ISNULL(sum(CASE WHEN ISNULL(d.Ulazni, 0) = 1 THEN 1 WHEN ISNULL(d.Izlazni, 0) = 1 THEN -1 ELSE 0 END), 0)
-        INTO u_kuci
+        INTO v_u_kuci
         FROM FakturiranjeStavkeSerijskiBrojevi b
         JOIN FakturiranjeStavke s ON s.ID = b.StavkaID
         JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID
         JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID
-        WHERE s.RobaID = roba AND upper(btrim(b.SerijskiBroj::text)) = broj AND b.ID <> NEW.ID;
-    IF u_kuci > 0 THEN
+        WHERE s.RobaID = v_roba AND upper(btrim(b.SerijskiBroj::text)) = v_broj AND b.ID <> NEW.ID;
+    IF v_u_kuci > 0 THEN
         RAISE EXCEPTION 'Serijski broj % već je upisan za ovu robu.', btrim(NEW.SerijskiBroj::text)
             USING ERRCODE = 'P0001';
     END IF;

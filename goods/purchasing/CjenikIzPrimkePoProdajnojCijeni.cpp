@@ -191,7 +191,9 @@ bool CjenikIzPrimkePoProdajnojCijeni::Azuriraj(bool novaStavka, const Razgovor& 
                                       "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                                       "PoslovnaJedinicaID, Datum, ValutaID, Vazeci) VALUES (:ro, :pj, "
                                       "current_date, :valuta, 1) RETURNING ID",
-                                      {{"ro", guidCjenika(ro_)}, {"pj", guidCjenika(pj_)}, {"valuta", guidCjenika(valuta_)}})
+                                      {{"ro", guidCjenika(ro_)},
+                                       {"pj", guidCjenika(pj_)},
+                                       {"valuta", guidCjenika(valuta_)}})
                         .toString();
             cjenici << id;
         }

@@ -161,17 +161,18 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
             out += tr + QStringLiteral("<td>") + QString::number(rb) + QStringLiteral("</td><td>") +
                    t("RobaNaziv") + QStringLiteral("</td><td>") + t("RobaOznaka") +
                    QStringLiteral("</td><td>") + t("JM") + QStringLiteral("</td>") +
-                   celijaBroja(htmlPrimke(shell::FormatirajIznos2(c("UlaznaKolicina"), 3))) + celijaBroja(iznosPrimke(c("UlaznaCijena"))) +
+                   celijaBroja(htmlPrimke(shell::FormatirajIznos2(c("UlaznaKolicina"), 3))) +
+                   celijaBroja(iznosPrimke(c("UlaznaCijena"))) +
                    celijaBroja(iznosPrimke(c("UlazniRabatPosto"))) + celijaBroja(iznosPrimke(c("PDVPosto"))) +
-                   (pnp ? celijaBroja(iznosPrimke(c("PNPPosto"))) : QString()) + celijaBroja(iznosPrimke(c("ProdajniIznosSPDVom"))) +
-                   QStringLiteral("</tr>\n");
+                   (pnp ? celijaBroja(iznosPrimke(c("PNPPosto"))) : QString()) +
+                   celijaBroja(iznosPrimke(c("ProdajniIznosSPDVom"))) + QStringLiteral("</tr>\n");
             if (c("PovratnaNaknadaCijena") != Currency())
                 out += tr +
                        QStringLiteral(
                            "<td></td><td colspan=\"7\">- u cijenu je uključena povratna naknada od ") +
                        iznosPrimke(c("PovratnaNaknadaCijena")) + QStringLiteral(" ") + kratica +
-                       QStringLiteral(", iznos: ") + iznosPrimke(c("PovratnaNaknadaIznos")) + QStringLiteral(" ") +
-                       kratica + QStringLiteral(".</td><td></td></tr>\n");
+                       QStringLiteral(", iznos: ") + iznosPrimke(c("PovratnaNaknadaIznos")) +
+                       QStringLiteral(" ") + kratica + QStringLiteral(".</td><td></td></tr>\n");
             if (!q.FieldByName("StavkaOpis").AsString().isEmpty() ||
                 !q.FieldByName("StavkaNapomena").AsString().isEmpty() ||
                 !q.FieldByName("DatumUsluge").IsNull()) {
@@ -199,10 +200,11 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
                iznosPrimke(ukupno) + QStringLiteral("</td></tr></table>\n");
         q.First();
         if (!q.IsEmpty() && !q.FieldByName("Napomena").AsString().isEmpty())
-            out += QStringLiteral("<div>&nbsp;</div>") +
-                   okvirPrimke(QStringLiteral("<b>Napomena:</b> ") + shell::ZamijeniNoveRedoveSBr(t("Napomena")),
-                         false) +
-                   QStringLiteral("\n");
+            out +=
+                QStringLiteral("<div>&nbsp;</div>") +
+                okvirPrimke(QStringLiteral("<b>Napomena:</b> ") + shell::ZamijeniNoveRedoveSBr(t("Napomena")),
+                            false) +
+                QStringLiteral("\n");
         if (!q.IsEmpty() && !q.FieldByName("TekstPodnozja").AsString().isEmpty())
             out += okvirPrimke(shell::ZamijeniNoveRedoveSBr(t("TekstPodnozja")), false) +
                    QStringLiteral("<div>&nbsp;</div>\n");
@@ -219,9 +221,10 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
             const auto r = [&rek](const char* f) { return rek.FieldByName(QLatin1String(f)).AsCurrency(); };
             out += QStringLiteral("<tr><td></td><td>") + htmlPrimke(rek.FieldByName("Oznaka").AsString()) +
                    QStringLiteral("</td><td>") + htmlPrimke(rek.FieldByName("Naziv").AsString()) +
-                   QStringLiteral("</td>") + celijaBroja(iznosPrimke(r("Osnovica"))) + celijaBroja(iznosPrimke(r("v"))) + celijaBroja(iznosPrimke(r("PDV"))) +
-                   celijaBroja(iznosPrimke(pnp ? r("PNP") : r("Naknada"))) + celijaBroja(iznosPrimke(r("Ukupno"))) +
-                   QStringLiteral("<td></td></tr>\n");
+                   QStringLiteral("</td>") + celijaBroja(iznosPrimke(r("Osnovica"))) +
+                   celijaBroja(iznosPrimke(r("v"))) + celijaBroja(iznosPrimke(r("PDV"))) +
+                   celijaBroja(iznosPrimke(pnp ? r("PNP") : r("Naknada"))) +
+                   celijaBroja(iznosPrimke(r("Ukupno"))) + QStringLiteral("<td></td></tr>\n");
         }
         out += QStringLiteral("</table>\n");
         out += QStringLiteral(

@@ -104,17 +104,17 @@ const PraviloPolja kPravilaPrimke[] = {
 
 // The item grid's columns in order.
 const std::pair<const char*, const char*> kStupciGridaPrimke[] = {{"RedniBroj", "Rbr"},
-                                                            {"RobaNaziv", "Naziv robe/usluge"},
-                                                            {"RobaOznaka", "Oznaka"},
-                                                            {"RobaBarCode", "Bar kod"},
-                                                            {"RobaKataloskaOznaka", "Kat.oznaka"},
-                                                            {"UlaznaKolicina", "Količina"},
-                                                            {"JedinicaMjere", "JM"},
-                                                            {"UlaznaCijena", "Ulazna cijena"},
-                                                            {"UlazniRabatPosto", "Rabat %"},
-                                                            {"ProdajnaCijenaSPDVom", "Cijena s PDV-om"},
-                                                            {"PorezNaDodanuVrijednostPosto", "PDV%"},
-                                                            {"ProdajniIznosSPDVom", "Iznos"}};
+                                                                  {"RobaNaziv", "Naziv robe/usluge"},
+                                                                  {"RobaOznaka", "Oznaka"},
+                                                                  {"RobaBarCode", "Bar kod"},
+                                                                  {"RobaKataloskaOznaka", "Kat.oznaka"},
+                                                                  {"UlaznaKolicina", "Količina"},
+                                                                  {"JedinicaMjere", "JM"},
+                                                                  {"UlaznaCijena", "Ulazna cijena"},
+                                                                  {"UlazniRabatPosto", "Rabat %"},
+                                                                  {"ProdajnaCijenaSPDVom", "Cijena s PDV-om"},
+                                                                  {"PorezNaDodanuVrijednostPosto", "PDV%"},
+                                                                  {"ProdajniIznosSPDVom", "Iznos"}};
 
 } // namespace
 

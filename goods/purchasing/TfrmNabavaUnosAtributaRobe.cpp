@@ -157,9 +157,12 @@ QList<RedAtributa> TfrmNabavaUnosAtributaRobe::Redovi() const {
     for (int i = 0; i < grdUnos->rowCount(); ++i) {
         QComboBox* a = komboAtributa(grdUnos, i, kAtribut);
         QComboBox* v = komboAtributa(grdUnos, i, kVrijednost);
-        r << RedAtributa{a ? a->currentData().toString() : QString(), a ? a->currentText() : QString(),
-                         v ? v->currentData().toString() : QString(), v ? v->currentText() : QString(),
-                         brojAtributa(tekstAtributa(grdUnos, i, kKolicinaAtributa)),           tekstAtributa(grdUnos, i, kOpisAtributa)};
+        r << RedAtributa{a ? a->currentData().toString() : QString(),
+                         a ? a->currentText() : QString(),
+                         v ? v->currentData().toString() : QString(),
+                         v ? v->currentText() : QString(),
+                         brojAtributa(tekstAtributa(grdUnos, i, kKolicinaAtributa)),
+                         tekstAtributa(grdUnos, i, kOpisAtributa)};
     }
     return r;
 }

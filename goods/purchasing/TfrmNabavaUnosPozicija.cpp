@@ -137,8 +137,8 @@ void TfrmNabavaUnosPozicija::btnDodajClick() {
 }
 
 void TfrmNabavaUnosPozicija::btnZatvoriClick() {
-    const QString pitanje =
-        PitanjeZaPozicije(DajBrojUpisanih(), static_cast<int>(std::lround(brojPozicije(edtKolicina->text()))));
+    const QString pitanje = PitanjeZaPozicije(
+        DajBrojUpisanih(), static_cast<int>(std::lround(brojPozicije(edtKolicina->text()))));
     if (!pitanje.isEmpty() && framework::AskYesNo(pitanje) != QMessageBox::Yes)
         return;
     auto& conn = *owner_.qStavke->Connection();
