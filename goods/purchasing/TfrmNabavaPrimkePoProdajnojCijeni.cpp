@@ -116,6 +116,16 @@ const std::pair<const char*, const char*> kStupciGridaPrimke[] = {{"RedniBroj", 
                                                                   {"PorezNaDodanuVrijednostPosto", "PDV%"},
                                                                   {"ProdajniIznosSPDVom", "Iznos"}};
 
+// The header grid's columns in order.
+const std::pair<const char*, const char*> kStupciZaglavljaPrimke[] = {
+    {"StatusKnjizenja", "SK"},
+    {"PoslovnaJedinicaNaziv", "Poslovna jedinica"},
+    {"Datum", "Datum"},
+    {"Broj", "Broj"},
+    {"PoslovniPartner", "Poslovni partner"},
+    {"UlazniDokumentNaziv", "Ulazni dokument"},
+    {"UlazniDokumentBroj", "Broj dokumenta"}};
+
 } // namespace
 
 TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* owner, const QString& modul,
@@ -149,18 +159,23 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
                    QStringLiteral(", %1 FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r")
                        .arg(QLatin1String(kStupciPrimke)));
     qStavke->SQL.SetText(stavke);
+    QString zaglavlja = qZaglavlja->SQL.Text();
+    zaglavlja.replace(
+        QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
+        QStringLiteral(", (SELECT pj.Naziv FROM FakturiranjePoslovneJedinice pj WHERE pj.ID = "
+                       "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv, (SELECT u.Naziv FROM "
+                       "FakturiranjeUlazniDokumenti u WHERE u.ID = z.UlazniDokumentID) AS "
+                       "UlazniDokumentNaziv FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"));
+    qZaglavlja->SQL.SetText(zaglavlja);
+    const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
+    qZaglavlja->AfterOpen = [this, zaglavljaOtvorena](ado::TDataSet& d) {
+        zaglavljaOtvorena(d);
+        PrilagodiFormuVrstiDokumenta();
+    };
     const auto stavkeOtvorene = qStavke->AfterOpen;
     qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
         stavkeOtvorene(d);
-        for (int i = 0; i < d.FieldCount(); ++i)
-            d.Fields(i).SetVisible(false);
-        int mjesto = 0;
-        for (const auto& [polje, naslov] : kStupciGridaPrimke) {
-            ado::TField& f = d.FieldByName(QLatin1String(polje));
-            f.SetIndex(mjesto++);
-            f.SetDisplayLabel(QString::fromUtf8(naslov));
-            f.SetVisible(true);
-        }
+        PrilagodiFormuVrstiDokumenta();
         for (const PoljeStavke& p : kPoljaPrimke)
             d.FieldByName(QLatin1String(p.polje)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
     };
@@ -264,15 +279,24 @@ void TfrmNabavaPrimkePoProdajnojCijeni::PrilagodiFormuVrstiDokumenta() {
     auto* brojke = qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout());
     brojke->setRowVisible(edtCijena, false);
     brojke->setRowVisible(btnUnosRabata, false);
-    if (qStavke->Active() && qStavke->FindField(QStringLiteral("ProdajniIznosSPDVom")))
-        for (const auto& [polje, naslov] : kStupciGridaPrimke) {
-            ado::TField& f = qStavke->FieldByName(QLatin1String(polje));
-            f.SetDisplayLabel(QString::fromUtf8(naslov));
-            f.SetVisible(true);
+    // The grids show the receipt's own columns in their order.
+    const auto stupci = [](ado::TDataSet& d, const auto& popis) {
+        for (int i = 0; i < d.FieldCount(); ++i)
+            d.Fields(i).SetVisible(false);
+        int mjesto = 0;
+        for (const auto& [polje, naslov] : popis) {
+            ado::TField* f = d.FindField(QLatin1String(polje));
+            if (!f)
+                continue;
+            f->SetIndex(mjesto++);
+            f->SetDisplayLabel(QString::fromUtf8(naslov));
+            f->SetVisible(true);
         }
+    };
+    if (qStavke->Active() && qStavke->FindField(QStringLiteral("ProdajniIznosSPDVom")))
+        stupci(*qStavke, kStupciGridaPrimke);
     if (qZaglavlja->Active())
-        for (const char* f : {"URUkupniIznos"})
-            qZaglavlja->FieldByName(QLatin1String(f)).SetVisible(false);
+        stupci(*qZaglavlja, kStupciZaglavljaPrimke);
 }
 
 void TfrmNabavaPrimkePoProdajnojCijeni::vratiHandlereStavki() {
