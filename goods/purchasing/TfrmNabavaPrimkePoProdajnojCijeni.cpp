@@ -281,8 +281,8 @@ void TfrmNabavaPrimkePoProdajnojCijeni::PrilagodiFormuVrstiDokumenta() {
     brojke->setRowVisible(btnUnosRabata, false);
     // The grids show the receipt's own columns in their order.
     const auto stupci = [](ado::TDataSet& d, const auto& popis) {
-        for (int i = 0; i < d.FieldCount(); ++i)
-            d.Fields(i).SetVisible(false);
+        // Shown first, the rest hidden after, so that the grid never stretches a lone column.
+        QStringList vidljivi;
         int mjesto = 0;
         for (const auto& [polje, naslov] : popis) {
             ado::TField* f = d.FindField(QLatin1String(polje));
@@ -291,7 +291,11 @@ void TfrmNabavaPrimkePoProdajnojCijeni::PrilagodiFormuVrstiDokumenta() {
             f->SetIndex(mjesto++);
             f->SetDisplayLabel(QString::fromUtf8(naslov));
             f->SetVisible(true);
+            vidljivi << f->FieldName().toLower();
         }
+        for (int i = 0; i < d.FieldCount(); ++i)
+            if (!vidljivi.contains(d.Fields(i).FieldName().toLower()))
+                d.Fields(i).SetVisible(false);
     };
     if (qStavke->Active() && qStavke->FindField(QStringLiteral("ProdajniIznosSPDVom")))
         stupci(*qStavke, kStupciGridaPrimke);

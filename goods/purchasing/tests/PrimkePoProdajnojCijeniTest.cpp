@@ -534,6 +534,19 @@ TEST_F(PrimkePoProdajnojCijeni, AHeaderOutsideThePeriodOrWithoutItsUnitIsRefused
     tipka(Qt::Key_F12);
     EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID IS NULL"), "1");
+    // The grids show the receipt's columns in their order.
+    const auto vidljivi = [](ado::TDataSet& d) {
+        QStringList r;
+        for (int i = 0; i < d.FieldCount(); ++i)
+            if (d.Fields(i).Visible())
+                r << d.Fields(i).DisplayLabel();
+        return r.join("|");
+    };
+    EXPECT_EQ(vidljivi(*forma->qZaglavlja),
+              "SK|Poslovna jedinica|Datum|Broj|Poslovni partner|Ulazni dokument|Broj dokumenta");
+    EXPECT_EQ(vidljivi(*forma->qStavke),
+              QString::fromUtf8("Rbr|Naziv robe/usluge|Oznaka|Bar kod|Kat.oznaka|Količina|JM|"
+                                "Ulazna cijena|Rabat %|Cijena s PDV-om|PDV%|Iznos"));
 }
 
 } // namespace
