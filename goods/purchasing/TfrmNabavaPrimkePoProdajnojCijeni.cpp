@@ -219,7 +219,9 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
     });
 
     // "Dodatno": the item dialogs.
-    btnStavkeMenuUnosi = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Dodatno"), pnlStavkeUnos));
+    // In the items' command row, so that the dialogs of a saved item are at hand.
+    btnStavkeMenuUnosi = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
+    pnlStavkeCommand->layout()->addWidget(btnStavkeMenuUnosi);
     btnStavkeMenuUnosi->setObjectName(QStringLiteral("btnStavkeMenuUnosi"));
     btnStavkeMenuUnosi->setAutoDefault(false);
     pmStavkeUnosi = new QMenu(this);
@@ -238,8 +240,8 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
     On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] {
         pmStavkeUnosi->popup(btnStavkeMenuUnosi->mapToGlobal(QPoint(0, -pmStavkeUnosi->sizeHint().height())));
     });
-    btnPregledPozicija =
-        Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeUnos));
+    btnPregledPozicija = new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeCommand);
+    pnlStavkeCommand->layout()->addWidget(btnPregledPozicija);
     btnPregledPozicija->setObjectName(QStringLiteral("btnPregledPozicija"));
     btnPregledPozicija->setAutoDefault(false);
     On(btnPregledPozicija, &QPushButton::clicked, this, [this] { btnPregledPozicijaClick(); });
