@@ -197,21 +197,8 @@ bool CjenikIzPrimkePoProdajnojCijeni::Azuriraj(bool novaStavka, const Razgovor& 
                         .toString();
             cjenici << id;
         }
-        for (const QString& c : cjenici) {
-            framework::Zakljucaj(conn_, QStringLiteral("FakturiranjeProdajniCjenikStavke:") + c);
-            promjena |= framework::Izvrsi(conn_,
-                                          "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, "
-                                          "RedniBroj, RobaID, Cijena, CijenaSPDV, PrimkaID, DatumPrimke) "
-                                          "SELECT :c, (SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM "
-                                          "FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = :c), :roba, "
-                                          ":n, :g, :s, :datum",
-                                          {{"c", guidCjenika(c)},
-                                           {"roba", guidCjenika(roba_)},
-                                           {"n", QVariant::fromValue(N_)},
-                                           {"g", QVariant::fromValue(G_)},
-                                           {"s", guidCjenika(stavka_)},
-                                           {"datum", datum_}}) > 0;
-        }
+        for (const QString& c : cjenici)
+            promjena |= UpisiCijenuStavkeUCjenik(c);
         if (!novaStavka)
             promjena |= framework::Izvrsi(conn_,
                                           "UPDATE FakturiranjeProdajniCjenikStavke SET Cijena = :n, "
@@ -228,6 +215,21 @@ bool CjenikIzPrimkePoProdajnojCijeni::Azuriraj(bool novaStavka, const Razgovor& 
             throw std::runtime_error("Zapisnik o promjeni cijena nije generiran.");
     });
     return promjena;
+}
+
+bool CjenikIzPrimkePoProdajnojCijeni::UpisiCijenuStavkeUCjenik(const QString& cjenikID) const {
+    framework::Zakljucaj(conn_, QStringLiteral("FakturiranjeProdajniCjenikStavke:") + cjenikID);
+    return framework::Izvrsi(
+               conn_,
+               "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+               "CijenaSPDV, PrimkaID, DatumPrimke) SELECT :c, (SELECT ISNULL(MAX(RedniBroj), 0) + 1 "
+               "FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = :c), :roba, :n, :g, :s, :datum",
+               {{"c", guidCjenika(cjenikID)},
+                {"roba", guidCjenika(roba_)},
+                {"n", QVariant::fromValue(N_)},
+                {"g", QVariant::fromValue(G_)},
+                {"s", guidCjenika(stavka_)},
+                {"datum", datum_}}) > 0;
 }
 
 bool CjenikIzPrimkePoProdajnojCijeni::MozeSeObrisati(ado::TADOConnection& conn, const QString& stavkaID,

@@ -70,6 +70,9 @@ public:
     QString valutaID() const { return valuta_; }
 
 private:
+    // The item's prices as the goods' new current row of one list (the list's next number); the
+    // questions were asked before.
+    bool UpisiCijenuStavkeUCjenik(const QString& cjenikID) const;
     // The question of one list before its row is written; false when the row is not to be written.
     bool smijeUpisati(const QString& cjenikID, const Razgovor& r) const;
     ado::TADOConnection& conn_;

@@ -165,7 +165,9 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
         QStringLiteral(", (SELECT pj.Naziv FROM FakturiranjePoslovneJedinice pj WHERE pj.ID = "
                        "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv, (SELECT u.Naziv FROM "
                        "FakturiranjeUlazniDokumenti u WHERE u.ID = z.UlazniDokumentID) AS "
-                       "UlazniDokumentNaziv FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"));
+                       "UlazniDokumentNaziv, (SELECT ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) FROM "
+                       "FakturiranjeDokumenti d WHERE d.ID = z.DokumentFakturiranjaID) AS "
+                       "NeInicijalizirajDobavljaca FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"));
     qZaglavlja->SQL.SetText(zaglavlja);
     const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
     qZaglavlja->AfterOpen = [this, zaglavljaOtvorena](ado::TDataSet& d) {
@@ -601,7 +603,7 @@ void TfrmNabavaPrimkePoProdajnojCijeni::qStavkeAfterPost(ado::TDataSet& d) {
             return;
         }
     }
-    if (qFilter->FieldByName("NabavaNeInicijalizirajDobavljacaURobi").AsInteger() != 1 && !roba.isEmpty()) {
+    if (qZaglavlja->FieldByName("NeInicijalizirajDobavljaca").AsInteger() != 1 && !roba.isEmpty()) {
         const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
         ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
         r.SetConnection(&conn);

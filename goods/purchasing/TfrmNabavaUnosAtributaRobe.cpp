@@ -73,7 +73,7 @@ TfrmNabavaUnosAtributaRobe::TfrmNabavaUnosAtributaRobe(framework::TfrmInheritZag
     gumbi->addWidget(btnZatvori);
     l->addLayout(gumbi);
     resize(640, 420);
-    framework::On(btnInicijaliziraj, &QPushButton::clicked, this, [this] { ObaviInicijalniUpis(true); });
+    framework::On(btnInicijaliziraj, &QPushButton::clicked, this, [this] { btnInicijalizirajClick(); });
     framework::On(btnDodaj, &QPushButton::clicked, this, [this] { btnDodajClick(); });
     framework::On(btnObrisi, &QPushButton::clicked, this, [this] {
         if (grdUnos->currentRow() >= 0)
@@ -92,8 +92,8 @@ TfrmNabavaUnosAtributaRobe::TfrmNabavaUnosAtributaRobe(framework::TfrmInheritZag
             Razlozi += QStringLiteral("- Nisu definirani atributi robe.\r\n");
         else if (VrijednostiAtributa(conn, atributi_.first().id).isEmpty())
             Razlozi += QStringLiteral("- Nisu definirane stavke atributa.\r\n");
-        const QString roba = KolonaStavkeZaAtribute(modul, QStringLiteral("Roba"));
-        const QString kolicina = KolonaStavkeZaAtribute(modul, QStringLiteral("Kolicina"));
+        const QString roba = DajNazivKolone(QStringLiteral("Roba"));
+        const QString kolicina = DajNazivKolone(QStringLiteral("Kolicina"));
         if (roba.isEmpty() || kolicina.isEmpty())
             throw std::runtime_error(("no item columns for the module " + modul).toStdString());
         edtRoba->setText(s->FieldByName(roba).AsString());
@@ -177,6 +177,10 @@ void TfrmNabavaUnosAtributaRobe::PostaviRed(int red, const QString& atribut, con
     grdUnos->item(red, kKolicinaAtributa)->setText(QString::number(kolicina));
 }
 
+QString TfrmNabavaUnosAtributaRobe::DajNazivKolone(const QString& rijec) const {
+    return KolonaStavkeZaAtribute(owner_.FModul, rijec);
+}
+
 int TfrmNabavaUnosAtributaRobe::DajBrojUpisanih() const {
     double n = 0;
     for (const RedAtributa& r : Redovi())
@@ -204,6 +208,10 @@ void TfrmNabavaUnosAtributaRobe::ObaviInicijalniUpis(bool poruke) {
         framework::ShowMessage(QStringLiteral("Greška (ObaviInicijalniUpis - qUnos.Insert):\r\n") +
                                ado::messageOf(e));
     }
+}
+
+void TfrmNabavaUnosAtributaRobe::btnInicijalizirajClick() {
+    ObaviInicijalniUpis(true);
 }
 
 void TfrmNabavaUnosAtributaRobe::btnDodajClick() {

@@ -33,9 +33,13 @@ public:
 
     // Why attributes cannot be entered ("- ..." lines); empty when the dialog can be used.
     QString Razlozi;
+    // The owner's item column for "Roba" or "Kolicina" by its module (empty without a mapping).
+    QString DajNazivKolone(const QString& rijec) const;
     int DajBrojUpisanih() const;
     // The initial fill; with poruke the reasons it cannot run are shown.
     void ObaviInicijalniUpis(bool poruke);
+    // "Inicijaliziraj": the initial fill with its messages.
+    void btnInicijalizirajClick();
     // A new row by hand: the quantity still missing to the item's, or 0.
     void btnDodajClick();
     void btnZatvoriClick();

@@ -75,8 +75,8 @@ TfrmNabavaUnosPozicija::TfrmNabavaUnosPozicija(framework::TfrmInheritZaglavljaSt
         pozicije_ = PozicijeMaticnihPodataka(conn);
         if (pozicije_.isEmpty())
             framework::ShowMessage(QStringLiteral("Nisu definirane pozicije u matičnim podacima."));
-        const QString roba = KolonaStavkeZaPozicije(modul, QStringLiteral("Roba"));
-        const QString kolicina = KolonaStavkeZaPozicije(modul, QStringLiteral("Kolicina"));
+        const QString roba = DajNazivKolone(QStringLiteral("Roba"));
+        const QString kolicina = DajNazivKolone(QStringLiteral("Kolicina"));
         if (roba.isEmpty() || kolicina.isEmpty())
             throw std::runtime_error(("no item columns for the module " + modul).toStdString());
         stavkaID = s->FieldByName(QStringLiteral("ID")).AsString();
@@ -118,6 +118,10 @@ void TfrmNabavaUnosPozicija::PostaviRed(int red, const QString& pozicija, double
     auto* p = qobject_cast<QComboBox*>(grdUnos->cellWidget(red, kPozicija));
     p->setCurrentIndex(p->findText(pozicija));
     grdUnos->item(red, kKolicinaPozicije)->setText(QString::number(kolicina));
+}
+
+QString TfrmNabavaUnosPozicija::DajNazivKolone(const QString& rijec) const {
+    return KolonaStavkeZaPozicije(owner_.FModul, rijec);
 }
 
 int TfrmNabavaUnosPozicija::DajBrojUpisanih() const {

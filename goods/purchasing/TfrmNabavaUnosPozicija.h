@@ -30,6 +30,8 @@ public:
     QPushButton* btnObrisi;
     QPushButton* btnZatvori;
 
+    // The owner's item column for "Roba" or "Kolicina" by its module (empty without a mapping).
+    QString DajNazivKolone(const QString& rijec) const;
     int DajBrojUpisanih() const;
     // A new row: the quantity still to be placed, or 0.
     void btnDodajClick();
