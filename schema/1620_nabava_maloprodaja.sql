@@ -9,17 +9,15 @@ CREATE INDEX IF NOT EXISTS FakturiranjeStavkePozicije_Stavka ON FakturiranjeStav
 ALTER TABLE FakturiranjeDokumenti
     ADD COLUMN IF NOT EXISTS NabavnaCijenaDokumentaJePlanskaCijena kwbit;
 
--- The serial numbers of a document item go with the item.
-DELETE FROM FakturiranjeStavkeSerijskiBrojevi b
-    WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeStavke s WHERE s.ID = b.StavkaID);
-DO $$
+-- The serial numbers of a document item go with the item (or its document, whose items go with it).
+CREATE OR REPLACE FUNCTION ObrisiSerijskeBrojeveObrisanihStavki() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'fk_fakturiranjestavkeserijskibrojevi_stavka') THEN
-        ALTER TABLE FakturiranjeStavkeSerijskiBrojevi
-            ADD CONSTRAINT FK_FakturiranjeStavkeSerijskiBrojevi_Stavka FOREIGN KEY (StavkaID)
-            REFERENCES FakturiranjeStavke (ID) ON DELETE CASCADE;
-    END IF;
+    DELETE FROM FakturiranjeStavkeSerijskiBrojevi b USING obrisane o WHERE b.StavkaID = o.ID;
+    RETURN NULL;
 END $$;
+DROP TRIGGER IF EXISTS FakturiranjeStavke_ObrisiSerijskeBrojeve ON FakturiranjeStavke;
+CREATE TRIGGER FakturiranjeStavke_ObrisiSerijskeBrojeve AFTER DELETE ON FakturiranjeStavke
+    REFERENCING OLD TABLE AS obrisane FOR EACH STATEMENT EXECUTE FUNCTION ObrisiSerijskeBrojeveObrisanihStavki();
 
 -- A piece with a serial number is in the house at most once: an item of an input kind may not
 -- carry a goods item's serial number while the pieces of that number received (input items)

@@ -439,6 +439,10 @@ TEST_F(PrimkePoProdajnojCijeni, ItemsCarrySerialNumbersHeldOnceAttributesSplitBy
                     lit(izdatnica) + ", 1, " + lit(roba[0]) + ", 1)");
     EXPECT_EQ(upisi(izlaz), "");
     EXPECT_EQ(upisi(opet), "");
+    // An item's serial numbers go with it.
+    db().Execute("DELETE FROM FakturiranjeStavke WHERE ID = " + lit(izlaz));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = " + lit(izlaz)),
+              "0");
 
     // A T-shirt of 12 with the entity asking for attributes after a save: the dialog fills the size
     // from the package of 6 (multiplier 2): S 2, M 4, L 4, XL 2, and closes at once.
