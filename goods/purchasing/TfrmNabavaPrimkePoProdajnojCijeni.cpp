@@ -23,6 +23,7 @@
 #include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Currency.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/TfrmNabavaPregledPozicija.h"
@@ -519,8 +520,8 @@ void TfrmNabavaPrimkePoProdajnojCijeni::promjenaRobe() {
                 .SetAsFloat(r.FieldByName("PorezPotrosnja").AsFloat());
         }
         // A unit keeping gross prices starts from the list's price with VAT (0 without a list row).
-        const Currency c = Nacin.poCijeniSaPDVom ? r.FieldByName("CijenaSPDV").AsCurrency()
-                                                 : r.FieldByName("Cijena").AsCurrency();
+        const rtl::Currency c = Nacin.poCijeniSaPDVom ? r.FieldByName("CijenaSPDV").AsCurrency()
+                                                      : r.FieldByName("Cijena").AsCurrency();
         qStavke->FieldByName("UlaznaCijena").SetValue(QVariant::fromValue(c));
         Go = true;
         Preracunaj(Polje::UlaznaCijena);
