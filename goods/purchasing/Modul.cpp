@@ -15,6 +15,9 @@
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/purchasing/TfrmNabavaNarudzbenicaDobavljacu.h"
 #include "goods/purchasing/TfrmNabavaPostavke.h"
+#include "goods/purchasing/TfrmNabavaPrimkePoProdajnojCijeni.h"
+#include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
+#include "goods/purchasing/TfrmNabavaUnosPozicija.h"
 #include "goods/purchasing/TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima.h"
 #include "goods/purchasing/TfrmNabavaUvid.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
@@ -81,6 +84,24 @@ void registriraj(framework::FormRegistry& registar) {
             return framework::CreateForm<TfrmNabavaNarudzbenicaDobavljacu>(
                 owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul, args.VrijednostFiltera);
         });
+    registar.registerForm(
+        "TfrmNabavaPrimkePoProdajnojCijeni", [](QWidget* owner, const framework::FormArgs& args) {
+            return framework::CreateForm<TfrmNabavaPrimkePoProdajnojCijeni>(
+                owner, args.Modul.isEmpty() ? QStringLiteral("Nabava") : args.Modul, args.VrijednostFiltera);
+        });
+    // The goods attributes and storage positions of a document form's current item.
+    registar.registerDocumentDialog("AtributiRobeStavke", [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+        if (!f)
+            throw std::logic_error("AtributiRobeStavke: the form has no items");
+        return OtvoriUnosAtributaRobe(*f);
+    });
+    registar.registerDocumentDialog("PozicijeStavke", [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+        if (!f)
+            throw std::logic_error("PozicijeStavke: the form has no items");
+        return OtvoriUnosPozicija(*f);
+    });
     registar.registerForm("TfrmNabavaIspisRekapitulacijaPoreza",
                           [](QWidget* owner, const framework::FormArgs&) {
                               return framework::CreateForm<TfrmNabavaIspisRekapitulacijaPoreza>(owner);

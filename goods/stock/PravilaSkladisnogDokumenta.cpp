@@ -51,7 +51,7 @@ Odbijanje PravilaSkladisnogDokumenta::ProvjeriZaglavlje(const ZaglavljeSkladisno
         return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
     if (z.poslovnaJedinicaID.isEmpty())
         return {QStringLiteral("Niste izabrali poslovnu jedinicu."), QStringLiteral("PoslovnaJedinicaID")};
-    if (!InventurnaKlasa(z.klasa) && z.poslovniPartnerID.isEmpty())
+    if (z.partnerObavezan && !InventurnaKlasa(z.klasa) && z.poslovniPartnerID.isEmpty())
         return {QStringLiteral("Niste izabrali poslovnog partnera."), QStringLiteral("PoslovniPartnerID")};
     return {};
 }

@@ -35,6 +35,8 @@ struct ZaglavljeSkladisno {
     QString klasa;
     // The user's stock posting period (SkladisnoPostavke), inclusive; an empty end is no period.
     QDate knjizenjeOd, knjizenjeDo;
+    // The form's classes ask for the business partner (stock-taking classes never do).
+    bool partnerObavezan = true;
 };
 
 // What the line save check reads: the goods item, the quantity, and the price as typed.

@@ -981,6 +981,7 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     z.klasa = klasa();
     z.knjizenjeOd = OdDatuma;
     z.knjizenjeDo = DoDatuma;
+    z.partnerObavezan = profil_.partnerObavezan;
     const Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriZaglavlje(z);
     if (o)
         odbij(o.poruka, o.polje == QLatin1String("Datum") ? static_cast<QWidget*>(meDatum)

@@ -29,6 +29,8 @@ struct ProfilKnjizenja {
     QString postavke = QStringLiteral("SkladisnoPostavke");
     QString zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
     QString zastavicaJedinice = QStringLiteral("Skladisno");
+    // A header of these classes is saved only with its business partner.
+    bool partnerObavezan = true;
 };
 
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses

@@ -5,7 +5,9 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,10 +37,15 @@ TfrmSkladisnoUnosRabata::TfrmSkladisnoUnosRabata(QWidget* owner) : framework::TM
     edtRabat3Posto = new QLineEdit(this);
     edtRabatUkupniPosto = new QLineEdit(this);
     edtRabatUkupniPosto->setReadOnly(true);
-    f->addRow(QStringLiteral("Rabat 1 %:"), edtRabat1Posto);
-    f->addRow(QStringLiteral("Rabat 2 %:"), edtRabat2Posto);
-    f->addRow(QStringLiteral("Rabat 3 %:"), edtRabat3Posto);
-    f->addRow(QStringLiteral("Ukupni rabat %:"), edtRabatUkupniPosto);
+    // Each percentage with its "%" after the edit.
+    for (auto [natpis, e] :
+         {std::pair{"Rabat 1:", edtRabat1Posto}, std::pair{"Rabat 2:", edtRabat2Posto},
+          std::pair{"Rabat 3:", edtRabat3Posto}, std::pair{"Ukupni rabat:", edtRabatUkupniPosto}}) {
+        auto* red = new QHBoxLayout;
+        red->addWidget(e);
+        red->addWidget(new QLabel(QStringLiteral("%"), this));
+        f->addRow(QString::fromLatin1(natpis), red);
+    }
     for (QLineEdit* e : {edtRabat1Posto, edtRabat2Posto, edtRabat3Posto})
         connect(e, &QLineEdit::textChanged, this, [this] { osvjezi(); });
     auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
