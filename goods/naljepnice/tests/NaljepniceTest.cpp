@@ -513,6 +513,64 @@ TEST_F(Naljepnice, ChosenGoodsInTheOrderOfAdding) {
     EXPECT_EQ(forma->grdRoba->rowCount(), 2);
 }
 
+TEST_F(Naljepnice, WhatTheSearchFindsIsPickedInItsWindow) {
+    // Two goods whose names begin alike and nothing else does, without stock.
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka) VALUES"
+                 " ('Probna naljepka A', '9101', 'PNA-1'), ('Probna naljepka B', '9102', 'PNB-1')");
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoIzboru"));
+    EXPECT_EQ(forma->grdRoba->rowCount(), 3);
+    forma->cbSamoRobaSaZalihomUPJ->click(); // every goods item, stock or not
+    const int svi = forma->grdRoba->rowCount();
+    ASSERT_GE(svi, 5);
+    const auto oznakaTekuce = [this] {
+        return forma->grdRoba->item(forma->grdRoba->currentRow(), 1)->text();
+    };
+    // "probna nalj": the window holds the two; the second is picked.
+    seam.onShownDialog([](QDialog& d) {
+        auto& izbor = dynamic_cast<framework::TfrmLookup&>(d);
+        EXPECT_EQ(izbor.windowTitle(), "Izbor artikla - robe/usluge");
+        EXPECT_EQ(izbor.btnFiltriraj->text(), "F6 &Daj sve");
+        EXPECT_FALSE(izbor.btnDodaj->isVisible());
+        ado::TDataSet* roba = izbor.LookupDataSet();
+        EXPECT_EQ(roba->RecordCount(), 2);
+        EXPECT_TRUE(roba->Locate("Oznaka", "9102"));
+        izbor.btnPrikazi->click();
+    });
+    forma->edtRoba->setText("probna nalj");
+    forma->edtRobaExit();
+    EXPECT_EQ(oznakaTekuce(), "9102");
+    EXPECT_EQ(forma->edtRoba->text(), "");
+    // A catalogue code typed and "..." clicked: one window, of that code; cancelled, the list
+    // stands on the first match.
+    seam.onShownDialog([](QDialog& d) {
+        auto& izbor = dynamic_cast<framework::TfrmLookup&>(d);
+        EXPECT_EQ(izbor.LookupDataSet()->RecordCount(), 1);
+        EXPECT_EQ(izbor.LookupDataSet()->FieldByName("Naziv").AsString(), "Probna naljepka A");
+        izbor.btnZatvori->click();
+    });
+    forma->edtRoba->setText("#pna");
+    forma->btnRoba->click();
+    EXPECT_EQ(oznakaTekuce(), "9101");
+    // The list was never narrowed: "Dodaj SVE ->>" takes every goods item.
+    forma->edtKolicina->setText("2");
+    forma->btnDodajSveClick();
+    ASSERT_EQ(forma->Izabrana().size(), svi);
+    for (const IzabranaRoba& r : forma->Izabrana())
+        EXPECT_EQ(r.Kolicina, 2);
+    // "<- Ukloni" the chosen row under the cursor (the last added), "<<- Ukloni SVE" the rest.
+    const QString zadnji = forma->Izabrana().last().ID;
+    forma->btnUkloniClick();
+    ASSERT_EQ(forma->Izabrana().size(), svi - 1);
+    for (const IzabranaRoba& r : forma->Izabrana())
+        EXPECT_NE(r.ID, zadnji);
+    forma->btnUkloniSveClick();
+    EXPECT_TRUE(forma->Izabrana().empty());
+    // Added again after the removals, the places start at 1.
+    dodaj("9101", "1");
+    ASSERT_EQ(forma->Izabrana().size(), 1);
+    EXPECT_EQ(forma->Izabrana().at(0).Sort, 1);
+}
+
 TEST_F(Naljepnice, DeclarationsOfChosenGoodsAndOfReceiptLines) {
     ASSERT_TRUE(otvori("TfrmNaljepniceIspisDeklaracijaPoIzboru"));
     EXPECT_EQ(forma->fraNaljepnice1->Ekstenzija(), ".dek");
