@@ -3,6 +3,7 @@
 // against values worked by hand (FiksturaNaljepnica.h).
 #include "goods/naljepnice/IzgledNaljepnice.h"
 #include "goods/naljepnice/ListNaljepnica.h"
+#include "goods/naljepnice/TfrmNaljepnicePomoc.h"
 #include "goods/naljepnice/tests/FiksturaNaljepnica.h"
 #include "platform/rtl/Currency.h"
 
@@ -13,7 +14,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QUuid>
 
 namespace {
@@ -231,6 +235,36 @@ TEST_F(Naljepnice, LayoutFilesStayInTheLayoutsFolder) {
     EXPECT_FALSE(f->OtvoriNaljepnicu("nema.dek"));
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Datoteka ne postoji ili pristup nije omogućen: \r\nnema.dek"));
+}
+
+TEST_F(Naljepnice, HelpOfTheModeTheFrameIsIn) {
+    // "Pomoć" of a label form lists the placeholders (a larger window); of the one-text sheet,
+    // the symbols only. A click on the picture closes it.
+    struct Slucaj {
+        const char* klasa;
+        const char* mod;
+        int sirina, visina;
+    } slucajevi[] = {{"TfrmNaljepniceIspisEtiketaPoPrijemu", "iz baze", 1000, 700},
+                     {"TfrmNaljepniceIspisPojedinacno", "jedna", 800, 500}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.klasa);
+        ASSERT_TRUE(otvori(s.klasa));
+        bool zatvoren = false;
+        seam.onDialog([&](QDialog& d) {
+            auto& pomoc = dynamic_cast<TfrmNaljepnicePomoc&>(d);
+            EXPECT_EQ(pomoc.FModul, s.mod);
+            EXPECT_EQ(pomoc.size(), QSize(s.sirina, s.visina));
+            pomoc.show();
+            QTest::mouseClick(pomoc.Image1, Qt::LeftButton);
+            // Closed by the click, and gone once the events are done.
+            QPointer<QDialog> prozor(&d);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            zatvoren = prozor.isNull();
+            return int(QDialog::Rejected);
+        });
+        forma->fraNaljepnice1->imgPomoc->click();
+        EXPECT_TRUE(zatvoren);
+    }
 }
 
 TEST_F(Naljepnice, LinesOfALabel) {
