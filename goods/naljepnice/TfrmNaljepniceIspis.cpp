@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
@@ -15,6 +16,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSet.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonText.h"
 
@@ -340,6 +342,8 @@ QWidget* TfrmNaljepniceIspis::osnovnoPoIzboru() {
         if (!edtRoba->text().isEmpty())
             edtRobaExit();
     });
+    // "..." takes no focus, so that the search edit is not left before it acts.
+    btnRoba->setFocusPolicy(Qt::NoFocus);
     framework::On(btnRoba, &QPushButton::clicked, this, [this] { edtRobaExit(); });
     framework::On(btnPomoc, &QPushButton::clicked, this, [this] { btnPomocClick(); });
     framework::On(btnDodaj, &QPushButton::clicked, this, [this] { btnDodajClick(); });
@@ -598,17 +602,56 @@ void TfrmNaljepniceIspis::odaberiRobu(int red) {
     grdRoba->selectRow(red);
 }
 
+QString TfrmNaljepniceIspis::izaberiRobu(const QString& filtar) {
+    // The pick window over the goods of the list as it stands (the unit's stock, the classifier).
+    QStringList ids;
+    for (int i = 0; i < grdRoba->rowCount(); ++i)
+        ids << grdRoba->item(i, 0)->data(Qt::UserRole).toString();
+    ado::TADOQuery roba;
+    roba.SetConnection(&conn_);
+    roba.SQL.SetText(QStringLiteral(
+        "SELECT ID, coalesce(Naziv, '') AS Naziv, coalesce(Oznaka, '') AS Oznaka,"
+        " coalesce(KataloskaOznaka, '') AS KataloskaOznaka, coalesce(BarCode, '') AS BarCode"
+        " FROM FakturiranjeRoba WHERE ID = ANY (CAST(string_to_array(:ids, ',') AS uuid[])) ORDER BY Naziv"));
+    roba.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids.join(','));
+    roba.Open();
+    if (!filtar.isEmpty()) {
+        roba.SetFilter(filtar);
+        roba.SetFiltered(true);
+    }
+    framework::LookupModul.clear(); // no "&Dodaj"
+    framework::TfrmLookup izbor(this);
+    izbor.setWindowTitle(QStringLiteral("Izbor artikla - robe/usluge"));
+    izbor.SetLookupDataSet(&roba);
+    izbor.btnFiltriraj->setText(QStringLiteral("F6 &Daj sve"));
+    if (framework::ShowModal(izbor) != QDialog::Accepted || roba.IsEmpty())
+        return {};
+    return roba.FieldByName(QStringLiteral("ID")).AsString();
+}
+
 void TfrmNaljepniceIspis::edtRobaExit() {
     const QString t = edtRoba->text().trimmed();
     edtRoba->clear();
-    // Every goods row shows again; a search then shows only what it found.
-    for (int i = 0; i < grdRoba->rowCount(); ++i)
-        grdRoba->setRowHidden(i, false);
-    if (t.isEmpty())
+    const auto naRobu = [this](const QString& id) {
+        for (int i = 0; i < grdRoba->rowCount(); ++i)
+            if (QUuid(grdRoba->item(i, 0)->data(Qt::UserRole).toString()) == QUuid(id)) {
+                odaberiRobu(i);
+                break;
+            }
+    };
+    if (t.isEmpty()) {
+        // "...": every goods item of the list to pick from.
+        if (grdRoba->rowCount() > 0) {
+            const QString id = izaberiRobu({});
+            if (!id.isEmpty())
+                naRobu(id);
+        }
+        grdRoba->setFocus();
         return;
+    }
     int stupac = 0;
     QString trazeno = t;
-    bool jednako = false;
+    bool broj = false, prozor = true;
     QString naziv;
     if (shell::JeBroj(t)) {
         const bool kataloska =
@@ -617,7 +660,7 @@ void TfrmNaljepniceIspis::edtRobaExit() {
                 QStringLiteral("SELECT coalesce(max(InicijalnoTraziPoKataloskojOznaci), 0) FROM Postavke"
                                " WHERE UserID = (SELECT uid FROM sysusers WHERE name = current_user)"))
                 .toInt() == 1;
-        jednako = true;
+        broj = true;
         if (t.size() > 7) {
             stupac = 3;
             naziv = QStringLiteral("BarCode");
@@ -627,6 +670,7 @@ void TfrmNaljepniceIspis::edtRobaExit() {
         } else {
             stupac = 1;
             naziv = QStringLiteral("Oznaka");
+            prozor = false;
         }
     } else if (t.startsWith('#')) {
         stupac = 2;
@@ -636,25 +680,30 @@ void TfrmNaljepniceIspis::edtRobaExit() {
         stupac = 0;
         naziv = QStringLiteral("Naziv");
     }
+    // A number is looked for as it is, a text as the beginning of the column.
     int prvi = -1;
-    for (int i = 0; i < grdRoba->rowCount(); ++i) {
+    for (int i = 0; i < grdRoba->rowCount() && prvi < 0; ++i) {
         const QString v = grdRoba->item(i, stupac)->text();
-        const bool pogodak = jednako ? v == trazeno : v.startsWith(trazeno, Qt::CaseInsensitive);
-        if (pogodak && prvi < 0)
+        if (broj ? v == trazeno : v.startsWith(trazeno, Qt::CaseInsensitive))
             prvi = i;
-        if (!jednako)
-            grdRoba->setRowHidden(i, !pogodak);
     }
     if (prvi < 0) {
-        for (int i = 0; i < grdRoba->rowCount(); ++i)
-            grdRoba->setRowHidden(i, false);
         // A number that is not found says nothing.
-        if (!jednako)
+        if (!broj)
             framework::ShowMessage(QStringLiteral("Ne postoji roba ") + naziv + QStringLiteral(": \"") +
                                    trazeno + QStringLiteral("\""));
+        grdRoba->setFocus();
         return;
     }
     odaberiRobu(prvi);
+    if (prozor) {
+        // The matches to pick from; the list itself stays whole.
+        const QString filtar = naziv + QStringLiteral(" LIKE ") +
+                               ado::QuotedFilterStr(stupac == 3 ? trazeno : trazeno + QLatin1Char('%'));
+        const QString id = izaberiRobu(filtar);
+        if (!id.isEmpty())
+            naRobu(id);
+    }
     grdRoba->setFocus();
 }
 
@@ -713,18 +762,14 @@ void TfrmNaljepniceIspis::DodajTekucuRobu(bool sve) {
     if (sve) {
         // Every listed goods item not yet chosen, in the list's order; the chosen are skipped quietly.
         for (int i = 0; i < grdRoba->rowCount(); ++i)
-            if (!grdRoba->isRowHidden(i))
-                dodaj(i, k, false);
+            dodaj(i, k, false);
         prikaziIzabrane();
         return;
     }
     dodaj(red, k, true);
     prikaziIzabrane();
-    for (int i = red + 1; i < grdRoba->rowCount(); ++i)
-        if (!grdRoba->isRowHidden(i)) {
-            odaberiRobu(i);
-            break;
-        }
+    if (red + 1 < grdRoba->rowCount())
+        odaberiRobu(red + 1);
 }
 
 void TfrmNaljepniceIspis::ObrisiTekucuRobu(bool sve) {

@@ -128,6 +128,9 @@ private:
     QString radnaOrganizacija() const;
     QString postavka(const QString& stupac) const;
     void odaberiRobu(int red);
+    // The pick window "Izbor artikla - robe/usluge" over the listed goods, narrowed by filtar
+    // (empty: all); the chosen goods item's ID, empty when cancelled.
+    QString izaberiRobu(const QString& filtar);
     bool dodaj(int red, int kolicina, bool poruka);
     void prikaziIzabrane();
     int kolicina() const;

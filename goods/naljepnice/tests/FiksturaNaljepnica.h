@@ -19,6 +19,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "goods/naljepnice/Modul.h"
 #include "goods/naljepnice/TfraNaljepnice.h"
@@ -194,8 +195,18 @@ protected:
             f->Redovi().at(i).edtRed->setText(tekstovi.at(i));
     }
 
-    // A goods item found by its text in the search edit and added with a quantity.
+    // A goods item found by its text in the search edit and added with a quantity. A name, a
+    // catalogue code ("#...") or a bar code opens the pick window, which is confirmed on the
+    // row it stands on; a short number is the code and is found without it.
     void dodaj(const QString& trazi, const QString& kolicina) {
+        bool broj = false;
+        trazi.toLongLong(&broj);
+        if (!broj || trazi.size() > 7)
+            seam.onShownDialog([](QDialog& d) {
+                auto& izbor = dynamic_cast<framework::TfrmLookup&>(d);
+                EXPECT_EQ(izbor.windowTitle(), "Izbor artikla - robe/usluge");
+                izbor.btnPrikazi->click();
+            });
         forma->edtRoba->setText(trazi);
         forma->edtRobaExit();
         forma->edtKolicina->setText(kolicina);

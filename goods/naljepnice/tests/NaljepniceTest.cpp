@@ -3,6 +3,7 @@
 // against values worked by hand (FiksturaNaljepnica.h).
 #include "goods/naljepnice/IzgledNaljepnice.h"
 #include "goods/naljepnice/ListNaljepnica.h"
+#include "goods/naljepnice/TfrmNaljepnicePomoc.h"
 #include "goods/naljepnice/tests/FiksturaNaljepnica.h"
 #include "platform/rtl/Currency.h"
 
@@ -13,7 +14,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QUuid>
 
 namespace {
@@ -231,6 +235,36 @@ TEST_F(Naljepnice, LayoutFilesStayInTheLayoutsFolder) {
     EXPECT_FALSE(f->OtvoriNaljepnicu("nema.dek"));
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Datoteka ne postoji ili pristup nije omogućen: \r\nnema.dek"));
+}
+
+TEST_F(Naljepnice, HelpOfTheModeTheFrameIsIn) {
+    // "Pomoć" of a label form lists the placeholders (a larger window); of the one-text sheet,
+    // the symbols only. A click on the picture closes it.
+    struct Slucaj {
+        const char* klasa;
+        const char* mod;
+        int sirina, visina;
+    } slucajevi[] = {{"TfrmNaljepniceIspisEtiketaPoPrijemu", "iz baze", 1000, 700},
+                     {"TfrmNaljepniceIspisPojedinacno", "jedna", 800, 500}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.klasa);
+        ASSERT_TRUE(otvori(s.klasa));
+        bool zatvoren = false;
+        seam.onDialog([&](QDialog& d) {
+            auto& pomoc = dynamic_cast<TfrmNaljepnicePomoc&>(d);
+            EXPECT_EQ(pomoc.FModul, s.mod);
+            EXPECT_EQ(pomoc.size(), QSize(s.sirina, s.visina));
+            pomoc.show();
+            QTest::mouseClick(pomoc.Image1, Qt::LeftButton);
+            // Closed by the click, and gone once the events are done.
+            QPointer<QDialog> prozor(&d);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            zatvoren = prozor.isNull();
+            return int(QDialog::Rejected);
+        });
+        forma->fraNaljepnice1->imgPomoc->click();
+        EXPECT_TRUE(zatvoren);
+    }
 }
 
 TEST_F(Naljepnice, LinesOfALabel) {
@@ -511,6 +545,64 @@ TEST_F(Naljepnice, ChosenGoodsInTheOrderOfAdding) {
     emit forma->leZaKlasifikator->activated(k);
     EXPECT_TRUE(forma->Izabrana().empty());
     EXPECT_EQ(forma->grdRoba->rowCount(), 2);
+}
+
+TEST_F(Naljepnice, WhatTheSearchFindsIsPickedInItsWindow) {
+    // Two goods whose names begin alike and nothing else does, without stock.
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka) VALUES"
+                 " ('Probna naljepka A', '9101', 'PNA-1'), ('Probna naljepka B', '9102', 'PNB-1')");
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoIzboru"));
+    EXPECT_EQ(forma->grdRoba->rowCount(), 3);
+    forma->cbSamoRobaSaZalihomUPJ->click(); // every goods item, stock or not
+    const int svi = forma->grdRoba->rowCount();
+    ASSERT_GE(svi, 5);
+    const auto oznakaTekuce = [this] {
+        return forma->grdRoba->item(forma->grdRoba->currentRow(), 1)->text();
+    };
+    // "probna nalj": the window holds the two; the second is picked.
+    seam.onShownDialog([](QDialog& d) {
+        auto& izbor = dynamic_cast<framework::TfrmLookup&>(d);
+        EXPECT_EQ(izbor.windowTitle(), "Izbor artikla - robe/usluge");
+        EXPECT_EQ(izbor.btnFiltriraj->text(), "F6 &Daj sve");
+        EXPECT_FALSE(izbor.btnDodaj->isVisible());
+        ado::TDataSet* roba = izbor.LookupDataSet();
+        EXPECT_EQ(roba->RecordCount(), 2);
+        EXPECT_TRUE(roba->Locate("Oznaka", "9102"));
+        izbor.btnPrikazi->click();
+    });
+    forma->edtRoba->setText("probna nalj");
+    forma->edtRobaExit();
+    EXPECT_EQ(oznakaTekuce(), "9102");
+    EXPECT_EQ(forma->edtRoba->text(), "");
+    // A catalogue code typed and "..." clicked: one window, of that code; cancelled, the list
+    // stands on the first match.
+    seam.onShownDialog([](QDialog& d) {
+        auto& izbor = dynamic_cast<framework::TfrmLookup&>(d);
+        EXPECT_EQ(izbor.LookupDataSet()->RecordCount(), 1);
+        EXPECT_EQ(izbor.LookupDataSet()->FieldByName("Naziv").AsString(), "Probna naljepka A");
+        izbor.btnZatvori->click();
+    });
+    forma->edtRoba->setText("#pna");
+    forma->btnRoba->click();
+    EXPECT_EQ(oznakaTekuce(), "9101");
+    // The list was never narrowed: "Dodaj SVE ->>" takes every goods item.
+    forma->edtKolicina->setText("2");
+    forma->btnDodajSveClick();
+    ASSERT_EQ(forma->Izabrana().size(), svi);
+    for (const IzabranaRoba& r : forma->Izabrana())
+        EXPECT_EQ(r.Kolicina, 2);
+    // "<- Ukloni" the chosen row under the cursor (the last added), "<<- Ukloni SVE" the rest.
+    const QString zadnji = forma->Izabrana().last().ID;
+    forma->btnUkloniClick();
+    ASSERT_EQ(forma->Izabrana().size(), svi - 1);
+    for (const IzabranaRoba& r : forma->Izabrana())
+        EXPECT_NE(r.ID, zadnji);
+    forma->btnUkloniSveClick();
+    EXPECT_TRUE(forma->Izabrana().empty());
+    // Added again after the removals, the places start at 1.
+    dodaj("9101", "1");
+    ASSERT_EQ(forma->Izabrana().size(), 1);
+    EXPECT_EQ(forma->Izabrana().at(0).Sort, 1);
 }
 
 TEST_F(Naljepnice, DeclarationsOfChosenGoodsAndOfReceiptLines) {
