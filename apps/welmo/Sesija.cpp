@@ -35,6 +35,7 @@
 #include "funkcije/Tablice.h"
 #include "goods/Modul.h"
 #include "goods/alati/Modul.h"
+#include "goods/inventura/Modul.h"
 #include "goods/izvjestaji/Modul.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
@@ -139,6 +140,7 @@ const framework::Modul kModuli[] = {
     {"goods/izvjestaji", &goods::izvjestaji::registriraj},
     {"goods/purchasing", &purchasing::registriraj},
     {"goods/alati", &goods::alati::registriraj},
+    {"goods/inventura", &goods::inventura::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},
