@@ -115,9 +115,9 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
         Trazi(tekst);
     });
     framework::On(lePoslovnaJedinica, &QComboBox::currentIndexChanged, this, [this] { InicirajDatum(); });
-    framework::On(grdStavke, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+    connect(grdStavke, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (!punjenje_ && i->column() == Kolicina)
-            UnesiKolicinu(i->row(), i->text());
+            framework::Guard([&] { UnesiKolicinu(i->row(), i->text()); });
     });
 }
 

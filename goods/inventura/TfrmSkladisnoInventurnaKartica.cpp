@@ -94,12 +94,12 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     framework::On(rbSvePoslovneJedinice, &QRadioButton::clicked, this,
                   [this] { lePoslovnaJedinicaNaziv->setCurrentIndex(0); });
     framework::On(rbRobaSva, &QRadioButton::clicked, this, [this] { leRobaNaziv->setCurrentIndex(0); });
-    framework::On(leRobaNaziv, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i > 0)
+    framework::On(leRobaNaziv, &QComboBox::currentIndexChanged, this, [this] {
+        if (leRobaNaziv->currentIndex() > 0)
             rbRobaJedna->setChecked(true);
     });
-    framework::On(lePoslovnaJedinicaNaziv, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i <= 0) {
+    framework::On(lePoslovnaJedinicaNaziv, &QComboBox::currentIndexChanged, this, [this] {
+        if (lePoslovnaJedinicaNaziv->currentIndex() <= 0) {
             meNaDatum->SetDate(Ponoc(QDate::currentDate()));
             return;
         }

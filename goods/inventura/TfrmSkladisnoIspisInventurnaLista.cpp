@@ -44,8 +44,8 @@ TfrmSkladisnoIspisInventurnaLista::TfrmSkladisnoIspisInventurnaLista(QWidget* ow
     // The three displays exclude one another.
     const std::array<QCheckBox*, 3> prikazi{cbPrikazStanjaViskaManjka, cbPrikazStanjaViska, cbPrikazStanjaManjka};
     for (QCheckBox* c : prikazi)
-        framework::On(c, &QCheckBox::clicked, this, [c, prikazi](bool da) {
-            if (da)
+        framework::On(c, &QCheckBox::clicked, this, [c, prikazi] {
+            if (c->isChecked())
                 for (QCheckBox* o : prikazi)
                     if (o != c)
                         o->setChecked(false);

@@ -53,7 +53,8 @@ TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWi
     d->addWidget(labKolona, r, 2);
     edtPrikazKolonaZaStanje->hide();
     labKolona->hide();
-    framework::On(cbPrikazKolonaZaStanje, &QCheckBox::clicked, this, [this](bool da) {
+    framework::On(cbPrikazKolonaZaStanje, &QCheckBox::clicked, this, [this] {
+        const bool da = cbPrikazKolonaZaStanje->isChecked();
         edtPrikazKolonaZaStanje->setVisible(da);
         labKolona->setVisible(da);
     });

@@ -25,7 +25,7 @@ public:
     QCheckBox* cbPrikazKolonaZaStanje;
     QLineEdit* edtPrikazKolonaZaStanje;
     QLabel* labKolona;
-    GrupaFiltera* grpPoreznaSkupina = nullptr;
+    izvjestaji::GrupaFiltera* grpPoreznaSkupina = nullptr;
     QRadioButton* rbRobaSve;
     QRadioButton* rbRobaSaCijenom;
     QRadioButton* rbStanjeZalihaSvi;
