@@ -10,7 +10,8 @@
 namespace goods::inventura {
 
 QString NovoZaglavljeInventure(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                               const QString& PoslovnaJedinicaID, const QString& DokumentID, const QDate& datum) {
+                               const QString& PoslovnaJedinicaID, const QString& DokumentID,
+                               const QDate& datum) {
     QString z;
     funkcije::DodajZaglavljeDokumenta(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentID, {}, {}, {},
                                       Ponoc(datum), Ponoc(datum.addDays(15)), false, z);
@@ -19,32 +20,36 @@ QString NovoZaglavljeInventure(ado::TADOConnection& conn, const QString& RadnaOr
     return z;
 }
 
-int BrojInventuraNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID, const QString& DokumentID,
-                       const QDate& datum) {
-    return framework::Skalar(conn,
-                             QStringLiteral("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj "
-                                            "AND DokumentFakturiranjaID = :dok AND Datum >= :dan AND Datum < :sljedeci"),
-                             {{"pj", Kljuc(PoslovnaJedinicaID)},
-                              {"dok", Kljuc(DokumentID)},
-                              {"dan", Ponoc(datum)},
-                              {"sljedeci", Ponoc(datum.addDays(1))}})
+int BrojInventuraNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                       const QString& DokumentID, const QDate& datum) {
+    return framework::Skalar(
+               conn,
+               QStringLiteral("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj "
+                              "AND DokumentFakturiranjaID = :dok AND Datum >= :dan AND Datum < :sljedeci"),
+               {{"pj", Kljuc(PoslovnaJedinicaID)},
+                {"dok", Kljuc(DokumentID)},
+                {"dan", Ponoc(datum)},
+                {"sljedeci", Ponoc(datum.addDays(1))}})
         .toInt();
 }
 
-void ObrisiInventureNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID, const QString& DokumentID,
-                          const QDate& datum) {
+void ObrisiInventureNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                          const QString& DokumentID, const QDate& datum) {
     const QList<framework::Vrijednost> v{{"pj", Kljuc(PoslovnaJedinicaID)},
                                          {"dok", Kljuc(DokumentID)},
                                          {"dan", Ponoc(datum)},
                                          {"sljedeci", Ponoc(datum.addDays(1))}};
-    const QString uvjet = QStringLiteral("SELECT ID FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
-                                         "DokumentFakturiranjaID = :dok AND Datum >= :dan AND Datum < :sljedeci");
+    const QString uvjet =
+        QStringLiteral("SELECT ID FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
+                       "DokumentFakturiranjaID = :dok AND Datum >= :dan AND Datum < :sljedeci");
     try {
-        framework::Izvrsi(conn, QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (") + uvjet +
-                                    QStringLiteral(")"),
+        framework::Izvrsi(conn,
+                          QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (") + uvjet +
+                              QStringLiteral(")"),
                           {v[0], v[1], v[2], v[3]});
-        framework::Izvrsi(conn, QStringLiteral("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (") + uvjet +
-                                    QStringLiteral(")"),
+        framework::Izvrsi(conn,
+                          QStringLiteral("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (") + uvjet +
+                              QStringLiteral(")"),
                           {v[0], v[1], v[2], v[3]});
     } catch (const std::exception& e) {
         throw Odbijeno(std::string("Neuspjelo brisanje dokumenta Inventura.\r\n\r\n") + e.what());
@@ -57,8 +62,9 @@ int GeneriranjeInventure::PostojeciDokumenti() const {
 }
 
 QString GeneriranjeInventure::PitanjeZamjene(int broj) const {
-    return QStringLiteral("POZOR: Dokument Inventura za traženu poslovnu jedinicu i datum već postoji (uk. %1).\r\n\r\n"
-                          "Želite ga obrisati i formirati novi dokument?")
+    return QStringLiteral(
+               "POZOR: Dokument Inventura za traženu poslovnu jedinicu i datum već postoji (uk. %1).\r\n\r\n"
+               "Želite ga obrisati i formirati novi dokument?")
         .arg(broj);
 }
 
@@ -97,25 +103,30 @@ QString GeneriranjeInventure::Pokreni(bool obrisiPostojece, int* stavki) {
             ? QStringLiteral("SELECT r.ID AS RobaID, 0::numeric AS Stanje FROM FakturiranjeRoba r WHERE "
                              "coalesce(r.Usluga, 0) <> 1")
             : QStringLiteral("SELECT s.RobaID, sum(") + KnjiznaKolicina() +
-                  QStringLiteral(") AS Stanje FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON "
-                                 "s.ZaglavljeID = z.ID JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                                 "JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.PoslovnaJedinicaID = :pj AND "
-                                 "z.Datum >= :od AND z.Datum < :sljedeci AND coalesce(r.Usluga, 0) <> 1 GROUP BY "
-                                 "s.RobaID");
+                  QStringLiteral(
+                      ") AS Stanje FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON "
+                      "s.ZaglavljeID = z.ID JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+                      "JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.PoslovnaJedinicaID = :pj AND "
+                      "z.Datum >= :od AND z.Datum < :sljedeci AND coalesce(r.Usluga, 0) <> 1 GROUP BY "
+                      "s.RobaID");
     const QString izvor =
         QStringLiteral("SELECT row_number() OVER (ORDER BY ") + poredak +
-        QStringLiteral(") AS RB, r.ID AS RobaID, r.Naziv AS RobaNaziv, st.Stanje AS Q, coalesce(pl.CijenaSPDV, 0) AS S, "
-                       "coalesce(pl.NabavnaCijena, 0) AS U, coalesce(") +
+        QStringLiteral(
+            ") AS RB, r.ID AS RobaID, r.Naziv AS RobaNaziv, st.Stanje AS Q, coalesce(pl.CijenaSPDV, 0) AS S, "
+            "coalesce(pl.NabavnaCijena, 0) AS U, coalesce(") +
         StopaNaDan(QStringLiteral("r.PorezNaDodanuVrijednostID"), QStringLiteral("sljedeciDan")) +
-        QStringLiteral(", 0) AS V, r.PorezNaDodanuVrijednostID AS PdvID, r.PorezNaPotrosnjuID AS PnpID, coalesce(") +
+        QStringLiteral(
+            ", 0) AS V, r.PorezNaDodanuVrijednostID AS PdvID, r.PorezNaPotrosnjuID AS PnpID, coalesce(") +
         StopaNaDan(QStringLiteral("r.PorezNaPotrosnjuID"), QStringLiteral("sljedeciDan"), true) +
         QStringLiteral(", 0) AS P, ") +
         (euro ? QStringLiteral("coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0)")
               : QStringLiteral("coalesce(r.AmbalazaIznosPovratneNaknade, 0)")) +
         QStringLiteral(" AS F FROM (") + stanje +
-        QStringLiteral(") st JOIN FakturiranjeRoba r ON r.ID = st.RobaID LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = "
+        QStringLiteral(") st JOIN FakturiranjeRoba r ON r.ID = st.RobaID LEFT JOIN FakturiranjeKlasifikatori "
+                       "k ON k.ID = "
                        "r.KlasifikatorID ") +
-        CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"), QStringLiteral("pl")) +
+        CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
+                      QStringLiteral("pl")) +
         (u_.SaCijenom ? QStringLiteral(" WHERE coalesce(pl.CijenaSPDV, 0) > 0") : QString());
     QList<std::pair<QString, QVariant>> parametri{
         {QStringLiteral("pj"), pj},

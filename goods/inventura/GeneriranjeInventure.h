@@ -27,7 +27,8 @@ struct UvjetiGeneriranjaInventure {
 
 class GeneriranjeInventure {
 public:
-    GeneriranjeInventure(ado::TADOConnection& conn, UvjetiGeneriranjaInventure u) : conn_(conn), u_(std::move(u)) {}
+    GeneriranjeInventure(ado::TADOConnection& conn, UvjetiGeneriranjaInventure u)
+        : conn_(conn), u_(std::move(u)) {}
 
     // The unit's stock-taking documents dated DoDatuma.
     int PostojeciDokumenti() const;
@@ -46,11 +47,12 @@ private:
 // The new stock-taking header of the unit and date (due date 15 days on) through the document
 // writer; throws when none could be written.
 QString NovoZaglavljeInventure(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                               const QString& PoslovnaJedinicaID, const QString& DokumentID, const QDate& datum);
+                               const QString& PoslovnaJedinicaID, const QString& DokumentID,
+                               const QDate& datum);
 // Deletes the unit's headers of the kind dated on the day (their lines go with them).
-void ObrisiInventureNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID, const QString& DokumentID,
-                          const QDate& datum);
-int BrojInventuraNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID, const QString& DokumentID,
-                       const QDate& datum);
+void ObrisiInventureNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                          const QString& DokumentID, const QDate& datum);
+int BrojInventuraNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                       const QString& DokumentID, const QDate& datum);
 
 } // namespace goods::inventura

@@ -17,7 +17,8 @@ QDateTime Ponoc(const QDate& d) {
 
 QString VrstaInventure(ado::TADOConnection& conn) {
     const QVariant v = framework::Skalar(
-        conn, QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura' ORDER BY ID LIMIT 1"));
+        conn,
+        QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura' ORDER BY ID LIMIT 1"));
     return v.isNull() ? QString() : QUuid(v.toString()).toString(QUuid::WithBraces).toUpper();
 }
 
@@ -27,9 +28,10 @@ QDate ZadnjiDatumInventure(ado::TADOConnection& conn, const QString& RadnaOrgani
         return {};
     const QVariant v = framework::Skalar(
         conn,
-        QStringLiteral("SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
-                       "z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND z.RadnaOrganizacijaID = :ro "
-                       "AND z.PoslovnaJedinicaID = :pj"),
+        QStringLiteral(
+            "SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+            "z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND z.RadnaOrganizacijaID = :ro "
+            "AND z.PoslovnaJedinicaID = :pj"),
         {{"ro", Kljuc(RadnaOrganizacijaID)}, {"pj", Kljuc(PoslovnaJedinicaID)}});
     return v.isNull() ? QDate() : v.toDateTime().date();
 }
@@ -42,16 +44,20 @@ QDate PocetakKnjiznogStanja(ado::TADOConnection& conn, const QString& RadnaOrgan
 }
 
 QString KnjiznaKolicina() {
-    return QStringLiteral("(CASE WHEN coalesce(d.Ulazni, 0) = 1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END - "
-                          "CASE WHEN coalesce(d.Izlazni, 0) = 1 THEN coalesce(s.IzlaznaKolicina, 0) ELSE 0 END)");
+    return QStringLiteral(
+        "(CASE WHEN coalesce(d.Ulazni, 0) = 1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END - "
+        "CASE WHEN coalesce(d.Izlazni, 0) = 1 THEN coalesce(s.IzlaznaKolicina, 0) ELSE 0 END)");
 }
 
 QString CjenikLateral(const QString& roba, const QString& pj, const QString& valuta, const QString& alias) {
     return QStringLiteral(
                "LEFT JOIN LATERAL (SELECT coalesce(cs.Cijena, 0) AS Cijena, coalesce(cs.CijenaSPDV, 0) AS "
-               "CijenaSPDV, coalesce(cs.NabavnaCijena, 0) AS NabavnaCijena, coalesce(cs.Rabat_VP, 0) AS Rabat_VP, "
-               "cs.PrimkaID FROM FakturiranjeProdajniCjenikStavke cs JOIN FakturiranjeProdajniCjenikZaglavlja cz "
-               "ON cz.ID = cs.ZaglavljeID WHERE cz.Vazeci = 1 AND cz.PoslovnaJedinicaID = :%2 AND cz.ValutaID = "
+               "CijenaSPDV, coalesce(cs.NabavnaCijena, 0) AS NabavnaCijena, coalesce(cs.Rabat_VP, 0) AS "
+               "Rabat_VP, "
+               "cs.PrimkaID FROM FakturiranjeProdajniCjenikStavke cs JOIN "
+               "FakturiranjeProdajniCjenikZaglavlja cz "
+               "ON cz.ID = cs.ZaglavljeID WHERE cz.Vazeci = 1 AND cz.PoslovnaJedinicaID = :%2 AND "
+               "cz.ValutaID = "
                ":%3 AND cs.RobaID = %1 ORDER BY cz.ID, cs.RedniBroj DESC LIMIT 1) %4 ON true")
         .arg(roba, pj, valuta, alias);
 }
@@ -60,7 +66,8 @@ QString StopaNaDan(const QString& porezID, const QString& datum, bool potrosnja)
     return QStringLiteral("(SELECT t.Stopa FROM %3 t WHERE t.ZaglavljeID = %1 AND t.OdDatuma <= :%2 ORDER BY "
                           "t.OdDatuma DESC LIMIT 1)")
         .arg(porezID, datum,
-             potrosnja ? QStringLiteral("PoreziNaPotrosnjuStavke") : QStringLiteral("PoreziNaDodanuVrijednostStavke"));
+             potrosnja ? QStringLiteral("PoreziNaPotrosnjuStavke")
+                       : QStringLiteral("PoreziNaDodanuVrijednostStavke"));
 }
 
 } // namespace goods::inventura

@@ -23,7 +23,8 @@ namespace {
 // The unit of a customers' consignment warehouse whose price list prices it; empty when none.
 QString jedinicaKomisije(ado::TADOConnection& conn, const QString& pj) {
     const QVariant v = conn.ExecuteScalar(
-        QStringLiteral("SELECT g.ID FROM FakturiranjePoslovneJedinice j, FakturiranjePoslovneJedinice g WHERE j.ID = ") +
+        QStringLiteral(
+            "SELECT g.ID FROM FakturiranjePoslovneJedinice j, FakturiranjePoslovneJedinice g WHERE j.ID = ") +
         KljucSql(pj) +
         QStringLiteral(" AND coalesce(j.SkladisteKupciKomisija, 0) = 1 AND g.WebGlavnoSkladiste = 1 ORDER BY "
                        "g.RadnaOrganizacijaID = j.RadnaOrganizacijaID DESC, g.Naziv, g.ID LIMIT 1"));
@@ -31,11 +32,13 @@ QString jedinicaKomisije(ado::TADOConnection& conn, const QString& pj) {
 }
 
 QString cjenik(const QString& pj, const QString& valuta, const QString& alias) {
-    return QStringLiteral(
-               "LEFT JOIN LATERAL (SELECT coalesce(cs.CijenaSPDV, 0) AS CijenaSPDV, coalesce(cs.Rabat_VP, 0) AS "
-               "Rabat_VP FROM FakturiranjeProdajniCjenikStavke cs JOIN FakturiranjeProdajniCjenikZaglavlja cz ON "
-               "cz.ID = cs.ZaglavljeID WHERE cz.Vazeci = 1 AND cz.PoslovnaJedinicaID = %1 AND cz.ValutaID = %2 AND "
-               "cs.RobaID = r.ID ORDER BY cz.ID, cs.RedniBroj DESC LIMIT 1) %3 ON true")
+    return QStringLiteral("LEFT JOIN LATERAL (SELECT coalesce(cs.CijenaSPDV, 0) AS CijenaSPDV, "
+                          "coalesce(cs.Rabat_VP, 0) AS "
+                          "Rabat_VP FROM FakturiranjeProdajniCjenikStavke cs JOIN "
+                          "FakturiranjeProdajniCjenikZaglavlja cz ON "
+                          "cz.ID = cs.ZaglavljeID WHERE cz.Vazeci = 1 AND cz.PoslovnaJedinicaID = %1 AND "
+                          "cz.ValutaID = %2 AND "
+                          "cs.RobaID = r.ID ORDER BY cz.ID, cs.RedniBroj DESC LIMIT 1) %3 ON true")
         .arg(KljucSql(pj), valuta.isEmpty() ? QStringLiteral("NULL") : KljucSql(valuta), alias);
 }
 
@@ -47,15 +50,18 @@ QString SqlInventurneListe(ado::TADOConnection& conn, const UvjetiInventurneList
     const bool euro = funkcije::OznakaDomaceValute(conn, Ponoc(f.do_)) == QLatin1String("EUR");
     const QString komisija = jedinicaKomisije(conn, f.poslovnaJedinicaID);
     const QString dan = DatumSql(f.do_), sljedeci = DatumSql(f.do_.addDays(1)), od = DatumSql(f.od);
-    const QString danas = QStringLiteral("(z.Datum >= %1 AND z.Datum < %2 AND d.Naziv = 'Inventura')").arg(dan, sljedeci);
+    const QString danas =
+        QStringLiteral("(z.Datum >= %1 AND z.Datum < %2 AND d.Naziv = 'Inventura')").arg(dan, sljedeci);
     const QString knjiga = QStringLiteral("(z.Datum >= %1 AND z.Datum < %2)").arg(od, sljedeci);
     sales::analize::SqlIzvjestaja s;
     s << QStringLiteral("WITH st AS (SELECT s.RobaID,");
     s << QStringLiteral("sum(CASE WHEN %1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS C,").arg(danas);
     s << QStringLiteral("sum(CASE WHEN %1 THEN %2 ELSE 0 END) AS B,").arg(knjiga, KnjiznaKolicina());
-    s << QStringLiteral("sum(CASE WHEN %1 THEN coalesce(s.UlaznaNabavnaCijenaIznos, 0) ELSE 0 END) AS NI,").arg(knjiga);
+    s << QStringLiteral("sum(CASE WHEN %1 THEN coalesce(s.UlaznaNabavnaCijenaIznos, 0) ELSE 0 END) AS NI,")
+             .arg(knjiga);
     s << QStringLiteral("sum(CASE WHEN %1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS NK").arg(knjiga);
-    s << QStringLiteral("FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID");
+    s << QStringLiteral(
+        "FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID");
     s << QStringLiteral("JOIN FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID");
     s << QStringLiteral("JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID");
     s << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = s.RobaID");
@@ -69,26 +75,31 @@ QString SqlInventurneListe(ado::TADOConnection& conn, const UvjetiInventurneList
     if (f.imaVrsta())
         s << izvjestaji::UvjetVrsta(f);
     s << QStringLiteral("GROUP BY s.RobaID)");
-    s << QStringLiteral("SELECT coalesce(k.Oznaka, '***') AS KlasifikatorOznaka, coalesce(k.Naziv, 'Nedefiniran "
-                        "klasifikator') AS KlasifikatorNaziv, coalesce(r.Oznaka, ' ') AS Oznaka, coalesce(r.Naziv, ' ') "
-                        "AS Naziv, coalesce(r.BarCode, ' ') AS BarKod, coalesce(r.KataloskaOznaka, ' ') AS "
-                        "KataloskaOznaka, coalesce(jm.Oznaka, ' ') AS JM, st.C, st.B,");
+    s << QStringLiteral(
+        "SELECT coalesce(k.Oznaka, '***') AS KlasifikatorOznaka, coalesce(k.Naziv, 'Nedefiniran "
+        "klasifikator') AS KlasifikatorNaziv, coalesce(r.Oznaka, ' ') AS Oznaka, coalesce(r.Naziv, ' ') "
+        "AS Naziv, coalesce(r.BarCode, ' ') AS BarKod, coalesce(r.KataloskaOznaka, ' ') AS "
+        "KataloskaOznaka, coalesce(jm.Oznaka, ' ') AS JM, st.C, st.B,");
     s << QStringLiteral("CASE WHEN st.NK = 0 THEN 0 ELSE st.NI / st.NK END AS KC,");
     if (u.poNabavnoj)
-        s << QStringLiteral(
-                 "coalesce((SELECT ns.UlaznaNabavnaCijena FROM FakturiranjeStavke ns JOIN FakturiranjeZaglavlja nz ON "
-                 "nz.ID = ns.ZaglavljeID JOIN FakturiranjeDokumenti nd ON nd.ID = nz.DokumentFakturiranjaID WHERE "
-                 "ns.RobaID = r.ID AND nz.PoslovnaJedinicaID = %1 AND nd.Ulazni = 1 AND coalesce(ns.UlaznaNabavnaCijena, "
-                 "0) <> 0 AND coalesce(nd.InterniPrijemniList, 0) <> 1 AND nz.Datum <= %2 AND nz.Datum %3 '2023-01-01' "
-                 "ORDER BY nz.Datum DESC, nz.Broj DESC LIMIT 1), 0) AS P,")
+        s << QStringLiteral("coalesce((SELECT ns.UlaznaNabavnaCijena FROM FakturiranjeStavke ns JOIN "
+                            "FakturiranjeZaglavlja nz ON "
+                            "nz.ID = ns.ZaglavljeID JOIN FakturiranjeDokumenti nd ON nd.ID = "
+                            "nz.DokumentFakturiranjaID WHERE "
+                            "ns.RobaID = r.ID AND nz.PoslovnaJedinicaID = %1 AND nd.Ulazni = 1 AND "
+                            "coalesce(ns.UlaznaNabavnaCijena, "
+                            "0) <> 0 AND coalesce(nd.InterniPrijemniList, 0) <> 1 AND nz.Datum <= %2 AND "
+                            "nz.Datum %3 '2023-01-01' "
+                            "ORDER BY nz.Datum DESC, nz.Broj DESC LIMIT 1), 0) AS P,")
                  .arg(KljucSql(f.poslovnaJedinicaID), dan, euro ? QStringLiteral(">=") : QStringLiteral("<"));
     else
         s << QStringLiteral("coalesce(pl.CijenaSPDV, 0) AS P,");
     if (komisija.isEmpty())
         s << QStringLiteral("0 AS PK");
     else
-        s << QStringLiteral("CASE WHEN coalesce(kp.CijenaSPDV, 0) <> 0 THEN kp.CijenaSPDV - kp.CijenaSPDV * kp.Rabat_VP / "
-                            "100 ELSE 0 END AS PK");
+        s << QStringLiteral(
+            "CASE WHEN coalesce(kp.CijenaSPDV, 0) <> 0 THEN kp.CijenaSPDV - kp.CijenaSPDV * kp.Rabat_VP / "
+            "100 ELSE 0 END AS PK");
     s << QStringLiteral("FROM st JOIN FakturiranjeRoba r ON r.ID = st.RobaID");
     s << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID");
     s << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID");
@@ -161,27 +172,31 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
     const bool manjak = u.prikaz == PrikazRazlika::Sve || u.prikaz == PrikazRazlika::SamoManjak;
     const int kolona = 11 + (visak ? 2 : 0) + (manjak ? 2 : 0);
     framework::RepBegin(static_cast<int>(redovi.size()), false);
-    sales::analize::GlavaStranice(QStringLiteral("SKLADIŠNO - INVENTURNA LISTA"), QStringLiteral("td { padding: 1mm }"));
+    sales::analize::GlavaStranice(QStringLiteral("SKLADIŠNO - INVENTURNA LISTA"),
+                                  QStringLiteral("td { padding: 1mm }"));
     sales::analize::ParametarPreko(u.poNabavnoj ? QStringLiteral("Po zadnjoj nabavnoj cijeni")
                                                 : QStringLiteral("Po prodajnoj cijeni s PDV-om"));
     izvjestaji::ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
     izvjestaji::ParametarKlasifikatora(f);
     izvjestaji::KrajParametaraRobe();
     framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
-                         QStringLiteral("Inventurna lista na dan ") + f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
+                         QStringLiteral("Inventurna lista na dan ") +
+                             f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"
                             "<thead style=\"display: table-header-group\"><tr>"));
     const auto glava = [](const QString& t, const QString& dodatno, bool prva = false) {
         return QStringLiteral("<td class=\"%1 bojaSiva\" %2><b>%3</b></td>")
             .arg(prva ? QStringLiteral("okvirLTRB") : QStringLiteral("okvirTRB"), dodatno, t);
     };
-    QString h = glava(QStringLiteral("R.br."), QStringLiteral("rowspan=\"2\" style=\"text-align: right\""), true) +
-                glava(QStringLiteral("Oznaka"), QStringLiteral("rowspan=\"2\"")) +
-                glava(QStringLiteral("Naziv"), QStringLiteral("rowspan=\"2\"")) +
-                glava(QStringLiteral("Bar kod"), QStringLiteral("rowspan=\"2\"")) +
-                glava(QStringLiteral("JM"), QStringLiteral("rowspan=\"2\" style=\"text-align: center\"")) +
-                glava(QStringLiteral("Knjigovodstveno"), QStringLiteral("colspan=\"3\" style=\"text-align: center\"")) +
-                glava(QStringLiteral("Inventurno"), QStringLiteral("colspan=\"3\" style=\"text-align: center\""));
+    QString h =
+        glava(QStringLiteral("R.br."), QStringLiteral("rowspan=\"2\" style=\"text-align: right\""), true) +
+        glava(QStringLiteral("Oznaka"), QStringLiteral("rowspan=\"2\"")) +
+        glava(QStringLiteral("Naziv"), QStringLiteral("rowspan=\"2\"")) +
+        glava(QStringLiteral("Bar kod"), QStringLiteral("rowspan=\"2\"")) +
+        glava(QStringLiteral("JM"), QStringLiteral("rowspan=\"2\" style=\"text-align: center\"")) +
+        glava(QStringLiteral("Knjigovodstveno"),
+              QStringLiteral("colspan=\"3\" style=\"text-align: center\"")) +
+        glava(QStringLiteral("Inventurno"), QStringLiteral("colspan=\"3\" style=\"text-align: center\""));
     if (visak)
         h += glava(QStringLiteral("Višak"), QStringLiteral("colspan=\"2\" style=\"text-align: center\""));
     if (manjak)
@@ -194,7 +209,8 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
     for (int i = 0; i < (visak ? 1 : 0) + (manjak ? 1 : 0); ++i)
         h += glava(QStringLiteral("Količina"), desnoG) + glava(QStringLiteral("Iznos"), desnoG);
     RepWrite(h + QStringLiteral("</tr></thead>"));
-    const QString desno = QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
+    const QString desno =
+        QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
     const QString lijevo = QStringLiteral("<td class=\"cell\">");
     const QString prazno = QStringLiteral("<td class=\"cell\">&nbsp;</td>");
     Currency knjizni, inventurni, visakUk, manjakUk;
@@ -210,10 +226,11 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
             prvi = false;
             klasifikator = r.klasifikatorOznaka;
             rb = 0;
-            RepWrite(QStringLiteral("<tr><td class=\"okvirT bojaZuta\" style=\"text-align: center\"><b>") +
-                     HtmlTekst(r.klasifikatorOznaka) +
-                     QStringLiteral("</b></td><td class=\"okvirT bojaZuta\" colspan=\"%1\"><b>").arg(kolona - 1) +
-                     HtmlTekst(r.klasifikatorNaziv) + QStringLiteral("</b></td></tr>"));
+            RepWrite(
+                QStringLiteral("<tr><td class=\"okvirT bojaZuta\" style=\"text-align: center\"><b>") +
+                HtmlTekst(r.klasifikatorOznaka) +
+                QStringLiteral("</b></td><td class=\"okvirT bojaZuta\" colspan=\"%1\"><b>").arg(kolona - 1) +
+                HtmlTekst(r.klasifikatorNaziv) + QStringLiteral("</b></td></tr>"));
         }
         ++rb;
         if (!r.ispisan)
@@ -225,29 +242,34 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
                     QStringLiteral("</td>") + lijevo + HtmlTekst(r.barKod) + QStringLiteral("</td>") +
                     QStringLiteral("<td class=\"cell\" style=\"text-align: center\">") + HtmlTekst(r.jm) +
                     QStringLiteral("</td>");
-        for (const Currency& x : {r.knjiznaCijena, r.knjiznaKolicina, r.knjizniIznos, r.cijena, r.kolicina, r.iznos})
+        for (const Currency& x :
+             {r.knjiznaCijena, r.knjiznaKolicina, r.knjizniIznos, r.cijena, r.kolicina, r.iznos})
             t += desno + Iznos(x, 2) + QStringLiteral("</td>");
         const bool jeVisak = r.razlika > Currency(), jeManjak = r.razlika < Currency();
         if (jeVisak)
             visakUk += r.razlikaIznos;
         if (jeManjak)
             manjakUk += r.razlikaIznos;
-        const QString par = desno + Iznos(r.razlika, 2) + QStringLiteral("</td>") + desno + Iznos(r.razlikaIznos, 2) +
-                            QStringLiteral("</td>");
+        const QString par = desno + Iznos(r.razlika, 2) + QStringLiteral("</td>") + desno +
+                            Iznos(r.razlikaIznos, 2) + QStringLiteral("</td>");
         if (visak)
             t += jeVisak ? par : prazno + prazno;
         if (manjak)
             t += jeManjak ? par : prazno + prazno;
         RepWrite(t + QStringLiteral("</tr>"));
     }
-    const QString zbroj = QStringLiteral("<td class=\"okvirT\" style=\"text-align: right; white-space: nowrap\"><b>");
-    QString uk = QStringLiteral("<tr><td class=\"okvirT\" colspan=\"7\">&nbsp;</td>") + zbroj + Iznos(knjizni, 2) +
-                 QStringLiteral("</b></td><td class=\"okvirT\" colspan=\"2\">&nbsp;</td>") + zbroj + Iznos(inventurni, 2) +
-                 QStringLiteral("</b></td>");
+    const QString zbroj =
+        QStringLiteral("<td class=\"okvirT\" style=\"text-align: right; white-space: nowrap\"><b>");
+    QString uk = QStringLiteral("<tr><td class=\"okvirT\" colspan=\"7\">&nbsp;</td>") + zbroj +
+                 Iznos(knjizni, 2) +
+                 QStringLiteral("</b></td><td class=\"okvirT\" colspan=\"2\">&nbsp;</td>") + zbroj +
+                 Iznos(inventurni, 2) + QStringLiteral("</b></td>");
     if (visak)
-        uk += QStringLiteral("<td class=\"okvirT\">&nbsp;</td>") + zbroj + Iznos(visakUk, 2) + QStringLiteral("</b></td>");
+        uk += QStringLiteral("<td class=\"okvirT\">&nbsp;</td>") + zbroj + Iznos(visakUk, 2) +
+              QStringLiteral("</b></td>");
     if (manjak)
-        uk += QStringLiteral("<td class=\"okvirT\">&nbsp;</td>") + zbroj + Iznos(manjakUk, 2) + QStringLiteral("</b></td>");
+        uk += QStringLiteral("<td class=\"okvirT\">&nbsp;</td>") + zbroj + Iznos(manjakUk, 2) +
+              QStringLiteral("</b></td>");
     RepWrite(uk + QStringLiteral("</tr></table>"));
     sales::analize::KrajStranice();
     if (uPreglednik)

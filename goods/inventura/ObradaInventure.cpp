@@ -22,8 +22,9 @@ struct Vrsta {
 Vrsta procitajVrstu(ado::TADOConnection& conn, const QString& id) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT coalesce(Ulazni, 0) AS U, coalesce(Izlazni, 0) AS I, coalesce(Dugovni, 0) "
-                                 "AS D, coalesce(Potrazni, 0) AS P FROM FakturiranjeDokumenti WHERE ID = :id"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT coalesce(Ulazni, 0) AS U, coalesce(Izlazni, 0) AS I, coalesce(Dugovni, 0) "
+                       "AS D, coalesce(Potrazni, 0) AS P FROM FakturiranjeDokumenti WHERE ID = :id"));
     q.Parameters.ParamByName("id").SetValue(Kljuc(id), ado::ftGuid);
     q.Open();
     Vrsta v;
@@ -52,11 +53,16 @@ bool ObradaInventure::IspravnaVrstaManjka(int ulazni, int izlazni, int dugovni, 
 QString RezultatObradeInventure::Poruka() const {
     if (VisakID.isEmpty() && ManjakID.isEmpty())
         return QStringLiteral("Obrada inventure je obavljena bez formiranja dokumenata.");
-    QString t = QStringLiteral("Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći dokumenti:\r\n\r\n");
+    QString t =
+        QStringLiteral("Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći dokumenti:\r\n\r\n");
     if (!VisakID.isEmpty())
-        t += QStringLiteral("- Inventurni višak, broj %1 (ukupno stavki: %2)\r\n").arg(VisakBroj).arg(VisakStavki);
+        t += QStringLiteral("- Inventurni višak, broj %1 (ukupno stavki: %2)\r\n")
+                 .arg(VisakBroj)
+                 .arg(VisakStavki);
     if (!ManjakID.isEmpty())
-        t += QStringLiteral("- Inventurni manjak, broj %1 (ukupno stavki: %2)\r\n").arg(ManjakBroj).arg(ManjakStavki);
+        t += QStringLiteral("- Inventurni manjak, broj %1 (ukupno stavki: %2)\r\n")
+                 .arg(ManjakBroj)
+                 .arg(ManjakStavki);
     return t;
 }
 
@@ -77,19 +83,21 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
     const Vrsta manjak = procitajVrstu(conn_, u_.DokumentManjakID);
     if (!manjak.postoji ||
         !IspravnaVrstaManjka(manjak.ulazni, manjak.izlazni, manjak.dugovni, manjak.potrazni))
-        throw Odbijeno("Dokument inventurnog manjka \r\nmora biti označen kao Ulazni i Dugovni\r\ni ne smije biti "
-                       "označen kao Izlazni ili Potražni.");
+        throw Odbijeno(
+            "Dokument inventurnog manjka \r\nmora biti označen kao Ulazni i Dugovni\r\ni ne smije biti "
+            "označen kao Izlazni ili Potražni.");
     const bool manjakKaoIzlaz = manjak.izlazni == 1;
 
     const QString ro = Kljuc(u_.RadnaOrganizacijaID), pj = Kljuc(u_.PoslovnaJedinicaID);
     const QVariant dan = Ponoc(u_.DatumInventure), sljedeci = Ponoc(u_.DatumInventure.addDays(1));
     const int inventura =
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d "
-                                         "ON d.ID = z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND "
-                                         "z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj AND z.Datum >= "
-                                         ":dan AND z.Datum < :sljedeci"),
-                          {{"ro", ro}, {"pj", pj}, {"dan", dan}, {"sljedeci", sljedeci}})
+        framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d "
+                           "ON d.ID = z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND "
+                           "z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj AND z.Datum >= "
+                           ":dan AND z.Datum < :sljedeci"),
+            {{"ro", ro}, {"pj", pj}, {"dan", dan}, {"sljedeci", sljedeci}})
             .toInt();
     if (inventura == 0)
         throw Odbijeno("Na traženi datum ne postoji unos inventure.");
@@ -100,9 +108,10 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
     bool web = false;
     const QVariant glavno = framework::Skalar(
         conn_,
-        QStringLiteral("SELECT g.ID FROM FakturiranjePoslovneJedinice j, FakturiranjePoslovneJedinice g WHERE j.ID = "
-                       ":pj AND coalesce(j.SkladisteKupciKomisija, 0) = 1 AND g.WebGlavnoSkladiste = 1 ORDER BY "
-                       "g.RadnaOrganizacijaID = j.RadnaOrganizacijaID DESC, g.Naziv, g.ID LIMIT 1"),
+        QStringLiteral(
+            "SELECT g.ID FROM FakturiranjePoslovneJedinice j, FakturiranjePoslovneJedinice g WHERE j.ID = "
+            ":pj AND coalesce(j.SkladisteKupciKomisija, 0) = 1 AND g.WebGlavnoSkladiste = 1 ORDER BY "
+            "g.RadnaOrganizacijaID = j.RadnaOrganizacijaID DESC, g.Naziv, g.ID LIMIT 1"),
         {{"pj", pj}});
     if (!glavno.isNull()) {
         xpj = Kljuc(glavno.toString());
@@ -110,23 +119,26 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
     }
     const QString valuta = funkcije::IDDomaceValute(conn_, dan.toDateTime());
     const bool euroNaknada = funkcije::OznakaDomaceValute(conn_, dan.toDateTime()) != QLatin1String("HRK");
-    const bool euroKnjizenja = funkcije::OznakaDomaceValute(conn_, Ponoc(u_.DatumKnjizenja)) == QLatin1String("EUR");
+    const bool euroKnjizenja =
+        funkcije::OznakaDomaceValute(conn_, Ponoc(u_.DatumKnjizenja)) == QLatin1String("EUR");
 
     RezultatObradeInventure r;
     framework::UTransakciji(conn_, [&] {
         // Two runs of one stock-taking follow each other; the second sees the first one's documents.
         framework::Zakljucaj(conn_, QStringLiteral("ObradaInventure:") + pj);
-        framework::Izvrsi(conn_,
-                          QStringLiteral("DELETE FROM InventuraObrade WHERE PoslovnaJedinicaID = :pj AND DatumInventure "
-                                         "= :dan AND VisakZaglavljeID IS NULL AND ManjakZaglavljeID IS NULL"),
-                          {{"pj", pj}, {"dan", u_.DatumInventure}});
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("DELETE FROM InventuraObrade WHERE PoslovnaJedinicaID = :pj AND DatumInventure "
+                           "= :dan AND VisakZaglavljeID IS NULL AND ManjakZaglavljeID IS NULL"),
+            {{"pj", pj}, {"dan", u_.DatumInventure}});
         {
             ado::TADOQuery p;
             p.SetConnection(&conn_);
             p.SQL.SetText(QStringLiteral(
                 "SELECT d.Naziv, z.Broj FROM InventuraObrade o JOIN FakturiranjeZaglavlja z ON z.ID IN "
                 "(o.VisakZaglavljeID, o.ManjakZaglavljeID) JOIN FakturiranjeDokumenti d ON d.ID = "
-                "z.DokumentFakturiranjaID WHERE o.PoslovnaJedinicaID = :pj AND o.DatumInventure = :dan ORDER BY "
+                "z.DokumentFakturiranjaID WHERE o.PoslovnaJedinicaID = :pj AND o.DatumInventure = :dan ORDER "
+                "BY "
                 "z.ID = o.ManjakZaglavljeID, d.Naziv"));
             p.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
             p.Parameters.ParamByName("dan").SetValue(u_.DatumInventure);
@@ -136,32 +148,36 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
                 for (p.First(); !p.Eof(); p.Next())
                     dokumenti << p.FieldByName("Naziv").AsString() + QStringLiteral(", broj ") +
                                      p.FieldByName("Broj").AsString();
-                throw Odbijeno(QStringLiteral("Inventura na dan %1 već je obrađena.\r\n\r\nFormirani dokumenti: "
-                                              "%2.\r\n\r\nZa ponovnu obradu prvo obrišite te dokumente.")
-                                   .arg(datumTekst(u_.DatumInventure), dokumenti.join(QStringLiteral("; ")))
-                                   .toStdString());
+                throw Odbijeno(
+                    QStringLiteral("Inventura na dan %1 već je obrađena.\r\n\r\nFormirani dokumenti: "
+                                   "%2.\r\n\r\nZa ponovnu obradu prvo obrišite te dokumente.")
+                        .arg(datumTekst(u_.DatumInventure), dokumenti.join(QStringLiteral("; ")))
+                        .toStdString());
             }
         }
 
         // The comparison of every item moved in the period with its count on the date.
-        QString usporedba = QStringLiteral(
-            "INSERT INTO inventura_usporedba (RobaID, Naziv, StanjeZaliha, InventurnoStanje) "
-            "SELECT s.RobaID, r.Naziv, sum(") + KnjiznaKolicina() +
-            QStringLiteral(
-                ") AS StanjeZaliha, sum(CASE WHEN d.Naziv = 'Inventura' AND z.Datum >= :dan THEN "
-                "coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS InventurnoStanje "
-                "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
-                "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                "JOIN FakturiranjeRoba r ON r.ID = s.RobaID ");
+        QString usporedba =
+            QStringLiteral("INSERT INTO inventura_usporedba (RobaID, Naziv, StanjeZaliha, InventurnoStanje) "
+                           "SELECT s.RobaID, r.Naziv, sum(") +
+            KnjiznaKolicina() +
+            QStringLiteral(") AS StanjeZaliha, sum(CASE WHEN d.Naziv = 'Inventura' AND z.Datum >= :dan THEN "
+                           "coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS InventurnoStanje "
+                           "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+                           "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+                           "JOIN FakturiranjeRoba r ON r.ID = s.RobaID ");
         if (klasifikatori)
-            usporedba += QStringLiteral("JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID AND k.Oznaka >= "
-                                        ":odk AND k.Oznaka <= :dok ");
-        usporedba += QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj AND z.Datum >= "
-                                    ":od AND z.Datum < :sljedeci AND coalesce(r.Usluga, 0) = 0 "
-                                    "GROUP BY r.Naziv, s.RobaID");
-        framework::Izvrsi(conn_, QStringLiteral("CREATE TEMP TABLE inventura_usporedba (RobaID uuid PRIMARY KEY, Naziv "
-                                                "citext, StanjeZaliha numeric(19, 4), InventurnoStanje numeric(19, "
-                                                "4)) ON COMMIT DROP"));
+            usporedba +=
+                QStringLiteral("JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID AND k.Oznaka >= "
+                               ":odk AND k.Oznaka <= :dok ");
+        usporedba +=
+            QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj AND z.Datum >= "
+                           ":od AND z.Datum < :sljedeci AND coalesce(r.Usluga, 0) = 0 "
+                           "GROUP BY r.Naziv, s.RobaID");
+        framework::Izvrsi(
+            conn_, QStringLiteral("CREATE TEMP TABLE inventura_usporedba (RobaID uuid PRIMARY KEY, Naziv "
+                                  "citext, StanjeZaliha numeric(19, 4), InventurnoStanje numeric(19, "
+                                  "4)) ON COMMIT DROP"));
         ado::TADOQuery u;
         u.SetConnection(&conn_);
         u.CommandTimeout = 600;
@@ -180,8 +196,9 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
             throw Odbijeno("Pod izabranim uvjetima ne postoje podaci za obradu inventure.");
         ado::TADOQuery b;
         b.SetConnection(&conn_);
-        b.SQL.SetText(QStringLiteral("SELECT count(*) FILTER (WHERE InventurnoStanje > StanjeZaliha) AS V, count(*) "
-                                     "FILTER (WHERE InventurnoStanje < StanjeZaliha) AS M FROM inventura_usporedba"));
+        b.SQL.SetText(
+            QStringLiteral("SELECT count(*) FILTER (WHERE InventurnoStanje > StanjeZaliha) AS V, count(*) "
+                           "FILTER (WHERE InventurnoStanje < StanjeZaliha) AS M FROM inventura_usporedba"));
         b.Open();
         const int visakStavki = b.FieldByName("V").AsInteger(), manjakStavki = b.FieldByName("M").AsInteger();
         if (visakStavki == 0 && manjakStavki == 0)
@@ -191,88 +208,112 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
         // number, the item not counted from the price list; the last purchase price from receipts.
         const auto stavke = [&](const QString& zaglavlje, bool visak) {
             const bool izlaz = !visak && manjakKaoIzlaz;
-            const QString k = izlaz ? QStringLiteral("(-a.D)") : QStringLiteral("a.D");
-            const QString zadnja = QStringLiteral(
-                "(SELECT ns.UlaznaNabavnaCijena FROM FakturiranjeStavke ns JOIN FakturiranjeZaglavlja nz ON nz.ID = "
-                "ns.ZaglavljeID JOIN FakturiranjeDokumenti nd ON nd.ID = nz.DokumentFakturiranjaID WHERE ns.RobaID = "
-                "u.RobaID AND nz.PoslovnaJedinicaID = %1 AND nd.Ulazni = 1 AND coalesce(ns.UlaznaNabavnaCijena, 0) "
-                "<> 0 AND coalesce(nd.InterniPrijemniList, 0) <> 1 AND nz.Datum <= :knjizenje AND nz.Datum %2 "
-                "'2023-01-01' ORDER BY nz.Datum DESC, nz.Broj DESC LIMIT 1)");
+            const QString k = izlaz ? QStringLiteral("(-b.D)") : QStringLiteral("b.D");
+            const QString zadnja =
+                QStringLiteral("(SELECT ns.UlaznaNabavnaCijena FROM FakturiranjeStavke ns JOIN "
+                               "FakturiranjeZaglavlja nz ON nz.ID = "
+                               "ns.ZaglavljeID JOIN FakturiranjeDokumenti nd ON nd.ID = "
+                               "nz.DokumentFakturiranjaID WHERE ns.RobaID = "
+                               "u.RobaID AND nz.PoslovnaJedinicaID = %1 AND nd.Ulazni = 1 AND "
+                               "coalesce(ns.UlaznaNabavnaCijena, 0) "
+                               "<> 0 AND coalesce(nd.InterniPrijemniList, 0) <> 1 AND nz.Datum <= :knjizenje "
+                               "AND nz.Datum %2 "
+                               "'2023-01-01' ORDER BY nz.Datum DESC, nz.Broj DESC LIMIT 1)");
             const QString znak = euroKnjizenja ? QStringLiteral(">=") : QStringLiteral("<");
             const QString sql =
                 QStringLiteral(
-                    "WITH a AS (SELECT u.RobaID, u.Naziv, u.InventurnoStanje - u.StanjeZaliha AS D, c.ID IS NOT NULL "
-                    "AS Prebrojano, c.UlaznaCijena, c.UlaznaCijenaBezPDVa, c.UlaznaPDVCijena, c.UlaznaCijenaSPDVom, "
-                    "c.ProdajnaCijenaBezPDVa AS cPCB, c.ProdajnaCijenaSPDVom AS cPCS, c.PovratnaNaknadaCijena AS "
+                    "WITH a AS (SELECT u.RobaID, u.Naziv, u.InventurnoStanje - u.StanjeZaliha AS D, c.ID IS "
+                    "NOT NULL "
+                    "AS Prebrojano, c.UlaznaCijena, c.UlaznaCijenaBezPDVa, c.UlaznaPDVCijena, "
+                    "c.UlaznaCijenaSPDVom, "
+                    "c.ProdajnaCijenaBezPDVa AS cPCB, c.ProdajnaCijenaSPDVom AS cPCS, "
+                    "c.PovratnaNaknadaCijena AS "
                     "cPN, c.PorezNaDodanuVrijednostID AS cPdv, pl.Cijena, pl.CijenaSPDV, pl.NabavnaCijena, "
-                    "pl.Rabat_VP, coalesce(pl.Cijena, 0) - coalesce(pl.Cijena, 0) * coalesce(pl.Rabat_VP, 0) / 100 "
-                    "AS CijenaRabat, coalesce(pl.CijenaSPDV, 0) - coalesce(pl.CijenaSPDV, 0) * coalesce(pl.Rabat_VP, "
-                    "0) / 100 AS CijenaSPDVRabat, ps.PorezNaDodanuVrijednostID AS pPdv, r.PorezNaDodanuVrijednostID "
-                    "AS rPdv, CASE WHEN :euroNaknada THEN coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0) ELSE "
+                    "pl.Rabat_VP, coalesce(pl.Cijena, 0) - coalesce(pl.Cijena, 0) * coalesce(pl.Rabat_VP, 0) "
+                    "/ 100 "
+                    "AS CijenaRabat, coalesce(pl.CijenaSPDV, 0) - coalesce(pl.CijenaSPDV, 0) * "
+                    "coalesce(pl.Rabat_VP, "
+                    "0) / 100 AS CijenaSPDVRabat, ps.PorezNaDodanuVrijednostID AS pPdv, "
+                    "r.PorezNaDodanuVrijednostID "
+                    "AS rPdv, CASE WHEN :euroNaknada THEN coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0) "
+                    "ELSE "
                     "coalesce(r.AmbalazaIznosPovratneNaknade, 0) END AS Naknada, "
                     "CASE WHEN c.ID IS NOT NULL THEN coalesce(") +
                 zadnja.arg(QStringLiteral(":xpj"), znak) +
-                QStringLiteral(", 0) WHEN coalesce(pl.NabavnaCijena, 0) <> 0 THEN pl.NabavnaCijena ELSE coalesce(") +
+                QStringLiteral(
+                    ", 0) WHEN coalesce(pl.NabavnaCijena, 0) <> 0 THEN pl.NabavnaCijena ELSE coalesce(") +
                 zadnja.arg(QStringLiteral(":pj"), znak) +
                 QStringLiteral(
                     ", 0) END AS Nabavna, coalesce(pl.NabavnaCijena, 0) <> 0 AND c.ID IS NULL AS IzCjenika "
                     "FROM inventura_usporedba u JOIN FakturiranjeRoba r ON r.ID = u.RobaID "
-                    "LEFT JOIN LATERAL (SELECT cs.ID, cs.UlaznaCijena, coalesce(cs.UlaznaCijenaBezPDVa, 0) AS "
+                    "LEFT JOIN LATERAL (SELECT cs.ID, cs.UlaznaCijena, coalesce(cs.UlaznaCijenaBezPDVa, 0) "
+                    "AS "
                     "UlaznaCijenaBezPDVa, coalesce(cs.UlaznaPDVCijena, 0) AS UlaznaPDVCijena, "
-                    "coalesce(cs.UlaznaCijenaSPDVom, 0) AS UlaznaCijenaSPDVom, coalesce(cs.ProdajnaCijenaBezPDVa, 0) "
+                    "coalesce(cs.UlaznaCijenaSPDVom, 0) AS UlaznaCijenaSPDVom, "
+                    "coalesce(cs.ProdajnaCijenaBezPDVa, 0) "
                     "AS ProdajnaCijenaBezPDVa, coalesce(cs.ProdajnaCijenaSPDVom, 0) AS ProdajnaCijenaSPDVom, "
-                    "coalesce(cs.PovratnaNaknadaCijena, 0) AS PovratnaNaknadaCijena, cs.PorezNaDodanuVrijednostID "
+                    "coalesce(cs.PovratnaNaknadaCijena, 0) AS PovratnaNaknadaCijena, "
+                    "cs.PorezNaDodanuVrijednostID "
                     "FROM FakturiranjeStavke cs JOIN FakturiranjeZaglavlja cz ON cz.ID = cs.ZaglavljeID JOIN "
-                    "FakturiranjeDokumenti cd ON cd.ID = cz.DokumentFakturiranjaID WHERE cd.Naziv = 'Inventura' AND "
-                    "cz.RadnaOrganizacijaID = :ro AND cz.PoslovnaJedinicaID = :pj AND cz.Datum >= :dan AND cz.Datum "
+                    "FakturiranjeDokumenti cd ON cd.ID = cz.DokumentFakturiranjaID WHERE cd.Naziv = "
+                    "'Inventura' AND "
+                    "cz.RadnaOrganizacijaID = :ro AND cz.PoslovnaJedinicaID = :pj AND cz.Datum >= :dan AND "
+                    "cz.Datum "
                     "< :sljedeci AND cs.RobaID = u.RobaID ORDER BY cs.RedniBroj DESC LIMIT 1) c ON true ") +
                 CjenikLateral(QStringLiteral("u.RobaID"), QStringLiteral("xpj"), QStringLiteral("valuta"),
                               QStringLiteral("pl")) +
-                QStringLiteral(" LEFT JOIN FakturiranjeStavke ps ON ps.ID = pl.PrimkaID WHERE u.InventurnoStanje ") +
+                QStringLiteral(
+                    " LEFT JOIN FakturiranjeStavke ps ON ps.ID = pl.PrimkaID WHERE u.InventurnoStanje ") +
                 (visak ? QStringLiteral(">") : QStringLiteral("<")) +
                 QStringLiteral(
                     " u.StanjeZaliha), "
                     "b AS (SELECT a.*, CASE WHEN a.Prebrojano THEN a.cPdv WHEN a.pPdv IS NOT NULL AND ") +
                 StopaNaDan(QStringLiteral("a.pPdv"), QStringLiteral("dan")) +
-                QStringLiteral(" IS NOT NULL THEN a.pPdv ELSE a.rPdv END AS PdvID, "
-                               "CASE WHEN :web THEN a.CijenaRabat WHEN a.Prebrojano THEN a.cPCB ELSE "
-                               "coalesce(a.Cijena, 0) END AS PCB, "
-                               "CASE WHEN :web THEN round(a.CijenaSPDVRabat, 2) WHEN a.Prebrojano THEN a.cPCS ELSE "
-                               "round(coalesce(a.CijenaSPDV, 0), 2) END AS PCS, "
-                               "CASE WHEN a.Prebrojano THEN a.cPN ELSE a.Naknada END AS PN FROM a), "
-                               "c AS (SELECT b.*, ") +
-                k + QStringLiteral(
-                        " AS K, CASE WHEN b.IzCjenika THEN round(") +
-                k + QStringLiteral(" * b.Nabavna, 4) ELSE b.Nabavna * ") + k +
+                QStringLiteral(
+                    " IS NOT NULL THEN a.pPdv ELSE a.rPdv END AS PdvID, "
+                    "CASE WHEN :web THEN a.CijenaRabat WHEN a.Prebrojano THEN a.cPCB ELSE "
+                    "coalesce(a.Cijena, 0) END AS PCB, "
+                    "CASE WHEN :web THEN round(a.CijenaSPDVRabat, 2) WHEN a.Prebrojano THEN a.cPCS ELSE "
+                    "round(coalesce(a.CijenaSPDV, 0), 2) END AS PCS, "
+                    "CASE WHEN a.Prebrojano THEN a.cPN ELSE a.Naknada END AS PN FROM a), "
+                    "c AS (SELECT b.*, ") +
+                k + QStringLiteral(" AS K, CASE WHEN b.IzCjenika THEN round(") + k +
+                QStringLiteral(" * b.Nabavna, 4) ELSE b.Nabavna * ") + k +
                 QStringLiteral(" END AS NabavniIznos, b.PCB * ") + k +
                 QStringLiteral(" AS PIB, CASE WHEN b.Prebrojano THEN round(b.PCS * ") + k +
-                QStringLiteral(", 2) ELSE round(") + k + QStringLiteral(" * b.PCS, 4) END AS PIS, CASE WHEN b.Prebrojano "
-                                                                         "THEN b.PN * ") +
+                QStringLiteral(", 2) ELSE round(") + k +
+                QStringLiteral(" * b.PCS, 4) END AS PIS, CASE WHEN b.Prebrojano "
+                               "THEN b.PN * ") +
                 k + QStringLiteral(" ELSE round(") + k +
                 QStringLiteral(
                     " * b.PN, 4) END AS PNI FROM b) "
-                    "INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, RobaID, RobaNaziv, %1, UlaznaCijena, "
+                    "INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, RobaID, RobaNaziv, %1, "
+                    "UlaznaCijena, "
                     "%2, %3, UlaznaCijenaBezPDVa, UlaznaPDVCijena, UlaznaCijenaSPDVom, UlazniIznosBezPDVa, "
-                    "UlazniPDVIznos, UlazniIznosSPDVom, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
+                    "UlazniPDVIznos, UlazniIznosSPDVom, PorezNaDodanuVrijednostID, "
+                    "PorezNaDodanuVrijednostPosto, "
                     "ProdajnaCijenaBezPDVa, ProdajnaCijenaSPDVom, ProdajniIznosBezPDVa, ProdajniIznosSPDVom, "
                     "PovratnaNaknadaCijena, PovratnaNaknadaIznos, RUCIznos, RUCCijena) "
                     "SELECT gen_random_uuid(), :z, row_number() OVER (ORDER BY c.Naziv, c.RobaID), c.RobaID, "
                     "c.Naziv, c.K, c.UlaznaCijena, c.Nabavna, c.NabavniIznos, c.UlaznaCijenaBezPDVa, "
-                    "c.UlaznaPDVCijena, c.UlaznaCijenaSPDVom, c.UlaznaCijenaBezPDVa * c.K, c.UlaznaPDVCijena * c.K, "
+                    "c.UlaznaPDVCijena, c.UlaznaCijenaSPDVom, c.UlaznaCijenaBezPDVa * c.K, c.UlaznaPDVCijena "
+                    "* c.K, "
                     "c.UlaznaCijenaSPDVom * c.K, c.PdvID, ") +
                 StopaNaDan(QStringLiteral("c.PdvID"), QStringLiteral("dan")) +
                 QStringLiteral(", c.PCB, c.PCS, c.PIB, c.PIS, c.PN, c.PNI, c.PIB - c.NabavniIznos, "
                                "(c.PIB - c.NabavniIznos) / c.K FROM c");
             QString tekst = sql;
-            tekst.replace(QStringLiteral(":euroNaknada"), euroNaknada ? QStringLiteral("true") : QStringLiteral("false"));
+            tekst.replace(QStringLiteral(":euroNaknada"),
+                          euroNaknada ? QStringLiteral("true") : QStringLiteral("false"));
             tekst.replace(QStringLiteral(":web"), web ? QStringLiteral("true") : QStringLiteral("false"));
             ado::TADOQuery q;
             q.SetConnection(&conn_);
             q.CommandTimeout = 600;
-            q.SQL.SetText(tekst.arg(izlaz ? QStringLiteral("IzlaznaKolicina") : QStringLiteral("UlaznaKolicina"),
-                                  izlaz ? QStringLiteral("IzlaznaNabavnaCijena") : QStringLiteral("UlaznaNabavnaCijena"),
-                                  izlaz ? QStringLiteral("IzlaznaNabavnaCijenaIznos")
-                                        : QStringLiteral("UlaznaNabavnaCijenaIznos")));
+            q.SQL.SetText(tekst.arg(
+                izlaz ? QStringLiteral("IzlaznaKolicina") : QStringLiteral("UlaznaKolicina"),
+                izlaz ? QStringLiteral("IzlaznaNabavnaCijena") : QStringLiteral("UlaznaNabavnaCijena"),
+                izlaz ? QStringLiteral("IzlaznaNabavnaCijenaIznos")
+                      : QStringLiteral("UlaznaNabavnaCijenaIznos")));
             q.Parameters.ParamByName("ro").SetValue(ro, ado::ftGuid);
             q.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
             q.Parameters.ParamByName("xpj").SetValue(xpj, ado::ftGuid);
@@ -290,7 +331,8 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
         const auto zaglavlje = [&](const QString& vrsta, int* broj) {
             const QString id = purchasing::GodisnjaInicijalizacija::NovoZaglavlje(
                 conn_, u_.RadnaOrganizacijaID, pj, vrsta, u_.DatumKnjizenja);
-            *broj = framework::Skalar(conn_, QStringLiteral("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = :id"),
+            *broj = framework::Skalar(conn_,
+                                      QStringLiteral("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = :id"),
                                       {{"id", Kljuc(id)}})
                         .toInt();
             return id;
@@ -303,15 +345,16 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
             r.ManjakID = zaglavlje(u_.DokumentManjakID, &r.ManjakBroj);
             r.ManjakStavki = stavke(r.ManjakID, false);
         }
-        framework::Izvrsi(conn_,
-                          QStringLiteral("INSERT INTO InventuraObrade (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                                         "DatumInventure, VisakZaglavljeID, ManjakZaglavljeID) VALUES (:ro, :pj, :dan, "
-                                         ":visak, :manjak)"),
-                          {{"ro", ro},
-                           {"pj", pj},
-                           {"dan", u_.DatumInventure},
-                           {"visak", r.VisakID.isEmpty() ? QVariant() : QVariant(Kljuc(r.VisakID))},
-                           {"manjak", r.ManjakID.isEmpty() ? QVariant() : QVariant(Kljuc(r.ManjakID))}});
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("INSERT INTO InventuraObrade (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DatumInventure, VisakZaglavljeID, ManjakZaglavljeID) VALUES (:ro, :pj, :dan, "
+                           ":visak, :manjak)"),
+            {{"ro", ro},
+             {"pj", pj},
+             {"dan", u_.DatumInventure},
+             {"visak", r.VisakID.isEmpty() ? QVariant() : QVariant(Kljuc(r.VisakID))},
+             {"manjak", r.ManjakID.isEmpty() ? QVariant() : QVariant(Kljuc(r.ManjakID))}});
     });
     return r;
 }

@@ -23,27 +23,36 @@ QString SqlPredinventurneListe(ado::TADOConnection& conn, const UvjetiPredinvent
     const izvjestaji::FiltriRobe& f = u.filtri;
     const QString valuta = funkcije::IDDomaceValute(conn, Ponoc(f.do_));
     sales::analize::SqlIzvjestaja s;
-    s << QStringLiteral(
-        "SELECT coalesce(k.Oznaka, '***') AS KlasifikatorOznaka, coalesce(k.Naziv, 'Nedefiniran klasifikator') AS "
-        "KlasifikatorNaziv, coalesce(FakturiranjeRoba.Oznaka, ' ') AS Oznaka, coalesce(FakturiranjeRoba.Naziv, ' ') AS "
-        "Naziv, coalesce(FakturiranjeRoba.BarCode, ' ') AS BarKod, coalesce(FakturiranjeRoba.KataloskaOznaka, ' ') AS "
-        "KataloskaOznaka, coalesce(jm1.Oznaka, ' ') AS JedinicaMjere, coalesce(jm2.Oznaka, ' ') AS JedinicaMjereMO, "
-        "coalesce(FakturiranjeRoba.InicijalnaPozicija, ' ') AS Pozicija, coalesce(CAST(FakturiranjeRoba.Masa AS "
-        "text), ' ') AS Masa,");
-    s << QStringLiteral("sum(") + KnjiznaKolicina() + QStringLiteral(") AS Stanje, coalesce(pl.CijenaSPDV, 0) AS CijenaIzCjenika");
+    s << QStringLiteral("SELECT coalesce(k.Oznaka, '***') AS KlasifikatorOznaka, coalesce(k.Naziv, "
+                        "'Nedefiniran klasifikator') AS "
+                        "KlasifikatorNaziv, coalesce(FakturiranjeRoba.Oznaka, ' ') AS Oznaka, "
+                        "coalesce(FakturiranjeRoba.Naziv, ' ') AS "
+                        "Naziv, coalesce(FakturiranjeRoba.BarCode, ' ') AS BarKod, "
+                        "coalesce(FakturiranjeRoba.KataloskaOznaka, ' ') AS "
+                        "KataloskaOznaka, coalesce(jm1.Oznaka, ' ') AS JedinicaMjere, coalesce(jm2.Oznaka, ' "
+                        "') AS JedinicaMjereMO, "
+                        "coalesce(FakturiranjeRoba.InicijalnaPozicija, ' ') AS Pozicija, "
+                        "coalesce(CAST(FakturiranjeRoba.Masa AS "
+                        "text), ' ') AS Masa,");
+    s << QStringLiteral("sum(") + KnjiznaKolicina() +
+             QStringLiteral(") AS Stanje, coalesce(pl.CijenaSPDV, 0) AS CijenaIzCjenika");
     s << QStringLiteral("FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID");
     s << QStringLiteral("JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
                         "FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID");
     s << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = s.RobaID");
-    s << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jm1 ON jm1.ID = FakturiranjeRoba.JedinicaMjereID");
-    s << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jm2 ON jm2.ID = FakturiranjeRoba.MedjuodnosJedinicaMjereID");
+    s << QStringLiteral(
+        "LEFT JOIN FakturiranjeJediniceMjere jm1 ON jm1.ID = FakturiranjeRoba.JedinicaMjereID");
+    s << QStringLiteral(
+        "LEFT JOIN FakturiranjeJediniceMjere jm2 ON jm2.ID = FakturiranjeRoba.MedjuodnosJedinicaMjereID");
     s << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = FakturiranjeRoba.KlasifikatorID");
     s << QStringLiteral(
              "LEFT JOIN LATERAL (SELECT cs.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke cs JOIN "
              "FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = cs.ZaglavljeID WHERE cz.Vazeci = 1 AND "
-             "cz.PoslovnaJedinicaID = %1 AND cz.ValutaID = %2 AND cs.RobaID = FakturiranjeRoba.ID ORDER BY cz.ID, "
+             "cz.PoslovnaJedinicaID = %1 AND cz.ValutaID = %2 AND cs.RobaID = FakturiranjeRoba.ID ORDER BY "
+             "cz.ID, "
              "cs.RedniBroj DESC LIMIT 1) pl ON true")
-             .arg(KljucSql(f.poslovnaJedinicaID), valuta.isEmpty() ? QStringLiteral("NULL") : KljucSql(valuta));
+             .arg(KljucSql(f.poslovnaJedinicaID),
+                  valuta.isEmpty() ? QStringLiteral("NULL") : KljucSql(valuta));
     s << QStringLiteral("WHERE z.PoslovnaJedinicaID = ") + KljucSql(f.poslovnaJedinicaID) +
              QStringLiteral(" AND z.Datum >= ") + DatumSql(f.od) + QStringLiteral(" AND z.Datum < ") +
              DatumSql(f.do_.addDays(1));
@@ -59,9 +68,10 @@ QString SqlPredinventurneListe(ado::TADOConnection& conn, const UvjetiPredinvent
         s << QStringLiteral("AND FakturiranjeRoba.PorezNaDodanuVrijednostID = ") + KljucSql(u.porezID);
     if (f.imaVrsta())
         s << izvjestaji::UvjetVrsta(f);
-    s << QStringLiteral("GROUP BY k.Oznaka, k.Naziv, FakturiranjeRoba.Oznaka, FakturiranjeRoba.Naziv, "
-                        "FakturiranjeRoba.KataloskaOznaka, FakturiranjeRoba.BarCode, FakturiranjeRoba.InicijalnaPozicija, "
-                        "FakturiranjeRoba.Masa, jm1.Oznaka, jm2.Oznaka, pl.CijenaSPDV");
+    s << QStringLiteral(
+        "GROUP BY k.Oznaka, k.Naziv, FakturiranjeRoba.Oznaka, FakturiranjeRoba.Naziv, "
+        "FakturiranjeRoba.KataloskaOznaka, FakturiranjeRoba.BarCode, FakturiranjeRoba.InicijalnaPozicija, "
+        "FakturiranjeRoba.Masa, jm1.Oznaka, jm2.Oznaka, pl.CijenaSPDV");
     switch (u.poredak) {
     case PoredakPredinventure::KlasifikatorNaziv:
         s << QStringLiteral("ORDER BY 1, 4");
@@ -97,19 +107,23 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
                                   QStringLiteral("td { padding: 1mm }"));
     izvjestaji::ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
     if (f.vrijemeIzrade)
-        izvjestaji::ParametarRed(QStringLiteral("Dokument izrađen:"),
-                                 QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy. HH:mm:ss")));
+        izvjestaji::ParametarRed(
+            QStringLiteral("Dokument izrađen:"),
+            QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy. HH:mm:ss")));
     if (u.saCijenom)
         izvjestaji::ParametarRed(QStringLiteral("Prikaz robe:"), QStringLiteral("Samo sa cijenom"));
     if (u.samoSPrometom)
-        izvjestaji::ParametarRed(QStringLiteral("Stanje zaliha:"), QStringLiteral("Prikaz robe - samo s prometom"));
+        izvjestaji::ParametarRed(QStringLiteral("Stanje zaliha:"),
+                                 QStringLiteral("Prikaz robe - samo s prometom"));
     izvjestaji::ParametarKlasifikatora(f);
     if (!u.porezID.isEmpty())
-        izvjestaji::ParametarRed(QStringLiteral("Za poreznu skupinu:"),
-                                 HtmlTekst(u.porezNaziv + QStringLiteral(" (") + u.porezOznaka + QStringLiteral(")")));
+        izvjestaji::ParametarRed(
+            QStringLiteral("Za poreznu skupinu:"),
+            HtmlTekst(u.porezNaziv + QStringLiteral(" (") + u.porezOznaka + QStringLiteral(")")));
     izvjestaji::KrajParametaraRobe();
-    framework::RepHeader(u.modul, QStringLiteral("Predinventurna lista: ") + f.od.toString(QStringLiteral("dd.MM.yyyy.")) +
-                                      QStringLiteral(" - ") + f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
+    framework::RepHeader(u.modul, QStringLiteral("Predinventurna lista: ") +
+                                      f.od.toString(QStringLiteral("dd.MM.yyyy.")) + QStringLiteral(" - ") +
+                                      f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
     RepWrite(QStringLiteral("<div>&nbsp;</div><table style=\"width: 100%\" border=\"0\" cellpadding=\"0\" "
                             "cellspacing=\"0\"><thead style=\"display: table-header-group\"><tr>"));
     int kolona = 0;
@@ -155,10 +169,11 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
         const QString ko = q.FieldByName("KlasifikatorOznaka").AsString();
         if (u.poredak != PoredakPredinventure::Naziv && (prvi || ko != klasifikator)) {
             rb = 0;
-            RepWrite(QStringLiteral("<tr><td class=\"okvirT bojaZuta\" style=\"text-align: center\"><b>") +
-                     HtmlTekst(ko) + QStringLiteral("</b></td><td class=\"okvirT bojaZuta\" colspan=\"%1\"><b>")
-                                         .arg(kolona - 1) +
-                     HtmlTekst(q.FieldByName("KlasifikatorNaziv").AsString()) + QStringLiteral("</b></td></tr>"));
+            RepWrite(
+                QStringLiteral("<tr><td class=\"okvirT bojaZuta\" style=\"text-align: center\"><b>") +
+                HtmlTekst(ko) +
+                QStringLiteral("</b></td><td class=\"okvirT bojaZuta\" colspan=\"%1\"><b>").arg(kolona - 1) +
+                HtmlTekst(q.FieldByName("KlasifikatorNaziv").AsString()) + QStringLiteral("</b></td></tr>"));
         }
         prvi = false;
         klasifikator = ko;

@@ -46,9 +46,10 @@ QList<std::pair<QString, QString>> izvedeneKolone() {
 
 // The stages that add ImaPnp, ImaNak and N to a row source x.
 QString stupnjevi(bool sPNP, bool sNaknadom) {
-    return QStringLiteral("y AS (SELECT x.*, %1 AND x.PnpID IS NOT NULL AS ImaPnp, %2 AND x.F <> 0 AS ImaNak FROM x), "
-                          "n AS (SELECT y.*, round(CASE WHEN y.ImaNak THEN (y.S - y.F) / (1 + y.V / 100) WHEN y.ImaPnp "
-                          "THEN y.S / ((y.V + y.P) / 100 + 1) ELSE y.S / (1 + y.V / 100) END, 4) AS N FROM y)")
+    return QStringLiteral(
+               "y AS (SELECT x.*, %1 AND x.PnpID IS NOT NULL AS ImaPnp, %2 AND x.F <> 0 AS ImaNak FROM x), "
+               "n AS (SELECT y.*, round(CASE WHEN y.ImaNak THEN (y.S - y.F) / (1 + y.V / 100) WHEN y.ImaPnp "
+               "THEN y.S / ((y.V + y.P) / 100 + 1) ELSE y.S / (1 + y.V / 100) END, 4) AS N FROM y)")
         .arg(sPNP ? QStringLiteral("true") : QStringLiteral("false"),
              sNaknadom ? QStringLiteral("true") : QStringLiteral("false"));
 }
@@ -63,8 +64,9 @@ void postavi(ado::TADOQuery& q, const QList<std::pair<QString, QVariant>>& param
 std::pair<bool, bool> ZastaviceJedinice(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT coalesce(PorezNaPotrosnju, 0) AS PNP, coalesce(PovratnaNaknada, 0) AS PN FROM "
-                                 "FakturiranjePoslovneJedinice WHERE ID = :id"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT coalesce(PorezNaPotrosnju, 0) AS PNP, coalesce(PovratnaNaknada, 0) AS PN FROM "
+                       "FakturiranjePoslovneJedinice WHERE ID = :id"));
     q.Parameters.ParamByName("id").SetValue(Kljuc(PoslovnaJedinicaID), ado::ftGuid);
     q.Open();
     if (q.IsEmpty())
@@ -72,12 +74,12 @@ std::pair<bool, bool> ZastaviceJedinice(ado::TADOConnection& conn, const QString
     return {q.FieldByName("PNP").AsInteger() == 1, q.FieldByName("PN").AsInteger() == 1};
 }
 
-int UpisiStavkeInventure(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& izvor, bool sPNP,
-                         bool sNaknadom, const QList<std::pair<QString, QVariant>>& parametri) {
+int UpisiStavkeInventure(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& izvor,
+                         bool sPNP, bool sNaknadom, const QList<std::pair<QString, QVariant>>& parametri) {
     QStringList kolone{QStringLiteral("ID"), QStringLiteral("ZaglavljeID"), QStringLiteral("RedniBroj"),
                        QStringLiteral("RobaID"), QStringLiteral("RobaNaziv")};
-    QStringList izrazi{QStringLiteral("gen_random_uuid()"), QStringLiteral(":zaglavlje"), QStringLiteral("RB"),
-                       QStringLiteral("RobaID"), QStringLiteral("RobaNaziv")};
+    QStringList izrazi{QStringLiteral("gen_random_uuid()"), QStringLiteral(":zaglavlje"),
+                       QStringLiteral("RB"), QStringLiteral("RobaID"), QStringLiteral("RobaNaziv")};
     for (const auto& [k, i] : izvedeneKolone()) {
         kolone << k;
         izrazi << i;
@@ -112,28 +114,32 @@ void PromijeniKolicinuStavke(ado::TADOConnection& conn, const QString& stavkaID,
     QStringList postavke;
     for (const auto& [k, i] : izvedeneKolone())
         if (k != QLatin1String("ProdajnaCijenaSPDVom"))
-            postavke << k + QStringLiteral(" = m.") + (k == QLatin1String("UlaznaKolicina") ? QStringLiteral("Q")
-                                                                                          : QStringLiteral("k_") + k);
+            postavke << k + QStringLiteral(" = m.") +
+                            (k == QLatin1String("UlaznaKolicina") ? QStringLiteral("Q")
+                                                                  : QStringLiteral("k_") + k);
     QStringList izrazi;
     for (const auto& [k, i] : izvedeneKolone())
         if (k != QLatin1String("UlaznaKolicina") && k != QLatin1String("ProdajnaCijenaSPDVom"))
             izrazi << QStringLiteral("CASE WHEN n.Cjenik THEN ") + i + QStringLiteral(" END AS k_") + k;
     izrazi << QStringLiteral("CASE WHEN n.Cjenik AND S <> 0 AND Q <> 0 THEN S ELSE n.StaraCijena END AS k_S");
     const QString sql =
-        QStringLiteral("WITH x AS (SELECT s.ID AS StavkaID, CAST(:kolicina AS numeric(19, 4)) AS Q, pl.PrimkaID IS NOT "
-                       "NULL OR pl.Cijena IS NOT NULL AS Cjenik, s.ProdajnaCijenaSPDVom AS StaraCijena, "
-                       "coalesce(pl.CijenaSPDV, 0) AS S, coalesce(pl.NabavnaCijena, 0) AS U, coalesce(") +
+        QStringLiteral(
+            "WITH x AS (SELECT s.ID AS StavkaID, CAST(:kolicina AS numeric(19, 4)) AS Q, pl.PrimkaID IS NOT "
+            "NULL OR pl.Cijena IS NOT NULL AS Cjenik, s.ProdajnaCijenaSPDVom AS StaraCijena, "
+            "coalesce(pl.CijenaSPDV, 0) AS S, coalesce(pl.NabavnaCijena, 0) AS U, coalesce(") +
         StopaNaDan(QStringLiteral("r.PorezNaDodanuVrijednostID"), QStringLiteral("datum")) +
-        QStringLiteral(", 0) AS V, r.PorezNaDodanuVrijednostID AS PdvID, r.PorezNaPotrosnjuID AS PnpID, coalesce(") +
+        QStringLiteral(
+            ", 0) AS V, r.PorezNaDodanuVrijednostID AS PdvID, r.PorezNaPotrosnjuID AS PnpID, coalesce(") +
         StopaNaDan(QStringLiteral("r.PorezNaPotrosnjuID"), QStringLiteral("datum"), true) +
         QStringLiteral(", 0) AS P, ") +
         (euro ? QStringLiteral("coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0)")
               : QStringLiteral("coalesce(r.AmbalazaIznosPovratneNaknade, 0)")) +
         QStringLiteral(" AS F FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID ") +
-        CjenikLateral(QStringLiteral("s.RobaID"), QStringLiteral("pj"), QStringLiteral("valuta"), QStringLiteral("pl")) +
-        QStringLiteral(" WHERE s.ID = :id), ") + stupnjevi(sPNP, sNaknadom) + QStringLiteral(", m AS (SELECT n.*, ") +
-        izrazi.join(QStringLiteral(", ")) + QStringLiteral(" FROM n) UPDATE FakturiranjeStavke t SET ") +
-        postavke.join(QStringLiteral(", ")) +
+        CjenikLateral(QStringLiteral("s.RobaID"), QStringLiteral("pj"), QStringLiteral("valuta"),
+                      QStringLiteral("pl")) +
+        QStringLiteral(" WHERE s.ID = :id), ") + stupnjevi(sPNP, sNaknadom) +
+        QStringLiteral(", m AS (SELECT n.*, ") + izrazi.join(QStringLiteral(", ")) +
+        QStringLiteral(" FROM n) UPDATE FakturiranjeStavke t SET ") + postavke.join(QStringLiteral(", ")) +
         QStringLiteral(", ProdajnaCijenaSPDVom = m.k_S FROM m WHERE t.ID = m.StavkaID");
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -141,7 +147,8 @@ void PromijeniKolicinuStavke(ado::TADOConnection& conn, const QString& stavkaID,
     q.Parameters.ParamByName("kolicina").SetValue(kolicina);
     q.Parameters.ParamByName("datum").SetValue(datum);
     q.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
-    q.Parameters.ParamByName("valuta").SetValue(valuta.isEmpty() ? QVariant() : QVariant(Kljuc(valuta)), ado::ftGuid);
+    q.Parameters.ParamByName("valuta").SetValue(valuta.isEmpty() ? QVariant() : QVariant(Kljuc(valuta)),
+                                                ado::ftGuid);
     q.Parameters.ParamByName("id").SetValue(Kljuc(stavkaID), ado::ftGuid);
     q.ExecSQL();
 }

@@ -19,9 +19,11 @@
 
 namespace goods::inventura {
 
-TfrmNabavaGeneriranjeDokumentaInventure::TfrmNabavaGeneriranjeDokumentaInventure(QWidget* owner, const QString& modul)
+TfrmNabavaGeneriranjeDokumentaInventure::TfrmNabavaGeneriranjeDokumentaInventure(QWidget* owner,
+                                                                                 const QString& modul)
     : TfrmAlat(owner, QStringLiteral("frmNabavaGeneriranjeDokumentaInventure"),
-               (modul.isEmpty() ? QStringLiteral("Nabava") : modul) + QStringLiteral(" - Generiranje dokumenta inventure"),
+               (modul.isEmpty() ? QStringLiteral("Nabava") : modul) +
+                   QStringLiteral(" - Generiranje dokumenta inventure"),
                modul.isEmpty() ? QStringLiteral("Nabava") : modul) {
     QGroupBox* g = grupa(QStringLiteral("Poslovna jedinica:"));
     auto* l = qobject_cast<QFormLayout*>(g->layout());
@@ -33,7 +35,8 @@ TfrmNabavaGeneriranjeDokumentaInventure::TfrmNabavaGeneriranjeDokumentaInventure
     QGroupBox* d = grupa(QStringLiteral("Datum:"));
     dtpOdDatuma = datum(d, QStringLiteral("Od datuma:"), QStringLiteral("dtpOdDatuma"));
     dtpDoDatuma = datum(d, QStringLiteral("Do datuma:"), QStringLiteral("dtpDoDatuma"));
-    qobject_cast<QFormLayout*>(d->layout())->addRow(QString(), new QLabel(QStringLiteral("[datum dokumenta inventure]"), d));
+    qobject_cast<QFormLayout*>(d->layout())
+        ->addRow(QString(), new QLabel(QStringLiteral("[datum dokumenta inventure]"), d));
     QGroupBox* p = grupa(QStringLiteral("Poredak:"));
     const auto radio = [](QGroupBox* g, const QString& t, const QString& ime) {
         auto* r = new QRadioButton(t, g);
@@ -41,14 +44,18 @@ TfrmNabavaGeneriranjeDokumentaInventure::TfrmNabavaGeneriranjeDokumentaInventure
         qobject_cast<QFormLayout*>(g->layout())->addRow(r);
         return r;
     };
-    rbSortKlasifikator = radio(p, QStringLiteral("po klasifikatoru i nazivu"), QStringLiteral("rbSortKlasifikator"));
+    rbSortKlasifikator =
+        radio(p, QStringLiteral("po klasifikatoru i nazivu"), QStringLiteral("rbSortKlasifikator"));
     rbSortNaziv = radio(p, QStringLiteral("po nazivu"), QStringLiteral("rbSortNaziv"));
     rbSortOznaka = radio(p, QStringLiteral("po oznaci"), QStringLiteral("rbSortOznaka"));
-    rbSortKataloskaOznaka = radio(p, QStringLiteral("po kataloškim oznakama"), QStringLiteral("rbSortKataloskaOznaka"));
+    rbSortKataloskaOznaka =
+        radio(p, QStringLiteral("po kataloškim oznakama"), QStringLiteral("rbSortKataloskaOznaka"));
     rbSortKlasifikator->setChecked(true);
     QGroupBox* h = grupa(QStringLiteral("Dohvat podataka:"));
-    rbStavkeSaPrometom = radio(h, QStringLiteral("Stavke koje imaju promet"), QStringLiteral("rbStavkeSaPrometom"));
-    rbStavkeSaCijenom = radio(h, QStringLiteral("Stavke koje imaju cijenu"), QStringLiteral("rbStavkeSaCijenom"));
+    rbStavkeSaPrometom =
+        radio(h, QStringLiteral("Stavke koje imaju promet"), QStringLiteral("rbStavkeSaPrometom"));
+    rbStavkeSaCijenom =
+        radio(h, QStringLiteral("Stavke koje imaju cijenu"), QStringLiteral("rbStavkeSaCijenom"));
     rbStavkeSaPrometom->setChecked(true);
     osnovno()->addStretch();
     gumbi(QStringLiteral("&Potvrdi"));
@@ -58,16 +65,18 @@ TfrmNabavaGeneriranjeDokumentaInventure::TfrmNabavaGeneriranjeDokumentaInventure
 void TfrmNabavaGeneriranjeDokumentaInventure::FormShow() {
     TfrmAlat::FormShow();
     const QVariant pj = framework::Skalar(
-        veza(), QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
+        veza(),
+        QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
         {{"ro", Kljuc(radnaOrganizacija())}});
     if (!pj.isNull())
         odaberi(lePoslovnaJedinica, pj.toString());
     const int godina = QDate::currentDate().year();
     const QString jedinica = lePoslovnaJedinica->currentIndex() > 0 ? odabrano(lePoslovnaJedinica)
-                             : lePoslovnaJedinica->count() > 1       ? lePoslovnaJedinica->itemData(1).toString()
-                                                                     : QString();
-    dtpOdDatuma->SetDate(Ponoc(jedinica.isEmpty() ? QDate(godina - 1, 1, 1)
-                                                  : PocetakKnjiznogStanja(veza(), radnaOrganizacija(), jedinica, godina)));
+                             : lePoslovnaJedinica->count() > 1 ? lePoslovnaJedinica->itemData(1).toString()
+                                                               : QString();
+    dtpOdDatuma->SetDate(Ponoc(jedinica.isEmpty()
+                                   ? QDate(godina - 1, 1, 1)
+                                   : PocetakKnjiznogStanja(veza(), radnaOrganizacija(), jedinica, godina)));
     dtpDoDatuma->SetDate(Ponoc(QDate::currentDate()));
 }
 

@@ -23,9 +23,11 @@
 
 namespace goods::inventura {
 
-TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaInventureIzExcela(QWidget* owner)
+TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaInventureIzExcela(
+    QWidget* owner)
     : TfrmAlat(owner, QStringLiteral("frmNabavaGeneriranjeDokumentaInventureIzExcela"),
-               QStringLiteral("Nabava - Generiraje dokumenta inventure iz Excela"), QStringLiteral("Nabava")) {
+               QStringLiteral("Nabava - Generiraje dokumenta inventure iz Excela"),
+               QStringLiteral("Nabava")) {
     QGroupBox* g = grupa(QStringLiteral("Podaci o dokumentu inventure koji će se generirati:"));
     auto* l = qobject_cast<QFormLayout*>(g->layout());
     lePoslovnaJedinica = izbor(g,
@@ -34,8 +36,10 @@ TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaI
                                QStringLiteral("lePoslovnaJedinica"));
     l->addRow(QStringLiteral("Poslovna jedinica:"), lePoslovnaJedinica);
     dtpDatum = datum(g, QStringLiteral("Datum dokumenta:"), QStringLiteral("dtpDatum"));
-    leDokument = izbor(g, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura' ORDER BY ID"),
-                       QStringLiteral("leDokument"));
+    leDokument = izbor(
+        g,
+        QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura' ORDER BY ID"),
+        QStringLiteral("leDokument"));
     l->addRow(QStringLiteral("Dokument :"), leDokument);
     QGroupBox* f = grupa(QStringLiteral("Lokacija Excel datoteke iz koje će se učitati stavke:"));
     auto* red = new QHBoxLayout;
@@ -64,8 +68,9 @@ TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaI
     gbGrid = grupa(QStringLiteral("Podaci u datoteci:"));
     dbgridExcel = new QTableWidget(0, 5, gbGrid);
     dbgridExcel->setObjectName(QStringLiteral("dbgridExcel"));
-    dbgridExcel->setHorizontalHeaderLabels({QStringLiteral("Oznaka"), QStringLiteral("Naziv"), QStringLiteral("Cijena"),
-                                            QStringLiteral("Stanje"), QStringLiteral("Kolicina")});
+    dbgridExcel->setHorizontalHeaderLabels({QStringLiteral("Oznaka"), QStringLiteral("Naziv"),
+                                            QStringLiteral("Cijena"), QStringLiteral("Stanje"),
+                                            QStringLiteral("Kolicina")});
     dbgridExcel->setColumnWidth(1, 150);
     dbgridExcel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     qobject_cast<QFormLayout*>(gbGrid->layout())->addRow(dbgridExcel);
@@ -73,14 +78,16 @@ TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaI
     gumbi(QStringLiteral("&Potvrdi"));
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
-    framework::On(btnHelp, &QPushButton::clicked, this, [] { framework::ShowMessage(UvozInventure::Pomoc()); });
+    framework::On(btnHelp, &QPushButton::clicked, this,
+                  [] { framework::ShowMessage(UvozInventure::Pomoc()); });
     framework::On(rbUvjetKolicina, &QCheckBox::clicked, this, [this] { OsvjeziPregled(); });
 }
 
 void TfrmNabavaGeneriranjeDokumentaInventureIzExcela::FormShow() {
     TfrmAlat::FormShow();
     const QVariant pj = framework::Skalar(
-        veza(), QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
+        veza(),
+        QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
         {{"ro", Kljuc(radnaOrganizacija())}});
     if (!pj.isNull())
         odaberi(lePoslovnaJedinica, pj.toString());
@@ -91,8 +98,9 @@ void TfrmNabavaGeneriranjeDokumentaInventureIzExcela::FormShow() {
 }
 
 void TfrmNabavaGeneriranjeDokumentaInventureIzExcela::btnPotraziDatotekuClick() {
-    const QString put = QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje XLS datoteke"), QString(),
-                                                     QStringLiteral("Excel datoteke (*.xlsx *.xls)"));
+    const QString put =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje XLS datoteke"), QString(),
+                                     QStringLiteral("Excel datoteke (*.xlsx *.xls)"));
     if (put.isEmpty())
         return;
     edtNazivDatoteke->setText(put);
@@ -112,7 +120,8 @@ void TfrmNabavaGeneriranjeDokumentaInventureIzExcela::OsvjeziPregled() {
         const QList<RedUvoza> redovi = UvozInventure(veza(), u).Procitaj();
         dbgridExcel->setRowCount(static_cast<int>(redovi.size()));
         for (int i = 0; i < redovi.size(); ++i) {
-            const QStringList v{redovi[i].oznaka, redovi[i].naziv, redovi[i].cijena, QString(), redovi[i].kolicina};
+            const QStringList v{redovi[i].oznaka, redovi[i].naziv, redovi[i].cijena, QString(),
+                                redovi[i].kolicina};
             for (int c = 0; c < v.size(); ++c)
                 dbgridExcel->setItem(i, c, new QTableWidgetItem(v[c]));
         }
@@ -158,8 +167,7 @@ bool TfrmNabavaGeneriranjeDokumentaInventureIzExcela::btnPrikaziClick() {
         return false;
     }
     const int postoji = BrojInventuraNaDan(veza(), u.PoslovnaJedinicaID, u.DokumentID, u.Datum);
-    if (postoji > 0 &&
-        !framework::AskedYes(GeneriranjeInventure(veza(), {}).PitanjeZamjene(postoji)))
+    if (postoji > 0 && !framework::AskedYes(GeneriranjeInventure(veza(), {}).PitanjeZamjene(postoji)))
         return false;
     try {
         alati::NapredakAlata napredak(QStringLiteral("Generiranje dokumenta inventure iz Excela"),
@@ -170,7 +178,8 @@ bool TfrmNabavaGeneriranjeDokumentaInventureIzExcela::btnPrikaziClick() {
                               QString::fromUtf8(e.what()));
         return false;
     }
-    framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Generiranje dokumenta inventure iz Excela"),
+    framework::UpisiAktivnost(QStringLiteral("Nabava"),
+                              QStringLiteral("Generiranje dokumenta inventure iz Excela"),
                               QStringLiteral("Dokument je generiran"), QString());
     framework::ShowMessage(QStringLiteral("Generiranje dokumenta Inventura je obavljeno."));
     return true;

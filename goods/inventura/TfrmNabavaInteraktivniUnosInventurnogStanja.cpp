@@ -89,11 +89,11 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
     glavni->addLayout(gore);
     grdStavke = new QTableWidget(0, 12, this);
     grdStavke->setObjectName(QStringLiteral("grdStavke"));
-    grdStavke->setHorizontalHeaderLabels({QStringLiteral("Rbr."), QStringLiteral("Naziv"), QStringLiteral("Oznaka"),
-                                          QStringLiteral("Bar kod"), QStringLiteral("Mjera"), QStringLiteral("Cijena"),
-                                          QStringLiteral("Stanje"), QStringLiteral("Količina"), QStringLiteral("Višak"),
-                                          QStringLiteral("Dugovni"), QStringLiteral("Manjak"),
-                                          QStringLiteral("Potražni")});
+    grdStavke->setHorizontalHeaderLabels(
+        {QStringLiteral("Rbr."), QStringLiteral("Naziv"), QStringLiteral("Oznaka"), QStringLiteral("Bar kod"),
+         QStringLiteral("Mjera"), QStringLiteral("Cijena"), QStringLiteral("Stanje"),
+         QStringLiteral("Količina"), QStringLiteral("Višak"), QStringLiteral("Dugovni"),
+         QStringLiteral("Manjak"), QStringLiteral("Potražni")});
     grdStavke->setColumnWidth(Naziv, 220);
     glavni->addWidget(grdStavke, 1);
     auto* dolje = new QHBoxLayout;
@@ -130,15 +130,17 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::FormShow() {
     const QString ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     const bool b = lePoslovnaJedinica->blockSignals(true);
     napuni(lePoslovnaJedinica, veza(),
-           QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro ORDER BY "
-                          "Naziv"),
+           QStringLiteral(
+               "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro ORDER BY "
+               "Naziv"),
            ro);
-    napuni(leDokument, veza(), QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura'"),
-           ro);
+    napuni(leDokument, veza(),
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura'"), ro);
     if (leDokument->count() > 1)
         leDokument->setCurrentIndex(1);
     const QVariant pj = framework::Skalar(
-        veza(), QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
+        veza(),
+        QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
         {{"ro", Kljuc(ro)}});
     for (int i = 1; i < lePoslovnaJedinica->count() && !pj.isNull(); ++i)
         if (QUuid(lePoslovnaJedinica->itemData(i).toString()) == QUuid(pj.toString()))
@@ -182,8 +184,9 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnPrikaziClick() {
     }
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(QStringLiteral("SELECT ID, Broj FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
-                                 "DokumentFakturiranjaID = :dok AND Datum >= :dan AND Datum < :sljedeci ORDER BY Broj"));
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ID, Broj FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
+        "DokumentFakturiranjaID = :dok AND Datum >= :dan AND Datum < :sljedeci ORDER BY Broj"));
     q.Parameters.ParamByName("pj").SetValue(Kljuc(lePoslovnaJedinica->currentData().toString()), ado::ftGuid);
     q.Parameters.ParamByName("dok").SetValue(Kljuc(leDokument->currentData().toString()), ado::ftGuid);
     q.Parameters.ParamByName("dan").SetValue(Ponoc(dan));
@@ -200,10 +203,11 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnPrikaziClick() {
     dbeBroj->setText(q.FieldByName("Broj").AsString());
     ucitajStavke();
     if (q.RecordCount() > 1)
-        framework::ShowMessage(QStringLiteral("Postoje %1 dokumenta pod izabranim uvjetima!\r\nTrenutno je izabran "
-                                              "dokument pod brojem %2.")
-                                   .arg(q.RecordCount())
-                                   .arg(dbeBroj->text()));
+        framework::ShowMessage(
+            QStringLiteral("Postoje %1 dokumenta pod izabranim uvjetima!\r\nTrenutno je izabran "
+                           "dokument pod brojem %2.")
+                .arg(q.RecordCount())
+                .arg(dbeBroj->text()));
     grdStavke->setFocus();
     if (grdStavke->rowCount() > 0)
         grdStavke->setCurrentCell(0, Kolicina);
@@ -216,8 +220,9 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::ucitajStavke() {
     if (!ZaglavljeID.isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(&veza());
-        q.SQL.SetText(QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :z ORDER BY "
-                                     "s.RedniBroj, s.ID"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :z ORDER BY "
+                           "s.RedniBroj, s.ID"));
         q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
         q.Open();
         grdStavke->setRowCount(q.RecordCount());
@@ -241,18 +246,21 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
     ado::TADOQuery q;
     q.SetConnection(&veza());
     q.SQL.SetText(
-        QStringLiteral(
-            "SELECT s.RedniBroj, s.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, s.ProdajnaCijenaSPDVom, "
-            "s.UlaznaKolicina, (SELECT coalesce(sum(") +
+        QStringLiteral("SELECT s.RedniBroj, s.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
+                       "s.ProdajnaCijenaSPDVom, "
+                       "s.UlaznaKolicina, (SELECT coalesce(sum(") +
         KnjiznaKolicina() +
         QStringLiteral(
             "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
             "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE s.RobaID = x.RobaID AND "
             "z.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND z.Datum <= h.Datum AND (z.Godina = h.Godina OR "
             "(z.Godina = h.Godina - 1 AND coalesce(ro.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))) AS Stanje "
-            "FROM FakturiranjeStavke x JOIN FakturiranjeStavke s ON s.ID = x.ID JOIN FakturiranjeZaglavlja h ON h.ID = "
-            "x.ZaglavljeID JOIN RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN FakturiranjeRoba r ON "
-            "r.ID = x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE x.ID = :id"));
+            "FROM FakturiranjeStavke x JOIN FakturiranjeStavke s ON s.ID = x.ID JOIN FakturiranjeZaglavlja h "
+            "ON h.ID = "
+            "x.ZaglavljeID JOIN RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN "
+            "FakturiranjeRoba r ON "
+            "r.ID = x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE x.ID "
+            "= :id"));
     q.Parameters.ParamByName("id").SetValue(Kljuc(id), ado::ftGuid);
     q.Open();
     if (q.IsEmpty()) {
@@ -326,9 +334,10 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
     } else if (brojke.match(tekst).hasMatch()) {
         bool kataloska = false;
         try {
-            kataloska = framework::Skalar(veza(), QStringLiteral("SELECT CAST(InicijalnoTraziPoKataloskojOznaci AS int) "
-                                                                 "FROM Postavke WHERE UserID = (SELECT uid FROM sysusers "
-                                                                 "WHERE login = current_user) LIMIT 1"))
+            kataloska = framework::Skalar(
+                            veza(), QStringLiteral("SELECT CAST(InicijalnoTraziPoKataloskojOznaci AS int) "
+                                                   "FROM Postavke WHERE UserID = (SELECT uid FROM sysusers "
+                                                   "WHERE login = current_user) LIMIT 1"))
                             .toInt() == 1;
         } catch (const std::exception&) {
             kataloska = false;
@@ -337,7 +346,8 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
         poruka = kataloska ? QStringLiteral("Ne postoji roba s Kataloškom oznakom: \"%1\"").arg(tekst)
                            : QStringLiteral("Ne postoji roba s Oznakom: \"%1\"").arg(tekst);
     } else {
-        polje = tekst.startsWith(QLatin1Char('#')) ? QStringLiteral("KataloskaOznaka") : QStringLiteral("Naziv");
+        polje =
+            tekst.startsWith(QLatin1Char('#')) ? QStringLiteral("KataloskaOznaka") : QStringLiteral("Naziv");
         if (polje == QLatin1String("KataloskaOznaka"))
             vrijednost = tekst.mid(1);
         poruka = QStringLiteral("Ne postoji roba %1: \"%2\"").arg(polje, vrijednost);
@@ -355,9 +365,11 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
     }
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
-                                 "s.ZaglavljeID = :z AND ") +
-                  uvjet + QStringLiteral(" ORDER BY r.Naziv, s.RedniBroj LIMIT 1"));
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+            "s.ZaglavljeID = :z AND ") +
+        uvjet + QStringLiteral(" ORDER BY r.Naziv, s.RedniBroj LIMIT 1"));
     q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
     if (uvjet.contains(QLatin1String(":v")))
         q.Parameters.ParamByName("v").SetValue(vrijednost);

@@ -27,7 +27,20 @@ class TfrmNabavaInteraktivniUnosInventurnogStanja : public framework::TfrmInheri
 public:
     explicit TfrmNabavaInteraktivniUnosInventurnogStanja(QWidget* owner);
 
-    enum Stupac { Rbr, Naziv, Oznaka, BarKod, Mjera, Cijena, Stanje, Kolicina, Visak, Dugovni, Manjak, Potrazni };
+    enum Stupac {
+        Rbr,
+        Naziv,
+        Oznaka,
+        BarKod,
+        Mjera,
+        Cijena,
+        Stanje,
+        Kolicina,
+        Visak,
+        Dugovni,
+        Manjak,
+        Potrazni
+    };
 
     QComboBox* lePoslovnaJedinica;
     QComboBox* leDokument;

@@ -31,7 +31,8 @@ using sales::analize::KljucSql;
 TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, const QString& modul)
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmSkladisnoInventurnaKartica"));
-    SetCaption((modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) + QStringLiteral(" - Inventurna kartica"));
+    SetCaption((modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) +
+               QStringLiteral(" - Inventurna kartica"));
     auto* glavni = new QVBoxLayout(this);
     auto* gore = new QHBoxLayout;
     auto* pj = new QGroupBox(QStringLiteral("Poslovna jedinica:"), this);
@@ -71,10 +72,11 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     grdMain = new QTableWidget(0, 11, this);
     grdMain->setObjectName(QStringLiteral("grdMain"));
     grdMain->setHorizontalHeaderLabels(
-        {QStringLiteral("Poslovna jedinica"), QStringLiteral("Datum"), QStringLiteral("Broj"), QStringLiteral("Roba"),
-         QStringLiteral("Količina"), QStringLiteral("Nabavna cijena"), QStringLiteral("Nabavni iznos"),
-         QStringLiteral("Prodajna cijena bez PDV-a"), QStringLiteral("Prodajni iznos bez PDV-a"),
-         QStringLiteral("Prodajna cijena s PDV-om"), QStringLiteral("Prodajni iznos s PDV-om")});
+        {QStringLiteral("Poslovna jedinica"), QStringLiteral("Datum"), QStringLiteral("Broj"),
+         QStringLiteral("Roba"), QStringLiteral("Količina"), QStringLiteral("Nabavna cijena"),
+         QStringLiteral("Nabavni iznos"), QStringLiteral("Prodajna cijena bez PDV-a"),
+         QStringLiteral("Prodajni iznos bez PDV-a"), QStringLiteral("Prodajna cijena s PDV-om"),
+         QStringLiteral("Prodajni iznos s PDV-om")});
     grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -106,8 +108,9 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
         rbJednaPoslovnaJedinica->setChecked(true);
         const QVariant v = framework::Skalar(
             veza(),
-            QStringLiteral("SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
-                           "z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND z.PoslovnaJedinicaID = :pj"),
+            QStringLiteral(
+                "SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                "z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND z.PoslovnaJedinicaID = :pj"),
             {{"pj", Kljuc(lePoslovnaJedinicaNaziv->currentData().toString())}});
         meNaDatum->SetDate(v.isNull() ? QVariant() : QVariant(Ponoc(v.toDateTime().date())));
     });
@@ -132,7 +135,8 @@ void TfrmSkladisnoInventurnaKartica::FormShow() {
             c->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
         c->blockSignals(b);
     };
-    napuni(lePoslovnaJedinicaNaziv, QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
+    napuni(lePoslovnaJedinicaNaziv,
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
     napuni(leRobaNaziv, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv"));
 }
 
@@ -143,22 +147,27 @@ QString TfrmSkladisnoInventurnaKartica::SqlKartice() const {
         return {};
     sales::analize::SqlIzvjestaja s;
     s << QStringLiteral(
-        "SELECT s.ID, z.ID AS ZaglavljeID, z.DokumentFakturiranjaID, d.Naziv AS Dokument, j.Naziv AS PoslovnaJedinica, "
+        "SELECT s.ID, z.ID AS ZaglavljeID, z.DokumentFakturiranjaID, d.Naziv AS Dokument, j.Naziv AS "
+        "PoslovnaJedinica, "
         "z.Datum, z.Broj, s.RobaID, s.RobaNaziv, r.Naziv AS Roba, s.UlaznaKolicina, s.UlaznaNabavnaCijena, "
-        "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
+        "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, "
+        "s.ProdajnaCijenaSPDVom, "
         "s.ProdajniIznosSPDVom");
-    s << QStringLiteral("FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                        "JOIN FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID JOIN FakturiranjeStavke s ON "
-                        "s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = s.RobaID");
+    s << QStringLiteral(
+        "FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "JOIN FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID JOIN FakturiranjeStavke s ON "
+        "s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = s.RobaID");
     s << QStringLiteral("WHERE d.Naziv = 'Inventura' AND z.RadnaOrganizacijaID = ") +
              KljucSql(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
     if (rbJednaPoslovnaJedinica->isChecked())
-        s << QStringLiteral("AND z.PoslovnaJedinicaID = ") + KljucSql(lePoslovnaJedinicaNaziv->currentData().toString());
+        s << QStringLiteral("AND z.PoslovnaJedinicaID = ") +
+                 KljucSql(lePoslovnaJedinicaNaziv->currentData().toString());
     if (rbRobaJedna->isChecked())
         s << QStringLiteral("AND s.RobaID = ") + KljucSql(leRobaNaziv->currentData().toString());
     if (rbPeriod->isChecked()) {
         const QDate d = meNaDatum->Date().toDate();
-        s << QStringLiteral("AND z.Datum >= ") + DatumSql(d) + QStringLiteral(" AND z.Datum < ") + DatumSql(d.addDays(1));
+        s << QStringLiteral("AND z.Datum >= ") + DatumSql(d) + QStringLiteral(" AND z.Datum < ") +
+                 DatumSql(d.addDays(1));
     }
     s << QStringLiteral("ORDER BY d.Naziv, z.Datum, z.Broj, s.RedniBroj");
     return s.tekst();
@@ -178,8 +187,8 @@ bool TfrmSkladisnoInventurnaKartica::btnPrikaziClick() {
     try {
         q.Open();
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Neuspio dohvat podataka u qMain.\r\n\r\n") + QString::fromUtf8(e.what()) +
-                            QStringLiteral("\r\n\r\n") + sql);
+        framework::ErrorBox(QStringLiteral("Neuspio dohvat podataka u qMain.\r\n\r\n") +
+                            QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + sql);
         return false;
     }
     grdMain->setRowCount(q.RecordCount());
@@ -226,8 +235,8 @@ bool TfrmSkladisnoInventurnaKartica::btnOtvoriDokumentClick() {
         return true;
     framework::FormArgs a;
     a.Modul = QStringLiteral("Skladišno poslovanje");
-    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(
-        framework::FormRegistry::instance().create(QStringLiteral("TfrmSkladisnoUnosInventurnogStanja"), nullptr, a));
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmSkladisnoUnosInventurnogStanja"), nullptr, a));
     if (!f)
         return false;
     framework::reportEnvironment().openMdiForm(f);

@@ -15,8 +15,10 @@
 
 namespace goods::inventura {
 
-TfrmSkladisnoIspisInventurnaLista::TfrmSkladisnoIspisInventurnaLista(QWidget* owner, ado::TADOConnection& conn)
-    : TfrmRobniIzvjestaj(owner, conn, QStringLiteral("Skladišno poslovanje"), QStringLiteral("Inventurna lista")) {
+TfrmSkladisnoIspisInventurnaLista::TfrmSkladisnoIspisInventurnaLista(QWidget* owner,
+                                                                     ado::TADOConnection& conn)
+    : TfrmRobniIzvjestaj(owner, conn, QStringLiteral("Skladišno poslovanje"),
+                         QStringLiteral("Inventurna lista")) {
     FModul = QStringLiteral("Skladišno poslovanje");
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajKlasifikatore(tsOsnovno);
@@ -29,20 +31,22 @@ TfrmSkladisnoIspisInventurnaLista::TfrmSkladisnoIspisInventurnaLista(QWidget* ow
         p->addWidget(c, p->rowCount(), 0);
         return c;
     };
-    cbVrijemeIzradeIzvjesca =
-        okvir(QStringLiteral("Uključi datum i vrijeme izrade izvješća"), QStringLiteral("cbVrijemeIzradeIzvjesca"), true);
+    cbVrijemeIzradeIzvjesca = okvir(QStringLiteral("Uključi datum i vrijeme izrade izvješća"),
+                                    QStringLiteral("cbVrijemeIzradeIzvjesca"), true);
     cbPrikazStanjaViskaManjka = okvir(QStringLiteral("Prikaz knjigovodstvenog stanja, viška i manjka"),
                                       QStringLiteral("cbPrikazStanjaViskaManjka"), true);
     cbPrikazStanjaViska = okvir(QStringLiteral("Prikazi samo višak sa knjigovodstvenim stanjem"),
                                 QStringLiteral("cbPrikazStanjaViska"), false);
     cbPrikazStanjaManjka = okvir(QStringLiteral("Prikazi samo manjak sa knjigovodstvenim stanjem"),
                                  QStringLiteral("cbPrikazStanjaManjka"), false);
-    cbPrikaziSamoSInventurnimStanjemNula = okvir(QStringLiteral("Prikaži samo stavke s inventurnim stanjem 0"),
-                                                 QStringLiteral("cbPrikaziSamoSInventurnimStanjemNula"), false);
+    cbPrikaziSamoSInventurnimStanjemNula =
+        okvir(QStringLiteral("Prikaži samo stavke s inventurnim stanjem 0"),
+              QStringLiteral("cbPrikaziSamoSInventurnimStanjemNula"), false);
     cbPrikazStavakaSamoViskaManjka = okvir(QStringLiteral("Prikaži samo stavke viška i manjka"),
                                            QStringLiteral("cbPrikazStavakaSamoViskaManjka"), false);
     // The three displays exclude one another.
-    const std::array<QCheckBox*, 3> prikazi{cbPrikazStanjaViskaManjka, cbPrikazStanjaViska, cbPrikazStanjaManjka};
+    const std::array<QCheckBox*, 3> prikazi{cbPrikazStanjaViskaManjka, cbPrikazStanjaViska,
+                                            cbPrikazStanjaManjka};
     for (QCheckBox* c : prikazi)
         framework::On(c, &QCheckBox::clicked, this, [c, prikazi] {
             if (c->isChecked())
@@ -65,21 +69,25 @@ TfrmSkladisnoIspisInventurnaLista::TfrmSkladisnoIspisInventurnaLista(QWidget* ow
         s->addWidget(r, s->rowCount(), 0);
         return r;
     };
-    rbSortKlasifikator = radio(QStringLiteral("po klasifikatoru i nazivu"), QStringLiteral("rbSortKlasifikator"));
+    rbSortKlasifikator =
+        radio(QStringLiteral("po klasifikatoru i nazivu"), QStringLiteral("rbSortKlasifikator"));
     rbSortNaziv = radio(QStringLiteral("po nazivu"), QStringLiteral("rbSortNaziv"));
     rbSortOznaka = radio(QStringLiteral("po oznaci"), QStringLiteral("rbSortOznaka"));
-    rbSortKataloskaOznaka = radio(QStringLiteral("po kataloškim oznakama"), QStringLiteral("rbSortKataloskaOznaka"));
+    rbSortKataloskaOznaka =
+        radio(QStringLiteral("po kataloškim oznakama"), QStringLiteral("rbSortKataloskaOznaka"));
     rbSortKlasifikator->setChecked(true);
     DodajVrste(Stranica(QStringLiteral("Podjela")));
     PostaviVrste(false, true, true);
     if (cbVrsta[10])
         cbVrsta[10]->setChecked(false);
-    framework::On(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this, [this] { PromjenaJedinice(); });
+    framework::On(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this,
+                  [this] { PromjenaJedinice(); });
 }
 
 QString TfrmSkladisnoIspisInventurnaLista::ZadanaPoslovnaJedinica() const {
     const QVariant pj = framework::Skalar(
-        veza(), QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
+        veza(),
+        QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
         {{"ro", Kljuc(RadnaOrganizacijaID())}});
     return pj.isNull() ? QString() : QUuid(pj.toString()).toString(QUuid::WithBraces).toUpper();
 }
@@ -104,8 +112,10 @@ void TfrmSkladisnoIspisInventurnaLista::PromjenaJedinice() {
         dtpOdDatuma->SetDate(Ponoc(PocetakKnjiznogStanja(veza(), RadnaOrganizacijaID(), pj, dan.year())));
     }
     const bool nabava =
-        framework::Skalar(veza(), QStringLiteral("SELECT coalesce(Nabava, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :id"),
-                          {{"id", Kljuc(pj)}})
+        framework::Skalar(
+            veza(),
+            QStringLiteral("SELECT coalesce(Nabava, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :id"),
+            {{"id", Kljuc(pj)}})
             .toInt() == 1;
     (nabava ? rbCijenaProdajna : rbCijenaZadnjaNabavna)->setChecked(true);
 }
@@ -121,7 +131,7 @@ void TfrmSkladisnoIspisInventurnaLista::Izvrsi() {
     u.filtri = Filtri();
     if (!u.filtri.od.isValid())
         u.filtri.od = QDate(u.filtri.do_.year(), 1, 1);
-    u.prikaz = cbPrikazStanjaViska->isChecked()        ? PrikazRazlika::SamoVisak
+    u.prikaz = cbPrikazStanjaViska->isChecked()         ? PrikazRazlika::SamoVisak
                : cbPrikazStanjaManjka->isChecked()      ? PrikazRazlika::SamoManjak
                : cbPrikazStanjaViskaManjka->isChecked() ? PrikazRazlika::Sve
                                                         : PrikazRazlika::Nista;

@@ -17,7 +17,8 @@
 
 namespace goods::inventura {
 
-TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWidget* owner, ado::TADOConnection& conn,
+TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWidget* owner,
+                                                                             ado::TADOConnection& conn,
                                                                              const QString& modul)
     : TfrmRobniIzvjestaj(owner, conn, modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul,
                          QStringLiteral("Predinventurna lista")) {
@@ -36,11 +37,15 @@ TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWi
     cbVrijemeIzradeDokumenta = okvir(d, QStringLiteral("Uključi datum i vrijeme izrade dokumenta"),
                                      QStringLiteral("cbVrijemeIzradeDokumenta"), true);
     cbPrikazBarKod = okvir(d, QStringLiteral("Bar kod"), QStringLiteral("cbPrikazBarKod"), true);
-    cbPrikazKataloskaOznaka = okvir(d, QStringLiteral("Kataloška oznaka"), QStringLiteral("cbPrikazKataloskaOznaka"), false);
-    cbPrikazJedinicaMjere = okvir(d, QStringLiteral("Jedinica mjere"), QStringLiteral("cbPrikazJedinicaMjere"), true);
+    cbPrikazKataloskaOznaka =
+        okvir(d, QStringLiteral("Kataloška oznaka"), QStringLiteral("cbPrikazKataloskaOznaka"), false);
+    cbPrikazJedinicaMjere =
+        okvir(d, QStringLiteral("Jedinica mjere"), QStringLiteral("cbPrikazJedinicaMjere"), true);
     cbPrikazCijena = okvir(d, QStringLiteral("Cijena"), QStringLiteral("cbPrikazCijena"), true);
-    cbPrikazStanjeZaliha = okvir(d, QStringLiteral("Stanje zaliha"), QStringLiteral("cbPrikazStanjeZaliha"), false);
-    cbPrikazPozicije = okvir(d, QStringLiteral("Inicijalna pozicija"), QStringLiteral("cbPrikazPozicije"), false);
+    cbPrikazStanjeZaliha =
+        okvir(d, QStringLiteral("Stanje zaliha"), QStringLiteral("cbPrikazStanjeZaliha"), false);
+    cbPrikazPozicije =
+        okvir(d, QStringLiteral("Inicijalna pozicija"), QStringLiteral("cbPrikazPozicije"), false);
     cbPrikazMase = okvir(d, QStringLiteral("Masa"), QStringLiteral("cbPrikazMase"), false);
     cbPrikazKolonaZaStanje = okvir(d, QStringLiteral("Uključi prikaz kolona za stanje"),
                                    QStringLiteral("cbPrikazKolonaZaStanje"), false);
@@ -59,13 +64,13 @@ TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWi
         labKolona->setVisible(da);
     });
     QWidget* dodatno = Stranica(QStringLiteral("&Dodatno"));
-    grpPoreznaSkupina =
-        DodajGrupu(dodatno, QStringLiteral("Porezna skupina:"), QStringLiteral("Sve"),
-                   QStringLiteral("SELECT ID, Oznaka, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Naziv"),
-                   QString(),
-                   {QStringLiteral("rbPoreznaSkupinaSve"), QStringLiteral("rbPoreznaSkupinaJedna"),
-                    QStringLiteral("lePoreznaSkupinaNaziv"), QStringLiteral("lbPoreznaSkupina"),
-                    QStringLiteral("qPorezneSkupine")});
+    grpPoreznaSkupina = DodajGrupu(
+        dodatno, QStringLiteral("Porezna skupina:"), QStringLiteral("Sve"),
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Naziv"),
+        QString(),
+        {QStringLiteral("rbPoreznaSkupinaSve"), QStringLiteral("rbPoreznaSkupinaJedna"),
+         QStringLiteral("lePoreznaSkupinaNaziv"), QStringLiteral("lbPoreznaSkupina"),
+         QStringLiteral("qPorezneSkupine")});
     const auto par = [&](const QString& naslov, const QString& a, const QString& ia, const QString& b,
                          const QString& ib, QRadioButton** ra, QRadioButton** rb) {
         QGridLayout* g = Grupa(dodatno, naslov);
@@ -77,8 +82,8 @@ TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWi
         g->addWidget(*ra, 0, 0);
         g->addWidget(*rb, 1, 0);
     };
-    par(QStringLiteral("Prikaz robe:"), QStringLiteral("Sve"), QStringLiteral("rbRobaSve"), QStringLiteral("Sa cijenom"),
-        QStringLiteral("rbRobaSaCijenom"), &rbRobaSve, &rbRobaSaCijenom);
+    par(QStringLiteral("Prikaz robe:"), QStringLiteral("Sve"), QStringLiteral("rbRobaSve"),
+        QStringLiteral("Sa cijenom"), QStringLiteral("rbRobaSaCijenom"), &rbRobaSve, &rbRobaSaCijenom);
     par(QStringLiteral("Stanje zaliha:"), QStringLiteral("Svi"), QStringLiteral("rbStanjeZalihaSvi"),
         QStringLiteral("Samo oni s prometom"), QStringLiteral("rbStanjeZalihaSPrometom"), &rbStanjeZalihaSvi,
         &rbStanjeZalihaSPrometom);
@@ -89,10 +94,12 @@ TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWi
         s->addWidget(rb, s->rowCount(), 0);
         return rb;
     };
-    rbSortKlasifikator = radio(QStringLiteral("po klasifikatoru i nazivu"), QStringLiteral("rbSortKlasifikator"));
+    rbSortKlasifikator =
+        radio(QStringLiteral("po klasifikatoru i nazivu"), QStringLiteral("rbSortKlasifikator"));
     rbSortNaziv = radio(QStringLiteral("po nazivu"), QStringLiteral("rbSortNaziv"));
     rbSortOznaka = radio(QStringLiteral("po oznaci"), QStringLiteral("rbSortOznaka"));
-    rbSortKataloskaOznaka = radio(QStringLiteral("po kataloškim oznakama"), QStringLiteral("rbSortKataloskaOznaka"));
+    rbSortKataloskaOznaka =
+        radio(QStringLiteral("po kataloškim oznakama"), QStringLiteral("rbSortKataloskaOznaka"));
     rbSortPozicija = radio(QStringLiteral("po inicijalnim pozicijama"), QStringLiteral("rbSortPozicija"));
     rbSortKlasifikator->setChecked(true);
     DodajVrste(Stranica(QStringLiteral("Podjela")));
@@ -103,7 +110,8 @@ TfrmSkladisnoIspisPredinventurnaLista::TfrmSkladisnoIspisPredinventurnaLista(QWi
 
 QString TfrmSkladisnoIspisPredinventurnaLista::ZadanaPoslovnaJedinica() const {
     const QVariant pj = framework::Skalar(
-        veza(), QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
+        veza(),
+        QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
         {{"ro", Kljuc(RadnaOrganizacijaID())}});
     return pj.isNull() ? QString() : QUuid(pj.toString()).toString(QUuid::WithBraces).toUpper();
 }

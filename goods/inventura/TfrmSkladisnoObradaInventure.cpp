@@ -20,11 +20,13 @@ namespace goods::inventura {
 
 TfrmSkladisnoObradaInventure::TfrmSkladisnoObradaInventure(QWidget* owner, const QString& modul)
     : TfrmAlat(owner, QStringLiteral("frmSkladisnoObradaInventure"),
-               (modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) + QStringLiteral(" - Obrada inventure"),
+               (modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) +
+                   QStringLiteral(" - Obrada inventure"),
                modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) {
     QGroupBox* g = grupa(QStringLiteral("Poslovna jedinica i datum:"));
     auto* l = qobject_cast<QFormLayout*>(g->layout());
-    const QString filter = FModul == QLatin1String("Nabava") ? QStringLiteral("Prodaja") : QStringLiteral("Skladisno");
+    const QString filter =
+        FModul == QLatin1String("Nabava") ? QStringLiteral("Prodaja") : QStringLiteral("Skladisno");
     lePoslovnaJedinica = izbor(g,
                                QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
                                               "RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
@@ -42,16 +44,17 @@ TfrmSkladisnoObradaInventure::TfrmSkladisnoObradaInventure(QWidget* owner, const
     rbKlasifikatorOdDo = new QRadioButton(QStringLiteral("Od - do"), k);
     rbKlasifikatorOdDo->setObjectName(QStringLiteral("rbKlasifikatorOdDo"));
     kl->addRow(rbKlasifikatorSvi, rbKlasifikatorOdDo);
-    const QString klasifikatori = QStringLiteral(
-        "SELECT Oznaka AS ID, Oznaka || ' ' || coalesce(Naziv, '') AS Naziv FROM FakturiranjeKlasifikatori WHERE "
-        "coalesce(Oznaka, '') <> '' ORDER BY Oznaka");
+    const QString klasifikatori = QStringLiteral("SELECT Oznaka AS ID, Oznaka || ' ' || coalesce(Naziv, '') "
+                                                 "AS Naziv FROM FakturiranjeKlasifikatori WHERE "
+                                                 "coalesce(Oznaka, '') <> '' ORDER BY Oznaka");
     leOdKlasifikatora = izbor(k, klasifikatori, QStringLiteral("leOdKlasifikatora"));
     leDoKlasifikatora = izbor(k, klasifikatori, QStringLiteral("leDoKlasifikatora"));
     kl->addRow(QStringLiteral("Od:"), leOdKlasifikatora);
     kl->addRow(QStringLiteral("Do:"), leDoKlasifikatora);
     QGroupBox* d = grupa(QStringLiteral("Inventurni dokumenti:"));
-    const QString vrste = QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN "
-                                         "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID ORDER BY d.Naziv");
+    const QString vrste =
+        QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN "
+                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID ORDER BY d.Naziv");
     leDokumentVisak = izbor(d, vrste, QStringLiteral("leDokumentVisak"));
     leDokumentManjak = izbor(d, vrste, QStringLiteral("leDokumentManjak"));
     qobject_cast<QFormLayout*>(d->layout())->addRow(QStringLiteral("Dokument viška:"), leDokumentVisak);
@@ -80,7 +83,8 @@ TfrmSkladisnoObradaInventure::TfrmSkladisnoObradaInventure(QWidget* owner, const
 void TfrmSkladisnoObradaInventure::FormShow() {
     TfrmAlat::FormShow();
     const QVariant pj = framework::Skalar(
-        veza(), QStringLiteral("SELECT SkladisnoDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
+        veza(),
+        QStringLiteral("SELECT SkladisnoDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
         {{"ro", Kljuc(radnaOrganizacija())}});
     if (!pj.isNull())
         odaberi(lePoslovnaJedinica, pj.toString());
@@ -103,7 +107,8 @@ void TfrmSkladisnoObradaInventure::InicirajDatum() {
     }
     const QDate dan = ZadnjiDatumInventure(veza(), radnaOrganizacija(), pj);
     dtpNaDatum->SetDate(dan.isValid() ? QVariant(Ponoc(dan)) : QVariant());
-    dtpOdDatuma->SetDate(Ponoc(PocetakKnjiznogStanja(veza(), radnaOrganizacija(), pj, QDate::currentDate().year())));
+    dtpOdDatuma->SetDate(
+        Ponoc(PocetakKnjiznogStanja(veza(), radnaOrganizacija(), pj, QDate::currentDate().year())));
     dtpDatumKnjizenja->SetDate(dan.isValid() ? QVariant(Ponoc(dan)) : QVariant());
 }
 
@@ -140,7 +145,8 @@ bool TfrmSkladisnoObradaInventure::btnPrikaziClick() {
         return odbij(QStringLiteral("Niste izabrali dokument inventurnog manjka."), leDokumentManjak);
     RezultatObradeInventure r;
     try {
-        alati::NapredakAlata napredak(QStringLiteral("Obrada inventure"), QStringLiteral("Obrada inventure..."));
+        alati::NapredakAlata napredak(QStringLiteral("Obrada inventure"),
+                                      QStringLiteral("Obrada inventure..."));
         framework::HourglassCursor();
         r = ObradaInventure(veza(), u).Pokreni();
         framework::NormalCursor();
@@ -149,8 +155,8 @@ bool TfrmSkladisnoObradaInventure::btnPrikaziClick() {
         framework::WarningBox(QString::fromUtf8(e.what()));
         return false;
     }
-    framework::UpisiAktivnost(FModul, QStringLiteral("Obrada inventure"), QStringLiteral("Obrada je obavljena"),
-                              lePoslovnaJedinica->currentText());
+    framework::UpisiAktivnost(FModul, QStringLiteral("Obrada inventure"),
+                              QStringLiteral("Obrada je obavljena"), lePoslovnaJedinica->currentText());
     framework::ShowMessage(r.Poruka());
     close();
     return true;

@@ -17,8 +17,8 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
 void TfrmSkladisnoUnosInventurnogStanja::FormShow() {
     TfrmNabavaKnjizenje::FormShow();
     if (VrstaInventure(*qZaglavlja->Connection()).isEmpty()) {
-        framework::WarningBox(
-            QStringLiteral("Ne postoji dokument pod nazivom Inventura.\r\nPrvo ažurirajte dokumente u matičnim podacima."));
+        framework::WarningBox(QStringLiteral(
+            "Ne postoji dokument pod nazivom Inventura.\r\nPrvo ažurirajte dokumente u matičnim podacima."));
         return;
     }
     postaviVrstuDokumenta(QStringLiteral("Klasa = 'Inventura'"), QStringLiteral("Inventura"), QString());

@@ -50,12 +50,15 @@ QString broj(const QString& tekst) {
 } // namespace
 
 QString UvozInventure::Pomoc() {
-    return QStringLiteral(
-        "Izabrana Excel datoteka (.xlsx ili .xls) mora imati tablicu koja je ovdje navedena.\r\n\r\nTablica mora "
-        "sadržavati uređeni skup podataka, što podrazumijeva:\r\n- prvi red predstavlja nazive kolona\r\n- obavezne "
-        "kolone su: OZNAKA, NAZIV, CIJENA, STANJE, KOLICINA\r\n- kolone moraju biti formatirane shodno njihovom "
-        "sadržaju\r\n- podaci u redovima moraju eksplicitno odgovarati kolonama\r\n- u bazi ne smije postojati roba "
-        "bez Oznake\r\n");
+    return QStringLiteral("Izabrana Excel datoteka (.xlsx ili .xls) mora imati tablicu koja je ovdje "
+                          "navedena.\r\n\r\nTablica mora "
+                          "sadržavati uređeni skup podataka, što podrazumijeva:\r\n- prvi red predstavlja "
+                          "nazive kolona\r\n- obavezne "
+                          "kolone su: OZNAKA, NAZIV, CIJENA, STANJE, KOLICINA\r\n- kolone moraju biti "
+                          "formatirane shodno njihovom "
+                          "sadržaju\r\n- podaci u redovima moraju eksplicitno odgovarati kolonama\r\n- u "
+                          "bazi ne smije postojati roba "
+                          "bez Oznake\r\n");
 }
 
 QList<RedUvoza> UvozInventure::Procitaj() const {
@@ -73,9 +76,10 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
     }
     const QString list = u_.Tablica.trimmed();
     if (!wb->cellText(list, QStringLiteral("A1")))
-        throw Odbijeno((QStringLiteral("Greška pri otvaranju Excel tablice.\r\n\r\nU datoteci ne postoji tablica \"") +
-                        list + QStringLiteral("\"."))
-                           .toStdString());
+        throw Odbijeno(
+            (QStringLiteral("Greška pri otvaranju Excel tablice.\r\n\r\nU datoteci ne postoji tablica \"") +
+             list + QStringLiteral("\"."))
+                .toStdString());
     // The columns by their names in the first row.
     static const std::array<const char*, 5> imena{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOLICINA"};
     std::array<int, 5> stupac{-1, -1, -1, -1, -1};
@@ -90,10 +94,11 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         if (stupac[i] < 0)
             nedostaju << QLatin1String(imena[i]);
     if (!nedostaju.isEmpty())
-        throw Odbijeno((QStringLiteral("Greška pri otvaranju Excel tablice.\r\n\r\nU prvom redu tablice nedostaju "
-                                       "kolone: ") +
-                        nedostaju.join(QStringLiteral(", ")) + QStringLiteral("."))
-                           .toStdString());
+        throw Odbijeno(
+            (QStringLiteral("Greška pri otvaranju Excel tablice.\r\n\r\nU prvom redu tablice nedostaju "
+                            "kolone: ") +
+             nedostaju.join(QStringLiteral(", ")) + QStringLiteral("."))
+                .toStdString());
 
     // The goods codes of the register.
     QSet<QString> oznake;
@@ -105,9 +110,10 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         for (q.First(); !q.Eof(); q.Next()) {
             const QString o = q.FieldByName("Oznaka").AsString().trimmed();
             if (o.isEmpty())
-                throw Odbijeno((QStringLiteral("U BAZI NE SMIJE POSTOJATI ROBA BEZ OZNAKE!\r\n\r\nProvjerite: ") +
-                                q.FieldByName("Naziv").AsString())
-                                   .toStdString());
+                throw Odbijeno(
+                    (QStringLiteral("U BAZI NE SMIJE POSTOJATI ROBA BEZ OZNAKE!\r\n\r\nProvjerite: ") +
+                     q.FieldByName("Naziv").AsString())
+                        .toStdString());
             oznake.insert(o.toUpper());
         }
     }
@@ -129,12 +135,16 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         r.naziv = v[1];
         const QString kolicina = v[4].isEmpty() ? QStringLiteral("0") : broj(v[4]);
         if (kolicina.isEmpty()) {
-            greske << QStringLiteral("Red %1: u koloni KOLICINA nije broj: \"%2\" (%3 %4)").arg(red).arg(v[4], v[0], v[1]);
+            greske << QStringLiteral("Red %1: u koloni KOLICINA nije broj: \"%2\" (%3 %4)")
+                          .arg(red)
+                          .arg(v[4], v[0], v[1]);
             continue;
         }
         const QString cijena = v[2].isEmpty() ? QStringLiteral("0") : broj(v[2]);
         if (cijena.isEmpty()) {
-            greske << QStringLiteral("Red %1: u koloni CIJENA nije broj: \"%2\" (%3 %4)").arg(red).arg(v[2], v[0], v[1]);
+            greske << QStringLiteral("Red %1: u koloni CIJENA nije broj: \"%2\" (%3 %4)")
+                          .arg(red)
+                          .arg(v[2], v[0], v[1]);
             continue;
         }
         if (u_.SamoSKolicinom && kolicina.toDouble() == 0)
@@ -152,7 +162,8 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         redovi << r;
     }
     if (!greske.isEmpty() || !nepoznate.isEmpty()) {
-        QString t = QStringLiteral("Generiranje dokumenta Inventura NIJE USPJELO. Ništa nije uvezeno.\r\n\r\n");
+        QString t =
+            QStringLiteral("Generiranje dokumenta Inventura NIJE USPJELO. Ništa nije uvezeno.\r\n\r\n");
         if (!greske.isEmpty())
             t += greske.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n");
         if (!nepoznate.isEmpty())
@@ -182,17 +193,22 @@ QString UvozInventure::Pokreni(const QList<RedUvoza>& redovi, bool obrisiPostoje
                                {QStringLiteral("kolicina"), redovi[i].kolicina},
                                {QStringLiteral("cijena"), redovi[i].cijena}});
     const QString izvor =
-        QStringLiteral("SELECT x.rb AS RB, r.ID AS RobaID, r.Naziv AS RobaNaziv, CAST(x.kolicina AS numeric(19, 4)) AS "
-                       "Q, CAST(x.cijena AS numeric(19, 6)) AS S, coalesce(pl.NabavnaCijena, 0) AS U, coalesce(") +
+        QStringLiteral(
+            "SELECT x.rb AS RB, r.ID AS RobaID, r.Naziv AS RobaNaziv, CAST(x.kolicina AS numeric(19, 4)) AS "
+            "Q, CAST(x.cijena AS numeric(19, 6)) AS S, coalesce(pl.NabavnaCijena, 0) AS U, coalesce(") +
         StopaNaDan(QStringLiteral("r.PorezNaDodanuVrijednostID"), QStringLiteral("dan")) +
-        QStringLiteral(", 0) AS V, r.PorezNaDodanuVrijednostID AS PdvID, r.PorezNaPotrosnjuID AS PnpID, coalesce(") +
-        StopaNaDan(QStringLiteral("r.PorezNaPotrosnjuID"), QStringLiteral("dan"), true) + QStringLiteral(", 0) AS P, ") +
+        QStringLiteral(
+            ", 0) AS V, r.PorezNaDodanuVrijednostID AS PdvID, r.PorezNaPotrosnjuID AS PnpID, coalesce(") +
+        StopaNaDan(QStringLiteral("r.PorezNaPotrosnjuID"), QStringLiteral("dan"), true) +
+        QStringLiteral(", 0) AS P, ") +
         (euro ? QStringLiteral("coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0)")
               : QStringLiteral("coalesce(r.AmbalazaIznosPovratneNaknade, 0)")) +
-        QStringLiteral(" AS F FROM json_to_recordset(CAST(:redovi AS json)) AS x(rb int, oznaka text, kolicina text, "
-                       "cijena text) JOIN LATERAL (SELECT * FROM FakturiranjeRoba g WHERE upper(trim(g.Oznaka)) = "
-                       "upper(trim(x.oznaka)) ORDER BY g.ID LIMIT 1) r ON true ") +
-        CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"), QStringLiteral("pl"));
+        QStringLiteral(
+            " AS F FROM json_to_recordset(CAST(:redovi AS json)) AS x(rb int, oznaka text, kolicina text, "
+            "cijena text) JOIN LATERAL (SELECT * FROM FakturiranjeRoba g WHERE upper(trim(g.Oznaka)) = "
+            "upper(trim(x.oznaka)) ORDER BY g.ID LIMIT 1) r ON true ") +
+        CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
+                      QStringLiteral("pl"));
     const QList<std::pair<QString, QVariant>> parametri{
         {QStringLiteral("redovi"), QString::fromUtf8(QJsonDocument(niz).toJson(QJsonDocument::Compact))},
         {QStringLiteral("dan"), u_.Datum},
@@ -205,7 +221,8 @@ QString UvozInventure::Pokreni(const QList<RedUvoza>& redovi, bool obrisiPostoje
         if (obrisiPostojece)
             ObrisiInventureNaDan(conn_, pj, u_.DokumentID, u_.Datum);
         z = NovoZaglavljeInventure(conn_, u_.RadnaOrganizacijaID, pj, u_.DokumentID, u_.Datum);
-        const int n = redovi.isEmpty() ? 0 : UpisiStavkeInventure(conn_, z, izvor, sPNP, sNaknadom, parametri);
+        const int n =
+            redovi.isEmpty() ? 0 : UpisiStavkeInventure(conn_, z, izvor, sPNP, sNaknadom, parametri);
         if (n != redovi.size())
             throw Odbijeno("Generiranje dokumenta Inventura NIJE USPJELO.");
         if (stavki)

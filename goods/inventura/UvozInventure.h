@@ -30,7 +30,7 @@ struct UvjetiUvozaInventure {
 };
 
 struct RedUvoza {
-    int red = 0; // the sheet's row number
+    int red = 0;                             // the sheet's row number
     QString oznaka, naziv, cijena, kolicina; // numbers as decimal text with "."
 };
 

@@ -46,31 +46,42 @@ protected:
         SkladisniDokumentFixture::SetUp();
         seam.allowUnscriptedNotices(true);
         auto& vlasnik = testsupport::vlasnikVeze(db());
-        vlasnik.Execute("DELETE FROM InventuraObrade; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
-                        "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
+        // Goods of earlier tests lost their codes; a codeless item would block every sheet.
+        vlasnik.Execute("UPDATE FakturiranjeRoba SET Oznaka = 'X-' || ID WHERE coalesce(Oznaka, '') = ''");
+        vlasnik.Execute(
+            "DELETE FROM InventuraObrade; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
         eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
                      ", '2023-01-01', '2099-12-31')");
-        const QString klasa = skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+        const QString klasa =
+            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
         kindInventura = skladisniId(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Inventura', 'INV', " + lit(klasa) + ")");
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Inventura', 'INV', " +
+            lit(klasa) + ")");
         // The stock-taking shortage as the initial data has it: an issue of the missing quantity.
-        const QString izd = tekst(QString::fromUtf8("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
-                                                    "'Inventurne izdatnice'"));
-        manjak = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                                               "Potrazni) VALUES ('Inventurni manjak', 'IM', ") +
-                             lit(izd) + ", 1, 1)");
+        const QString izd =
+            tekst(QString::fromUtf8("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
+                                    "'Inventurne izdatnice'"));
+        manjak = skladisniId(
+            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                              "Potrazni) VALUES ('Inventurni manjak', 'IM', ") +
+            lit(izd) + ", 1, 1)");
         db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
-        dokument(primke, QDate(godina, 2, 1), {{0, "10", "NULL", "2"}, {1, "5", "NULL", "1"}, {2, "4", "NULL", "0.5"}});
+        dokument(primke, QDate(godina, 2, 1),
+                 {{0, "10", "NULL", "2"}, {1, "5", "NULL", "1"}, {2, "4", "NULL", "0.5"}});
         dokument(izdatnice, QDate(godina, 2, 10), {{0, "NULL", "3", "0"}, {2, "NULL", "4", "0"}});
-        const QString cjenik = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, "
-                                           "ValutaID, Vazeci) VALUES (" +
-                                           lit(pj) + ", " + lit(eur) + ", 1)");
+        const QString cjenik =
+            skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, "
+                        "ValutaID, Vazeci) VALUES (" +
+                        lit(pj) + ", " + lit(eur) + ", 1)");
         const char* cijene[3][3] = {{"4", "5", "2"}, {"2", "2.5", "1"}, {"1", "1.25", "0.5"}};
         for (int i = 0; i < 3; ++i)
-            db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
-                                 "CijenaSPDV, NabavnaCijena) VALUES (%1, %2, 1, %3, %4, %5)")
-                             .arg(lit(cjenik), lit(roba[i]), cijene[i][0], cijene[i][1], cijene[i][2]));
+            db().Execute(
+                QString(
+                    "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                    "CijenaSPDV, NabavnaCijena) VALUES (%1, %2, 1, %3, %4, %5)")
+                    .arg(lit(cjenik), lit(roba[i]), cijene[i][0], cijene[i][1], cijene[i][2]));
         goods::inventura::registriraj(framework::FormRegistry::instance());
     }
 
@@ -113,7 +124,8 @@ protected:
 
     // "Generiranje dokumenta inventure" from the book of 1 January up to the count date.
     void generiraj() {
-        auto f = otvoriFormu<TfrmNabavaGeneriranjeDokumentaInventure>("TfrmNabavaGeneriranjeDokumentaInventure", "Nabava");
+        auto f = otvoriFormu<TfrmNabavaGeneriranjeDokumentaInventure>(
+            "TfrmNabavaGeneriranjeDokumentaInventure", "Nabava");
         f->FormShow();
         izaberi(f->lePoslovnaJedinica, pj);
         f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
@@ -125,23 +137,28 @@ protected:
     QString stavke(const QString& vrsta) {
         return tekst(
             "SELECT string_agg(concat_ws(' ', s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina::numeric(19, 2), "
-            "s.IzlaznaKolicina::numeric(19, 2), coalesce(s.UlaznaNabavnaCijena, s.IzlaznaNabavnaCijena)::numeric(19, 2), "
+            "s.IzlaznaKolicina::numeric(19, 2), coalesce(s.UlaznaNabavnaCijena, "
+            "s.IzlaznaNabavnaCijena)::numeric(19, 2), "
             "coalesce(s.UlaznaNabavnaCijenaIznos, s.IzlaznaNabavnaCijenaIznos)::numeric(19, 2), "
             "s.ProdajnaCijenaBezPDVa::numeric(19, 2), s.ProdajniIznosBezPDVa::numeric(19, 2), "
             "s.ProdajnaCijenaSPDVom::numeric(19, 2), s.ProdajniIznosSPDVom::numeric(19, 2), "
             "s.PorezNaDodanuVrijednostPosto::numeric(19, 0)), ' | ' ORDER BY z.Broj, s.RedniBroj) FROM "
-            "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+            "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+            "z.DokumentFakturiranjaID = " +
             lit(vrsta));
     }
     // The unit's stock of the year per item, by name.
     QString zalihe() {
-        return tekst("SELECT string_agg(r.Naziv || ' ' || st.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM "
-                     "FakturiranjeStanje st JOIN FakturiranjeRoba r ON r.ID = st.RobaID WHERE st.PoslovnaJedinicaID = " +
-                     lit(pj) + " AND st.Godina = " + QString::number(godina));
+        return tekst(
+            "SELECT string_agg(r.Naziv || ' ' || st.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM "
+            "FakturiranjeStanje st JOIN FakturiranjeRoba r ON r.ID = st.RobaID WHERE st.PoslovnaJedinicaID "
+            "= " +
+            lit(pj) + " AND st.Godina = " + QString::number(godina));
     }
     // "Obrada inventure" of the stock module on the count date; the message it ended with.
     QString obradi(const QString& manjakID, const QDate& knjizenje) {
-        auto f = otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
+        auto f =
+            otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
         f->FormShow();
         EXPECT_EQ(QUuid(f->lePoslovnaJedinica->currentData().toString()), QUuid(pj));
         EXPECT_EQ(f->dtpNaDatum->Date().toDate(), dan);
@@ -167,7 +184,8 @@ protected:
                 bool broj = false;
                 const double v = redovi[r][c].toDouble(&broj);
                 if (broj && r > 0)
-                    worksheet_write_number(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), v, nullptr);
+                    worksheet_write_number(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), v,
+                                           nullptr);
                 else
                     worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
                                            redovi[r][c].toUtf8().constData(), nullptr);
@@ -193,10 +211,15 @@ protected:
                       .globalMatch(tijelo);
         while (tr.hasNext()) {
             QStringList celije;
-            auto td = QRegularExpression("<td[^>]*>(.*?)</td>", QRegularExpression::DotMatchesEverythingOption)
-                          .globalMatch(tr.next().captured(1));
+            auto td =
+                QRegularExpression("<td[^>]*>(.*?)</td>", QRegularExpression::DotMatchesEverythingOption)
+                    .globalMatch(tr.next().captured(1));
             while (td.hasNext())
-                celije << td.next().captured(1).replace("&nbsp;", " ").remove(QRegularExpression("<[^>]*>")).simplified();
+                celije << td.next()
+                              .captured(1)
+                              .replace("&nbsp;", " ")
+                              .remove(QRegularExpression("<[^>]*>"))
+                              .simplified();
             l << celije.join(" | ").simplified();
         }
         return l.join("\n");
@@ -212,12 +235,14 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     generiraj();
     // One line per item that moved, in the order of the (empty) classifier and the name, with the
     // book stock and the price list's prices: Brtva 0 (nothing priced), Matica 5 × 2,50, Vijak 7 × 5,00.
-    EXPECT_EQ(stavke(kindInventura), QString::fromUtf8("1 Brtva 0.00 25 | 2 Matica M8 5.00 1.00 5.00 2.00 10.00 2.50 12.50 "
-                                                       "25 | 3 Vijak M8 7.00 2.00 14.00 4.00 28.00 5.00 35.00 25"));
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Brtva 0.00 25 | 2 Matica M8 5.00 1.00 5.00 2.00 10.00 2.50 12.50 "
+                                "25 | 3 Vijak M8 7.00 2.00 14.00 4.00 28.00 5.00 35.00 25"));
 
-    // Counted: Vijak 9 found by its code, Brtva 3 by the beginning of its name, Matica 4 by its bar-less code.
-    auto u = otvoriFormu<TfrmNabavaInteraktivniUnosInventurnogStanja>("TfrmNabavaInteraktivniUnosInventurnogStanja",
-                                                                       "Nabava");
+    // Counted: Vijak 9 found by its code, Brtva 3 by the beginning of its name, Matica 4 by its bar-less
+    // code.
+    auto u = otvoriFormu<TfrmNabavaInteraktivniUnosInventurnogStanja>(
+        "TfrmNabavaInteraktivniUnosInventurnogStanja", "Nabava");
     u->FormShow();
     izaberi(u->lePoslovnaJedinica, pj);
     EXPECT_EQ(u->dtpDatum->Date().toDate(), dan);
@@ -242,13 +267,16 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     EXPECT_FALSE(u->Trazi("999"));
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoji roba s Oznakom: \"999\""));
     // A counted line worked out again from the price list: Vijak 9 × 5,00 = 45,00, at cost 9 × 2,00.
-    EXPECT_EQ(stavke(kindInventura), QString::fromUtf8("1 Brtva 3.00 0.50 1.50 1.00 3.00 1.25 3.75 25 | 2 Matica M8 "
-                                                       "4.00 1.00 4.00 2.00 8.00 2.50 10.00 25 | 3 Vijak M8 9.00 2.00 "
-                                                       "18.00 4.00 36.00 5.00 45.00 25"));
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Brtva 3.00 0.50 1.50 1.00 3.00 1.25 3.75 25 | 2 Matica M8 "
+                                "4.00 1.00 4.00 2.00 8.00 2.50 10.00 25 | 3 Vijak M8 9.00 2.00 "
+                                "18.00 4.00 36.00 5.00 45.00 25"));
 
     // The inventory list at the selling price: book, count and the differences by hand.
-    auto l = otvoriFormu<TfrmSkladisnoIspisInventurnaLista>("TfrmSkladisnoIspisInventurnaLista", "Skladišno poslovanje");
+    auto l = otvoriFormu<TfrmSkladisnoIspisInventurnaLista>("TfrmSkladisnoIspisInventurnaLista",
+                                                            "Skladišno poslovanje");
     l->show();
+    l->Izaberi(*l->grpPoslovnaJedinica, pj);
     EXPECT_EQ(l->dtpDoDatuma->Date().toDate(), dan);
     l->rbCijenaProdajna->setChecked(true);
     l->btnPrikaziClick();
@@ -262,16 +290,19 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
 
     // Processing: Brtva +3 and Vijak +2 on the surplus, Matica 1 issued on the shortage.
     const QString poruka = obradi(manjak, dan);
-    EXPECT_EQ(poruka, QString::fromUtf8("Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći dokumenti:\r\n\r\n- "
-                                        "Inventurni višak, broj 1 (ukupno stavki: 2)\r\n- Inventurni manjak, broj 1 "
-                                        "(ukupno stavki: 1)\r\n"));
-    EXPECT_EQ(stavke(visak), QString::fromUtf8("1 Brtva 3.00 0.50 1.50 1.00 3.00 1.25 3.75 25 | 2 Vijak M8 2.00 2.00 "
-                                               "4.00 4.00 8.00 5.00 10.00 25"));
+    EXPECT_EQ(poruka, QString::fromUtf8(
+                          "Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći dokumenti:\r\n\r\n- "
+                          "Inventurni višak, broj 1 (ukupno stavki: 2)\r\n- Inventurni manjak, broj 1 "
+                          "(ukupno stavki: 1)\r\n"));
+    EXPECT_EQ(stavke(visak),
+              QString::fromUtf8("1 Brtva 3.00 0.50 1.50 1.00 3.00 1.25 3.75 25 | 2 Vijak M8 2.00 2.00 "
+                                "4.00 4.00 8.00 5.00 10.00 25"));
     EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Matica M8 1.00 1.00 1.00 2.00 2.00 2.50 2.50 25"));
     EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 3.00, Matica M8 4.00, Vijak M8 9.00"));
 
     // The card lists the counted lines of the date and opens the entry form on their document.
-    auto k = otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
     k->FormShow();
     izaberi(k->lePoslovnaJedinicaNaziv, pj);
     EXPECT_EQ(k->meNaDatum->Date().toDate(), dan);
@@ -283,10 +314,12 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
 
 TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
     generiraj();
-    db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE RobaNaziv = 'Vijak M8' AND ZaglavljeID IN "
-                 "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
-                 lit(kindInventura) + ")");
-    ASSERT_TRUE(obradi(manjak, dan).startsWith(QString::fromUtf8("Obrada inventure je obavljena.")));
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE RobaNaziv = 'Vijak M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
+    const QString prva = obradi(manjak, dan);
+    ASSERT_TRUE(prva.startsWith(QString::fromUtf8("Obrada inventure je obavljena."))) << prva.toStdString();
     const int poslije = zaglavlja();
     const QString zaliheNakon = zalihe();
     EXPECT_EQ(zaliheNakon, QString::fromUtf8("Brtva 0.00, Matica M8 5.00, Vijak M8 6.00"));
@@ -300,9 +333,10 @@ TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
         EXPECT_EQ(zalihe(), zaliheNakon);
     }
     // With its documents deleted the stock-taking may be processed anew.
-    db().Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
-                 "DokumentFakturiranjaID = " +
-                 lit(manjak) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(manjak));
+    db().Execute(
+        "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+        "DokumentFakturiranjaID = " +
+        lit(manjak) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(manjak));
     EXPECT_TRUE(obradi(manjak, dan).startsWith(QString::fromUtf8("Obrada inventure je obavljena.")));
     EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Vijak M8 1.00 2.00 2.00 4.00 4.00 5.00 5.00 25"));
 }
@@ -316,24 +350,32 @@ TEST_F(Inventura, TheShortageKindTakesItsDirectionOrIsRefused) {
     };
     const Slucaj slucajevi[] = {
         {"an input and debit kind carries the negative difference", "1, 0, 1, 0",
-         "1 Matica M8 -2.00 1.00 -2.00 2.00 -4.00 2.50 -5.00 25", "Brtva 0.00, Matica M8 3.00, Vijak M8 7.00"},
-        {"an issue kind carries the missing quantity", "0, 1, 0, 1", "1 Matica M8 2.00 1.00 2.00 2.00 4.00 2.50 5.00 25",
+         "1 Matica M8 -2.00 1.00 -2.00 2.00 -4.00 2.50 -5.00 25",
          "Brtva 0.00, Matica M8 3.00, Vijak M8 7.00"},
-        {"an input kind without debit is refused", "1, 0, 0, 0", "", "Brtva 0.00, Matica M8 5.00, Vijak M8 7.00"},
-        {"an input and output kind is refused", "1, 1, 1, 0", "", "Brtva 0.00, Matica M8 5.00, Vijak M8 7.00"},
+        {"an issue kind carries the missing quantity", "0, 1, 0, 1",
+         "1 Matica M8 2.00 1.00 2.00 2.00 4.00 2.50 5.00 25", "Brtva 0.00, Matica M8 3.00, Vijak M8 7.00"},
+        {"an input kind without debit is refused", "1, 0, 0, 0", "",
+         "Brtva 0.00, Matica M8 5.00, Vijak M8 7.00"},
+        {"an input and output kind is refused", "1, 1, 1, 0", "",
+         "Brtva 0.00, Matica M8 5.00, Vijak M8 7.00"},
     };
     generiraj();
-    db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 3 WHERE RobaNaziv = 'Matica M8'");
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 3 WHERE RobaNaziv = 'Matica M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
     int i = 0;
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         db().Execute("DELETE FROM InventuraObrade");
-        const QString vrsta = skladisniId(QString("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
-                                                  "Izlazni, Dugovni, Potrazni) SELECT 'Manjak %1', 'M%1', KlasaID, %2 "
-                                                  "FROM FakturiranjeDokumenti WHERE ID = %3")
-                                              .arg(++i)
-                                              .arg(c.zastave, lit(manjak)));
+        const QString vrsta =
+            skladisniId(QString("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
+                                "Izlazni, Dugovni, Potrazni) SELECT 'Manjak %1', 'M%1', KlasaID, %2 "
+                                "FROM FakturiranjeDokumenti WHERE ID = %3")
+                            .arg(++i)
+                            .arg(c.zastave, lit(manjak)));
         const QString p = obradi(vrsta, dan);
+        SCOPED_TRACE(p.toStdString());
         if (QByteArray(c.stavke).isEmpty()) {
             EXPECT_EQ(p, QString::fromUtf8("Dokument inventurnog manjka \r\nmora biti označen kao Ulazni i "
                                            "Dugovni\r\ni ne smije biti označen kao Izlazni ili Potražni."));
@@ -343,9 +385,10 @@ TEST_F(Inventura, TheShortageKindTakesItsDirectionOrIsRefused) {
         }
         EXPECT_EQ(zalihe(), QString::fromUtf8(c.zaliha));
         // Back to the count before the next case.
-        db().Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
-                     "DokumentFakturiranjaID = " +
-                     lit(vrsta) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(vrsta));
+        db().Execute(
+            "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+            "DokumentFakturiranjaID = " +
+            lit(vrsta) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(vrsta));
     }
 }
 
@@ -360,13 +403,15 @@ TEST_F(Inventura, ASheetReplacesTheGeneratedCountAndIsProcessed) {
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite ga obrisati i formirati novi dokument?"));
     ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
     EXPECT_EQ(zaglavlja(), prije);
-    EXPECT_EQ(stavke(kindInventura), QString::fromUtf8("1 Vijak M8 6.00 2.00 12.00 4.00 24.00 5.00 30.00 25 | 2 Brtva "
-                                                       "4.00 0.50 2.00 1.00 4.00 1.25 5.00 25"));
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Vijak M8 6.00 2.00 12.00 4.00 24.00 5.00 30.00 25 | 2 Brtva "
+                                "4.00 0.50 2.00 1.00 4.00 1.25 5.00 25"));
     // Matica not counted: its whole book stock of 5 is short, priced from the price list.
     ASSERT_TRUE(obradi(manjak, dan).startsWith(QString::fromUtf8("Obrada inventure je obavljena.")));
     EXPECT_EQ(stavke(visak), QString::fromUtf8("1 Brtva 4.00 0.50 2.00 1.00 4.00 1.25 5.00 25"));
-    EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Matica M8 5.00 1.00 5.00 2.00 10.00 2.50 12.50 25 | 2 Vijak M8 1.00 "
-                                                "2.00 2.00 4.00 4.00 5.00 5.00 25"));
+    EXPECT_EQ(stavke(manjak),
+              QString::fromUtf8("1 Matica M8 5.00 1.00 5.00 2.00 10.00 2.50 12.50 25 | 2 Vijak M8 1.00 "
+                                "2.00 2.00 4.00 4.00 5.00 5.00 25"));
     EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 4.00, Matica M8 0.00, Vijak M8 6.00"));
 }
 
@@ -378,13 +423,18 @@ TEST_F(Inventura, AFaultySheetIsReportedByRowAndImportsNothing) {
     };
     const QStringList glava{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOLICINA"};
     const Slucaj slucajevi[] = {
-        {"a column missing", {{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOL"}, {"100", "Vijak M8", "5", "7", "6"}},
+        {"a column missing",
+         {{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOL"}, {"100", "Vijak M8", "5", "7", "6"}},
          "U prvom redu tablice nedostaju kolone: KOLICINA."},
-        {"a text in a quantity cell", {glava, {"100", "Vijak M8", "5", "7", "6"}, {"101", "Matica M8", "2.5", "5", "pet"}},
+        {"a text in a quantity cell",
+         {glava, {"100", "Vijak M8", "5", "7", "6"}, {"101", "Matica M8", "2.5", "5", "pet"}},
          "Red 3: u koloni KOLICINA nije broj: \"pet\" (101 Matica M8)"},
-        {"an unknown code", {glava, {"100", "Vijak M8", "5", "7", "6"}, {"777", "Nepoznato", "1", "0", "2"}},
+        {"an unknown code",
+         {glava, {"100", "Vijak M8", "5", "7", "6"}, {"777", "Nepoznato", "1", "0", "2"}},
          "ROBA S OVIM OZNAKAMA NE POSTOJI U BAZI:\r\n\r\nRed 3: - 777 Nepoznato"},
-        {"a row without a code", {glava, {"", "Bez oznake", "1", "0", "2"}}, "Red 2: ***  Bez oznake - ROBA NEMA OZNAKE!"},
+        {"a row without a code",
+         {glava, {"", "Bez oznake", "1", "0", "2"}},
+         "Red 2: *** Bez oznake - ROBA NEMA OZNAKE!"},
     };
     generiraj();
     const QString prije = stavke(kindInventura);
@@ -401,7 +451,8 @@ TEST_F(Inventura, AFaultySheetIsReportedByRowAndImportsNothing) {
 }
 
 TEST_F(Inventura, ProcessingRefusesAMissingStockTaking) {
-    auto f = otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
+    auto f =
+        otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
     f->FormShow();
     EXPECT_FALSE(f->dtpNaDatum->Date().toDate().isValid());
     f->dtpNaDatum->SetDate(QDateTime(dan, QTime(0, 0)));
@@ -413,17 +464,19 @@ TEST_F(Inventura, ProcessingRefusesAMissingStockTaking) {
 }
 
 TEST_F(Inventura, ThePreInventoryListIsTheCountingSheet) {
-    auto f = otvoriFormu<TfrmSkladisnoIspisPredinventurnaLista>("TfrmSkladisnoIspisPredinventurnaLista", "Nabava");
+    auto f =
+        otvoriFormu<TfrmSkladisnoIspisPredinventurnaLista>("TfrmSkladisnoIspisPredinventurnaLista", "Nabava");
     f->show();
     f->Izaberi(*f->grpPoslovnaJedinica, pj);
     f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
     f->dtpDoDatuma->SetDate(QDateTime(dan, QTime(0, 0)));
     f->cbPrikazStanjeZaliha->setChecked(true);
     f->btnPrikaziClick();
-    EXPECT_EQ(redovi(izvjestaj()), QString::fromUtf8("*** | Nedefiniran klasifikator\n"
-                                                     "1. | 102 | Brtva | | | 1,25 | 0,00 | _____________\n"
-                                                     "2. | 101 | Matica M8 | | | 2,50 | 5,00 | _____________\n"
-                                                     "3. | 100 | Vijak M8 | | | 5,00 | 7,00 | _____________\n"));
+    EXPECT_EQ(redovi(izvjestaj()),
+              QString::fromUtf8("*** | Nedefiniran klasifikator\n"
+                                "1. | 102 | Brtva | | | 1,25 | 0,00 | _____________\n"
+                                "2. | 101 | Matica M8 | | | 2,50 | 5,00 | _____________\n"
+                                "3. | 100 | Vijak M8 | | | 5,00 | 7,00 | _____________\n"));
     // Only services in the kind boxes: nothing to count.
     for (QCheckBox* c : f->cbVrsta)
         if (c)
