@@ -62,6 +62,16 @@ QString CjenikLateral(const QString& roba, const QString& pj, const QString& val
         .arg(roba, pj, valuta, alias);
 }
 
+QString ZadnjaNabavnaCijena(const QString& roba, const QString& pj, const QString& datum, bool euro) {
+    return QStringLiteral(
+               "(SELECT ns.UlaznaNabavnaCijena FROM FakturiranjeStavke ns JOIN FakturiranjeZaglavlja nz ON "
+               "nz.ID = ns.ZaglavljeID JOIN FakturiranjeDokumenti nd ON nd.ID = nz.DokumentFakturiranjaID "
+               "WHERE ns.RobaID = %1 AND nz.PoslovnaJedinicaID = %2 AND nd.Ulazni = 1 AND "
+               "coalesce(ns.UlaznaNabavnaCijena, 0) <> 0 AND coalesce(nd.InterniPrijemniList, 0) <> 1 AND "
+               "nz.Datum <= %3 AND nz.Datum %4 '2023-01-01' ORDER BY nz.Datum DESC, nz.Broj DESC LIMIT 1)")
+        .arg(roba, pj, datum, euro ? QStringLiteral(">=") : QStringLiteral("<"));
+}
+
 QString StopaNaDan(const QString& porezID, const QString& datum, bool potrosnja) {
     return QStringLiteral("(SELECT t.Stopa FROM %3 t WHERE t.ZaglavljeID = %1 AND t.OdDatuma <= :%2 ORDER BY "
                           "t.OdDatuma DESC LIMIT 1)")

@@ -40,6 +40,10 @@ QString KnjiznaKolicina();
 // price list of the unit and currency (parameters named by pj and valuta): Cijena, CijenaSPDV,
 // NabavnaCijena, Rabat_VP and PrimkaID, each 0 (PrimkaID empty) without a row.
 QString CjenikLateral(const QString& roba, const QString& pj, const QString& valuta, const QString& alias);
+// The last non-zero purchase price of the item in the unit from an input document dated up to the
+// date, within the home-currency period of that date (euro: from 1 January 2023), internal
+// receipts left out; NULL when there is none. The arguments are statement expressions.
+QString ZadnjaNabavnaCijena(const QString& roba, const QString& pj, const QString& datum, bool euro);
 // The rate of the VAT group (or of the consumption tax with potrosnja) valid on the date parameter.
 QString StopaNaDan(const QString& porezID, const QString& datum, bool potrosnja = false);
 

@@ -82,16 +82,9 @@ QString SqlInventurneListe(ado::TADOConnection& conn, const UvjetiInventurneList
         "KataloskaOznaka, coalesce(jm.Oznaka, ' ') AS JM, st.C, st.B,");
     s << QStringLiteral("CASE WHEN st.NK = 0 THEN 0 ELSE st.NI / st.NK END AS KC,");
     if (u.poNabavnoj)
-        s << QStringLiteral("coalesce((SELECT ns.UlaznaNabavnaCijena FROM FakturiranjeStavke ns JOIN "
-                            "FakturiranjeZaglavlja nz ON "
-                            "nz.ID = ns.ZaglavljeID JOIN FakturiranjeDokumenti nd ON nd.ID = "
-                            "nz.DokumentFakturiranjaID WHERE "
-                            "ns.RobaID = r.ID AND nz.PoslovnaJedinicaID = %1 AND nd.Ulazni = 1 AND "
-                            "coalesce(ns.UlaznaNabavnaCijena, "
-                            "0) <> 0 AND coalesce(nd.InterniPrijemniList, 0) <> 1 AND nz.Datum <= %2 AND "
-                            "nz.Datum %3 '2023-01-01' "
-                            "ORDER BY nz.Datum DESC, nz.Broj DESC LIMIT 1), 0) AS P,")
-                 .arg(KljucSql(f.poslovnaJedinicaID), dan, euro ? QStringLiteral(">=") : QStringLiteral("<"));
+        s << QStringLiteral("coalesce(") +
+                 ZadnjaNabavnaCijena(QStringLiteral("r.ID"), KljucSql(f.poslovnaJedinicaID), dan, euro) +
+                 QStringLiteral(", 0) AS P,");
     else
         s << QStringLiteral("coalesce(pl.CijenaSPDV, 0) AS P,");
     if (komisija.isEmpty())

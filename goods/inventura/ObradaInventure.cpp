@@ -8,6 +8,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <functional>
+
 namespace goods::inventura {
 
 namespace {
@@ -209,17 +211,6 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
         const auto stavke = [&](const QString& zaglavlje, bool visak) {
             const bool izlaz = !visak && manjakKaoIzlaz;
             const QString k = izlaz ? QStringLiteral("(-b.D)") : QStringLiteral("b.D");
-            const QString zadnja =
-                QStringLiteral("(SELECT ns.UlaznaNabavnaCijena FROM FakturiranjeStavke ns JOIN "
-                               "FakturiranjeZaglavlja nz ON nz.ID = "
-                               "ns.ZaglavljeID JOIN FakturiranjeDokumenti nd ON nd.ID = "
-                               "nz.DokumentFakturiranjaID WHERE ns.RobaID = "
-                               "u.RobaID AND nz.PoslovnaJedinicaID = %1 AND nd.Ulazni = 1 AND "
-                               "coalesce(ns.UlaznaNabavnaCijena, 0) "
-                               "<> 0 AND coalesce(nd.InterniPrijemniList, 0) <> 1 AND nz.Datum <= :knjizenje "
-                               "AND nz.Datum %2 "
-                               "'2023-01-01' ORDER BY nz.Datum DESC, nz.Broj DESC LIMIT 1)");
-            const QString znak = euroKnjizenja ? QStringLiteral(">=") : QStringLiteral("<");
             const QString sql =
                 QStringLiteral(
                     "WITH a AS (SELECT u.RobaID, u.Naziv, u.InventurnoStanje - u.StanjeZaliha AS D, c.ID IS "
@@ -239,10 +230,12 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
                     "ELSE "
                     "coalesce(r.AmbalazaIznosPovratneNaknade, 0) END AS Naknada, "
                     "CASE WHEN c.ID IS NOT NULL THEN coalesce(") +
-                zadnja.arg(QStringLiteral(":xpj"), znak) +
+                ZadnjaNabavnaCijena(QStringLiteral("u.RobaID"), QStringLiteral(":xpj"),
+                                    QStringLiteral(":knjizenje"), euroKnjizenja) +
                 QStringLiteral(
                     ", 0) WHEN coalesce(pl.NabavnaCijena, 0) <> 0 THEN pl.NabavnaCijena ELSE coalesce(") +
-                zadnja.arg(QStringLiteral(":pj"), znak) +
+                ZadnjaNabavnaCijena(QStringLiteral("u.RobaID"), QStringLiteral(":pj"),
+                                    QStringLiteral(":knjizenje"), euroKnjizenja) +
                 QStringLiteral(
                     ", 0) END AS Nabavna, coalesce(pl.NabavnaCijena, 0) <> 0 AND c.ID IS NULL AS IzCjenika "
                     "FROM inventura_usporedba u JOIN FakturiranjeRoba r ON r.ID = u.RobaID "
@@ -337,13 +330,26 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
                         .toInt();
             return id;
         };
+        // A failed write undoes the whole run; the message says which write failed.
+        const auto pisi = [](const char* poruka, const std::function<void()>& posao) {
+            try {
+                posao();
+            } catch (const Odbijeno&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw Odbijeno(std::string(poruka) + "\r\n\r\n" + e.what() +
+                               "\r\n\r\nNiti jedan dokument inventure nije formiran.");
+            }
+        };
         if (visakStavki > 0) {
-            r.VisakID = zaglavlje(u_.DokumentVisakID, &r.VisakBroj);
-            r.VisakStavki = stavke(r.VisakID, true);
+            pisi("Neuspjelo formiranje novog zaglavlja.",
+                 [&] { r.VisakID = zaglavlje(u_.DokumentVisakID, &r.VisakBroj); });
+            pisi("Neuspjelo formiranje stavke.", [&] { r.VisakStavki = stavke(r.VisakID, true); });
         }
         if (manjakStavki > 0) {
-            r.ManjakID = zaglavlje(u_.DokumentManjakID, &r.ManjakBroj);
-            r.ManjakStavki = stavke(r.ManjakID, false);
+            pisi("Neuspjelo formiranje novog zaglavlja.",
+                 [&] { r.ManjakID = zaglavlje(u_.DokumentManjakID, &r.ManjakBroj); });
+            pisi("Neuspjelo formiranje stavke.", [&] { r.ManjakStavki = stavke(r.ManjakID, false); });
         }
         framework::Izvrsi(
             conn_,

@@ -97,6 +97,26 @@ int UpisiStavkeInventure(ado::TADOConnection& conn, const QString& zaglavljeID, 
     return q.RowsAffected();
 }
 
+int AzurirajNabavneCijene(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    const QVariant datum =
+        framework::Skalar(conn, QStringLiteral("SELECT Datum FROM FakturiranjeZaglavlja WHERE ID = :z"),
+                          {{"z", Kljuc(zaglavljeID)}});
+    if (datum.isNull())
+        return 0;
+    const bool euro = funkcije::OznakaDomaceValute(conn, datum.toDateTime()) == QLatin1String("EUR");
+    const QString cijena =
+        QStringLiteral("coalesce(") +
+        ZadnjaNabavnaCijena(QStringLiteral("s.RobaID"), QStringLiteral("h.PoslovnaJedinicaID"),
+                            QStringLiteral("h.Datum"), euro) +
+        QStringLiteral(", 0)");
+    return framework::Izvrsi(
+        conn,
+        QStringLiteral("UPDATE FakturiranjeStavke s SET UlaznaNabavnaCijena = ") + cijena +
+            QStringLiteral(", UlaznaNabavnaCijenaIznos = coalesce(s.UlaznaKolicina, 0) * ") + cijena +
+            QStringLiteral(" FROM FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.ID = :z"),
+        {{"z", Kljuc(zaglavljeID)}});
+}
+
 void PromijeniKolicinuStavke(ado::TADOConnection& conn, const QString& stavkaID, const QString& kolicina) {
     ado::TADOQuery h;
     h.SetConnection(&conn);

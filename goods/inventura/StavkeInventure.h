@@ -29,6 +29,11 @@ int UpisiStavkeInventure(ado::TADOConnection& conn, const QString& zaglavljeID, 
 // quantity and its selling price with VAT, every other value emptied.
 void PromijeniKolicinuStavke(ado::TADOConnection& conn, const QString& stavkaID, const QString& kolicina);
 
+// "Ažuriraj nabavne cijene": every line of the stock-taking document takes the last purchase price
+// of its item in the header's unit up to the header's date, its value the quantity times that
+// price (0 without one). The number of lines.
+int AzurirajNabavneCijene(ado::TADOConnection& conn, const QString& zaglavljeID);
+
 // The unit's consumption-tax and packaging-fee flags.
 std::pair<bool, bool> ZastaviceJedinice(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID);
 

@@ -41,7 +41,7 @@ TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaI
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura' ORDER BY ID"),
         QStringLiteral("leDokument"));
     l->addRow(QStringLiteral("Dokument :"), leDokument);
-    QGroupBox* f = grupa(QStringLiteral("Lokacija Excel datoteke iz koje će se učitati stavke:"));
+    QGroupBox* f = grupa(QStringLiteral("Lokacija Excel XLS datoteke iz koje će se učitati stavke:"));
     auto* red = new QHBoxLayout;
     edtNazivDatoteke = new QLineEdit(f);
     edtNazivDatoteke->setObjectName(QStringLiteral("edtNazivDatoteke"));
@@ -51,7 +51,7 @@ TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaI
     red->addWidget(edtNazivDatoteke);
     red->addWidget(btnPotraziDatoteku);
     qobject_cast<QFormLayout*>(f->layout())->addRow(red);
-    QGroupBox* t = grupa(QStringLiteral("Naziv tablice u datoteci iz koje će se učitati stavke:"));
+    QGroupBox* t = grupa(QStringLiteral("Naziv tablice u XLS datoteci iz koje će se učitati stavke:"));
     auto* red2 = new QHBoxLayout;
     edtNazivTablice = new QLineEdit(QStringLiteral("Uvoz"), t);
     edtNazivTablice->setObjectName(QStringLiteral("edtNazivTablice"));
@@ -60,12 +60,12 @@ TfrmNabavaGeneriranjeDokumentaInventureIzExcela::TfrmNabavaGeneriranjeDokumentaI
     red2->addWidget(edtNazivTablice);
     red2->addWidget(btnHelp);
     qobject_cast<QFormLayout*>(t->layout())->addRow(red2);
-    QGroupBox* u = grupa(QStringLiteral("Uvjeti dohvata podataka iz datoteke:"));
+    QGroupBox* u = grupa(QStringLiteral("Uvjeti dohvata podataka iz XLS datoteke:"));
     rbUvjetKolicina = new QCheckBox(QStringLiteral("Učitaj samo robu s količinom <> 0"), u);
     rbUvjetKolicina->setObjectName(QStringLiteral("rbUvjetKolicina"));
     rbUvjetKolicina->setChecked(true);
     qobject_cast<QFormLayout*>(u->layout())->addRow(rbUvjetKolicina);
-    gbGrid = grupa(QStringLiteral("Podaci u datoteci:"));
+    gbGrid = grupa(QStringLiteral("Podaci u XLS datoteci:"));
     dbgridExcel = new QTableWidget(0, 5, gbGrid);
     dbgridExcel->setObjectName(QStringLiteral("dbgridExcel"));
     dbgridExcel->setHorizontalHeaderLabels({QStringLiteral("Oznaka"), QStringLiteral("Naziv"),
@@ -100,7 +100,7 @@ void TfrmNabavaGeneriranjeDokumentaInventureIzExcela::FormShow() {
 void TfrmNabavaGeneriranjeDokumentaInventureIzExcela::btnPotraziDatotekuClick() {
     const QString put =
         QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje XLS datoteke"), QString(),
-                                     QStringLiteral("Excel datoteke (*.xlsx *.xls)"));
+                                     QStringLiteral("XLS datoteke (*.xls *.xlsx)"));
     if (put.isEmpty())
         return;
     edtNazivDatoteke->setText(put);

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
+#include "goods/alati/OsnovaAlata.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/StavkeInventure.h"
 #include "platform/ado/TADOConnection.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QUuid>
@@ -86,6 +88,24 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
     tf->addWidget(edtRoba);
     tf->addWidget(btnTrazi);
     gore->addWidget(t, 1);
+    auto* k = new QGroupBox(QStringLiteral("Uvjet klasifikatora: "), this);
+    auto* kf = new QFormLayout(k);
+    rbSviKlasifikatori = new QRadioButton(QStringLiteral("Svi"), k);
+    rbSviKlasifikatori->setObjectName(QStringLiteral("rbSviKlasifikatori"));
+    rbSviKlasifikatori->setChecked(true);
+    rbOdDoKlasifikatora = new QRadioButton(QStringLiteral("Od - do:"), k);
+    rbOdDoKlasifikatora->setObjectName(QStringLiteral("rbOdDoKlasifikatora"));
+    leOdKlasifikatora = new QComboBox(k);
+    leOdKlasifikatora->setObjectName(QStringLiteral("leOdKlasifikatora"));
+    leDoKlasifikatora = new QComboBox(k);
+    leDoKlasifikatora->setObjectName(QStringLiteral("leDoKlasifikatora"));
+    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), k);
+    btnFiltriraj->setObjectName(QStringLiteral("btnFiltriraj"));
+    kf->addRow(rbSviKlasifikatori, rbOdDoKlasifikatora);
+    kf->addRow(QStringLiteral("Od:"), leOdKlasifikatora);
+    kf->addRow(QStringLiteral("Do:"), leDoKlasifikatora);
+    kf->addRow(btnFiltriraj);
+    gore->addWidget(k);
     glavni->addLayout(gore);
     grdStavke = new QTableWidget(0, 12, this);
     grdStavke->setObjectName(QStringLiteral("grdStavke"));
@@ -115,6 +135,14 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
         Trazi(tekst);
     });
     framework::On(lePoslovnaJedinica, &QComboBox::currentIndexChanged, this, [this] { InicirajDatum(); });
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    framework::On(rbSviKlasifikatori, &QRadioButton::clicked, this, [this] { ponistiFilter(); });
+    framework::On(leOdKlasifikatora, &QComboBox::currentIndexChanged, this, [this] {
+        if (leOdKlasifikatora->currentIndex() > 0) {
+            leDoKlasifikatora->setCurrentIndex(leOdKlasifikatora->currentIndex());
+            rbOdDoKlasifikatora->setChecked(true);
+        }
+    });
     connect(grdStavke, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (!punjenje_ && i->column() == Kolicina)
             framework::Guard([&] { UnesiKolicinu(i->row(), i->text()); });
@@ -127,6 +155,8 @@ ado::TADOConnection& TfrmNabavaInteraktivniUnosInventurnogStanja::veza() const {
 
 void TfrmNabavaInteraktivniUnosInventurnogStanja::FormShow() {
     TfrmInheritForm::FormShow();
+    alati::NapredakAlata napredak(QStringLiteral("Nabava - Unos inventurnog stanja"),
+                                  QStringLiteral("Dohvat podataka u tijeku..."));
     const QString ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     const bool b = lePoslovnaJedinica->blockSignals(true);
     napuni(lePoslovnaJedinica, veza(),
@@ -217,6 +247,26 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnPrikaziClick() {
 void TfrmNabavaInteraktivniUnosInventurnogStanja::ucitajStavke() {
     punjenje_ = true;
     grdStavke->setRowCount(0);
+    ponistiFilter();
+    // The classifiers of the document's goods, by code.
+    for (QComboBox* c : {leOdKlasifikatora, leDoKlasifikatora}) {
+        c->clear();
+        c->addItem(QString());
+        if (ZaglavljeID.isEmpty())
+            continue;
+        ado::TADOQuery k;
+        k.SetConnection(&veza());
+        k.SQL.SetText(QStringLiteral(
+            "SELECT DISTINCT kl.Oznaka, kl.Naziv FROM FakturiranjeStavke s JOIN FakturiranjeRoba "
+            "r ON r.ID = s.RobaID JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID "
+            "WHERE s.ZaglavljeID = :z ORDER BY kl.Oznaka"));
+        k.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
+        k.Open();
+        for (k.First(); !k.Eof(); k.Next())
+            c->addItem(k.FieldByName("Oznaka").AsString() + QStringLiteral(" ") +
+                           k.FieldByName("Naziv").AsString(),
+                       k.FieldByName("Oznaka").AsString());
+    }
     if (!ZaglavljeID.isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(&veza());
@@ -248,7 +298,7 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
     q.SQL.SetText(
         QStringLiteral("SELECT s.RedniBroj, s.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
                        "s.ProdajnaCijenaSPDVom, "
-                       "s.UlaznaKolicina, (SELECT coalesce(sum(") +
+                       "s.UlaznaKolicina, kl.Oznaka AS Klasifikator, (SELECT coalesce(sum(") +
         KnjiznaKolicina() +
         QStringLiteral(
             "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
@@ -259,7 +309,8 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
             "ON h.ID = "
             "x.ZaglavljeID JOIN RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN "
             "FakturiranjeRoba r ON "
-            "r.ID = x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE x.ID "
+            "r.ID = x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
+            "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE x.ID "
             "= :id"));
     q.Parameters.ParamByName("id").SetValue(Kljuc(id), ado::ftGuid);
     q.Open();
@@ -267,6 +318,7 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
         punjenje_ = staro;
         return;
     }
+    grdStavke->item(red, Rbr)->setData(Qt::UserRole + 1, q.FieldByName("Klasifikator").AsString());
     const rtl::Currency cijena = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     const rtl::Currency stanje = q.FieldByName("Stanje").AsCurrency();
     const rtl::Currency kolicina = q.FieldByName("UlaznaKolicina").AsCurrency();
@@ -393,6 +445,37 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
             return true;
         }
     return false;
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::ponistiFilter() {
+    for (int r = 0; r < grdStavke->rowCount(); ++r)
+        grdStavke->setRowHidden(r, false);
+    filtrirano_ = false;
+    btnFiltriraj->setText(QStringLiteral("&Filtriraj"));
+    rbSviKlasifikatori->setChecked(true);
+}
+
+// The range follows the classifier codes the user sees, as in the other goods dialogs.
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnFiltrirajClick() {
+    if (grdStavke->rowCount() == 0)
+        return false;
+    if (filtrirano_ || rbSviKlasifikatori->isChecked()) {
+        ponistiFilter();
+        return false;
+    }
+    const QString od = leOdKlasifikatora->currentData().toString(),
+                  do_ = leDoKlasifikatora->currentData().toString();
+    if (od.isEmpty() || do_.isEmpty()) {
+        framework::WarningBox(QStringLiteral("Morate izabrati klasifikator."));
+        return false;
+    }
+    for (int r = 0; r < grdStavke->rowCount(); ++r) {
+        const QString k = grdStavke->item(r, Rbr)->data(Qt::UserRole + 1).toString();
+        grdStavke->setRowHidden(r, k.isEmpty() || k < od || k > do_);
+    }
+    filtrirano_ = true;
+    btnFiltriraj->setText(QStringLiteral("Poništi &filter"));
+    return true;
 }
 
 } // namespace goods::inventura

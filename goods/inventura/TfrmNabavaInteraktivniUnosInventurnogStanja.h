@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace framework {
@@ -49,6 +50,11 @@ public:
     QPushButton* btnPrikazi;
     QLineEdit* edtRoba;
     QPushButton* btnTrazi;
+    QRadioButton* rbSviKlasifikatori;
+    QRadioButton* rbOdDoKlasifikatora;
+    QComboBox* leOdKlasifikatora;
+    QComboBox* leDoKlasifikatora;
+    QPushButton* btnFiltriraj;
     QTableWidget* grdStavke;
     QCheckBox* cbEnterZaNoviRed;
     QPushButton* btnZatvori;
@@ -61,11 +67,16 @@ public:
     bool Trazi(const QString& tekst);
     // The counted quantity typed into a line; false (and the old figure back) when it is no number.
     bool UnesiKolicinu(int red, const QString& tekst);
+    // "&Filtriraj": the lines of the classifier codes from … to (inclusive); "Poništi &filter" and
+    // "Svi" show every line again.
+    bool btnFiltrirajClick();
 
 private:
     ado::TADOConnection& veza() const;
     void ucitajStavke();
     void prikaziRed(int red);
+    void ponistiFilter();
+    bool filtrirano_ = false;
     bool punjenje_ = false;
 };
 

@@ -1,8 +1,14 @@
 #include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "goods/inventura/StavkeInventure.h"
+#include "platform/ado/TField.h"
+
 #include "goods/inventura/Inventura.h"
 #include "platform/ado/TADOQuery.h"
+#include <QAction>
+#include <QMenu>
 
 #include <QUuid>
 
@@ -12,6 +18,21 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
     : TfrmNabavaKnjizenje(owner, modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul,
                           QStringLiteral("Inventura")) {
     setObjectName(QStringLiteral("frmSkladisnoUnosInventurnogStanja"));
+    // No posting into the general ledger here; the menu updates the purchase prices instead.
+    mnuKnjiziUFinancijsko->setEnabled(false);
+    mnuAzurirajNabavneCijene = mnuKnjizi->addAction(QStringLiteral("Ažuriraj nabavne cijene"));
+    mnuAzurirajNabavneCijene->setObjectName(QStringLiteral("mnuAzurirajNabavneCijene"));
+    framework::On(mnuAzurirajNabavneCijene, &QAction::triggered, this,
+                  [this] { mnuAzurirajNabavneCijeneClick(); });
+}
+
+bool TfrmSkladisnoUnosInventurnogStanja::mnuAzurirajNabavneCijeneClick() {
+    if (ado::InEditModes(qZaglavlja->State()) || qStavke->IsEmpty() || qZaglavlja->IsEmpty())
+        return false;
+    AzurirajNabavneCijene(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString());
+    qStavke->Requery();
+    framework::ShowMessage(QStringLiteral("Ažuriranje nabavne cijene za izabrano zaglavlje je obavljeno."));
+    return true;
 }
 
 void TfrmSkladisnoUnosInventurnogStanja::FormShow() {

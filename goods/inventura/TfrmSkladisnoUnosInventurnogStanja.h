@@ -15,6 +15,11 @@ public:
     void FormShow() override;
     // Moves the header list to the document; false when the form does not list it.
     bool PrikaziDokument(const QString& zaglavljeID);
+    // "Ažuriraj nabavne cijene" of the current document (AzurirajNabavneCijene); false when
+    // nothing was done (the header in edit, no lines).
+    bool mnuAzurirajNabavneCijeneClick();
+
+    QAction* mnuAzurirajNabavneCijene;
 };
 
 } // namespace goods::inventura

@@ -63,7 +63,7 @@ QString UvozInventure::Pomoc() {
 
 QList<RedUvoza> UvozInventure::Procitaj() const {
     if (u_.Datoteka.isEmpty())
-        throw Odbijeno("Niste izabrali XLS datoteku za uvoz.");
+        throw Odbijeno("Nije izabrana XLS datoteka.");
     if (u_.Tablica.trimmed().isEmpty())
         throw Odbijeno("Niste upisali naziv XLS tablice za uvoz.");
     std::unique_ptr<excel::Workbook> wb;
@@ -149,6 +149,13 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         }
         if (u_.SamoSKolicinom && kolicina.toDouble() == 0)
             continue;
+        if (r.oznaka.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+            greske << QStringLiteral("Red %1: U EXCEL TABLICI NE SMIJU POSTOJATI PRAZNI REDOVI NITI ROBA BEZ "
+                                     "OZNAKE!\r\n\r\nProvjerite: %2")
+                          .arg(red)
+                          .arg(v[1]);
+            continue;
+        }
         if (r.oznaka.isEmpty()) {
             greske << QStringLiteral("Red %1: *** %2 - ROBA NEMA OZNAKE!").arg(red).arg(v[1]);
             continue;

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QUuid>
 #include <xlsxwriter.h>
@@ -339,6 +340,39 @@ TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
         lit(manjak) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(manjak));
     EXPECT_TRUE(obradi(manjak, dan).startsWith(QString::fromUtf8("Obrada inventure je obavljena.")));
     EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Vijak M8 1.00 2.00 2.00 4.00 4.00 5.00 5.00 25"));
+}
+
+TEST_F(Inventura, ARunRefusedByTheDatabaseInTheMiddleLeavesNothing) {
+    generiraj();
+    db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = UlaznaKolicina + 1 WHERE ZaglavljeID IN "
+                 "(SELECT ID FROM "
+                 "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                 lit(kindInventura) + ") AND RobaNaziv <> 'Brtva'");
+    db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 0 WHERE RobaNaziv = 'Brtva'");
+    const int prije = zaglavlja();
+    const QString zalihePrije = zalihe();
+    // The owner's trigger refuses the shortage lines, written after the surplus document.
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute(
+        "CREATE OR REPLACE FUNCTION welmo_test_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+        "NEW.IzlaznaKolicina IS NOT NULL THEN RAISE EXCEPTION 'odbijeno'; END IF; RETURN NEW; END $$");
+    vlasnik.Execute(
+        "CREATE TRIGGER welmo_test_odbij BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION "
+        "welmo_test_odbij()");
+    const auto makni = qScopeGuard([&vlasnik] {
+        vlasnik.Execute("DROP TRIGGER IF EXISTS welmo_test_odbij ON FakturiranjeStavke");
+        vlasnik.Execute("DROP FUNCTION IF EXISTS welmo_test_odbij()");
+    });
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 2 WHERE RobaNaziv = 'Matica M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
+    const QString p = obradi(manjak, dan);
+    EXPECT_TRUE(p.startsWith(QString::fromUtf8("Neuspjelo formiranje stavke.\r\n\r\n"))) << p.toStdString();
+    EXPECT_TRUE(p.contains("odbijeno")) << p.toStdString();
+    EXPECT_EQ(zaglavlja(), prije);
+    EXPECT_EQ(zalihe(), zalihePrije);
+    EXPECT_EQ(tekst("SELECT count(*) FROM InventuraObrade").toInt(), 0);
 }
 
 TEST_F(Inventura, TheShortageKindTakesItsDirectionOrIsRefused) {
