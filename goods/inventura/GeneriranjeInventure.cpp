@@ -125,8 +125,8 @@ QString GeneriranjeInventure::Pokreni(bool obrisiPostojece, int* stavki) {
         QStringLiteral(") st JOIN FakturiranjeRoba r ON r.ID = st.RobaID LEFT JOIN FakturiranjeKlasifikatori "
                        "k ON k.ID = "
                        "r.KlasifikatorID ") +
-        CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
-                      QStringLiteral("pl")) +
+        QStringLiteral("LEFT JOIN ") + CjenikPoRobi(QStringLiteral(":pj"), QStringLiteral(":valuta")) +
+        QStringLiteral(" pl ON pl.RobaID = r.ID") +
         (u_.SaCijenom ? QStringLiteral(" WHERE coalesce(pl.CijenaSPDV, 0) > 0") : QString());
     QList<std::pair<QString, QVariant>> parametri{
         {QStringLiteral("pj"), pj},

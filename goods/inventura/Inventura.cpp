@@ -72,6 +72,30 @@ QString ZadnjaNabavnaCijena(const QString& roba, const QString& pj, const QStrin
         .arg(roba, pj, datum, euro ? QStringLiteral(">=") : QStringLiteral("<"));
 }
 
+QString ZadnjeNabavneCijene(const QString& pj, const QString& datum, bool euro, const QString& robe) {
+    return QStringLiteral(
+               "(SELECT DISTINCT ON (ns.RobaID) ns.RobaID, ns.UlaznaNabavnaCijena AS Cijena FROM "
+               "FakturiranjeStavke ns JOIN FakturiranjeZaglavlja nz ON nz.ID = ns.ZaglavljeID JOIN "
+               "FakturiranjeDokumenti nd ON nd.ID = nz.DokumentFakturiranjaID WHERE ns.RobaID IN (%1) AND "
+               "nz.PoslovnaJedinicaID = %2 AND nd.Ulazni = 1 AND coalesce(ns.UlaznaNabavnaCijena, 0) <> 0 "
+               "AND "
+               "coalesce(nd.InterniPrijemniList, 0) <> 1 AND nz.Datum <= %3 AND nz.Datum %4 '2023-01-01' "
+               "ORDER BY ns.RobaID, nz.Datum DESC, nz.Broj DESC)")
+        .arg(robe, pj, datum, euro ? QStringLiteral(">=") : QStringLiteral("<"));
+}
+
+QString CjenikPoRobi(const QString& pj, const QString& valuta) {
+    return QStringLiteral(
+               "(SELECT DISTINCT ON (cs.RobaID) cs.RobaID, coalesce(cs.Cijena, 0) AS Cijena, "
+               "coalesce(cs.CijenaSPDV, 0) AS CijenaSPDV, coalesce(cs.NabavnaCijena, 0) AS NabavnaCijena, "
+               "coalesce(cs.Rabat_VP, 0) AS Rabat_VP, cs.PrimkaID FROM FakturiranjeProdajniCjenikStavke cs "
+               "JOIN "
+               "FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = cs.ZaglavljeID WHERE cz.Vazeci = 1 AND "
+               "cz.PoslovnaJedinicaID = %1 AND cz.ValutaID = %2 ORDER BY cs.RobaID, cz.ID, cs.RedniBroj "
+               "DESC)")
+        .arg(pj, valuta);
+}
+
 QString StopaNaDan(const QString& porezID, const QString& datum, bool potrosnja) {
     return QStringLiteral("(SELECT t.Stopa FROM %3 t WHERE t.ZaglavljeID = %1 AND t.OdDatuma <= :%2 ORDER BY "
                           "t.OdDatuma DESC LIMIT 1)")

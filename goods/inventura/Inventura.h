@@ -44,6 +44,12 @@ QString CjenikLateral(const QString& roba, const QString& pj, const QString& val
 // date, within the home-currency period of that date (euro: from 1 January 2023), internal
 // receipts left out; NULL when there is none. The arguments are statement expressions.
 QString ZadnjaNabavnaCijena(const QString& roba, const QString& pj, const QString& datum, bool euro);
+// The same for every item of a set (a SELECT of RobaID) at once: a derived table of RobaID and Cijena.
+QString ZadnjeNabavneCijene(const QString& pj, const QString& datum, bool euro, const QString& robe);
+// The item's row of the highest line number in a valid sales price list of the unit and currency,
+// for every item at once: a derived table of RobaID, Cijena, CijenaSPDV, NabavnaCijena, Rabat_VP and
+// PrimkaID (numbers 0 where empty).
+QString CjenikPoRobi(const QString& pj, const QString& valuta);
 // The rate of the VAT group (or of the consumption tax with potrosnja) valid on the date parameter.
 QString StopaNaDan(const QString& porezID, const QString& datum, bool potrosnja = false);
 

@@ -194,7 +194,9 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
             u.Parameters.ParamByName("dok").SetValue(u_.DoKlasifikatora);
         }
         u.ExecSQL();
-        if (u.RowsAffected() == 0)
+        const int usporedjeno = u.RowsAffected();
+        framework::Izvrsi(conn_, QStringLiteral("ANALYZE inventura_usporedba"));
+        if (usporedjeno == 0)
             throw Odbijeno("Pod izabranim uvjetima ne postoje podaci za obradu inventure.");
         ado::TADOQuery b;
         b.SetConnection(&conn_);
@@ -211,55 +213,58 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
         const auto stavke = [&](const QString& zaglavlje, bool visak) {
             const bool izlaz = !visak && manjakKaoIzlaz;
             const QString k = izlaz ? QStringLiteral("(-b.D)") : QStringLiteral("b.D");
+            // Each source is read once for all items of the side (no lookup per item).
             const QString sql =
-                QStringLiteral(
-                    "WITH a AS (SELECT u.RobaID, u.Naziv, u.InventurnoStanje - u.StanjeZaliha AS D, c.ID IS "
-                    "NOT NULL "
-                    "AS Prebrojano, c.UlaznaCijena, c.UlaznaCijenaBezPDVa, c.UlaznaPDVCijena, "
-                    "c.UlaznaCijenaSPDVom, "
-                    "c.ProdajnaCijenaBezPDVa AS cPCB, c.ProdajnaCijenaSPDVom AS cPCS, "
-                    "c.PovratnaNaknadaCijena AS "
-                    "cPN, c.PorezNaDodanuVrijednostID AS cPdv, pl.Cijena, pl.CijenaSPDV, pl.NabavnaCijena, "
-                    "pl.Rabat_VP, coalesce(pl.Cijena, 0) - coalesce(pl.Cijena, 0) * coalesce(pl.Rabat_VP, 0) "
-                    "/ 100 "
-                    "AS CijenaRabat, coalesce(pl.CijenaSPDV, 0) - coalesce(pl.CijenaSPDV, 0) * "
-                    "coalesce(pl.Rabat_VP, "
-                    "0) / 100 AS CijenaSPDVRabat, ps.PorezNaDodanuVrijednostID AS pPdv, "
-                    "r.PorezNaDodanuVrijednostID "
-                    "AS rPdv, CASE WHEN :euroNaknada THEN coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0) "
-                    "ELSE "
-                    "coalesce(r.AmbalazaIznosPovratneNaknade, 0) END AS Naknada, "
-                    "CASE WHEN c.ID IS NOT NULL THEN coalesce(") +
-                ZadnjaNabavnaCijena(QStringLiteral("u.RobaID"), QStringLiteral(":xpj"),
-                                    QStringLiteral(":knjizenje"), euroKnjizenja) +
-                QStringLiteral(
-                    ", 0) WHEN coalesce(pl.NabavnaCijena, 0) <> 0 THEN pl.NabavnaCijena ELSE coalesce(") +
-                ZadnjaNabavnaCijena(QStringLiteral("u.RobaID"), QStringLiteral(":pj"),
-                                    QStringLiteral(":knjizenje"), euroKnjizenja) +
-                QStringLiteral(
-                    ", 0) END AS Nabavna, coalesce(pl.NabavnaCijena, 0) <> 0 AND c.ID IS NULL AS IzCjenika "
-                    "FROM inventura_usporedba u JOIN FakturiranjeRoba r ON r.ID = u.RobaID "
-                    "LEFT JOIN LATERAL (SELECT cs.ID, cs.UlaznaCijena, coalesce(cs.UlaznaCijenaBezPDVa, 0) "
-                    "AS "
-                    "UlaznaCijenaBezPDVa, coalesce(cs.UlaznaPDVCijena, 0) AS UlaznaPDVCijena, "
-                    "coalesce(cs.UlaznaCijenaSPDVom, 0) AS UlaznaCijenaSPDVom, "
-                    "coalesce(cs.ProdajnaCijenaBezPDVa, 0) "
-                    "AS ProdajnaCijenaBezPDVa, coalesce(cs.ProdajnaCijenaSPDVom, 0) AS ProdajnaCijenaSPDVom, "
-                    "coalesce(cs.PovratnaNaknadaCijena, 0) AS PovratnaNaknadaCijena, "
-                    "cs.PorezNaDodanuVrijednostID "
-                    "FROM FakturiranjeStavke cs JOIN FakturiranjeZaglavlja cz ON cz.ID = cs.ZaglavljeID JOIN "
-                    "FakturiranjeDokumenti cd ON cd.ID = cz.DokumentFakturiranjaID WHERE cd.Naziv = "
-                    "'Inventura' AND "
-                    "cz.RadnaOrganizacijaID = :ro AND cz.PoslovnaJedinicaID = :pj AND cz.Datum >= :dan AND "
-                    "cz.Datum "
-                    "< :sljedeci AND cs.RobaID = u.RobaID ORDER BY cs.RedniBroj DESC LIMIT 1) c ON true ") +
-                CjenikLateral(QStringLiteral("u.RobaID"), QStringLiteral("xpj"), QStringLiteral("valuta"),
-                              QStringLiteral("pl")) +
-                QStringLiteral(
-                    " LEFT JOIN FakturiranjeStavke ps ON ps.ID = pl.PrimkaID WHERE u.InventurnoStanje ") +
+                QStringLiteral("WITH r0 AS (SELECT * FROM inventura_usporedba WHERE InventurnoStanje ") +
                 (visak ? QStringLiteral(">") : QStringLiteral("<")) +
+                QStringLiteral(" StanjeZaliha), "
+                               "pr AS (SELECT DISTINCT ON (cs.RobaID) cs.RobaID, cs.ID, cs.UlaznaCijena, "
+                               "coalesce(cs.UlaznaCijenaBezPDVa, 0) AS UlaznaCijenaBezPDVa, "
+                               "coalesce(cs.UlaznaPDVCijena, 0) AS "
+                               "UlaznaPDVCijena, coalesce(cs.UlaznaCijenaSPDVom, 0) AS UlaznaCijenaSPDVom, "
+                               "coalesce(cs.ProdajnaCijenaBezPDVa, 0) AS ProdajnaCijenaBezPDVa, "
+                               "coalesce(cs.ProdajnaCijenaSPDVom, "
+                               "0) AS ProdajnaCijenaSPDVom, coalesce(cs.PovratnaNaknadaCijena, 0) AS "
+                               "PovratnaNaknadaCijena, "
+                               "cs.PorezNaDodanuVrijednostID FROM FakturiranjeStavke cs JOIN "
+                               "FakturiranjeZaglavlja cz ON cz.ID = "
+                               "cs.ZaglavljeID JOIN FakturiranjeDokumenti cd ON cd.ID = "
+                               "cz.DokumentFakturiranjaID WHERE cd.Naziv = "
+                               "'Inventura' AND cz.RadnaOrganizacijaID = :ro AND cz.PoslovnaJedinicaID = :pj "
+                               "AND cz.Datum >= :dan "
+                               "AND cz.Datum < :sljedeci ORDER BY cs.RobaID, cs.RedniBroj DESC), "
+                               "zx AS ") +
+                ZadnjeNabavneCijene(QStringLiteral(":xpj"), QStringLiteral(":knjizenje"), euroKnjizenja,
+                                    QStringLiteral("SELECT RobaID FROM r0")) +
+                QStringLiteral(", zp AS ") +
+                ZadnjeNabavneCijene(QStringLiteral(":pj"), QStringLiteral(":knjizenje"), euroKnjizenja,
+                                    QStringLiteral("SELECT RobaID FROM r0")) +
+                QStringLiteral(", pl AS ") + CjenikPoRobi(QStringLiteral(":xpj"), QStringLiteral(":valuta")) +
                 QStringLiteral(
-                    " u.StanjeZaliha), "
+                    ", a AS (SELECT u.RobaID, u.Naziv, u.InventurnoStanje - u.StanjeZaliha AS D, pr.ID IS "
+                    "NOT NULL AS "
+                    "Prebrojano, pr.UlaznaCijena, pr.UlaznaCijenaBezPDVa, pr.UlaznaPDVCijena, "
+                    "pr.UlaznaCijenaSPDVom, "
+                    "pr.ProdajnaCijenaBezPDVa AS cPCB, pr.ProdajnaCijenaSPDVom AS cPCS, "
+                    "pr.PovratnaNaknadaCijena AS "
+                    "cPN, pr.PorezNaDodanuVrijednostID AS cPdv, pl.Cijena, pl.CijenaSPDV, pl.NabavnaCijena, "
+                    "pl.Rabat_VP, coalesce(pl.Cijena, 0) - coalesce(pl.Cijena, 0) * coalesce(pl.Rabat_VP, 0) "
+                    "/ 100 AS "
+                    "CijenaRabat, coalesce(pl.CijenaSPDV, 0) - coalesce(pl.CijenaSPDV, 0) * "
+                    "coalesce(pl.Rabat_VP, 0) / "
+                    "100 AS CijenaSPDVRabat, ps.PorezNaDodanuVrijednostID AS pPdv, "
+                    "r.PorezNaDodanuVrijednostID AS rPdv, "
+                    "CASE WHEN :euroNaknada THEN coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0) ELSE "
+                    "coalesce(r.AmbalazaIznosPovratneNaknade, 0) END AS Naknada, "
+                    "CASE WHEN pr.ID IS NOT NULL THEN coalesce(zx.Cijena, 0) WHEN coalesce(pl.NabavnaCijena, "
+                    "0) <> 0 "
+                    "THEN pl.NabavnaCijena ELSE coalesce(zp.Cijena, 0) END AS Nabavna, "
+                    "coalesce(pl.NabavnaCijena, 0) <> 0 AND pr.ID IS NULL AS IzCjenika "
+                    "FROM r0 u JOIN FakturiranjeRoba r ON r.ID = u.RobaID LEFT JOIN pr ON pr.RobaID = "
+                    "u.RobaID "
+                    "LEFT JOIN zx ON zx.RobaID = u.RobaID LEFT JOIN zp ON zp.RobaID = u.RobaID "
+                    "LEFT JOIN pl ON pl.RobaID = u.RobaID LEFT JOIN FakturiranjeStavke ps ON ps.ID = "
+                    "pl.PrimkaID), "
                     "b AS (SELECT a.*, CASE WHEN a.Prebrojano THEN a.cPdv WHEN a.pPdv IS NOT NULL AND ") +
                 StopaNaDan(QStringLiteral("a.pPdv"), QStringLiteral("dan")) +
                 QStringLiteral(

@@ -14,9 +14,23 @@
 
 namespace goods::inventura {
 
+namespace {
+
+// The stock-taking documents of the stock units, in the user's stock period.
+ProfilKnjizenja profilInventure() {
+    ProfilKnjizenja p;
+    p.klase = {QStringLiteral("Inventura")};
+    p.postavke = QStringLiteral("SkladisnoPostavke");
+    p.zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
+    p.zastavicaJedinice = QStringLiteral("Skladisno");
+    return p;
+}
+
+} // namespace
+
 TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* owner, const QString& modul)
     : TfrmNabavaKnjizenje(owner, modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul,
-                          QStringLiteral("Inventura")) {
+                          QStringLiteral("Inventura"), profilInventure()) {
     setObjectName(QStringLiteral("frmSkladisnoUnosInventurnogStanja"));
     // No posting into the general ledger here; the menu updates the purchase prices instead.
     mnuKnjiziUFinancijsko->setEnabled(false);

@@ -214,8 +214,8 @@ QString UvozInventure::Pokreni(const QList<RedUvoza>& redovi, bool obrisiPostoje
             " AS F FROM json_to_recordset(CAST(:redovi AS json)) AS x(rb int, oznaka text, kolicina text, "
             "cijena text) JOIN LATERAL (SELECT * FROM FakturiranjeRoba g WHERE upper(trim(g.Oznaka)) = "
             "upper(trim(x.oznaka)) ORDER BY g.ID LIMIT 1) r ON true ") +
-        CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
-                      QStringLiteral("pl"));
+        QStringLiteral("LEFT JOIN ") + CjenikPoRobi(QStringLiteral(":pj"), QStringLiteral(":valuta")) +
+        QStringLiteral(" pl ON pl.RobaID = r.ID");
     const QList<std::pair<QString, QVariant>> parametri{
         {QStringLiteral("redovi"), QString::fromUtf8(QJsonDocument(niz).toJson(QJsonDocument::Compact))},
         {QStringLiteral("dan"), u_.Datum},

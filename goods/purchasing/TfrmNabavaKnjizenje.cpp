@@ -118,7 +118,12 @@ bool postotnaKarika(Karika k) {
 
 TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
                                          const QString& vrijednostFiltera)
-    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {
+    : TfrmNabavaKnjizenje(owner, modul, vrijednostFiltera, profilNabave()) {}
+
+TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
+                                         const QString& vrijednostFiltera,
+                                         const goods::ProfilKnjizenja& profil)
+    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profil) {
     setObjectName(QStringLiteral("frmNabavaKnjizenje"));
     if (vrijednostFiltera == QLatin1String("Inventura"))
         SetCaption(modul + QStringLiteral(" - Unos inventurnog stanja"));

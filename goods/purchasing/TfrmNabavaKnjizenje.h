@@ -20,6 +20,10 @@ class TfrmNabavaKnjizenje : public goods::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
     TfrmNabavaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+    // The same form over another profile's classes, settings and units (the stock module's entry of
+    // stock-taking documents).
+    TfrmNabavaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera,
+                        const goods::ProfilKnjizenja& profil);
 
     // The header's invoice data.
     framework::TDBEdit* dbeURBroj;

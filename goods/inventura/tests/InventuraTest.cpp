@@ -15,6 +15,7 @@
 #include "goods/inventura/TfrmSkladisnoIspisInventurnaLista.h"
 #include "goods/inventura/TfrmSkladisnoIspisPredinventurnaLista.h"
 #include "goods/inventura/TfrmSkladisnoObradaInventure.h"
+#include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "framework/TKWDateEdit.h"
@@ -311,6 +312,43 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     ASSERT_EQ(k->grdMain->rowCount(), 3);
     EXPECT_EQ(k->grdMain->item(2, 3)->text(), "Vijak M8");
     EXPECT_EQ(k->grdMain->item(2, 4)->text(), "9,0000");
+}
+
+TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts) {
+    generiraj();
+    const QString z =
+        tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(kindInventura));
+    db().Execute("UPDATE FakturiranjeStavke SET UlaznaNabavnaCijena = 9, UlaznaNabavnaCijenaIznos = 99 WHERE "
+                 "ZaglavljeID = " +
+                 lit(z));
+    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+        prozori.emplace_back(w);
+        w->show();
+    };
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->FormShow();
+    k->rbSviDatumi->setChecked(true);
+    ASSERT_TRUE(k->btnPrikaziClick());
+    ASSERT_EQ(k->grdMain->rowCount(), 3);
+    k->grdMain->setCurrentCell(1, 0);
+    ASSERT_TRUE(k->btnOtvoriDokumentClick());
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(prozori.back().get());
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->windowTitle().startsWith(QString::fromUtf8("Skladišno poslovanje - Unos inventurnog stanja")))
+        << f->windowTitle().toStdString();
+    EXPECT_EQ(QUuid(f->qZaglavlja->FieldByName("ID").AsString()), QUuid(z));
+    // The last receipt prices: Brtva 0,50 × 0, Matica 1,00 × 5, Vijak 2,00 × 7.
+    ASSERT_TRUE(f->mnuAzurirajNabavneCijeneClick());
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Ažuriranje nabavne cijene za izabrano zaglavlje je obavljeno."));
+    EXPECT_EQ(tekst("SELECT string_agg(RobaNaziv || ' ' || UlaznaNabavnaCijena::numeric(19, 2) || ' ' || "
+                    "UlaznaNabavnaCijenaIznos::numeric(19, 2), ', ' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeStavke WHERE "
+                    "ZaglavljeID = " +
+                    lit(z)),
+              QString::fromUtf8("Brtva 0.50 0.00, Matica M8 1.00 5.00, Vijak M8 2.00 14.00"));
 }
 
 TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
