@@ -80,6 +80,10 @@ int UpisiStavkeInventure(ado::TADOConnection& conn, const QString& zaglavljeID, 
                        QStringLiteral("RobaID"), QStringLiteral("RobaNaziv")};
     QStringList izrazi{QStringLiteral("gen_random_uuid()"), QStringLiteral(":zaglavlje"),
                        QStringLiteral("RB"), QStringLiteral("RobaID"), QStringLiteral("RobaNaziv")};
+    // Written and not changed since: both times the same.
+    kolone << QStringLiteral("InsertTime") << QStringLiteral("UpdateTime") << QStringLiteral("UpdateUser");
+    izrazi << QStringLiteral("localtimestamp") << QStringLiteral("localtimestamp")
+           << QStringLiteral("current_user");
     for (const auto& [k, i] : izvedeneKolone()) {
         kolone << k;
         izrazi << i;
@@ -160,7 +164,9 @@ void PromijeniKolicinuStavke(ado::TADOConnection& conn, const QString& stavkaID,
         QStringLiteral(" WHERE s.ID = :id), ") + stupnjevi(sPNP, sNaknadom) +
         QStringLiteral(", m AS (SELECT n.*, ") + izrazi.join(QStringLiteral(", ")) +
         QStringLiteral(" FROM n) UPDATE FakturiranjeStavke t SET ") + postavke.join(QStringLiteral(", ")) +
-        QStringLiteral(", ProdajnaCijenaSPDVom = m.k_S FROM m WHERE t.ID = m.StavkaID");
+        QStringLiteral(
+            ", ProdajnaCijenaSPDVom = m.k_S, UpdateTime = localtimestamp, UpdateUser = current_user FROM m "
+            "WHERE t.ID = m.StavkaID");
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(sql);

@@ -14,7 +14,9 @@
 #include "platform/rtl/Currency.h"
 #include "sales/analize/UpitIzvjestaja.h"
 
+#include <QBrush>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -298,7 +300,9 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
     q.SQL.SetText(
         QStringLiteral("SELECT s.RedniBroj, s.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
                        "s.ProdajnaCijenaSPDVom, "
-                       "s.UlaznaKolicina, kl.Oznaka AS Klasifikator, (SELECT coalesce(sum(") +
+                       "s.UlaznaKolicina, kl.Oznaka AS Klasifikator, s.UpdateTime IS DISTINCT FROM "
+                       "s.InsertTime AS Promijenjena, "
+                       "(SELECT coalesce(sum(") +
         KnjiznaKolicina() +
         QStringLiteral(
             "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
@@ -319,6 +323,7 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
         return;
     }
     grdStavke->item(red, Rbr)->setData(Qt::UserRole + 1, q.FieldByName("Klasifikator").AsString());
+    const bool promijenjena = q.FieldByName("Promijenjena").AsBoolean();
     const rtl::Currency cijena = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     const rtl::Currency stanje = q.FieldByName("Stanje").AsCurrency();
     const rtl::Currency kolicina = q.FieldByName("UlaznaKolicina").AsCurrency();
@@ -347,6 +352,8 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
             i->setFlags(i->flags() & ~Qt::ItemIsEditable);
         if (c >= Cijena)
             i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A line changed since it was written is drawn grey.
+        i->setBackground(promijenjena ? QBrush(QColor(0xE2, 0xE2, 0xE2)) : QBrush());
     }
     punjenje_ = staro;
 }

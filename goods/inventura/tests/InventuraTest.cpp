@@ -22,6 +22,7 @@
 #include "framework/report/Cp1250.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -255,8 +256,11 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
         ASSERT_TRUE(u->Trazi(trazi)) << trazi.toStdString() << ": " << seam.lastText().toStdString();
         u->grdStavke->item(u->grdStavke->currentRow(), S::Kolicina)->setText(kolicina);
     };
-    unesi("100", "9");
     const int vijak = 2;
+    EXPECT_EQ(u->grdStavke->item(vijak, S::Naziv)->background().style(), Qt::NoBrush);
+    unesi("100", "9");
+    // The changed line is drawn grey.
+    EXPECT_EQ(u->grdStavke->item(vijak, S::Naziv)->background().color(), QColor(0xE2, 0xE2, 0xE2));
     EXPECT_EQ(u->grdStavke->item(vijak, S::Stanje)->text(), "7,0000");
     EXPECT_EQ(u->grdStavke->item(vijak, S::Visak)->text(), "2,0000");
     EXPECT_EQ(u->grdStavke->item(vijak, S::Dugovni)->text(), "10,0000");
@@ -336,7 +340,8 @@ TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts
     ASSERT_EQ(prozori.size(), 1u);
     auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(prozori.back().get());
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->windowTitle().startsWith(QString::fromUtf8("Skladišno poslovanje - Unos inventurnog stanja")))
+    EXPECT_TRUE(
+        f->windowTitle().startsWith(QString::fromUtf8("Skladišno poslovanje - Unos inventurnog stanja")))
         << f->windowTitle().toStdString();
     EXPECT_EQ(QUuid(f->qZaglavlja->FieldByName("ID").AsString()), QUuid(z));
     // The last receipt prices: Brtva 0,50 × 0, Matica 1,00 × 5, Vijak 2,00 × 7.
