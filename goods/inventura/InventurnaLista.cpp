@@ -55,8 +55,11 @@ QString SqlInventurneListe(ado::TADOConnection& conn, const UvjetiInventurneList
     const QString knjiga = QStringLiteral("(z.Datum >= %1 AND z.Datum < %2)").arg(od, sljedeci);
     sales::analize::SqlIzvjestaja s;
     s << QStringLiteral("WITH st AS (SELECT s.RobaID,");
-    s << QStringLiteral("sum(CASE WHEN %1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS C,").arg(danas);
-    s << QStringLiteral("sum(CASE WHEN %1 THEN %2 ELSE 0 END) AS B,").arg(knjiga, KnjiznaKolicina());
+    s << QStringLiteral(
+             "sum(CASE WHEN %1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS InventurnoStanje,")
+             .arg(danas);
+    s << QStringLiteral("sum(CASE WHEN %1 THEN %2 ELSE 0 END) AS KnjigovodstvenoStanje,")
+             .arg(knjiga, KnjiznaKolicina());
     s << QStringLiteral("sum(CASE WHEN %1 THEN coalesce(s.UlaznaNabavnaCijenaIznos, 0) ELSE 0 END) AS NI,")
              .arg(knjiga);
     s << QStringLiteral("sum(CASE WHEN %1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS NK").arg(knjiga);
@@ -79,8 +82,8 @@ QString SqlInventurneListe(ado::TADOConnection& conn, const UvjetiInventurneList
         "SELECT coalesce(k.Oznaka, '***') AS KlasifikatorOznaka, coalesce(k.Naziv, 'Nedefiniran "
         "klasifikator') AS KlasifikatorNaziv, coalesce(r.Oznaka, ' ') AS Oznaka, coalesce(r.Naziv, ' ') "
         "AS Naziv, coalesce(r.BarCode, ' ') AS BarKod, coalesce(r.KataloskaOznaka, ' ') AS "
-        "KataloskaOznaka, coalesce(jm.Oznaka, ' ') AS JM, st.C, st.B,");
-    s << QStringLiteral("CASE WHEN st.NK = 0 THEN 0 ELSE st.NI / st.NK END AS KC,");
+        "KataloskaOznaka, coalesce(jm.Oznaka, ' ') AS JM, st.InventurnoStanje, st.KnjigovodstvenoStanje,");
+    s << QStringLiteral("CASE WHEN st.NK = 0 THEN 0 ELSE st.NI / st.NK END AS KnjigovodstvenaCijena,");
     if (u.poNabavnoj)
         s << QStringLiteral("coalesce(") +
                  ZadnjaNabavnaCijena(QStringLiteral("r.ID"), KljucSql(f.poslovnaJedinicaID), dan, euro) +
@@ -100,7 +103,7 @@ QString SqlInventurneListe(ado::TADOConnection& conn, const UvjetiInventurneList
     if (!komisija.isEmpty())
         s << cjenik(komisija, valuta, QStringLiteral("kp"));
     if (u.samoInventurnoNula)
-        s << QStringLiteral("WHERE st.C = 0");
+        s << QStringLiteral("WHERE st.InventurnoStanje = 0");
     QString red;
     switch (u.poredak) {
     case PoredakListe::KlasifikatorNaziv:
@@ -133,12 +136,13 @@ QList<RedInventurneListe> RedoviInventurneListe(ado::TADOConnection& conn, const
         r.naziv = q.FieldByName("Naziv").AsString();
         r.barKod = q.FieldByName("BarKod").AsString();
         r.jm = q.FieldByName("JM").AsString();
-        const Currency c = q.FieldByName("C").AsCurrency(), b = q.FieldByName("B").AsCurrency();
+        const Currency c = q.FieldByName("InventurnoStanje").AsCurrency(),
+                       b = q.FieldByName("KnjigovodstvenoStanje").AsCurrency();
         Currency p = q.FieldByName("P").AsCurrency();
         r.kolicina = c;
         r.knjiznaKolicina = b;
         r.iznos = p * c;
-        r.knjiznaCijena = u.poNabavnoj ? q.FieldByName("KC").AsCurrency() : p;
+        r.knjiznaCijena = u.poNabavnoj ? q.FieldByName("KnjigovodstvenaCijena").AsCurrency() : p;
         r.knjizniIznos = r.knjiznaCijena * b;
         const Currency pk = q.FieldByName("PK").AsCurrency();
         if (pk != Currency())

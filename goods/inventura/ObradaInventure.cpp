@@ -106,8 +106,7 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
 
     // The unit whose price list and receipts price the items: the main web warehouse for a
     // customers' consignment warehouse, else the unit itself (one unit for the whole run).
-    QString xpj = pj;
-    bool web = false;
+    QString xPoslovnaJedinicaID = pj, PJGlavnoSkladisteID;
     const QVariant glavno = framework::Skalar(
         conn_,
         QStringLiteral(
@@ -116,9 +115,10 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
             "g.RadnaOrganizacijaID = j.RadnaOrganizacijaID DESC, g.Naziv, g.ID LIMIT 1"),
         {{"pj", pj}});
     if (!glavno.isNull()) {
-        xpj = Kljuc(glavno.toString());
-        web = true;
+        PJGlavnoSkladisteID = Kljuc(glavno.toString());
+        xPoslovnaJedinicaID = PJGlavnoSkladisteID;
     }
+    const bool web = !PJGlavnoSkladisteID.isEmpty();
     const QString valuta = funkcije::IDDomaceValute(conn_, dan.toDateTime());
     const bool euroNaknada = funkcije::OznakaDomaceValute(conn_, dan.toDateTime()) != QLatin1String("HRK");
     const bool euroKnjizenja =
@@ -314,7 +314,7 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
                       : QStringLiteral("UlaznaNabavnaCijenaIznos")));
             q.Parameters.ParamByName("ro").SetValue(ro, ado::ftGuid);
             q.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
-            q.Parameters.ParamByName("xpj").SetValue(xpj, ado::ftGuid);
+            q.Parameters.ParamByName("xpj").SetValue(xPoslovnaJedinicaID, ado::ftGuid);
             if (valuta.isEmpty())
                 q.Parameters.ParamByName("valuta").SetValue(QVariant(), ado::ftGuid);
             else

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
+#include "goods/alati/OsnovaAlata.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/InventurnaLista.h"
 
@@ -142,6 +143,8 @@ void TfrmSkladisnoIspisInventurnaLista::Izvrsi() {
                 : rbSortKataloskaOznaka->isChecked() ? PoredakListe::KataloskaOznaka
                 : rbSortNaziv->isChecked()           ? PoredakListe::Naziv
                                                      : PoredakListe::KlasifikatorNaziv;
+    alati::NapredakAlata napredak(QStringLiteral("ISPIS INVENTURNE LISTE"),
+                                  QStringLiteral("Dohvat podataka u tijeku..."));
     IspisiInventurnuListu(veza(), this, u);
 }
 

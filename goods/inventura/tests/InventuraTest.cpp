@@ -418,6 +418,44 @@ TEST_F(Inventura, ARunRefusedByTheDatabaseInTheMiddleLeavesNothing) {
     EXPECT_EQ(tekst("SELECT count(*) FROM InventuraObrade").toInt(), 0);
 }
 
+TEST_F(Inventura, AConsignmentWarehouseIsPricedFromTheMainWebWarehouse) {
+    // The unit is a customers' consignment warehouse; the main web warehouse sells Vijak at 10,00
+    // (net 8,00) less 10 % and received it last at 3,00.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET SkladisteKupciKomisija = 1 WHERE ID = " + lit(pj));
+    const QString web =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno, WebGlavnoSkladiste) VALUES (" +
+                    lit(ro) + ", 'Web skladište', 'WEB', 1, 1)");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
+                    "Vazeci) VALUES (" +
+                    lit(web) + ", " + lit(eur) + ", 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena, Rabat_VP) VALUES (" +
+        lit(cjenik) + ", " + lit(roba[0]) + ", 1, 8, 10, 3, 10)");
+    const QString primka =
+        skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', 1)")
+                        .arg(lit(ro), lit(web), lit(primke), QDate(godina, 2, 20).toString(Qt::ISODate)));
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
+                 "UlaznaNabavnaCijena) VALUES (" +
+                 lit(primka) + ", 1, " + lit(roba[0]) + ", 'Vijak M8', 1, 3)");
+    generiraj();
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 9 WHERE RobaNaziv = 'Vijak M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
+    const QString p = obradi(manjak, dan);
+    ASSERT_TRUE(p.startsWith(QString::fromUtf8("Obrada inventure je obavljena."))) << p.toStdString();
+    // Vijak counted 9 against 7: at cost 2 × 3,00, net 2 × 7,20, with VAT 2 × 9,00; the unit's own.
+    EXPECT_EQ(stavke(visak), QString::fromUtf8("1 Vijak M8 2.00 3.00 6.00 7.20 14.40 9.00 18.00 25"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(visak) + " AND PoslovnaJedinicaID = " + lit(pj))
+                  .toInt(),
+              1);
+}
+
 TEST_F(Inventura, TheShortageKindTakesItsDirectionOrIsRefused) {
     struct Slucaj {
         const char* naziv;
