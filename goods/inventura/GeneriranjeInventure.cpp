@@ -80,7 +80,8 @@ QString GeneriranjeInventure::Pokreni(bool obrisiPostojece, int* stavki) {
     const QDateTime do_ = Ponoc(u_.DoDatuma);
     const QString valuta = funkcije::IDDomaceValute(conn_, do_);
     const bool euro = funkcije::OznakaDomaceValute(conn_, do_) != QLatin1String("HRK");
-    const auto [sPNP, sNaknadom] = ZastaviceJedinice(conn_, pj);
+    const std::pair<bool, bool> zastavice = ZastaviceJedinice(conn_, pj);
+    const bool sPNP = zastavice.first, sNaknadom = zastavice.second;
 
     QString poredak;
     switch (u_.Poredak) {

@@ -134,7 +134,8 @@ void PromijeniKolicinuStavke(ado::TADOConnection& conn, const QString& stavkaID,
     const QString pj = Kljuc(h.FieldByName("PoslovnaJedinicaID").AsString());
     const QString valuta = funkcije::IDDomaceValute(conn, datum);
     const bool euro = funkcije::OznakaDomaceValute(conn, datum) != QLatin1String("HRK");
-    const auto [sPNP, sNaknadom] = ZastaviceJedinice(conn, pj);
+    const std::pair<bool, bool> zastavice = ZastaviceJedinice(conn, pj);
+    const bool sPNP = zastavice.first, sNaknadom = zastavice.second;
     QStringList postavke;
     for (const auto& [k, i] : izvedeneKolone())
         if (k != QLatin1String("ProdajnaCijenaSPDVom"))

@@ -7,9 +7,10 @@
 // inputs are not 0. Written once as statement text, for the insert of many lines (generation,
 // import) and for the recomputation of one counted line.
 
-#include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 namespace ado {
 class TADOConnection;

@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "goods/alati/OsnovaAlata.h"
 #include "goods/inventura/Inventura.h"

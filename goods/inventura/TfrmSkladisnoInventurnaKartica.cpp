@@ -5,6 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "goods/inventura/Inventura.h"

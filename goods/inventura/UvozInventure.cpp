@@ -192,7 +192,8 @@ QString UvozInventure::Pokreni(const QList<RedUvoza>& redovi, bool obrisiPostoje
     const QDateTime dan = Ponoc(u_.Datum);
     const QString valuta = funkcije::IDDomaceValute(conn_, dan);
     const bool euro = funkcije::OznakaDomaceValute(conn_, dan) != QLatin1String("HRK");
-    const auto [sPNP, sNaknadom] = ZastaviceJedinice(conn_, pj);
+    const std::pair<bool, bool> zastavice = ZastaviceJedinice(conn_, pj);
+    const bool sPNP = zastavice.first, sNaknadom = zastavice.second;
     QJsonArray niz;
     for (int i = 0; i < redovi.size(); ++i)
         niz.append(QJsonObject{{QStringLiteral("rb"), i + 1},
