@@ -35,6 +35,7 @@
 #include "funkcije/Tablice.h"
 #include "goods/Modul.h"
 #include "goods/alati/Modul.h"
+#include "goods/inventura/Modul.h"
 #include "goods/izvjestaji/Modul.h"
 #include "goods/naljepnice/Modul.h"
 #include "goods/proizvodnja/Modul.h"
@@ -144,6 +145,7 @@ const framework::Modul kModuli[] = {
     {"goods/proizvodnja", &goods::proizvodnja::registriraj},
     {"goods/alati", &goods::alati::registriraj},
     {"goods/naljepnice", &goods::naljepnice::registriraj},
+    {"goods/inventura", &goods::inventura::registriraj},
     {"ledger", &ledger::registriraj},
     {"ledger/knjizenje", &ledger::knjizenje::registriraj},
     {"ledger/pdv", &ledger::pdv::registriraj},

@@ -20,6 +20,10 @@ class TfrmNabavaKnjizenje : public goods::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
     TfrmNabavaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+    // The same form over another profile's classes, settings and units (the stock module's entry of
+    // stock-taking documents; production's purchase-like documents).
+    TfrmNabavaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera,
+                        const goods::ProfilKnjizenja& profil);
 
     // The header's invoice data.
     framework::TDBEdit* dbeURBroj;
@@ -101,9 +105,6 @@ public:
     void btnKaloZitaClick();
 
 protected:
-    // A module's purchase-like form over other classes (production documents).
-    TfrmNabavaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera,
-                        const goods::ProfilKnjizenja& profil);
     // The caption of one of the form's dialogs (its purchasing caption as the dialog gives it).
     virtual QString NaslovDijaloga(const QString& naslov) const { return naslov; }
     // The goods choice of an item: VAT, last prices and the chain.

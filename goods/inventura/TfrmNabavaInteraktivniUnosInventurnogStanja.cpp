@@ -1,0 +1,489 @@
+#include "goods/inventura/TfrmNabavaInteraktivniUnosInventurnogStanja.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "goods/alati/OsnovaAlata.h"
+#include "goods/inventura/Inventura.h"
+#include "goods/inventura/StavkeInventure.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/Currency.h"
+#include "sales/analize/UpitIzvjestaja.h"
+
+#include <QBrush>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace goods::inventura {
+
+namespace {
+
+QString prazno(const rtl::Currency& x) {
+    return x == rtl::Currency() ? QString() : sales::analize::Iznos(x, 4);
+}
+
+void napuni(QComboBox* c, ado::TADOConnection& conn, const QString& sql, const QString& ro) {
+    c->clear();
+    c->addItem(QString());
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    if (sql.contains(QLatin1String(":ro")))
+        q.Parameters.ParamByName("ro").SetValue(Kljuc(ro), ado::ftGuid);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        c->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
+}
+
+} // namespace
+
+TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurnogStanja(QWidget* owner)
+    : TfrmInheritForm(owner) {
+    setObjectName(QStringLiteral("frmNabavaInteraktivniUnosInventurnogStanja"));
+    SetCaption(QStringLiteral("Nabava - Interaktivni unos inventurnog stanja"));
+    auto* glavni = new QVBoxLayout(this);
+    auto* gore = new QHBoxLayout;
+    auto* g = new QGroupBox(QStringLiteral("Inventurni dokument: "), this);
+    auto* f = new QFormLayout(g);
+    lePoslovnaJedinica = new QComboBox(g);
+    lePoslovnaJedinica->setObjectName(QStringLiteral("lePoslovnaJedinica"));
+    leDokument = new QComboBox(g);
+    leDokument->setObjectName(QStringLiteral("leDokument"));
+    dtpDatum = new framework::TKWDateEdit(g);
+    dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
+    dbeBroj = new QLabel(g);
+    dbeBroj->setObjectName(QStringLiteral("dbeBroj"));
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), g);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    f->addRow(QStringLiteral("Poslovna jedinica:"), lePoslovnaJedinica);
+    f->addRow(QStringLiteral("Dokument:"), leDokument);
+    f->addRow(QStringLiteral("Datum:"), dtpDatum);
+    f->addRow(QStringLiteral("Broj:"), dbeBroj);
+    f->addRow(btnPrikazi);
+    gore->addWidget(g);
+    auto* t = new QGroupBox(QStringLiteral("Izaberi artikal: "), this);
+    auto* tf = new QHBoxLayout(t);
+    auto* lab = new QLabel(QStringLiteral("&Roba/usluga:"), t);
+    edtRoba = new QLineEdit(t);
+    edtRoba->setObjectName(QStringLiteral("edtRoba"));
+    lab->setBuddy(edtRoba);
+    btnTrazi = new QPushButton(QStringLiteral("&Traži"), t);
+    btnTrazi->setObjectName(QStringLiteral("btnTrazi"));
+    tf->addWidget(lab);
+    tf->addWidget(edtRoba);
+    tf->addWidget(btnTrazi);
+    gore->addWidget(t, 1);
+    auto* k = new QGroupBox(QStringLiteral("Uvjet klasifikatora: "), this);
+    auto* kf = new QFormLayout(k);
+    rbSviKlasifikatori = new QRadioButton(QStringLiteral("Svi"), k);
+    rbSviKlasifikatori->setObjectName(QStringLiteral("rbSviKlasifikatori"));
+    rbSviKlasifikatori->setChecked(true);
+    rbOdDoKlasifikatora = new QRadioButton(QStringLiteral("Od - do:"), k);
+    rbOdDoKlasifikatora->setObjectName(QStringLiteral("rbOdDoKlasifikatora"));
+    leOdKlasifikatora = new QComboBox(k);
+    leOdKlasifikatora->setObjectName(QStringLiteral("leOdKlasifikatora"));
+    leDoKlasifikatora = new QComboBox(k);
+    leDoKlasifikatora->setObjectName(QStringLiteral("leDoKlasifikatora"));
+    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), k);
+    btnFiltriraj->setObjectName(QStringLiteral("btnFiltriraj"));
+    kf->addRow(rbSviKlasifikatori, rbOdDoKlasifikatora);
+    kf->addRow(QStringLiteral("Od:"), leOdKlasifikatora);
+    kf->addRow(QStringLiteral("Do:"), leDoKlasifikatora);
+    kf->addRow(btnFiltriraj);
+    gore->addWidget(k);
+    glavni->addLayout(gore);
+    grdStavke = new QTableWidget(0, 12, this);
+    grdStavke->setObjectName(QStringLiteral("grdStavke"));
+    grdStavke->setHorizontalHeaderLabels(
+        {QStringLiteral("Rbr."), QStringLiteral("Naziv"), QStringLiteral("Oznaka"), QStringLiteral("Bar kod"),
+         QStringLiteral("Mjera"), QStringLiteral("Cijena"), QStringLiteral("Stanje"),
+         QStringLiteral("Količina"), QStringLiteral("Višak"), QStringLiteral("Dugovni"),
+         QStringLiteral("Manjak"), QStringLiteral("Potražni")});
+    grdStavke->setColumnWidth(Naziv, 220);
+    glavni->addWidget(grdStavke, 1);
+    auto* dolje = new QHBoxLayout;
+    cbEnterZaNoviRed = new QCheckBox(QStringLiteral("Enter nakon unosa = novi red"), this);
+    cbEnterZaNoviRed->setObjectName(QStringLiteral("cbEnterZaNoviRed"));
+    cbEnterZaNoviRed->setChecked(true);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    dolje->addWidget(cbEnterZaNoviRed);
+    dolje->addStretch();
+    dolje->addWidget(btnZatvori);
+    glavni->addLayout(dolje);
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(btnTrazi, &QPushButton::clicked, this, [this] { edtRoba->clear(); });
+    framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] {
+        const QString tekst = edtRoba->text();
+        edtRoba->clear();
+        Trazi(tekst);
+    });
+    framework::On(lePoslovnaJedinica, &QComboBox::currentIndexChanged, this, [this] { InicirajDatum(); });
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    framework::On(rbSviKlasifikatori, &QRadioButton::clicked, this, [this] { ponistiFilter(); });
+    framework::On(leOdKlasifikatora, &QComboBox::currentIndexChanged, this, [this] {
+        if (leOdKlasifikatora->currentIndex() > 0) {
+            leDoKlasifikatora->setCurrentIndex(leOdKlasifikatora->currentIndex());
+            rbOdDoKlasifikatora->setChecked(true);
+        }
+    });
+    connect(grdStavke, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+        if (!punjenje_ && i->column() == Kolicina)
+            framework::Guard([&] { UnesiKolicinu(i->row(), i->text()); });
+    });
+}
+
+ado::TADOConnection& TfrmNabavaInteraktivniUnosInventurnogStanja::veza() const {
+    return *framework::shellHooks().connMain;
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::FormShow() {
+    TfrmInheritForm::FormShow();
+    alati::NapredakAlata napredak(QStringLiteral("Nabava - Unos inventurnog stanja"),
+                                  QStringLiteral("Dohvat podataka u tijeku..."));
+    const QString ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    const bool b = lePoslovnaJedinica->blockSignals(true);
+    napuni(lePoslovnaJedinica, veza(),
+           QStringLiteral(
+               "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro ORDER BY "
+               "Naziv"),
+           ro);
+    napuni(leDokument, veza(),
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Naziv = 'Inventura'"), ro);
+    if (leDokument->count() > 1)
+        leDokument->setCurrentIndex(1);
+    const QVariant pj = framework::Skalar(
+        veza(),
+        QStringLiteral("SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
+        {{"ro", Kljuc(ro)}});
+    for (int i = 1; i < lePoslovnaJedinica->count() && !pj.isNull(); ++i)
+        if (QUuid(lePoslovnaJedinica->itemData(i).toString()) == QUuid(pj.toString()))
+            lePoslovnaJedinica->setCurrentIndex(i);
+    lePoslovnaJedinica->blockSignals(b);
+    InicirajDatum();
+    if (lePoslovnaJedinica->currentIndex() > 0 && leDokument->currentIndex() > 0)
+        btnPrikaziClick();
+    framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Unos inventurnog stanja"),
+                              QStringLiteral("Pristup"), QString());
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::InicirajDatum() {
+    QDate dan = QDate::currentDate();
+    if (lePoslovnaJedinica->currentIndex() > 0 && leDokument->currentIndex() > 0) {
+        const QVariant v = framework::Skalar(
+            veza(),
+            QStringLiteral("SELECT max(Datum) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
+                           "DokumentFakturiranjaID = :dok"),
+            {{"pj", Kljuc(lePoslovnaJedinica->currentData().toString())},
+             {"dok", Kljuc(leDokument->currentData().toString())}});
+        if (!v.isNull())
+            dan = v.toDateTime().date();
+    }
+    dtpDatum->SetDate(Ponoc(dan));
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnPrikaziClick() {
+    if (leDokument->currentIndex() <= 0) {
+        framework::WarningBox(QStringLiteral("Morate izabrati dokument."));
+        return false;
+    }
+    if (lePoslovnaJedinica->currentIndex() <= 0) {
+        framework::WarningBox(QStringLiteral("Morate izabrati poslovnu jedinicu."));
+        return false;
+    }
+    const QDate dan = dtpDatum->Date().toDate();
+    if (!dan.isValid()) {
+        framework::WarningBox(QStringLiteral("Morate upisati datum."));
+        return false;
+    }
+    ado::TADOQuery q;
+    q.SetConnection(&veza());
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ID, Broj FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj AND "
+        "DokumentFakturiranjaID = :dok AND Datum >= :dan AND Datum < :sljedeci ORDER BY Broj"));
+    q.Parameters.ParamByName("pj").SetValue(Kljuc(lePoslovnaJedinica->currentData().toString()), ado::ftGuid);
+    q.Parameters.ParamByName("dok").SetValue(Kljuc(leDokument->currentData().toString()), ado::ftGuid);
+    q.Parameters.ParamByName("dan").SetValue(Ponoc(dan));
+    q.Parameters.ParamByName("sljedeci").SetValue(Ponoc(dan.addDays(1)));
+    q.Open();
+    ZaglavljeID.clear();
+    dbeBroj->clear();
+    if (q.IsEmpty()) {
+        ucitajStavke();
+        framework::ShowMessage(QStringLiteral("Nema dokumenta pod zadanim uvjetima!"));
+        return false;
+    }
+    ZaglavljeID = q.FieldByName("ID").AsString();
+    dbeBroj->setText(q.FieldByName("Broj").AsString());
+    ucitajStavke();
+    if (q.RecordCount() > 1)
+        framework::ShowMessage(
+            QStringLiteral("Postoje %1 dokumenta pod izabranim uvjetima!\r\nTrenutno je izabran "
+                           "dokument pod brojem %2.")
+                .arg(q.RecordCount())
+                .arg(dbeBroj->text()));
+    grdStavke->setFocus();
+    if (grdStavke->rowCount() > 0)
+        grdStavke->setCurrentCell(0, Kolicina);
+    return true;
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::ucitajStavke() {
+    punjenje_ = true;
+    grdStavke->setRowCount(0);
+    ponistiFilter();
+    // The classifiers of the document's goods, by code.
+    for (QComboBox* c : {leOdKlasifikatora, leDoKlasifikatora}) {
+        c->clear();
+        c->addItem(QString());
+        if (ZaglavljeID.isEmpty())
+            continue;
+        ado::TADOQuery k;
+        k.SetConnection(&veza());
+        k.SQL.SetText(QStringLiteral(
+            "SELECT DISTINCT kl.Oznaka, kl.Naziv FROM FakturiranjeStavke s JOIN FakturiranjeRoba "
+            "r ON r.ID = s.RobaID JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID "
+            "WHERE s.ZaglavljeID = :z ORDER BY kl.Oznaka"));
+        k.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
+        k.Open();
+        for (k.First(); !k.Eof(); k.Next())
+            c->addItem(k.FieldByName("Oznaka").AsString() + QStringLiteral(" ") +
+                           k.FieldByName("Naziv").AsString(),
+                       k.FieldByName("Oznaka").AsString());
+    }
+    if (!ZaglavljeID.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&veza());
+        q.SQL.SetText(
+            QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :z ORDER BY "
+                           "s.RedniBroj, s.ID"));
+        q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
+        q.Open();
+        grdStavke->setRowCount(q.RecordCount());
+        int red = 0;
+        for (q.First(); !q.Eof(); q.Next(), ++red) {
+            auto* rb = new QTableWidgetItem;
+            rb->setData(Qt::UserRole, q.FieldByName("ID").AsString());
+            grdStavke->setItem(red, Rbr, rb);
+            prikaziRed(red);
+        }
+    }
+    punjenje_ = false;
+}
+
+// One line with its book stock: the unit's documents dated up to the header's date in its year
+// (and the year before when the entity counts it), inputs less outputs by the kinds' flags.
+void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
+    const bool staro = punjenje_;
+    punjenje_ = true;
+    const QString id = grdStavke->item(red, Rbr)->data(Qt::UserRole).toString();
+    ado::TADOQuery q;
+    q.SetConnection(&veza());
+    q.SQL.SetText(
+        QStringLiteral("SELECT s.RedniBroj, s.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
+                       "s.ProdajnaCijenaSPDVom, "
+                       "s.UlaznaKolicina, kl.Oznaka AS Klasifikator, s.UpdateTime IS DISTINCT FROM "
+                       "s.InsertTime AS Promijenjena, "
+                       "(SELECT coalesce(sum(") +
+        KnjiznaKolicina() +
+        QStringLiteral(
+            "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+            "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE s.RobaID = x.RobaID AND "
+            "z.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND z.Datum <= h.Datum AND (z.Godina = h.Godina OR "
+            "(z.Godina = h.Godina - 1 AND coalesce(ro.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))) AS Stanje "
+            "FROM FakturiranjeStavke x JOIN FakturiranjeStavke s ON s.ID = x.ID JOIN FakturiranjeZaglavlja h "
+            "ON h.ID = "
+            "x.ZaglavljeID JOIN RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN "
+            "FakturiranjeRoba r ON "
+            "r.ID = x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
+            "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE x.ID "
+            "= :id"));
+    q.Parameters.ParamByName("id").SetValue(Kljuc(id), ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty()) {
+        punjenje_ = staro;
+        return;
+    }
+    grdStavke->item(red, Rbr)->setData(Qt::UserRole + 1, q.FieldByName("Klasifikator").AsString());
+    const bool promijenjena = q.FieldByName("Promijenjena").AsBoolean();
+    const rtl::Currency cijena = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    const rtl::Currency stanje = q.FieldByName("Stanje").AsCurrency();
+    const rtl::Currency kolicina = q.FieldByName("UlaznaKolicina").AsCurrency();
+    const rtl::Currency razlika = kolicina - stanje;
+    const rtl::Currency nula;
+    const QStringList v{q.FieldByName("RedniBroj").AsString(),
+                        q.FieldByName("RobaNaziv").AsString(),
+                        q.FieldByName("Oznaka").AsString(),
+                        q.FieldByName("BarCode").AsString(),
+                        q.FieldByName("Mjera").AsString(),
+                        sales::analize::Iznos(cijena, 2),
+                        sales::analize::Iznos(stanje, 4),
+                        sales::analize::Iznos(kolicina, 4),
+                        razlika > nula ? sales::analize::Iznos(razlika, 4) : QString(),
+                        razlika > nula ? prazno(razlika * cijena) : QString(),
+                        razlika < nula ? sales::analize::Iznos(nula - razlika, 4) : QString(),
+                        razlika < nula ? prazno((nula - razlika) * cijena) : QString()};
+    for (int c = 0; c < v.size(); ++c) {
+        QTableWidgetItem* i = grdStavke->item(red, c);
+        if (!i) {
+            i = new QTableWidgetItem;
+            grdStavke->setItem(red, c, i);
+        }
+        i->setText(v[c]);
+        if (c != Kolicina)
+            i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+        if (c >= Cijena)
+            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A line changed since it was written is drawn grey.
+        i->setBackground(promijenjena ? QBrush(QColor(0xE2, 0xE2, 0xE2)) : QBrush());
+    }
+    punjenje_ = staro;
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::UnesiKolicinu(int red, const QString& tekst) {
+    QString t = tekst.trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression broj(QStringLiteral("^-?\\d+(\\.\\d{1,4})?$"));
+    if (!broj.match(t).hasMatch()) {
+        framework::WarningBox(QStringLiteral("'%1' nije ispravna količina.").arg(tekst));
+        prikaziRed(red);
+        return false;
+    }
+    const QString id = grdStavke->item(red, Rbr)->data(Qt::UserRole).toString();
+    bool uspjelo = false;
+    framework::Guard([&] {
+        PromijeniKolicinuStavke(veza(), id, t);
+        uspjelo = true;
+    });
+    prikaziRed(red);
+    edtRoba->clear();
+    if (uspjelo && cbEnterZaNoviRed->isChecked() && red + 1 < grdStavke->rowCount())
+        grdStavke->setCurrentCell(red + 1, Kolicina);
+    return uspjelo;
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
+    const QString tekst = unos.trimmed();
+    if (tekst.isEmpty() || grdStavke->rowCount() == 0)
+        return false;
+    static const QRegularExpression brojke(QStringLiteral("^\\d+$"));
+    QString polje, uvjet, vrijednost = tekst, poruka;
+    if (brojke.match(tekst).hasMatch() && tekst.size() > 7) {
+        uvjet = QStringLiteral("r.BarCode = :v");
+        poruka = QStringLiteral("Ne postoji roba s Bar kodom: \"%1\"").arg(tekst);
+    } else if (brojke.match(tekst).hasMatch()) {
+        bool kataloska = false;
+        try {
+            kataloska = framework::Skalar(
+                            veza(), QStringLiteral("SELECT CAST(InicijalnoTraziPoKataloskojOznaci AS int) "
+                                                   "FROM Postavke WHERE UserID = (SELECT uid FROM sysusers "
+                                                   "WHERE login = current_user) LIMIT 1"))
+                            .toInt() == 1;
+        } catch (const std::exception&) {
+            kataloska = false;
+        }
+        uvjet = kataloska ? QStringLiteral("r.KataloskaOznaka = :v") : QStringLiteral("r.Oznaka = :v");
+        poruka = kataloska ? QStringLiteral("Ne postoji roba s Kataloškom oznakom: \"%1\"").arg(tekst)
+                           : QStringLiteral("Ne postoji roba s Oznakom: \"%1\"").arg(tekst);
+    } else {
+        polje =
+            tekst.startsWith(QLatin1Char('#')) ? QStringLiteral("KataloskaOznaka") : QStringLiteral("Naziv");
+        if (polje == QLatin1String("KataloskaOznaka"))
+            vrijednost = tekst.mid(1);
+        poruka = QStringLiteral("Ne postoji roba %1: \"%2\"").arg(polje, vrijednost);
+        if (vrijednost.indexOf(QLatin1Char('%'), 1) > 0) {
+            const QStringList dijelovi = vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
+                                             .split(QLatin1Char('%'), Qt::SkipEmptyParts);
+            QStringList i;
+            for (int k = 0; k < dijelovi.size(); ++k)
+                i << QStringLiteral("strpos(upper(r.%1), upper(:d%2)) > 0").arg(polje).arg(k);
+            uvjet = i.isEmpty() ? QStringLiteral("true") : i.join(QStringLiteral(" AND "));
+        } else {
+            uvjet = QStringLiteral("upper(r.%1) LIKE upper(:v) || '%'").arg(polje);
+            vrijednost.remove(QLatin1Char('%'));
+        }
+    }
+    ado::TADOQuery q;
+    q.SetConnection(&veza());
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+            "s.ZaglavljeID = :z AND ") +
+        uvjet + QStringLiteral(" ORDER BY r.Naziv, s.RedniBroj LIMIT 1"));
+    q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
+    if (uvjet.contains(QLatin1String(":v")))
+        q.Parameters.ParamByName("v").SetValue(vrijednost);
+    if (!polje.isEmpty() && vrijednost.indexOf(QLatin1Char('%'), 1) > 0) {
+        const QStringList dijelovi = vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
+                                         .split(QLatin1Char('%'), Qt::SkipEmptyParts);
+        for (int k = 0; k < dijelovi.size(); ++k)
+            q.Parameters.ParamByName(QStringLiteral("d%1").arg(k)).SetValue(dijelovi[k]);
+    }
+    q.Open();
+    if (q.IsEmpty()) {
+        framework::ShowMessage(poruka);
+        edtRoba->setFocus();
+        return false;
+    }
+    const QUuid nadjena(q.FieldByName("ID").AsString());
+    for (int r = 0; r < grdStavke->rowCount(); ++r)
+        if (QUuid(grdStavke->item(r, Rbr)->data(Qt::UserRole).toString()) == nadjena) {
+            grdStavke->setCurrentCell(r, Kolicina);
+            grdStavke->setFocus();
+            return true;
+        }
+    return false;
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::ponistiFilter() {
+    for (int r = 0; r < grdStavke->rowCount(); ++r)
+        grdStavke->setRowHidden(r, false);
+    filtrirano_ = false;
+    btnFiltriraj->setText(QStringLiteral("&Filtriraj"));
+    rbSviKlasifikatori->setChecked(true);
+}
+
+// The range follows the classifier codes the user sees, as in the other goods dialogs.
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnFiltrirajClick() {
+    if (grdStavke->rowCount() == 0)
+        return false;
+    if (filtrirano_ || rbSviKlasifikatori->isChecked()) {
+        ponistiFilter();
+        return false;
+    }
+    const QString od = leOdKlasifikatora->currentData().toString(),
+                  do_ = leDoKlasifikatora->currentData().toString();
+    if (od.isEmpty() || do_.isEmpty()) {
+        framework::WarningBox(QStringLiteral("Morate izabrati klasifikator."));
+        return false;
+    }
+    for (int r = 0; r < grdStavke->rowCount(); ++r) {
+        const QString k = grdStavke->item(r, Rbr)->data(Qt::UserRole + 1).toString();
+        grdStavke->setRowHidden(r, k.isEmpty() || k < od || k > do_);
+    }
+    filtrirano_ = true;
+    btnFiltriraj->setText(QStringLiteral("Poništi &filter"));
+    return true;
+}
+
+} // namespace goods::inventura

@@ -1,0 +1,248 @@
+#include "goods/inventura/TfrmSkladisnoInventurnaKartica.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "goods/inventura/Inventura.h"
+#include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "sales/analize/UpitIzvjestaja.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace goods::inventura {
+
+using sales::analize::DatumSql;
+using sales::analize::KljucSql;
+
+TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, const QString& modul)
+    : TfrmInheritForm(owner) {
+    setObjectName(QStringLiteral("frmSkladisnoInventurnaKartica"));
+    SetCaption((modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) +
+               QStringLiteral(" - Inventurna kartica"));
+    auto* glavni = new QVBoxLayout(this);
+    auto* gore = new QHBoxLayout;
+    auto* pj = new QGroupBox(QStringLiteral("Poslovna jedinica:"), this);
+    auto* pl = new QFormLayout(pj);
+    rbSvePoslovneJedinice = new QRadioButton(QStringLiteral("&Sve"), pj);
+    rbSvePoslovneJedinice->setChecked(true);
+    rbJednaPoslovnaJedinica = new QRadioButton(pj);
+    lePoslovnaJedinicaNaziv = new QComboBox(pj);
+    lePoslovnaJedinicaNaziv->setObjectName(QStringLiteral("lePoslovnaJedinicaNaziv"));
+    pl->addRow(rbSvePoslovneJedinice);
+    pl->addRow(rbJednaPoslovnaJedinica, lePoslovnaJedinicaNaziv);
+    gore->addWidget(pj);
+    auto* per = new QGroupBox(QStringLiteral("Period:"), this);
+    auto* perl = new QFormLayout(per);
+    rbSviDatumi = new QRadioButton(QStringLiteral("&Svi"), per);
+    rbPeriod = new QRadioButton(QStringLiteral("&Na datum:"), per);
+    rbPeriod->setChecked(true);
+    meNaDatum = new framework::TKWDateEdit(per);
+    meNaDatum->setObjectName(QStringLiteral("meNaDatum"));
+    perl->addRow(rbSviDatumi);
+    perl->addRow(rbPeriod, meNaDatum);
+    gore->addWidget(per);
+    auto* ro = new QGroupBox(QStringLiteral("Roba:"), this);
+    auto* rol = new QFormLayout(ro);
+    rbRobaSva = new QRadioButton(QStringLiteral("&Sva"), ro);
+    rbRobaSva->setChecked(true);
+    rbRobaJedna = new QRadioButton(ro);
+    leRobaNaziv = new QComboBox(ro);
+    leRobaNaziv->setObjectName(QStringLiteral("leRobaNaziv"));
+    rol->addRow(rbRobaSva);
+    rol->addRow(rbRobaJedna, leRobaNaziv);
+    gore->addWidget(ro, 1);
+    glavni->addLayout(gore);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    glavni->addWidget(btnPrikazi, 0, Qt::AlignRight);
+    grdMain = new QTableWidget(0, 11, this);
+    grdMain->setObjectName(QStringLiteral("grdMain"));
+    grdMain->setHorizontalHeaderLabels(
+        {QStringLiteral("Poslovna jedinica"), QStringLiteral("Datum"), QStringLiteral("Broj"),
+         QStringLiteral("Roba"), QStringLiteral("Količina"), QStringLiteral("Nabavna cijena"),
+         QStringLiteral("Nabavni iznos"), QStringLiteral("Prodajna cijena bez PDV-a"),
+         QStringLiteral("Prodajni iznos bez PDV-a"), QStringLiteral("Prodajna cijena s PDV-om"),
+         QStringLiteral("Prodajni iznos s PDV-om")});
+    grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    glavni->addWidget(grdMain, 1);
+    auto* dolje = new QHBoxLayout;
+    btnOtvoriDokument = new QPushButton(QStringLiteral("&Otvori dokument"), this);
+    btnOtvoriDokument->setObjectName(QStringLiteral("btnOtvoriDokument"));
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    dolje->addStretch();
+    dolje->addWidget(btnOtvoriDokument);
+    dolje->addWidget(btnZatvori);
+    glavni->addLayout(dolje);
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(rbSvePoslovneJedinice, &QRadioButton::clicked, this,
+                  [this] { lePoslovnaJedinicaNaziv->setCurrentIndex(0); });
+    framework::On(rbRobaSva, &QRadioButton::clicked, this, [this] { leRobaNaziv->setCurrentIndex(0); });
+    framework::On(leRobaNaziv, &QComboBox::currentIndexChanged, this, [this] {
+        if (leRobaNaziv->currentIndex() > 0)
+            rbRobaJedna->setChecked(true);
+    });
+    framework::On(lePoslovnaJedinicaNaziv, &QComboBox::currentIndexChanged, this, [this] {
+        if (lePoslovnaJedinicaNaziv->currentIndex() <= 0) {
+            meNaDatum->SetDate(Ponoc(QDate::currentDate()));
+            return;
+        }
+        rbJednaPoslovnaJedinica->setChecked(true);
+        const QVariant v = framework::Skalar(
+            veza(),
+            QStringLiteral(
+                "SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                "z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND z.PoslovnaJedinicaID = :pj"),
+            {{"pj", Kljuc(lePoslovnaJedinicaNaziv->currentData().toString())}});
+        meNaDatum->SetDate(v.isNull() ? QVariant() : QVariant(Ponoc(v.toDateTime().date())));
+    });
+}
+
+ado::TADOConnection& TfrmSkladisnoInventurnaKartica::veza() const {
+    return *framework::shellHooks().connMain;
+}
+
+void TfrmSkladisnoInventurnaKartica::FormShow() {
+    TfrmInheritForm::FormShow();
+    meNaDatum->SetDate(Ponoc(QDate::currentDate()));
+    const auto napuni = [this](QComboBox* c, const QString& sql) {
+        const bool b = c->blockSignals(true);
+        c->clear();
+        c->addItem(QString());
+        ado::TADOQuery q;
+        q.SetConnection(&veza());
+        q.SQL.SetText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            c->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
+        c->blockSignals(b);
+    };
+    napuni(lePoslovnaJedinicaNaziv,
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
+    napuni(leRobaNaziv, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv"));
+}
+
+QString TfrmSkladisnoInventurnaKartica::SqlKartice() const {
+    if (rbJednaPoslovnaJedinica->isChecked() && lePoslovnaJedinicaNaziv->currentIndex() <= 0)
+        return {};
+    if (rbRobaJedna->isChecked() && leRobaNaziv->currentIndex() <= 0)
+        return {};
+    sales::analize::SqlIzvjestaja s;
+    s << QStringLiteral(
+        "SELECT s.ID, z.ID AS ZaglavljeID, z.DokumentFakturiranjaID, d.Naziv AS Dokument, j.Naziv AS "
+        "PoslovnaJedinica, "
+        "z.Datum, z.Broj, s.RobaID, s.RobaNaziv, r.Naziv AS Roba, s.UlaznaKolicina, s.UlaznaNabavnaCijena, "
+        "s.UlaznaNabavnaCijenaIznos, s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, "
+        "s.ProdajnaCijenaSPDVom, "
+        "s.ProdajniIznosSPDVom");
+    s << QStringLiteral(
+        "FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "JOIN FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID JOIN FakturiranjeStavke s ON "
+        "s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = s.RobaID");
+    s << QStringLiteral("WHERE d.Naziv = 'Inventura' AND z.RadnaOrganizacijaID = ") +
+             KljucSql(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
+    if (rbJednaPoslovnaJedinica->isChecked())
+        s << QStringLiteral("AND z.PoslovnaJedinicaID = ") +
+                 KljucSql(lePoslovnaJedinicaNaziv->currentData().toString());
+    if (rbRobaJedna->isChecked())
+        s << QStringLiteral("AND s.RobaID = ") + KljucSql(leRobaNaziv->currentData().toString());
+    if (rbPeriod->isChecked()) {
+        const QDate d = meNaDatum->Date().toDate();
+        s << QStringLiteral("AND z.Datum >= ") + DatumSql(d) + QStringLiteral(" AND z.Datum < ") +
+                 DatumSql(d.addDays(1));
+    }
+    s << QStringLiteral("ORDER BY d.Naziv, z.Datum, z.Broj, s.RedniBroj");
+    return s.tekst();
+}
+
+bool TfrmSkladisnoInventurnaKartica::btnPrikaziClick() {
+    if (rbPeriod->isChecked() && !meNaDatum->Date().toDate().isValid()) {
+        meNaDatum->setFocus();
+        return false;
+    }
+    const QString sql = SqlKartice();
+    if (sql.isEmpty())
+        return false;
+    ado::TADOQuery q;
+    q.SetConnection(&veza());
+    q.SQL.SetText(sql);
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QStringLiteral("Neuspio dohvat podataka u qMain.\r\n\r\n") +
+                            QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + sql);
+        return false;
+    }
+    grdMain->setRowCount(q.RecordCount());
+    int red = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++red) {
+        const QStringList v{q.FieldByName("PoslovnaJedinica").AsString(),
+                            sales::analize::DatumTekst(q.FieldByName("Datum").AsDateTime().date()),
+                            q.FieldByName("Broj").AsString(),
+                            q.FieldByName("RobaNaziv").AsString(),
+                            sales::analize::Iznos(q.FieldByName("UlaznaKolicina").AsCurrency(), 4),
+                            sales::analize::Iznos(q.FieldByName("UlaznaNabavnaCijena").AsCurrency(), 4),
+                            sales::analize::Iznos(q.FieldByName("UlaznaNabavnaCijenaIznos").AsCurrency(), 4),
+                            sales::analize::Iznos(q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 4),
+                            sales::analize::Iznos(q.FieldByName("ProdajniIznosBezPDVa").AsCurrency(), 4),
+                            sales::analize::Iznos(q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency(), 4),
+                            sales::analize::Iznos(q.FieldByName("ProdajniIznosSPDVom").AsCurrency(), 4)};
+        for (int c = 0; c < v.size(); ++c) {
+            auto* i = new QTableWidgetItem(v[c]);
+            if (c == 0)
+                i->setData(Qt::UserRole, q.FieldByName("ZaglavljeID").AsString());
+            if (c >= 4)
+                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdMain->setItem(red, c, i);
+        }
+    }
+    return true;
+}
+
+bool TfrmSkladisnoInventurnaKartica::btnOtvoriDokumentClick() {
+    const int red = grdMain->currentRow();
+    if (red < 0 || !grdMain->item(red, 0))
+        return false;
+    const QString zaglavlje = grdMain->item(red, 0)->data(Qt::UserRole).toString();
+    bool nadjena = false;
+    const QList<QWidget*> otvorene = framework::OtvoreneForme();
+    for (auto it = otvorene.rbegin(); it != otvorene.rend(); ++it)
+        if (auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(*it)) {
+            f->raise();
+            f->activateWindow();
+            f->PrikaziDokument(zaglavlje);
+            nadjena = true;
+        }
+    if (nadjena)
+        return true;
+    framework::FormArgs a;
+    a.Modul = QStringLiteral("Skladišno poslovanje");
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmSkladisnoUnosInventurnogStanja"), nullptr, a));
+    if (!f)
+        return false;
+    framework::reportEnvironment().openMdiForm(f);
+    f->PrikaziDokument(zaglavlje);
+    return true;
+}
+
+} // namespace goods::inventura

@@ -1,0 +1,605 @@
+// The stock-taking through its screens as a program user with the stock and purchasing rights,
+// over a unit whose book stock is worked by hand: Vijak M8 10 received at 2,00 and 3 issued (7),
+// Matica M8 5 received at 1,00 (5), Brtva 4 received at 0,50 and 4 issued (0); the unit's price
+// list sells Vijak at 5,00, Matica at 2,50 and Brtva at 1,25 with VAT 25 % (net 4,00, 2,00, 1,00).
+// The road: the stock-taking generated from the book, counted in the interactive entry and from a
+// workbook sheet built here, compared in the inventory list and processed into a surplus and a
+// shortage document whose lines are the hand-worked differences; the stock after it is the count.
+// Processing twice makes no second pair; a faulty sheet imports nothing.
+#include "goods/inventura/Modul.h"
+#include "goods/inventura/ObradaInventure.h"
+#include "goods/inventura/TfrmNabavaGeneriranjeDokumentaInventure.h"
+#include "goods/inventura/TfrmNabavaGeneriranjeDokumentaInventureIzExcela.h"
+#include "goods/inventura/TfrmNabavaInteraktivniUnosInventurnogStanja.h"
+#include "goods/inventura/TfrmSkladisnoInventurnaKartica.h"
+#include "goods/inventura/TfrmSkladisnoIspisInventurnaLista.h"
+#include "goods/inventura/TfrmSkladisnoIspisPredinventurnaLista.h"
+#include "goods/inventura/TfrmSkladisnoObradaInventure.h"
+#include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
+#include "goods/tests/SkladisniDokumentFixture.h"
+
+#include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QUuid>
+#include <xlsxwriter.h>
+
+namespace {
+
+using namespace goods::inventura;
+
+class Inventura : public SkladisniDokumentFixture {
+protected:
+    int godina = QDate::currentDate().year();
+    QDate dan{godina, 3, 1};
+    QString kindInventura, manjak, eur;
+
+    void SetUp() override {
+        SkladisniDokumentFixture::SetUp();
+        seam.allowUnscriptedNotices(true);
+        auto& vlasnik = testsupport::vlasnikVeze(db());
+        // Goods of earlier tests lost their codes; a codeless item would block every sheet.
+        vlasnik.Execute("UPDATE FakturiranjeRoba SET Oznaka = 'X-' || ID WHERE coalesce(Oznaka, '') = ''");
+        vlasnik.Execute(
+            "DELETE FROM InventuraObrade; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
+        eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
+                     ", '2023-01-01', '2099-12-31')");
+        const QString klasa =
+            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+        kindInventura = skladisniId(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Inventura', 'INV', " +
+            lit(klasa) + ")");
+        // The stock-taking shortage as the initial data has it: an issue of the missing quantity.
+        const QString izd =
+            tekst(QString::fromUtf8("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
+                                    "'Inventurne izdatnice'"));
+        manjak = skladisniId(
+            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                              "Potrazni) VALUES ('Inventurni manjak', 'IM', ") +
+            lit(izd) + ", 1, 1)");
+        db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
+        dokument(primke, QDate(godina, 2, 1),
+                 {{0, "10", "NULL", "2"}, {1, "5", "NULL", "1"}, {2, "4", "NULL", "0.5"}});
+        dokument(izdatnice, QDate(godina, 2, 10), {{0, "NULL", "3", "0"}, {2, "NULL", "4", "0"}});
+        const QString cjenik =
+            skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, "
+                        "ValutaID, Vazeci) VALUES (" +
+                        lit(pj) + ", " + lit(eur) + ", 1)");
+        const char* cijene[3][3] = {{"4", "5", "2"}, {"2", "2.5", "1"}, {"1", "1.25", "0.5"}};
+        for (int i = 0; i < 3; ++i)
+            db().Execute(
+                QString(
+                    "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                    "CijenaSPDV, NabavnaCijena) VALUES (%1, %2, 1, %3, %4, %5)")
+                    .arg(lit(cjenik), lit(roba[i]), cijene[i][0], cijene[i][1], cijene[i][2]));
+        goods::inventura::registriraj(framework::FormRegistry::instance());
+    }
+
+    struct Red {
+        int roba;
+        const char* ulaz;
+        const char* izlaz;
+        const char* cijena;
+    };
+    int broj = 0;
+    void dokument(const QString& vrsta, const QDate& datum, const QList<Red>& redovi) {
+        const QString z =
+            skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', %5)")
+                            .arg(lit(ro), lit(pj), lit(vrsta), datum.toString(Qt::ISODate))
+                            .arg(++broj));
+        int rb = 0;
+        for (const Red& r : redovi)
+            db().Execute(QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                                 "UlaznaKolicina, IzlaznaKolicina, UlaznaNabavnaCijena) VALUES (%1, %2, %3, "
+                                 "(SELECT Naziv FROM FakturiranjeRoba WHERE ID = %3), %4, %5, %6)")
+                             .arg(lit(z))
+                             .arg(++rb)
+                             .arg(lit(roba[r.roba]), r.ulaz, r.izlaz, r.cijena));
+    }
+
+    template <class T> std::unique_ptr<T> otvoriFormu(const char* ime, const char* modul) {
+        framework::FormArgs a;
+        a.Modul = QString::fromUtf8(modul);
+        std::unique_ptr<T> f(qobject_cast<T*>(framework::FormRegistry::instance().create(ime, nullptr, a)));
+        EXPECT_TRUE(f) << ime;
+        return f;
+    }
+    static void izaberi(QComboBox* c, const QString& id) {
+        for (int i = 0; i < c->count(); ++i)
+            if (QUuid(c->itemData(i).toString()) == QUuid(id))
+                c->setCurrentIndex(i);
+        ASSERT_EQ(QUuid(c->currentData().toString()), QUuid(id));
+    }
+
+    // "Generiranje dokumenta inventure" from the book of 1 January up to the count date.
+    void generiraj() {
+        auto f = otvoriFormu<TfrmNabavaGeneriranjeDokumentaInventure>(
+            "TfrmNabavaGeneriranjeDokumentaInventure", "Nabava");
+        f->FormShow();
+        izaberi(f->lePoslovnaJedinica, pj);
+        f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
+        f->dtpDoDatuma->SetDate(QDateTime(dan, QTime(0, 0)));
+        ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta Inventura je obavljeno."));
+    }
+    // The lines of the documents of a kind: number, name, quantities, purchase and selling figures.
+    QString stavke(const QString& vrsta) {
+        return tekst(
+            "SELECT string_agg(concat_ws(' ', s.RedniBroj, s.RobaNaziv, s.UlaznaKolicina::numeric(19, 2), "
+            "s.IzlaznaKolicina::numeric(19, 2), coalesce(s.UlaznaNabavnaCijena, "
+            "s.IzlaznaNabavnaCijena)::numeric(19, 2), "
+            "coalesce(s.UlaznaNabavnaCijenaIznos, s.IzlaznaNabavnaCijenaIznos)::numeric(19, 2), "
+            "s.ProdajnaCijenaBezPDVa::numeric(19, 2), s.ProdajniIznosBezPDVa::numeric(19, 2), "
+            "s.ProdajnaCijenaSPDVom::numeric(19, 2), s.ProdajniIznosSPDVom::numeric(19, 2), "
+            "s.PorezNaDodanuVrijednostPosto::numeric(19, 0)), ' | ' ORDER BY z.Broj, s.RedniBroj) FROM "
+            "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+            "z.DokumentFakturiranjaID = " +
+            lit(vrsta));
+    }
+    // The unit's stock of the year per item, by name.
+    QString zalihe() {
+        return tekst(
+            "SELECT string_agg(r.Naziv || ' ' || st.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM "
+            "FakturiranjeStanje st JOIN FakturiranjeRoba r ON r.ID = st.RobaID WHERE st.PoslovnaJedinicaID "
+            "= " +
+            lit(pj) + " AND st.Godina = " + QString::number(godina));
+    }
+    // "Obrada inventure" of the stock module on the count date; the message it ended with.
+    QString obradi(const QString& manjakID, const QDate& knjizenje) {
+        auto f =
+            otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
+        f->FormShow();
+        EXPECT_EQ(QUuid(f->lePoslovnaJedinica->currentData().toString()), QUuid(pj));
+        EXPECT_EQ(f->dtpNaDatum->Date().toDate(), dan);
+        EXPECT_EQ(f->dtpDatumKnjizenja->Date().toDate(), dan);
+        EXPECT_EQ(QUuid(f->leDokumentVisak->currentData().toString()), QUuid(visak));
+        izaberi(f->leDokumentManjak, manjakID);
+        f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
+        f->dtpDatumKnjizenja->SetDate(QDateTime(knjizenje, QTime(0, 0)));
+        seam.clear();
+        f->btnPrikaziClick();
+        return seam.lastText();
+    }
+    int zaglavlja() { return tekst("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(); }
+
+    // A workbook with one sheet "Uvoz" of the rows given (the first row the column names).
+    QString radnaKnjiga(const QList<QStringList>& redovi) {
+        const QString put = program.path() + "/popis.xlsx";
+        const QByteArray ime = QFile::encodeName(put);
+        lxw_workbook* wb = workbook_new(ime.constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Uvoz");
+        for (int r = 0; r < redovi.size(); ++r)
+            for (int c = 0; c < redovi[r].size(); ++c) {
+                bool broj = false;
+                const double v = redovi[r][c].toDouble(&broj);
+                if (broj && r > 0)
+                    worksheet_write_number(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), v,
+                                           nullptr);
+                else
+                    worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                           redovi[r][c].toUtf8().constData(), nullptr);
+            }
+        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        return put;
+    }
+    std::unique_ptr<TfrmNabavaGeneriranjeDokumentaInventureIzExcela> uvoz(const QString& datoteka) {
+        auto f = otvoriFormu<TfrmNabavaGeneriranjeDokumentaInventureIzExcela>(
+            "TfrmNabavaGeneriranjeDokumentaInventureIzExcela", "Nabava");
+        f->FormShow();
+        izaberi(f->lePoslovnaJedinica, pj);
+        f->dtpDatum->SetDate(QDateTime(dan, QTime(0, 0)));
+        EXPECT_EQ(f->leDokument->currentText(), "Inventura");
+        f->edtNazivDatoteke->setText(datoteka);
+        return f;
+    }
+    // The text of every cell of each row after the table head, markup dropped.
+    static QString redovi(const QString& html) {
+        QStringList l;
+        const QString tijelo = html.mid(html.lastIndexOf("</thead>"));
+        auto tr = QRegularExpression("<tr[^>]*>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
+                      .globalMatch(tijelo);
+        while (tr.hasNext()) {
+            QStringList celije;
+            auto td =
+                QRegularExpression("<td[^>]*>(.*?)</td>", QRegularExpression::DotMatchesEverythingOption)
+                    .globalMatch(tr.next().captured(1));
+            while (td.hasNext())
+                celije << td.next()
+                              .captured(1)
+                              .replace("&nbsp;", " ")
+                              .remove(QRegularExpression("<[^>]*>"))
+                              .simplified();
+            l << celije.join(" | ").simplified();
+        }
+        return l.join("\n");
+    }
+    QString izvjestaj() const {
+        QFile f(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        return framework::fromCp1250(f.readAll());
+    }
+};
+
+TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
+    generiraj();
+    // One line per item that moved, in the order of the (empty) classifier and the name, with the
+    // book stock and the price list's prices: Brtva 0 (nothing priced), Matica 5 × 2,50, Vijak 7 × 5,00.
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Brtva 0.00 25 | 2 Matica M8 5.00 1.00 5.00 2.00 10.00 2.50 12.50 "
+                                "25 | 3 Vijak M8 7.00 2.00 14.00 4.00 28.00 5.00 35.00 25"));
+
+    // Counted: Vijak 9 found by its code, Brtva 3 by the beginning of its name, Matica 4 by its bar-less
+    // code.
+    auto u = otvoriFormu<TfrmNabavaInteraktivniUnosInventurnogStanja>(
+        "TfrmNabavaInteraktivniUnosInventurnogStanja", "Nabava");
+    u->FormShow();
+    izaberi(u->lePoslovnaJedinica, pj);
+    EXPECT_EQ(u->dtpDatum->Date().toDate(), dan);
+    ASSERT_TRUE(u->btnPrikaziClick());
+    ASSERT_EQ(u->grdStavke->rowCount(), 3);
+    using S = TfrmNabavaInteraktivniUnosInventurnogStanja;
+    const auto unesi = [&](const QString& trazi, const QString& kolicina) {
+        ASSERT_TRUE(u->Trazi(trazi)) << trazi.toStdString() << ": " << seam.lastText().toStdString();
+        u->grdStavke->item(u->grdStavke->currentRow(), S::Kolicina)->setText(kolicina);
+    };
+    const int vijak = 2;
+    EXPECT_EQ(u->grdStavke->item(vijak, S::Naziv)->background().style(), Qt::NoBrush);
+    unesi("100", "9");
+    // The changed line is drawn grey.
+    EXPECT_EQ(u->grdStavke->item(vijak, S::Naziv)->background().color(), QColor(0xE2, 0xE2, 0xE2));
+    EXPECT_EQ(u->grdStavke->item(vijak, S::Stanje)->text(), "7,0000");
+    EXPECT_EQ(u->grdStavke->item(vijak, S::Visak)->text(), "2,0000");
+    EXPECT_EQ(u->grdStavke->item(vijak, S::Dugovni)->text(), "10,0000");
+    EXPECT_TRUE(u->grdStavke->item(vijak, S::Manjak)->text().isEmpty());
+    unesi("Brt", "3");
+    unesi("101", "4,5");
+    unesi("101", "4");
+    EXPECT_EQ(u->grdStavke->item(1, S::Manjak)->text(), "1,0000");
+    EXPECT_EQ(u->grdStavke->item(1, S::Potrazni)->text(), "2,5000");
+    EXPECT_FALSE(u->Trazi("999"));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoji roba s Oznakom: \"999\""));
+    // A counted line worked out again from the price list: Vijak 9 × 5,00 = 45,00, at cost 9 × 2,00.
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Brtva 3.00 0.50 1.50 1.00 3.00 1.25 3.75 25 | 2 Matica M8 "
+                                "4.00 1.00 4.00 2.00 8.00 2.50 10.00 25 | 3 Vijak M8 9.00 2.00 "
+                                "18.00 4.00 36.00 5.00 45.00 25"));
+
+    // The inventory list at the selling price: book, count and the differences by hand.
+    auto l = otvoriFormu<TfrmSkladisnoIspisInventurnaLista>("TfrmSkladisnoIspisInventurnaLista",
+                                                            "Skladišno poslovanje");
+    l->show();
+    l->Izaberi(*l->grpPoslovnaJedinica, pj);
+    EXPECT_EQ(l->dtpDoDatuma->Date().toDate(), dan);
+    l->rbCijenaProdajna->setChecked(true);
+    l->btnPrikaziClick();
+    EXPECT_EQ(redovi(izvjestaj()),
+              QString::fromUtf8(
+                  "*** | Nedefiniran klasifikator\n"
+                  "1. | 102 | Brtva | | | 1,25 | 0,00 | 0,00 | 1,25 | 3,00 | 3,75 | 3,00 | 3,75 | |\n"
+                  "2. | 101 | Matica M8 | | | 2,50 | 5,00 | 12,50 | 2,50 | 4,00 | 10,00 | | | -1,00 | -2,50\n"
+                  "3. | 100 | Vijak M8 | | | 5,00 | 7,00 | 35,00 | 5,00 | 9,00 | 45,00 | 2,00 | 10,00 | |\n"
+                  "| 47,50 | | 58,75 | | 13,75 | | -2,50"));
+
+    // Processing: Brtva +3 and Vijak +2 on the surplus, Matica 1 issued on the shortage.
+    const QString poruka = obradi(manjak, dan);
+    EXPECT_EQ(poruka, QString::fromUtf8(
+                          "Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći dokumenti:\r\n\r\n- "
+                          "Inventurni višak, broj 1 (ukupno stavki: 2)\r\n- Inventurni manjak, broj 1 "
+                          "(ukupno stavki: 1)\r\n"));
+    EXPECT_EQ(stavke(visak),
+              QString::fromUtf8("1 Brtva 3.00 0.50 1.50 1.00 3.00 1.25 3.75 25 | 2 Vijak M8 2.00 2.00 "
+                                "4.00 4.00 8.00 5.00 10.00 25"));
+    EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Matica M8 1.00 1.00 1.00 2.00 2.00 2.50 2.50 25"));
+    EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 3.00, Matica M8 4.00, Vijak M8 9.00"));
+
+    // The card lists the counted lines of the date and opens the entry form on their document.
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->FormShow();
+    izaberi(k->lePoslovnaJedinicaNaziv, pj);
+    EXPECT_EQ(k->meNaDatum->Date().toDate(), dan);
+    ASSERT_TRUE(k->btnPrikaziClick());
+    ASSERT_EQ(k->grdMain->rowCount(), 3);
+    EXPECT_EQ(k->grdMain->item(2, 3)->text(), "Vijak M8");
+    EXPECT_EQ(k->grdMain->item(2, 4)->text(), "9,0000");
+}
+
+TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts) {
+    generiraj();
+    const QString z =
+        tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(kindInventura));
+    db().Execute("UPDATE FakturiranjeStavke SET UlaznaNabavnaCijena = 9, UlaznaNabavnaCijenaIznos = 99 WHERE "
+                 "ZaglavljeID = " +
+                 lit(z));
+    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+        prozori.emplace_back(w);
+        w->show();
+    };
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->FormShow();
+    k->rbSviDatumi->setChecked(true);
+    ASSERT_TRUE(k->btnPrikaziClick());
+    ASSERT_EQ(k->grdMain->rowCount(), 3);
+    k->grdMain->setCurrentCell(1, 0);
+    ASSERT_TRUE(k->btnOtvoriDokumentClick());
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(prozori.back().get());
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(
+        f->windowTitle().startsWith(QString::fromUtf8("Skladišno poslovanje - Unos inventurnog stanja")))
+        << f->windowTitle().toStdString();
+    EXPECT_EQ(QUuid(f->qZaglavlja->FieldByName("ID").AsString()), QUuid(z));
+    // The last receipt prices: Brtva 0,50 × 0, Matica 1,00 × 5, Vijak 2,00 × 7.
+    ASSERT_TRUE(f->mnuAzurirajNabavneCijeneClick());
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Ažuriranje nabavne cijene za izabrano zaglavlje je obavljeno."));
+    EXPECT_EQ(tekst("SELECT string_agg(RobaNaziv || ' ' || UlaznaNabavnaCijena::numeric(19, 2) || ' ' || "
+                    "UlaznaNabavnaCijenaIznos::numeric(19, 2), ', ' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeStavke WHERE "
+                    "ZaglavljeID = " +
+                    lit(z)),
+              QString::fromUtf8("Brtva 0.50 0.00, Matica M8 1.00 5.00, Vijak M8 2.00 14.00"));
+}
+
+TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
+    generiraj();
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE RobaNaziv = 'Vijak M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
+    const QString prva = obradi(manjak, dan);
+    ASSERT_TRUE(prva.startsWith(QString::fromUtf8("Obrada inventure je obavljena."))) << prva.toStdString();
+    const int poslije = zaglavlja();
+    const QString zaliheNakon = zalihe();
+    EXPECT_EQ(zaliheNakon, QString::fromUtf8("Brtva 0.00, Matica M8 5.00, Vijak M8 6.00"));
+    // Again on the same posting date, and on a later one that would leave the first documents
+    // outside the book period: refused, nothing written.
+    for (const QDate& knjizenje : {dan, dan.addDays(5)}) {
+        const QString p = obradi(manjak, knjizenje);
+        EXPECT_TRUE(p.contains(QString::fromUtf8("već je obrađena"))) << p.toStdString();
+        EXPECT_TRUE(p.contains(QString::fromUtf8("Inventurni manjak, broj 1"))) << p.toStdString();
+        EXPECT_EQ(zaglavlja(), poslije);
+        EXPECT_EQ(zalihe(), zaliheNakon);
+    }
+    // With its documents deleted the stock-taking may be processed anew.
+    db().Execute(
+        "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+        "DokumentFakturiranjaID = " +
+        lit(manjak) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(manjak));
+    EXPECT_TRUE(obradi(manjak, dan).startsWith(QString::fromUtf8("Obrada inventure je obavljena.")));
+    EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Vijak M8 1.00 2.00 2.00 4.00 4.00 5.00 5.00 25"));
+}
+
+TEST_F(Inventura, ARunRefusedByTheDatabaseInTheMiddleLeavesNothing) {
+    generiraj();
+    db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = UlaznaKolicina + 1 WHERE ZaglavljeID IN "
+                 "(SELECT ID FROM "
+                 "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                 lit(kindInventura) + ") AND RobaNaziv <> 'Brtva'");
+    db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 0 WHERE RobaNaziv = 'Brtva'");
+    const int prije = zaglavlja();
+    const QString zalihePrije = zalihe();
+    // The owner's trigger refuses the shortage lines, written after the surplus document.
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute(
+        "CREATE OR REPLACE FUNCTION welmo_test_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+        "NEW.IzlaznaKolicina IS NOT NULL THEN RAISE EXCEPTION 'odbijeno'; END IF; RETURN NEW; END $$");
+    vlasnik.Execute(
+        "CREATE TRIGGER welmo_test_odbij BEFORE INSERT ON FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION "
+        "welmo_test_odbij()");
+    const auto makni = qScopeGuard([&vlasnik] {
+        vlasnik.Execute("DROP TRIGGER IF EXISTS welmo_test_odbij ON FakturiranjeStavke");
+        vlasnik.Execute("DROP FUNCTION IF EXISTS welmo_test_odbij()");
+    });
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 2 WHERE RobaNaziv = 'Matica M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
+    const QString p = obradi(manjak, dan);
+    EXPECT_TRUE(p.startsWith(QString::fromUtf8("Neuspjelo formiranje stavke.\r\n\r\n"))) << p.toStdString();
+    EXPECT_TRUE(p.contains("odbijeno")) << p.toStdString();
+    EXPECT_EQ(zaglavlja(), prije);
+    EXPECT_EQ(zalihe(), zalihePrije);
+    EXPECT_EQ(tekst("SELECT count(*) FROM InventuraObrade").toInt(), 0);
+}
+
+TEST_F(Inventura, AConsignmentWarehouseIsPricedFromTheMainWebWarehouse) {
+    // The unit is a customers' consignment warehouse; the main web warehouse sells Vijak at 10,00
+    // (net 8,00) less 10 % and received it last at 3,00.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET SkladisteKupciKomisija = 1 WHERE ID = " + lit(pj));
+    const QString web =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno, WebGlavnoSkladiste) VALUES (" +
+                    lit(ro) + ", 'Web skladište', 'WEB', 1, 1)");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
+                    "Vazeci) VALUES (" +
+                    lit(web) + ", " + lit(eur) + ", 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena, Rabat_VP) VALUES (" +
+        lit(cjenik) + ", " + lit(roba[0]) + ", 1, 8, 10, 3, 10)");
+    const QString primka =
+        skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', 1)")
+                        .arg(lit(ro), lit(web), lit(primke), QDate(godina, 2, 20).toString(Qt::ISODate)));
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
+                 "UlaznaNabavnaCijena) VALUES (" +
+                 lit(primka) + ", 1, " + lit(roba[0]) + ", 'Vijak M8', 1, 3)");
+    generiraj();
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 9 WHERE RobaNaziv = 'Vijak M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
+    const QString p = obradi(manjak, dan);
+    ASSERT_TRUE(p.startsWith(QString::fromUtf8("Obrada inventure je obavljena."))) << p.toStdString();
+    // Vijak counted 9 against 7: at cost 2 × 3,00, net 2 × 7,20, with VAT 2 × 9,00; the unit's own.
+    EXPECT_EQ(stavke(visak), QString::fromUtf8("1 Vijak M8 2.00 3.00 6.00 7.20 14.40 9.00 18.00 25"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(visak) + " AND PoslovnaJedinicaID = " + lit(pj))
+                  .toInt(),
+              1);
+}
+
+TEST_F(Inventura, TheShortageKindTakesItsDirectionOrIsRefused) {
+    struct Slucaj {
+        const char* naziv;
+        const char* zastave; // Ulazni, Izlazni, Dugovni, Potrazni
+        const char* stavke;  // the shortage line, empty when the run is refused
+        const char* zaliha;
+    };
+    const Slucaj slucajevi[] = {
+        {"an input and debit kind carries the negative difference", "1, 0, 1, 0",
+         "1 Matica M8 -2.00 1.00 -2.00 2.00 -4.00 2.50 -5.00 25",
+         "Brtva 0.00, Matica M8 3.00, Vijak M8 7.00"},
+        {"an issue kind carries the missing quantity", "0, 1, 0, 1",
+         "1 Matica M8 2.00 1.00 2.00 2.00 4.00 2.50 5.00 25", "Brtva 0.00, Matica M8 3.00, Vijak M8 7.00"},
+        {"an input kind without debit is refused", "1, 0, 0, 0", "",
+         "Brtva 0.00, Matica M8 5.00, Vijak M8 7.00"},
+        {"an input and output kind is refused", "1, 1, 1, 0", "",
+         "Brtva 0.00, Matica M8 5.00, Vijak M8 7.00"},
+    };
+    generiraj();
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 3 WHERE RobaNaziv = 'Matica M8' AND ZaglavljeID IN "
+        "(SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+        lit(kindInventura) + ")");
+    int i = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        db().Execute("DELETE FROM InventuraObrade");
+        const QString vrsta =
+            skladisniId(QString("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
+                                "Izlazni, Dugovni, Potrazni) SELECT 'Manjak %1', 'M%1', KlasaID, %2 "
+                                "FROM FakturiranjeDokumenti WHERE ID = %3")
+                            .arg(++i)
+                            .arg(c.zastave, lit(manjak)));
+        const QString p = obradi(vrsta, dan);
+        SCOPED_TRACE(p.toStdString());
+        if (QByteArray(c.stavke).isEmpty()) {
+            EXPECT_EQ(p, QString::fromUtf8("Dokument inventurnog manjka \r\nmora biti označen kao Ulazni i "
+                                           "Dugovni\r\ni ne smije biti označen kao Izlazni ili Potražni."));
+            EXPECT_EQ(stavke(vrsta), QString());
+        } else {
+            EXPECT_EQ(stavke(vrsta), QString::fromUtf8(c.stavke));
+        }
+        EXPECT_EQ(zalihe(), QString::fromUtf8(c.zaliha));
+        // Back to the count before the next case.
+        db().Execute(
+            "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+            "DokumentFakturiranjaID = " +
+            lit(vrsta) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(vrsta));
+    }
+}
+
+TEST_F(Inventura, ASheetReplacesTheGeneratedCountAndIsProcessed) {
+    generiraj();
+    const int prije = zaglavlja();
+    // Vijak 6 at the sheet's price 5,00; Matica 0 is left out with the default condition, Brtva 4.
+    auto f = uvoz(radnaKnjiga({{"Oznaka", "Naziv", "Cijena", "Stanje", "Kolicina"},
+                               {"100", "Vijak M8", "5", "7", "6"},
+                               {"101", "Matica M8", "2.5", "5", "0"},
+                               {"102", "Brtva", "1.25", "", "4"}}));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite ga obrisati i formirati novi dokument?"));
+    ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    EXPECT_EQ(zaglavlja(), prije);
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Vijak M8 6.00 2.00 12.00 4.00 24.00 5.00 30.00 25 | 2 Brtva "
+                                "4.00 0.50 2.00 1.00 4.00 1.25 5.00 25"));
+    // Matica not counted: its whole book stock of 5 is short, priced from the price list.
+    ASSERT_TRUE(obradi(manjak, dan).startsWith(QString::fromUtf8("Obrada inventure je obavljena.")));
+    EXPECT_EQ(stavke(visak), QString::fromUtf8("1 Brtva 4.00 0.50 2.00 1.00 4.00 1.25 5.00 25"));
+    EXPECT_EQ(stavke(manjak),
+              QString::fromUtf8("1 Matica M8 5.00 1.00 5.00 2.00 10.00 2.50 12.50 25 | 2 Vijak M8 1.00 "
+                                "2.00 2.00 4.00 4.00 5.00 5.00 25"));
+    EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 4.00, Matica M8 0.00, Vijak M8 6.00"));
+}
+
+TEST_F(Inventura, AFaultySheetIsReportedByRowAndImportsNothing) {
+    struct Slucaj {
+        const char* naziv;
+        QList<QStringList> redovi;
+        const char* poruka;
+    };
+    const QStringList glava{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOLICINA"};
+    const Slucaj slucajevi[] = {
+        {"a column missing",
+         {{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOL"}, {"100", "Vijak M8", "5", "7", "6"}},
+         "U prvom redu tablice nedostaju kolone: KOLICINA."},
+        {"a text in a quantity cell",
+         {glava, {"100", "Vijak M8", "5", "7", "6"}, {"101", "Matica M8", "2.5", "5", "pet"}},
+         "Red 3: u koloni KOLICINA nije broj: \"pet\" (101 Matica M8)"},
+        {"an unknown code",
+         {glava, {"100", "Vijak M8", "5", "7", "6"}, {"777", "Nepoznato", "1", "0", "2"}},
+         "ROBA S OVIM OZNAKAMA NE POSTOJI U BAZI:\r\n\r\nRed 3: - 777 Nepoznato"},
+        {"a row without a code",
+         {glava, {"", "Bez oznake", "1", "0", "2"}},
+         "Red 2: *** Bez oznake - ROBA NEMA OZNAKE!"},
+    };
+    generiraj();
+    const QString prije = stavke(kindInventura);
+    const int zaglavljaPrije = zaglavlja();
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        auto f = uvoz(radnaKnjiga(c.redovi));
+        seam.clear();
+        EXPECT_FALSE(f->btnPrikaziClick());
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(c.poruka))) << seam.lastText().toStdString();
+        EXPECT_EQ(stavke(kindInventura), prije);
+        EXPECT_EQ(zaglavlja(), zaglavljaPrije);
+    }
+}
+
+TEST_F(Inventura, ProcessingRefusesAMissingStockTaking) {
+    auto f =
+        otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
+    f->FormShow();
+    EXPECT_FALSE(f->dtpNaDatum->Date().toDate().isValid());
+    f->dtpNaDatum->SetDate(QDateTime(dan, QTime(0, 0)));
+    f->dtpDatumKnjizenja->SetDate(QDateTime(dan, QTime(0, 0)));
+    izaberi(f->leDokumentManjak, manjak);
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Na traženi datum ne postoji unos inventure."));
+    EXPECT_EQ(zaglavlja(), 2);
+}
+
+TEST_F(Inventura, ThePreInventoryListIsTheCountingSheet) {
+    auto f =
+        otvoriFormu<TfrmSkladisnoIspisPredinventurnaLista>("TfrmSkladisnoIspisPredinventurnaLista", "Nabava");
+    f->show();
+    f->Izaberi(*f->grpPoslovnaJedinica, pj);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(dan, QTime(0, 0)));
+    f->cbPrikazStanjeZaliha->setChecked(true);
+    f->btnPrikaziClick();
+    EXPECT_EQ(redovi(izvjestaj()),
+              QString::fromUtf8("*** | Nedefiniran klasifikator\n"
+                                "1. | 102 | Brtva | | | 1,25 | 0,00 | _____________\n"
+                                "2. | 101 | Matica M8 | | | 2,50 | 5,00 | _____________\n"
+                                "3. | 100 | Vijak M8 | | | 5,00 | 7,00 | _____________\n"));
+    // Only services in the kind boxes: nothing to count.
+    for (QCheckBox* c : f->cbVrsta)
+        if (c)
+            c->setChecked(false);
+    f->cbVrsta[0]->setChecked(true);
+    seam.clear();
+    f->btnPrikaziClick();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoje stavke za tražene uvjete."));
+}
+
+} // namespace
