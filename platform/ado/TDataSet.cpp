@@ -125,10 +125,17 @@ void TDataSet::setState(TDataSetState s) {
 // ---- fields ----
 
 TField* TDataSet::FindField(const QString& name) const {
-    for (const auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    if (!fieldsByNameValid_) {
+        fieldsByName_.clear();
+        fieldsByName_.reserve(static_cast<qsizetype>(fields_.size()));
+        for (const auto& f : fields_) {
+            const QString key = f->FieldName().toCaseFolded();
+            if (!fieldsByName_.contains(key))
+                fieldsByName_.insert(key, f.get());
+        }
+        fieldsByNameValid_ = true;
+    }
+    return fieldsByName_.value(name.toCaseFolded(), nullptr);
 }
 
 TField& TDataSet::FieldByName(const QString& name) const {
@@ -159,6 +166,7 @@ void TDataSet::moveField(TField* f, int index) {
     auto owned = std::move(fields_[from]);
     fields_.erase(fields_.begin() + from);
     fields_.insert(fields_.begin() + index, std::move(owned));
+    fieldsByNameValid_ = false;
     fieldLayoutChanged();
 }
 
@@ -172,6 +180,7 @@ TField& TDataSet::AddCalculatedField(const QString& name, TFieldType type, int s
             ++slotCount;
     f->binding().calcSlot = slotCount;
     fields_.push_back(std::move(f));
+    fieldsByNameValid_ = false;
     invalidateCalc();
     return *fields_.back();
 }
@@ -187,6 +196,7 @@ TField& TDataSet::AddLookupField(const QString& name, TFieldType type, const QSt
     f->LookupKeyFields = lookupKeyFields;
     f->LookupResultField = lookupResultField;
     fields_.push_back(std::move(f));
+    fieldsByNameValid_ = false;
     return *fields_.back();
 }
 
@@ -227,6 +237,7 @@ void TDataSet::bindStore(std::unique_ptr<Store> store) {
             if (g && g->FieldKind() != fkData)
                 next.push_back(std::move(g));
         fields_ = std::move(next);
+        fieldsByNameValid_ = false;
     }
     for (size_t c = 0; c < store->columns.size(); ++c) {
         const ColumnInfo& col = store->columns[c];
