@@ -127,14 +127,21 @@ void TDataSet::setState(TDataSetState s) {
 TField* TDataSet::FindField(const QString& name) const {
     if (!fieldsByNameValid_) {
         fieldsByName_.clear();
-        fieldsByName_.reserve(static_cast<qsizetype>(fields_.size()));
+        fieldsBySpelling_.clear();
         for (const auto& f : fields_) {
             const QString key = f->FieldName().toCaseFolded();
             if (!fieldsByName_.contains(key))
                 fieldsByName_.insert(key, f.get());
         }
+        // A name as a field spells it finds the first field of that name in any case, as the
+        // case-blind look-up does; other spellings are folded first.
+        for (const auto& f : fields_)
+            if (!fieldsBySpelling_.contains(f->FieldName()))
+                fieldsBySpelling_.insert(f->FieldName(), fieldsByName_.value(f->FieldName().toCaseFolded()));
         fieldsByNameValid_ = true;
     }
+    if (const auto it = fieldsBySpelling_.constFind(name); it != fieldsBySpelling_.constEnd())
+        return it.value();
     return fieldsByName_.value(name.toCaseFolded(), nullptr);
 }
 

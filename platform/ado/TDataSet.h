@@ -262,9 +262,11 @@ private:
     bool pendingChange_ = false;
     bool pendingLayout_ = false;
     std::vector<std::unique_ptr<TField>> fields_;
-    // The fields by their case-folded names (the first of a name), built when a name is
-    // first looked up after the fields changed: screens and grids look fields up per cell.
+    // The fields by their case-folded names (the first of a name) and by their own spellings,
+    // built when a name is first looked up after the fields changed: screens and grids look
+    // fields up per cell.
     mutable QHash<QString, TField*> fieldsByName_;
+    mutable QHash<QString, TField*> fieldsBySpelling_;
     mutable bool fieldsByNameValid_ = false;
     std::unique_ptr<Store> store_;
     std::unique_ptr<EditBuffer> edit_;
