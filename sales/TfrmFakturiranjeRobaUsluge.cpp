@@ -501,11 +501,6 @@ void TfrmFakturiranjeRobaUsluge::KlasifikatorPromijenjen() {
 void TfrmFakturiranjeRobaUsluge::FormShow() {
     lblFilter->clear();
     TfrmInheritAzuriranje::FormShow();
-    // The list shows the article's own columns: the keys of its code lists are no text for
-    // a reader (their names are on the pages).
-    for (int i = 0; i < qMain->FieldCount(); ++i)
-        if (qMain->Fields(i).FieldName().endsWith(QLatin1String("ID"), Qt::CaseInsensitive))
-            qMain->Fields(i).SetVisible(false);
     prikaziKPD();
     prikaziSlike();
     // The vehicle and chemical data only for an entity that sells vehicles or deals in
@@ -521,7 +516,20 @@ void TfrmFakturiranjeRobaUsluge::FormShow() {
     btnVozilo->setVisible(ukljuceno("ProdajaVozila"));
     btnKemikalije->setVisible(ukljuceno("OpasneKemikalije"));
     postaviGuard(true);
-    PostaviFilter("StatusAktivnosti = 0");
+    // The list shows the article's own columns: the keys of its code lists are no text for
+    // a reader (their names are on the pages). The list opens on the active articles. The
+    // grid lays its columns out once for both, not once per hidden key and again for the filter.
+    qMain->DisableControls();
+    try {
+        for (int i = 0; i < qMain->FieldCount(); ++i)
+            if (qMain->Fields(i).FieldName().endsWith(QLatin1String("ID"), Qt::CaseInsensitive))
+                qMain->Fields(i).SetVisible(false);
+        PostaviFilter("StatusAktivnosti = 0");
+    } catch (...) {
+        qMain->EnableControls();
+        throw;
+    }
+    qMain->EnableControls();
 }
 
 void TfrmFakturiranjeRobaUsluge::OtvoriDodatnePodatke(const QString& dijalog) {

@@ -579,6 +579,40 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     EXPECT_EQ(brojStavki(), 2);
 }
 
+// The lines of a receipt saved together move each goods item's level by the sum of its lines; a
+// statement that adds lines to an open and a closed document at once is refused whole.
+TEST_F(SkladisnoOkruzenje, LinesSavedTogetherMoveTheLevelsByTheirSums) {
+    goods::NoviSkladisniDokument d;
+    d.kljuc = {primke, ro, pj, QDate::currentDate()};
+    d.poslovniPartnerID = partner;
+    d.korisnik = korisnikSkladista();
+    const QString id = goods::PravilaSkladisnogDokumenta(*veza)
+                           .Spremi(d, {{roba[0], "Vijak M8", 5, 2, 0, 25},
+                                       {roba[1], "Matica M8", 4, 1, 0, 25},
+                                       {roba[0], "Vijak M8", 2.5, 2, 0, 25},
+                                       {roba[2], "Podloška", 0, 1, 0, 25}})
+                           .id;
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 7.5);
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
+    EXPECT_DOUBLE_EQ(stanje(roba[2]), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(roba[0])), "1");
+    const QString zatvoren = primka(*veza, primke, QDate::currentDate(), {}, 1).id;
+    framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", zatvoren, "Z");
+    try {
+        veza->Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+            lit(id) + ", 5, " + lit(roba[1]) + ", 3), (" + lit(zatvoren) + ", 2, " + lit(roba[1]) + ", 3)");
+        ADD_FAILURE() << "a line of a closed document was written";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(
+            e.message().contains(QString::fromUtf8("Dokument se ne može mijenjati jer je zaključen.")))
+            << e.message().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 8.5);
+    EXPECT_EQ(brojStavki(), 5);
+}
+
 // The header of a closed, posted, processed or generated stock document is held as its lines
 // are: a program user over a plain connection changes none of what the document says and
 // deletes nothing, while the status moves, the refresh of the stored name and total writes,

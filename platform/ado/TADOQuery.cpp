@@ -5,6 +5,7 @@
 #include "platform/ado/detail/Store.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -214,19 +215,16 @@ std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& c
         core.loadTables(tables);
     const detail::SqlSpellings spellings(sql);
     store->columns.resize(nf);
+    QSet<QString> taken; // the names given so far, case-folded
+    taken.reserve(nf);
     for (int c = 0; c < nf; ++c) {
         ColumnInfo& col = store->columns[c];
         col.pgName = QString::fromUtf8(PQfname(res, c));
         col.name = spellings.spell(col.pgName);
         // A repeated name gets a number, as "ID_1", so every field can be named.
-        for (int k = 1;; ++k) {
-            bool taken = false;
-            for (int o = 0; o < c && !taken; ++o)
-                taken = store->columns[o].name.compare(col.name, Qt::CaseInsensitive) == 0;
-            if (!taken)
-                break;
+        for (int k = 1; taken.contains(col.name.toCaseFolded()); ++k)
             col.name = spellings.spell(col.pgName) + "_" + QString::number(k);
-        }
+        taken.insert(col.name.toCaseFolded());
         col.typeOid = PQftype(res, c);
         col.typmod = PQfmod(res, c);
         col.tableOid = PQftable(res, c);

@@ -125,10 +125,24 @@ void TDataSet::setState(TDataSetState s) {
 // ---- fields ----
 
 TField* TDataSet::FindField(const QString& name) const {
-    for (const auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    if (!fieldsByNameValid_) {
+        fieldsByName_.clear();
+        fieldsBySpelling_.clear();
+        for (const auto& f : fields_) {
+            const QString key = f->FieldName().toCaseFolded();
+            if (!fieldsByName_.contains(key))
+                fieldsByName_.insert(key, f.get());
+        }
+        // A name as a field spells it finds the first field of that name in any case, as the
+        // case-blind look-up does; other spellings are folded first.
+        for (const auto& f : fields_)
+            if (!fieldsBySpelling_.contains(f->FieldName()))
+                fieldsBySpelling_.insert(f->FieldName(), fieldsByName_.value(f->FieldName().toCaseFolded()));
+        fieldsByNameValid_ = true;
+    }
+    if (const auto it = fieldsBySpelling_.constFind(name); it != fieldsBySpelling_.constEnd())
+        return it.value();
+    return fieldsByName_.value(name.toCaseFolded(), nullptr);
 }
 
 TField& TDataSet::FieldByName(const QString& name) const {
@@ -159,6 +173,7 @@ void TDataSet::moveField(TField* f, int index) {
     auto owned = std::move(fields_[from]);
     fields_.erase(fields_.begin() + from);
     fields_.insert(fields_.begin() + index, std::move(owned));
+    fieldsByNameValid_ = false;
     fieldLayoutChanged();
 }
 
@@ -172,6 +187,7 @@ TField& TDataSet::AddCalculatedField(const QString& name, TFieldType type, int s
             ++slotCount;
     f->binding().calcSlot = slotCount;
     fields_.push_back(std::move(f));
+    fieldsByNameValid_ = false;
     invalidateCalc();
     return *fields_.back();
 }
@@ -187,6 +203,7 @@ TField& TDataSet::AddLookupField(const QString& name, TFieldType type, const QSt
     f->LookupKeyFields = lookupKeyFields;
     f->LookupResultField = lookupResultField;
     fields_.push_back(std::move(f));
+    fieldsByNameValid_ = false;
     return *fields_.back();
 }
 
@@ -227,6 +244,7 @@ void TDataSet::bindStore(std::unique_ptr<Store> store) {
             if (g && g->FieldKind() != fkData)
                 next.push_back(std::move(g));
         fields_ = std::move(next);
+        fieldsByNameValid_ = false;
     }
     for (size_t c = 0; c < store->columns.size(); ++c) {
         const ColumnInfo& col = store->columns[c];

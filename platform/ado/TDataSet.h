@@ -4,6 +4,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TField.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -261,6 +262,12 @@ private:
     bool pendingChange_ = false;
     bool pendingLayout_ = false;
     std::vector<std::unique_ptr<TField>> fields_;
+    // The fields by their case-folded names (the first of a name) and by their own spellings,
+    // built when a name is first looked up after the fields changed: screens and grids look
+    // fields up per cell.
+    mutable QHash<QString, TField*> fieldsByName_;
+    mutable QHash<QString, TField*> fieldsBySpelling_;
+    mutable bool fieldsByNameValid_ = false;
     std::unique_ptr<Store> store_;
     std::unique_ptr<EditBuffer> edit_;
     std::unique_ptr<FilterState> filter_;

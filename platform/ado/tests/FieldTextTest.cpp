@@ -313,3 +313,34 @@ TEST(FieldText, FieldSettingsSurviveReopenAndChangesOfTheSql) {
 }
 
 } // namespace
+
+namespace {
+
+// Fields are found by name in any case and spelling of the letters, also after the fields
+// changed: a field added, a reopen over other columns, a field moved; a name repeated in any
+// case numbers the later column.
+TEST(FieldText, FieldsFoundByNameAfterTheFieldsChange) {
+    auto q = adotest::query("SELECT 1 AS Broj, 'a' AS \"ČvorŠifra\"");
+    q->Open();
+    TField* broj = &q->FieldByName("Broj");
+    for (const char* ime : {"Broj", "broj", "BROJ", "bRoJ"})
+        EXPECT_EQ(q->FindField(QString::fromLatin1(ime)), broj) << ime;
+    EXPECT_EQ(q->FieldByName(QStringLiteral("čvoršifra")).AsString(), "a");
+    EXPECT_EQ(q->FieldByName(QStringLiteral("ČVORŠIFRA")).AsString(), "a");
+    EXPECT_EQ(q->FindField("Naziv"), nullptr);
+    q->Close();
+    TField& ukupno = q->AddCalculatedField("Ukupno", ftInteger);
+    EXPECT_EQ(q->FindField("UKUPNO"), &ukupno) << "a field added after a look-up";
+    q->SQL.SetText("SELECT 'b' AS Naziv, 3 AS broj, 4 AS BROJ");
+    q->Open();
+    EXPECT_EQ(q->FindField("Broj"), broj) << "the field of a name that stays";
+    EXPECT_EQ(q->FieldByName("naziv").AsString(), "b") << "a column new on reopen";
+    EXPECT_EQ(q->FieldByName("Broj").AsInteger(), 3) << "the first of a repeated name";
+    EXPECT_EQ(q->FieldByName("BROJ_1").AsInteger(), 4);
+    EXPECT_EQ(q->FindField("ČvorŠifra"), nullptr) << "a column that is gone";
+    q->FieldByName("Naziv").SetIndex(2);
+    EXPECT_EQ(q->FieldByName("NAZIV").AsString(), "b") << "a field moved";
+    EXPECT_EQ(q->FindField("Ukupno"), &ukupno);
+}
+
+} // namespace
