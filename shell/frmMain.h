@@ -134,6 +134,10 @@ public:
     void PostaviCaption();
     // The settings file's web API switch and the web-shop timers of the current entity.
     void UcitajWebApiParametre();
+    // The general settings saved a moment ago: read again into the session (the shared
+    // settings query, the QR code widths, the fiscalization service's settings).
+    void OsvjeziOpcePostavke();
+    void ucitajSirineQRKoda();
 
     // Run time.
     void pcRibbonChange();

@@ -30,6 +30,7 @@ void postaviNeutralneKuke() {
     tk.PrikaziTipkovnicuQWERTZ = [](QPoint, double) {};
     tk.SakrijTipkovnicuQWERTZ = [] {};
     tk.VelicinaNumerickeTipkovnice = [] { return QSize(); };
+    h.OpcePostavkeSpremljene = [] {};
     h.GlavniProzor = []() -> QWidget* { return nullptr; };
     h.FormaAktivirana = [](QWidget*) {};
     h.FormaZatvorena = [](QWidget*) {};

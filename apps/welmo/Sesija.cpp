@@ -551,6 +551,7 @@ void Sesija::postaviOkvir() {
         shell::UpisiAktivnost(ro, modul, forma, akcija, podatak);
     };
     h.NazivRadneOrganizacije = [] { return podaci().subjektText("Naziv"); };
+    h.OpcePostavkeSpremljene = [main] { main->OsvjeziOpcePostavke(); };
     h.OtvoreneForme = [main] { return main->otvoreneForme(); };
     h.PodatkovniModul = dm_.get();
     h.connMain = &dm_->connMain;
