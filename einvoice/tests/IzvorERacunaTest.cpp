@@ -418,7 +418,11 @@ TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
               zaglavlje + "'");
     const ERacun r = UcitajERacun(c, zaglavlje).racun;
     EXPECT_EQ(r.valuta, "HRK");
-    EXPECT_EQ(greskaSheme(r), "");
+    // Such a document is no e-invoice the tax administration's rules take (HR-BR-40): it is
+    // refused before it is written, naming the date.
+    EXPECT_TRUE(QString::fromStdString(greskaSheme(r))
+                    .endsWith("- Datum izdavanja mora biti od 01.01.2026. do 31.12.2099."))
+        << greskaSheme(r);
 }
 
 TEST_F(IzvorERacunaTest, AnIssuerOutsideTheVatSystemStatesItsOwnReason) {
@@ -616,4 +620,19 @@ TEST_F(IzvorERacunaTest, TheVatSystemStatusIsTheOneOfTheIssueDate) {
     const ERacun kolovoz = UcitajERacun(c, zaglavlje).racun;
     EXPECT_TRUE(kolovoz.prodavateljUSustavuPDV);
     EXPECT_TRUE(kolovoz.obracunPoNaplati);
+}
+
+// A business unit that charges consumption tax makes no return-fee lines: the water keeps its
+// whole price (0,90 with the fee of 0,10) and the fee no line of its own.
+TEST_F(IzvorERacunaTest, AUnitWithConsumptionTaxMakesNoReturnFeeLines) {
+    testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE "
+                                        "ID = (SELECT PoslovnaJedinicaID FROM "
+                                        "FakturiranjeZaglavlja WHERE ID = '" +
+                                        zaglavlje + "')");
+    const ERacun r = UcitajERacun(c, zaglavlje).racun;
+    ASSERT_EQ(r.stavke.size(), 3);
+    EXPECT_DOUBLE_EQ(r.stavke[1].cijena, 0.9);
+    for (const StavkaERacuna& s : r.stavke)
+        EXPECT_NE(s.naziv, "Povratna naknada");
+    EXPECT_EQ(greskaSheme(r), "");
 }

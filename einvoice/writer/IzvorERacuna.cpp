@@ -28,6 +28,7 @@ const char kZaglavlje[] =
     "COALESCE(ev.CreditNote, 0) AS CreditNote, COALESCE(pr.Oznaka, '') AS PoslovniProcesOznaka, "
     "COALESCE(pj.FiskalnaOznakaPJ, '') AS FisOznakaProstora, "
     "COALESCE(pj.OsnovnaCijenaNaDvijeDecimale, 0) AS OsnovnaCijenaNaDvijeDecimale, "
+    "COALESCE(pj.PorezNaPotrosnju, 0) AS PJPorezNaPotrosnju, "
     "COALESCE(dj.Oznaka, '') AS OznakaOperatora, COALESCE(dj.OIB, '') AS OIBOperatora, "
     "COALESCE(np.KodNacinaPlacanja, '') AS NacinPlacanjaSifra, "
     "TRIM(ro.Naziv1) AS RONaziv1, TRIM(ro.Naziv2) AS RONaziv2, TRIM(ro.PorezniBroj) AS ROOIB, "
@@ -224,6 +225,9 @@ struct StanjeZaglavlja {
     bool imaOslobodjenje = false;
     int brojOtpremnica = 0; // delivery notes the items came from
     QString radnaOrganizacijaID;
+    // The business unit charges consumption tax: its return fees stay in the lines' amounts and
+    // make no lines of their own.
+    bool porezNaPotrosnju = false;
 };
 
 // Self-billing: the partner issues the invoice in the entity's name, so the partner stands as
@@ -380,6 +384,7 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
             stanje.imaOslobodjenje = true;
         }
     stanje.radnaOrganizacijaID = t(q, "ROID");
+    stanje.porezNaPotrosnju = da(q, "PJPorezNaPotrosnju");
 
     // Delivery notes: the header names the only one the items came from; with several each
     // line names its own. A document that is itself a delivery note names itself.
@@ -499,7 +504,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         st.kpd = t(s, "KPD");
         st.jedinicaMjere = t(s, "JedinicaMjere");
         st.kolicina = broj(s, "Kolicina");
-        st.cijena = broj(s, "Cijena") - broj(s, "NaknadaCijena");
+        st.cijena = broj(s, "Cijena") - (stanje.porezNaPotrosnju ? 0 : broj(s, "NaknadaCijena"));
         st.popust = predznakPopusta * broj(s, "Rabat");
         st.popustPosto = broj(s, "RabatPosto");
         const double stopa = broj(s, "Stopa");
@@ -528,7 +533,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         const double potrosnja = broj(s, "PorezNaPotrosnju");
         if (potrosnja != 0) {
             const double pdv = da(s, "Oporezivo") ? stopa : 0;
-            const double bruto = broj(s, "Iznos") - broj(s, "NaknadaIznos");
+            const double bruto = broj(s, "Iznos") - (stanje.porezNaPotrosnju ? 0 : broj(s, "NaknadaIznos"));
             const double osnovica = da(s, "Oporezivo") ? bruto / (1 + pdv / 100 + potrosnja / 100)
                                                        : r2(bruto / (1 + potrosnja / 100));
             if (r.cijeneSPDV) {
@@ -540,7 +545,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
             zbroj.first += osnovica;
             zbroj.second += osnovica * potrosnja / 100;
         }
-        const double naknada = broj(s, "NaknadaIznos");
+        const double naknada = stanje.porezNaPotrosnju ? 0 : broj(s, "NaknadaIznos");
         if (broj(s, "AmbalazaIznos") > 0) {
             st.ambalazaKolicina = st.kolicina;
             st.ambalazaIznos = broj(s, "AmbalazaIznos");
