@@ -8,6 +8,7 @@
 #include "framework/TfrmProgress.h"
 #include "platform/ado/EAbort.h"
 #include "shell/CommandLine.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonText.h"
 #include "shell/ConstantValues.h"
@@ -343,6 +344,29 @@ bool TfrmMain::slijedPrijave() {
 void TfrmMain::ucitajSirineQRKoda() {
     QRKodSirinaA4 = std::max(0, opcaPostavka("QRKodSirinaA4"));
     QRKodSirinaPOS = std::max(0, opcaPostavka("QRKodSirinaPOS"));
+}
+
+void TfrmMain::PrinterSpremljen(bool a4, int oznaka, const QString& nazivPrintera) {
+    if (oznaka <= 0)
+        return;
+    if (a4) {
+        if (oznaka != OznakaA4Printera)
+            return;
+        NazivA4Printera = nazivPrintera;
+        IndexA4Printera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("A4"), false);
+        return;
+    }
+    if (oznaka != OznakaPosPrintera)
+        return;
+    NazivPosPrintera = nazivPrintera;
+    IzborPOSPrintera izbor;
+    IndexPosPrintera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("POS"), true, &izbor,
+                                                dmMain ? &dmMain->connMain : nullptr);
+    if (!izbor.naziv.isEmpty()) {
+        NazivPosPrintera = izbor.naziv;
+        if (izbor.oznaka > 0)
+            OznakaPosPrintera = izbor.oznaka;
+    }
 }
 
 void TfrmMain::OsvjeziOpcePostavke() {

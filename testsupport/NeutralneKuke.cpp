@@ -31,6 +31,7 @@ void postaviNeutralneKuke() {
     tk.SakrijTipkovnicuQWERTZ = [] {};
     tk.VelicinaNumerickeTipkovnice = [] { return QSize(); };
     h.OpcePostavkeSpremljene = [] {};
+    h.PrinterSpremljen = [](bool, int, const QString&) {};
     h.GlavniProzor = []() -> QWidget* { return nullptr; };
     h.FormaAktivirana = [](QWidget*) {};
     h.FormaZatvorena = [](QWidget*) {};
