@@ -95,7 +95,8 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
             conn_.Execute("SELECT KreirajKorisnika(" + imeLit + ", " + rtl::QuotedStr(lozinka) + ")");
         } catch (const std::exception& e) {
             throw odbijeno("Neuspjelo formiranje logina na serveru:\r\n\r\nSELECT KreirajKorisnika(" +
-                           imeLit + ", '******')\r\n\r\n" + QString::fromUtf8(e.what()));
+                           imeLit + ", '******')\r\n\r\n" +
+                           QString::fromUtf8(e.what()).replace(lozinka, QStringLiteral("******")));
         }
     }
     const int uid = UidKorisnika(ime);
@@ -196,10 +197,40 @@ void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
             if (tablicaPostoji(conn_, t))
                 conn_.Execute("DELETE FROM " + t + " WHERE UserID = " + u);
         conn_.Execute("SELECT ObrisiPravaKorisnika(" + u + ")");
+        if (funkcije::LoginPostoji(conn_, ime))
+            conn_.Execute(conn_
+                              .ExecuteScalar("SELECT format('REVOKE ALL ON DATABASE %I FROM %I', "
+                                             "current_database(), " +
+                                             rtl::QuotedStr(ime) + "::text)")
+                              .toString());
         conn_.CommitTrans();
     } catch (...) {
         conn_.RollbackTrans();
         throw;
+    }
+    if (!funkcije::LoginPostoji(conn_, ime) || funkcije::LoginImaKorisnikeUBazama(conn_, ime))
+        return;
+    const QString naredba = "SELECT welmo_uprava.obrisikorisnika(" + rtl::QuotedStr(ime) + ")";
+    try {
+        conn_.Execute(naredba);
+    } catch (const std::exception& e) {
+        throw odbijeno("Korisnik je uklonjen iz baze, ali njegov login nije obrisan sa servera:\r\n\r\n" +
+                       naredba + "\r\n\r\n" + QString::fromUtf8(e.what()));
+    }
+}
+
+void AdministracijaKorisnika::PromijeniLozinku(const QString& ime, const QString& lozinka) {
+    if (!funkcije::LoginPostoji(conn_, ime))
+        throw odbijeno("Korisnik postoji u bazi ali nema odgovarajući login na serveru pa ga prvo uklonite i "
+                       "zatim ponovo formirajte.");
+    const QString imeLit = rtl::QuotedStr(ime);
+    try {
+        conn_.Execute("SELECT welmo_uprava.promijenilozinkukorisnika(" + imeLit + ", " +
+                      rtl::QuotedStr(lozinka) + ")");
+    } catch (const std::exception& e) {
+        throw odbijeno("Neuspjela promjena lozinke:\r\n\r\nSELECT welmo_uprava.promijenilozinkukorisnika(" +
+                       imeLit + ", '******')\r\n\r\n" +
+                       QString::fromUtf8(e.what()).replace(lozinka, QStringLiteral("******")));
     }
 }
 

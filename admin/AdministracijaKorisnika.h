@@ -41,9 +41,15 @@ public:
     void PostaviPravo(int uid, const QString& stupac, bool ukljuceno);
     void PostaviPravoModula(int uid, const QString& modul, const QString& operacija, bool ukljuceno);
 
-    // Removes the user's rows; refuses "dbo", the logged-in user and a user with an open
-    // connection. The login role itself stays (dropping it needs the right to manage roles).
+    // Removes the user's rows and takes away its right to connect to this database; then, when
+    // no other database of the server still has it as a user, drops its login (through the
+    // set-up's function, which drops only a program user's login), so the name can be made
+    // again. Refuses "dbo", the logged-in user and a user with an open connection; a login
+    // that could not be dropped is reported after the rows are gone.
     void ObrisiKorisnika(const QString& ime);
+
+    // Sets a new password of an existing user's login; refuses a user without a login.
+    void PromijeniLozinku(const QString& ime, const QString& lozinka);
 
     // Whether the user may read the stored credentials of outside services (the fiscal
     // certificate's password, the e-mail account, the web services): a member of welmo_tajne,

@@ -99,8 +99,6 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
         if (!dostupna)
             continue;
         const QString ime = QDir(l.mapa).filePath(baza + "_" + oznaka + (Automatski ? "_auto" : "") + ".bak");
-        ui.napredak("Uklanjanje starih backupova...");
-        UkloniStareKopije(l.mapa, {baza + "*.bak", baza + "*.zip"}, l.broj);
         for (;;) {
             ui.napredak("Sažimanje i kopiranje backupa...");
             const QString zip = QDir(privremena.path()).filePath(QFileInfo(ime).fileName() + ".zip");
@@ -110,6 +108,9 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
             if (spremljeno) {
                 tekst += "- uspjelo premještanje datoteke na " + ime + ".zip\r\n";
                 r.uspjelo = true;
+                // Old copies go only once the new one is there, so a failed copy loses none.
+                ui.napredak("Uklanjanje starih backupova...");
+                UkloniStareKopije(l.mapa, baza, {".bak", ".zip"}, l.broj, QFileInfo(ime).fileName() + ".zip");
                 break;
             }
             tekst += "- neuspjelo premještanje datoteke na " + ime + ".zip\r\n";
@@ -251,10 +252,11 @@ RezultatBackupa NapraviBackupPoZakljuckuBlagajne(const ado::ConnectionParams& al
             dobro = false;
             return;
         }
-        UkloniStareKopije(lokacija, {baza + "*.zip"}, brojKopija);
         ui.napredak(napredak);
         if (kopiraj(zip, lokacija)) {
             tekst.clear();
+            // Old copies go only once the new one is there, so a failed copy loses none.
+            UkloniStareKopije(lokacija, baza, {".zip"}, brojKopija, QFileInfo(zip).fileName());
         } else {
             tekst = "Kopiranje na lokaciju " + lokacija +
                     " nije uspjelo!\r\nProvjerite za tu lokaciju dozvole pisanja i slobodan prostor.";
@@ -275,7 +277,7 @@ RezultatBackupa NapraviBackupPoZakljuckuBlagajne(const ado::ConnectionParams& al
         if (dobro) {
             // Two copies at most: the older goes while more than two remain.
             QDir d(lokacije.zadnja);
-            QStringList imena = d.entryList({baza + "*.zip"}, QDir::Files, QDir::Name);
+            QStringList imena = KopijeBaze(lokacije.zadnja, baza, {".zip"});
             while (imena.size() > 2)
                 d.remove(imena.takeFirst());
             const QDate prvi = imena.isEmpty() ? trenutak.date()

@@ -12,8 +12,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <stdexcept>
 
 namespace admin {
@@ -158,10 +160,23 @@ QString VremenskaOznaka(const QDateTime& trenutak) {
     return trenutak.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
-void UkloniStareKopije(const QString& mapa, const QStringList& maske, int broj) {
+QStringList KopijeBaze(const QString& mapa, const QString& baza, const QStringList& nastavci) {
+    const QRegularExpression ime("^" + QRegularExpression::escape(baza) +
+                                 "_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_auto)?\\.");
+    QStringList r;
+    for (const QString& i : QDir(mapa).entryList(QDir::Files, QDir::Name))
+        if (ime.match(i).hasMatch() &&
+            std::any_of(nastavci.begin(), nastavci.end(), [&i](const QString& n) { return i.endsWith(n); }))
+            r << i;
+    return r;
+}
+
+void UkloniStareKopije(const QString& mapa, const QString& baza, const QStringList& nastavci, int broj,
+                       const QString& nova) {
     QDir dir(mapa);
-    QStringList imena = dir.entryList(maske, QDir::Files, QDir::Name);
-    while (!imena.isEmpty() && (broj <= 0 || imena.size() >= broj))
+    QStringList imena = KopijeBaze(mapa, baza, nastavci);
+    imena.removeAll(nova);
+    while (!imena.isEmpty() && imena.size() + 1 > std::max(broj, 1))
         dir.remove(imena.takeFirst());
 }
 
@@ -354,30 +369,34 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         throw;
     }
 
-    // The switch: nobody may connect meanwhile; both renames commit together.
-    conn.Execute("ALTER DATABASE " + ident(baza) + " ALLOW_CONNECTIONS false");
-    try {
+    // The switch: both renames commit together, in a moment when nobody else is connected
+    // (the server refuses to rename a database in use). The old database is never closed to
+    // connections, so a run killed here leaves it as it was, open to its users.
+    for (int pokusaj = 0;; ++pokusaj) {
         conn.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = " + staraLit +
                      " AND pid <> pg_backend_pid()");
-        for (int i = 0; i < 100; ++i) {
-            if (conn.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE datname = " + staraLit)
-                    .toInt() == 0)
-                break;
-            conn.Execute("SELECT pg_sleep(0.05)");
-        }
         conn.BeginTrans();
         try {
             conn.Execute("ALTER DATABASE " + ident(baza) + " RENAME TO " + ident(staraPrivremena));
             conn.Execute("ALTER DATABASE " + ident(nova) + " RENAME TO " + ident(baza));
             conn.CommitTrans();
-        } catch (...) {
+            break;
+        } catch (const ado::EDatabaseError& e) {
             conn.RollbackTrans();
-            throw;
+            // 55006: another session is connected; anything else ends the restore.
+            if (e.sqlState() != QLatin1String("55006")) {
+                conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+                throw;
+            }
+            if (pokusaj >= 100) {
+                conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+                throw greska(
+                    QStringLiteral("Baza ") + baza +
+                    QStringLiteral(" je u upotrebi; vraćanje sigurnosne kopije nije obavljeno.\r\n") +
+                    e.message());
+            }
+            conn.Execute("SELECT pg_sleep(0.05)");
         }
-    } catch (...) {
-        conn.Execute("ALTER DATABASE " + ident(baza) + " ALLOW_CONNECTIONS true");
-        conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
-        throw;
     }
     // The old database, which this restore itself renamed.
     conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");

@@ -29,9 +29,16 @@ bool JeDatotekaSigurnosneKopije(const QString& putanja);
 // The time stamp of a copy's name: 2026-12-16_00-05-42.
 QString VremenskaOznaka(const QDateTime& trenutak);
 
-// Removes the oldest files of the folder that match one of the masks (sorted by name) while
-// at least `broj` remain; a count of 0 or less removes them all. Errors are ignored.
-void UkloniStareKopije(const QString& mapa, const QStringList& maske, int broj);
+// The copies of database `baza` in the folder, oldest first: the database's name, "_", the
+// time stamp, "_auto" for a run on exit, then one of the endings (".bak", ".zip"). Another
+// database whose name begins with this one's ("KWBaza2" beside "KWBaza") is not among them.
+QStringList KopijeBaze(const QString& mapa, const QString& baza, const QStringList& nastavci);
+
+// After the new copy `nova` (a file name in the folder) is written: removes the oldest other
+// copies of the database while more than `broj` remain with the new one; a count of 0 or less
+// keeps the new copy only. Errors are ignored.
+void UkloniStareKopije(const QString& mapa, const QString& baza, const QStringList& nastavci, int broj,
+                       const QString& nova);
 
 class SigurnosnaKopija {
 public:

@@ -47,9 +47,10 @@ void TObaviBackupDBThread::pokreni() {
 }
 
 void TObaviBackupDBThread::run() {
-    // Nothing of the run may escape the thread: its failures are its messages.
+    // Nothing of the run may escape the thread: its failures are its messages, and a failure
+    // the run itself did not report (its own connection refused) is reported and told here.
+    DijaloziIzDretve ui(dijalozi_, this);
     try {
-        DijaloziIzDretve ui(dijalozi_, this);
         const ado::ConnectionParams alati = ParametriOdrzavanja(prijava_);
         if (PoZakljuckuBlagajne) {
             poruka = NapraviBackupPoZakljuckuBlagajne(alati, prijava_.Database, lokacije_, ui).poruka;
@@ -58,6 +59,17 @@ void TObaviBackupDBThread::run() {
             conn.Open(prijava_);
             poruka = NapraviBackupBaze(conn, alati, prijava_.Database, Automatski, ui).poruka;
         }
+    } catch (const std::exception& e) {
+        neuspjelo(QString::fromUtf8(e.what()), ui);
+    } catch (...) {
+        neuspjelo(QString(), ui);
+    }
+}
+
+void TObaviBackupDBThread::neuspjelo(const QString& razlog, DijaloziBackupa& ui) {
+    poruka = QStringLiteral("Izrada sigurnosne kopije nije uspjela.\r\n\r\n") + razlog;
+    try {
+        ui.prijaviGresku(razlog);
     } catch (...) {
     }
 }

@@ -44,6 +44,9 @@ protected:
     void run() override;
 
 private:
+    // A run that broke off: the final message names the failure, which is reported.
+    void neuspjelo(const QString& razlog, DijaloziBackupa& ui);
+
     QPointer<QWidget> glavni_;
     ado::ConnectionParams prijava_;
     LokacijeZakljucka lokacije_;

@@ -4,6 +4,7 @@
 #include "admin/PomocPostavki.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/Djelatnici.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -218,6 +219,8 @@ void TfrmKorisnici::UcitajKorisnika() {
     edtLozinka->clear();
     if (!lstKorisnici->currentItem())
         return;
+    // Stands for the unchanged password: only another text typed over it is set.
+    edtLozinka->setText(NepromijenjenaLozinka());
     const QString ime = lstKorisnici->currentItem()->text();
     edtIme->setText(ime);
     const int uid = AdministracijaKorisnika(conn_).UidKorisnika(ime);
@@ -302,12 +305,17 @@ void TfrmKorisnici::btnSpremiClick() {
     int uid = 0;
     try {
         uid = novi_ ? a.DodajKorisnika(ime, edtLozinka->text()) : a.UidKorisnika(ime);
+        if (uid != 0 && !novi_ && edtLozinka->text() != NepromijenjenaLozinka()) {
+            a.PromijeniLozinku(ime, edtLozinka->text());
+            edtLozinka->setText(NepromijenjenaLozinka());
+        }
     } catch (const std::runtime_error& e) {
         framework::WarningBox(QString::fromUtf8(e.what()));
         return;
     }
     if (uid == 0)
         return;
+    const bool dodan = novi_;
     for (QCheckBox* cb : cbPrava)
         a.PostaviPravo(uid, cb->objectName(), cb->isChecked());
     for (int r = 0; r < grdModuli->rowCount(); ++r)
@@ -322,6 +330,7 @@ void TfrmKorisnici::btnSpremiClick() {
         cbPristupTajnama->setChecked(a.PristupTajnama(ime));
     }
     novi_ = false;
+    zapisiAktivnost(dodan ? QStringLiteral("Dodan zapis") : QStringLiteral("Ažuriranje zapisa"), ime, uid);
     auto* tekuci = new QListWidgetItem(ime);
     lstKorisnici->addItem(tekuci);
     lstKorisnici->setCurrentItem(tekuci);
@@ -331,13 +340,32 @@ void TfrmKorisnici::btnSpremiClick() {
 void TfrmKorisnici::btnObrisiClick() {
     if (!lstKorisnici->currentItem())
         return;
+    const QString ime = lstKorisnici->currentItem()->text();
+    AdministracijaKorisnika a(conn_);
+    const int uid = a.UidKorisnika(ime);
     try {
-        AdministracijaKorisnika(conn_).ObrisiKorisnika(lstKorisnici->currentItem()->text());
+        a.ObrisiKorisnika(ime);
     } catch (const std::runtime_error& e) {
+        // The rows may be gone while the login stayed: the log says what was done.
+        if (a.UidKorisnika(ime) == 0 ||
+            conn_.ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid))
+                    .toInt() == 0)
+            zapisiAktivnost(QStringLiteral("Brisanje zapisa"), ime, uid);
         framework::WarningBox(QString::fromUtf8(e.what()));
+        OsvjeziPopis();
         return;
     }
+    zapisiAktivnost(QStringLiteral("Brisanje zapisa"), ime, uid);
     OsvjeziPopis();
+}
+
+QString TfrmKorisnici::NepromijenjenaLozinka() {
+    return QStringLiteral("\u2022\u2022\u2022\u2022\u2022\u2022");
+}
+
+void TfrmKorisnici::zapisiAktivnost(const QString& akcija, const QString& ime, int uid) const {
+    framework::UpisiAktivnost(QStringLiteral("Program"), QStringLiteral("Korisnici"), akcija,
+                              "Naziv: " + ime + " UserID: " + QString::number(uid));
 }
 
 } // namespace admin

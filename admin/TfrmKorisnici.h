@@ -30,6 +30,8 @@ public:
     void btnObrisiClick();
     // Ticks the five rights of the module's row, or clears them when all are ticked.
     void OznaciRedModula(int red);
+    // The password box's text for an unchanged password (six characters); it is never set.
+    static QString NepromijenjenaLozinka();
 
     QListWidget* lstKorisnici = nullptr;
     QLineEdit* edtIme = nullptr;
@@ -43,6 +45,9 @@ public:
     QCheckBox* cbPrihvacamFaksimil = nullptr;
 
 private:
+    // A user added, changed or deleted, in the activity log.
+    void zapisiAktivnost(const QString& akcija, const QString& ime, int uid) const;
+
     ado::TADOConnection& conn_;
     bool novi_ = false;
     int tekuciRed_ = -1;

@@ -1,4 +1,5 @@
 #include "admin/TfrmPostavkeMoje.h"
+#include "framework/ShellHooks.h"
 
 #include "admin/PomocPostavki.h"
 #include "admin/SekcijePostavki.h"
@@ -679,6 +680,8 @@ void TfrmPostavkeMoje::btnPotvrdiClick() {
     conn_.Execute("UPDATE Postavke SET Moduli = " + (ids.isEmpty() ? QString("NULL") : rtl::QuotedStr(ids)) +
                   " WHERE " + kRedakMoje);
     PostaviDatumeKnjizenjaUModule();
+    framework::UpisiAktivnost(QString(), QStringLiteral("Moje postavke"),
+                              QStringLiteral("Ažuriranje obavljeno"), QString());
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/Guard.h"
 #include "framework/PoljaPostavki.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TajniStupci.h"
 #include "funkcije/EMail.h"
 #include "funkcije/PomocniTekstovi.h"
@@ -727,6 +728,7 @@ void TfrmPostavkeOpce::btnPotvrdiClick() {
             return;
         }
     }
+    framework::shellHooks().OpcePostavkeSpremljene();
     accept();
 }
 

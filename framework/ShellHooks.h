@@ -52,6 +52,14 @@ struct ShellHooks {
     rtl::Hook<void(QWidget* dialog, const QString& mjesto)> PostaviTipkovnicuNaEkranu{
         "ShellHooks::PostaviTipkovnicuNaEkranu"};
 
+    // After the general settings are saved: the running session takes them at once (its copy of
+    // the settings, the fiscalization service's address and certificate, the QR code widths).
+    rtl::Hook<void()> OpcePostavkeSpremljene{"ShellHooks::OpcePostavkeSpremljene"};
+    // After a POS printer (a4 false) or an A4 printer row is saved with its number and the
+    // Windows printer's name: the session takes the name when it prints on that number.
+    rtl::Hook<void(bool a4, int oznaka, const QString& nazivPrintera)> PrinterSpremljen{
+        "ShellHooks::PrinterSpremljen"};
+
     // The main window (its title is kept across a lookup dialog); nullptr when none.
     rtl::Hook<QWidget*()> GlavniProzor{"ShellHooks::GlavniProzor"};
     // The main window's title label and tab set of open windows.

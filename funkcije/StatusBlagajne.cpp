@@ -139,12 +139,16 @@ bool PostojeNeproknjizeniPOSRacuni(ado::TADOConnection& conn, const QString& Rad
 }
 
 bool POSBlagajnaImaPromet(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
-                          const QString& BlagajnaID, const QDate& Datum) {
+                          const QString& BlagajnaID, const QDate& Datum, const QString& DokumentID) {
     try {
         return !conn.ExecuteScalar("SELECT 1 FROM POSBlagajnaZaglavlja z WHERE z.PoslovnaJedinicaID = " +
                                    NullIli(KljucLiteral(PoslovnaJedinicaID)) +
                                    " AND z.POSBlagajnaBlagajnaID = " + NullIli(KljucLiteral(BlagajnaID)) +
-                                   " AND " + Dan("z.Datum", Datum) + " LIMIT 1")
+                                   " AND " + Dan("z.Datum", Datum) +
+                                   (DokumentID.isEmpty() ? QString()
+                                                         : " AND z.DokumentFakturiranjaID = " +
+                                                               NullIli(KljucLiteral(DokumentID))) +
+                                   " LIMIT 1")
                     .isNull();
     } catch (const std::exception& e) {
         PorukaGreske("Nije moguće otvoriti POSBlagajnaZaglavlja za provjeru prometa.\r\n" + TekstGreske(e));

@@ -51,9 +51,9 @@ QString ProvjeriZakljucenostPrethodnihDana(ado::TADOConnection& conn, const QStr
 bool PostojeNeproknjizeniPOSRacuni(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                    const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
                                    const QDate& Datum);
-// True when the till has a receipt of that unit and day.
+// True when the till has a receipt of that unit and day, of that document kind when one is given.
 bool POSBlagajnaImaPromet(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
-                          const QString& BlagajnaID, const QDate& Datum);
+                          const QString& BlagajnaID, const QDate& Datum, const QString& DokumentID = {});
 // Payments of the day's receipts (work-order receipts left out) against their items, each
 // rounded to 2 decimals by the database and compared exactly. A failure shows its message
 // and ends in a silent abort.

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <stdexcept>
+
 namespace sales {
 
 namespace {
@@ -44,13 +46,18 @@ void OznaciUgovorniCjenikVazecim(ado::TADOConnection& conn, const QString& cjeni
             conn.ExecuteScalar("SELECT Datum FROM FakturiranjeUgovorniCjenikZaglavlja WHERE ID = " + id)
                 .toDate();
         const QString domaca = funkcije::IDDomaceValute(conn, ponocUgovora(datum));
+        // Without a home currency on the list's date the other lists in force cannot be told:
+        // nothing is marked, so two lists are never in force together.
+        if (domaca.isEmpty())
+            throw std::runtime_error("Za datum cjenika nije definirana domaća valuta (Valute - tečajevi): "
+                                     "cjenik nije označen kao važeći.");
         conn.Execute("UPDATE FakturiranjeUgovorniCjenikZaglavlja c SET Vazeci = 0 FROM "
                      "FakturiranjeUgovorniCjenikZaglavlja t WHERE t.ID = " +
                      id +
                      " AND c.ID <> t.ID AND c.Vazeci = 1 AND c.RadnaOrganizacijaID IS NOT DISTINCT FROM "
                      "t.RadnaOrganizacijaID AND c.PoslovniPartnerID IS NOT DISTINCT FROM t.PoslovniPartnerID "
                      "AND c.PoslovnaJedinicaID IS NOT DISTINCT FROM t.PoslovnaJedinicaID AND c.ValutaID = " +
-                     (domaca.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(domaca)));
+                     funkcije::GuidLiteral(domaca));
         conn.Execute("UPDATE FakturiranjeUgovorniCjenikZaglavlja SET Vazeci = 1 WHERE ID = " + id);
         return 0;
     });

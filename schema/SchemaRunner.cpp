@@ -170,16 +170,60 @@ BEGIN
                    'PASSWORD %L IN ROLE welmo_program', ime, lozinka);
 END
 $f$)");
+        // A program user's login is dropped or its password changed only for a login made by
+        // kreirajkorisnika (a member of welmo_program that neither owns a database nor may do
+        // more than log in), never the caller's own.
+        superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION welmo_uprava.jekorisnikprograma(ime text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+    SELECT EXISTS (
+        SELECT 1 FROM pg_catalog.pg_roles r
+        WHERE r.rolname = ime AND r.rolname <> session_user AND r.rolcanlogin
+          AND NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR r.rolbypassrls)
+          AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
+                      WHERE m.member = r.oid AND m.roleid = 'welmo_program'::pg_catalog.regrole)
+          AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = r.oid))
+$f$)");
+        superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION welmo_uprava.obrisikorisnika(ime text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
+        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
+    END IF;
+    EXECUTE format('DROP ROLE %I', ime);
+END
+$f$)");
+        superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION welmo_uprava.promijenilozinkukorisnika(ime text, lozinka text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+    IF lozinka IS NULL OR length(lozinka) = 0 THEN
+        RAISE EXCEPTION 'Neispravno korisničko ime ili lozinka.' USING ERRCODE = '22023';
+    END IF;
+    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
+        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
+    END IF;
+    EXECUTE format('ALTER ROLE %I PASSWORD %L', ime, lozinka);
+END
+$f$)");
         superuser.Execute(R"(
 DO $$
 DECLARE
     vlasnik name := (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
                      WHERE datname = pg_catalog.current_database());
+    f text;
 BEGIN
     ALTER FUNCTION welmo_uprava.kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
     REVOKE ALL ON FUNCTION welmo_uprava.kreirajkorisnika(text, text) FROM PUBLIC;
     EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION welmo_uprava.kreirajkorisnika(text, text) TO %I',
                               vlasnik);
+    FOREACH f IN ARRAY ARRAY['welmo_uprava.jekorisnikprograma(text)', 'welmo_uprava.obrisikorisnika(text)',
+                             'welmo_uprava.promijenilozinkukorisnika(text, text)'] LOOP
+        EXECUTE pg_catalog.format('ALTER FUNCTION %s OWNER TO welmo_korisnici', f);
+        EXECUTE pg_catalog.format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);
+        EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION %s TO %I', f, vlasnik);
+    END LOOP;
     IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = vlasnik) THEN
         EXECUTE pg_catalog.format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
     END IF;

@@ -134,6 +134,14 @@ public:
     void PostaviCaption();
     // The settings file's web API switch and the web-shop timers of the current entity.
     void UcitajWebApiParametre();
+    // The general settings saved a moment ago: read again into the session (the shared
+    // settings query, the QR code widths, the fiscalization service's settings).
+    void OsvjeziOpcePostavke();
+    void ucitajSirineQRKoda();
+    // A printer row saved a moment ago: when the session prints on that number it takes the
+    // new name and its place in the printer list; a POS printer that is not installed here is
+    // chosen at once.
+    void PrinterSpremljen(bool a4, int oznaka, const QString& nazivPrintera);
 
     // Run time.
     void pcRibbonChange();

@@ -8,6 +8,7 @@
 #include "framework/TfrmProgress.h"
 #include "platform/ado/EAbort.h"
 #include "shell/CommandLine.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonText.h"
 #include "shell/ConstantValues.h"
@@ -51,6 +52,14 @@ const QStringList kPreskoceniKoraci = {
 
 // A start-up step that a module registers as a routine by name (the shared functions' checks);
 // false when it asked for the program to end (a silent abort).
+int opcaPostavka(const char* polje) {
+    ado::TADOQuery& q = dmMain->qPostavkeOpce;
+    if (!q.Active() || q.IsEmpty())
+        return 0;
+    ado::TField* f = q.FindField(polje);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
 bool korakPokretanja(framework::IRibbonHost& host, const char* naziv, const QString& argument = {}) {
     try {
         framework::FormRegistry::instance().run(QString::fromLatin1(naziv),
@@ -332,6 +341,41 @@ bool TfrmMain::slijedPrijave() {
     }
 }
 
+void TfrmMain::ucitajSirineQRKoda() {
+    QRKodSirinaA4 = std::max(0, opcaPostavka("QRKodSirinaA4"));
+    QRKodSirinaPOS = std::max(0, opcaPostavka("QRKodSirinaPOS"));
+}
+
+void TfrmMain::PrinterSpremljen(bool a4, int oznaka, const QString& nazivPrintera) {
+    if (oznaka <= 0)
+        return;
+    if (a4) {
+        if (oznaka != OznakaA4Printera)
+            return;
+        NazivA4Printera = nazivPrintera;
+        IndexA4Printera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("A4"), false);
+        return;
+    }
+    if (oznaka != OznakaPosPrintera)
+        return;
+    NazivPosPrintera = nazivPrintera;
+    IzborPOSPrintera izbor;
+    IndexPosPrintera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("POS"), true, &izbor,
+                                                dmMain ? &dmMain->connMain : nullptr);
+    if (!izbor.naziv.isEmpty()) {
+        NazivPosPrintera = izbor.naziv;
+        if (izbor.oznaka > 0)
+            OznakaPosPrintera = izbor.oznaka;
+    }
+}
+
+void TfrmMain::OsvjeziOpcePostavke() {
+    if (dmMain && dmMain->qPostavkeOpce.Active())
+        dmMain->qPostavkeOpce.Requery();
+    ucitajSirineQRKoda();
+    korakPokretanja(*this, "UcitajFiskalnePostavke");
+}
+
 void TfrmMain::UcitajWebApiParametre() {
     WebApi_ini_Aktivan = FiskalniObjekt && FiskalniObjekt->UcitajPostavkeIniWebAPI();
     uslugePoslovnogSubjekta().UcitajWebApiParametre(WebApi_ini_Aktivan, *timerWebApiImportNaWeb,
@@ -496,22 +540,14 @@ void TfrmMain::FormShow() {
 
     UcitajWebApiParametre();
 
-    auto opca = [](const char* polje) -> int {
-        ado::TADOQuery& q = dmMain->qPostavkeOpce;
-        if (!q.Active() || q.IsEmpty())
-            return 0;
-        ado::TField* f = q.FindField(polje);
-        return f && !f->IsNull() ? f->AsInteger() : 0;
-    };
-    QRKodSirinaA4 = std::max(0, opca("QRKodSirinaA4"));
-    QRKodSirinaPOS = std::max(0, opca("QRKodSirinaPOS"));
+    ucitajSirineQRKoda();
 
     UpisiAktivnost(dmMain->subjektText("Naziv"), "WELMO", QString(), "PRIJAVA", QString());
 
     PostaviCaption();
     // Small icons when the general settings ask for them, else large; a second login (after
     // "Odjavi se") finds the ribbon as the first one left it and changes it only when needed.
-    PostaviVelicinuIkona(opca("InitPrikazMalihIkona") != 0);
+    PostaviVelicinuIkona(opcaPostavka("InitPrikazMalihIkona") != 0);
     TipkovnicaPrikazana = false;
     kursorSlijeda(false);
     // "web": the product web service is in use this run, so the notices may report to it.

@@ -30,6 +30,8 @@ void postaviNeutralneKuke() {
     tk.PrikaziTipkovnicuQWERTZ = [](QPoint, double) {};
     tk.SakrijTipkovnicuQWERTZ = [] {};
     tk.VelicinaNumerickeTipkovnice = [] { return QSize(); };
+    h.OpcePostavkeSpremljene = [] {};
+    h.PrinterSpremljen = [](bool, int, const QString&) {};
     h.GlavniProzor = []() -> QWidget* { return nullptr; };
     h.FormaAktivirana = [](QWidget*) {};
     h.FormaZatvorena = [](QWidget*) {};

@@ -6,6 +6,7 @@
 #include "admin/TfrmKorisnici.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "framework/ShellHooks.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -438,5 +439,98 @@ TEST(AdministracijaForme, UsersScreenShowsTheUidAndRefusesDoubledModuleRights) {
     EXPECT_TRUE(dijalozi.lastText().startsWith(
         "Greška u dohvatu modula za korisnika!\r\nMoguće da su moduli za korisnika duplirani."))
         << dijalozi.lastText().toStdString();
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
+// The administrator deletes a user on the screen: its login is gone (it can no longer log in)
+// and the same name is made again with a new password. A password typed over the placeholder
+// of an existing user is set; the placeholder itself changes nothing. Every change is in the
+// activity log.
+TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "welmo_test_ponovo_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    QStringList zapisi;
+    framework::shellHooks().UpisiAktivnost = [&zapisi](const QString&, const QString& modul,
+                                                       const QString& forma, const QString& akcija,
+                                                       const QString& podatak) {
+        zapisi << modul + "|" + forma + "|" + akcija + "|" + podatak.section(' ', 0, 1);
+    };
+    const auto prijava = [&ime](const QString& lozinka) {
+        ado::ConnectionParams p = testsupport::ownerParams();
+        p.User = ime;
+        p.Password = lozinka;
+        try {
+            ado::TADOConnection c;
+            c.Open(p);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmKorisnici k(nullptr, testsupport::connOwner());
+    const auto napravi = [&](const QString& lozinka) {
+        k.btnNoviClick();
+        k.edtIme->setText(ime);
+        k.edtLozinka->setText(lozinka);
+        k.btnSpremiClick();
+        ASSERT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty())
+            << dijalozi.lastText().toStdString();
+        k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(ime, Qt::MatchExactly).first());
+    };
+    napravi("Prva.1");
+    EXPECT_TRUE(prijava("Prva.1"));
+
+    // The placeholder saved as it stands: the password stays.
+    EXPECT_EQ(k.edtLozinka->text().size(), 6);
+    k.btnSpremiClick();
+    EXPECT_TRUE(prijava("Prva.1"));
+    // A new one typed: set.
+    k.edtLozinka->setText("Druga.2");
+    k.btnSpremiClick();
+    EXPECT_FALSE(prijava("Prva.1"));
+    EXPECT_TRUE(prijava("Druga.2"));
+
+    k.btnObrisiClick();
+    EXPECT_TRUE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
+    EXPECT_FALSE(prijava("Druga.2"));
+
+    napravi("Treca.3");
+    EXPECT_TRUE(prijava("Treca.3"));
+    EXPECT_EQ(zapisi, QStringList({"Program|Korisnici|Dodan zapis|Naziv: " + ime,
+                                   "Program|Korisnici|Ažuriranje zapisa|Naziv: " + ime,
+                                   "Program|Korisnici|Ažuriranje zapisa|Naziv: " + ime,
+                                   "Program|Korisnici|Brisanje zapisa|Naziv: " + ime,
+                                   "Program|Korisnici|Dodan zapis|Naziv: " + ime}));
+    framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {};
+    k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(ime, Qt::MatchExactly).first());
+    k.btnObrisiClick();
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
+}
+
+// A login that is still a user of another database of the server (granted there by name) keeps
+// its login when it is deleted here.
+TEST(AdministracijaForme, DeletedUserOfAnotherDatabaseKeepsItsLogin) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "welmo_test_dvije_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    AdministracijaKorisnika a(testsupport::connOwner());
+    a.DodajKorisnika(ime, "Lozinka.1");
+    const QString druga = "welmo_test_druga_" + QString::number(QCoreApplication::applicationPid());
+    su.Execute("DROP DATABASE IF EXISTS " + druga);
+    su.Execute("CREATE DATABASE " + druga);
+    su.Execute("GRANT CONNECT ON DATABASE " + druga + " TO " + ime);
+    a.ObrisiKorisnika(ime);
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
+    su.Execute("DROP DATABASE " + druga);
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }

@@ -337,3 +337,86 @@ TEST_F(BackupTijek, ExitDuringAThreadedRunWaitsForItFirst) {
     if (t)
         pricekajKraj(t);
 }
+
+// Two companies' databases back up into one folder with a count of 1: each keeps its own copy
+// (the other's name begins with this one's and sorts before it). A copy that fails removes no
+// old one, so the folder still holds the last good copy.
+TEST_F(BackupTijek, RetentionKeepsOtherDatabasesCopiesAndAFailedCopyRemovesNone) {
+    QTemporaryDir a;
+    mapa(a.path(), 1, false);
+    const QString druga = baza + "2_2026-12-01_08-00-00.bak.zip";
+    const QString stara = baza + "_2026-12-01_08-00-00.bak.zip";
+    for (const QString& ime : {druga, stara}) {
+        QFile f(a.filePath(ime));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    Prijave prijave;
+
+    // The new copy cannot be written: the old one stays.
+    const QString nova = baza + "_2026-12-16_00-05-42.bak.zip";
+    ASSERT_TRUE(QDir(a.path()).mkdir(nova));
+    const QString neuspjelo = "Kopiranje u mapu " + a.path() + " nije uspjelo.";
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    dijalozi.answer(QMessageBox::No, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
+    const QDateTime t(QDate(2026, 12, 16), QTime(0, 5, 42));
+    EXPECT_FALSE(NapraviBackupBaze(db(), testsupport::superuserParams(), baza, false, t).uspjelo);
+    EXPECT_EQ(kopije(a.path()), QStringList({druga, stara}));
+
+    // Written: the database's old copy goes, the other database's stays.
+    ASSERT_TRUE(QDir(a.path()).rmdir(nova));
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    EXPECT_TRUE(NapraviBackupBaze(db(), testsupport::superuserParams(), baza, false, t).uspjelo);
+    EXPECT_EQ(kopije(a.path()), QStringList({druga, nova}));
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
+// The same for a till closing's location: its retention counts this database's copies only.
+TEST_F(BackupTijek, TillClosingRetentionKeepsOtherDatabasesCopies) {
+    QTemporaryDir l1;
+    const QString druga = baza + "2_2026-12-01_08-00-00.zip";
+    const QStringList stare{baza + "_2026-12-01_08-00-00.zip", baza + "_2026-12-02_08-00-00.zip"};
+    for (const QString& ime : QStringList{druga} + stare) {
+        QFile f(l1.filePath(ime));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '" +
+                                           l1.path() + "', BrojKopijaZaBackupPoZakljuckuBlagajne = 2");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    LokacijeZakljucka l = ProcitajLokacijeZakljucka(db());
+    ASSERT_TRUE(PripremiLokacijeZakljucka(l, {}));
+    const QDateTime t(QDate(2026, 12, 16), QTime(0, 5, 42));
+    EXPECT_TRUE(NapraviBackupPoZakljuckuBlagajne(testsupport::superuserParams(), baza, l, t).uspjelo);
+    EXPECT_EQ(kopije(l1.path()), QStringList({druga, stare[1], baza + "_2026-12-16_00-05-42.zip"}));
+}
+
+// A threaded run whose own connection is refused says so and reports it, instead of ending
+// without a word.
+TEST_F(BackupTijek, ThreadedRunThatCannotConnectTellsTheUser) {
+    QTemporaryDir a;
+    mapa(a.path(), 2, false);
+    const QString ime = "backup_odjavljen_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Odjava-1");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Odjava-1";
+    ado::TADOConnection veza;
+    veza.Open(p);
+    testsupport::connSuperuser().Execute("ALTER ROLE " + ime + " NOLOGIN");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    Prijave prijave;
+    TObaviBackupDBThread* t = PokreniBackupPoZakljuckuBlagajne(&glavni, veza, false, false);
+    ASSERT_NE(t, nullptr);
+    pricekajKraj(t);
+    testsupport::connSuperuser().Execute("ALTER ROLE " + ime + " LOGIN");
+    EXPECT_TRUE(glavni.isEnabled());
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Izrada sigurnosne kopije nije uspjela.\r\n\r\n"))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().contains(ime)) << dijalozi.lastText().toStdString();
+    ASSERT_EQ(prijave.poslane.size(), 1);
+    EXPECT_EQ(prijave.poslane[0][2], "002");
+    EXPECT_TRUE(kopije(a.path()).isEmpty());
+}

@@ -2,6 +2,7 @@
 // columns of the other pages and the settings-file sections written by their buttons.
 #include "admin/ProvjerePostavki.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/PostavkeIni.h"
@@ -315,4 +316,37 @@ TEST(PostavkeOpce, FolderButtonsTakeTheFolderUnlessItIsOfTheWrongKind) {
     f.btnPotvrdiClick();
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
+// Saved settings reach the running session at once: after the rows are written the session is
+// told (it reads the QR widths and the fiscalization service's settings again); a save the
+// checks stop tells it nothing.
+TEST(PostavkeOpce, ASavedChangeIsHandedToTheRunningSession) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    testsupport::connOwner().Execute("DELETE FROM PostavkeBackup");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET EMail_SMTP_Secure = 0, EMailAdresa = NULL, QRKodSirinaA4 = 120, "
+        "PutanjaZaBackupPoZakljuckuBlagajne = NULL, PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
+    QStringList procitano;
+    framework::shellHooks().OpcePostavkeSpremljene = [&procitano] {
+        procitano << testsupport::connOwner()
+                         .ExecuteScalar("SELECT QRKodSirinaA4 || ' ' || FisSOAP_URL FROM PostavkeOpce")
+                         .toString();
+    };
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    {
+        TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
+        upisi(f, "QRKodSirinaA4", "180");
+        upisi(f, "FisSOAP_URL", "https://cistest.apis-it.hr:8449/FiskalizacijaServiceTest");
+        upisi(f, "EMailAdresa", "ured@@primjer");
+        f.btnPotvrdiClick();
+        EXPECT_TRUE(procitano.isEmpty());
+        upisi(f, "EMailAdresa", "ured@primjer.hr");
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
+    }
+    framework::shellHooks().OpcePostavkeSpremljene = [] {};
+    EXPECT_EQ(procitano, QStringList{"180 https://cistest.apis-it.hr:8449/FiskalizacijaServiceTest"});
 }

@@ -316,34 +316,46 @@ TEST(SigurnosnaKopijaDatoteke, WhichFilesTheRestoreAccepts) {
     EXPECT_EQ(VremenskaOznaka(QDateTime(QDate(2026, 12, 16), QTime(0, 5, 42))), "2026-12-16_00-05-42");
 }
 
-TEST(SigurnosnaKopijaDatoteke, RetentionKeepsRoomForTheNewCopy) {
+// Retention runs after the new copy is written, over the database's own copies only: another
+// database whose name begins with this one's (KWBaza2 sorts before KWBaza_) keeps its copies.
+TEST(SigurnosnaKopijaDatoteke, RetentionKeepsTheNewCopyAndOtherDatabasesCopies) {
+    const QString nova = "KWBaza_2026-12-05_10-00-00.bak.zip";
     const struct {
         int broj;
         QStringList ostaju;
     } slucajevi[] = {
-        {3, {"KWBaza_2026-12-03.bak.zip", "KWBaza_2026-12-04.bak.zip"}},
-        {5,
-         {"KWBaza_2026-12-01.bak", "KWBaza_2026-12-02.bak.zip", "KWBaza_2026-12-03.bak.zip",
-          "KWBaza_2026-12-04.bak.zip"}},
-        {1, {}},
-        {0, {}},
-        {-2, {}},
+        {3, {"KWBaza_2026-12-03_08-00-00.bak.zip", "KWBaza_2026-12-04_08-00-00_auto.bak.zip", nova}},
+        {6,
+         {"KWBaza_2026-12-01_08-00-00.bak", "KWBaza_2026-12-02_08-00-00.bak.zip",
+          "KWBaza_2026-12-03_08-00-00.bak.zip", "KWBaza_2026-12-04_08-00-00_auto.bak.zip", nova}},
+        {1, {nova}},
+        {0, {nova}},
+        {-2, {nova}},
     };
+    const QStringList tude{"KWBaza2_2026-12-01_08-00-00.bak.zip", "KWBaza_Arhiva_2026-12-01_08-00-00.bak.zip",
+                           "KWBaza.txt", "KWBaza_2026-12-01.bak.zip"};
     for (const auto& s : slucajevi) {
         QTemporaryDir d;
-        for (const char* ime :
-             {"KWBaza_2026-12-01.bak", "KWBaza_2026-12-02.bak.zip", "KWBaza_2026-12-03.bak.zip",
-              "KWBaza_2026-12-04.bak.zip", "Druga_2026-12-01.bak.zip", "KWBaza.txt"}) {
+        for (const QString& ime :
+             QStringList{"KWBaza_2026-12-01_08-00-00.bak", "KWBaza_2026-12-02_08-00-00.bak.zip",
+                         "KWBaza_2026-12-03_08-00-00.bak.zip", "KWBaza_2026-12-04_08-00-00_auto.bak.zip",
+                         nova} +
+                 tude) {
             QFile f(d.filePath(ime));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        UkloniStareKopije(d.path(), {"KWBaza*.bak", "KWBaza*.zip"}, s.broj);
-        QStringList ostaje =
-            QDir(d.path()).entryList({"KWBaza*.bak", "KWBaza*.zip"}, QDir::Files, QDir::Name);
-        EXPECT_EQ(ostaje, s.ostaju) << s.broj;
-        EXPECT_TRUE(QFileInfo::exists(d.filePath("Druga_2026-12-01.bak.zip")));
-        EXPECT_TRUE(QFileInfo::exists(d.filePath("KWBaza.txt")));
+        UkloniStareKopije(d.path(), "KWBaza", {".bak", ".zip"}, s.broj, nova);
+        EXPECT_EQ(KopijeBaze(d.path(), "KWBaza", {".bak", ".zip"}), s.ostaju) << s.broj;
+        for (const QString& t : tude)
+            EXPECT_TRUE(QFileInfo::exists(d.filePath(t))) << t.toStdString();
     }
+    // The till-closing copies end in ".zip" only.
+    QTemporaryDir d;
+    for (const char* ime : {"KWBaza_2026-12-01_08-00-00.zip", "KWBaza_2026-12-02_08-00-00.bak"}) {
+        QFile f(d.filePath(ime));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(KopijeBaze(d.path(), "KWBaza", {".zip"}), QStringList{"KWBaza_2026-12-01_08-00-00.zip"});
 }
 
 namespace {

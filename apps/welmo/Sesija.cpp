@@ -559,6 +559,10 @@ void Sesija::postaviOkvir() {
         shell::UpisiAktivnost(ro, modul, forma, akcija, podatak);
     };
     h.NazivRadneOrganizacije = [] { return podaci().subjektText("Naziv"); };
+    h.OpcePostavkeSpremljene = [main] { main->OsvjeziOpcePostavke(); };
+    h.PrinterSpremljen = [main](bool a4, int oznaka, const QString& naziv) {
+        main->PrinterSpremljen(a4, oznaka, naziv);
+    };
     h.OtvoreneForme = [main] { return main->otvoreneForme(); };
     h.PodatkovniModul = dm_.get();
     h.connMain = &dm_->connMain;

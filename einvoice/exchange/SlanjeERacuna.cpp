@@ -531,8 +531,13 @@ QString ValidirajERacun(const QString& xml, bool hitno) {
             c.Post(root + QStringLiteral("api/validation"), QByteArray::fromStdString(tijelo.dump()));
         if (r.status == 400)
             return neuspjeh + QString::fromUtf8(r.body) + nijePoslan;
+        // Any other failed answer is no validation: the document does not go out unchecked.
         if (r.isError())
-            return {};
+            return neuspjeh +
+                   QString::fromUtf8(
+                       "Servis za validaciju nije odgovorio ispravno (HTTP %1). Pokušajte ponovo.")
+                       .arg(r.status) +
+                   nijePoslan;
         const auto j = nlohmann::ordered_json::parse(r.body.constData(), r.body.constData() + r.body.size(),
                                                      nullptr, false);
         if (j.is_discarded() || !j.is_array())

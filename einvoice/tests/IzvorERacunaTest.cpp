@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -38,6 +39,50 @@ std::string greskaSheme(const ERacun& r) {
     if (!x.waitForFinished(60000))
         return "xmllint did not finish";
     return x.exitCode() == 0 ? std::string() : x.readAll().toStdString();
+}
+
+// The failed rules (not warnings) of the EN 16931 and HR CIUS rule sets (Saxon-HE) for the
+// e-invoice written from the data, each as "id: text"; empty when both pass.
+QStringList pogreskePravila(const ERacun& r) {
+    const RezultatERacuna rez = NapraviERacun(r);
+    if (!rez.uspjeh())
+        return {rez.greska};
+    QTemporaryDir dir;
+    QFile f(dir.filePath("racun.xml"));
+    if (!f.open(QIODevice::WriteOnly))
+        return {"no file"};
+    f.write(rez.xml);
+    f.close();
+    QStringList pogreske;
+    for (const char* xslt :
+         {"/xsd/en16931-ubl/EN16931-UBL-validation.xslt", "/xsd/hr-cius/HR-CIUS-EXT-EN16931-UBL.xslt"}) {
+        const QString izlaz = dir.filePath("svrl.xml");
+        QProcess x;
+        x.setProcessChannelMode(QProcess::MergedChannels);
+        x.start("java", {"-jar", "/usr/share/java/Saxon-HE.jar", "-s:" + f.fileName(),
+                         "-xsl:" + qEnvironmentVariable("WELMO_SOURCE_DIR") + xslt, "-o:" + izlaz});
+        if (!x.waitForFinished(300000) || x.exitCode() != 0)
+            return {"Saxon: " + QString::fromUtf8(x.readAll())};
+        QFile svrl(izlaz);
+        if (!svrl.open(QIODevice::ReadOnly))
+            return {"no report"};
+        QXmlStreamReader xr(&svrl);
+        while (!xr.atEnd()) {
+            xr.readNext();
+            if (!xr.isStartElement() || xr.name() != QLatin1String("failed-assert") ||
+                xr.attributes().value(QLatin1String("flag")) == QLatin1String("warning"))
+                continue;
+            const QString id = xr.attributes().value(QLatin1String("id")).toString();
+            QString tekst;
+            while (!(xr.isEndElement() && xr.name() == QLatin1String("failed-assert")) && !xr.atEnd()) {
+                xr.readNext();
+                if (xr.isCharacters())
+                    tekst += xr.text();
+            }
+            pogreske << id + ": " + tekst.simplified();
+        }
+    }
+    return pogreske;
 }
 
 class IzvorERacunaTest : public ::testing::Test {
@@ -373,7 +418,11 @@ TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
               zaglavlje + "'");
     const ERacun r = UcitajERacun(c, zaglavlje).racun;
     EXPECT_EQ(r.valuta, "HRK");
-    EXPECT_EQ(greskaSheme(r), "");
+    // Such a document is no e-invoice the tax administration's rules take (HR-BR-40): it is
+    // refused before it is written, naming the date.
+    EXPECT_TRUE(QString::fromStdString(greskaSheme(r))
+                    .endsWith("- Datum izdavanja mora biti od 01.01.2026. do 31.12.2099."))
+        << greskaSheme(r);
 }
 
 TEST_F(IzvorERacunaTest, AnIssuerOutsideTheVatSystemStatesItsOwnReason) {
@@ -490,3 +539,100 @@ TEST_F(IzvorERacunaTest, ConsumptionTaxBecomesADocumentChargePerRate) {
 }
 
 } // namespace
+
+// A document whose VAT treatment is "the whole invoice is not subject to VAT" goes out in
+// category O (not E "Neoporezivo"), without the seller's VAT identifier, and passes the schema
+// and both rule sets. The seller's legal data and the partner's order and contract numbers of
+// its sales terms in force reach the document.
+TEST_F(IzvorERacunaTest, AnInvoiceNotSubjectToVatIsCategoryOWithTheLegalDataAndTheTermsNumbers) {
+    const QString ro = izZaglavlja("RadnaOrganizacijaID");
+    const QString partner = izZaglavlja("PoslovniPartnerID");
+    const QString obracun =
+        id("INSERT INTO FakturiranjeObracuniPDVa (Naziv, NeoporezivoCijeliRacunNePodlijezePDVu) "
+           "VALUES ('Ne podliježe PDV-u', 1)");
+    const QString neoporezivo =
+        c.ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Neoporezivo'").toString();
+    auto& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("UPDATE FakturiranjeZaglavlja SET FakturiranjeObracunPDVaID = '" + obracun +
+                    "', Popust1 = 0 WHERE ID = '" + zaglavlje + "'");
+    vlasnik.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + zaglavlje +
+                    "' AND RedniBroj > 1");
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET NamjenaID = '" + neoporezivo +
+                    "', PorezNaDodanuVrijednostPosto = 0, IzlazniIznos = 50 WHERE ZaglavljeID = '" +
+                    zaglavlje + "'");
+    // A Croatian buyer names its country.
+    if (c.ExecuteScalar("SELECT count(*) FROM Drzave WHERE OznakaDvoslovna = 'HR'").toInt() == 0)
+        vlasnik.Execute(
+            "INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('Hrvatska', 'HR', 'HR')");
+    c.Execute(
+        "UPDATE PoslovniPartneri SET DrzavaID = (SELECT ID FROM Drzave WHERE OznakaDvoslovna = 'HR' LIMIT 1) "
+        "WHERE ID = '" +
+        partner + "'");
+    c.Execute("UPDATE RadneOrganizacije SET DatumOsnutka = '2010-05-04', TemeljniKapital = 20000, "
+              "TemeljniKapitalNacinUplate = 'u novcu' WHERE ID = '" +
+              ro + "'");
+    // Terms of last year and of this year: the ones in force on 1.3.2026 count.
+    c.Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, BrojNarudzbenice, "
+        "BrojUgovora) VALUES ('" +
+        partner + "', '2025-01-01', '2025-12-31', 'N-1', 'UG-2025/1'), ('" + partner +
+        "', '2026-01-01', NULL, 'N-77', 'UG-2026/5')");
+
+    const ERacun r = UcitajERacun(c, zaglavlje).racun;
+    ASSERT_EQ(r.stavke.size(), 1);
+    EXPECT_EQ(r.stavke[0].kategorija.id, "O");
+    EXPECT_EQ(r.stavke[0].kategorija.razlog.toStdString(), "Neoporezivo temeljem čl. 5 Zakona o PDV-u");
+    EXPECT_EQ(r.prodavatelj.pravniPodaci.toStdString(),
+              "Datum osnutka: 04.05.2010 Temeljni kapital: 20000 Način uplate: u novcu");
+    EXPECT_EQ(r.narudzba, "N-77");
+    EXPECT_EQ(r.datumNarudzbe, QDate(2026, 1, 1));
+    EXPECT_EQ(r.ugovor, "UG-2026/5");
+
+    const RezultatERacuna rez = NapraviERacun(r);
+    ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
+    const QString xml = QString::fromUtf8(rez.xml);
+    EXPECT_TRUE(
+        xml.contains("<cbc:CompanyLegalForm>Datum osnutka: 04.05.2010 Temeljni kapital: 20000 Način uplate: "
+                     "u novcu</cbc:CompanyLegalForm>"));
+    EXPECT_TRUE(xml.contains("<cbc:ID>UG-2026/5</cbc:ID>"));
+    EXPECT_TRUE(xml.contains("<cbc:ID>N-77</cbc:ID>"));
+    EXPECT_EQ(greskaSheme(r), "");
+    EXPECT_EQ(pogreskePravila(r).join('\n').toStdString(), "");
+}
+
+// The issuer's place in the VAT system is the one of its dated period on the issue date: an
+// entity in the VAT system today that was outside it in March 2026 issues that month's invoice
+// outside it.
+TEST_F(IzvorERacunaTest, TheVatSystemStatusIsTheOneOfTheIssueDate) {
+    const QString ro = izZaglavlja("RadnaOrganizacijaID");
+    c.Execute(
+        "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, USustavuPDVa, "
+        "ObracunPremaNaplacenimNaknadama) VALUES ('" +
+        ro + "', '2026-01-01', '2026-06-30', 0, 0), ('" + ro + "', '2026-07-01', NULL, 1, 1)");
+    const ERacun ozujak = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_FALSE(ozujak.prodavateljUSustavuPDV);
+    EXPECT_FALSE(ozujak.obracunPoNaplati);
+    ASSERT_FALSE(ozujak.stavke.isEmpty());
+    EXPECT_EQ(ozujak.stavke[0].kategorija.vrsta, VrstaKategorije::NijeUSustavuPDV);
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '2026-08-03 09:00' WHERE ID = '" + zaglavlje +
+        "'");
+    const ERacun kolovoz = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_TRUE(kolovoz.prodavateljUSustavuPDV);
+    EXPECT_TRUE(kolovoz.obracunPoNaplati);
+}
+
+// A business unit that charges consumption tax makes no return-fee lines: the water keeps its
+// whole price (0,90 with the fee of 0,10) and the fee no line of its own.
+TEST_F(IzvorERacunaTest, AUnitWithConsumptionTaxMakesNoReturnFeeLines) {
+    testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE "
+                                        "ID = (SELECT PoslovnaJedinicaID FROM "
+                                        "FakturiranjeZaglavlja WHERE ID = '" +
+                                        zaglavlje + "')");
+    const ERacun r = UcitajERacun(c, zaglavlje).racun;
+    ASSERT_EQ(r.stavke.size(), 3);
+    EXPECT_DOUBLE_EQ(r.stavke[1].cijena, 0.9);
+    for (const StavkaERacuna& s : r.stavke)
+        EXPECT_NE(s.naziv, "Povratna naknada");
+    EXPECT_EQ(greskaSheme(r), "");
+}

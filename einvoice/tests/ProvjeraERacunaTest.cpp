@@ -43,6 +43,20 @@ TEST(ProvjeraERacuna, EachMissingHeaderDatumIsNamed) {
         {"- eRačun oznaka operatora prodavatelja", [](ERacun& r) { r.oznakaOperatera.clear(); }},
         {"- eRačun oib operatora prodavatelja", [](ERacun& r) { r.oibOperatera.clear(); }},
         {"- Datum isporuke", [](ERacun& r) { r.datumIsporuke = {}; }},
+        {"- Poslovni proces oznaka (P1 do P12 ili P99:oznaka kupca)",
+         [](ERacun& r) { r.poslovniProces = "P13"; }},
+        {"- Poslovni proces oznaka (P1 do P12 ili P99:oznaka kupca)",
+         [](ERacun& r) { r.poslovniProces = "P99:"; }},
+        {"- Datum izdavanja mora biti od 01.01.2026. do 31.12.2099.",
+         [](ERacun& r) { r.datumIzdavanja = QDate(2025, 12, 31); }},
+        {"- Datum izdavanja mora biti od 01.01.2026. do 31.12.2099.",
+         [](ERacun& r) { r.datumIzdavanja = QDate(2100, 1, 1); }},
+        {"- Elektronička adresa kupca (identifikator ili GLN)",
+         [](ERacun& r) {
+             r.kupac.vatDrzava = "DE";
+             r.kupac.oib.clear();
+             r.kupac.gln.clear();
+         }},
         {"- OIB kupca nije validan", [](ERacun& r) { r.kupac.oib = "98765432105"; }},
         {"- OIB poslovnice nije validan", [](ERacun& r) { r.dostavaOIB = "98765432105"; }},
         {"- OIB dobavljača nije validan", [](ERacun& r) { r.prodavatelj.oib = "12345678900"; }},
@@ -83,6 +97,13 @@ TEST(ProvjeraERacuna, AForeignBuyerNeedsNoOibAndTwentyFiveAmpersandsStillFit) {
     r.dostavaOIB = "DE-123";
     r.kupac.puniNaziv = QString(25, '&');
     EXPECT_EQ(NedostajuciPodaciERacuna(r).toStdString(), "");
+    // The first and last days the rules allow, and P12 and a buyer's own process mark, pass.
+    for (const auto& [datum, proces] :
+         {std::pair{QDate(2026, 1, 1), "P12"}, std::pair{QDate(2099, 12, 31), "P99:NABAVA"}}) {
+        r.datumIzdavanja = datum;
+        r.poslovniProces = proces;
+        EXPECT_EQ(NedostajuciPodaciERacuna(r).toStdString(), "") << proces;
+    }
     r.kupac.vatDrzava.clear();
     EXPECT_NE(NedostajuciPodaciERacuna(r).indexOf("- OIB kupca"), -1);
 }

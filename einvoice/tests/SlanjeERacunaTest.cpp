@@ -244,6 +244,16 @@ TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {
     otvorenBezBroja();
     dravik.setValidationErrors({});
 
+    // The validation service fails (HTTP 503): the user is told and nothing goes out unchecked.
+    dijalozi.clear();
+    dravik.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"error":"nedostupno"})", 503));
+    posalji("DA");
+    EXPECT_TRUE(dijalozi.lastText().contains("Servis za validaciju nije odgovorio ispravno (HTTP 503)"))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().contains("eRačun nije poslan"));
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    otvorenBezBroja();
+
     // Missing intermediary settings stop the sending.
     bazaSlanja().Execute("UPDATE RadneOrganizacije SET parametarKorisnik_eRacun = NULL WHERE ID = '" + ro +
                          "'");

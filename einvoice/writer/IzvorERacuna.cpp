@@ -28,6 +28,7 @@ const char kZaglavlje[] =
     "COALESCE(ev.CreditNote, 0) AS CreditNote, COALESCE(pr.Oznaka, '') AS PoslovniProcesOznaka, "
     "COALESCE(pj.FiskalnaOznakaPJ, '') AS FisOznakaProstora, "
     "COALESCE(pj.OsnovnaCijenaNaDvijeDecimale, 0) AS OsnovnaCijenaNaDvijeDecimale, "
+    "COALESCE(pj.PorezNaPotrosnju, 0) AS PJPorezNaPotrosnju, "
     "COALESCE(dj.Oznaka, '') AS OznakaOperatora, COALESCE(dj.OIB, '') AS OIBOperatora, "
     "COALESCE(np.KodNacinaPlacanja, '') AS NacinPlacanjaSifra, "
     "TRIM(ro.Naziv1) AS RONaziv1, TRIM(ro.Naziv2) AS RONaziv2, TRIM(ro.PorezniBroj) AS ROOIB, "
@@ -89,7 +90,13 @@ const char kZaglavlje[] =
     "NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH, "
     "COALESCE(ob.NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU, 0) AS "
     "NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU, "
-    "COALESCE(ob.NeoporezivoIsporukeNPSuEU, 0) AS NeoporezivoIsporukeNPSuEU "
+    "COALESCE(ob.NeoporezivoIsporukeNPSuEU, 0) AS NeoporezivoIsporukeNPSuEU, "
+    "COALESCE(ob.NeoporezivoCijeliRacunNePodlijezePDVu, 0) AS NeoporezivoCijeliRacunNePodlijezePDVu, "
+    "to_char(ro.DatumOsnutka, 'DD.MM.YYYY') AS RODatumOsnutka, rtrim(rtrim(CAST(ro.TemeljniKapital AS text), "
+    "'0'), '.') "
+    "AS ROTemeljniKapital, COALESCE(ro.TemeljniKapitalNacinUplate, '') AS ROTemeljniKapitalNacinUplate, "
+    "COALESCE(up.BrojNarudzbenice, '') AS UPBrojNarudzbenice, COALESCE(up.BrojUgovora, '') AS UPBrojUgovora, "
+    "up.OdDatuma AS UPOdDatuma "
     "FROM FakturiranjeZaglavlja z "
     "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
     "LEFT JOIN Poste rop ON rop.ID = ro.PostaID "
@@ -108,6 +115,11 @@ const char kZaglavlje[] =
     "LEFT JOIN FakturiranjePoslovniProcesi pr ON pr.ID = z.PoslovniProcesID "
     "LEFT JOIN FakturiranjeObracuniPDVa ob ON ob.ID = z.FakturiranjeObracunPDVaID "
     "LEFT JOIN FakturiranjeNaciniPlacanja np ON np.ID = z.NacinPlacanjaID "
+    // The partner's sales terms in force on the document's date.
+    "LEFT JOIN LATERAL (SELECT u.BrojNarudzbenice, u.BrojUgovora, u.OdDatuma FROM "
+    "PoslovniPartneriUvjetiProdaje u "
+    "WHERE u.PoslovniPartnerID = z.PoslovniPartnerID AND u.OdDatuma <= z.Datum "
+    "AND (u.DoDatuma IS NULL OR u.DoDatuma >= z.Datum) ORDER BY u.OdDatuma DESC LIMIT 1) up ON true "
     "WHERE z.ID = CAST(:id AS uuid)";
 
 const char kStavke[] =
@@ -169,6 +181,7 @@ const struct {
     {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU",
      VrstaKategorije::SastavljanjeUDrugojClanici},
     {"NeoporezivoIsporukeNPSuEU", VrstaKategorije::IsporukeNPSuEU},
+    {"NeoporezivoCijeliRacunNePodlijezePDVu", VrstaKategorije::NePodlijezePDVu},
 };
 
 QString t(ado::TDataSet& q, const char* polje) {
@@ -212,6 +225,9 @@ struct StanjeZaglavlja {
     bool imaOslobodjenje = false;
     int brojOtpremnica = 0; // delivery notes the items came from
     QString radnaOrganizacijaID;
+    // The business unit charges consumption tax: its return fees stay in the lines' amounts and
+    // make no lines of their own.
+    bool porezNaPotrosnju = false;
 };
 
 // Self-billing: the partner issues the invoice in the entity's name, so the partner stands as
@@ -281,6 +297,11 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
     s.kontaktIme = t(q, "NazivProdavatelja");
     s.kontaktTelefon = t(q, "TelefonProdavatelja");
     s.kontaktEmail = t(q, "EMailProdavatelja");
+    // The seller's additional legal data: founding date and share capital, both known.
+    if (!t(q, "RODatumOsnutka").isEmpty() && !t(q, "ROTemeljniKapital").isEmpty())
+        s.pravniPodaci = QStringLiteral("Datum osnutka: ") + t(q, "RODatumOsnutka") +
+                         QStringLiteral(" Temeljni kapital: ") + t(q, "ROTemeljniKapital") +
+                         QStringLiteral(" Način uplate: ") + t(q, "ROTemeljniKapitalNacinUplate");
 
     StrankaERacuna& k = r.kupac;
     k.naziv = spoji(t(q, "KupacNaziv1"), t(q, "KupacNaziv2"));
@@ -316,11 +337,17 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
     r.dostavaPostanskiBroj = t(q, "PoslovnicaPostanskiBroj");
     r.dostavaDrzava = t(q, "PoslovnicaOznakaDrzave");
 
-    r.narudzba = t(q, "NaTemelju");
-    r.datumNarudzbe = datum(q, "DatumDopreme").isValid() ? datum(q, "DatumDopreme") : r.datumIzdavanja;
+    // The partner's order number of its sales terms goes before the document's own.
+    if (!t(q, "UPBrojNarudzbenice").isEmpty()) {
+        r.narudzba = t(q, "UPBrojNarudzbenice");
+        r.datumNarudzbe = datum(q, "UPOdDatuma");
+    } else {
+        r.narudzba = t(q, "NaTemelju");
+        r.datumNarudzbe = datum(q, "DatumDopreme").isValid() ? datum(q, "DatumDopreme") : r.datumIzdavanja;
+    }
     r.interniIdentifikatorKupca = t(q, "InterniIdentifikatorKupca");
     r.projekt = t(q, "ReferencaProjekta");
-    r.ugovor = t(q, "ReferencaUgovora");
+    r.ugovor = t(q, "ReferencaUgovora").isEmpty() ? t(q, "UPBrojUgovora") : t(q, "ReferencaUgovora");
     r.nalogZaIsporuku = t(q, "ReferencaNalogaZaIsporuku");
     r.primka = t(q, "ReferencaPrimke");
     r.otpremnica = t(q, "ReferencaOtpremnice");
@@ -357,6 +384,7 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
             stanje.imaOslobodjenje = true;
         }
     stanje.radnaOrganizacijaID = t(q, "ROID");
+    stanje.porezNaPotrosnju = da(q, "PJPorezNaPotrosnju");
 
     // Delivery notes: the header names the only one the items came from; with several each
     // line names its own. A document that is itself a delivery note names itself.
@@ -397,6 +425,13 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
     ucitajZaglavlje(q, oznakaFormata, r, stanje);
     q.Close();
     const QDateTime naDan(r.datumIzdavanja, QTime(0, 0));
+    // The issuer's place in the VAT system and its cash accounting as they stood on the day the
+    // document was issued (its dated periods), not as the entity's flags stand today.
+    if (r.datumIzdavanja.isValid() && !stanje.radnaOrganizacijaID.isEmpty()) {
+        r.prodavateljUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, stanje.radnaOrganizacijaID, naDan);
+        r.obracunPoNaplati =
+            funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, stanje.radnaOrganizacijaID, naDan);
+    }
     if (r.datumIzdavanja.isValid()) {
         const QString domaca = funkcije::OznakaDomaceValute(conn, naDan);
         if (!domaca.isEmpty())
@@ -469,7 +504,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         st.kpd = t(s, "KPD");
         st.jedinicaMjere = t(s, "JedinicaMjere");
         st.kolicina = broj(s, "Kolicina");
-        st.cijena = broj(s, "Cijena") - broj(s, "NaknadaCijena");
+        st.cijena = broj(s, "Cijena") - (stanje.porezNaPotrosnju ? 0 : broj(s, "NaknadaCijena"));
         st.popust = predznakPopusta * broj(s, "Rabat");
         st.popustPosto = broj(s, "RabatPosto");
         const double stopa = broj(s, "Stopa");
@@ -498,7 +533,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         const double potrosnja = broj(s, "PorezNaPotrosnju");
         if (potrosnja != 0) {
             const double pdv = da(s, "Oporezivo") ? stopa : 0;
-            const double bruto = broj(s, "Iznos") - broj(s, "NaknadaIznos");
+            const double bruto = broj(s, "Iznos") - (stanje.porezNaPotrosnju ? 0 : broj(s, "NaknadaIznos"));
             const double osnovica = da(s, "Oporezivo") ? bruto / (1 + pdv / 100 + potrosnja / 100)
                                                        : r2(bruto / (1 + potrosnja / 100));
             if (r.cijeneSPDV) {
@@ -510,7 +545,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
             zbroj.first += osnovica;
             zbroj.second += osnovica * potrosnja / 100;
         }
-        const double naknada = broj(s, "NaknadaIznos");
+        const double naknada = stanje.porezNaPotrosnju ? 0 : broj(s, "NaknadaIznos");
         if (broj(s, "AmbalazaIznos") > 0) {
             st.ambalazaKolicina = st.kolicina;
             st.ambalazaIznos = broj(s, "AmbalazaIznos");

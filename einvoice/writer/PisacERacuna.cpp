@@ -363,7 +363,7 @@ void Pisac::prodavatelj() {
     zatvori();
     zatvori();
     otvori("cac:PartyTaxScheme");
-    if (r_.prodavateljUSustavuPDV) {
+    if (r_.prodavateljUSustavuPDV && !r_.izvanPodrucjaPDV()) {
         if (!p.vatDrzava.isEmpty() && !p.oib.isEmpty())
             tekst("[BT-31] Identifikator prodavatelja za PDV", "cbc:CompanyID", p.vatDrzava + p.oib);
         komentar("[BT-32] Identifikator porezne registracije prodavatelja");
@@ -450,11 +450,15 @@ void Pisac::kupac() {
         zatvori();
     }
     zatvori();
-    otvori("cac:PartyTaxScheme");
-    if (!k.vatDrzava.isEmpty() && !k.oib.isEmpty())
-        tekst("[BT-48] Identifikator kupca za PDV", "cbc:CompanyID", k.vatDrzava + k.oib);
-    shema("cac:TaxScheme", QStringLiteral("VAT"));
-    zatvori();
+    // A document not subject to VAT names no buyer's VAT identifier, and a tax scheme without
+    // its identifier is not written.
+    if (!r_.izvanPodrucjaPDV()) {
+        otvori("cac:PartyTaxScheme");
+        if (!k.vatDrzava.isEmpty() && !k.oib.isEmpty())
+            tekst("[BT-48] Identifikator kupca za PDV", "cbc:CompanyID", k.vatDrzava + k.oib);
+        shema("cac:TaxScheme", QStringLiteral("VAT"));
+        zatvori();
+    }
     otvori("cac:PartyLegalEntity");
     tekst("[BT-44] Ime naziv kupca", "cbc:RegistrationName", k.puniNaziv);
     tekst("[BT-47] Identifikator pravne registracije kupca", "cbc:CompanyID", k.oib);

@@ -203,6 +203,18 @@ struct ERacun {
     QList<TrosakZaglavlja> troskovi;
     double placenoUnaprijed = 0;
     QList<StavkaERacuna> stavke;
+
+    // Some line or document charge is not subject to VAT (category O): the document then
+    // names neither the seller's nor the buyer's VAT identifier.
+    bool izvanPodrucjaPDV() const {
+        for (const StavkaERacuna& s : stavke)
+            if (s.kategorija.id == QLatin1String("O"))
+                return true;
+        for (const TrosakZaglavlja& t : troskovi)
+            if (t.kategorija.id == QLatin1String("O"))
+                return true;
+        return false;
+    }
 };
 
 } // namespace einvoice

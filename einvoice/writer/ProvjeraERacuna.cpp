@@ -4,11 +4,14 @@
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/TekstBrojDatoteke.h"
 
+#include <QRegularExpression>
+
 namespace einvoice {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QRegularExpression kProces(QStringLiteral("^(P([1-9]|1[0-2])|P99:.+)$"));
 
 // Lengths are those of the text as written (escaped).
 qsizetype duljina(const QString& tekst) {
@@ -55,6 +58,16 @@ QString ProvjeriZaglavljeERacuna(const ERacun& r) {
         {prazno(r.oznakaOperatera), "- eRačun oznaka operatora prodavatelja "},
         {prazno(r.oibOperatera), "- eRačun oib operatora prodavatelja "},
         {!r.datumIsporuke.isValid(), "- Datum isporuke "},
+        // What the tax administration's rules refuse in any case: a process other than P1 to P12
+        // or P99 with the buyer's mark, an issue date outside 2026-2099, a buyer without an
+        // electronic address (a foreign one with neither an identifier nor a GLN).
+        {!izvan(r.poslovniProces, 1, 128) && !kProces.match(r.poslovniProces.trimmed()).hasMatch(),
+         "- Poslovni proces oznaka (P1 do P12 ili P99:oznaka kupca) "},
+        {r.datumIzdavanja.isValid() &&
+             (r.datumIzdavanja < QDate(2026, 1, 1) || r.datumIzdavanja >= QDate(2100, 1, 1)),
+         "- Datum izdavanja mora biti od 01.01.2026. do 31.12.2099. "},
+        {strani && prazno(r.kupac.oib) && (prazno(r.kupac.gln) || r.javniNarucitelj),
+         "- Elektronička adresa kupca (identifikator ili GLN) "},
     };
     QString greske;
     for (const auto& p : provjere)

@@ -95,6 +95,14 @@ TEST_F(StatusBlagajne, OpenReceiptsAndTurnoverOfTheDay) {
     stavka(a, "7.50");
     stavka(a, "2.51");
     EXPECT_TRUE(POSBlagajnaImaPromet(conn, pj, blag, d));
+    // Of one document kind: a receipt of another kind is no turnover of that kind.
+    const QString racunKasa =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun blagajne') RETURNING ID");
+    const QString drugi = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('R1 blagajne') RETURNING ID");
+    testsupport::vlasnikVeze(conn).Execute("UPDATE POSBlagajnaZaglavlja SET DokumentFakturiranjaID = '" +
+                                           g(racunKasa) + "' WHERE ID = '" + g(a) + "'");
+    EXPECT_TRUE(POSBlagajnaImaPromet(conn, pj, blag, d, racunKasa));
+    EXPECT_FALSE(POSBlagajnaImaPromet(conn, pj, blag, d, drugi));
     EXPECT_TRUE(PostojeNeproknjizeniPOSRacuni(conn, ro, pj, blag, d));
     auto p = DajDnevniPrometPOSBlagajne(conn, ro, pj, blag, d);
     EXPECT_TRUE(p.RazlikaPrometa); // 10,00 paid against 10,01 of items

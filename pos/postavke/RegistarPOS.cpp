@@ -708,6 +708,12 @@ void TfrmRegistarPOS::qMainAfterCancel(ado::TDataSet& d) {
 
 void TfrmRegistarPOS::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
+    // The session's own printer takes a change at once.
+    const QLatin1String tablica(Opis.tablica);
+    if (tablica == QLatin1String("POSPrinteri") || tablica == QLatin1String("POSPrinteriA4"))
+        framework::shellHooks().PrinterSpremljen(
+            tablica == QLatin1String("POSPrinteriA4"), d.FieldByName(QStringLiteral("Oznaka")).AsInteger(),
+            d.FieldByName(QStringLiteral("NazivPrintera")).AsString().trimmed());
     // A credential typed in is saved; its box never keeps it.
     for (QLineEdit* t : std::as_const(tajne_))
         t->clear();

@@ -63,7 +63,8 @@ std::vector<GreskaPOS> ProvjeriBrisanjeStatusaBlagajne(ado::TADOConnection& conn
                  "knjiženje da bi učitali i završili prekinute račune.",
                  kStranicaStatusa, "Datum"}};
     const QDate dan = QDate::fromString(z.value("Datum"), Qt::ISODate);
-    if (funkcije::POSBlagajnaImaPromet(conn, z.value("PoslovnaJedinicaID"), z.value("POSBlagajnaID"), dan))
+    if (funkcije::POSBlagajnaImaPromet(conn, z.value("PoslovnaJedinicaID"), z.value("POSBlagajnaID"), dan,
+                                       z.value("DokumentFakturiranjaID")))
         return {{"Za ovu POS blagajnu i dokument na datum " + funkcije::KratkiDatum(dan) +
                      " već postoji promet.\r\n\r\nBrisanje statusa POS blagajne nije moguće.",
                  kStranicaStatusa, "Datum"}};

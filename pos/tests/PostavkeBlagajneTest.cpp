@@ -454,3 +454,39 @@ TEST_F(PostavkeForme, ClickingACaptionShowsItsSettingsHelp) {
     }
     EXPECT_TRUE(seam.lastText().contains("npr. \\\\Moj-PC\\printer\r\n"));
 }
+
+// Saving the A4 printer the session prints on gives the session its new name and its place in
+// the printer list at once; another printer's row leaves the session as it was.
+TEST_F(PostavkeForme, SavingTheSessionsA4PrinterRefreshesTheSession) {
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM POSPrinteriA4");
+    c.Execute("INSERT INTO POSPrinteriA4 (Oznaka, Naziv, NazivPrintera) VALUES (2, 'Ured', 'Stari A4'), "
+              "(5, 'Skladište', 'Skladište A4')");
+    testsupport::FakeRawPrinter printer;
+    shell::PostaviRawPrintere({{"Skladište A4", printer.uri()}, {"Ured Laser", printer.uri()}});
+    shell::TfrmMain glavni(false);
+    glavni.OznakaA4Printera = 2;
+    glavni.NazivA4Printera = "Stari A4";
+    glavni.IndexA4Printera = -1;
+    framework::shellHooks().PrinterSpremljen = [&glavni](bool a4, int oznaka, const QString& naziv) {
+        glavni.PrinterSpremljen(a4, oznaka, naziv);
+    };
+    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSPrinteriA4"), {});
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate("Oznaka", 5, {}));
+    f.qMain->Edit();
+    f.qMain->FieldByName("Naziv").SetAsString("Skladište 2");
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(glavni.NazivA4Printera, "Stari A4");
+    EXPECT_EQ(glavni.IndexA4Printera, -1);
+
+    ASSERT_TRUE(f.qMain->Locate("Oznaka", 2, {}));
+    f.qMain->Edit();
+    f.qMain->FieldByName("NazivPrintera").SetAsString("Ured Laser");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    EXPECT_EQ(glavni.NazivA4Printera, "Ured Laser");
+    EXPECT_EQ(glavni.IndexA4Printera, 1);
+    framework::shellHooks().PrinterSpremljen = [](bool, int, const QString&) {};
+}

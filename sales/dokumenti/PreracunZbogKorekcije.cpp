@@ -7,6 +7,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/KopijaRedova.h"
 
+#include <stdexcept>
+
 namespace sales {
 
 namespace {
@@ -43,6 +45,11 @@ RezultatPreracuna PreracunZbogKorekcije::Preracunaj(const ParametriPreracuna& p)
                           .toDateTime();
     } else {
         datumValute = QDateTime(p.doDatuma, QTime(0, 0));
+        // The prices come from the lists of one home currency: a period across the change
+        // from kuna to euro is refused before anything is read or written.
+        if (funkcije::IDDomaceValute(conn_, QDateTime(p.odDatuma, QTime(0, 0))) !=
+            funkcije::IDDomaceValute(conn_, datumValute))
+            throw std::runtime_error("U traženom periodu datuma valuta nije ista.");
         uvjeti << "z.Datum >= CAST(:od AS timestamp)"
                << "z.Datum < CAST(:do AS timestamp)";
         v.append({"od", QDateTime(p.odDatuma, QTime(0, 0))});

@@ -17,11 +17,11 @@
 #include "framework/TfrmProgress.h"
 #include "framework/TfrmUnosDodatnoStavke.h"
 #include "framework/Upit.h"
-#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/AtributiRobe.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/OtvoreneStavke.h"
@@ -1288,7 +1288,13 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
             d.FieldByName("eRacunVrstaDokumentaID").SetValue(vrsta.FieldByName("Vrsta").Value());
     }
     PostaviIduciBroj();
-    if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())
+    // The user's default VAT calculation kind, else the document kind's initial one.
+    const QVariant obracun =
+        framework::Skalar(conn, postavke.arg("InicijalniObracunPDVaID", "FakturiranjeObracuniPDVa"),
+                          {{"k", dokumentServisi().Korisnik()}});
+    if (!obracun.isNull())
+        d.FieldByName("FakturiranjeObracunPDVaID").SetValue(obracun);
+    else if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())
         d.FieldByName("FakturiranjeObracunPDVaID")
             .SetValue(qFilter->FieldByName("InicijalniObracunPDVaID").Value());
     // The provisional fiscal number (from 2026), or the document number before.
@@ -2356,13 +2362,13 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         ShowMessage(RazlogNedostupnostiKnjizenja());
         return;
     }
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Dodavanje"),
-                                        true))
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true))
         return;
     const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
     const int n = funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune(
-        qZaglavlja->FieldByName("ID").AsString(), qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), true,
-        datum, datum, true);
+        qZaglavlja->FieldByName("ID").AsString(),
+        qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), true, datum, datum, true);
     ShowMessage(n < 1 ? QStringLiteral("Račun nije proknjižen.") : QStringLiteral("Račun je proknjižen."));
     qZaglavlja->RefreshRecord();
 }

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton.h"
@@ -276,6 +277,10 @@ void TfrmFakturiranjePreracunZbogKorekcije::btnPotvrdiClick() {
         dtpOdDatuma->setFocus();
         return;
     }
+    // Kuna and euro documents are never repriced by one run.
+    if (!funkcije::RazdobljeUKunama(*framework::shellHooks().connMain, QDateTime(od, QTime(0, 0)),
+                                    QDateTime(do_, QTime(0, 0))))
+        return;
     ParametriPreracuna p;
     if (!Parametri(p))
         return;

@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/PravaPoslovneJedinice.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/izvjestaji/AnalizaNagrada.h"
@@ -331,6 +332,13 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         dtpOdDatuma->setFocus();
         return;
     }
+    // Kuna and euro amounts are never summed into one report.
+    if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
+        return;
+    if (Opis.vrsta == VrstaIzvjestaja::Statistika && cbUsporedba && cbUsporedba->isChecked() &&
+        !funkcije::RazdobljeUKunama(conn, QDateTime(dtpUsporedbaOd->Date().toDate(), QTime(0, 0)),
+                                    QDateTime(dtpUsporedbaDo->Date().toDate(), QTime(0, 0))))
+        return;
     const QString ro = radnaOrganizacija();
     btnPrikazi->setEnabled(false);
     const auto kraj = qScopeGuard([this] { btnPrikazi->setEnabled(true); });

@@ -706,6 +706,28 @@ TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
     EXPECT_EQ(z("FakturiraID").AsString(), djelatnik);
 }
 
+// The user's default VAT calculation kind goes before the document kind's initial one; without
+// it the kind's stands.
+TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const QString vrste = idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TI', "
+                                      "'Tuzemne isporuke') RETURNING ID");
+    const QString korisnikov =
+        idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('NP', "
+                    "'Ne podliježe PDV-u') RETURNING ID");
+    db().Execute("UPDATE FakturiranjeDokumenti SET InicijalniObracunPDVaID = '" + vrste + "'");
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), vrste);
+    Guard([&] { form->qZaglavlja->Cancel(); });
+    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (1, '" +
+                 korisnikov + "')");
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), korisnikov);
+}
+
 // The invoice button preselects the kind that the user's settings name by its key, among the
 // kinds of class "Računi"; without a setting, or with one whose kind is gone, "Računi".
 TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {

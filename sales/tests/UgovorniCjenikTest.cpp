@@ -144,6 +144,23 @@ TEST_F(UgovorniCjenik, MarkingInForceClearsOnlyTheListsOfTheSameCustomerUnitAndH
         << "another customer's list in force does not count";
 }
 
+// A list dated before any home currency: marking it in force is refused and changes nothing,
+// so the list already in force stays the only one.
+TEST_F(UgovorniCjenik, MarkingInForceWithoutAHomeCurrencyOnTheDateChangesNothing) {
+    const QString stari = cjenik(kupac, pj, eur, "2026-01-01", 1);
+    const QString bezValute = cjenik(kupac, pj, eur, "1990-01-01", 0);
+    try {
+        OznaciUgovorniCjenikVazecim(db(), bezValute);
+        ADD_FAILURE() << "marked without a home currency";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "Za datum cjenika nije definirana domaća valuta (Valute - tečajevi): "
+                  "cjenik nije označen kao važeći.");
+    }
+    EXPECT_EQ(vazeci(bezValute), "0");
+    EXPECT_EQ(vazeci(stari), "1");
+}
+
 TEST_F(UgovorniCjenik, CopyOfAKunaListIntoAEuroListConvertsKunaItemsKeepsNumbersAndPutsTheCopyInForce) {
     const QString izvor = cjenik(kupac, pj, kn, "2022-06-01", 1);
     const QString stari = cjenik(kupac, pj, eur, "2023-01-01", 1);

@@ -109,7 +109,8 @@ protected:
         EXPECT_EQ(
             super
                 .ExecuteScalar("SELECT count(*) FROM pg_proc WHERE proowner = 'welmo_korisnici'::regrole "
-                               "AND prosrc LIKE '%ALTER ROLE%'")
+                               "AND prosrc LIKE '%ALTER ROLE%' AND NOT (pronamespace = "
+                               "'welmo_uprava'::regnamespace AND proname = 'promijenilozinkukorisnika')")
                 .toInt(),
             0);
         // A run with nobody in the way makes everything as it should be, and users are made.

@@ -1,6 +1,7 @@
 // The sales reports over one fixed fixture: each page against its golden page, and the totals
 // against a table worked out by hand (in the comments beside the fixture).
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -547,4 +548,41 @@ TEST_F(IzvjestajiProdaje, APriceChangeStatisticsWindowOfARemoteWorkstationKeepsT
     EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sve"), -1);
     EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sjever"), -1);
     conn.Execute("DELETE FROM RemoteDesktopKlijenti");
+}
+
+// A period across 1.1.2023 would sum kuna and euro amounts: every report window refuses it with
+// the currency message and shows nothing else.
+TEST_F(IzvjestajiProdaje, EveryReportRefusesAPeriodAcrossTheChangeToEuro) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
+                 "', '1994-05-30', '2022-12-31')");
+    framework::FormRegistry registar;
+    registriraj(registar);
+    for (const char* klasa :
+         {"TfrmFakturiranjeIspisStatistikaPoPerioduIzdavanjaRacuna",
+          "TfrmFakturiranjeIspisAnalizaNagradaPoDjelatnicima", "TfrmFakturiranjeIspisStorniranihRacuna",
+          "TfrmFakturiranjeIspisStatistikaPromjeneCjena"}) {
+        SCOPED_TRACE(klasa);
+        framework::FormArgs a;
+        a.Modul = "Prodaja";
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(klasa), nullptr, a));
+        auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+        ASSERT_TRUE(f);
+        f->show();
+        f->dtpOdDatuma->SetDate(QDate(2022, 12, 15));
+        f->dtpDoDatuma->SetDate(QDate(2023, 1, 15));
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        framework::Guard([&] { f->btnPrikaziClick(); });
+        ASSERT_EQ(dijalozi.shown().size(), 1);
+        EXPECT_TRUE(dijalozi.lastText().contains(
+            "U traženom periodu datuma valuta nije ista.\r\n- na datum "
+            "15.12.2022. valuta je Kuna\r\n- na datum 15.01.2023. valuta je Euro"))
+            << dijalozi.lastText().toStdString();
+    }
 }

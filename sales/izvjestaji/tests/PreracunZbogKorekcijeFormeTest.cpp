@@ -8,6 +8,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "sales/dokumenti/PreracunZbogKorekcije.h"
 #include "sales/dokumenti/TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton.h"
 #include "sales/izvjestaji/Modul.h"
 #include "testsupport/NeutralneKuke.h"
@@ -180,6 +181,32 @@ TEST_F(PreracunForme, RightsAndTheConfirmationStopTheRunAndAConfirmedRunReprices
     EXPECT_EQ(seam.lastText(), "Preračun dokumenata zbog korekcije prodajnih cijena je obavljen.");
     EXPECT_EQ(cijena(), "8.00/5.00/19.00");
     EXPECT_FALSE(forma->isVisible()) << "a completed run closes the window";
+}
+
+// A period across 1.1.2023 holds kuna and euro documents: the run is refused with the
+// currency message before the question, and neither document is repriced; the rule itself
+// refuses such a period as well.
+TEST_F(PreracunForme, PeriodAcrossTheChangeToEuroIsRefused) {
+    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
+                 "', '1994-05-30', '2022-12-31')");
+    forma->dtpOdDatuma->SetDate(QDate(2022, 12, 1));
+    forma->dtpDoDatuma->SetDate(QDate::currentDate());
+    seam.allowUnscriptedNotices(true);
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(
+        seam.lastText().contains("U traženom periodu datuma valuta nije ista.\r\n- na datum 01.12.2022. "
+                                 "valuta je Kuna"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(cijena(), "6.00/0.00/15.00");
+    EXPECT_TRUE(forma->isVisible());
+
+    sales::ParametriPreracuna p;
+    p.odDatuma = QDate(2022, 12, 1);
+    p.doDatuma = QDate::currentDate();
+    EXPECT_THROW(sales::PreracunZbogKorekcije(conn).Preracunaj(p), std::runtime_error);
+    EXPECT_EQ(cijena(), "6.00/0.00/15.00");
 }
 
 } // namespace

@@ -229,6 +229,20 @@ TEST_F(RacuniPoDokumentima, DeliveryNotesBecomeOneInvoicePerCustomerOnce) {
               2);
 }
 
+// A partner's agreed term of 0 days is kept (due on the invoice date, 30.4.2025); terms without
+// a term take the entity's 20 days.
+TEST_F(RacuniPoDokumentima, AnAgreedTermOfNoDaysIsKept) {
+    conn.Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 20 WHERE ID = '" + ro + "'");
+    conn.Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RokPlacanja) VALUES ('" +
+        kupacA + "', '2025-01-01', 0), ('" + kupacB + "', '2025-01-01', NULL)");
+    stavka(zaglavlje(otpremnice, kupacA, "2025-04-03", 1), 1, vijak, 3, 2);
+    stavka(zaglavlje(otpremnice, kupacB, "2025-04-04", 2), 1, matica, 10, 1);
+    EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 2);
+    EXPECT_EQ(racunPartnera(kupacA, "Valuta").toDateTime().date(), QDate(2025, 4, 30));
+    EXPECT_EQ(racunPartnera(kupacB, "Valuta").toDateTime().date(), QDate(2025, 5, 20));
+}
+
 TEST_F(RacuniPoDokumentima, AFailureOnTheLastLinkLeavesNothing) {
     const QString a = zaglavlje(otpremnice, kupacA, "2025-04-03", 1);
     stavka(a, 1, vijak, 3, 2);
