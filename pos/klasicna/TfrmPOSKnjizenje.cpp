@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/Upit.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -822,6 +823,9 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         framework::WarningBox(*g);
         return;
     }
+    // The posting date: yesterday's receipt until the till's last hour only, none of another day.
+    if (!funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, datum_))
+        return;
     // Goods going into minus close the screen; the receipt stays as an interrupted one.
     if (const std::optional<QString> m = ZakljucakProdaje(conn_, t_, tekucaPozicija)
                                              .ProvjeraZaliha(

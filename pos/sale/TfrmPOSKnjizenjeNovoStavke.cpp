@@ -16,6 +16,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
@@ -435,6 +436,9 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         framework::WarningBox(*g);
         return false;
     }
+    // The posting date: yesterday's receipt until the till's last hour only, none of another day.
+    if (!funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, datum))
+        return false;
     // Goods going into minus close the screen; the receipt stays as an interrupted one.
     const int godina = datum.year();
     if (const std::optional<QString> m = z.ProvjeraZaliha(

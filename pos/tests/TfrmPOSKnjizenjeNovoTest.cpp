@@ -42,6 +42,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -787,6 +788,62 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     EXPECT_TRUE(dijalozi.shown().last().text.startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa "
                                                         "nije moguće zaključiti račun iz prethodne godine!"))
         << dijalozi.shown().last().text.toStdString();
+}
+
+// The posting date at closing: yesterday's receipt closes only before the till's last hour of the
+// next day, one of another day never; a refusal is its error box, the payment dialog stays shut and
+// the screen open. On 1 January yesterday is last year's: the year's warning above answers it.
+TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
+    const QDate danas = QDate::currentDate();
+    const QDate drugiDan = danas.dayOfYear() > 2 ? danas.addDays(-2) : danas.addDays(2);
+    const QString jucer = QString::fromUtf8(
+        "Nakon 0 sati ovoga dana nije dozvoljeno\r\nknjiženje s prethodnim datumom.\r\n\r\nZaključite "
+        "blagajnu za prethodni datum\r\ni zatim je otvorite s današnjim datumom.");
+    const QString drugi = QString::fromUtf8("Knjiženje s datumom %1 nije dozvoljeno.\r\n\r\nZaključite "
+                                            "blagajnu za navedeni datum\r\ni zatim je otvorite s današnjim "
+                                            "datumom.")
+                              .arg(drugiDan.toString("dd.MM.yyyy."));
+    const struct {
+        const char* naziv;
+        QDate datum;
+        int zadnjiSat;  // POSZadnjiSatZaIzdavanjeRacunaSljedecegDana
+        QString poruka; // empty: the payment dialog opens
+    } slucajevi[] = {
+        {"jučer, zadnji sat 24", danas.addDays(-1), 24, {}},
+        {"jučer, zadnji sat 0", danas.addDays(-1), 0, jucer},
+        {"drugi dan", drugiDan, 24, drugi},
+    };
+    auto vlasnik = [this](const QString& sql) { testsupport::vlasnikVeze(c).Execute(sql); };
+    const auto vrati = qScopeGuard(
+        [&] { vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = NULL"); });
+    int otvoreno = 0;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
+                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        if (s.datum.year() != danas.year())
+            continue;
+        vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = " +
+                QString::number(s.zadnjiSat));
+        f->datum = s.datum;
+        otvoreno = 0;
+        dijalozi.clear();
+        f->btnNacinPlacanja->click();
+        QApplication::processEvents();
+        if (s.poruka.isEmpty()) {
+            EXPECT_EQ(otvoreno, 1);
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        } else {
+            EXPECT_EQ(otvoreno, 0);
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_EQ(dijalozi.shown()[0].kind, framework::MessageKind::Error);
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+            EXPECT_TRUE(f->isVisible());
+        }
+    }
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
 }
 
 // Goods into minus where the entity checks stock: writing the item warns, closing the receipt is

@@ -47,6 +47,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
@@ -235,6 +236,73 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
                                 "- Sok od naranče, stanje zaliha: 0, količina na računu: 1"));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->grdRacun->rowCount(), 1);
+}
+
+// The posting date at closing, on an interrupted receipt of that day opened again: yesterday's
+// closes only before the till's last hour of the next day, one of another day never; a refusal is
+// its error box and the payment dialog stays shut. On 1 January yesterday is last year's: the
+// year's warning answers it.
+TEST_F(KlasicniZaslon, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
+    const QDate danas = QDate::currentDate();
+    const QDate drugiDan = danas.dayOfYear() > 2 ? danas.addDays(-2) : danas.addDays(2);
+    const QString jucer = QString::fromUtf8(
+        "Nakon 0 sati ovoga dana nije dozvoljeno\r\nknjiženje s prethodnim datumom.\r\n\r\nZaključite "
+        "blagajnu za prethodni datum\r\ni zatim je otvorite s današnjim datumom.");
+    const QString drugi = QString::fromUtf8("Knjiženje s datumom %1 nije dozvoljeno.\r\n\r\nZaključite "
+                                            "blagajnu za navedeni datum\r\ni zatim je otvorite s današnjim "
+                                            "datumom.")
+                              .arg(drugiDan.toString("dd.MM.yyyy."));
+    const struct {
+        const char* naziv;
+        QDate datum;
+        int zadnjiSat;  // POSZadnjiSatZaIzdavanjeRacunaSljedecegDana
+        QString poruka; // empty: the payment dialog opens
+    } slucajevi[] = {
+        {"jučer, zadnji sat 24", danas.addDays(-1), 24, {}},
+        {"jučer, zadnji sat 0", danas.addDays(-1), 0, jucer},
+        {"drugi dan", drugiDan, 24, drugi},
+    };
+    auto vlasnik = [this](const QString& sql) { testsupport::vlasnikVeze(c).Execute(sql); };
+    const auto vrati = qScopeGuard(
+        [&] { vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = NULL"); });
+    {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        trazi(*f, "102");
+        f->close();
+    }
+    int otvoreno = 0;
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
+                                                           const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        if (s.datum.year() != danas.year())
+            continue;
+        vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = " +
+                QString::number(s.zadnjiSat));
+        c.Execute("UPDATE " + t.Zaglavlja + " SET Datum = '" + s.datum.toString(Qt::ISODate) + "'");
+        auto f = otvori(3, -1, nullptr, false);
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        ASSERT_EQ(f->grdRacun->rowCount(), 1);
+        otvoreno = 0;
+        dijalozi.clear();
+        f->btnNacinPlacanjaClick();
+        QApplication::processEvents();
+        if (s.poruka.isEmpty()) {
+            EXPECT_EQ(otvoreno, 1);
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        } else {
+            EXPECT_EQ(otvoreno, 0);
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_EQ(dijalozi.shown()[0].kind, framework::MessageKind::Error);
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+            EXPECT_TRUE(f->isVisible());
+        }
+        f->close();
+    }
 }
 
 // A unit that charges consumption tax: the classic screen's item carries the goods' 3 % as the
