@@ -14,6 +14,7 @@
 #include "pos/klasicna/FitoProvjereStavki.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/sale/PravaStavki.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
@@ -211,7 +212,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
     framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] {
         const QString id = tekucaStavka();
-        if (id.isEmpty())
+        if (id.isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
             return;
         framework::TfrmPorukaInputBroj d(this);
         d.setWindowTitle(QStringLiteral("POS - Unos"));
@@ -561,6 +562,15 @@ QString TfrmPOSKnjizenje::tekucaStavka() const {
     return i >= 0 && grdRacun->item(i, 0) ? grdRacun->item(i, 0)->data(Qt::UserRole).toString() : QString();
 }
 
+bool TfrmPOSKnjizenje::poslanaKuhinji(const QString& stavkaID) const {
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT COUNT(*) FROM ") + t_.Stavke +
+                                 QStringLiteral(" WHERE ISNULL(NarudzbaKuhinji, 0) <> 0 AND (CAST(:id AS "
+                                                "text) IS NULL OR ID = CAST(:id AS uuid))"),
+                             {{QStringLiteral("id"), stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID)}})
+               .toInt() > 0;
+}
+
 QString TfrmPOSKnjizenje::tekucaRobaStavke() const {
     const int i = grdRacun->currentRow();
     return i >= 0 && grdRacun->item(i, 0) ? grdRacun->item(i, 0)->data(Qt::UserRole + 1).toString()
@@ -667,6 +677,9 @@ void TfrmPOSKnjizenje::ObrisiStavku() {
     if (id.isEmpty())
         return;
     edtRoba->clear();
+    if (!DozvoljenaKomandaProdaje(poslanaKuhinji(id) ? KomandaStavke::BrisanjePoslaneStavke
+                                                     : KomandaStavke::BrisanjeStavke))
+        return;
     const QString naziv = grdRacun->item(grdRacun->currentRow(), 0)->text();
     if (framework::AskYesNo(QStringLiteral("Želite obrisati izabranu stavku?\r\n\r\n[") + naziv + ']') !=
         QMessageBox::Yes)
@@ -678,6 +691,9 @@ void TfrmPOSKnjizenje::ObrisiStavku() {
 
 void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
     if (grdRacun->rowCount() == 0)
+        return;
+    if (!DozvoljenaKomandaProdaje(poslanaKuhinji(QString()) ? KomandaStavke::PonistenjeRacunaSKuhinjom
+                                                            : KomandaStavke::PonistenjeRacuna))
         return;
     if (framework::AskYesNo(p_.korisnik +
                             QStringLiteral(" - želite li odustati\r\ni poništiti sve upisane stavke?")) !=
@@ -705,6 +721,8 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
     if (id.isEmpty())
         return;
     edtRoba->clear();
+    if (poslanaKuhinji(id) && !DozvoljenaKomandaProdaje(KomandaStavke::KolicinaPoslaneStavke))
+        return;
     framework::TfrmPorukaInputBroj d(this);
     d.setWindowTitle(QStringLiteral("POS - Unos"));
     d.labPoruka->setText(QStringLiteral("Količina:"));
@@ -777,15 +795,8 @@ void TfrmPOSKnjizenje::IzracunajPopust(int kojiPopust, double popustPosto) {
 }
 
 bool TfrmPOSKnjizenje::UnosPopustaNaRacun(int kojiPopust) {
-    UslugeProdaje& u = uslugeProdaje();
-    const QString pravo = kojiPopust == 1 ? QStringLiteral("POSDozvoliUnosPopust1NaRacun")
-                                          : QStringLiteral("POSDozvoliUnosPopust2NaRacun");
-    const QString broj = QString::number(kojiPopust);
-    if (!u.PravoKorisnika(pravo) &&
-        !u.AutorizirajKorisnika(
-            pravo + QStringLiteral(" = 1"), QString(),
-            QStringLiteral("Autorizacija korisnika za unos popusta ") + broj + QStringLiteral(" na račun"),
-            QStringLiteral("Pravo unosa popusta ") + broj + QStringLiteral(" na račun u POS blagajni")))
+    if (!DozvoljenaKomandaProdaje(kojiPopust == 1 ? KomandaStavke::Popust1NaRacun
+                                                  : KomandaStavke::Popust2NaRacun))
         return false;
     PopustNaRacunPOS popust(conn_, t_, tekucaPozicija);
     if (!popust.ImaStavki())

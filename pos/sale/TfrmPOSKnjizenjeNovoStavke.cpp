@@ -41,16 +41,7 @@ QString tekstBroja(double v) {
 } // namespace
 
 bool TfrmPOSKnjizenjeNovo::dozvoljeno(KomandaStavke k) const {
-    UslugeProdaje& u = uslugeProdaje();
-    ProvjeraPrava p;
-    p.pravoKorisnika = [&u](const QString& stupac) { return u.PravoKorisnika(stupac); };
-    p.pravoModula = [](const QString& modul, const QString& pravo) {
-        return framework::ProvjeriPravoModula(modul, pravo, true);
-    };
-    p.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n, const QString& o) {
-        return u.AutorizirajKorisnika(f, fm, n, o);
-    };
-    return DozvoljenaKomanda(k, p);
+    return DozvoljenaKomandaProdaje(k);
 }
 
 bool TfrmPOSKnjizenjeNovo::pozicijaUklonjena() {

@@ -68,7 +68,12 @@ protected:
     pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
 
     void SetUp() override {
-        pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return true; };
+        // A cashier with every right: none of the item commands' prohibitions is set.
+        pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+            return !QStringList{"POSNeDozvoliPonistiUnos", "POSNeDozvoliUnosPopusta",
+                                "POSNeDozvoliUnosCijene", "POSNeDozvoliUnosIznosa"}
+                        .contains(pravo);
+        };
         postest::postaviStartZaslona(b);
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
@@ -209,6 +214,73 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     f->FormKeyUp(f12, Qt::NoModifier);
     EXPECT_TRUE(naplata);
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
+}
+
+// A cashier who may not cancel entries nor give a discount and may not touch what the kitchen has:
+// the discount, the deletion, the cancel and (once the item went to the kitchen) the quantity each
+// ask another user's authorisation with its own conditions; refused, nothing is asked or changed.
+// Authorised, the command goes on to its own question or entry.
+TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) {
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        return pravo == "POSNeDozvoliPonistiUnos" || pravo == "POSNeDozvoliUnosPopusta";
+    };
+    QStringList trazeno;
+    bool odobri = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
+                                                    const QString& naslov, const QString&) {
+        trazeno << naslov + " | " + filter + " | " + filterModula;
+        return odobri;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "102");
+    ASSERT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+    f->grdRacun->setCurrentCell(0, 0);
+    const QString modul = "Modul='POS blagajna' AND Pristup=1";
+    const QString ponistenje =
+        "Autorizacija korisnika za poništenje unosa | POSNeDozvoliPonistiUnos=0 | " + modul;
+    const QString kuhinja = "POSNeDozvoliPonistiUnos=0 AND POSOmoguciBrisanjeStavkeNarudzbe=1 | " + modul;
+    const struct {
+        const char* naziv;
+        bool poslana; // the item went to the kitchen
+        QPushButton* gumb;
+        QString trazeno;
+    } slucajevi[] = {
+        {"popust", false, f->btnUnosRabata,
+         "Autorizacija korisnika za unos popusta | POSNeDozvoliUnosPopusta = 0 | "},
+        {"brisanje", false, f->btnObrisi, ponistenje},
+        {"poništenje", false, f->btnPonistiSveStavke, ponistenje},
+        {"količina poslane", true, f->btnUnosKolicine,
+         "Autorizacija korisnika za promjenu količine | POSOmoguciBrisanjeStavkeNarudzbe = 1 | " + modul},
+        {"brisanje poslane", true, f->btnObrisi,
+         "Autorizacija korisnika za brisanje stavke računa | " + kuhinja},
+        {"poništenje poslane", true, f->btnPonistiSveStavke,
+         "Autorizacija korisnika za brisanje računa | " + kuhinja},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute("UPDATE " + t.Stavke + " SET NarudzbaKuhinji = " + QString(s.poslana ? "1" : "0"));
+        trazeno.clear();
+        dijalozi.clear();
+        s.gumb->click();
+        EXPECT_EQ(trazeno, QStringList{s.trazeno});
+        EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+    }
+    // Authorised: the deletion asks its question (declined) and the discount opens its entry.
+    odobri = true;
+    dijalozi.answer(QMessageBox::No, "Želite obrisati izabranu stavku?");
+    f->btnObrisi->click();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    QStringList unosi;
+    dijalozi.onDialog([&](QDialog& d) {
+        unosi << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    f->btnUnosRabata->click();
+    EXPECT_EQ(unosi, QStringList{"POS - Unos"});
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
 }
 
 // Goods into minus where the entity checks stock: closing the receipt is refused with the goods
