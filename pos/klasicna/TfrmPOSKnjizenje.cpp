@@ -702,9 +702,14 @@ void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
     QString tekst;
     for (int i = 0; i < grdRacun->rowCount(); ++i)
         tekst += QStringLiteral("\r\n- ") + grdRacun->item(i, 0)->text() + ' ' + grdRacun->item(i, 1)->text();
+    // The next receipt keeps the clerk, with the clerk's name.
+    const QString ime =
+        framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
+                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
+            .toString();
     framework::UTransakciji(conn_, [&] {
         const QString g = InicirajNoviqTempZaglavlja(conn_, t_, p_.DefaultPOSBlagajna, false, dokumentID_,
-                                                     p_.DefaultFakturiraDjelatnikID, QString());
+                                                     p_.DefaultFakturiraDjelatnikID, ime);
         if (!g.isEmpty())
             throw std::runtime_error(g.toStdString());
         for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke})

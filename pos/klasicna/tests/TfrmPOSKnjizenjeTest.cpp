@@ -525,6 +525,11 @@ TEST_F(KlasicniZaslon, DeletingAnItemAsksAndCancellingEmptiesTheReceipt) {
     EXPECT_EQ(f->grdRacun->rowCount(), 0);
     EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    // The next receipt keeps the clerk, by key and by name.
+    EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME || ' ' || (FakturiraID = " + g(b.djelatnik) + ") FROM " +
+                              t.Zaglavlja)
+                  .toString(),
+              "Ana true");
 }
 
 TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTables) {
