@@ -661,7 +661,7 @@ void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
     }
     UpisStavke upis(conn_, t_, uvjeti(), tekucaPozicija);
     try {
-        upis.DodajStavku(r, kolicina, std::nullopt, datum_, trenutniSlijed);
+        upis.DodajStavku(r, kolicina, upis.PopustKupca(datum_), datum_, trenutniSlijed);
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
         return;

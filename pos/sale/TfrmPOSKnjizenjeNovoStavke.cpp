@@ -99,7 +99,7 @@ bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
     UpisStavke upis(conn_, t_, uvjeti(), pozicija);
     QString stavka;
     try {
-        stavka = upis.DodajStavku(r, kolicina, std::nullopt, datum, trenutniSlijed);
+        stavka = upis.DodajStavku(r, kolicina, upis.PopustKupca(datum), datum, trenutniSlijed);
     } catch (const GreskaUpisaStavke& e) {
         framework::ErrorBox(e.poruka);
         OsvjeziStavke();

@@ -403,6 +403,53 @@ TEST_F(ZaslonProdaje, PriceAndDiscountNeedTheirRightOrAnAuthorisation) {
     EXPECT_EQ(unosi, QStringList{"POS - Unos"});
 }
 
+// The receipt's buyer gives goods priced from the sales price list the discount per item of its
+// sales conditions valid on the receipt date; goods at their own price keep it, and so does an item
+// written before the buyer was chosen. By hand: 2,99 x 0,9 = 2,691, to the cent 2,69.
+TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
+    const QDate danas = QDate::currentDate();
+    const QString d = "'" + danas.addDays(-30).toString(Qt::ISODate) + "'";
+    QVariant eur = c.ExecuteScalar("SELECT ID FROM Valute WHERE Oznaka = 'EUR' LIMIT 1");
+    const QString euro = eur.isNull() ? id(c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
+                                              "('Euro', 'EUR', 'EUR')")
+                                      : "{" + eur.toString().toUpper() + "}";
+    const QString tecaj = id(c, "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
+                                    g(euro) + ", '2023-01-01', '2099-12-31')");
+    const QString cjenik =
+        id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+              "ValutaID, Vazeci, Datum) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(euro) + ", 1, " + d + ")");
+    c.Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "CijenaSPDVParty, CijenaSPDVExtra, Rabat) SELECT " +
+        g(cjenik) + ", ID, 1, 2.646, 2.99, 0, 0, 0 FROM FakturiranjeRoba WHERE Oznaka = '102'");
+    const QString kupac = id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Stalni kupac')");
+    const QString skupina =
+        id(c, "INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Stalni')");
+    c.Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        g(skupina) + ", " + d + ", 10)");
+    c.Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, RabatnaSkupinaID, OdDatuma) VALUES (" +
+        g(kupac) + ", " + g(skupina) + ", " + d + ")");
+    const auto ocisti = qScopeGuard([&] {
+        c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " + g(kupac));
+        c.Execute("DELETE FROM FakturiranjeRabatneSkupineStavke WHERE ZaglavljeID = " + g(skupina));
+        c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
+        c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " + g(cjenik));
+        c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " + g(cjenik));
+        c.Execute("DELETE FROM ValuteTecajevi WHERE ID = " + g(tecaj));
+    });
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET PoslovniPartnerID = " + g(kupac) + " WHERE Pozicija = 1");
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 2.69", "3: 1.60"}));
+    c.Execute("DELETE FROM " + b.t.Stavke);
+    c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(kupac));
+}
+
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
