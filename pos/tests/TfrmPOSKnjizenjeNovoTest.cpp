@@ -24,6 +24,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "shell/RawPrint.h"
@@ -448,6 +449,31 @@ TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 2.69", "3: 1.60"}));
     c.Execute("DELETE FROM " + b.t.Stavke);
     c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(kupac));
+}
+
+// Goods whose price is locked at sale, the discount not: the extended entry opens, and of a new
+// price 5,00 with 10 % off only the discount is written. By hand: 2,99 x 0,9 = 2,691, 2,69.
+TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
+    c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 1 WHERE Oznaka = '102'");
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    bool otvoren = false;
+    dijalozi.onDialog([&](QDialog& d) {
+        auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
+        EXPECT_TRUE(u) << d.windowTitle().toStdString();
+        if (!u)
+            return int(QDialog::Rejected);
+        otvoren = true;
+        u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
+        u->Izracunaj("CijenaCjenik");
+        u->polja.value("edtIzlazniRabatPosto")->setText("10");
+        u->Izracunaj("RabatPosto");
+        u->btnPotvrdi->click();
+        return u->result();
+    });
+    tipka(*f, Qt::Key_F7);
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.69"}));
 }
 
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
