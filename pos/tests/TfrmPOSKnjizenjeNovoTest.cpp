@@ -451,29 +451,40 @@ TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
     c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(kupac));
 }
 
-// Goods whose price is locked at sale, the discount not: the extended entry opens, and of a new
-// price 5,00 with 10 % off only the discount is written. By hand: 2,99 x 0,9 = 2,691, 2,69.
+// Goods whose price is locked at sale, the discount not: the extended entry opens; a new price
+// 5,00 typed in it is not written, while a discount typed after it is. By hand: 2,99 stays; then
+// 2,99 x 0,9 = 2,691, to the cent 2,69.
 TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
     c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 1 WHERE Oznaka = '102'");
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
-    bool otvoren = false;
-    dijalozi.onDialog([&](QDialog& d) {
-        auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
-        EXPECT_TRUE(u) << d.windowTitle().toStdString();
-        if (!u)
-            return int(QDialog::Rejected);
-        otvoren = true;
-        u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
-        u->Izracunaj("CijenaCjenik");
-        u->polja.value("edtIzlazniRabatPosto")->setText("10");
-        u->Izracunaj("RabatPosto");
-        u->btnPotvrdi->click();
-        return u->result();
-    });
-    tipka(*f, Qt::Key_F7);
-    EXPECT_TRUE(otvoren);
-    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.69"}));
+    const struct {
+        const char* naziv;
+        const char* popust; // typed after the price, or none
+        const char* iznos;
+    } slucajevi[] = {{"samo cijena", nullptr, "1: 2.99"}, {"cijena pa popust", "10", "1: 2.69"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        bool otvoren = false;
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
+            EXPECT_TRUE(u) << d.windowTitle().toStdString();
+            if (!u)
+                return int(QDialog::Rejected);
+            otvoren = true;
+            u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
+            u->Izracunaj("CijenaCjenik");
+            if (s.popust) {
+                u->polja.value("edtIzlazniRabatPosto")->setText(s.popust);
+                u->Izracunaj("RabatPosto");
+            }
+            u->btnPotvrdi->click();
+            return u->result();
+        });
+        tipka(*f, Qt::Key_F7);
+        EXPECT_TRUE(otvoren);
+        EXPECT_EQ(b.stavke(1), QStringList{s.iznos});
+    }
 }
 
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
