@@ -451,18 +451,18 @@ TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
     c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(kupac));
 }
 
-// Goods whose price is locked at sale, the discount not: the extended entry opens; a new price
-// 5,00 typed in it is not written, while a discount typed after it is. By hand: 2,99 stays; then
-// 2,99 x 0,9 = 2,691, to the cent 2,69.
+// Goods whose price is locked at sale, the discount not: the extended entry opens and a new price
+// 5,00 typed in it is never written. 10 % typed before the price is cleared by it (2,99 stays);
+// typed after it, it is written: 2,99 x 0,9 = 2,691, to the cent 2,69.
 TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
     c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 1 WHERE Oznaka = '102'");
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
     const struct {
         const char* naziv;
-        const char* popust; // typed after the price, or none
+        bool popustPrvi; // the discount typed before the price
         const char* iznos;
-    } slucajevi[] = {{"samo cijena", nullptr, "1: 2.99"}, {"cijena pa popust", "10", "1: 2.69"}};
+    } slucajevi[] = {{"popust pa cijena", true, "1: 2.99"}, {"cijena pa popust", false, "1: 2.69"}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         bool otvoren = false;
@@ -472,12 +472,16 @@ TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
             if (!u)
                 return int(QDialog::Rejected);
             otvoren = true;
+            const auto popust = [u] {
+                u->polja.value("edtIzlazniRabatPosto")->setText("10");
+                u->Izracunaj("RabatPosto");
+            };
+            if (s.popustPrvi)
+                popust();
             u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
             u->Izracunaj("CijenaCjenik");
-            if (s.popust) {
-                u->polja.value("edtIzlazniRabatPosto")->setText(s.popust);
-                u->Izracunaj("RabatPosto");
-            }
+            if (!s.popustPrvi)
+                popust();
             u->btnPotvrdi->click();
             return u->result();
         });
