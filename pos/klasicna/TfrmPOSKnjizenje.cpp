@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/Upit.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -13,6 +14,7 @@
 #include "pos/klasicna/FitoProvjereStavki.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/sale/PravaStavki.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
@@ -210,7 +212,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
     framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] {
         const QString id = tekucaStavka();
-        if (id.isEmpty())
+        if (id.isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
             return;
         framework::TfrmPorukaInputBroj d(this);
         d.setWindowTitle(QStringLiteral("POS - Unos"));
@@ -565,6 +567,15 @@ QString TfrmPOSKnjizenje::tekucaStavka() const {
     return i >= 0 && grdRacun->item(i, 0) ? grdRacun->item(i, 0)->data(Qt::UserRole).toString() : QString();
 }
 
+bool TfrmPOSKnjizenje::poslanaKuhinji(const QString& stavkaID) const {
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT COUNT(*) FROM ") + t_.Stavke +
+                                 QStringLiteral(" WHERE ISNULL(NarudzbaKuhinji, 0) <> 0 AND (CAST(:id AS "
+                                                "text) IS NULL OR ID = CAST(:id AS uuid))"),
+                             {{QStringLiteral("id"), stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID)}})
+               .toInt() > 0;
+}
+
 QString TfrmPOSKnjizenje::tekucaRobaStavke() const {
     const int i = grdRacun->currentRow();
     return i >= 0 && grdRacun->item(i, 0) ? grdRacun->item(i, 0)->data(Qt::UserRole + 1).toString()
@@ -655,7 +666,7 @@ void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
     }
     UpisStavke upis(conn_, t_, uvjeti(), tekucaPozicija);
     try {
-        upis.DodajStavku(r, kolicina, std::nullopt, datum_, trenutniSlijed);
+        upis.DodajStavku(r, kolicina, upis.PopustKupca(datum_), datum_, trenutniSlijed);
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
         return;
@@ -671,6 +682,9 @@ void TfrmPOSKnjizenje::ObrisiStavku() {
     if (id.isEmpty())
         return;
     edtRoba->clear();
+    if (!DozvoljenaKomandaProdaje(poslanaKuhinji(id) ? KomandaStavke::BrisanjePoslaneStavke
+                                                     : KomandaStavke::BrisanjeStavke))
+        return;
     const QString naziv = grdRacun->item(grdRacun->currentRow(), 0)->text();
     if (framework::AskYesNo(QStringLiteral("Želite obrisati izabranu stavku?\r\n\r\n[") + naziv + ']') !=
         QMessageBox::Yes)
@@ -683,6 +697,9 @@ void TfrmPOSKnjizenje::ObrisiStavku() {
 void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
     if (grdRacun->rowCount() == 0)
         return;
+    if (!DozvoljenaKomandaProdaje(poslanaKuhinji(QString()) ? KomandaStavke::PonistenjeRacunaSKuhinjom
+                                                            : KomandaStavke::PonistenjeRacuna))
+        return;
     if (framework::AskYesNo(p_.korisnik +
                             QStringLiteral(" - želite li odustati\r\ni poništiti sve upisane stavke?")) !=
         QMessageBox::Yes)
@@ -690,9 +707,14 @@ void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
     QString tekst;
     for (int i = 0; i < grdRacun->rowCount(); ++i)
         tekst += QStringLiteral("\r\n- ") + grdRacun->item(i, 0)->text() + ' ' + grdRacun->item(i, 1)->text();
+    // The next receipt keeps the clerk, with the clerk's name.
+    const QString ime =
+        framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
+                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
+            .toString();
     framework::UTransakciji(conn_, [&] {
         const QString g = InicirajNoviqTempZaglavlja(conn_, t_, p_.DefaultPOSBlagajna, false, dokumentID_,
-                                                     p_.DefaultFakturiraDjelatnikID, QString());
+                                                     p_.DefaultFakturiraDjelatnikID, ime);
         if (!g.isEmpty())
             throw std::runtime_error(g.toStdString());
         for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke})
@@ -709,6 +731,8 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
     if (id.isEmpty())
         return;
     edtRoba->clear();
+    if (poslanaKuhinji(id) && !DozvoljenaKomandaProdaje(KomandaStavke::KolicinaPoslaneStavke))
+        return;
     framework::TfrmPorukaInputBroj d(this);
     d.setWindowTitle(QStringLiteral("POS - Unos"));
     d.labPoruka->setText(QStringLiteral("Količina:"));
@@ -781,15 +805,8 @@ void TfrmPOSKnjizenje::IzracunajPopust(int kojiPopust, double popustPosto) {
 }
 
 bool TfrmPOSKnjizenje::UnosPopustaNaRacun(int kojiPopust) {
-    UslugeProdaje& u = uslugeProdaje();
-    const QString pravo = kojiPopust == 1 ? QStringLiteral("POSDozvoliUnosPopust1NaRacun")
-                                          : QStringLiteral("POSDozvoliUnosPopust2NaRacun");
-    const QString broj = QString::number(kojiPopust);
-    if (!u.PravoKorisnika(pravo) &&
-        !u.AutorizirajKorisnika(
-            pravo + QStringLiteral(" = 1"), QString(),
-            QStringLiteral("Autorizacija korisnika za unos popusta ") + broj + QStringLiteral(" na račun"),
-            QStringLiteral("Pravo unosa popusta ") + broj + QStringLiteral(" na račun u POS blagajni")))
+    if (!DozvoljenaKomandaProdaje(kojiPopust == 1 ? KomandaStavke::Popust1NaRacun
+                                                  : KomandaStavke::Popust2NaRacun))
         return false;
     PopustNaRacunPOS popust(conn_, t_, tekucaPozicija);
     if (!popust.ImaStavki())
@@ -827,6 +844,9 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         framework::WarningBox(*g);
         return;
     }
+    // The posting date: yesterday's receipt until the till's last hour only, none of another day.
+    if (!funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, datum_))
+        return;
     // Goods going into minus close the screen; the receipt stays as an interrupted one.
     if (const std::optional<QString> m = ZakljucakProdaje(conn_, t_, tekucaPozicija)
                                              .ProvjeraZaliha(

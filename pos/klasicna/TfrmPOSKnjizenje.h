@@ -285,6 +285,8 @@ public:
 private:
     UvjetiBlagajne uvjeti() const;
     QString tekucaStavka() const;
+    // Whether the item (every item, when none is named) was already sent to the kitchen.
+    bool poslanaKuhinji(const QString& stavkaID) const;
     QString tekucaRobaStavke() const;
     void prekini(const QString& razlog);
     QString filterSlijeda() const;

@@ -1,6 +1,8 @@
 #include "pos/sale/PravaStavki.h"
 
+#include "framework/ShellHooks.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "pos/sale/UslugeProdaje.h"
 
 namespace pos {
 
@@ -60,6 +62,19 @@ bool DozvoljenaKomanda(KomandaStavke k, const ProvjeraPrava& p) {
         r.filterModula ? "Modul=" + rtl::QuotedStr(modul) + " AND Pristup=1" : QString();
     return p.autoriziraj(QString::fromLatin1(r.filter), filterModula, QString::fromUtf8(r.naslov),
                          QString::fromUtf8(r.opis));
+}
+
+bool DozvoljenaKomandaProdaje(KomandaStavke k) {
+    UslugeProdaje& u = uslugeProdaje();
+    ProvjeraPrava p;
+    p.pravoKorisnika = [&u](const QString& stupac) { return u.PravoKorisnika(stupac); };
+    p.pravoModula = [](const QString& modul, const QString& pravo) {
+        return framework::ProvjeriPravoModula(modul, pravo, true);
+    };
+    p.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n, const QString& o) {
+        return u.AutorizirajKorisnika(f, fm, n, o);
+    };
+    return DozvoljenaKomanda(k, p);
 }
 
 } // namespace pos

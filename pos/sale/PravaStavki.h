@@ -47,4 +47,8 @@ struct ProvjeraPrava {
 // True when the user may run the command, or another user authorised it.
 bool DozvoljenaKomanda(KomandaStavke k, const ProvjeraPrava& p);
 
+// The same as both sale screens ask it: the user's rights and another user's authorisation
+// through the screens' hooks (`UslugeProdaje`), the module right of the signed-in user.
+bool DozvoljenaKomandaProdaje(KomandaStavke k);
+
 } // namespace pos

@@ -125,8 +125,11 @@ bool TfrmPOSKnjizenjeNovo::NaknadniUnosProsireni(const QString& fokusPolje, bool
         return false;
     UpisStavke upis(conn_, t_, uvjeti(), pozicija);
     try {
-        upis.PromijeniStavku(stavka, PromijenjenaKolona::Cijena, unos.retIzlaznaCijenaSPDVom);
-        upisiPopustStavke(upis, stavka, unos.retIzlazniRabatPosto);
+        // Goods that lock one of the two keep it: only what they let the cashier change is written.
+        if (!r || !r->PromjenaCijeneKodProdaje)
+            upis.PromijeniStavku(stavka, PromijenjenaKolona::Cijena, unos.retIzlaznaCijenaSPDVom);
+        if (!r || !r->PromjenaPopustaKodProdaje)
+            upisiPopustStavke(upis, stavka, unos.retIzlazniRabatPosto);
     } catch (const GreskaUpisaStavke& e) {
         framework::ErrorBox(e.poruka);
     }

@@ -16,6 +16,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
@@ -40,16 +41,7 @@ QString tekstBroja(double v) {
 } // namespace
 
 bool TfrmPOSKnjizenjeNovo::dozvoljeno(KomandaStavke k) const {
-    UslugeProdaje& u = uslugeProdaje();
-    ProvjeraPrava p;
-    p.pravoKorisnika = [&u](const QString& stupac) { return u.PravoKorisnika(stupac); };
-    p.pravoModula = [](const QString& modul, const QString& pravo) {
-        return framework::ProvjeriPravoModula(modul, pravo, true);
-    };
-    p.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n, const QString& o) {
-        return u.AutorizirajKorisnika(f, fm, n, o);
-    };
-    return DozvoljenaKomanda(k, p);
+    return DozvoljenaKomandaProdaje(k);
 }
 
 bool TfrmPOSKnjizenjeNovo::pozicijaUklonjena() {
@@ -107,7 +99,7 @@ bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
     UpisStavke upis(conn_, t_, uvjeti(), pozicija);
     QString stavka;
     try {
-        stavka = upis.DodajStavku(r, kolicina, std::nullopt, datum, trenutniSlijed);
+        stavka = upis.DodajStavku(r, kolicina, upis.PopustKupca(datum), datum, trenutniSlijed);
     } catch (const GreskaUpisaStavke& e) {
         framework::ErrorBox(e.poruka);
         OsvjeziStavke();
@@ -435,6 +427,9 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         framework::WarningBox(*g);
         return false;
     }
+    // The posting date: yesterday's receipt until the till's last hour only, none of another day.
+    if (!funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, datum))
+        return false;
     // Goods going into minus close the screen; the receipt stays as an interrupted one.
     const int godina = datum.year();
     if (const std::optional<QString> m = z.ProvjeraZaliha(

@@ -6,6 +6,7 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/UvjetiRobe.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -127,6 +128,12 @@ UpisStavke::UpisStavke(ado::TADOConnection& conn, NaziviTempTablica tablice, Uvj
 
 QString UpisStavke::uvjetPozicije() const {
     return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();
+}
+
+std::optional<double> UpisStavke::PopustKupca(const QDate& datum) const {
+    const QVariant kupac =
+        conn_.ExecuteScalar("SELECT PoslovniPartnerID FROM " + t_.Zaglavlja + uvjetPozicije() + " LIMIT 1");
+    return funkcije::PopustUzStavkuPartnera(conn_, kupac.isNull() ? QString() : kupac.toString(), datum);
 }
 
 QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::optional<double> popustKupca,

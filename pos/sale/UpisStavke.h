@@ -111,6 +111,9 @@ public:
     // current serving course. Returns the item's ID. Warnings go to `poruke`.
     QString DodajStavku(const RobaZaStavku& roba, double kolicina, std::optional<double> popustKupca,
                         const QDate& datum, int slijed = 1);
+    // The buyer's discount per item of the receipt's header (of the position) on the date: none
+    // without a buyer or without sales conditions that name one.
+    std::optional<double> PopustKupca(const QDate& datum) const;
     // Writes the settled item with the next line number of the position; returns its ID.
     QString UpisiGotovuStavku(const GotovaStavka& s);
     // The cashier changed a column of a written item to `vrijednost` (quantity, unit price,

@@ -34,7 +34,8 @@ struct Blagajna {
     ado::TADOConnection& c;
     QString ro, pj, dok, blagajna, smjena, djelatnik, oporezivo, neoporezivo;
     QMap<int, QString> pdv; // rate -> VAT header
-    QDate datum = QDate(2026, 3, 14);
+    // The till sells today: the sale screens close only a receipt of the current year.
+    QDate datum = QDate::currentDate();
     pos::NaziviTempTablica t;
 
     explicit Blagajna(ado::TADOConnection& conn) : c(conn) {

@@ -801,10 +801,11 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
             "', " + g(kontakt) + ", " + QString::number(iznos) + ")");
     };
     // 450,00 this month of the kind; another month and another kind do not count.
-    dokument(b.dok, "2026-03-01", 300);
-    dokument(b.dok, "2026-03-31", 150);
-    dokument(b.dok, "2026-02-28", 1000);
-    dokument(drugaVrsta, "2026-03-10", 1000);
+    const QDate prvi(b.datum.year(), b.datum.month(), 1);
+    dokument(b.dok, prvi.toString(Qt::ISODate), 300);
+    dokument(b.dok, prvi.addMonths(1).addDays(-1).toString(Qt::ISODate), 150);
+    dokument(b.dok, prvi.addDays(-1).toString(Qt::ISODate), 1000);
+    dokument(drugaVrsta, prvi.addDays(9).toString(Qt::ISODate), 1000);
     const pos::IshodLimita preko = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 80);
     EXPECT_FALSE(preko.dopusteno);
     EXPECT_EQ(preko.poruka,

@@ -20,6 +20,9 @@ protected:
     postest::Blagajna b{c};
     const QDate dan{2026, 3, 14};
 
+    // These rules are handed today's date by the caller: the receipts keep a fixed day.
+    StartProdajeTest() { b.datum = dan; }
+
     pos::StartProdaje start() const { return pos::StartProdaje(c, b.ro, b.pj); }
     int zastavica(const char* stupac) {
         return c

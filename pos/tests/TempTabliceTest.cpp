@@ -127,7 +127,8 @@ TEST_F(TempTablice, PositionHeaderIsMadeOnceAndTakenOverForAnotherClerk) {
     c.Execute(
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
         "POSBlagajnaBlagajnaID, Datum, Broj) VALUES (" +
-        g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", " + g(b.blagajna) + ", '2026-02-01', 41)");
+        g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", " + g(b.blagajna) + ", '" +
+        b.datum.toString(Qt::ISODate) + "', 41)");
     ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(5)), "");
     ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(6)), "");
     EXPECT_EQ(
@@ -137,13 +138,13 @@ TEST_F(TempTablice, PositionHeaderIsMadeOnceAndTakenOverForAnotherClerk) {
         "5:42:Ana,6:43:Ana");
 
     pos::TPodaciTempZaglavljaPOSBlagajne ivo = b.pozicija(5, "22");
-    ivo.Datum = QDate(2026, 3, 20);
+    ivo.Datum = b.datum.addDays(6);
     ivo.SmjenaOznaka = 2;
     ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, ivo), "");
     EXPECT_EQ(tekst("SELECT Broj || ':' || FakturiraIME || ':' || PosBlagajnaSmjenaOZNAKA || ':' || "
                     "to_char(Datum, 'YYYY-MM-DD') || ':' || FakturiraID FROM " +
                     b.t.Zaglavlja + " WHERE Pozicija = 5"),
-              "42:Ivo:2:2026-03-14:" + b.djelatnik.mid(1, 36).toLower());
+              "42:Ivo:2:" + b.datum.toString(Qt::ISODate) + ":" + b.djelatnik.mid(1, 36).toLower());
 
     // Without one of the four keys nothing happens.
     pos::TPodaciTempZaglavljaPOSBlagajne bez = b.pozicija(7);

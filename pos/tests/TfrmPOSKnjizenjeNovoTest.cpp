@@ -24,6 +24,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "shell/RawPrint.h"
@@ -42,6 +43,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -400,6 +402,93 @@ TEST_F(ZaslonProdaje, PriceAndDiscountNeedTheirRightOrAnAuthorisation) {
     odobri = true;
     tipka(*f, Qt::Key_F7);
     EXPECT_EQ(unosi, QStringList{"POS - Unos"});
+}
+
+// The receipt's buyer gives goods priced from the sales price list the discount per item of its
+// sales conditions valid on the receipt date; goods at their own price keep it, and so does an item
+// written before the buyer was chosen. By hand: 2,99 x 0,9 = 2,691, to the cent 2,69.
+TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
+    const QDate danas = QDate::currentDate();
+    const QString d = "'" + danas.addDays(-30).toString(Qt::ISODate) + "'";
+    QVariant eur = c.ExecuteScalar("SELECT ID FROM Valute WHERE Oznaka = 'EUR' LIMIT 1");
+    const QString euro = eur.isNull() ? id(c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
+                                              "('Euro', 'EUR', 'EUR')")
+                                      : "{" + eur.toString().toUpper() + "}";
+    const QString tecaj = id(c, "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
+                                    g(euro) + ", '2023-01-01', '2099-12-31')");
+    const QString cjenik =
+        id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+              "ValutaID, Vazeci, Datum) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(euro) + ", 1, " + d + ")");
+    c.Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "CijenaSPDVParty, CijenaSPDVExtra, Rabat) SELECT " +
+        g(cjenik) + ", ID, 1, 2.646, 2.99, 0, 0, 0 FROM FakturiranjeRoba WHERE Oznaka = '102'");
+    const QString kupac = id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Stalni kupac')");
+    const QString skupina =
+        id(c, "INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Stalni')");
+    c.Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        g(skupina) + ", " + d + ", 10)");
+    c.Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, RabatnaSkupinaID, OdDatuma) VALUES (" +
+        g(kupac) + ", " + g(skupina) + ", " + d + ")");
+    const auto ocisti = qScopeGuard([&] {
+        c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " + g(kupac));
+        c.Execute("DELETE FROM FakturiranjeRabatneSkupineStavke WHERE ZaglavljeID = " + g(skupina));
+        c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
+        c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " + g(cjenik));
+        c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " + g(cjenik));
+        c.Execute("DELETE FROM ValuteTecajevi WHERE ID = " + g(tecaj));
+    });
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET PoslovniPartnerID = " + g(kupac) + " WHERE Pozicija = 1");
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 2.69", "3: 1.60"}));
+    c.Execute("DELETE FROM " + b.t.Stavke);
+    c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(kupac));
+}
+
+// Goods whose price is locked at sale, the discount not: the extended entry opens and a new price
+// 5,00 typed in it is never written. 10 % typed before the price is cleared by it (2,99 stays);
+// typed after it, it is written: 2,99 x 0,9 = 2,691, to the cent 2,69.
+TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
+    c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 1 WHERE Oznaka = '102'");
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    const struct {
+        const char* naziv;
+        bool popustPrvi; // the discount typed before the price
+        const char* iznos;
+    } slucajevi[] = {{"popust pa cijena", true, "1: 2.99"}, {"cijena pa popust", false, "1: 2.69"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        bool otvoren = false;
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
+            EXPECT_TRUE(u) << d.windowTitle().toStdString();
+            if (!u)
+                return int(QDialog::Rejected);
+            otvoren = true;
+            const auto popust = [u] {
+                u->polja.value("edtIzlazniRabatPosto")->setText("10");
+                u->Izracunaj("RabatPosto");
+            };
+            if (s.popustPrvi)
+                popust();
+            u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
+            u->Izracunaj("CijenaCjenik");
+            if (!s.popustPrvi)
+                popust();
+            u->btnPotvrdi->click();
+            return u->result();
+        });
+        tipka(*f, Qt::Key_F7);
+        EXPECT_TRUE(otvoren);
+        EXPECT_EQ(b.stavke(1), QStringList{s.iznos});
+    }
 }
 
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
@@ -787,6 +876,62 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     EXPECT_TRUE(dijalozi.shown().last().text.startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa "
                                                         "nije moguće zaključiti račun iz prethodne godine!"))
         << dijalozi.shown().last().text.toStdString();
+}
+
+// The posting date at closing: yesterday's receipt closes only before the till's last hour of the
+// next day, one of another day never; a refusal is its error box, the payment dialog stays shut and
+// the screen open. On 1 January yesterday is last year's: the year's warning above answers it.
+TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
+    const QDate danas = QDate::currentDate();
+    const QDate drugiDan = danas.dayOfYear() > 2 ? danas.addDays(-2) : danas.addDays(2);
+    const QString jucer = QString::fromUtf8(
+        "Nakon 0 sati ovoga dana nije dozvoljeno\r\nknjiženje s prethodnim datumom.\r\n\r\nZaključite "
+        "blagajnu za prethodni datum\r\ni zatim je otvorite s današnjim datumom.");
+    const QString drugi = QString::fromUtf8("Knjiženje s datumom %1 nije dozvoljeno.\r\n\r\nZaključite "
+                                            "blagajnu za navedeni datum\r\ni zatim je otvorite s današnjim "
+                                            "datumom.")
+                              .arg(drugiDan.toString("dd.MM.yyyy."));
+    const struct {
+        const char* naziv;
+        QDate datum;
+        int zadnjiSat;  // POSZadnjiSatZaIzdavanjeRacunaSljedecegDana
+        QString poruka; // empty: the payment dialog opens
+    } slucajevi[] = {
+        {"jučer, zadnji sat 24", danas.addDays(-1), 24, {}},
+        {"jučer, zadnji sat 0", danas.addDays(-1), 0, jucer},
+        {"drugi dan", drugiDan, 24, drugi},
+    };
+    auto vlasnik = [this](const QString& sql) { testsupport::vlasnikVeze(c).Execute(sql); };
+    const auto vrati = qScopeGuard(
+        [&] { vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = NULL"); });
+    int otvoreno = 0;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
+                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        if (s.datum.year() != danas.year())
+            continue;
+        vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = " +
+                QString::number(s.zadnjiSat));
+        f->datum = s.datum;
+        otvoreno = 0;
+        dijalozi.clear();
+        f->btnNacinPlacanja->click();
+        QApplication::processEvents();
+        if (s.poruka.isEmpty()) {
+            EXPECT_EQ(otvoreno, 1);
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        } else {
+            EXPECT_EQ(otvoreno, 0);
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_EQ(dijalozi.shown()[0].kind, framework::MessageKind::Error);
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+            EXPECT_TRUE(f->isVisible());
+        }
+    }
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
 }
 
 // Goods into minus where the entity checks stock: writing the item warns, closing the receipt is

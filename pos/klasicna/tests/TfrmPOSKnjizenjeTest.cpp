@@ -49,6 +49,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
@@ -69,7 +70,12 @@ protected:
     pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
 
     void SetUp() override {
-        pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return true; };
+        // A cashier with every right: none of the item commands' prohibitions is set.
+        pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+            return !QStringList{"POSNeDozvoliPonistiUnos", "POSNeDozvoliUnosPopusta",
+                                "POSNeDozvoliUnosCijene", "POSNeDozvoliUnosIznosa"}
+                        .contains(pravo);
+        };
         postest::postaviStartZaslona(b);
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
@@ -212,6 +218,73 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
 }
 
+// A cashier who may not cancel entries nor give a discount and may not touch what the kitchen has:
+// the discount, the deletion, the cancel and (once the item went to the kitchen) the quantity each
+// ask another user's authorisation with its own conditions; refused, nothing is asked or changed.
+// Authorised, the command goes on to its own question or entry.
+TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) {
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        return pravo == "POSNeDozvoliPonistiUnos" || pravo == "POSNeDozvoliUnosPopusta";
+    };
+    QStringList trazeno;
+    bool odobri = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
+                                                    const QString& naslov, const QString&) {
+        trazeno << naslov + " | " + filter + " | " + filterModula;
+        return odobri;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "102");
+    ASSERT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+    f->grdRacun->setCurrentCell(0, 0);
+    const QString modul = "Modul='POS blagajna' AND Pristup=1";
+    const QString ponistenje =
+        "Autorizacija korisnika za poništenje unosa | POSNeDozvoliPonistiUnos=0 | " + modul;
+    const QString kuhinja = "POSNeDozvoliPonistiUnos=0 AND POSOmoguciBrisanjeStavkeNarudzbe=1 | " + modul;
+    const struct {
+        const char* naziv;
+        bool poslana; // the item went to the kitchen
+        QPushButton* gumb;
+        QString trazeno;
+    } slucajevi[] = {
+        {"popust", false, f->btnUnosRabata,
+         "Autorizacija korisnika za unos popusta | POSNeDozvoliUnosPopusta = 0 | "},
+        {"brisanje", false, f->btnObrisi, ponistenje},
+        {"poništenje", false, f->btnPonistiSveStavke, ponistenje},
+        {"količina poslane", true, f->btnUnosKolicine,
+         "Autorizacija korisnika za promjenu količine | POSOmoguciBrisanjeStavkeNarudzbe = 1 | " + modul},
+        {"brisanje poslane", true, f->btnObrisi,
+         "Autorizacija korisnika za brisanje stavke računa | " + kuhinja},
+        {"poništenje poslane", true, f->btnPonistiSveStavke,
+         "Autorizacija korisnika za brisanje računa | " + kuhinja},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute("UPDATE " + t.Stavke + " SET NarudzbaKuhinji = " + QString(s.poslana ? "1" : "0"));
+        trazeno.clear();
+        dijalozi.clear();
+        s.gumb->click();
+        EXPECT_EQ(trazeno, QStringList{s.trazeno});
+        EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+    }
+    // Authorised: the deletion asks its question (declined) and the discount opens its entry.
+    odobri = true;
+    dijalozi.answer(QMessageBox::No, "Želite obrisati izabranu stavku?");
+    f->btnObrisi->click();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    QStringList unosi;
+    dijalozi.onDialog([&](QDialog& d) {
+        unosi << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    f->btnUnosRabata->click();
+    EXPECT_EQ(unosi, QStringList{"POS - Unos"});
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+}
+
 // Goods into minus where the entity checks stock: closing the receipt is refused with the goods
 // named, the payment dialog never opens and the screen closes, the receipt kept for later.
 TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
@@ -237,6 +310,73 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
                                 "- Sok od naranče, stanje zaliha: 0, količina na računu: 1"));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->grdRacun->rowCount(), 1);
+}
+
+// The posting date at closing, on an interrupted receipt of that day opened again: yesterday's
+// closes only before the till's last hour of the next day, one of another day never; a refusal is
+// its error box and the payment dialog stays shut. On 1 January yesterday is last year's: the
+// year's warning answers it.
+TEST_F(KlasicniZaslon, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
+    const QDate danas = QDate::currentDate();
+    const QDate drugiDan = danas.dayOfYear() > 2 ? danas.addDays(-2) : danas.addDays(2);
+    const QString jucer = QString::fromUtf8(
+        "Nakon 0 sati ovoga dana nije dozvoljeno\r\nknjiženje s prethodnim datumom.\r\n\r\nZaključite "
+        "blagajnu za prethodni datum\r\ni zatim je otvorite s današnjim datumom.");
+    const QString drugi = QString::fromUtf8("Knjiženje s datumom %1 nije dozvoljeno.\r\n\r\nZaključite "
+                                            "blagajnu za navedeni datum\r\ni zatim je otvorite s današnjim "
+                                            "datumom.")
+                              .arg(drugiDan.toString("dd.MM.yyyy."));
+    const struct {
+        const char* naziv;
+        QDate datum;
+        int zadnjiSat;  // POSZadnjiSatZaIzdavanjeRacunaSljedecegDana
+        QString poruka; // empty: the payment dialog opens
+    } slucajevi[] = {
+        {"jučer, zadnji sat 24", danas.addDays(-1), 24, {}},
+        {"jučer, zadnji sat 0", danas.addDays(-1), 0, jucer},
+        {"drugi dan", drugiDan, 24, drugi},
+    };
+    auto vlasnik = [this](const QString& sql) { testsupport::vlasnikVeze(c).Execute(sql); };
+    const auto vrati = qScopeGuard(
+        [&] { vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = NULL"); });
+    {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        trazi(*f, "102");
+        f->close();
+    }
+    int otvoreno = 0;
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
+                                                           const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        if (s.datum.year() != danas.year())
+            continue;
+        vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = " +
+                QString::number(s.zadnjiSat));
+        c.Execute("UPDATE " + t.Zaglavlja + " SET Datum = '" + s.datum.toString(Qt::ISODate) + "'");
+        auto f = otvori(3, -1, nullptr, false);
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        ASSERT_EQ(f->grdRacun->rowCount(), 1);
+        otvoreno = 0;
+        dijalozi.clear();
+        f->btnNacinPlacanjaClick();
+        QApplication::processEvents();
+        if (s.poruka.isEmpty()) {
+            EXPECT_EQ(otvoreno, 1);
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        } else {
+            EXPECT_EQ(otvoreno, 0);
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_EQ(dijalozi.shown()[0].kind, framework::MessageKind::Error);
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+            EXPECT_TRUE(f->isVisible());
+        }
+        f->close();
+    }
 }
 
 // A unit that charges consumption tax: the classic screen's item carries the goods' 3 % as the
@@ -387,6 +527,11 @@ TEST_F(KlasicniZaslon, DeletingAnItemAsksAndCancellingEmptiesTheReceipt) {
     EXPECT_EQ(f->grdRacun->rowCount(), 0);
     EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    // The next receipt keeps the clerk, by key and by name.
+    EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME || ' ' || (FakturiraID = " + g(b.djelatnik) + ") FROM " +
+                              t.Zaglavlja)
+                  .toString(),
+              "Ana true");
 }
 
 TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTables) {

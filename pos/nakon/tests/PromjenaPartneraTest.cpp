@@ -112,7 +112,7 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
     const QString jucerasnji = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
-        "day' WHERE ID = '" +
+        "day', Datum = Datum - interval '1 day' WHERE ID = '" +
         jucerasnji + "'");
     const QString stornirani = racun(2, {{&kava, 1}}, {.gotovina = 1.60});
     pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
@@ -149,10 +149,14 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
         }
     }
     EXPECT_EQ(fake.received().size(), poslano);
-    // Of the entity's receipts only the storno is dated today (the others on the fixture's day).
-    const QStringList danas = pos::PromjenaPartnera(c, *env.kwf).DanasnjiRacuni(b.ro);
-    ASSERT_EQ(danas.size(), 1);
-    EXPECT_EQ(danas[0].mid(1, 36).toLower(), storno);
+    // The entity's receipts dated today; yesterday's is not among them.
+    QStringList danas;
+    for (const QString& r : pos::PromjenaPartnera(c, *env.kwf).DanasnjiRacuni(b.ro))
+        danas << r.mid(1, 36).toLower();
+    danas.sort();
+    QStringList ocekivani({storno, nula, bezZKI, stornirani});
+    ocekivani.sort();
+    EXPECT_EQ(danas, ocekivani);
 }
 
 } // namespace

@@ -50,7 +50,10 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
     pos::DodajTempZaglavlje(c, 3, b.pozicija(-1));
 
     pos::OkvirIspravka o = okvir();
-    o.DefaultPOSDatum = QDate::currentDate().addDays(-1); // the till's working date, not the receipt's
+    // The till's working date, not the receipt's, in the receipt's year (the storno is numbered in it).
+    const QDate danas = QDate::currentDate();
+    const QDate radniDan = danas.dayOfYear() > 1 ? danas.addDays(-1) : danas.addDays(1);
+    o.DefaultPOSDatum = radniDan;
     o.FakturiraID = b.djelatnik;
     const pos::IshodPripreme p = pos::PripremaRacuna(c, o).StornirajRacun(racun);
     ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
@@ -61,7 +64,7 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
                    "Datum::date FROM %1",
                    -2),
               (racun + " -6.5000 -10.0000 -6.5000 -6.5000 true " +
-               QDate::currentDate().addDays(-1).toString(Qt::ISODate))
+               radniDan.toString(Qt::ISODate))
                   .toStdString());
     EXPECT_EQ(
         temp("SELECT string_agg(IzlaznaKolicina || '=' || IzlazniIznos, ' ' ORDER BY RedniBroj) FROM %2", -2),

@@ -132,7 +132,8 @@ TEST_F(RadniNalog, NumbersOfOpenWorkOrdersAndTheRestart) {
     EXPECT_EQ(broj("SELECT Broj FROM " + drugi.Zaglavlja), 3);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + drugi.Zaglavlja +
                    " WHERE RNProizvodID IS NULL AND RNIznos IS NULL "
-                   "AND FakturiraIME = 'Ivo' AND Datum = '2026-03-14' AND DatumKnjizenja IS NULL"),
+                   "AND FakturiraIME = 'Ivo' AND Datum = '" +
+                   b.datum.toString(Qt::ISODate) + "' AND DatumKnjizenja IS NULL"),
               1);
     // Restarted keeping the number, with receipt entry: the posting date is the header's date.
     ASSERT_EQ(pos::InicirajNovoZaglavljeRadnogNaloga(c, drugi, 3, false, b.djelatnik, "Ana", true), "");
@@ -246,7 +247,7 @@ TEST_F(RadniNalog, ClosingInProductModeWritesTheTillDocumentAndBothSalesDocument
     const pos::PodaciIspisaNaloga p =
         pos::ProcitajPodatkeIspisa(c, bl, r.posZaglavljeID, t.Stavke, t.Zaglavlja);
     EXPECT_EQ(p.broj, 1);
-    EXPECT_EQ(p.datum, "14.3.2026.");
+    EXPECT_EQ(p.datum, b.datum.toString("d.M.yyyy."));
     EXPECT_EQ(p.djelatnik, "Ana");
     EXPECT_EQ(p.RNProizvodNaziv, "Stol hrastov");
     EXPECT_EQ(p.RNProizvodJedinicaMjere, "kom");

@@ -32,17 +32,17 @@ protected:
                   g(b.dok));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
-        racun(12, "2026-03-14", {{"Kava", "10.00"}, {"Sok", "5.50"}});
-        racun(13, "2026-03-14", {});
-        racun(14, "2026-03-14", {{"Kava", "-10.00"}});
-        racun(15, "2026-03-01", {{"Sok", "2.00"}});
+        racun(12, b.datum, {{"Kava", "10.00"}, {"Sok", "5.50"}});
+        racun(13, b.datum, {});
+        racun(14, b.datum, {{"Kava", "-10.00"}});
+        racun(15, b.datum.addDays(-13), {{"Sok", "2.00"}});
     }
-    void racun(int broj, const char* datum, const std::vector<std::pair<const char*, const char*>>& stavke) {
+    void racun(int broj, const QDate& datum, const std::vector<std::pair<const char*, const char*>>& stavke) {
         const QString z =
             id(c, QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                           "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, FisIznosUkupno) "
                           "VALUES (%1, %2, %3, %4, '%5', %6, 0)")
-                      .arg(g(b.ro), g(b.pj), g(b.dok), g(b.blagajna), datum)
+                      .arg(g(b.ro), g(b.pj), g(b.dok), g(b.blagajna), datum.toString(Qt::ISODate))
                       .arg(broj));
         int redni = 0;
         for (const auto& [naziv, iznos] : stavke)
@@ -116,7 +116,8 @@ TEST_F(Rekapitulacija, DateButtons) {
 TEST_F(Rekapitulacija, DialogTicksAReceiptWithItsItems) {
     testsupport::ScriptedDialogs seam;
     testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE Broj = 12");
+        "UPDATE POSBlagajnaZaglavlja SET Datum = CASE WHEN Broj = 12 THEN CURRENT_DATE ELSE CURRENT_DATE - 1 "
+        "END");
     pos::TfrmPOSRekapitulacijaRacuna d(nullptr, c, b.ro, b.blagajna);
     ASSERT_EQ(d.tvRacuni->topLevelItemCount(), 1);
     QTreeWidgetItem* racun = d.tvRacuni->topLevelItem(0);

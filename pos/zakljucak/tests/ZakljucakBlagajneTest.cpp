@@ -176,11 +176,11 @@ protected:
                    g(b.ro) + ", 4, " + g(b.pj) + ")");
         dnevniDokument = id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
-                                   g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", '2026-03-14', 1)");
+                                   g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", " + dan() + ", 1)");
         c.Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena, "
             "IznosPologa) VALUES (" +
-            g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', 0, 50)");
+            g(b.pj) + ", " + g(b.blagajna) + ", " + dan() + ", 0, 50)");
         for (const RacunDana& r : kDan)
             upisi(r, b.blagajna);
         // Another till's receipt of the same day counts nowhere.
@@ -212,14 +212,15 @@ protected:
                 "Kartice, Ostalo, Kredit, Odgoda, IznosNaDokument, NagradaGotovina, NagradaKartice, "
                 "KarticaID, "
                 "RNProizvodID, IznosUkupnoPotrazuje, FisDatumVrijemeIzdavanja) VALUES (%1, %2, %3, %4, "
-                "'2026-03-14', %5, %6, %7, %8, %9, %10, 0, 0, 0, %11, %12, %13, %14, %15, '2026-03-14 "
-                "%16:05')")
+                "%16, %5, %6, %7, %8, %9, %10, 0, 0, 0, %11, %12, %13, %14, %15, %16::timestamp + "
+                "time '%17:05')")
                 .arg(g(b.ro), g(b.pj), g(b.dok), g(blagajna))
                 .arg(r.broj)
                 .arg(g(b.djelatnik), r.gotovina, r.cekovi, r.kartice, r.ostalo, r.nagradaGotovina,
                      r.nagradaKartice, kartica)
                 .arg(r.radniNalog ? "gen_random_uuid()" : "NULL")
                 .arg(ukupno, 0, 'f', 2)
+                .arg(dan())
                 .arg(8 + r.broj, 2, 10, QChar('0')));
         int redni = 0;
         for (const StavkaDana& s : r.stavke)
@@ -243,6 +244,9 @@ protected:
                         "VALUES (%1, '%2')")
                     .arg(g(z), r.terminal));
     }
+
+    // The till day as an SQL literal.
+    QString dan() const { return "'" + b.datum.toString(Qt::ISODate) + "'"; }
 
     pos::UvjetiSalda uvjeti(bool zakljucak = true) const {
         pos::UvjetiSalda u;
@@ -345,10 +349,14 @@ TEST_F(ZakljucakBlagajne, KeksPayAmountIsShownAmongOtherPayments) {
     EXPECT_EQ(iz(p.UkupnoPromet), "43.88");
 }
 
-// The golden copy; what was made instead is left beside it in the build's temporary folder.
-QString golden(const QString& ime, const QString& napravljeno) {
+// The golden copy, printed on 14.03.2026, with that day read as the till day; what was made
+// instead is left beside it in the build's temporary folder.
+QString golden(const QString& ime, const QString& napravljeno, const QDate& dan) {
     QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/pos/zakljucak/tests/golden/" + ime);
-    const QString zlatno = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    const QString zlatno =
+        f.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(f.readAll()).replace(QStringLiteral("14.03.2026"), dan.toString("dd.MM.yyyy"))
+            : QString();
     if (zlatno != napravljeno) {
         QFile izlaz(QDir::tempPath() + "/" + ime);
         if (izlaz.open(QIODevice::WriteOnly))
@@ -359,13 +367,13 @@ QString golden(const QString& ime, const QString& napravljeno) {
 
 TEST_F(ZakljucakBlagajne, ClosingReportPrintsAsTheGoldenPageAndText) {
     pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(uvjeti());
-    p.vrijemeIspisa = QDateTime(QDate(2026, 3, 14), QTime(22, 15, 0));
+    p.vrijemeIspisa = QDateTime(b.datum, QTime(22, 15, 0));
     pos::OpcijeIspisaSalda o;
     o.naslov = "Zaključak blagajne";
     const QString html = pos::HtmlSalda(p, o).join('\n') + '\n';
     const QString tekst = pos::TekstSalda(p, o).join('\n') + '\n';
-    EXPECT_EQ(html.toStdString(), golden("zakljucak_dana.html", html).toStdString());
-    EXPECT_EQ(tekst.toStdString(), golden("zakljucak_dana.txt", tekst).toStdString());
+    EXPECT_EQ(html.toStdString(), golden("zakljucak_dana.html", html, b.datum).toStdString());
+    EXPECT_EQ(tekst.toStdString(), golden("zakljucak_dana.txt", tekst, b.datum).toStdString());
 }
 
 TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {

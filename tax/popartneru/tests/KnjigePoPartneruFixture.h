@@ -158,6 +158,9 @@ protected:
     void postavke(const QString& prefiks, const QDate& od, const QDate& do_, const QString& knjigaURA = {},
                   const QString& knjigaIRA = {}) {
         const QString o = "'" + od.toString(Qt::ISODate) + "'", d = "'" + do_.toString(Qt::ISODate) + "'";
+        // These settings replace a row the program made earlier with the current year's defaults.
+        db().Execute(
+            QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2").arg(prefiks).arg(suite().uid));
         db().Execute(QStringLiteral("INSERT INTO %1Postavke (UserID, KnjizenjeGodina, KnjizenjeOdDatuma, "
                                     "KnjizenjeDoDatuma, PrikazOdDatuma, PrikazDoDatuma, DefKnjigaURAID, "
                                     "DefKnjigaIRAID) VALUES (%2, %3, %4, %5, %4, %5, %6, %7)")
