@@ -584,6 +584,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     zadnjiHtml.clear();
     SaldoBlagajne saldo(conn_);
     PodaciSalda p = saldo.Iznosi(u);
+    const PodaciSalda procitano = p;
     if (cbProvjeriKeksPay->isChecked()) {
         const ProgramKeksPay program = ProgramskiKeksPay(conn_, u, u.Datum, u.Datum, false);
         const QDateTime od = program.prviUnos.isValid() ? program.prviUnos : QDateTime(u.Datum, QTime(0, 0));
@@ -660,6 +661,27 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         if (ishod == IshodZakljucka::ZakljucioDrugi) {
             framework::ShowMessage(QString::fromUtf8(kZakljucioDrugi));
             return;
+        }
+        // A receipt written while the closing asked its questions (another workstation of the
+        // register, the waiters' server) is in the day just closed: the report is gathered again
+        // now that no receipt can join the day. Outside the changeover only, whose counted cash
+        // was confirmed in its own dialog.
+        if (ishod == IshodZakljucka::Zakljucen && !gotovina) {
+            PodaciSalda sada = saldo.Iznosi(u);
+            if (sada.UkupnoPromet != procitano.UkupnoPromet || sada.RasponRacuna != procitano.RasponRacuna ||
+                sada.IznosGotovina != procitano.IznosGotovina ||
+                sada.IznosKartice != procitano.IznosKartice ||
+                sada.UkupnoNagrada != procitano.UkupnoNagrada) {
+                if (cbProvjeriKeksPay->isChecked())
+                    SaldoBlagajne::PremjestiKeksPay(
+                        sada, ProgramskiKeksPay(conn_, u, u.Datum, u.Datum, true).iznos);
+                saldo.Razrade(u, sada);
+                sada.vrijemeIspisa = p.vrijemeIspisa;
+                sada.prekinutiRacuni = p.prekinutiRacuni;
+                sada.GotovinaHRK = rtl::Currency();
+                sada.GotovinaEUR = sada.IznosGotovina;
+                p = sada;
+            }
         }
     }
     zadnji = p;
