@@ -10,6 +10,7 @@
 #include "funkcije/EMail.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/StatusBlagajne.h"
@@ -46,6 +47,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -280,6 +282,15 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
                                           KljucIliNull(kljucSalda(cbPOSBlagajna)))
                            .toString();
     cbPoslovnaJedinica->setCurrentIndex(cbPoslovnaJedinica->findData(pj));
+    // A remote workstation bound to one unit (without insight into the others) lists that unit
+    // alone, and it is the one chosen; none left, none is chosen.
+    const funkcije::PravilaRadneStanice pravila = funkcije::PravilaOveRadneStanice(conn_, ro_);
+    if (!pravila.IUDPoslovnaJedinicaID.isEmpty() && !pravila.UvidUOstalePoslovneJedinice) {
+        for (int j = cbPoslovnaJedinica->count() - 1; j >= 0; --j)
+            if (QUuid(cbPoslovnaJedinica->itemData(j).toString()) != QUuid(pravila.IUDPoslovnaJedinicaID))
+                cbPoslovnaJedinica->removeItem(j);
+        cbPoslovnaJedinica->setCurrentIndex(cbPoslovnaJedinica->count() > 0 ? 0 : -1);
+    }
     promjenaBlagajne();
 
     connect(cbPOSBlagajna, &QComboBox::currentIndexChanged, this, [this] { promjenaBlagajne(); });

@@ -682,6 +682,52 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
     framework::RepClose(nullptr, false);
 }
 
+// A remote workstation bound to one unit without insight into the others lists only that unit
+// and has it chosen (here Zadar, not the till's own unit); with insight, or locally, every
+// selling unit is listed and the till's own unit chosen.
+TEST_F(ZakljucakBlagajne, ARemoteWorkstationBoundToOneUnitListsOnlyThatUnit) {
+    testsupport::postaviNeutralneKuke();
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    const QString zadar =
+        id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, "
+              "Prodaja) VALUES (" +
+                  g(b.ro) + ", 'Z', 'Zadar', 1)");
+    c.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv IN ('BLAGAJNA', 'URED')");
+    c.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID, "
+              "UvidUOstalePoslovneJedinice) VALUES ('BLAGAJNA', " +
+              g(b.ro) + ", " + g(zadar) + ", 0), ('URED', " + g(b.ro) + ", " + g(zadar) + ", 1)");
+    const QByteArray sesija = qgetenv("XRDP_SESSION"), klijent = qgetenv("CLIENTNAME");
+    const struct {
+        const char* naziv;
+        const char* sesija; // XRDP_SESSION; empty: a local session
+        const char* klijent;
+        bool samoZadar;
+    } slucajevi[] = {
+        {"local session", "", "BLAGAJNA", false},
+        {"bound, no insight", "1", "BLAGAJNA", true},
+        {"bound, with insight", "1", "URED", false},
+    };
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.naziv);
+        *sl.sesija ? qputenv("XRDP_SESSION", sl.sesija) : qunsetenv("XRDP_SESSION");
+        qputenv("CLIENTNAME", sl.klijent);
+        pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+        QList<QUuid> jedinice;
+        for (int i = 0; i < f.cbPoslovnaJedinica->count(); ++i)
+            jedinice << QUuid(f.cbPoslovnaJedinica->itemData(i).toString());
+        if (sl.samoZadar) {
+            EXPECT_EQ(jedinice, QList<QUuid>{QUuid(zadar)});
+            EXPECT_EQ(QUuid(f.cbPoslovnaJedinica->currentData().toString()), QUuid(zadar));
+        } else {
+            EXPECT_TRUE(jedinice.contains(QUuid(zadar)));
+            EXPECT_TRUE(jedinice.contains(QUuid(b.pj)));
+            EXPECT_EQ(QUuid(f.cbPoslovnaJedinica->currentData().toString()), QUuid(b.pj));
+        }
+    }
+    sesija.isNull() ? qunsetenv("XRDP_SESSION") : qputenv("XRDP_SESSION", sesija);
+    klijent.isNull() ? qunsetenv("CLIENTNAME") : qputenv("CLIENTNAME", klijent);
+}
+
 // The closing with a sale screen open: "Da" closes the till's windows and the day is closed; a
 // screen that will not close (a receipt in hand) or "Ne" keeps the day open with the message.
 TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItStays) {
