@@ -361,9 +361,10 @@ IshodPripreme PripremaRacuna::IzdajNoviRacun_NoviNacinPlacanja(const QString& ra
         i.poruka = QStringLiteral("Niste izabrali karticu za promjenu načina plaćanja.");
         return i;
     }
-    // The amount paid: the first of cash, cards, cheques and other that is above 0.
-    const QString iznos = "CASE WHEN x.Gotovina > 0 THEN x.Gotovina WHEN x.Kartice > 0 THEN x.Kartice WHEN "
-                          "x.Cekovi > 0 THEN x.Cekovi WHEN x.Ostalo > 0 THEN x.Ostalo ELSE 0 END";
+    // The whole amount of the cancelled receipt, by the new method: a receipt paid by several
+    // methods (or on a document) is replaced by one that pays all its items, so that the payment
+    // dialog can issue it (one method's amount alone never equals the items).
+    const QString iznos = zbrojPlacanja(QString());
     QMap<QString, QString> izrazi{{"Cekovi", "0"},          {"Kredit", "0"},
                                   {"Ostalo", "0"},          {"Odgoda", "0"},
                                   {"IznosNaDokument", "0"}, {"Gotovina", "0"},

@@ -49,6 +49,8 @@ TfrmPOSPromjenaPoslovnogPartnera::TfrmPOSPromjenaPoslovnogPartnera(QWidget* owne
     grdRacuni = new framework::TDBGrid(izdani);
     grdRacuni->SetDataSource(dsRacuni);
     grdRacuni->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The issued receipts are only shown: nothing is typed over or deleted here.
+    grdRacuni->SetEditing(false);
     il->addWidget(grdRacuni);
     l->addWidget(izdani, 1);
     l->addLayout(GumbiPotvrdiOdustani(btnPotvrdi, btnOdustani));

@@ -9,17 +9,25 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
+#include "pos/sale/DugmadPanela.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QUuid>
+
+#include <memory>
 
 namespace pos {
 
@@ -53,15 +61,31 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
     edtDo = new QSpinBox(uvjeti);
     for (QSpinBox* s : {edtOd, edtDo})
         s->setRange(0, 999999999);
+    // Each refresh button reloads the receipts after the year or the numbers were changed.
+    auto osvjezi = [&](const char* ime) {
+        auto* b = new QPushButton(QStringLiteral("Osvježi"), uvjeti);
+        b->setObjectName(QString::fromLatin1(ime));
+        b->setToolTip(QStringLiteral("Osvježi brojeve računa nakon promjene godine"));
+        b->setAutoDefault(false);
+        framework::On(b, &QPushButton::clicked, this, [this] { UcitajRacune(); });
+        return b;
+    };
+    btnOsvjeziGodinu = osvjezi("btnOsvjeziGodinu");
+    btnOsvjeziRaspon = osvjezi("btnOsvjeziRaspon");
+    auto* godina = new QHBoxLayout;
+    godina->addWidget(edtGodina);
+    godina->addWidget(btnOsvjeziGodinu);
+    godina->addStretch();
     auto* raspon = new QHBoxLayout;
     raspon->addWidget(edtOd);
     raspon->addWidget(new QLabel(QStringLiteral("do"), uvjeti));
     raspon->addWidget(edtDo);
+    raspon->addWidget(btnOsvjeziRaspon);
     f->addRow(QStringLiteral("POS Blagajna:"), lblBlagajna);
     f->addRow(QStringLiteral("Poslovna jedinica:"), lblPoslovnaJedinica);
     f->addRow(QStringLiteral("Poslovni partner:"), lblPartner);
     f->addRow(QStringLiteral("Dokument:"), leDokument);
-    f->addRow(QStringLiteral("Godina knjiženja:"), edtGodina);
+    f->addRow(QStringLiteral("Godina knjiženja:"), godina);
     f->addRow(QStringLiteral("Od - do broja:"), raspon);
     l->addWidget(uvjeti);
 
@@ -74,6 +98,8 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
     grdRacuni->setObjectName(QStringLiteral("grdRacuni"));
     grdRacuni->SetDataSource(dsRacuni);
     grdRacuni->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The issued receipts are only shown: nothing is typed over or deleted here.
+    grdRacuni->SetEditing(false);
     il->addWidget(grdRacuni);
     l->addWidget(izdani, 1);
 
@@ -84,7 +110,9 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
         l->addWidget(c);
 
     gbNacinPlacanja = new QGroupBox(QStringLiteral("IZABERITE NOVI NAČIN PLAĆANJA:"), this);
-    auto* nl = new QHBoxLayout(gbNacinPlacanja);
+    auto* uGrupi = new QVBoxLayout(gbNacinPlacanja);
+    auto* nl = new QHBoxLayout;
+    uGrupi->addLayout(nl);
     rbGotovina = new QRadioButton(QStringLiteral("GOTOVINA"), gbNacinPlacanja);
     rbKartica = new QRadioButton(QStringLiteral("KARTICA"), gbNacinPlacanja);
     rbOstalo = new QRadioButton(QStringLiteral("OSTALO"), gbNacinPlacanja);
@@ -94,6 +122,13 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
     for (QWidget* w : {static_cast<QWidget*>(rbGotovina), static_cast<QWidget*>(rbKartica),
                        static_cast<QWidget*>(cmbKartica), static_cast<QWidget*>(rbOstalo)})
         nl->addWidget(w);
+    // The card buttons: one press chooses the card and confirms.
+    pnlKartice = new QScrollArea(gbNacinPlacanja);
+    pnlKartice->setObjectName(QStringLiteral("pnlKartice"));
+    pnlKartice->setWidgetResizable(false);
+    pnlKartice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlKartice->hide();
+    uGrupi->addWidget(pnlKartice);
     l->addWidget(gbNacinPlacanja);
     l->addLayout(GumbiPotvrdiOdustani(btnPotvrdi, btnOdustani));
 
@@ -139,10 +174,13 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
     cbPromjenaStorniranjem->setChecked(!SamoStorniraj);
     cbPromjenaStorniranjem->setEnabled(false);
     gbNacinPlacanja->setVisible(!SamoStorniraj);
+    if (!SamoStorniraj)
+        IzgradiDugmadKartica();
     cbRaspon->setVisible(SamoStorniraj);
     cbPDV->setVisible(SamoStorniraj);
     edtOd->setVisible(false);
     edtDo->setVisible(false);
+    btnOsvjeziRaspon->setVisible(false);
 
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     connect(edtGodina, &QSpinBox::editingFinished, this,
@@ -151,6 +189,8 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
         if (i > 0)
             rbKartica->setChecked(true);
     });
+    connect(rbKartica, &QRadioButton::toggled, this,
+            [this](bool on) { pnlKartice->setVisible(on && brojKartica_ > 0); });
     connect(rbGotovina, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             cmbKartica->setCurrentIndex(0);
@@ -169,9 +209,61 @@ TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjena
             if (admin == cbRaspon) {
                 edtOd->setVisible(on);
                 edtDo->setVisible(on);
+                btnOsvjeziRaspon->setVisible(on);
             }
         });
     qRacuni->AfterScroll = [this](ado::TDataSet&) { PodesiNacinPlacanja(); };
+}
+
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::IzgradiDugmadKartica() {
+    pnlKartice->hide();
+    delete pnlKartice->takeWidget();
+    brojKartica_ = 0;
+    auto sadrzaj = std::make_unique<QWidget>();
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, SlikaMala FROM FakturiranjeKartice WHERE "
+                                     "ISNULL(KarticaNijeAktivna, 0) = 0 ORDER BY Naziv"));
+        q.Open();
+        const QString mapa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ikone"));
+        for (; !q.Eof(); q.Next()) {
+            auto* b = new QToolButton(sadrzaj.get());
+            b->setObjectName("btnKartica" + QString::number(brojKartica_ + 1));
+            b->setGeometry(3 + 88 * brojKartica_, 3, 85, 85);
+            b->setFocusPolicy(Qt::NoFocus);
+            const QString id = funkcije::KljucTekst(q.FieldByName("ID").Value());
+            b->setProperty("KarticaID", id);
+            const QString slika = SlikaDugmeta(mapa, q.FieldByName("SlikaMala").AsString());
+            if (!slika.isEmpty() && !QIcon(slika).isNull()) {
+                b->setIcon(QIcon(slika));
+                b->setIconSize(QSize(77, 77));
+            } else {
+                const QFontMetrics fm(b->font());
+                b->setText(NamjestiNaslovZaGumb(q.FieldByName("Naziv").AsString(), 85,
+                                                [&fm](const QString& t) { return fm.horizontalAdvance(t); }));
+            }
+            framework::On(b, &QToolButton::clicked, this, [this, id] { btnKarticaClick(id); });
+            ++brojKartica_;
+        }
+    } catch (const std::exception&) {
+        // The panel is left out; the card is chosen in its box.
+        brojKartica_ = 0;
+        return;
+    }
+    if (brojKartica_ == 0)
+        return;
+    sadrzaj->resize(3 + 88 * brojKartica_, 91);
+    pnlKartice->setWidget(sadrzaj.release());
+    // More than four cards: room for the scroll bar under them.
+    pnlKartice->setFixedHeight(brojKartica_ > 4 ? 115 : 95);
+    pnlKartice->setVisible(rbKartica->isChecked());
+}
+
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::btnKarticaClick(const QString& KarticaID) {
+    const int i = cmbKartica->findData(KarticaID);
+    cmbKartica->setCurrentIndex(i < 0 ? 0 : i);
+    btnPotvrdiClick();
 }
 
 bool TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::administrator() {

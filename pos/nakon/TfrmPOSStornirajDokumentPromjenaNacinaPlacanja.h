@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace ado {
@@ -61,10 +62,18 @@ public:
     QRadioButton* rbKartica;
     QRadioButton* rbOstalo;
     QComboBox* cmbKartica;
+    // "btnKartica1", "btnKartica2" ...: the active cards by name, shown while "KARTICA" is chosen.
+    QScrollArea* pnlKartice;
+    // Beside the year and beside the range of numbers.
+    QPushButton* btnOsvjeziGodinu;
+    QPushButton* btnOsvjeziRaspon;
     QPushButton* btnPotvrdi;
     QPushButton* btnOdustani;
 
     void UcitajRacune();
+    void IzgradiDugmadKartica();
+    // A card button: that card, and the confirmation at once.
+    void btnKarticaClick(const QString& KarticaID);
     void PodesiNacinPlacanja();
     void btnPotvrdiClick();
     void done(int r) override;
@@ -80,6 +89,7 @@ private:
     fiskal::TKWF& kwf_;
     OkvirIspravka okvir_;
     bool prikazan_ = false;
+    int brojKartica_ = 0;
 };
 
 } // namespace pos

@@ -5,6 +5,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/naplata/IspisRacuna.h"
 #include "pos/sale/SqlVrijednosti.h"
 
@@ -23,6 +24,9 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
     IshodObrade r;
     const QString pozicija = " WHERE Pozicija = " + QString::number(z.pozicija);
     const QString stavke = pozicija + (z.slijed ? " AND Slijed = " + QString::number(*z.slijed) : QString());
+    // The items' VAT before the delivery rate, put back when the receipt is not written: the open
+    // receipt stays as the cashier rang it up and is not issued later at 25 % by mistake.
+    QString pdvPrije;
     if (dostava) {
         QString pdv;
         try {
@@ -35,6 +39,12 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
         if (pdv.isEmpty())
             return r;
         try {
+            pdvPrije = conn_
+                           .ExecuteScalar("SELECT json_agg(json_build_object('id', ID, 'pdv', "
+                                          "PorezNaDodanuVrijednostID, 'posto', PorezNaDodanuVrijednostPosto))"
+                                          "::text FROM " +
+                                          z.tablice.Stavke + stavke)
+                           .toString();
             conn_.Execute("UPDATE " + z.tablice.Stavke + " SET PorezNaDodanuVrijednostID = " +
                           KljucIliNull(pdv) + ", PorezNaDodanuVrijednostPosto = 25" + stavke);
         } catch (const std::exception& e) {
@@ -49,6 +59,12 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
     r.izdavanje = izdavanje.UpisiZaglavljaStavke(z);
     if (!r.izdavanje.upisan) {
         r.poruka = QString::fromUtf8(kUpisNijeUspio) + r.izdavanje.greske;
+        if (!pdvPrije.isEmpty())
+            conn_.Execute(
+                "UPDATE " + z.tablice.Stavke +
+                " t SET PorezNaDodanuVrijednostID = (v->>'pdv')::uuid, PorezNaDodanuVrijednostPosto = "
+                "(v->>'posto')::float8 FROM json_array_elements(" +
+                rtl::QuotedStr(pdvPrije) + "::json) v WHERE t.ID = (v->>'id')::uuid");
         return r;
     }
     if (kwf)

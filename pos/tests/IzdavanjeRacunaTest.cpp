@@ -350,6 +350,44 @@ TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstation
     }
 }
 
+// A delivery whose receipt is then not written (the day was closed meanwhile) leaves the open
+// receipt's VAT as it was rung up: paid again without the delivery, it is issued at the goods'
+// own rates (coffee 25 %, juice 13 %), not at the delivery's 25 %.
+TEST_F(IzdavanjeRacuna, ADeliveryWhoseReceiptIsNotWrittenLeavesTheItemsVatAsRungUp) {
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
+              "VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 1)");
+    racun(c, 1, {5.70, 0, 5.70});
+    const QString stope = "SELECT string_agg(to_char(PorezNaDodanuVrijednostPosto, 'FM990.00'), ' ' ORDER BY "
+                          "RedniBroj) FROM ";
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.ponudiDostavu = true;
+        d.Pripremi();
+        d.cbDostava->setChecked(true);
+        seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::kDanBlagajneZakljucen).trimmed());
+        d.btnPotvrdiBezIspisa->click();
+        EXPECT_FALSE(d.ishod.uspjeh);
+    }
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(jedna(stope + b.t.Stavke + " WHERE Pozicija = 1").toString(), "25.00 13.00");
+
+    c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.ponudiDostavu = true;
+    d.Pripremi();
+    EXPECT_FALSE(d.cbDostava->isChecked());
+    dijalozi(1);
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(jedna(stope + "POSBlagajnaStavke WHERE ZaglavljeID = '" + d.ishod.izdavanje.ZaglavljeID + "'")
+                  .toString(),
+              "25.00 13.00");
+}
+
 TEST_F(IzdavanjeRacuna, AnIssueStoppedAtAnyStepLeavesTheTemporaryReceiptOrOneReceiptThatGetsOneJir) {
     struct Slucaj {
         const char* korak;

@@ -10,6 +10,7 @@
 #include "funkcije/EMail.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/StatusBlagajne.h"
@@ -46,6 +47,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -280,6 +282,15 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
                                           KljucIliNull(kljucSalda(cbPOSBlagajna)))
                            .toString();
     cbPoslovnaJedinica->setCurrentIndex(cbPoslovnaJedinica->findData(pj));
+    // A remote workstation bound to one unit (without insight into the others) lists that unit
+    // alone, and it is the one chosen; none left, none is chosen.
+    const funkcije::PravilaRadneStanice pravila = funkcije::PravilaOveRadneStanice(conn_, ro_);
+    if (!pravila.IUDPoslovnaJedinicaID.isEmpty() && !pravila.UvidUOstalePoslovneJedinice) {
+        for (int j = cbPoslovnaJedinica->count() - 1; j >= 0; --j)
+            if (QUuid(cbPoslovnaJedinica->itemData(j).toString()) != QUuid(pravila.IUDPoslovnaJedinicaID))
+                cbPoslovnaJedinica->removeItem(j);
+        cbPoslovnaJedinica->setCurrentIndex(cbPoslovnaJedinica->count() > 0 ? 0 : -1);
+    }
     promjenaBlagajne();
 
     connect(cbPOSBlagajna, &QComboBox::currentIndexChanged, this, [this] { promjenaBlagajne(); });
@@ -584,6 +595,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     zadnjiHtml.clear();
     SaldoBlagajne saldo(conn_);
     PodaciSalda p = saldo.Iznosi(u);
+    const PodaciSalda procitano = p;
     if (cbProvjeriKeksPay->isChecked()) {
         const ProgramKeksPay program = ProgramskiKeksPay(conn_, u, u.Datum, u.Datum, false);
         const QDateTime od = program.prviUnos.isValid() ? program.prviUnos : QDateTime(u.Datum, QTime(0, 0));
@@ -660,6 +672,27 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         if (ishod == IshodZakljucka::ZakljucioDrugi) {
             framework::ShowMessage(QString::fromUtf8(kZakljucioDrugi));
             return;
+        }
+        // A receipt written while the closing asked its questions (another workstation of the
+        // register, the waiters' server) is in the day just closed: the report is gathered again
+        // now that no receipt can join the day. Outside the changeover only, whose counted cash
+        // was confirmed in its own dialog.
+        if (ishod == IshodZakljucka::Zakljucen && !gotovina) {
+            PodaciSalda sada = saldo.Iznosi(u);
+            if (sada.UkupnoPromet != procitano.UkupnoPromet || sada.RasponRacuna != procitano.RasponRacuna ||
+                sada.IznosGotovina != procitano.IznosGotovina ||
+                sada.IznosKartice != procitano.IznosKartice ||
+                sada.UkupnoNagrada != procitano.UkupnoNagrada) {
+                if (cbProvjeriKeksPay->isChecked())
+                    SaldoBlagajne::PremjestiKeksPay(
+                        sada, ProgramskiKeksPay(conn_, u, u.Datum, u.Datum, true).iznos);
+                saldo.Razrade(u, sada);
+                sada.vrijemeIspisa = p.vrijemeIspisa;
+                sada.prekinutiRacuni = p.prekinutiRacuni;
+                sada.GotovinaHRK = rtl::Currency();
+                sada.GotovinaEUR = sada.IznosGotovina;
+                p = sada;
+            }
         }
     }
     zadnji = p;

@@ -3,12 +3,15 @@
 // official schema), none when the number stays; the refusals.
 #include "pos/nakon/PromjenaPartnera.h"
 #include "framework/Poruke.h"
+#include "framework/TDBGrid.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
 #include "testsupport/TestDatabase.h"
 
 #include "IzdaniRacuniOkolina.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -186,6 +189,46 @@ TEST_F(PromjenaKupca, TheDialogGivesTodaysReceiptTheChosenBuyerWithTheCorrectedN
     EXPECT_EQ(kupac(racun), "Ivo");
     EXPECT_EQ(polje("PoslovniPartneri", ivo, "OpisNaPOSRacunu"), "Dostava");
     EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniOibPrimateljaRacuna>77777777778<"));
+}
+
+// The list of today's receipts only shows them: no cell of an issued receipt takes typing (its
+// payments typed over reached the database before), and Ctrl+Delete deletes nothing.
+TEST_F(PromjenaKupca, TheReceiptListCannotChangeOrDeleteAnIssuedReceipt) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" +
+                                        racun + "'");
+    auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto tipka = [](QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& t = {}) {
+            QKeyEvent dolje(QEvent::KeyPress, k, m, t);
+            QApplication::sendEvent(w, &dolje);
+            QKeyEvent gore(QEvent::KeyRelease, k, m, t);
+            QApplication::sendEvent(w, &gore);
+        };
+        QAbstractItemModel* m = d->grdRacuni->model();
+        ASSERT_EQ(m->rowCount(), 1);
+        int gotovina = -1;
+        for (int i = 0; i < m->columnCount(); ++i) {
+            EXPECT_FALSE(m->flags(m->index(0, i)) & Qt::ItemIsEditable) << i;
+            if (m->headerData(i, Qt::Horizontal).toString().compare("Gotovina", Qt::CaseInsensitive) == 0)
+                gotovina = i;
+        }
+        ASSERT_GE(gotovina, 0);
+        const QModelIndex celija = m->index(0, gotovina);
+        d->grdRacuni->setFocus();
+        d->grdRacuni->setCurrentIndex(celija);
+        d->grdRacuni->edit(celija);
+        if (QWidget* editor = QApplication::focusWidget(); editor && editor != d->grdRacuni) {
+            tipka(editor, Qt::Key_9, Qt::NoModifier, "9");
+            tipka(editor, Qt::Key_Return);
+        }
+        tipka(d->grdRacuni, Qt::Key_Delete, Qt::ControlModifier);
+        dlg.reject();
+    });
+    framework::ShowModal(*d);
+    d.reset();
+    EXPECT_EQ(racunPolje(racun, "Gotovina || '/' || Uplata"), "1.6000/1.6000");
+    EXPECT_EQ(jedna("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), 1);
 }
 
 } // namespace

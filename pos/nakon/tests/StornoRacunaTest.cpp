@@ -313,11 +313,13 @@ TEST_F(StornoRacuna, AReplacementReceiptIsPaidWhollyByTheNewMethod) {
          {.ostalo = 4.10},
          pos::NoviNacinPlacanja::Gotovina,
          "4.1000 4.1000 0.0000 0.0000 4.1000 -"},
-        // Cash 2,00 and card 2,10: cash comes first, so the new receipt is paid 2,00.
+        // Cash 2,00 and card 2,10: the new receipt pays its items' whole 4,10 on other (one
+        // method's amount alone would leave it short of its items, and the payment dialog would
+        // never issue it).
         {"podijeljeno u ostalo",
          {.gotovina = 2, .kartice = 2.10, .uplata = 2},
          pos::NoviNacinPlacanja::Ostalo,
-         "0.0000 0.0000 0.0000 2.0000 2.0000 -"},
+         "0.0000 0.0000 0.0000 4.1000 4.1000 -"},
     };
     int n = 0;
     for (const auto& s : slucajevi) {

@@ -8,12 +8,17 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QUuid>
 
 namespace {
@@ -146,6 +151,91 @@ TEST_F(StornoDijalog, TheDocumentKindChoiceListsTheReceiptsOfThatKind) {
         EXPECT_EQ(QUuid(funkcije::KljucTekst(d.qRacuni->FieldByName("ID").Value())), QUuid(naOtpremnici));
         d.reject();
     });
+}
+
+// The list of issued receipts only shows them: the cashier can neither type over a receipt's
+// payments in it (the database's hold on an issued receipt leaves its payment split to the
+// change of the payment method) nor delete a receipt with Ctrl+Delete.
+TEST_F(StornoDijalog, TheReceiptListCannotChangeOrDeleteAnIssuedReceipt) {
+    const QString prvi = racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
+    pokazi(true, [&](Dijalog& d) {
+        ASSERT_TRUE(d.qRacuni->Active());
+        EXPECT_EQ(d.qRacuni->RecordCount(), 2);
+        auto tipka = [](QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& t = {}) {
+            QKeyEvent dolje(QEvent::KeyPress, k, m, t);
+            QApplication::sendEvent(w, &dolje);
+            QKeyEvent gore(QEvent::KeyRelease, k, m, t);
+            QApplication::sendEvent(w, &gore);
+        };
+        // The "Gotovina" cell of receipt 1 (the second row: the newest first), typed over and
+        // left as a cashier would.
+        QAbstractItemModel* m = d.grdRacuni->model();
+        int stupac = -1;
+        for (int i = 0; i < m->columnCount(); ++i)
+            if (m->headerData(i, Qt::Horizontal).toString() == "Gotovina")
+                stupac = i;
+        ASSERT_GE(stupac, 0);
+        const QModelIndex celija = m->index(1, stupac);
+        EXPECT_EQ(m->index(1, 1).data().toString(), "1");
+        EXPECT_FALSE(m->flags(celija) & Qt::ItemIsEditable);
+        d.grdRacuni->setFocus();
+        d.grdRacuni->setCurrentIndex(celija);
+        d.grdRacuni->edit(celija);
+        if (QWidget* editor = QApplication::focusWidget(); editor && editor != d.grdRacuni) {
+            for (const char* z : {"9", "9"})
+                tipka(editor, Qt::Key_9, Qt::NoModifier, QString::fromLatin1(z));
+            tipka(editor, Qt::Key_Return);
+        }
+        tipka(d.grdRacuni, Qt::Key_Up);
+        // Ctrl+Delete asks nothing and deletes nothing.
+        tipka(d.grdRacuni, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(d.qRacuni->RecordCount(), 2);
+        d.reject();
+    });
+    EXPECT_EQ(racunPolje(prvi, "Gotovina || '/' || Uplata"), "1.6000/1.6000");
+    EXPECT_EQ(jedna("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), 2);
+}
+
+// A payment change shows the active cards as buttons under "KARTICA" (by name; an inactive card
+// has none): one press chooses the card and confirms, here today's cash receipt changed in place
+// to Maestro. The refresh button beside the year reloads the list for the year typed.
+TEST_F(StornoDijalog, ACardButtonChoosesTheCardAndConfirmsAndTheRefreshButtonReloadsTheYear) {
+    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Diners', 1)");
+    const QString danasnji = racun(1, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
+    const int r = pokazi(
+        false,
+        [&](Dijalog& d) {
+            d.edtGodina->setValue(QDate::currentDate().year() - 1);
+            seam.answer(QMessageBox::Ok, "Ne postoje računi pod zadanim uvjetima.");
+            d.btnOsvjeziGodinu->click();
+            EXPECT_FALSE(d.qRacuni->Active());
+            d.edtGodina->setValue(QDate::currentDate().year());
+            d.btnOsvjeziGodinu->click();
+            odaberi(d, 1);
+            // A cash receipt proposes a card: the buttons are up.
+            EXPECT_TRUE(d.rbKartica->isChecked());
+            EXPECT_TRUE(d.pnlKartice->isVisible());
+            QStringList kartice;
+            for (int i = 1;; ++i) {
+                auto* b = d.findChild<QAbstractButton*>("btnKartica" + QString::number(i));
+                if (!b)
+                    break;
+                kartice << b->text();
+            }
+            EXPECT_EQ(kartice, (QStringList{"Maestro", "Visa"}));
+            d.rbGotovina->setChecked(true);
+            EXPECT_FALSE(d.pnlKartice->isVisible());
+            d.rbKartica->setChecked(true);
+            EXPECT_TRUE(d.pnlKartice->isVisible());
+            d.findChild<QAbstractButton*>("btnKartica1")->click();
+        },
+        1);
+    EXPECT_EQ(r, framework::mrOk);
+    EXPECT_EQ(seam.lastText(), "Napravljena je promjena podataka fiskaliziranom računu.");
+    EXPECT_EQ(racunPolje(danasnji, "Gotovina || '/' || Kartice || '/' || (SELECT k.Naziv FROM "
+                                   "FakturiranjeKartice k WHERE k.ID = KarticaID)"),
+              "0.0000/2.5000/Maestro");
 }
 
 } // namespace

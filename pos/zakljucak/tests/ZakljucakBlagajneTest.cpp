@@ -642,6 +642,100 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     framework::RepClose(nullptr, false);
 }
 
+// The seam of a run during which another workstation of the register writes a receipt: it is
+// written when the question with the text comes up, before the question is answered.
+class SeamSRacunomUmeduvremenu : public testsupport::ScriptedDialogs {
+public:
+    QString tekst;
+    std::function<void()> upisiRacun;
+    int message(const framework::MessageRequest& r) override {
+        if (upisiRacun && r.text.contains(tekst))
+            std::exchange(upisiRacun, nullptr)();
+        return ScriptedDialogs::message(r);
+    }
+};
+
+// A receipt written while the closing asks whether to go on despite the turnover difference is
+// in the day the closing closes, so the closing's report counts it: the day's 43,88, receipt 8's
+// 1,00 (paid 1,00 for items of 2,00: the difference asked about) and receipt 10's 5,00 written
+// meanwhile make 49,88, of which 20,70 in cash (14,70 + 1,00 + 5,00).
+TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport) {
+    testsupport::postaviNeutralneKuke();
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    upisi({8, "1.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "2.00", 25, 0, "0", true}}},
+          b.blagajna);
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
+    SeamSRacunomUmeduvremenu seam;
+    seam.tekst = QString::fromUtf8("ZBROJ UKUPNOG PROMETA SE RAZLIKUJE");
+    seam.upisiRacun = [this] {
+        upisi({10, "5.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "5.00", 25, 0, "0", true}}},
+              b.blagajna);
+    };
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    f.rbNaslovZakljucak->setChecked(true);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.answer(QMessageBox::Yes, seam.tekst);
+    f.btnPrikaziClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(zakljucena(), "1");
+    EXPECT_EQ(iz(f.zadnji.UkupnoPromet), "49.88");
+    EXPECT_EQ(iz(f.zadnji.IznosGotovina), "20.70");
+    EXPECT_EQ(f.zadnji.RasponRacuna, "1 - 10");
+    framework::RepClose(nullptr, false);
+}
+
+// A remote workstation bound to one unit without insight into the others lists only that unit
+// and has it chosen (here Zadar, not the till's own unit); with insight, or locally, every
+// selling unit is listed and the till's own unit chosen.
+TEST_F(ZakljucakBlagajne, ARemoteWorkstationBoundToOneUnitListsOnlyThatUnit) {
+    testsupport::postaviNeutralneKuke();
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    const QString zadar =
+        id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, "
+              "Prodaja) VALUES (" +
+                  g(b.ro) + ", 'Z', 'Zadar', 1)");
+    c.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv IN ('BLAGAJNA', 'URED')");
+    c.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID, "
+              "UvidUOstalePoslovneJedinice) VALUES ('BLAGAJNA', " +
+              g(b.ro) + ", " + g(zadar) + ", 0), ('URED', " + g(b.ro) + ", " + g(zadar) + ", 1)");
+    const QByteArray sesija = qgetenv("XRDP_SESSION"), klijent = qgetenv("CLIENTNAME");
+    const struct {
+        const char* naziv;
+        const char* sesija; // XRDP_SESSION; empty: a local session
+        const char* klijent;
+        bool samoZadar;
+    } slucajevi[] = {
+        {"local session", "", "BLAGAJNA", false},
+        {"bound, no insight", "1", "BLAGAJNA", true},
+        {"bound, with insight", "1", "URED", false},
+    };
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.naziv);
+        *sl.sesija ? qputenv("XRDP_SESSION", sl.sesija) : qunsetenv("XRDP_SESSION");
+        qputenv("CLIENTNAME", sl.klijent);
+        pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+        QList<QUuid> jedinice;
+        for (int i = 0; i < f.cbPoslovnaJedinica->count(); ++i)
+            jedinice << QUuid(f.cbPoslovnaJedinica->itemData(i).toString());
+        if (sl.samoZadar) {
+            EXPECT_EQ(jedinice, QList<QUuid>{QUuid(zadar)});
+            EXPECT_EQ(QUuid(f.cbPoslovnaJedinica->currentData().toString()), QUuid(zadar));
+        } else {
+            EXPECT_TRUE(jedinice.contains(QUuid(zadar)));
+            EXPECT_TRUE(jedinice.contains(QUuid(b.pj)));
+            EXPECT_EQ(QUuid(f.cbPoslovnaJedinica->currentData().toString()), QUuid(b.pj));
+        }
+    }
+    sesija.isNull() ? qunsetenv("XRDP_SESSION") : qputenv("XRDP_SESSION", sesija);
+    klijent.isNull() ? qunsetenv("CLIENTNAME") : qputenv("CLIENTNAME", klijent);
+}
+
 // The closing with a sale screen open: "Da" closes the till's windows and the day is closed; a
 // screen that will not close (a receipt in hand) or "Ne" keeps the day open with the message.
 TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItStays) {
