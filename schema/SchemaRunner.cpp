@@ -168,11 +168,15 @@ BEGIN
     END IF;
     EXECUTE format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS '
                    'PASSWORD %L IN ROLE welmo_program', ime, lozinka);
+    -- The login belongs to this database's users: the mark, which no database owner can change,
+    -- keeps the owner of another company's database away from it.
+    EXECUTE format('COMMENT ON ROLE %I IS %L', ime, 'welmo:' || current_database());
 END
 $f$)");
         // A program user's login is dropped or its password changed only for a login made by
-        // kreirajkorisnika (a member of welmo_program that neither owns a database nor may do
-        // more than log in), never the caller's own.
+        // kreirajkorisnika in this database (a member of welmo_program marked as this database's
+        // user, that neither owns a database nor may do more than log in), never the caller's own:
+        // the owner of one company's database reaches no user of another's.
         superuser.Execute(R"(
 CREATE OR REPLACE FUNCTION welmo_uprava.jekorisnikprograma(ime text) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
@@ -182,7 +186,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f
           AND NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR r.rolbypassrls)
           AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
                       WHERE m.member = r.oid AND m.roleid = 'welmo_program'::pg_catalog.regrole)
-          AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = r.oid))
+          AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = r.oid)
+          AND pg_catalog.shobj_description(r.oid, 'pg_authid') = 'welmo:' || pg_catalog.current_database())
 $f$)");
         superuser.Execute(R"(
 CREATE OR REPLACE FUNCTION welmo_uprava.obrisikorisnika(ime text) RETURNS void
@@ -227,6 +232,35 @@ BEGIN
     IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = vlasnik) THEN
         EXECUTE pg_catalog.format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
     END IF;
+END
+$$)");
+        // Program users made before the mark: a login of welmo_program without one that has its
+        // rights row in this database's Prava (a plain table with an integer UserID, so reading
+        // it runs nothing of the owner's) is this database's user.
+        superuser.Execute(R"(
+DO $$
+DECLARE
+    r record;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
+                   JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid
+                   WHERE n.nspname = 'public' AND c.relname = 'prava' AND c.relkind = 'r'
+                     AND a.attname = 'userid' AND a.atttypid = 'pg_catalog.int4'::pg_catalog.regtype
+                     AND NOT a.attisdropped) THEN
+        RETURN;
+    END IF;
+    FOR r IN EXECUTE
+        'SELECT o.rolname FROM pg_catalog.pg_roles o '
+        'WHERE o.rolcanlogin AND NOT o.rolsuper '
+        '  AND pg_catalog.shobj_description(o.oid, ''pg_authid'') IS NULL '
+        '  AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m '
+        '              WHERE m.member = o.oid AND m.roleid = ''welmo_program''::pg_catalog.regrole) '
+        '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = o.oid) '
+        '  AND EXISTS (SELECT 1 FROM public.prava p WHERE p.userid OPERATOR(pg_catalog.=) o.oid::pg_catalog.int4)'
+    LOOP
+        EXECUTE pg_catalog.format('COMMENT ON ROLE %I IS %L', r.rolname,
+                                  'welmo:' || pg_catalog.current_database());
+    END LOOP;
 END
 $$)");
         superuser.CommitTrans();

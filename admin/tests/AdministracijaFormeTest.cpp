@@ -8,6 +8,7 @@
 #include "admin/TfrmPostavkeOpce.h"
 #include "framework/ShellHooks.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -533,4 +534,93 @@ TEST(AdministracijaForme, DeletedUserOfAnotherDatabaseKeepsItsLogin) {
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
     su.Execute("DROP DATABASE " + druga);
     su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
+// Two companies' databases on one server: the administrator (owner) of this one can neither set
+// the password of the other company's user nor drop its login, by the program or by calling the
+// set-up's functions himself; the user still logs in to its own database.
+TEST(AdministracijaForme, TheOwnerReachesNoUserOfAnotherCompanysDatabase) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString druga = "welmo_test_tvrtka_" + pid, ime = "welmo_test_tudji_" + pid;
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + druga);
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    su.Execute("CREATE DATABASE " + druga);
+    {
+        ado::TADOConnection uDrugoj;
+        uDrugoj.Open(testsupport::superuserParams(druga));
+        schema::secureUserAdministration(uDrugoj);
+        uDrugoj.Execute("SELECT welmo_uprava.kreirajkorisnika('" + ime + "', 'Tudja.1')");
+    }
+    const auto prijava = [&](const QString& lozinka) {
+        ado::ConnectionParams p = testsupport::superuserParams(druga);
+        p.User = ime;
+        p.Password = lozinka;
+        try {
+            ado::TADOConnection c;
+            c.Open(p);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    ASSERT_TRUE(prijava("Tudja.1"));
+
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    AdministracijaKorisnika a(vlasnik);
+    EXPECT_THROW(a.PromijeniLozinku(ime, "Preuzeta.2"), std::runtime_error);
+    EXPECT_THROW(
+        vlasnik.Execute("SELECT welmo_uprava.promijenilozinkukorisnika('" + ime + "', 'Preuzeta.2')"),
+        std::exception);
+    EXPECT_THROW(vlasnik.Execute("SELECT welmo_uprava.obrisikorisnika('" + ime + "')"), std::exception);
+    try {
+        a.ObrisiKorisnika(ime);
+        ADD_FAILURE() << "the other database's login was taken as this one's";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(
+            QString::fromUtf8(e.what()).startsWith("Korisnik je uklonjen iz baze, ali njegov login nije "
+                                                   "obrisan sa servera"))
+            << e.what();
+    }
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
+    EXPECT_TRUE(prijava("Tudja.1"));
+    EXPECT_FALSE(prijava("Preuzeta.2"));
+    su.Execute("DROP DATABASE " + druga + " WITH (FORCE)");
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
+// A user made before logins carried the mark of their database: the set-up run after the
+// upgrade marks it by its rights row here, and its password can be changed and it can be
+// deleted again; a login without a rights row here stays unmarked.
+TEST(AdministracijaForme, TheSetUpMarksTheUsersMadeBefore) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString ime = "welmo_test_stari_" + pid, bez = "welmo_test_bez_prava_" + pid;
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    su.Execute("DROP ROLE IF EXISTS " + bez);
+    AdministracijaKorisnika a(testsupport::connOwner());
+    a.DodajKorisnika(ime, "Stara.1");
+    su.Execute("CREATE ROLE " + bez + " LOGIN PASSWORD 'Bez.1' IN ROLE welmo_program");
+    // As an older version left them.
+    su.Execute("COMMENT ON ROLE " + ime + " IS NULL");
+    EXPECT_THROW(a.PromijeniLozinku(ime, "Nova.2"), std::runtime_error);
+
+    schema::secureUserAdministration(su);
+    const auto oznaka = [&su](const QString& r) {
+        return su.ExecuteScalar("SELECT shobj_description(oid, 'pg_authid') FROM pg_roles WHERE rolname = '" +
+                                r + "'");
+    };
+    EXPECT_EQ(oznaka(ime).toString(), "welmo:" + testsupport::suiteDatabaseName());
+    EXPECT_TRUE(oznaka(bez).isNull());
+    EXPECT_NO_THROW(a.PromijeniLozinku(ime, "Nova.2"));
+    EXPECT_NO_THROW(a.ObrisiKorisnika(ime));
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    su.Execute("DROP ROLE IF EXISTS " + bez);
 }

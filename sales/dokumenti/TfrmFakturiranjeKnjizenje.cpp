@@ -1030,17 +1030,21 @@ void TfrmFakturiranjeKnjizenje::PrikaziStupacIsporukaDo() {
     qZaglavlja->FieldByName("DatumDopreme").SetVisible(narudzbenice && narudzbenice->AsInteger() == 1);
 }
 
-void TfrmFakturiranjeKnjizenje::PostaviObracuniPDVaDokument() {
-    auto* obracuni = dynamic_cast<ado::TADOQuery*>(leObracunPDVa->LookupDataSet);
-    if (!obracuni)
-        return;
+QString TfrmFakturiranjeKnjizenje::SqlObracunaPDVaVrste() const {
     const bool ima = qFilter->Active() && !qFilter->IsEmpty();
     const auto zastavica = [&](const char* ime) {
         const ado::TField* f = ima ? qFilter->FindField(QLatin1String(ime)) : nullptr;
         return f && f->AsInteger() == 1;
     };
-    const QString sql = PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(
+    return PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(
         zastavica("PorezNijeUCijeni"), zastavica("PorezJeUCijeni"), zastavica("Neoporezivo"));
+}
+
+void TfrmFakturiranjeKnjizenje::PostaviObracuniPDVaDokument() {
+    auto* obracuni = dynamic_cast<ado::TADOQuery*>(leObracunPDVa->LookupDataSet);
+    if (!obracuni)
+        return;
+    const QString sql = SqlObracunaPDVaVrste();
     if (obracuni->SQL.Text() == sql)
         return;
     const bool otvoren = obracuni->Active();
@@ -1288,10 +1292,16 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
             d.FieldByName("eRacunVrstaDokumentaID").SetValue(vrsta.FieldByName("Vrsta").Value());
     }
     PostaviIduciBroj();
-    // The user's default VAT calculation kind, else the document kind's initial one.
-    const QVariant obracun =
-        framework::Skalar(conn, postavke.arg("InicijalniObracunPDVaID", "FakturiranjeObracuniPDVa"),
-                          {{"k", dokumentServisi().Korisnik()}});
+    // The user's default VAT calculation kind when the document kind offers it, else the
+    // document kind's initial one.
+    const QVariant obracun = framework::Skalar(
+        conn,
+        QStringLiteral(
+            "SELECT p.InicijalniObracunPDVaID FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
+            "p.UserID WHERE :k IN (u.name, u.login) AND p.InicijalniObracunPDVaID IN (SELECT o.ID "
+            "FROM (%1) o) LIMIT 1")
+            .arg(SqlObracunaPDVaVrste()),
+        {{"k", dokumentServisi().Korisnik()}});
     if (!obracun.isNull())
         d.FieldByName("FakturiranjeObracunPDVaID").SetValue(obracun);
     else if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())

@@ -203,6 +203,8 @@ public:
     virtual void PrikaziStupacIsporukaDo();
     // The VAT calculation kinds the current document kind offers.
     void PostaviObracuniPDVaDokument();
+    // The query of those kinds, by the purposes the document kind allows.
+    QString SqlObracunaPDVaVrste() const;
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;

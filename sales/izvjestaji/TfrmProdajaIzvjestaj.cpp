@@ -335,10 +335,17 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
     // Kuna and euro amounts are never summed into one report.
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
         return;
-    if (Opis.vrsta == VrstaIzvjestaja::Statistika && cbUsporedba && cbUsporedba->isChecked() &&
-        !funkcije::RazdobljeUKunama(conn, QDateTime(dtpUsporedbaOd->Date().toDate(), QTime(0, 0)),
-                                    QDateTime(dtpUsporedbaDo->Date().toDate(), QTime(0, 0))))
-        return;
+    if (Opis.vrsta == VrstaIzvjestaja::Statistika && cbUsporedba && cbUsporedba->isChecked()) {
+        // The comparison period: valid dates first, then one home currency.
+        const QDate uOd = dtpUsporedbaOd->Date().toDate(), uDo = dtpUsporedbaDo->Date().toDate();
+        if (!uOd.isValid() || !uDo.isValid() || uOd > uDo) {
+            ShowMessage(QStringLiteral("Neispravno upisan usporedni datum."));
+            dtpUsporedbaOd->setFocus();
+            return;
+        }
+        if (!funkcije::RazdobljeUKunama(conn, QDateTime(uOd, QTime(0, 0)), QDateTime(uDo, QTime(0, 0))))
+            return;
+    }
     const QString ro = radnaOrganizacija();
     btnPrikazi->setEnabled(false);
     const auto kraj = qScopeGuard([this] { btnPrikazi->setEnabled(true); });

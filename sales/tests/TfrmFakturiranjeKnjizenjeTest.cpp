@@ -728,6 +728,35 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
     EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), korisnikov);
 }
 
+// The user's default VAT calculation kind goes on a new document only when its kind offers it:
+// invoices that take the tax in the price only keep their own initial kind against a user's
+// non-taxable default, and take a user's default with the tax in the price.
+TEST_F(SalesDocumentForm, TheUsersDefaultVatKindOnlyWhenTheDocumentKindOffersIt) {
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const auto obracun = [&](const QString& oznaka, const QString& namjena) {
+        return idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) SELECT '" +
+                           oznaka + "', '" + oznaka + "', ID FROM FakturiranjeNamjene WHERE Naziv = '" +
+                           namjena + "' RETURNING ID");
+    };
+    const QString vrste = obracun("U-PDV", "Porez je u cijeni");
+    const QString neoporezivo = obracun("U-NEOP", "Neoporezivo");
+    const QString uCijeni = obracun("U-PDV2", "Porez je u cijeni");
+    db().Execute("UPDATE FakturiranjeDokumenti SET PorezJeUCijeni = 1, InicijalniObracunPDVaID = '" + vrste +
+                 "' WHERE ID = '" + racuni + "'");
+    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (1, '" +
+                 neoporezivo + "')");
+    const struct { QString korisnikov, ocekivani; } slucajevi[] = {{neoporezivo, vrste}, {uCijeni, uCijeni}};
+    open();
+    for (const auto& c : slucajevi) {
+        db().Execute("UPDATE FakturiranjePostavke SET InicijalniObracunPDVaID = '" + c.korisnikov +
+                     "' WHERE UserID = 1");
+        key(Qt::Key_Plus);
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), c.ocekivani);
+        Guard([&] { form->qZaglavlja->Cancel(); });
+    }
+}
+
 // The invoice button preselects the kind that the user's settings name by its key, among the
 // kinds of class "Računi"; without a setting, or with one whose kind is gone, "Računi".
 TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {

@@ -23,6 +23,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -584,5 +585,56 @@ TEST_F(IzvjestajiProdaje, EveryReportRefusesAPeriodAcrossTheChangeToEuro) {
             "U traženom periodu datuma valuta nije ista.\r\n- na datum "
             "15.12.2022. valuta je Kuna\r\n- na datum 15.01.2023. valuta je Euro"))
             << dijalozi.lastText().toStdString();
+    }
+}
+
+// The comparison period of the sales statistics is checked before its currency: missing or
+// reversed dates are refused as such, with the focus on its first date, and a comparison period
+// across 1.1.2023 gets the currency message.
+TEST_F(IzvjestajiProdaje, TheComparisonPeriodIsCheckedBeforeItsCurrency) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
+                 "', '1994-05-30', '2022-12-31')");
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(registar.create(
+        QStringLiteral("TfrmFakturiranjeIspisStatistikaPoPerioduIzdavanjaRacuna"), nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    f->activateWindow();
+    f->dtpOdDatuma->SetDate(QDate(2023, 3, 1));
+    f->dtpDoDatuma->SetDate(QDate(2023, 3, 31));
+    f->cbUsporedba->setChecked(true);
+    const struct {
+        QVariant od, do_;
+        const char* poruka;
+        bool fokus;
+    } slucajevi[] = {
+        {QVariant(), QDate(2023, 1, 15), "Neispravno upisan usporedni datum.", true},
+        {QDate(2023, 2, 1), QDate(2022, 12, 1), "Neispravno upisan usporedni datum.", true},
+        {QDate(2022, 12, 15), QDate(2023, 1, 15), "U traženom periodu datuma valuta nije ista.", false},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.poruka);
+        f->dtpUsporedbaOd->SetDate(c.od);
+        f->dtpUsporedbaDo->SetDate(c.do_);
+        f->dtpOdDatuma->setFocus();
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        framework::Guard([&] { f->btnPrikaziClick(); });
+        ASSERT_EQ(dijalozi.shown().size(), 1);
+        EXPECT_TRUE(dijalozi.lastText().contains(QString::fromUtf8(c.poruka)))
+            << dijalozi.lastText().toStdString();
+        if (c.fokus)
+            EXPECT_TRUE(f->focusWidget() == f->dtpUsporedbaOd ||
+                        f->dtpUsporedbaOd->isAncestorOf(f->focusWidget()));
     }
 }
