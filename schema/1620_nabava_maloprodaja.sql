@@ -1,6 +1,6 @@
 -- Receipts at selling price and the item dialogs of goods documents: the storage position's
--- description, the kind's own-products mark, the kind of receipts of own products, and the
--- serial numbers held unique per goods item.
+-- description, the kind's own-products mark, what goes with a deleted item, and the serial
+-- numbers held unique per goods item.
 
 ALTER TABLE FakturiranjeStavkePozicije
     ADD COLUMN IF NOT EXISTS Opis citext;
@@ -9,15 +9,28 @@ CREATE INDEX IF NOT EXISTS FakturiranjeStavkePozicije_Stavka ON FakturiranjeStav
 ALTER TABLE FakturiranjeDokumenti
     ADD COLUMN IF NOT EXISTS NabavnaCijenaDokumentaJePlanskaCijena kwbit;
 
--- The serial numbers of a document item go with the item (or its document, whose items go with it).
-CREATE OR REPLACE FUNCTION ObrisiSerijskeBrojeveObrisanihStavki() RETURNS trigger LANGUAGE plpgsql AS $$
+-- What belongs to a document item goes with the item (or its document, whose items go with it):
+-- its serial numbers, goods attributes and storage positions, and the lines of the price-change
+-- records that level the stock to the price the item set.
+DROP TRIGGER IF EXISTS FakturiranjeStavke_ObrisiSerijskeBrojeve ON FakturiranjeStavke;
+DROP FUNCTION IF EXISTS ObrisiSerijskeBrojeveObrisanihStavki();
+CREATE OR REPLACE FUNCTION ObrisiPodatkeObrisanihStavki() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
+    -- The record lines' own deletion runs this again; it ends where nothing more went.
+    IF NOT EXISTS (SELECT 1 FROM obrisane) THEN
+        RETURN NULL;
+    END IF;
     DELETE FROM FakturiranjeStavkeSerijskiBrojevi b USING obrisane o WHERE b.StavkaID = o.ID;
+    DELETE FROM FakturiranjeStavkeAtributi a USING obrisane o WHERE a.StavkaID = o.ID;
+    DELETE FROM FakturiranjeStavkePozicije p USING obrisane o WHERE p.StavkaID = o.ID;
+    DELETE FROM FakturiranjeStavke t USING obrisane o, FakturiranjeZaglavlja z, FakturiranjeDokumenti d
+        WHERE t.IzlazniDokumentID = o.ID AND z.ID = t.ZaglavljeID AND d.ID = z.DokumentFakturiranjaID
+          AND d.Naziv = 'Zapisnik o promjeni cijena';
     RETURN NULL;
 END $$;
-DROP TRIGGER IF EXISTS FakturiranjeStavke_ObrisiSerijskeBrojeve ON FakturiranjeStavke;
-CREATE TRIGGER FakturiranjeStavke_ObrisiSerijskeBrojeve AFTER DELETE ON FakturiranjeStavke
-    REFERENCING OLD TABLE AS obrisane FOR EACH STATEMENT EXECUTE FUNCTION ObrisiSerijskeBrojeveObrisanihStavki();
+DROP TRIGGER IF EXISTS FakturiranjeStavke_ObrisiPodatkeStavki ON FakturiranjeStavke;
+CREATE TRIGGER FakturiranjeStavke_ObrisiPodatkeStavki AFTER DELETE ON FakturiranjeStavke
+    REFERENCING OLD TABLE AS obrisane FOR EACH STATEMENT EXECUTE FUNCTION ObrisiPodatkeObrisanihStavki();
 
 -- A piece with a serial number is in the house at most once: an item of an input kind may not
 -- carry a goods item's serial number while the pieces of that number received (input items)

@@ -183,6 +183,14 @@ bool CjenikIzPrimkePoProdajnojCijeni::Azuriraj(bool novaStavka, const Razgovor& 
     framework::UTransakciji(conn_, [&] {
         framework::Izvrsi(conn_, "DELETE FROM FakturiranjeProdajniCjenikStavke WHERE PrimkaID = :s",
                           {{"s", guidCjenika(stavka_)}});
+        // The record of the price the item set earlier levels nothing now: it is written again
+        // below when the item still changes the valid price.
+        framework::Izvrsi(
+            conn_,
+            "DELETE FROM FakturiranjeStavke t USING FakturiranjeZaglavlja z, FakturiranjeDokumenti d "
+            "WHERE t.IzlazniDokumentID = :s AND z.ID = t.ZaglavljeID AND d.ID = "
+            "z.DokumentFakturiranjaID AND d.Naziv = 'Zapisnik o promjeni cijena'",
+            {{"s", guidCjenika(stavka_)}});
         if (uVazeci) {
             QString id = vazeci ? vazeci->id : QString();
             if (id.isEmpty())

@@ -553,4 +553,66 @@ TEST_F(PrimkePoProdajnojCijeni, AHeaderOutsideThePeriodOrWithoutItsUnitIsRefused
                                 "Ulazna cijena|Rabat %|Cijena s PDV-om|PDV%|Iznos"));
 }
 
+// The price-change record levels the stock to the price an item set, so it lives as long as that
+// price does: re-saved at the old price, or deleted with its price, the item leaves no record line.
+// Worked by hand: 5 screws at 12,50, then 3 at 15,00 the same day; the record covers the 5 screws
+// in stock at 12,50 -> 15,00. Back at 12,50 nothing is levelled; deleted, the list's current price
+// is 12,50 again.
+TEST_F(PrimkePoProdajnojCijeni, APriceChangeRecordGoesWhenItsItemNoLongerSetsThePrice) {
+    const auto zapisnik = [&] {
+        return tekst(
+                   "SELECT ISNULL(string_agg(round(s.UlaznaKolicina, 3) || '/' || "
+                   "round(s.StaraProdajnaCijenaSPDVom, 2) || '/' || round(s.ProdajnaCijenaSPDVom, 2), ','), "
+                   "'-') FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                   "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE d.Naziv = "
+                   "'Zapisnik o promjeni cijena'")
+            .toStdString();
+    };
+    const auto cijena = [&] {
+        return tekst("SELECT round(CijenaSPDV, 2) FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " +
+                     lit(roba[0]) + " ORDER BY RedniBroj DESC LIMIT 1")
+            .toStdString();
+    };
+    const auto potvrdiZapisnik = [&] {
+        seam.onShownDialog([](QDialog& d) {
+            dynamic_cast<purchasing::TfrmPorukaInputZapisnik&>(d)
+                .findChildren<QPushButton*>()
+                .first()
+                ->click();
+        });
+    };
+    otvoriPrimke();
+    novaPrimka();
+    stavka(roba[0], 5, 12.5);
+    novaPrimka();
+    potvrdiZapisnik();
+    stavka(roba[0], 3, 15);
+    ASSERT_EQ(zapisnik(), "5.000/12.50/15.00");
+
+    // The same item back at the old price: the list holds 12,50 and nothing is levelled.
+    framework::Guard([&] { forma->qStavke->Edit(); });
+    postavi(s("UlaznaCijena"), 12.5);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(cijena(), "12.50");
+    EXPECT_EQ(zapisnik(), "-");
+
+    // At 15,00 again the record comes back once; the item deleted with its price takes it along.
+    framework::Guard([&] { forma->qStavke->Edit(); });
+    postavi(s("UlaznaCijena"), 15);
+    potvrdiZapisnik();
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(zapisnik(), "5.000/12.50/15.00");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Brišete važeću cijenu."));
+    framework::Guard([&] { forma->qStavke->Delete(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+                    lit(primke)),
+              "1");
+    EXPECT_EQ(cijena(), "12.50");
+    EXPECT_EQ(zapisnik(), "-");
+}
+
 } // namespace
