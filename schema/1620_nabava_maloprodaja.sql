@@ -10,8 +10,8 @@ ALTER TABLE FakturiranjeDokumenti
     ADD COLUMN IF NOT EXISTS NabavnaCijenaDokumentaJePlanskaCijena kwbit;
 
 -- What belongs to a document item goes with the item (or its document, whose items go with it):
--- its serial numbers, goods attributes and storage positions, and the lines of the price-change
--- records that level the stock to the price the item set.
+-- its serial numbers and the lines of the price-change records that level the stock to the price
+-- the item set. (Its goods attributes and storage positions go by their keys.)
 DROP TRIGGER IF EXISTS FakturiranjeStavke_ObrisiSerijskeBrojeve ON FakturiranjeStavke;
 DROP FUNCTION IF EXISTS ObrisiSerijskeBrojeveObrisanihStavki();
 CREATE OR REPLACE FUNCTION ObrisiPodatkeObrisanihStavki() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -21,8 +21,6 @@ BEGIN
         RETURN NULL;
     END IF;
     DELETE FROM FakturiranjeStavkeSerijskiBrojevi b USING obrisane o WHERE b.StavkaID = o.ID;
-    DELETE FROM FakturiranjeStavkeAtributi a USING obrisane o WHERE a.StavkaID = o.ID;
-    DELETE FROM FakturiranjeStavkePozicije p USING obrisane o WHERE p.StavkaID = o.ID;
     DELETE FROM FakturiranjeStavke t USING obrisane o, FakturiranjeZaglavlja z, FakturiranjeDokumenti d
         WHERE t.IzlazniDokumentID = o.ID AND z.ID = t.ZaglavljeID AND d.ID = z.DokumentFakturiranjaID
           AND d.Naziv = 'Zapisnik o promjeni cijena';

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -613,6 +614,62 @@ TEST_F(PrimkePoProdajnojCijeni, APriceChangeRecordGoesWhenItsItemNoLongerSetsThe
               "1");
     EXPECT_EQ(cijena(), "12.50");
     EXPECT_EQ(zapisnik(), "-");
+}
+
+// Closing the attribute or position dialog with Escape (or the window's close button) is closing it:
+// what was typed or filled is written, as "&Zatvori" writes it. The item deleted takes its
+// attributes, positions and serial numbers along. Worked by hand: 12 T-shirts in packages of 6
+// give S 2, M 4, L 4, XL 2; all 12 go to A-1.
+TEST_F(PrimkePoProdajnojCijeni, EscapeClosesTheItemDialogsAsZatvoriAndADeletedItemTakesTheirRowsAlong) {
+    const auto escape = [](QDialog& d) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &k);
+    };
+    otvoriPrimke();
+    novaPrimka();
+    unosAtributa = true;
+    tipka(Qt::Key_Plus);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite inicijalizirati količine?"));
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        escape(d);
+        otvoren = d.isVisible();
+    });
+    stavka(majica, 12, 20);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_FALSE(otvoren);
+    const QString stavkaID = s("ID").AsString();
+    const auto redovi = [&](const char* sql) { return tekst(QString(sql) + lit(stavkaID)).toStdString(); };
+    const char* atributi =
+        "SELECT string_agg(v.Vrijednost || '=' || round(a.Kolicina), ',' ORDER BY v.Vrijednost) FROM "
+        "FakturiranjeStavkeAtributi a JOIN FakturiranjeAtributiStavke v ON v.ID = a.AtributStavkaID WHERE "
+        "a.StavkaID = ";
+    const char* pozicije = "SELECT string_agg(p.Oznaka || '=' || round(sp.Kolicina::numeric), ',') FROM "
+                           "FakturiranjeStavkePozicije "
+                           "sp JOIN FakturiranjePozicije p ON p.ID = sp.PozicijaID WHERE sp.StavkaID = ";
+    EXPECT_EQ(redovi(atributi), "L=4,M=4,S=2,XL=2");
+
+    unosAtributa = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<purchasing::TfrmNabavaUnosPozicija&>(d);
+        p.btnDodajClick();
+        p.PostaviRed(0, "A-1", 12);
+        escape(d);
+        otvoren = d.isVisible();
+    });
+    primka()->mnuUnosPozicija->trigger();
+    EXPECT_FALSE(otvoren);
+    EXPECT_EQ(redovi(pozicije), "A-1=12");
+    db().Execute("INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina) VALUES (" +
+                 lit(stavkaID) + ", 'M-1', 1)");
+
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Brišete važeću cijenu."));
+    framework::Guard([&] { forma->qStavke->Delete(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + lit(stavkaID)), "0");
+    EXPECT_EQ(redovi(atributi), "");
+    EXPECT_EQ(redovi(pozicije), "");
+    EXPECT_EQ(redovi("SELECT count(*) FROM FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = "), "0");
 }
 
 } // namespace
