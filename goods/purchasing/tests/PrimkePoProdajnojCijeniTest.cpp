@@ -672,4 +672,28 @@ TEST_F(PrimkePoProdajnojCijeni, EscapeClosesTheItemDialogsAsZatvoriAndADeletedIt
     EXPECT_EQ(redovi("SELECT count(*) FROM FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = "), "0");
 }
 
+// A unit without a valid list gets one even when the price goes only into a newer list: asked for
+// the list dated after today, Yes, and then No for the valid one. Worked by hand: 2 gaskets at 1,25
+// with VAT are 1,00 net; the newer list holds 1,00 / 1,25, the new valid list of today nothing.
+TEST_F(PrimkePoProdajnojCijeni, AUnitWithoutAValidListGetsOneWhenThePriceGoesOnlyIntoANewerList) {
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                 "Datum, ValutaID, Vazeci) SELECT " +
+                 lit(ro) + ", " + lit(maloprodaja) +
+                 ", current_date + 5, ID, 0 FROM Valute WHERE TroslovnaOznaka = 'EUR'");
+    otvoriPrimke();
+    novaPrimka();
+    seam.answer(QMessageBox::Yes, "Postoji cjenik novijeg datuma (");
+    seam.answer(QMessageBox::No, QString::fromUtf8("Cijena je već zapisana."));
+    stavka(roba[2], 2, 1.25);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT string_agg(ISNULL(z.Vazeci, 0) || ':' || (z.Datum::date - current_date) || ':' || "
+                    "v.TroslovnaOznaka || ':' || (SELECT ISNULL(string_agg(round(c.Cijena, 2) || '/' || "
+                    "round(c.CijenaSPDV, 2), ','), '-') FROM FakturiranjeProdajniCjenikStavke c WHERE "
+                    "c.ZaglavljeID = z.ID), ';' ORDER BY z.Datum) FROM FakturiranjeProdajniCjenikZaglavlja z "
+                    "JOIN Valute v ON v.ID = z.ValutaID WHERE z.PoslovnaJedinicaID = " +
+                    lit(maloprodaja))
+                  .toStdString(),
+              "1:0:EUR:-;0:5:EUR:1.00/1.25");
+}
+
 } // namespace
