@@ -616,7 +616,8 @@ TEST_F(PrimkePoProdajnojCijeni, APriceChangeRecordGoesWhenItsItemNoLongerSetsThe
     EXPECT_EQ(zapisnik(), "-");
 }
 
-// Closing the attribute or position dialog with Escape (or the window's close button) is closing it:
+// Closing the attribute, position or serial-number dialog with Escape (or the window's close button)
+// is closing it:
 // what was typed or filled is written, as "&Zatvori" writes it. The item deleted takes its
 // attributes, positions and serial numbers along. Worked by hand: 12 T-shirts in packages of 6
 // give S 2, M 4, L 4, XL 2; all 12 go to A-1.
@@ -660,8 +661,21 @@ TEST_F(PrimkePoProdajnojCijeni, EscapeClosesTheItemDialogsAsZatvoriAndADeletedIt
     primka()->mnuUnosPozicija->trigger();
     EXPECT_FALSE(otvoren);
     EXPECT_EQ(redovi(pozicije), "A-1=12");
-    db().Execute("INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina) VALUES (" +
-                 lit(stavkaID) + ", 'M-1', 1)");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Broj upisanih serijskih brojeva (1)"));
+    seam.onShownDialog([&](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        sb.btnDodajClick();
+        sb.grdUnos->item(0, 0)->setText("M-1");
+        escape(d);
+        otvoren = d.isVisible();
+    });
+    primka()->mnuUnosSerijskihBrojeva->trigger();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_FALSE(otvoren);
+    EXPECT_EQ(
+        redovi(
+            "SELECT string_agg(SerijskiBroj, ',') FROM FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = "),
+        "M-1");
 
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Brišete važeću cijenu."));
     framework::Guard([&] { forma->qStavke->Delete(); });
@@ -686,14 +700,15 @@ TEST_F(PrimkePoProdajnojCijeni, AUnitWithoutAValidListGetsOneWhenThePriceGoesOnl
     seam.answer(QMessageBox::No, QString::fromUtf8("Cijena je već zapisana."));
     stavka(roba[2], 2, 1.25);
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    EXPECT_EQ(tekst("SELECT string_agg(ISNULL(z.Vazeci, 0) || ':' || (z.Datum::date - current_date) || ':' || "
-                    "v.TroslovnaOznaka || ':' || (SELECT ISNULL(string_agg(round(c.Cijena, 2) || '/' || "
-                    "round(c.CijenaSPDV, 2), ','), '-') FROM FakturiranjeProdajniCjenikStavke c WHERE "
-                    "c.ZaglavljeID = z.ID), ';' ORDER BY z.Datum) FROM FakturiranjeProdajniCjenikZaglavlja z "
-                    "JOIN Valute v ON v.ID = z.ValutaID WHERE z.PoslovnaJedinicaID = " +
-                    lit(maloprodaja))
-                  .toStdString(),
-              "1:0:EUR:-;0:5:EUR:1.00/1.25");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(ISNULL(z.Vazeci, 0) || ':' || (z.Datum::date - current_date) || ':' || "
+              "v.TroslovnaOznaka || ':' || (SELECT ISNULL(string_agg(round(c.Cijena, 2) || '/' || "
+              "round(c.CijenaSPDV, 2), ','), '-') FROM FakturiranjeProdajniCjenikStavke c WHERE "
+              "c.ZaglavljeID = z.ID), ';' ORDER BY z.Datum) FROM FakturiranjeProdajniCjenikZaglavlja z "
+              "JOIN Valute v ON v.ID = z.ValutaID WHERE z.PoslovnaJedinicaID = " +
+              lit(maloprodaja))
+            .toStdString(),
+        "1:0:EUR:-;0:5:EUR:1.00/1.25");
 }
 
 } // namespace
