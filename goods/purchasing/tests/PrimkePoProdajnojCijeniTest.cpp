@@ -15,6 +15,7 @@
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/report/Cp1250.h"
 #include "platform/ado/EDatabaseError.h"
 
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -709,6 +711,27 @@ TEST_F(PrimkePoProdajnojCijeni, AUnitWithoutAValidListGetsOneWhenThePriceGoesOnl
               lit(maloprodaja))
             .toStdString(),
         "1:0:EUR:-;0:5:EUR:1.00/1.25");
+}
+
+// Ctrl+A is "Unos atributa robe" on the items page only; on the headers page it opens nothing.
+TEST_F(PrimkePoProdajnojCijeni, CtrlAOpensTheAttributesOnTheItemsPageOnly) {
+    otvoriPrimke();
+    novaPrimka();
+    stavka(majica, 12, 20);
+    int otvoreno = 0;
+    seam.onShownDialog([&](QDialog& d) {
+        ++otvoreno;
+        dynamic_cast<purchasing::TfrmNabavaUnosAtributaRobe&>(d).btnZatvoriClick();
+    });
+    seam.answer(QMessageBox::No, QString::fromUtf8("Želite inicijalizirati količine?"));
+    forma->grdStavke->setFocus();
+    QTest::keyClick(forma->grdStavke, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(otvoreno, 1);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    forma->btnZaglavljaClick();
+    forma->grdZaglavlja->setFocus();
+    QTest::keyClick(forma->grdZaglavlja, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(otvoreno, 1);
 }
 
 } // namespace
