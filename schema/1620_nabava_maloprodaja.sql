@@ -32,8 +32,8 @@ CREATE TRIGGER FakturiranjeStavke_ObrisiPodatkeStavki AFTER DELETE ON Fakturiran
 
 -- A piece with a serial number is in the house at most once: an item of an input kind may not
 -- carry a goods item's serial number while the pieces of that number received (input items)
--- outnumber those issued (output items). A piece sold and returned may come in again; the same
--- number twice on one receipt is refused. Serial numbers compare without regard to case and
+-- outnumber those issued (output items), each row counting the pieces it covers. A piece sold
+-- and returned may come in again; the same number twice on one receipt is refused. Serial numbers compare without regard to case and
 -- surrounding blanks; the lock on the goods item and number keeps two workstations from taking
 -- the same piece in at once.
 CREATE OR REPLACE FUNCTION ProvjeriSerijskiBrojRobe() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -54,7 +54,8 @@ BEGIN
         RETURN NEW;
     END IF;
     PERFORM pg_advisory_xact_lock(hashtext('FakturiranjeStavkeSerijskiBrojevi:' || v_roba::text || ':' || v_broj));
-    SELECT ISNULL(sum(CASE WHEN ISNULL(d.Ulazni, 0) = 1 THEN 1 WHEN ISNULL(d.Izlazni, 0) = 1 THEN -1 ELSE 0 END), 0)
+    SELECT ISNULL(sum(ISNULL(b.Kolicina, 1) * CASE WHEN ISNULL(d.Ulazni, 0) = 1 THEN 1
+                                                  WHEN ISNULL(d.Izlazni, 0) = 1 THEN -1 ELSE 0 END), 0)
         INTO v_u_kuci
         FROM FakturiranjeStavkeSerijskiBrojevi b
         JOIN FakturiranjeStavke s ON s.ID = b.StavkaID

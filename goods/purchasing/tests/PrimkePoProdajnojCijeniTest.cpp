@@ -734,4 +734,40 @@ TEST_F(PrimkePoProdajnojCijeni, CtrlAOpensTheAttributesOnTheItemsPageOnly) {
     EXPECT_EQ(otvoreno, 1);
 }
 
+// A serial number's row counts the pieces it covers: two pieces of G-7 taken in and one issued
+// leave one in the house, so a receipt may not take G-7 in again until the second is issued too.
+TEST_F(PrimkePoProdajnojCijeni, ASerialNumberCoveringTwoPiecesStaysInTheHouseUntilBothAreIssued) {
+    otvoriPrimke();
+    novaPrimka();
+    stavka(roba[0], 2, 12.5);
+    const QString primljena = s("ID").AsString();
+    tipka(Qt::Key_Plus);
+    stavka(roba[0], 1, 12.5);
+    const QString opet = s("ID").AsString();
+    const QString izdatnica =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(maloprodaja) + ", " + lit(izdatnice) + ", current_date, 1)");
+    const auto izlaz = [&] {
+        return skladisniId("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina) "
+                           "VALUES (" +
+                           lit(izdatnica) + ", 1, " + lit(roba[0]) + ", 1)");
+    };
+    const auto upisi = [&](const QString& stavkaID, int komada) -> std::string {
+        try {
+            db().Execute(
+                "INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina) VALUES (" +
+                lit(stavkaID) + ", 'G-7', " + QString::number(komada) + ")");
+            return "upisan";
+        } catch (const std::exception& e) {
+            return ado::messageOf(e).toStdString();
+        }
+    };
+    ASSERT_EQ(upisi(primljena, 2), "upisan");
+    ASSERT_EQ(upisi(izlaz(), 1), "upisan");
+    EXPECT_NE(upisi(opet, 1).find("Serijski broj G-7 već je upisan za ovu robu."), std::string::npos);
+    ASSERT_EQ(upisi(izlaz(), 1), "upisan");
+    EXPECT_EQ(upisi(opet, 1), "upisan");
+}
+
 } // namespace
