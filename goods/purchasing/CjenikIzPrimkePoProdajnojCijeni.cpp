@@ -183,20 +183,26 @@ bool CjenikIzPrimkePoProdajnojCijeni::Azuriraj(bool novaStavka, const Razgovor& 
     framework::UTransakciji(conn_, [&] {
         framework::Izvrsi(conn_, "DELETE FROM FakturiranjeProdajniCjenikStavke WHERE PrimkaID = :s",
                           {{"s", guidCjenika(stavka_)}});
-        if (uVazeci) {
-            QString id = vazeci ? vazeci->id : QString();
-            if (id.isEmpty())
-                id =
-                    framework::Skalar(conn_,
-                                      "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                      "PoslovnaJedinicaID, Datum, ValutaID, Vazeci) VALUES (:ro, :pj, "
-                                      "current_date, :valuta, 1) RETURNING ID",
-                                      {{"ro", guidCjenika(ro_)},
-                                       {"pj", guidCjenika(pj_)},
-                                       {"valuta", guidCjenika(valuta_)}})
-                        .toString();
+        // The record of the price the item set earlier levels nothing now: it is written again
+        // below when the item still changes the valid price.
+        framework::Izvrsi(
+            conn_,
+            "DELETE FROM FakturiranjeStavke t USING FakturiranjeZaglavlja z, FakturiranjeDokumenti d "
+            "WHERE t.IzlazniDokumentID = :s AND z.ID = t.ZaglavljeID AND d.ID = "
+            "z.DokumentFakturiranjaID AND d.Naziv = 'Zapisnik o promjeni cijena'",
+            {{"s", guidCjenika(stavka_)}});
+        // A unit without a valid list gets one, whether or not this price goes into it.
+        QString id = vazeci ? vazeci->id : QString();
+        if (id.isEmpty())
+            id = framework::Skalar(
+                     conn_,
+                     "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                     "PoslovnaJedinicaID, Datum, ValutaID, Vazeci) VALUES (:ro, :pj, "
+                     "current_date, :valuta, 1) RETURNING ID",
+                     {{"ro", guidCjenika(ro_)}, {"pj", guidCjenika(pj_)}, {"valuta", guidCjenika(valuta_)}})
+                     .toString();
+        if (uVazeci)
             cjenici << id;
-        }
         for (const QString& c : cjenici)
             promjena |= UpisiCijenuStavkeUCjenik(c);
         if (!novaStavka)

@@ -222,6 +222,10 @@ void TfrmNabavaUnosAtributaRobe::btnDodajClick() {
     grdUnos->setCurrentCell(grdUnos->rowCount() - 1, kAtribut);
 }
 
+void TfrmNabavaUnosAtributaRobe::reject() {
+    btnZatvoriClick();
+}
+
 void TfrmNabavaUnosAtributaRobe::btnZatvoriClick() {
     // A row without its attribute or value is dropped with the message.
     for (int i = grdUnos->rowCount() - 1; i >= 0; --i) {

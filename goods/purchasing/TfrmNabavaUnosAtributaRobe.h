@@ -43,6 +43,8 @@ public:
     // A new row by hand: the quantity still missing to the item's, or 0.
     void btnDodajClick();
     void btnZatvoriClick();
+    // Escape and the window's close button close as "&Zatvori" does: what was entered is written.
+    void reject() override;
     QList<RedAtributa> Redovi() const;
     // Fills a row's attribute and value by their names (as the user picks them).
     void PostaviRed(int red, const QString& atribut, const QString& vrijednost, double kolicina);

@@ -140,6 +140,10 @@ void TfrmNabavaUnosPozicija::btnDodajClick() {
     grdUnos->setCurrentCell(grdUnos->rowCount() - 1, kPozicija);
 }
 
+void TfrmNabavaUnosPozicija::reject() {
+    btnZatvoriClick();
+}
+
 void TfrmNabavaUnosPozicija::btnZatvoriClick() {
     const QString pitanje = PitanjeZaPozicije(
         DajBrojUpisanih(), static_cast<int>(std::lround(brojPozicije(edtKolicina->text()))));

@@ -36,6 +36,8 @@ public:
     // A new row: the quantity still to be placed, or 0.
     void btnDodajClick();
     void btnZatvoriClick();
+    // Escape and the window's close button close as "&Zatvori" does: what was entered is written.
+    void reject() override;
     QList<RedPozicije> Redovi() const;
     void PostaviRed(int red, const QString& pozicija, double kolicina);
 

@@ -37,6 +37,9 @@ TfrmSkladisnoUnosRabata::TfrmSkladisnoUnosRabata(QWidget* owner) : framework::TM
     edtRabat3Posto = new QLineEdit(this);
     edtRabatUkupniPosto = new QLineEdit(this);
     edtRabatUkupniPosto->setReadOnly(true);
+    // The further discounts and the total start at nought; the first takes the line's own.
+    for (QLineEdit* e : {edtRabat2Posto, edtRabat3Posto, edtRabatUkupniPosto})
+        e->setText(QStringLiteral("0"));
     // Each percentage with its "%" after the edit.
     for (auto [natpis, e] :
          {std::pair{"Rabat 1:", edtRabat1Posto}, std::pair{"Rabat 2:", edtRabat2Posto},

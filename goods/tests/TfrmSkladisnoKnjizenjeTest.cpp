@@ -7,9 +7,11 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
+#include "goods/stock/TfrmSkladisnoUnosRabata.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -500,6 +502,48 @@ TEST_F(SkladisnoKnjizenje, ANewDocumentTakesTheEmployeeOfTheUsersSettings) {
         framework::Guard([&] { forma->qZaglavlja->Cancel(); });
         delete forma.data();
     }
+}
+
+// "Unos rabata" from a receipt line: the line's discount in the first edit and "0" in the other
+// two; 10, 5 and 2 % come to 16,21 (10 + 4,5 + 1,71). "1.5" typed with a decimal comma loses its
+// point and reads as 15: 100 x (1 - 0,90 x 0,85 x 0,98) = 25,03, which F12 puts into the line.
+// Cancelled, the line keeps its discount.
+TEST_F(SkladisnoKnjizenje, TheDiscountDialogCombinesThreeDiscountsIntoTheLinesOne) {
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    postavi(s("RobaID"), roba[0]);
+    forma->edtCijena->setText("12,50");
+    postavi(s("UlazniRabatPosto"), 5);
+    postavi(s("UlaznaKolicina"), 10);
+    QStringList pocetno, ukupno;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<goods::TfrmSkladisnoUnosRabata&>(d);
+        pocetno << r.edtRabat1Posto->text() << r.edtRabat2Posto->text() << r.edtRabat3Posto->text();
+        r.edtRabat1Posto->setText("10");
+        r.edtRabat2Posto->setText("5");
+        r.edtRabat3Posto->setText("2");
+        ukupno << r.edtRabatUkupniPosto->text();
+        r.edtRabat2Posto->setText("1.5");
+        ukupno << r.edtRabatUkupniPosto->text();
+        QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+        QApplication::sendEvent(&d, &f12);
+    });
+    forma->btnUnosRabata->click();
+    EXPECT_EQ(pocetno.join("|").toStdString(), "5,0000|0|0");
+    EXPECT_EQ(ukupno.join("|").toStdString(), "16,2100|25,0300");
+    EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), 25.03);
+
+    seam.onShownDialog([](QDialog& d) {
+        auto& r = dynamic_cast<goods::TfrmSkladisnoUnosRabata&>(d);
+        r.edtRabat1Posto->setText("50");
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "&Odustani")
+                b->click();
+    });
+    forma->btnUnosRabata->click();
+    EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), 25.03);
 }
 
 } // namespace

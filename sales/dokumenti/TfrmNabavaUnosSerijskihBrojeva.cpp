@@ -101,6 +101,10 @@ void TfrmNabavaUnosSerijskihBrojeva::btnDodajClick() {
     grdUnos->editItem(grdUnos->item(r, 0));
 }
 
+void TfrmNabavaUnosSerijskihBrojeva::reject() {
+    btnZatvoriClick();
+}
+
 void TfrmNabavaUnosSerijskihBrojeva::btnZatvoriClick() {
     if (!grdUnos->isEnabled()) {
         done(framework::mrCancel);

@@ -33,6 +33,8 @@ public:
     int DajBrojUpisanih() const;
     void btnDodajClick();
     void btnZatvoriClick();
+    // Escape and the window's close button close as "&Zatvori" does: what was entered is written.
+    void reject() override;
 
 private:
     framework::TfrmInheritZaglavljaStavkeOsnova& owner_;

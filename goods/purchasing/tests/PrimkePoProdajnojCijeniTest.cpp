@@ -15,16 +15,19 @@
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/report/Cp1250.h"
 #include "platform/ado/EDatabaseError.h"
 
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -551,6 +554,220 @@ TEST_F(PrimkePoProdajnojCijeni, AHeaderOutsideThePeriodOrWithoutItsUnitIsRefused
     EXPECT_EQ(vidljivi(*forma->qStavke),
               QString::fromUtf8("Rbr|Naziv robe/usluge|Oznaka|Bar kod|Kat.oznaka|Količina|JM|"
                                 "Ulazna cijena|Rabat %|Cijena s PDV-om|PDV%|Iznos"));
+}
+
+// The price-change record levels the stock to the price an item set, so it lives as long as that
+// price does: re-saved at the old price, or deleted with its price, the item leaves no record line.
+// Worked by hand: 5 screws at 12,50, then 3 at 15,00 the same day; the record covers the 5 screws
+// in stock at 12,50 -> 15,00. Back at 12,50 nothing is levelled; deleted, the list's current price
+// is 12,50 again.
+TEST_F(PrimkePoProdajnojCijeni, APriceChangeRecordGoesWhenItsItemNoLongerSetsThePrice) {
+    const auto zapisnik = [&] {
+        return tekst(
+                   "SELECT ISNULL(string_agg(round(s.UlaznaKolicina, 3) || '/' || "
+                   "round(s.StaraProdajnaCijenaSPDVom, 2) || '/' || round(s.ProdajnaCijenaSPDVom, 2), ','), "
+                   "'-') FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                   "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE d.Naziv = "
+                   "'Zapisnik o promjeni cijena'")
+            .toStdString();
+    };
+    const auto cijena = [&] {
+        return tekst("SELECT round(CijenaSPDV, 2) FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " +
+                     lit(roba[0]) + " ORDER BY RedniBroj DESC LIMIT 1")
+            .toStdString();
+    };
+    const auto potvrdiZapisnik = [&] {
+        seam.onShownDialog([](QDialog& d) {
+            dynamic_cast<purchasing::TfrmPorukaInputZapisnik&>(d)
+                .findChildren<QPushButton*>()
+                .first()
+                ->click();
+        });
+    };
+    otvoriPrimke();
+    novaPrimka();
+    stavka(roba[0], 5, 12.5);
+    novaPrimka();
+    potvrdiZapisnik();
+    stavka(roba[0], 3, 15);
+    ASSERT_EQ(zapisnik(), "5.000/12.50/15.00");
+
+    // The same item back at the old price: the list holds 12,50 and nothing is levelled.
+    framework::Guard([&] { forma->qStavke->Edit(); });
+    postavi(s("UlaznaCijena"), 12.5);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(cijena(), "12.50");
+    EXPECT_EQ(zapisnik(), "-");
+
+    // At 15,00 again the record comes back once; the item deleted with its price takes it along.
+    framework::Guard([&] { forma->qStavke->Edit(); });
+    postavi(s("UlaznaCijena"), 15);
+    potvrdiZapisnik();
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(zapisnik(), "5.000/12.50/15.00");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Brišete važeću cijenu."));
+    framework::Guard([&] { forma->qStavke->Delete(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+                    lit(primke)),
+              "1");
+    EXPECT_EQ(cijena(), "12.50");
+    EXPECT_EQ(zapisnik(), "-");
+}
+
+// Closing the attribute, position or serial-number dialog with Escape (or the window's close button)
+// is closing it:
+// what was typed or filled is written, as "&Zatvori" writes it. The item deleted takes its
+// attributes, positions and serial numbers along. Worked by hand: 12 T-shirts in packages of 6
+// give S 2, M 4, L 4, XL 2; all 12 go to A-1.
+TEST_F(PrimkePoProdajnojCijeni, EscapeClosesTheItemDialogsAsZatvoriAndADeletedItemTakesTheirRowsAlong) {
+    const auto escape = [](QDialog& d) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &k);
+    };
+    otvoriPrimke();
+    novaPrimka();
+    unosAtributa = true;
+    tipka(Qt::Key_Plus);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite inicijalizirati količine?"));
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        escape(d);
+        otvoren = d.isVisible();
+    });
+    stavka(majica, 12, 20);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_FALSE(otvoren);
+    const QString stavkaID = s("ID").AsString();
+    const auto redovi = [&](const char* sql) { return tekst(QString(sql) + lit(stavkaID)).toStdString(); };
+    const char* atributi =
+        "SELECT string_agg(v.Vrijednost || '=' || round(a.Kolicina), ',' ORDER BY v.Vrijednost) FROM "
+        "FakturiranjeStavkeAtributi a JOIN FakturiranjeAtributiStavke v ON v.ID = a.AtributStavkaID WHERE "
+        "a.StavkaID = ";
+    const char* pozicije = "SELECT string_agg(p.Oznaka || '=' || round(sp.Kolicina::numeric), ',') FROM "
+                           "FakturiranjeStavkePozicije "
+                           "sp JOIN FakturiranjePozicije p ON p.ID = sp.PozicijaID WHERE sp.StavkaID = ";
+    EXPECT_EQ(redovi(atributi), "L=4,M=4,S=2,XL=2");
+
+    unosAtributa = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<purchasing::TfrmNabavaUnosPozicija&>(d);
+        p.btnDodajClick();
+        p.PostaviRed(0, "A-1", 12);
+        escape(d);
+        otvoren = d.isVisible();
+    });
+    primka()->mnuUnosPozicija->trigger();
+    EXPECT_FALSE(otvoren);
+    EXPECT_EQ(redovi(pozicije), "A-1=12");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Broj upisanih serijskih brojeva (1)"));
+    seam.onShownDialog([&](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        sb.btnDodajClick();
+        sb.grdUnos->item(0, 0)->setText("M-1");
+        escape(d);
+        otvoren = d.isVisible();
+    });
+    primka()->mnuUnosSerijskihBrojeva->trigger();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_FALSE(otvoren);
+    EXPECT_EQ(
+        redovi(
+            "SELECT string_agg(SerijskiBroj, ',') FROM FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = "),
+        "M-1");
+
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Brišete važeću cijenu."));
+    framework::Guard([&] { forma->qStavke->Delete(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + lit(stavkaID)), "0");
+    EXPECT_EQ(redovi(atributi), "");
+    EXPECT_EQ(redovi(pozicije), "");
+    EXPECT_EQ(redovi("SELECT count(*) FROM FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = "), "0");
+}
+
+// A unit without a valid list gets one even when the price goes only into a newer list: asked for
+// the list dated after today, Yes, and then No for the valid one. Worked by hand: 2 gaskets at 1,25
+// with VAT are 1,00 net; the newer list holds 1,00 / 1,25, the new valid list of today nothing.
+TEST_F(PrimkePoProdajnojCijeni, AUnitWithoutAValidListGetsOneWhenThePriceGoesOnlyIntoANewerList) {
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                 "Datum, ValutaID, Vazeci) SELECT " +
+                 lit(ro) + ", " + lit(maloprodaja) +
+                 ", current_date + 5, ID, 0 FROM Valute WHERE TroslovnaOznaka = 'EUR'");
+    otvoriPrimke();
+    novaPrimka();
+    seam.answer(QMessageBox::Yes, "Postoji cjenik novijeg datuma (");
+    seam.answer(QMessageBox::No, QString::fromUtf8("Cijena je već zapisana."));
+    stavka(roba[2], 2, 1.25);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        tekst("SELECT string_agg(ISNULL(z.Vazeci, 0) || ':' || (z.Datum::date - current_date) || ':' || "
+              "v.TroslovnaOznaka || ':' || (SELECT ISNULL(string_agg(round(c.Cijena, 2) || '/' || "
+              "round(c.CijenaSPDV, 2), ','), '-') FROM FakturiranjeProdajniCjenikStavke c WHERE "
+              "c.ZaglavljeID = z.ID), ';' ORDER BY z.Datum) FROM FakturiranjeProdajniCjenikZaglavlja z "
+              "JOIN Valute v ON v.ID = z.ValutaID WHERE z.PoslovnaJedinicaID = " +
+              lit(maloprodaja))
+            .toStdString(),
+        "1:0:EUR:-;0:5:EUR:1.00/1.25");
+}
+
+// Ctrl+A is "Unos atributa robe" on the items page only; on the headers page it opens nothing.
+TEST_F(PrimkePoProdajnojCijeni, CtrlAOpensTheAttributesOnTheItemsPageOnly) {
+    otvoriPrimke();
+    novaPrimka();
+    stavka(majica, 12, 20);
+    int otvoreno = 0;
+    seam.onShownDialog([&](QDialog& d) {
+        ++otvoreno;
+        dynamic_cast<purchasing::TfrmNabavaUnosAtributaRobe&>(d).btnZatvoriClick();
+    });
+    seam.answer(QMessageBox::No, QString::fromUtf8("Želite inicijalizirati količine?"));
+    forma->grdStavke->setFocus();
+    QTest::keyClick(forma->grdStavke, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(otvoreno, 1);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    forma->btnZaglavljaClick();
+    forma->grdZaglavlja->setFocus();
+    QTest::keyClick(forma->grdZaglavlja, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(otvoreno, 1);
+}
+
+// A serial number's row counts the pieces it covers: two pieces of G-7 taken in and one issued
+// leave one in the house, so a receipt may not take G-7 in again until the second is issued too.
+TEST_F(PrimkePoProdajnojCijeni, ASerialNumberCoveringTwoPiecesStaysInTheHouseUntilBothAreIssued) {
+    otvoriPrimke();
+    novaPrimka();
+    stavka(roba[0], 2, 12.5);
+    const QString primljena = s("ID").AsString();
+    tipka(Qt::Key_Plus);
+    stavka(roba[0], 1, 12.5);
+    const QString opet = s("ID").AsString();
+    const QString izdatnica =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(maloprodaja) + ", " + lit(izdatnice) + ", current_date, 1)");
+    const auto izlaz = [&] {
+        return skladisniId("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina) "
+                           "VALUES (" +
+                           lit(izdatnica) + ", 1, " + lit(roba[0]) + ", 1)");
+    };
+    const auto upisi = [&](const QString& stavkaID, int komada) -> std::string {
+        try {
+            db().Execute(
+                "INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina) VALUES (" +
+                lit(stavkaID) + ", 'G-7', " + QString::number(komada) + ")");
+            return "upisan";
+        } catch (const std::exception& e) {
+            return ado::messageOf(e).toStdString();
+        }
+    };
+    ASSERT_EQ(upisi(primljena, 2), "upisan");
+    ASSERT_EQ(upisi(izlaz(), 1), "upisan");
+    EXPECT_NE(upisi(opet, 1).find("Serijski broj G-7 već je upisan za ovu robu."), std::string::npos);
+    ASSERT_EQ(upisi(izlaz(), 1), "upisan");
+    EXPECT_EQ(upisi(opet, 1), "upisan");
 }
 
 } // namespace
