@@ -47,7 +47,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
