@@ -418,7 +418,8 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
     const QByteArray epson("\x1B\x69", 2), star("\x1B\x64\x30", 3);
-    const QByteArray oib = "OIB: 12345678903, Telefon: 01 2345 678";
+    // the telephone number padded to its 15, the address and place to 20 and 15
+    const QByteArray oib = "OIB: 12345678903, Telefon: 01 2345 678    ";
     const struct {
         const char* stupac;
         bool star;
@@ -429,7 +430,8 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
         {"POSRacunPodnozje", true, star, oib + "\r\n\r\n\r\n\r\n\r\n" + star},
         {"POSSaldoZakljucakPodnozje", false, epson, oib + "\r\n\r\n\r\n\r\n\r\n" + epson},
         // the Star closing footer has no OIB line: its address line is the last
-        {"POSSaldoZakljucakPodnozje", true, star, "Ilica, Zagreb\r\n\r\n\r\n\r\n\r\n" + star},
+        {"POSSaldoZakljucakPodnozje", true, star,
+         "Ilica               , Zagreb         \r\n\r\n\r\n\r\n\r\n" + star},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(std::string(s.stupac) + (s.star ? " Star" : " Epson"));
