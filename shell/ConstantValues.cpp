@@ -166,13 +166,29 @@ QList<ConstantsGeneralSettings> constantsBuiltInSettings() {
                                                "#Mjera# #IzlaznaKolicina# x #IzlaznaCijena# = #IzlazniIznos#",
                                                "#POPUST#", "#POVRATNA_NAKNADA#"}) +
                                 QStringLiteral("\r\n");
-    const QString racunPodnozje = constantsJoin(
-        {"========================================", "#B##DW#UKUPNO(Kn):#ukIzlazniIznos##/DW##/B#", "",
-         "Gotovina: #ukPlaGotovina# Kartice: #ukPlaKartice#",
-         "Uplata:   #ukPlaUplata# Vratiti: #ukPlaVratiti#", "", "#PDV_rekapitulacija#", "#KeksPay#",
-         "Hvala na povjerenju i dođite nam opet !", "", "", "#DW##B##RO_Naziv#[20]#/B##/DW#",
-         "#RO_Naziv1#[40] #RezacStar#", "#RO_Naziv2#[40]", "#RO_Adresa#[20], #RO_Mjesto#[15]",
-         "OIB: #RO_OIB#, Telefon: #RO_Telefon#"});
+    // The seller's name, address and OIB belong to the customer's receipt: the paper is cut only
+    // after them, fed past the cutter first (the cut commands do not feed).
+    const QString racunPodnozje = constantsJoin({"========================================",
+                                                 "#B##DW#UKUPNO(Kn):#ukIzlazniIznos##/DW##/B#",
+                                                 "",
+                                                 "Gotovina: #ukPlaGotovina# Kartice: #ukPlaKartice#",
+                                                 "Uplata:   #ukPlaUplata# Vratiti: #ukPlaVratiti#",
+                                                 "",
+                                                 "#PDV_rekapitulacija#",
+                                                 "#KeksPay#",
+                                                 "Hvala na povjerenju i dođite nam opet !",
+                                                 "",
+                                                 "",
+                                                 "#DW##B##RO_Naziv#[20]#/B##/DW#",
+                                                 "#RO_Naziv1#[40]",
+                                                 "#RO_Naziv2#[40]",
+                                                 "#RO_Adresa#[20], #RO_Mjesto#[15]",
+                                                 "OIB: #RO_OIB#, Telefon: #RO_Telefon#",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "#RezacStar#"});
     // No outgoing mail server is shipped: every company names its own, and a server filled in
     // here would receive the mail (and the login) of every installation that never changed it.
     return {{QStringLiteral("IzvjestajZaglavlje"), zaglavlje},

@@ -125,6 +125,8 @@ QStringList spoji(std::initializer_list<QStringList> blokovi) {
     return l;
 }
 
+// The seller's block closes a receipt and a closing report and stays on them: four empty lines feed
+// it past the cutter before the cut (the cut commands cut where the paper stands).
 const QString kZaglavljeRacunaEpson = QStringLiteral(
     "Datum: #Datum# u #Vrijeme#\r\n#Kupac#\r\n#VrstaRacuna#\r\n#NazivRacuna#: #Broj#\r\n#LadicaPosiflex2#\r\n"
     "Naziv robe / usluge           PDV posto \r\nJM     Količina  x  Cijena  =  Iznos(Kn)\r\n"
@@ -138,23 +140,25 @@ const QString kPodnozjeRacunaEpson = QStringLiteral(
     "#ukPlaVratiti#\r\n\r\n"
     "#PDV_rekapitulacija#\r\n#KeksPay#\r\nHvala na povjerenju i dođite nam opet !\r\n"
     "Dravik WELMO software by Dravik\r\n\r\n#EpsonDH##RO_Naziv#[20]#/EpsonDH#\r\n#RO_Naziv1#[40]\r\n"
-    "#RezacEpson#\r\n#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\nOIB: #RO_OIB#, Telefon: "
-    "#RO_Telefon#");
+    "#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\nOIB: #RO_OIB#, Telefon: "
+    "#RO_Telefon#\r\n\r\n\r\n\r\n\r\n#RezacEpson#");
 const QString kPodnozjeRacunaStar = QStringLiteral(
     "========================================\r\n#B##DW#UKUPNO(Kn):#ukIzlazniIznos##/DW##/B#\r\n\r\n"
     "Gotovina: #ukPlaGotovina# Kartice: #ukPlaKartice#\r\nUplata:   #ukPlaUplata# Vratiti: "
     "#ukPlaVratiti#\r\n\r\n"
     "#PDV_rekapitulacija#\r\n#KeksPay#\r\nHvala na povjerenju i dođite nam opet !\r\n"
-    "Dravik WELMO software by Dravik\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#\r\n#RO_Naziv1#[40] #RezacStar#\r\n"
-    "#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\nOIB: #RO_OIB#, Telefon: #RO_Telefon#");
+    "Dravik WELMO software by Dravik\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#\r\n#RO_Naziv1#[40]\r\n"
+    "#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\nOIB: #RO_OIB#, Telefon: "
+    "#RO_Telefon#\r\n\r\n\r\n\r\n\r\n"
+    "#RezacStar#");
 const QString kZaglavljeSalda = QStringLiteral("SALDO/ZAKLJUČAK BLAGAJNE\r\n");
 const QString kPodnozjeSaldaEpson = QStringLiteral(
     "Dravik WELMO software by Dravik\r\n\r\n#EpsonDW##RO_Naziv#[20]#/EpsonDW#\r\n#RO_Naziv1#[40]\r\n"
-    "#RezacEpson#\r\n#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\nOIB: #RO_OIB#, Telefon: "
-    "#RO_Telefon#");
+    "#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\nOIB: #RO_OIB#, Telefon: "
+    "#RO_Telefon#\r\n\r\n\r\n\r\n\r\n#RezacEpson#");
 const QString kPodnozjeSaldaStar = QStringLiteral(
-    "Dravik WELMO software by Dravik\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#\r\n#RO_Naziv1#[40] #RezacStar#\r\n"
-    "#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\n");
+    "Dravik WELMO software by Dravik\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#\r\n#RO_Naziv1#[40]\r\n"
+    "#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\n\r\n\r\n\r\n\r\n#RezacStar#");
 const QString kZaglavljeKuhinje =
     QStringLiteral("Račun br.: #Broj#\r\nDatum: #Datum# u #Vrijeme#\r\nOperater: #Operater#\r\n\r\n"
                    "NARUDŽBENICA KUHINJI (poz: #Pozicija#)\r\n\r\nRoba            Mje   "

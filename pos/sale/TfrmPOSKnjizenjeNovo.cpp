@@ -1743,8 +1743,10 @@ void TfrmPOSKnjizenjeNovo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     pnlIzborKartica->hide();
     if (dugmeRobeFokusirano || bezTipkovnice(shift) != Qt::AltModifier)
         return;
+    // The key is used up: its letter is not typed into the search box.
     for (const auto& t : kTipkeAlt)
         if (t.tipka == key) {
+            key = 0;
             (this->*t.naredba)();
             return;
         }

@@ -10,6 +10,7 @@
 #include "funkcije/JezikPredloska.h"
 #include "funkcije/TekstRacuna.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/postavke/PredlosciPOS.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
 #include "testsupport/SqlKratice.h"
@@ -404,6 +405,59 @@ TEST_F(TillPrinter, DeclinedCardSlipAndTillReportFrame) {
         QFile f(framework::reportEnvironment().reportFile(true));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), s.ispis) << s.oznaka;
+    }
+}
+
+TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
+    // The shipped receipt and closing footers end with the seller's name, address and OIB: all of
+    // it must stay on the paper the customer takes, so the one cut comes last, after four empty
+    // lines that carry the OIB line past the cutter.
+    db().Execute("UPDATE RadneOrganizacije SET Adresa = 'Ilica', Mjesto = 'Zagreb', Telefon = '01 2345 678' "
+                 "WHERE ID = " +
+                 lit(ro));
+    const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
+    stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
+    const QByteArray epson("\x1B\x69", 2), star("\x1B\x64\x30", 3);
+    // the telephone number padded to its 15, the address and place to 20 and 15
+    const QByteArray oib = "OIB: 12345678903, Telefon: 01 2345 678    ";
+    const struct {
+        const char* stupac;
+        bool star;
+        QByteArray rez;
+        QByteArray kraj; // the last lines before the cut, then the cut
+    } slucajevi[] = {
+        {"POSRacunPodnozje", false, epson, oib + "\r\n\r\n\r\n\r\n\r\n" + epson},
+        {"POSRacunPodnozje", true, star, oib + "\r\n\r\n\r\n\r\n\r\n" + star},
+        {"POSSaldoZakljucakPodnozje", false, epson, oib + "\r\n\r\n\r\n\r\n\r\n" + epson},
+        // the Star closing footer has no OIB line: its address line is the last
+        {"POSSaldoZakljucakPodnozje", true, star,
+         "Ilica               , Zagreb         \r\n\r\n\r\n\r\n\r\n" + star},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.stupac) + (s.star ? " Star" : " Epson"));
+        const pos::VrstaPredloska* v = pos::NadjiVrstuPredloska(QString::fromLatin1(s.stupac));
+        ASSERT_NE(v, nullptr);
+        ado::TADOQuery q;
+        q.SetConnection(&db());
+        q.SQL.SetText(QStringLiteral("UPDATE POSPrinteri SET %1 = :p").arg(QString::fromLatin1(s.stupac)));
+        q.Parameters.ParamByName("p").SetValue(s.star ? v->star : v->epson);
+        q.ExecSQL();
+        QByteArray ispis;
+        if (QByteArray(s.stupac) == "POSRacunPodnozje") {
+            ispis = ispisi(id);
+        } else {
+            framework::RepBegin(0, true);
+            funkcije::IspisiPodnozjeSaldaBlagajne(db());
+            framework::RepClose(nullptr, true);
+            QFile f(framework::reportEnvironment().reportFile(true));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            ispis = f.readAll();
+        }
+        EXPECT_EQ(ispis.count(s.rez), 1) << ispis.toHex(' ').toStdString();
+        EXPECT_TRUE(ispis.contains("Kavana Dravik d.o.o."));
+        EXPECT_LT(ispis.indexOf("Kavana Dravik d.o.o."), ispis.indexOf(s.rez));
+        // nothing but the closing line end follows the cut
+        EXPECT_TRUE(ispis.endsWith(s.kraj + "\r\n")) << ispis.right(60).toHex(' ').toStdString();
     }
 }
 

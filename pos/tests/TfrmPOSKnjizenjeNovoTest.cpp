@@ -46,6 +46,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -544,6 +545,12 @@ TEST_F(ZaslonProdaje, TillKeysRunTheirCommandsOnlyWithExactlyTheirModifiers) {
         EXPECT_EQ(dijalozi.lastText(), s.naredba ? nedostupno : QString()) << s.slucaj;
     }
     f->dugmeRobeFokusirano = false;
+    // Typed on the goods search box, Alt+R runs its command and leaves no "r" behind.
+    dijalozi.clear();
+    f->edtRoba->clear();
+    QTest::keyClick(f->edtRoba, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(dijalozi.lastText(), nedostupno);
+    EXPECT_EQ(f->edtRoba->text(), "");
 }
 
 TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndItem) {

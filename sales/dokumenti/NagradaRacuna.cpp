@@ -89,25 +89,24 @@ ProvjeraNagrade ProvjeriNagradu(bool odabran, const IznosiNagrade& unos0, const 
     return r;
 }
 
-QList<RacunZaNagradu> RacuniZaNagradu(ado::TADOConnection& conn, const QString& prefiksTablice,
-                                      const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
-                                      const QString& dokumentFakturiranjaID, const QString& blagajnaID,
-                                      const QDate& danas) {
+namespace {
+
+// The receipts of the family's header table of the entity and unit, of the document kind when
+// given and of the register (till family), dated on or after the day before yesterday; with or
+// without a JIR; `kraj` ends the statement (its order or limit).
+void upitRacuna(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& stupci,
+                const QString& prefiksTablice, const QString& radnaOrganizacijaID,
+                const QString& poslovnaJedinicaID, const QString& dokumentFakturiranjaID,
+                const QString& blagajnaID, const QDate& danas, bool fiskalizirani, const QString& kraj) {
     const bool pos = prefiksTablice == QLatin1String("POSBlagajna");
-    QString sql =
-        "SELECT ID, Broj, FisDatumVrijemeIzdavanja, FisIznosUkupno, Gotovina, Kartice, Ostalo, "
-        "NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, NagradaDjelatnikID, FakturiraID, "
-        "PoslovnaJedinicaID, FisNagradaDatumVrijemeIzdavanja, " +
-        QString(pos ? "GeneriranFakturiranjeZaglavljaID" : "ID AS GeneriranFakturiranjeZaglavljaID") +
-        " FROM " + tablica(prefiksTablice) +
-        " WHERE RadnaOrganizacijaID = :ro AND PoslovnaJedinicaID = :pj AND FisJIR IS NOT NULL "
-        "AND Datum >= :od";
+    QString sql = "SELECT " + stupci + " FROM " + tablica(prefiksTablice) +
+                  " WHERE RadnaOrganizacijaID = :ro AND PoslovnaJedinicaID = :pj AND FisJIR IS " +
+                  (fiskalizirani ? "NOT NULL" : "NULL") + " AND Datum >= :od";
     if (!dokumentFakturiranjaID.isEmpty())
         sql += QStringLiteral(" AND DokumentFakturiranjaID = :dok");
     if (pos)
         sql += QStringLiteral(" AND PosBlagajnaBlagajnaID = :blag");
-    sql += QStringLiteral(" ORDER BY Datum DESC, Broj DESC");
-    ado::TADOQuery q;
+    sql += kraj;
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
     q.Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacijaID), ado::ftGuid);
@@ -117,6 +116,24 @@ QList<RacunZaNagradu> RacuniZaNagradu(ado::TADOConnection& conn, const QString& 
         q.Parameters.ParamByName("dok").SetValue(GuidParametar(dokumentFakturiranjaID), ado::ftGuid);
     if (pos)
         q.Parameters.ParamByName("blag").SetValue(GuidParametar(blagajnaID), ado::ftGuid);
+}
+
+} // namespace
+
+QList<RacunZaNagradu> RacuniZaNagradu(ado::TADOConnection& conn, const QString& prefiksTablice,
+                                      const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                      const QString& dokumentFakturiranjaID, const QString& blagajnaID,
+                                      const QDate& danas) {
+    const bool pos = prefiksTablice == QLatin1String("POSBlagajna");
+    const QString stupci =
+        "ID, Broj, FisDatumVrijemeIzdavanja, FisIznosUkupno, Gotovina, Kartice, Ostalo, "
+        "NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, NagradaDjelatnikID, FakturiraID, "
+        "PoslovnaJedinicaID, FisNagradaDatumVrijemeIzdavanja, " +
+        QString(pos ? "GeneriranFakturiranjeZaglavljaID" : "ID AS GeneriranFakturiranjeZaglavljaID");
+    ado::TADOQuery q;
+    upitRacuna(q, conn, stupci, prefiksTablice, radnaOrganizacijaID, poslovnaJedinicaID,
+               dokumentFakturiranjaID, blagajnaID, danas, true,
+               QStringLiteral(" ORDER BY Datum DESC, Broj DESC"));
     q.Open();
     QList<RacunZaNagradu> racuni;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -136,6 +153,17 @@ QList<RacunZaNagradu> RacuniZaNagradu(ado::TADOConnection& conn, const QString& 
         racuni << r;
     }
     return racuni;
+}
+
+bool ImaNefiskaliziranihZaNagradu(ado::TADOConnection& conn, const QString& prefiksTablice,
+                                  const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                  const QString& dokumentFakturiranjaID, const QString& blagajnaID,
+                                  const QDate& danas) {
+    ado::TADOQuery q;
+    upitRacuna(q, conn, QStringLiteral("ID"), prefiksTablice, radnaOrganizacijaID, poslovnaJedinicaID,
+               dokumentFakturiranjaID, blagajnaID, danas, false, QStringLiteral(" LIMIT 1"));
+    q.Open();
+    return !q.Eof();
 }
 
 void SpremiNagradu(ado::TADOConnection& conn, const QString& prefiksTablice, const RacunZaNagradu& racun,

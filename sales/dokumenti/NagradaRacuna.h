@@ -62,6 +62,14 @@ QList<RacunZaNagradu> RacuniZaNagradu(ado::TADOConnection& conn, const QString& 
                                       const QString& dokumentFakturiranjaID, const QString& blagajnaID,
                                       const QDate& danas = QDate::currentDate());
 
+// Whether receipts of the same choice and days as RacuniZaNagradu wait without a JIR (issued
+// while the tax administration could not be reached or without a certificate): they take no tip
+// until they are fiscalized, and the dialog says so when its list is empty.
+bool ImaNefiskaliziranihZaNagradu(ado::TADOConnection& conn, const QString& prefiksTablice,
+                                  const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                  const QString& dokumentFakturiranjaID, const QString& blagajnaID,
+                                  const QDate& danas = QDate::currentDate());
+
 // Writes the tip (amounts and the member of staff who receives it) into the receipt; for the till
 // family without a member of staff also moves the generated sales document's tip columns by the
 // change (new - old). One transaction.

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -54,6 +55,17 @@ TfrmPOSNagrada::TfrmPOSNagrada(ado::TADOConnection& conn, QWidget* owner)
     grdRacuni->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRacuni->verticalHeader()->hide();
     lr->addWidget(grdRacuni);
+    lblNapomena =
+        new QLabel(QStringLiteral("Nema računa za nagradu: nagrada se upisuje samo na fiskalizirani "
+                                  "račun (s JIR-om), a računi izdani od prekjučer još nisu "
+                                  "fiskalizirani. Fiskalizirajte ih naknadno (potreban je fiskalni "
+                                  "certifikat poslovne jedinice) pa ponovno otvorite nagradu."),
+                   gbRacuni);
+    lblNapomena->setObjectName(QStringLiteral("lblNapomena"));
+    lblNapomena->setWordWrap(true);
+    lblNapomena->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    lblNapomena->hide();
+    lr->addWidget(lblNapomena);
     l->addWidget(gbRacuni);
 
     gbNagrada = new QGroupBox(QStringLiteral("Nagrada"), this);
@@ -124,8 +136,13 @@ void TfrmPOSNagrada::ucitaj() {
     try {
         racuni_ = RacuniZaNagradu(conn_, prefiksTablice, RadnaOrganizacijaID, PoslovnaJedinicaID,
                                   DokumentFakturiranjaID, BlagajnaID);
+        lblNapomena->setVisible(racuni_.isEmpty() &&
+                                ImaNefiskaliziranihZaNagradu(conn_, prefiksTablice, RadnaOrganizacijaID,
+                                                             PoslovnaJedinicaID, DokumentFakturiranjaID,
+                                                             BlagajnaID));
     } catch (const std::exception&) {
         racuni_.clear();
+        lblNapomena->hide();
         framework::ShowMessage(
             QStringLiteral("Nije moguće dohvatiti podatke. Provjerite uvjete izdanih POS računa. "));
     }

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -32,6 +33,8 @@ public:
     std::function<void(const QString& racunID)> IspisiRacun;
 
     QTableWidget* grdRacuni;
+    // Why the list is empty when the receipts of these days wait for their fiscalization.
+    QLabel* lblNapomena;
     QGroupBox* gbNagrada;
     QLineEdit* edtGotovina;
     QLineEdit* edtKartice;

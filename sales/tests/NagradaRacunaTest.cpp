@@ -11,6 +11,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -235,6 +236,39 @@ TEST_F(NagradaBaza, DialogSavesTheTipAndFiscalizesItOrLeavesItUnfiscalized) {
                            gotovina + "'")
             .isNull());
     EXPECT_EQ(seam.pendingAnswers(), 0);
+}
+
+TEST_F(NagradaBaza, EmptyListSaysWhenTheDaysReceiptsWaitForTheirFiscalization) {
+    // Receipts issued without a certificate have no JIR and take no tip; the empty list says why,
+    // and only then.
+    const struct {
+        const char* opis;
+        std::vector<std::pair<int, bool>> racuni; // days back, fiscalized
+        bool napomena;
+    } slucajevi[] = {
+        {"no receipts at all", {}, false},
+        {"today's receipt not fiscalized", {{0, false}}, true},
+        {"one fiscalized beside an unfiscalized one: listed", {{0, false}, {1, true}}, false},
+        {"the unfiscalized one three days old", {{3, false}}, false},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeZaglavlja");
+        int broj = 0;
+        for (const auto& [dana, jir] : s.racuni)
+            racun(pj, ++broj, dana, jir);
+        testsupport::ScriptedDialogs seam;
+        TfrmPOSNagrada d(conn);
+        d.prefiksTablice = "Fakturiranje";
+        d.RadnaOrganizacijaID = ro;
+        d.PoslovnaJedinicaID = pj;
+        d.DokumentFakturiranjaID = dok;
+        d.Otvori();
+        EXPECT_EQ(d.lblNapomena->isVisibleTo(&d), s.napomena);
+        EXPECT_TRUE(seam.lastText().isEmpty()) << seam.lastText().toStdString();
+    }
+    EXPECT_TRUE(TfrmPOSNagrada(conn).lblNapomena->text().startsWith(
+        "Nema računa za nagradu: nagrada se upisuje samo na fiskalizirani račun (s JIR-om)"));
 }
 
 } // namespace

@@ -190,7 +190,10 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     EXPECT_TRUE(podnozje.startsWith("========================================\r\n#B##DW#UKUPNO(Kn):"));
     EXPECT_TRUE(
         podnozje.contains(u8ConstantValues("dođite nam opet !\r\n\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#")));
-    EXPECT_TRUE(podnozje.endsWith("OIB: #RO_OIB#, Telefon: #RO_Telefon#"));
+    // The seller's block stays on the customer's receipt: one cut, last, after four empty lines.
+    EXPECT_TRUE(podnozje.endsWith("#RO_Naziv1#[40]\r\n#RO_Naziv2#[40]\r\n#RO_Adresa#[20], #RO_Mjesto#[15]\r\n"
+                                  "OIB: #RO_OIB#, Telefon: #RO_Telefon#\r\n\r\n\r\n\r\n\r\n#RezacStar#"));
+    EXPECT_EQ(podnozje.count("#Rezac"), 1);
     EXPECT_TRUE(
         c.ExecuteScalar("SELECT POSRacunZaglavlje FROM PostavkeOpce")
             .toString()
