@@ -81,8 +81,8 @@ protected:
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     static void TearDownTestSuite() {
-        testsupport::connSuperuser().Execute("DROP OWNED BY \"" + proizvodjac() + "\"; DROP ROLE IF EXISTS \"" +
-                                             proizvodjac() + "\"");
+        testsupport::connSuperuser().Execute("DROP OWNED BY \"" + proizvodjac() +
+                                             "\"; DROP ROLE IF EXISTS \"" + proizvodjac() + "\"");
     }
     void SetUp() override { rtl::resetHooks(); }
     void TearDown() override {

@@ -389,9 +389,11 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
                     "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
                     lit(ro) + ", " + lit(pj) + ", " + lit(prijemniProizvodnje) + ", '" +
                     QString::number(QDate::currentDate().year()) + "-12-31', 1)");
-    db().Execute(
-        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena) VALUES (" +
-        lit(z0) + ", " + lit(r["Daska"]) + ", 10, 3.3333)");
+    for (const auto& [roba, cijena] : {std::pair{"Daska", "3.3333"}, {"Ploča", "19"}})
+        db().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena) "
+            "VALUES (" +
+            lit(z0) + ", " + lit(r[QString::fromUtf8(roba)]) + ", 10, " + cijena + ")");
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
@@ -424,6 +426,21 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
                     lit(z0) + " AND RobaID = " + lit(r["Daska"]) + " AND IzlaznaKolicina <> 0"),
               "1.5000/3.3333/5.0000/0.0000");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
+
+    // A semi-product issued from the stock unit takes its bill's cost as its issue price, though the
+    // bill stands in the production unit: the board's bill in force today (base 2: wood 3 × 12,50 +
+    // lacquer 0,5 × 8,00 = 41,50) gives 20,75 for one; its cost price 19,00 is its production receipt's.
+    tipka(Qt::Key_Plus);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    postavi(s("RobaID"), r[QString::fromUtf8("Ploča")]);
+    EXPECT_EQ(s("IzlaznaCijena").AsCurrency().toSqlString(), "20.7500");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT IzlaznaKolicina || '/' || round(IzlaznaCijena, 4) || '/' || IzlaznaNabavnaCijena FROM "
+              "FakturiranjeStavke WHERE ZaglavljeID <> " +
+              lit(z0) + " AND RobaID = " + lit(r[QString::fromUtf8("Ploča")])),
+        "1.0000/20.7500/19.0000");
 }
 
 TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
