@@ -15,8 +15,10 @@
 #include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QUuid>
 
 namespace {
 
@@ -441,6 +443,56 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
               "FakturiranjeStavke WHERE ZaglavljeID <> " +
               lit(z0) + " AND RobaID = " + lit(r[QString::fromUtf8("Ploča")])),
         "1.0000/20.7500/19.0000");
+}
+
+TEST_F(Proizvodnja, ADatabaseOfTheEarlierInitialDataGetsItsProductionKindsWhereTheWindowListsThem) {
+    seam.allowUnscriptedNotices(true);
+    // As the earlier initial data left them: the kinds in one class "Proizvodnja", the processing order
+    // of no side; an order kind the user had put into a class of its own stays there.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const auto id = [&](const QString& sql) {
+        return "{" + vlasnik.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+    };
+    const QString stara = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Proizvodnja')");
+    const QString vlastita = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Moje narudžbe')");
+    const QString nalog =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Nalog za obradu', 'NO', " +
+           lit(stara) + ")");
+    const QString primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
+                              "('Primka radni nalog proizvodnje', 'PRNP', " +
+                              lit(stara) + ", 1)");
+    const QString narudzba =
+        id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) "
+                             "VALUES ('Narudžbenica proizvodnji', 'NP', ") +
+           lit(vlastita) + ")");
+    // The owner's run of the schema script, twice.
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/1701_proizvodnja_klase_dokumenata.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(skripta.readAll());
+    vlasnik.Execute(sql);
+    vlasnik.Execute(sql);
+    const auto gdje = [&](const QString& vrsta) {
+        return tekst(
+            "SELECT k.Naziv || '/' || ISNULL(d.Ulazni, 0) || '/' || ISNULL(d.Izlazni, 0) FROM "
+            "FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = " +
+            lit(vrsta));
+    };
+    EXPECT_EQ(gdje(nalog), "Izdatnice proizvodnje/0/1");
+    EXPECT_EQ(gdje(primka), "Prijemni listovi proizvodnje/1/0");
+    EXPECT_EQ(gdje(narudzba), QString::fromUtf8("Moje narudžbe/0/0"));
+    // "Radni nalog za obradu" of a user without a default kind opens on the processing order.
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = "Nalog za obradu";
+    args.zadanaPostavka = "ProizvodnjaPostavke.DefaultRadniNalogZaObradu";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    EXPECT_EQ(QUuid(forma->qFilter->FieldByName("ID").AsString()), QUuid(nalog));
+    EXPECT_NE(forma->cmbFilter->findText("Nalog za obradu"), -1);
+    EXPECT_EQ(forma->cmbFilter->findText("Primka radni nalog proizvodnje"), -1) << "a receipt kind";
 }
 
 TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
