@@ -10,6 +10,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "sales/TfrmFakturiranjeRobaUsluge.h"
 
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -493,6 +494,50 @@ TEST_F(Proizvodnja, ADatabaseOfTheEarlierInitialDataGetsItsProductionKindsWhereT
     EXPECT_EQ(QUuid(forma->qFilter->FieldByName("ID").AsString()), QUuid(nalog));
     EXPECT_NE(forma->cmbFilter->findText("Nalog za obradu"), -1);
     EXPECT_EQ(forma->cmbFilter->findText("Primka radni nalog proizvodnje"), -1) << "a receipt kind";
+}
+
+TEST_F(Proizvodnja, TheGoodsRegistersBillsButtonOpensTheProductsBillInTheProductionUnit) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " + lit(pjProizvodnja) +
+                 " WHERE ID = " + lit(ro));
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        return kolona == "ID"                                     ? ro
+               : kolona == "ProizvodnjaDefaultPoslovnaJedinicaID" ? pjProizvodnja
+                                                                  : QString();
+    };
+    const QString ormar = roba("Ormar", "Proizvod");
+    sales::TfrmFakturiranjeRobaUsluge registar(nullptr, QString(), ro);
+    registar.RunCreate();
+    registar.show();
+    registar.PostaviFilter({});
+    const auto sastavnice = [&](const QString& roba) {
+        ASSERT_TRUE(registar.qMain->Locate("ID", roba));
+        ASSERT_TRUE(registar.btnSastavnice->isVisible() && registar.btnSastavnice->isEnabled());
+        registar.btnSastavnice->click();
+    };
+    // The table's bill: the editor opens on it, on its components.
+    sastavnice(r["Stol"]);
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* urednikStola = dynamic_cast<TfrmProizvodnjaSastavniceProizvodnje*>(prozori.back().get());
+    ASSERT_TRUE(urednikStola);
+    urednikStola->show();
+    EXPECT_EQ(
+        QUuid(urednikStola->qZaglavlja->FieldByName("ID").AsString()),
+        QUuid(tekst("SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " + lit(r["Stol"]))));
+    EXPECT_EQ(urednikStola->pcZaglavljaStavke->currentWidget(), urednikStola->tsStavke);
+    EXPECT_EQ(urednikStola->qStavke->RecordCount(), 3);
+    // A product without a bill gets an empty one in the production unit, dated today.
+    sastavnice(ormar);
+    ASSERT_EQ(prozori.size(), 2u);
+    prozori.back()->show();
+    EXPECT_EQ(tekst("SELECT count(*) || '/' || min(OdDatuma)::date FROM ProizvodnjaSastavniceZaglavlja WHERE "
+                    "ProizvodID = " +
+                    lit(ormar) + " AND PoslovnaJedinicaID = " + lit(pjProizvodnja)),
+              "1/" + QDate::currentDate().toString(Qt::ISODate));
+    // Raw material has no bill to open.
+    sastavnice(r["Daska"]);
+    EXPECT_EQ(prozori.size(), 2u);
 }
 
 TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
