@@ -540,6 +540,49 @@ TEST_F(Proizvodnja, TheGoodsRegistersBillsButtonOpensTheProductsBillInTheProduct
     EXPECT_EQ(prozori.size(), 2u);
 }
 
+TEST_F(Proizvodnja, TheBillListKeepsToTheChosenProductionUnitAndANewBillTakesIt) {
+    seam.allowUnscriptedNotices(true);
+    // A second plant with a bill of its own for the table; the warehouse is no production unit.
+    const QString pogon2 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                    "Oznaka, Proizvodnja) VALUES (" +
+                    lit(ro) + ", 'Pogon 2', 'PG2', 1)");
+    skladisniId(
+        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
+        "OdDatuma, BaznaKolicina) VALUES (" +
+        lit(ro) + ", " + lit(pogon2) + ", " + lit(r["Stol"]) + ", '2024-05-01', 1)");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    urednik.reset(qobject_cast<TfrmProizvodnjaSastavniceProizvodnje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaSastavniceProizvodnje", nullptr, args)));
+    ASSERT_TRUE(urednik);
+    urednik->show();
+    QComboBox& jedinice = *urednik->cmbPoslovnaJedinica;
+    ASSERT_EQ(jedinice.count(), 3);
+    EXPECT_EQ(jedinice.itemText(0), "");
+    EXPECT_EQ(jedinice.itemText(1), "Pogon");
+    EXPECT_EQ(jedinice.itemText(2), "Pogon 2");
+    const auto odaberi = [&](int i) {
+        jedinice.setCurrentIndex(i);
+        emit jedinice.activated(i);
+    };
+    // All units: the six bills of the first plant and the second plant's one.
+    EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 7);
+    odaberi(2);
+    ASSERT_EQ(urednik->qZaglavlja->RecordCount(), 1);
+    EXPECT_EQ(urednik->qZaglavlja->FieldByName("Proizvod").AsString(), "Stol");
+    // A new bill is made in the unit chosen.
+    framework::Guard([&] { urednik->qZaglavlja->Append(); });
+    ASSERT_EQ(urednik->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    EXPECT_EQ(QUuid(urednik->qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), QUuid(pogon2));
+    urednik->qZaglavlja->Cancel();
+    odaberi(1);
+    EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 6);
+    odaberi(0);
+    EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 7);
+}
+
 TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
     seam.allowUnscriptedNotices(true);
     // The table sells at 60,00 (75,00 with VAT) in the production unit's valid list in euro.
