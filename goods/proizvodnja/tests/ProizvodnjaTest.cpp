@@ -16,9 +16,11 @@
 #include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QRadioButton>
 #include <QUuid>
 
 namespace {
@@ -581,6 +583,50 @@ TEST_F(Proizvodnja, TheBillListKeepsToTheChosenProductionUnitAndANewBillTakesIt)
     EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 6);
     odaberi(0);
     EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 7);
+}
+
+TEST_F(Proizvodnja, TheCostingReportKeepsToTheProductsOfAClassifierRange) {
+    seam.allowUnscriptedNotices(true);
+    // The table among the tables, the board among the boards; the leg has no classifier.
+    const QString sufiks = QString::number(QDateTime::currentMSecsSinceEpoch());
+    for (const auto& [proizvod, klasifikator] : {std::pair{"Stol", "Stolovi"}, {"Ploča", "Ploče"}}) {
+        const QString naziv = QString::fromUtf8(klasifikator) + " " + sufiks;
+        const QString k =
+            skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K" + sufiks.right(6) +
+                        QString::fromUtf8(klasifikator).left(2) + "', " + rtl::QuotedStr(naziv) + ")");
+        db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(k) +
+                     " WHERE ID = " + lit(r[QString::fromUtf8(proizvod)]));
+    }
+    goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+    d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+    d.cbSamoSCijenom->setChecked(false);
+    const auto izaberi = [&](QComboBox* c, const QString& naziv) {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).endsWith(naziv))
+                c->setCurrentIndex(i);
+    };
+    // Only the tables: the range from "Stolovi" to "Stolovi".
+    izaberi(d.klasifikatori->leOdKlasifikatora, "Stolovi " + sufiks);
+    ASSERT_TRUE(d.klasifikatori->raspon());
+    d.btnPrikaziClick();
+    QString t = d.Tijelo();
+    EXPECT_TRUE(
+        t.contains(QString::fromUtf8("Klasifikator: Stolovi ") + sufiks + "<br>Proizvod: <b>Stol</b>"))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Ploča</b>")));
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
+    // From "Ploče" to "Stolovi": the boards' two bills in force by then and the table.
+    izaberi(d.klasifikatori->leOdKlasifikatora, QString::fromUtf8("Ploče ") + sufiks);
+    izaberi(d.klasifikatori->leDoKlasifikatora, "Stolovi " + sufiks);
+    d.btnPrikaziClick();
+    t = d.Tijelo();
+    EXPECT_EQ(t.count(QString::fromUtf8("Proizvod: <b>Ploča</b>")), 2);
+    EXPECT_EQ(t.count(QString::fromUtf8("Proizvod: <b>Stol</b>")), 1);
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
+    // All classifiers: the leg is printed too.
+    d.klasifikatori->rbSviKlasifikatori->click();
+    d.btnPrikaziClick();
+    EXPECT_TRUE(d.Tijelo().contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
 }
 
 TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
