@@ -8,6 +8,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -341,9 +342,11 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     btnVozilo->setObjectName("btnVozilo");
     btnKemikalije = new QPushButton("&Kemikalije");
     btnKemikalije->setObjectName("btnKemikalije");
+    btnSastavnice = new QPushButton("&Sastavnice");
+    btnSastavnice->setObjectName("btnSastavnice");
     lf->addWidget(btnFiltriraj);
     lf->addWidget(btnDodatno);
-    for (QPushButton* b : {btnVozilo, btnKemikalije}) {
+    for (QPushButton* b : {btnVozilo, btnKemikalije, btnSastavnice}) {
         b->setAutoDefault(false);
         b->setVisible(false);
         lf->addWidget(b);
@@ -352,6 +355,7 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     framework::On(btnVozilo, &QPushButton::clicked, this, [this] { OtvoriDodatnePodatke("VozilaRobe"); });
     framework::On(btnKemikalije, &QPushButton::clicked, this,
                   [this] { OtvoriDodatnePodatke("KemikalijeRobe"); });
+    framework::On(btnSastavnice, &QPushButton::clicked, this, [this] { btnSastavniceClick(); });
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     framework::On(actDodatnoFiltriranje, &QAction::triggered, this, [this] { DodatnoFiltriranjeClick(); });
     // The goods list print is the print module's window, opened beside this one.
@@ -515,6 +519,7 @@ void TfrmFakturiranjeRobaUsluge::FormShow() {
     };
     btnVozilo->setVisible(ukljuceno("ProdajaVozila"));
     btnKemikalije->setVisible(ukljuceno("OpasneKemikalije"));
+    btnSastavnice->setVisible(!ukljuceno("OpasneKemikalije"));
     postaviGuard(true);
     // The list shows the article's own columns: the keys of its code lists are no text for
     // a reader (their names are on the pages). The list opens on the active articles. The
@@ -538,14 +543,39 @@ void TfrmFakturiranjeRobaUsluge::OtvoriDodatnePodatke(const QString& dijalog) {
     framework::FormRegistry::instance().runDocumentDialog(dijalog, *this, 0);
 }
 
+void TfrmFakturiranjeRobaUsluge::btnSastavniceClick() {
+    // While browsing, for a product, a semi-product or a derived article: its bills of materials,
+    // for one who may enter production.
+    if (ado::InEditModes(qMain->State()) || !qMain->Active() || qMain->IsEmpty())
+        return;
+    const auto zastavica = [this](const char* stupac) {
+        const ado::TField* f = qMain->FindField(QLatin1String(stupac));
+        return f && !f->IsNull() && f->AsInteger() == 1;
+    };
+    if (!zastavica("Proizvod") && !zastavica("Poluproizvod") && !zastavica("IzvedenaRoba"))
+        return;
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Proizvodnja"), QStringLiteral("Pristup"), true))
+        return;
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Proizvodnja");
+    args.RobaID = qMain->FieldByName("ID").AsString();
+    QWidget* w = framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmProizvodnjaSastavniceProizvodnje"), nullptr, args);
+    if (!w)
+        throw std::logic_error("TfrmProizvodnjaSastavniceProizvodnje is not registered");
+    framework::reportEnvironment().openMdiForm(w);
+}
+
 void TfrmFakturiranjeRobaUsluge::qMainAfterEdit(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterEdit(d);
     btnVozilo->setEnabled(false);
+    btnSastavnice->setEnabled(false);
 }
 
 void TfrmFakturiranjeRobaUsluge::qMainAfterCancel(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterCancel(d);
     btnVozilo->setEnabled(true);
+    btnSastavnice->setEnabled(true);
 }
 
 void TfrmFakturiranjeRobaUsluge::PostaviFilter(const QString& izraz) {
@@ -816,6 +846,7 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforeInsert(ado::TDataSet& d) {
 void TfrmFakturiranjeRobaUsluge::qMainAfterInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterInsert(d);
     btnVozilo->setEnabled(false);
+    btnSastavnice->setEnabled(false);
     ado::TADOQuery ro;
     ro.SetConnection(qMain->Connection());
     ro.SQL.SetText("SELECT RobnoPrefiksOznakeKodOtvaranjaNoveRobe, RobnoDefIspisEtiketaPojedinacno, "
@@ -871,6 +902,7 @@ void TfrmFakturiranjeRobaUsluge::qMainPostError(ado::TDataSet& d, ado::EDatabase
 void TfrmFakturiranjeRobaUsluge::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
     btnVozilo->setEnabled(true);
+    btnSastavnice->setEnabled(true);
     if (!bioUnos_)
         return;
     bioUnos_ = false;

@@ -66,6 +66,7 @@ public:
     // is off while the article is edited.
     QPushButton* btnVozilo;
     QPushButton* btnKemikalije;
+    QPushButton* btnSastavnice; // the bills of materials of the current product
     // The extra filter's business unit (the entity's default sales unit at first).
     QString FilterDodatno_PoslovnaJedinicaID, FilterDodatno_PoslovnaJedinicaNaziv;
     // The guards of the four price rules: set while no rule runs.
@@ -96,6 +97,8 @@ public:
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
     // Opens a registered dialog of the current article ("VozilaRobe", "KemikalijeRobe").
     void OtvoriDodatnePodatke(const QString& dijalog);
+    // "&Sastavnice": the bills of materials of the current product (Proizvodnja).
+    void btnSastavniceClick();
     bool IzracunajCijenu(const QString& stupac, const QString& valuta);
     void ZastavicaKliknuta(const QString& stupac);
     void PostaviFilter(const QString& izraz);

@@ -81,6 +81,7 @@ TfrmProizvodnjaIspisSastavniceProizvodnje::TfrmProizvodnjaIspisSastavniceProizvo
         new QCheckBox(QStringLiteral("Prikaži proizvode automat. zaduž. skladišta repromaterijala"), this);
     a->addWidget(cbAutomatskoPripreme, 0, 0);
     a->addWidget(cbAutomatskoSkladista, 1, 0);
+    klasifikatori = sales::analize::DodajKlasifikatore(*this, tsOsnovno, false);
     QGridLayout* p = Grupa(tsOsnovno, QStringLiteral("Poredak ispisa:"));
     rbPoredakNaziv = new QRadioButton(QStringLiteral("Poslovna jedinica, naziv proizvoda"), this);
     rbPoredakKlasifikator =
@@ -115,13 +116,15 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
         ShowMessage(QStringLiteral("Nije izabrana poslovna jedinica."));
         return;
     }
+    const bool raspon = SastavnicaID.isEmpty() && klasifikatori->raspon() &&
+                        !klasifikatori->odNaziva().isEmpty() && !klasifikatori->doNaziva().isEmpty();
     auto& conn = veza();
     ado::TADOQuery q(nullptr, QStringLiteral("qSastavnice"));
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
         "SELECT z.ID, z.OdDatuma, CAST(ISNULL(z.BaznaKolicina, 0) AS double precision) AS BaznaKolicina, "
         "z.ProizvodID, r.Naziv AS Proizvod, jm.Oznaka AS JM, z.PoslovnaJedinicaID AS PJID, pj.Naziv AS "
-        "PJNaziv "
+        "PJNaziv, k.Naziv AS KlasifikatorNaziv "
         "FROM ProizvodnjaSastavniceZaglavlja z JOIN FakturiranjeRoba r ON r.ID = z.ProizvodID "
         "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "
         "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
@@ -130,7 +133,9 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
         "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.OdDatuma < :dan AND (CAST(:pj AS uuid) IS NULL OR "
         "z.PoslovnaJedinicaID = CAST(:pj AS uuid)) AND (:priprema = 0 OR "
         "ISNULL(r.ProizvodnjaAutomatskoZaduzenje, "
-        "0) = 1) AND (:skladiste = 0 OR ISNULL(r.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0) = 1))) "
+        "0) = 1) AND (:skladiste = 0 OR ISNULL(r.ProizvodnjaAutomatskoZaduzenjeSklRepro, 0) = 1) AND "
+        "(CAST(:klOd AS text) IS NULL OR (k.Naziv >= CAST(:klOd AS text) AND k.Naziv <= CAST(:klDo AS "
+        "text))))) "
         "AND (:aktivni = 0 OR ISNULL(r.StatusAktivnosti, 0) = 0) "
         "ORDER BY pj.Naziv, CASE WHEN :poKlasifikatoru = 1 THEN k.Naziv END, r.Naziv, z.OdDatuma"));
     q.Parameters.ParamByName("s").SetValue(SastavnicaID.isEmpty() ? QVariant() : QVariant(SastavnicaID));
@@ -139,6 +144,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     q.Parameters.ParamByName("pj").SetValue(pj.isEmpty() ? QVariant() : QVariant(pj));
     q.Parameters.ParamByName("priprema").SetValue(cbAutomatskoPripreme->isChecked() ? 1 : 0);
     q.Parameters.ParamByName("skladiste").SetValue(cbAutomatskoSkladista->isChecked() ? 1 : 0);
+    q.Parameters.ParamByName("klOd").SetValue(raspon ? QVariant(klasifikatori->odNaziva()) : QVariant());
+    q.Parameters.ParamByName("klDo").SetValue(raspon ? QVariant(klasifikatori->doNaziva()) : QVariant());
     q.Parameters.ParamByName("aktivni").SetValue(cbSamoAktivni->isChecked() ? 1 : 0);
     q.Parameters.ParamByName("poKlasifikatoru").SetValue(rbPoredakKlasifikator->isChecked() ? 1 : 0);
     PrikaziSql(QStringLiteral("-- SQL.Text:\r\n") + q.SQL.Text());
@@ -190,6 +197,9 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
         t += QStringLiteral("<tr><td colspan=\"%1\">").arg(stupci);
         if (jedinica.isEmpty() || !jedna)
             t += QStringLiteral("Posl. jed.: ") + HtmlTekst(q.FieldByName("PJNaziv").AsString()) +
+                 QStringLiteral("<br>");
+        if (raspon || rbPoredakKlasifikator->isChecked())
+            t += QStringLiteral("Klasifikator: ") + HtmlTekst(q.FieldByName("KlasifikatorNaziv").AsString()) +
                  QStringLiteral("<br>");
         t += QStringLiteral("Proizvod: <b>") + HtmlTekst(q.FieldByName("Proizvod").AsString()) +
              QStringLiteral("</b> (") + HtmlTekst(q.FieldByName("JM").AsString()) +
@@ -269,6 +279,18 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Sastavnice proizvodnje"));
     QString param = QStringLiteral("<table><tr><td>Na datum:</td><td>") +
                     naDatum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</td></tr>");
+    if (raspon) {
+        const auto klasifikator = [](const QString& oznaka, const QString& naziv) {
+            return HtmlTekst(oznaka.isEmpty() ? naziv : oznaka + QStringLiteral(" - ") + naziv);
+        };
+        const QString od = klasifikator(klasifikatori->odOznake(), klasifikatori->odNaziva());
+        const QString dO = klasifikator(klasifikatori->doOznake(), klasifikatori->doNaziva());
+        param += od == dO
+                     ? QStringLiteral("<tr><td>Za klasifikator:</td><td>") + od + QStringLiteral("</td></tr>")
+                     : QStringLiteral("<tr><td>Od klasifikatora:</td><td>") + od +
+                           QStringLiteral("</td></tr><tr><td>Do klasifikatora:</td><td>") + dO +
+                           QStringLiteral("</td></tr>");
+    }
     if (cbSamoAktivni->isChecked())
         param += QStringLiteral("<tr><td>Filter:</td><td>SAMO AKTIVNI PROIZVODI</td></tr>");
     if (jedna)

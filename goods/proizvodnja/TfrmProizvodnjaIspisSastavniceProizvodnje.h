@@ -6,6 +6,7 @@
 // price margin ("Razlika u cijeni"). Opened from the ribbon for a selection, or by the bill editor's
 // "Ispiši" for one bill (SastavnicaID), when the date and unit filters do not apply.
 
+#include "sales/analize/OpcijeIzvjestaja.h"
 #include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
@@ -33,6 +34,8 @@ public:
     QRadioButton* rbJedinicnaBaza;
     QRadioButton* rbUnesenaBaza;
     sales::analize::GrupaFiltera* grpJedinica;
+    // "Klasifikatori:": "Svi" or the products whose classifier name lies in a range of names.
+    sales::analize::RasponKlasifikatora* klasifikatori;
 
     // The report's HTML body (the parameter table aside), for the checks of what it prints.
     QString Tijelo() const { return tijelo_; }

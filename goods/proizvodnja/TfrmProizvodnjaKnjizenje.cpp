@@ -198,10 +198,7 @@ void TfrmProizvodnjaKnjizenje::promjenaRobe() {
         }
         Currency cijena;
         try {
-            cijena = roba.isEmpty() ? Currency()
-                                    : KalkulacijaSastavnice(conn).CijenaProizvoda(
-                                          roba, qZaglavlja->FieldByName("Datum").AsDate(),
-                                          qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString());
+            cijena = roba.isEmpty() ? Currency() : cijenaPoSastavnici(roba);
         } catch (const std::runtime_error& e) {
             ShowMessage(QString::fromUtf8(e.what()));
         }
@@ -216,9 +213,7 @@ void TfrmProizvodnjaKnjizenje::promjenaRobe() {
     // Without a last price a produced item costs what its bill of materials costs, at the goods' margin.
     Currency cijena;
     try {
-        cijena = KalkulacijaSastavnice(conn).CijenaProizvoda(
-            roba, qZaglavlja->FieldByName("Datum").AsDate(),
-            qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString());
+        cijena = cijenaPoSastavnici(roba);
     } catch (const std::runtime_error& e) {
         ShowMessage(QString::fromUtf8(e.what()));
     }
@@ -234,6 +229,18 @@ void TfrmProizvodnjaKnjizenje::promjenaRobe() {
     if (!marza.isNull() && !StatusReadOnly)
         qStavke->FieldByName("RUCPosto").SetValue(marza);
     Go = staroGo;
+}
+
+Currency TfrmProizvodnjaKnjizenje::cijenaPoSastavnici(const QString& roba) const {
+    const KalkulacijaSastavnice kalk(*qStavke->Connection());
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    Kalkulacija k = kalk.Izracunaj(roba, datum, pj);
+    if (k.sastavnicaID.isEmpty() && !pj.isEmpty())
+        k = kalk.Izracunaj(roba, datum, {});
+    if (!k.greska.isEmpty())
+        throw std::runtime_error(k.greska.toStdString());
+    return k.ukupno;
 }
 
 void TfrmProizvodnjaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {

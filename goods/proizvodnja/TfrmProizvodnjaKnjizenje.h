@@ -42,6 +42,10 @@ protected:
 private:
     // The unit filter and the header's unit list for the direction.
     void postaviSmjer(bool ulazni);
+    // The bill cost of one unit of the goods on the header's date: by its bill in the header's unit,
+    // else by its bill in force in any unit (an issue note stands in a stock unit, bills in
+    // production units); none without a bill. A circle in the bills raises its message.
+    rtl::Currency cijenaPoSastavnici(const QString& roba) const;
     bool ulazniSmjer_ = false;
     QString zatrazenaVrsta_; // the kind the opener asked for
 };

@@ -17,6 +17,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLayout>
@@ -50,7 +51,13 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
       RadnaOrganizacijaID(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"))) {
     setObjectName(QStringLiteral("frmProizvodnjaSastavniceProizvodnje"));
     SetCaption(modul + QStringLiteral(" - Sastavnice proizvodnje"));
-    pnlZaglavljaFilter->hide();
+    // The kind filter of the base gives way to the production units of the entity.
+    lblFilter->setText(QStringLiteral("Poslovna jedinica:"));
+    cmbFilter->hide();
+    cmbPoslovnaJedinica = new QComboBox(pnlZaglavljaFilter);
+    cmbPoslovnaJedinica->setObjectName(QStringLiteral("cmbPoslovnaJedinica"));
+    cmbPoslovnaJedinica->setMinimumWidth(250);
+    pnlZaglavljaFilter->layout()->addWidget(cmbPoslovnaJedinica);
     const QString ro = RadnaOrganizacijaID.isEmpty() ? QStringLiteral("NULL")
                                                      : rtl::QuotedStr(RadnaOrganizacijaID) + "::uuid";
     qZaglavlja->SQL.SetText(QStringLiteral(
@@ -63,10 +70,13 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
         "z.InsertUser, z.UpdateTime, z.UpdateUser "
         "FROM ProizvodnjaSastavniceZaglavlja z LEFT JOIN FakturiranjeRoba r ON r.ID = z.ProizvodID "
         "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-        "WHERE z.RadnaOrganizacijaID = :ro ORDER BY r.Naziv, z.OdDatuma"));
+        "WHERE z.RadnaOrganizacijaID = :ro AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = "
+        "CAST(:pj AS uuid)) ORDER BY r.Naziv, z.OdDatuma"));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
         qZaglavlja->Parameters.ParamByName("ro").SetValue(
             RadnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(RadnaOrganizacijaID), ado::ftGuid);
+        const QString pj = cmbPoslovnaJedinica->currentData().toString();
+        qZaglavlja->Parameters.ParamByName("pj").SetValue(pj.isEmpty() ? QVariant() : QVariant(pj));
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);
@@ -158,6 +168,7 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
     On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
     On(btnIspisi, &QPushButton::clicked, this, [this] { btnIspisiClick(); });
+    On(cmbPoslovnaJedinica, &QComboBox::activated, this, [this] { cmbPoslovnaJedinicaChange(); });
 }
 
 void TfrmProizvodnjaSastavniceProizvodnje::FormCreate() {
@@ -166,6 +177,20 @@ void TfrmProizvodnjaSastavniceProizvodnje::FormCreate() {
 }
 
 void TfrmProizvodnjaSastavniceProizvodnje::FormShow() {
+    cmbPoslovnaJedinica->clear();
+    cmbPoslovnaJedinica->addItem(QString(), QString());
+    ado::TADOQuery jedinice(nullptr, QStringLiteral("qFilterPoslovneJedinice"));
+    jedinice.SetConnection(qZaglavlja->Connection());
+    jedinice.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                       "RadnaOrganizacijaID = CAST(:ro AS uuid) AND Proizvodnja = 1 ORDER BY "
+                       "Naziv"));
+    jedinice.Parameters.ParamByName("ro").SetValue(
+        RadnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(RadnaOrganizacijaID));
+    jedinice.Open();
+    for (jedinice.First(); !jedinice.Eof(); jedinice.Next())
+        cmbPoslovnaJedinica->addItem(jedinice.FieldByName("Naziv").AsString(),
+                                     jedinice.FieldByName("ID").AsString());
     TfrmInheritZaglavljaStavkeGrid::FormShow();
     if (FRobaID.isEmpty())
         return;
@@ -252,9 +277,22 @@ void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaBeforeInsert(ado::TDataSet&
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeInsert(d);
 }
 
+void TfrmProizvodnjaSastavniceProizvodnje::cmbPoslovnaJedinicaChange() {
+    if (ado::InEditModes(qZaglavlja->State()) || ado::InEditModes(qStavke->State()))
+        return;
+    qZaglavlja->SetFiltered(false);
+    qStavke->Close();
+    qZaglavlja->Close();
+    qZaglavlja->Open();
+    qStavke->Open();
+    Preracunaj();
+}
+
 void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterInsert(d);
     d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    if (const QString pj = cmbPoslovnaJedinica->currentData().toString(); !pj.isEmpty())
+        d.FieldByName("PoslovnaJedinicaID").SetAsString(pj);
     d.FieldByName("OdDatuma").SetValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
     d.FieldByName("BaznaKolicina").SetAsFloat(1);
 }

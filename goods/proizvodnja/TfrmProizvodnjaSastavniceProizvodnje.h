@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+class QComboBox;
 class QPushButton;
 
 namespace goods::proizvodnja {
@@ -26,6 +27,9 @@ public:
     QPushButton* btnKopiraj;
     QPushButton* btnIspisi;
     QPushButton* btnFiltriraj;
+    // "Poslovna jedinica:": the bills of one production unit of the entity, or of all (the empty
+    // first entry); a new bill takes the unit chosen.
+    QComboBox* cmbPoslovnaJedinica;
     ado::TADOQuery* qRoba;
     // The costing of the current bill, as the totals show it.
     Kalkulacija kalkulacija;
@@ -36,6 +40,8 @@ public:
     void btnIspisiClick();
     // "&Filtriraj": the list read again, then the product filter "Proizvodi - Filtriranje".
     void btnFiltrirajClick();
+    // The unit chosen: the product filter off, the bills of that unit read again.
+    void cmbPoslovnaJedinicaChange();
     // The current bill costed again: the items' purchase prices and the totals.
     void Preracunaj();
 

@@ -1,13 +1,17 @@
 // A new installation as its first administrator meets it, offscreen through the dialog seam:
 // an empty database, its initial data, the entity chooser, its register (with the register's
 // own window), the first entity with its form of organisation, and the main window of the
-// same run with the modules' tabs and the shell's own commands.
+// same run with the modules' tabs and the shell's own commands; then a production worker the
+// administrator made, whose production windows offer the document kinds the initial data ships.
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
+#include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
@@ -36,6 +40,20 @@ QString administrator() {
     return ime;
 }
 
+QString proizvodjac() {
+    static const QString ime = uloga("proizvodjac");
+    return ime;
+}
+
+// The names of the kinds a document window's kind list offers, in its order.
+QStringList ponudjeneVrste(const QComboBox& c) {
+    QStringList out;
+    for (int i = 0; i < c.count(); ++i)
+        if (!c.itemText(i).isEmpty())
+            out << c.itemText(i);
+    return out;
+}
+
 int prava() {
     return db().ExecuteScalar("SELECT count(*) FROM Prava").toInt();
 }
@@ -61,6 +79,10 @@ protected:
                                              "\" OWNER TO \"" + administrator() + "\"");
         ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+    static void TearDownTestSuite() {
+        testsupport::connSuperuser().Execute("DROP OWNED BY \"" + proizvodjac() +
+                                             "\"; DROP ROLE IF EXISTS \"" + proizvodjac() + "\"");
     }
     void SetUp() override { rtl::resetHooks(); }
     void TearDown() override {
@@ -195,4 +217,60 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
     dialogs.answer(QMessageBox::Yes, "Želite izaći iz programa?");
     vrpca.izvrsi("actIzlaz");
     EXPECT_FALSE(main.isVisible());
+
+    // A production worker: a program user with the production module and its rights in the new
+    // entity, as the administrator gives them. The ribbon's production windows open on the kinds
+    // the initial data ships, each window listing the kinds of its own side.
+    testsupport::connOwner().Execute("SELECT KreirajKorisnika(" + sql(proizvodjac()) + ", " +
+                                     sql(kLozinkaPrvoPokretanje) + ")");
+    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + proizvodjac() + "\"");
+    const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(proizvodjac())).toInt();
+    const QString probna =
+        db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM RadneOrganizacije WHERE Naziv = "
+                           "'Probna d.o.o.'")
+            .toString();
+    const QString proizvodnja =
+        db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = 'Proizvodnja'")
+            .toString();
+    ASSERT_FALSE(proizvodnja.isEmpty()) << "the initial data ships the production module";
+    postavke(uid, probna, proizvodnja);
+    pravoModula(uid, proizvodnja, true, true);
+    sesija.reset();
+    sesija = std::make_unique<welmo::Sesija>(
+        QStringList{ini.sw(), "/login", proizvodjac(), kLozinkaPrvoPokretanje, "/nobg"}, false);
+    dialogs.clear();
+    dialogs.allowUnscriptedNotices(true);
+    shell::TfrmMain& radnik = sesija->glavniProzor();
+    radnik.FormShow();
+    radnik.show();
+    ASSERT_TRUE(radnik.prijavljen());
+    ribbon::Ribbon& vrpcaRadnika = *radnik.ribbonTabs();
+    const auto zadnji = [](auto* vrsta) {
+        decltype(vrsta) f = nullptr;
+        for (QWidget* w : framework::shellHooks().OtvoreneForme())
+            if (auto* t = dynamic_cast<decltype(vrsta)>(w))
+                f = t;
+        return f;
+    };
+    const QString izdatnice = QString::fromUtf8("Izdatnice reporomaterijala proizvodnje");
+    const struct {
+        const char* akcija;
+        QString vrsta;
+    } izdavanja[] = {{"actProizvodnjaIzdatniceRepromaterijalaProizvodnje", izdatnice},
+                     {"actRadniNalogZaObradu", "Nalog za obradu"}};
+    for (const auto& a : izdavanja) {
+        ASSERT_TRUE(vrpcaRadnika.izvrsi(a.akcija)) << a.akcija;
+        auto* f = zadnji(static_cast<goods::proizvodnja::TfrmProizvodnjaKnjizenje*>(nullptr));
+        ASSERT_TRUE(f) << a.akcija;
+        EXPECT_EQ(f->qFilter->FieldByName("Naziv").AsString(), a.vrsta) << a.akcija;
+        EXPECT_EQ(ponudjeneVrste(*f->cmbFilter), (QStringList{izdatnice, "Nalog za obradu"})) << a.akcija;
+        f->close();
+    }
+    // The production receipts open on the purchase form on their own kind.
+    ASSERT_TRUE(vrpcaRadnika.izvrsi("actProizvodnjaPrijemniListoviProizvodnje"));
+    auto* primke = zadnji(static_cast<purchasing::TfrmNabavaKnjizenje*>(nullptr));
+    ASSERT_TRUE(primke);
+    EXPECT_EQ(primke->qFilter->FieldByName("Naziv").AsString(), "Prijemni list proizvodnje");
+    for (const auto& s : dialogs.shown())
+        EXPECT_FALSE(s.text.startsWith("Prvo morate definirati dokumente")) << s.text.toStdString();
 }

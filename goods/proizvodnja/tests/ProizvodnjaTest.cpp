@@ -10,13 +10,18 @@
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "sales/TfrmFakturiranjeRobaUsluge.h"
 
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QRadioButton>
+#include <QUuid>
 
 namespace {
 
@@ -389,9 +394,11 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
                     "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
                     lit(ro) + ", " + lit(pj) + ", " + lit(prijemniProizvodnje) + ", '" +
                     QString::number(QDate::currentDate().year()) + "-12-31', 1)");
-    db().Execute(
-        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena) VALUES (" +
-        lit(z0) + ", " + lit(r["Daska"]) + ", 10, 3.3333)");
+    for (const auto& [roba, cijena] : {std::pair{"Daska", "3.3333"}, {"Ploča", "19"}})
+        db().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena) "
+            "VALUES (" +
+            lit(z0) + ", " + lit(r[QString::fromUtf8(roba)]) + ", 10, " + cijena + ")");
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
@@ -424,6 +431,202 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
                     lit(z0) + " AND RobaID = " + lit(r["Daska"]) + " AND IzlaznaKolicina <> 0"),
               "1.5000/3.3333/5.0000/0.0000");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), "0");
+
+    // A semi-product issued from the stock unit takes its bill's cost as its issue price, though the
+    // bill stands in the production unit: the board's bill in force today (base 2: wood 3 × 12,50 +
+    // lacquer 0,5 × 8,00 = 41,50) gives 20,75 for one; its cost price 19,00 is its production receipt's.
+    tipka(Qt::Key_Plus);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    postavi(s("RobaID"), r[QString::fromUtf8("Ploča")]);
+    EXPECT_EQ(s("IzlaznaCijena").AsCurrency().toSqlString(), "20.7500");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT IzlaznaKolicina || '/' || round(IzlaznaCijena, 4) || '/' || IzlaznaNabavnaCijena FROM "
+              "FakturiranjeStavke WHERE ZaglavljeID <> " +
+              lit(z0) + " AND RobaID = " + lit(r[QString::fromUtf8("Ploča")])),
+        "1.0000/20.7500/19.0000");
+}
+
+TEST_F(Proizvodnja, ADatabaseOfTheEarlierInitialDataGetsItsProductionKindsWhereTheWindowListsThem) {
+    seam.allowUnscriptedNotices(true);
+    // As the earlier initial data left them: the kinds in one class "Proizvodnja", the processing order
+    // of no side; an order kind the user had put into a class of its own stays there.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const auto id = [&](const QString& sql) {
+        return "{" + vlasnik.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+    };
+    const QString stara = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Proizvodnja')");
+    const QString vlastita = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Moje narudžbe')");
+    const QString nalog =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Nalog za obradu', 'NO', " +
+           lit(stara) + ")");
+    const QString primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
+                              "('Primka radni nalog proizvodnje', 'PRNP', " +
+                              lit(stara) + ", 1)");
+    const QString narudzba =
+        id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) "
+                             "VALUES ('Narudžbenica proizvodnji', 'NP', ") +
+           lit(vlastita) + ")");
+    // The owner's run of the schema script, twice.
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/1701_proizvodnja_klase_dokumenata.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(skripta.readAll());
+    vlasnik.Execute(sql);
+    vlasnik.Execute(sql);
+    const auto gdje = [&](const QString& vrsta) {
+        return tekst(
+            "SELECT k.Naziv || '/' || ISNULL(d.Ulazni, 0) || '/' || ISNULL(d.Izlazni, 0) FROM "
+            "FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = " +
+            lit(vrsta));
+    };
+    EXPECT_EQ(gdje(nalog), "Izdatnice proizvodnje/0/1");
+    EXPECT_EQ(gdje(primka), "Prijemni listovi proizvodnje/1/0");
+    EXPECT_EQ(gdje(narudzba), QString::fromUtf8("Moje narudžbe/0/0"));
+    // "Radni nalog za obradu" of a user without a default kind opens on the processing order.
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = "Nalog za obradu";
+    args.zadanaPostavka = "ProizvodnjaPostavke.DefaultRadniNalogZaObradu";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    EXPECT_EQ(QUuid(forma->qFilter->FieldByName("ID").AsString()), QUuid(nalog));
+    EXPECT_NE(forma->cmbFilter->findText("Nalog za obradu"), -1);
+    EXPECT_EQ(forma->cmbFilter->findText("Primka radni nalog proizvodnje"), -1) << "a receipt kind";
+}
+
+TEST_F(Proizvodnja, TheGoodsRegistersBillsButtonOpensTheProductsBillInTheProductionUnit) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " + lit(pjProizvodnja) +
+                 " WHERE ID = " + lit(ro));
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        return kolona == "ID"                                     ? ro
+               : kolona == "ProizvodnjaDefaultPoslovnaJedinicaID" ? pjProizvodnja
+                                                                  : QString();
+    };
+    const QString ormar = roba("Ormar", "Proizvod");
+    sales::TfrmFakturiranjeRobaUsluge registar(nullptr, QString(), ro);
+    registar.RunCreate();
+    registar.show();
+    registar.PostaviFilter({});
+    const auto sastavnice = [&](const QString& roba) {
+        ASSERT_TRUE(registar.qMain->Locate("ID", roba));
+        ASSERT_TRUE(registar.btnSastavnice->isVisible() && registar.btnSastavnice->isEnabled());
+        registar.btnSastavnice->click();
+    };
+    // The table's bill: the editor opens on it, on its components.
+    sastavnice(r["Stol"]);
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* urednikStola = dynamic_cast<TfrmProizvodnjaSastavniceProizvodnje*>(prozori.back().get());
+    ASSERT_TRUE(urednikStola);
+    urednikStola->show();
+    EXPECT_EQ(
+        QUuid(urednikStola->qZaglavlja->FieldByName("ID").AsString()),
+        QUuid(tekst("SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " + lit(r["Stol"]))));
+    EXPECT_EQ(urednikStola->pcZaglavljaStavke->currentWidget(), urednikStola->tsStavke);
+    EXPECT_EQ(urednikStola->qStavke->RecordCount(), 3);
+    // A product without a bill gets an empty one in the production unit, dated today.
+    sastavnice(ormar);
+    ASSERT_EQ(prozori.size(), 2u);
+    prozori.back()->show();
+    EXPECT_EQ(tekst("SELECT count(*) || '/' || min(OdDatuma)::date FROM ProizvodnjaSastavniceZaglavlja WHERE "
+                    "ProizvodID = " +
+                    lit(ormar) + " AND PoslovnaJedinicaID = " + lit(pjProizvodnja)),
+              "1/" + QDate::currentDate().toString(Qt::ISODate));
+    // Raw material has no bill to open.
+    sastavnice(r["Daska"]);
+    EXPECT_EQ(prozori.size(), 2u);
+}
+
+TEST_F(Proizvodnja, TheBillListKeepsToTheChosenProductionUnitAndANewBillTakesIt) {
+    seam.allowUnscriptedNotices(true);
+    // A second plant with a bill of its own for the table; the warehouse is no production unit.
+    const QString pogon2 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                    "Oznaka, Proizvodnja) VALUES (" +
+                    lit(ro) + ", 'Pogon 2', 'PG2', 1)");
+    skladisniId(
+        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
+        "OdDatuma, BaznaKolicina) VALUES (" +
+        lit(ro) + ", " + lit(pogon2) + ", " + lit(r["Stol"]) + ", '2024-05-01', 1)");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    urednik.reset(qobject_cast<TfrmProizvodnjaSastavniceProizvodnje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaSastavniceProizvodnje", nullptr, args)));
+    ASSERT_TRUE(urednik);
+    urednik->show();
+    QComboBox& jedinice = *urednik->cmbPoslovnaJedinica;
+    ASSERT_EQ(jedinice.count(), 3);
+    EXPECT_EQ(jedinice.itemText(0), "");
+    EXPECT_EQ(jedinice.itemText(1), "Pogon");
+    EXPECT_EQ(jedinice.itemText(2), "Pogon 2");
+    const auto odaberi = [&](int i) {
+        jedinice.setCurrentIndex(i);
+        emit jedinice.activated(i);
+    };
+    // All units: the six bills of the first plant and the second plant's one.
+    EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 7);
+    odaberi(2);
+    ASSERT_EQ(urednik->qZaglavlja->RecordCount(), 1);
+    EXPECT_EQ(urednik->qZaglavlja->FieldByName("Proizvod").AsString(), "Stol");
+    // A new bill is made in the unit chosen.
+    framework::Guard([&] { urednik->qZaglavlja->Append(); });
+    ASSERT_EQ(urednik->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    EXPECT_EQ(QUuid(urednik->qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), QUuid(pogon2));
+    urednik->qZaglavlja->Cancel();
+    odaberi(1);
+    EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 6);
+    odaberi(0);
+    EXPECT_EQ(urednik->qZaglavlja->RecordCount(), 7);
+}
+
+TEST_F(Proizvodnja, TheCostingReportKeepsToTheProductsOfAClassifierRange) {
+    seam.allowUnscriptedNotices(true);
+    // The table among the tables, the board among the boards; the leg has no classifier.
+    const QString sufiks = QString::number(QDateTime::currentMSecsSinceEpoch());
+    for (const auto& [proizvod, klasifikator] : {std::pair{"Stol", "Stolovi"}, {"Ploča", "Ploče"}}) {
+        const QString naziv = QString::fromUtf8(klasifikator) + " " + sufiks;
+        const QString k =
+            skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K" + sufiks.right(6) +
+                        QString::fromUtf8(klasifikator).left(2) + "', " + rtl::QuotedStr(naziv) + ")");
+        db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(k) +
+                     " WHERE ID = " + lit(r[QString::fromUtf8(proizvod)]));
+    }
+    goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+    d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+    d.cbSamoSCijenom->setChecked(false);
+    const auto izaberi = [&](QComboBox* c, const QString& naziv) {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).endsWith(naziv))
+                c->setCurrentIndex(i);
+    };
+    // Only the tables: the range from "Stolovi" to "Stolovi".
+    izaberi(d.klasifikatori->leOdKlasifikatora, "Stolovi " + sufiks);
+    ASSERT_TRUE(d.klasifikatori->raspon());
+    d.btnPrikaziClick();
+    QString t = d.Tijelo();
+    EXPECT_TRUE(
+        t.contains(QString::fromUtf8("Klasifikator: Stolovi ") + sufiks + "<br>Proizvod: <b>Stol</b>"))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Ploča</b>")));
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
+    // From "Ploče" to "Stolovi": the boards' two bills in force by then and the table.
+    izaberi(d.klasifikatori->leOdKlasifikatora, QString::fromUtf8("Ploče ") + sufiks);
+    izaberi(d.klasifikatori->leDoKlasifikatora, "Stolovi " + sufiks);
+    d.btnPrikaziClick();
+    t = d.Tijelo();
+    EXPECT_EQ(t.count(QString::fromUtf8("Proizvod: <b>Ploča</b>")), 2);
+    EXPECT_EQ(t.count(QString::fromUtf8("Proizvod: <b>Stol</b>")), 1);
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
+    // All classifiers: the leg is printed too.
+    d.klasifikatori->rbSviKlasifikatori->click();
+    d.btnPrikaziClick();
+    EXPECT_TRUE(d.Tijelo().contains(QString::fromUtf8("Proizvod: <b>Noga</b>")));
 }
 
 TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
