@@ -28,6 +28,10 @@ bool UpisiUCelijuINapustiRed(framework::TDBGrid& grid, const QString& polje, con
     ado::TDataSet* ds = grid.DataSet();
     if (stupac < 0 || !ds || ds->IsEmpty())
         return false;
+    // A user types only into a screen on view.
+    if (!grid.window()->isVisible())
+        grid.window()->show();
+    QApplication::processEvents();
     const int red = ds->RecNo() - 1;
     grid.setFocus();
     grid.setCurrentIndex(grid.Model()->index(red, stupac));

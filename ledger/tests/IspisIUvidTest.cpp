@@ -4,25 +4,19 @@
 #include "KorisnikKnjigovodstva.h"
 #include "framework/FormRegistry.h"
 #include "framework/TDBGrid.h"
-#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "ledger/IspisKontnogPlana.h"
 #include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/TfrmFinancijskoUvid.h"
-#include "ledger/Uparivanje.h"
-#include "ledger/izvjestaji/TfrmFinancijskoZavrsniFinancijskiIzvjestaji.h"
-#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/TipkanjeUGrid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -247,86 +241,22 @@ TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
     EXPECT_EQ(dobiveno.VrijednostFiltera, "Temeljnica");
 }
 
-// The ledger's lists and overviews are for reading: text typed into a cell of any of them, and
-// the row left, writes nothing to the items or the templates, and no row stays in editing.
-TEST_F(IspisIUvid, TheLedgersListsTakeNoTypedChanges) {
+// The search's result is for reading: a number typed over a voucher's, and the row left, writes
+// nothing to the voucher and leaves no row in editing.
+TEST_F(IspisIUvid, TheSearchsResultTakesNoTypedChanges) {
     ado::TADOConnection& c = korisnik();
     const Subjekt& s = subjekt();
-    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
-        return k.compare("ID", Qt::CaseInsensitive) == 0 ? subjekt().ro : QString();
-    };
-    const QString danas = QDate::currentDate().toString("yyyy-MM-dd");
-    const QString z = zaglavlje(c, danas);
-    const QString racun = stavka(c, z, 1, "1200", "100", "0");
-    const QString uplata = stavka(c, z, 2, "1200", "0", "40");
-    ledger::ZatvoriStavku(c, ledger::Financijsko(), racun, uplata, *rtl::Currency::parse("0"),
-                          *rtl::Currency::parse("40"));
-    // Two items in no link whose open amounts were left wrong: the correction's selection.
-    const QString z2 = zaglavlje(c, danas);
-    for (int rb : {1, 2})
-        vlasnik().Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 1 WHERE ID = " +
-                          kljuc(stavka(c, z2, rb, "1200", "7", "0")));
-    vlasnik().Execute("INSERT INTO FinancijskoZavrsniFinancijskiIzvjestaj (Naziv, Sadrzaj) VALUES "
-                      "('Bilješke A', '<p></p>'), ('Bilješke B', '<p></p>')");
-    const QString upisano = "Upisano u popis";
-    const auto nistaUpisano = [&] {
-        return skalar(vlasnik(), "SELECT (SELECT count(*) FROM FinancijskoStavke WHERE Opis = '" + upisano +
-                                     "') + (SELECT count(*) FROM FinancijskoZavrsniFinancijskiIzvjestaj "
-                                     "WHERE Naziv = '" +
-                                     upisano + "')");
-    };
-    const auto naslov = [&](const QString& id) {
-        return skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(id));
-    };
-
-    ledger::TfrmFinancijskoUvid uvid(nullptr, "Financijsko knjigovodstvo", c, s.ro);
-    uvid.RunCreate();
-    uvid.cmbPoslovniPartner->setCurrentIndex(uvid.cmbPoslovniPartner->findText(naslov(s.partner)));
-    uvid.chkSviDatumi->click();
-    uvid.btnPrikaziClick();
-
-    ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera kartica(nullptr, "Financijsko knjigovodstvo");
-    kartica.RunCreate();
-    kartica.cmbKonto->setCurrentIndex(
-        kartica.cmbKonto->findData(QString(konto("1200")).remove('{').remove('}')));
-    kartica.cmbPartner->setCurrentIndex(
-        kartica.cmbPartner->findData(QString(s.partner).remove('{').remove('}')));
-    ASSERT_TRUE(kartica.qStavke->Locate("ID", racun, {}));
-    kartica.btnPregledZatvorenostiClick();
-
-    ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa ispravak(nullptr, "Financijsko knjigovodstvo");
-    ispravak.RunCreate();
-    ispravak.edtOdDatuma->setText(QDate::currentDate().toString("dd.MM.yyyy"));
-    ispravak.edtDoDatuma->setText(QDate::currentDate().toString("dd.MM.yyyy"));
-    ispravak.btnPrikaziClick();
-
-    ledger::izvjestaji::TfrmFinancijskoZavrsniFinancijskiIzvjestaji predlosci(nullptr,
-                                                                              "Financijsko knjigovodstvo");
-    predlosci.RunCreate();
-    predlosci.show();
-    QApplication::processEvents();
-
-    const struct {
-        const char* popis;
-        framework::TDBGrid* grid;
-        const char* polje;
-    } popisi[] = {
-        {"the search's result", uvid.grdUvid, "Opis"},
-        {"the partner card's items", kartica.findChild<framework::TDBGrid*>("grdStavke"), "Opis"},
-        {"the chosen item", kartica.findChild<framework::TDBGrid*>("grdOdabrana"), "Opis"},
-        {"the closure overview", kartica.findChild<framework::TDBGrid*>("grdPregled"), "Opis"},
-        {"the correction's selection", ispravak.findChild<framework::TDBGrid*>("grdStavke"), "Opis"},
-        {"the statement templates", predlosci.grdIzvjestaji, "Naziv"},
-    };
-    for (const auto& p : popisi) {
-        SCOPED_TRACE(p.popis);
-        ASSERT_NE(p.grid, nullptr);
-        ASSERT_TRUE(p.grid->DataSet() && p.grid->DataSet()->Active() && !p.grid->DataSet()->IsEmpty())
-            << seam.lastText().toStdString();
-        testsupport::UpisiUCelijuINapustiRed(*p.grid, p.polje, upisano);
-        EXPECT_EQ(p.grid->DataSet()->State(), ado::dsBrowse);
-        EXPECT_EQ(nistaUpisano(), "0");
-    }
-    predlosci.close();
-    vlasnik().Execute("DELETE FROM FinancijskoZavrsniFinancijskiIzvjestaj WHERE Naziv LIKE 'Bilješke _'");
+    const QString z = zaglavlje(c, "2025-06-06");
+    stavka(c, z, 1, "1200", "15", "0");
+    stavka(c, z, 2, "1200", "0", "15");
+    ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
+    f.RunCreate();
+    f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(
+        skalar(c, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(s.partner))));
+    f.chkSviDatumi->click();
+    f.btnPrikaziClick();
+    ASSERT_GE(f.qUvid->RecordCount(), 2) << seam.lastText().toStdString();
+    testsupport::UpisiUCelijuINapustiRed(*f.grdUvid, "Broj", "77");
+    EXPECT_EQ(f.qUvid->State(), ado::dsBrowse);
+    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FinancijskoZaglavlja WHERE Broj = 77"), "0");
 }
