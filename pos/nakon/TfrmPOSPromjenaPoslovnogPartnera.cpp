@@ -48,6 +48,7 @@ TfrmPOSPromjenaPoslovnogPartnera::TfrmPOSPromjenaPoslovnogPartnera(QWidget* owne
     auto* dsRacuni = Own<ado::TDataSource>(qRacuni);
     grdRacuni = new framework::TDBGrid(izdani);
     grdRacuni->SetDataSource(dsRacuni);
+    grdRacuni->SetEditing(false);
     grdRacuni->setSelectionBehavior(QAbstractItemView::SelectRows);
     il->addWidget(grdRacuni);
     l->addWidget(izdani, 1);
