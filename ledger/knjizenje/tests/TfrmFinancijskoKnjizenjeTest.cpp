@@ -351,6 +351,16 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     EXPECT_EQ(form->edtDugovni->text(), "0,00");
     EXPECT_EQ(form->edtPotrazni->text(), "1.250,00");
     testsupport::SlikaProzora(*form, "fin-knjizenje-3-zatvaranje-izvoda.png", QSize(1280, 800));
+    // The closing's lists are for choosing: a description typed into either, and the row left,
+    // writes nothing to the items.
+    for (const char* grid : {"pnlZatvaranjeStavka", "grdOtvoreneStavke"}) {
+        SCOPED_TRACE(grid);
+        auto* g = form->findChild<framework::TDBGrid*>(QString::fromLatin1(grid));
+        ASSERT_TRUE(g);
+        testsupport::UpisiUCelijuINapustiRed(*g, "Opis", "Upisano pri zatvaranju");
+        EXPECT_EQ(g->DataSet()->State(), ado::dsBrowse);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Upisano pri zatvaranju'"), 0);
+    }
     form->btnPotvrdi->click();
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
     EXPECT_EQ(otvoreno(obveza), "0.0000/0.0000");
@@ -1193,6 +1203,15 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
     EXPECT_EQ(opis(form->qPregledStavka), "Plaćanje");
     EXPECT_EQ(form->qPregledStavka->FieldByName("DugovniOtvoren").AsCurrency().raw(), 0);
     testsupport::SlikaProzora(*form, "fin-knjizenje-6-pregled-zatvorenosti.png", QSize(1280, 800));
+    // The review's lists are for reading: a description typed into either writes nothing.
+    for (const char* grid : {"grdPregledStavka", "grdPregled"}) {
+        SCOPED_TRACE(grid);
+        auto* g = form->findChild<framework::TDBGrid*>(QString::fromLatin1(grid));
+        ASSERT_TRUE(g);
+        testsupport::UpisiUCelijuINapustiRed(*g, "Opis", "Upisano u pregled");
+        EXPECT_EQ(g->DataSet()->State(), ado::dsBrowse);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Upisano u pregled'"), 0);
+    }
     ASSERT_TRUE(form->qPregled->Locate("ID", b, {}));
     form->btnOtvoriJednuStavku->click();
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
