@@ -122,6 +122,7 @@ TfrmFinancijskoUvid::TfrmFinancijskoUvid(QWidget* owner, const QString& modul, a
     auto* lp = new QVBoxLayout(panel);
     lp->setContentsMargins(0, 0, 0, 0);
     grdUvid = Grid(panel, ds, QStringLiteral("grdUvid"));
+    grdUvid->SetEditing(false);
     auto* gumbi = new QHBoxLayout;
     main->addLayout(gumbi);
     btnOtvoriDokument = new QPushButton(QStringLiteral("&Otvori dokument"));

@@ -75,6 +75,7 @@ TfrmPOSFitosanitarniSustavPrijavaProdaje::TfrmPOSFitosanitarniSustavPrijavaProda
     grdMain->setObjectName("grdMain");
     grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdMain->SetDataSource(dsMain);
+    grdMain->SetEditing(false);
     glavni->addWidget(grdMain, 1);
 
     auto* ctrl = new QHBoxLayout;

@@ -94,6 +94,7 @@ TfrmNabavaUvid::TfrmNabavaUvid(QWidget* owner, const QString& modul) : TfrmInher
               QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"), "Naziv",
               rbJedinicaSve, rbJedinicaJedna);
     grdMain = Grid(this, dsMain, QStringLiteral("grdMain"));
+    grdMain->SetEditing(false);
     grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
     glavni->addWidget(grdMain, 1);
     auto* oznake = new QHBoxLayout;

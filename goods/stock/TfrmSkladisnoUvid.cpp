@@ -135,6 +135,7 @@ TfrmSkladisnoUvid::TfrmSkladisnoUvid(QWidget* owner, const QString& modul)
     grdMain = new framework::TDBGrid(this);
     grdMain->setObjectName(QStringLiteral("grdMain"));
     grdMain->SetDataSource(dsMain);
+    grdMain->SetEditing(false);
     grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
     glavni->addWidget(grdMain, 1);
     On(grdMain, &QAbstractItemView::doubleClicked, this, [this] { btnOtvoriDokumentClick(); });

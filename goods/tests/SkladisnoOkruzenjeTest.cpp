@@ -12,6 +12,7 @@
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "goods/stock/TfrmSkladisnoPostavke.h"
 #include "goods/stock/TfrmSkladisnoUvid.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -287,6 +288,34 @@ TEST_F(SkladisnoOkruzenje, TheSearchFindsDocumentsWithTheirAccompanyingDocumentA
     forma = forma2;
     EXPECT_EQ(forma->qFilter->FieldByName("Naziv").AsString(), "Primke");
     EXPECT_EQ(forma->qZaglavlja->FieldByName("ID").AsString().toUpper(), s.toUpper());
+}
+
+// The search's list is for reading: a number typed into a found document's cell, and the row
+// left, changes nothing in the saved header.
+TEST_F(SkladisnoOkruzenje, TheSearchsListTakesNoTypedChanges) {
+    seam.allowUnscriptedNotices(true);
+    const QString racun = skladisniId("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) "
+                                      "VALUES ('Račun za uvid', 'RU')");
+    const int godina = QDate::currentDate().year();
+    const QString prvi = primka(*veza, primke, QDate(godina, 3, 3), racun, 1).id;
+    primka(*veza, primke, QDate(godina, 3, 4), racun, 2);
+    goods::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = QString::fromUtf8("Skladišno poslovanje");
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUvid", nullptr, args));
+    auto* u = qobject_cast<goods::TfrmSkladisnoUvid*>(w.get());
+    ASSERT_TRUE(u);
+    u->FormShow();
+    u->btnPrikazi->click();
+    ASSERT_GE(u->qMain->RecordCount(), 2) << seam.lastText().toStdString();
+    ASSERT_TRUE(u->qMain->Locate("ID", prvi, {}));
+    testsupport::UpisiUCelijuINapustiRed(*u->grdMain, "UlazniDokumentBroj", "R-99");
+    EXPECT_EQ(u->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE UlazniDokumentBroj = 'R-99'")
+            .toInt(),
+        0);
 }
 
 // An entry form on stock-taking receipts (no price, discount or note on a line) that the search

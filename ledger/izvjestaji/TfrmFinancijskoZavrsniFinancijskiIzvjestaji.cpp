@@ -60,6 +60,7 @@ TfrmFinancijskoZavrsniFinancijskiIzvjestaji::TfrmFinancijskoZavrsniFinancijskiIz
     grdIzvjestaji = new framework::TDBGrid(izvjestaji);
     grdIzvjestaji->setObjectName(QStringLiteral("grdIzvjestaji"));
     grdIzvjestaji->SetDataSource(dsMain);
+    grdIzvjestaji->SetEditing(false);
     gi->addWidget(grdIzvjestaji);
     s->addWidget(izvjestaji, 1);
     auto* izvoz = new QGroupBox(QStringLiteral("Izvoz u XLS datoteku:"));

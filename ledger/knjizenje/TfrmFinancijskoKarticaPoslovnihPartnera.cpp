@@ -97,6 +97,7 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     auto* g = new framework::TDBGrid(tsStavke);
     g->setObjectName(QStringLiteral("grdStavke"));
     g->SetDataSource(AddDataSource(qStavke));
+    g->SetEditing(false);
     ls->addWidget(g, 1);
     auto* dno = new QHBoxLayout;
     ls->addLayout(dno);
@@ -108,11 +109,13 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     auto* go = new framework::TDBGrid(tsPregled);
     go->setObjectName(QStringLiteral("grdOdabrana"));
     go->SetDataSource(AddDataSource(qOdabrana));
+    go->SetEditing(false);
     go->setMaximumHeight(60);
     lp->addWidget(go);
     auto* gp = new framework::TDBGrid(tsPregled);
     gp->setObjectName(QStringLiteral("grdPregled"));
     gp->SetDataSource(AddDataSource(qPregled));
+    gp->SetEditing(false);
     lp->addWidget(gp, 1);
     auto* dnoP = new QHBoxLayout;
     lp->addLayout(dnoP);
@@ -256,6 +259,7 @@ TfrmFinancijskoIspravakOtvorenihIznosa::TfrmFinancijskoIspravakOtvorenihIznosa(Q
     auto* g = new framework::TDBGrid(this);
     g->setObjectName(QStringLiteral("grdStavke"));
     g->SetDataSource(AddDataSource(qStavke));
+    g->SetEditing(false);
     l->addWidget(g, 1);
     auto* dno = new QHBoxLayout;
     l->addLayout(dno);

@@ -413,12 +413,14 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     pnlZatvaranjeStavka = new framework::TDBGrid(tsZatvaranje);
     pnlZatvaranjeStavka->setObjectName(QStringLiteral("pnlZatvaranjeStavka"));
     pnlZatvaranjeStavka->SetDataSource(AddDataSource(qZatvaranjeStavka));
+    pnlZatvaranjeStavka->SetEditing(false);
     pnlZatvaranjeStavka->setMaximumHeight(60);
     lz->addWidget(pnlZatvaranjeStavka);
     auto* gz = new framework::TDBGrid(tsZatvaranje);
     grdOtvoreneStavke = gz;
     gz->setObjectName(QStringLiteral("grdOtvoreneStavke"));
     gz->SetDataSource(AddDataSource(qOtvoreneStavke));
+    gz->SetEditing(false);
     lz->addWidget(gz, 1);
     auto* red = new QWidget(tsZatvaranje);
     auto* lr = new QHBoxLayout(red);
@@ -480,11 +482,13 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     auto* gps = new framework::TDBGrid(tsPregled);
     gps->setObjectName(QStringLiteral("grdPregledStavka"));
     gps->SetDataSource(AddDataSource(qPregledStavka));
+    gps->SetEditing(false);
     gps->setMaximumHeight(60);
     lp->addWidget(gps);
     auto* gp = new framework::TDBGrid(tsPregled);
     gp->setObjectName(QStringLiteral("grdPregled"));
     gp->SetDataSource(AddDataSource(qPregled));
+    gp->SetEditing(false);
     lp->addWidget(gp, 1);
     auto* redP = new QWidget(tsPregled);
     new QHBoxLayout(redP);

@@ -3,12 +3,14 @@
 // name reads, and what the search refuses and finds.
 #include "KorisnikKnjigovodstva.h"
 #include "framework/FormRegistry.h"
+#include "framework/TDBGrid.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "ledger/IspisKontnogPlana.h"
 #include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/TfrmFinancijskoUvid.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,4 +239,24 @@ TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
     EXPECT_EQ(otvoreno, 1) << seam.lastText().toStdString();
     EXPECT_EQ(dobiveno.Modul, "Financijsko knjigovodstvo");
     EXPECT_EQ(dobiveno.VrijednostFiltera, "Temeljnica");
+}
+
+// The search's result is for reading: a number typed over a voucher's, and the row left, writes
+// nothing to the voucher and leaves no row in editing.
+TEST_F(IspisIUvid, TheSearchsResultTakesNoTypedChanges) {
+    ado::TADOConnection& c = korisnik();
+    const Subjekt& s = subjekt();
+    const QString z = zaglavlje(c, "2025-06-06");
+    stavka(c, z, 1, "1200", "15", "0");
+    stavka(c, z, 2, "1200", "0", "15");
+    ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
+    f.RunCreate();
+    f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(
+        skalar(c, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(s.partner))));
+    f.chkSviDatumi->click();
+    f.btnPrikaziClick();
+    ASSERT_GE(f.qUvid->RecordCount(), 2) << seam.lastText().toStdString();
+    testsupport::UpisiUCelijuINapustiRed(*f.grdUvid, "Broj", "77");
+    EXPECT_EQ(f.qUvid->State(), ado::dsBrowse);
+    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FinancijskoZaglavlja WHERE Broj = 77"), "0");
 }

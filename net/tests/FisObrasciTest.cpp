@@ -13,6 +13,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/TipkanjeUGrid.h"
 #include "testsupport/fakes/FakePhytosanitaryService.h"
 
 #include <QApplication>
@@ -334,6 +335,22 @@ TEST_F(FisObrasci, TheTillsReportNamesTheClerkAndARefusedOneWaitsForTheLaterRepo
     }
     exec("UPDATE POSBlagajnaZaglavlja SET FakturiraID = NULL");
     exec("DELETE FROM FakturiranjeDjelatnici WHERE ID = 'a1000000-0000-4000-8000-000000000001'");
+}
+
+// The list of receipts awaiting a report is for reading: an OIB typed over a receipt's, and the
+// row left, changes nothing on the issued receipt.
+TEST_F(FisObrasci, TheReceiptListTakesNoTypedChanges) {
+    TfrmPOSFitosanitarniSustavPrijavaProdaje f;
+    f.show();
+    ASSERT_EQ(f.qMain->RecordCount(), 2);
+    const QString oibi =
+        "SELECT string_agg(COALESCE(Opis4, '-'), ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja";
+    const QString prije = skalarFisObrasci(oibi);
+    f.qMain->First();
+    testsupport::UpisiUCelijuINapustiRed(*f.grdMain, "Opis4", "11111111111");
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(skalarFisObrasci(oibi), prije);
+    f.close();
 }
 
 TEST_F(FisObrasci, MarkingByHandConfirmsWithoutADateAndSelectionIsKeptByRow) {

@@ -61,6 +61,9 @@ TfrmFakturiranjeUnosVrstePosla::TfrmFakturiranjeUnosVrstePosla(QWidget* owner, a
     grdUnos = new framework::TDBGrid(this);
     grdUnos->setObjectName(QStringLiteral("grdUnos"));
     grdUnos->SetDataSource(dsStavke);
+    grdUnos->SetColumns({{QStringLiteral("RedniBroj"), QStringLiteral("Redni broj"), false, Qt::black, 65},
+                         {QStringLiteral("Naziv"), QString(), false, Qt::black, 220},
+                         {QStringLiteral("Opis"), QString(), false, Qt::black, 480}});
     l->addWidget(grdUnos);
     auto* dno = new QHBoxLayout;
     auto* naredbe =

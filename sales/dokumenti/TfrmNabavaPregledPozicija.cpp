@@ -41,6 +41,7 @@ TfrmNabavaPregledPozicija::TfrmNabavaPregledPozicija(ado::TADOQuery& pozicije, Q
     grdMain = new framework::TDBGrid(this);
     grdMain->setObjectName(QStringLiteral("grdMain"));
     grdMain->SetDataSource(dsPregledPozicija_);
+    grdMain->SetEditing(false);
     l->addWidget(grdMain);
     auto* dno = new QHBoxLayout;
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);

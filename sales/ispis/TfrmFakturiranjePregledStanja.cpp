@@ -16,6 +16,7 @@ TfrmFakturiranjePregledStanja::TfrmFakturiranjePregledStanja(QWidget* owner) : T
     setWindowTitle(QStringLiteral("Pregled stanja"));
     auto* lo = new QVBoxLayout(this);
     grdMain = new framework::TDBGrid(this);
+    grdMain->SetEditing(false);
     lo->addWidget(grdMain);
     auto* dno = new QHBoxLayout;
     lo->addLayout(dno);

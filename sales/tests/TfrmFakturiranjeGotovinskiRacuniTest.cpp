@@ -33,6 +33,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1111,6 +1112,13 @@ TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
                               " " + q.FieldByName("Kolicina").AsString() + " " +
                               q.FieldByName("Oznaka").AsString();
         });
+        // The list is for reading: a position typed over, and the row left, stays unsaved.
+        if (p) {
+            q.First();
+            EXPECT_FALSE(testsupport::UpisiUCelijuINapustiRed(*p->grdMain, "Oznaka", "X9"))
+                << "no editor opens";
+            EXPECT_EQ(q.State(), ado::dsBrowse);
+        }
         return int(QDialog::Rejected);
     });
     form->btnPregledPozicija->click();
@@ -1118,6 +1126,10 @@ TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
     EXPECT_EQ(roba, "Vijak");
     EXPECT_EQ(redovi, (QStringList{"10.05.2025 Primka 2 5 B2", "01.03.2025 Primka 1 6 A1",
                                    "01.03.2025 Primka 1 4 B2"}));
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) FROM FakturiranjePozicije WHERE Oznaka = 'X9'")
+                  .toInt(),
+              0);
 }
 
 TEST_F(CashInvoiceForm, LeavingAGoodsLookupForwardGoesOnToTheQuantity) {

@@ -31,8 +31,10 @@
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -2001,6 +2003,29 @@ TEST_F(SalesDocumentForm, SavedHeaderGoesOnToTheLinesOfItsKindOfWork) {
     spremi(dostava, QMessageBox::Yes);
     EXPECT_EQ(redovi(racun), "Adresa");
     EXPECT_EQ(dijalozi, QStringList({"Popravak", "Montaža", "Montaža", "Dostava"}));
+    // The dialog's lines are the document's own to change: its grid shows the number, the title
+    // and the description (65, 220 and 480 wide) and what is typed into a title is saved.
+    form->btnZaglavljaClick();
+    Guard([&] { form->qZaglavlja->Edit(); });
+    set(z("VrstaPoslaID"), popravak);
+    seam.answer(QMessageBox::Yes,
+                "Postoje stavke za odabranu vrstu posla.\r\n\r\nObrisati postojeće vrijednosti?");
+    QStringList stupci;
+    QList<int> sirine;
+    seam.onDialog([&](QDialog& d) {
+        auto& v = dynamic_cast<sales::cjenik::TfrmFakturiranjeUnosVrstePosla&>(d);
+        stupci = testsupport::VidljiviStupci(*v.grdUnos);
+        for (int c = 0; c < v.grdUnos->ColumnCount(); ++c)
+            if (!v.grdUnos->isColumnHidden(c))
+                sirine << v.grdUnos->ColumnWidth(c);
+        v.qFakturiranjeVrstePoslaStavke->First();
+        EXPECT_TRUE(testsupport::UpisiUCelijuINapustiRed(*v.grdUnos, "Naziv", "Kvar motora"));
+        return int(QDialog::Accepted);
+    });
+    key(Qt::Key_F12);
+    EXPECT_EQ(stupci, QStringList({"RedniBroj", "Naziv", "Opis"}));
+    EXPECT_EQ(sirine, QList<int>({65, 220, 480}));
+    EXPECT_EQ(redovi(racun), "Kvar motora,Zamijenjeni dijelovi");
 }
 
 // The five frequency buttons each find their frequency among the shipped initial rows, and a

@@ -12,6 +12,7 @@
 #include "goods/purchasing/TfrmNabavaPostavke.h"
 #include "goods/purchasing/TfrmNabavaUvid.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -89,6 +90,26 @@ TEST_F(PostavkeUvidIspis, ANewUsersSettingsRowIsStoredAtOnceAndThePeriodSaved) {
                     "'DD.MM.') || '|' "
                     "|| count(*) OVER () FROM NabavaPostavke"),
               "01.03.-31.03.|1");
+}
+
+// The insight's list is for reading: an invoice number typed over a document's, and the row
+// left, leaves the saved document as it was.
+TEST_F(PostavkeUvidIspis, TheInsightsListTakesNoTypedChanges) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute(
+        QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
+                "'%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+            .arg(godina)
+            .arg(rtl::QuotedStr(korisnikSkladista())));
+    dokument(prijemni, 2, "R-1");
+    dokument(prijemni, 4, "R-2");
+    auto d = otvori<purchasing::TfrmNabavaUvid>("TfrmNabavaUvid");
+    d->btnPrikazi->click();
+    ASSERT_EQ(d->qMain->RecordCount(), 2);
+    d->qMain->First();
+    testsupport::UpisiUCelijuINapustiRed(*d->grdMain, "URA broj", "R-77");
+    EXPECT_EQ(d->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE URBroj = 'R-77'"), "0");
 }
 
 TEST_F(PostavkeUvidIspis, TheInsightListsOnlyReceiptNotesAndOpensTheChosenOne) {

@@ -17,6 +17,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/excel/Workbook.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -332,6 +333,25 @@ TEST_F(ZavrsniIzvjestaji, WithoutTemplatesTheFillingFormSaysSoAndCloses) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(f->isVisible());
     f.release(); // freed by its closing
+}
+
+// The list of templates is for choosing one: a name typed over a template's, and the row left,
+// leaves the saved template as it was.
+TEST_F(ZavrsniIzvjestaji, TheTemplateListTakesNoTypedChanges) {
+    predlozak("A bilješke", "<p>a</p>");
+    predlozak("B bilješke", "<p>b</p>");
+    auto f =
+        forma<TfrmFinancijskoZavrsniFinancijskiIzvjestaji>("TfrmFinancijskoZavrsniFinancijskiIzvjestaji");
+    ASSERT_TRUE(f);
+    f->FormShow();
+    ASSERT_EQ(f->qMain->RecordCount(), 2);
+    testsupport::UpisiUCelijuINapustiRed(*f->grdIzvjestaji, "Naziv", "Upisani naziv");
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM "
+                                 "FinancijskoZavrsniFinancijskiIzvjestaj")
+                  .toString(),
+              QString::fromUtf8("A bilješke,B bilješke"));
 }
 
 // The import's checks in order, a template that does not parse and a file that is no workbook

@@ -30,6 +30,7 @@
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -350,6 +351,16 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     EXPECT_EQ(form->edtDugovni->text(), "0,00");
     EXPECT_EQ(form->edtPotrazni->text(), "1.250,00");
     testsupport::SlikaProzora(*form, "fin-knjizenje-3-zatvaranje-izvoda.png", QSize(1280, 800));
+    // The closing's lists are for choosing: a description typed into either, and the row left,
+    // writes nothing to the items.
+    for (const char* grid : {"pnlZatvaranjeStavka", "grdOtvoreneStavke"}) {
+        SCOPED_TRACE(grid);
+        auto* g = form->findChild<framework::TDBGrid*>(QString::fromLatin1(grid));
+        ASSERT_TRUE(g);
+        testsupport::UpisiUCelijuINapustiRed(*g, "Opis", "Upisano pri zatvaranju");
+        EXPECT_EQ(g->DataSet()->State(), ado::dsBrowse);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Upisano pri zatvaranju'"), 0);
+    }
     form->btnPotvrdi->click();
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
     EXPECT_EQ(otvoreno(obveza), "0.0000/0.0000");
@@ -384,11 +395,25 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
         EXPECT_EQ(kartica.qStavke->FieldByName("DugovniOtvoren").AsCurrency().raw(), 0);
         EXPECT_EQ(kartica.qStavke->FieldByName("PotrazniOtvoren").AsCurrency().raw(), 0);
     }
+    // The card's grids are for reading: a description typed into a cell, and the row left,
+    // writes nothing to the item.
+    const auto neUpisuje = [&](const char* grid, ado::TADOQuery* q) {
+        SCOPED_TRACE(grid);
+        auto* g = kartica.findChild<framework::TDBGrid*>(QString::fromLatin1(grid));
+        ASSERT_TRUE(g);
+        testsupport::UpisiUCelijuINapustiRed(*g, "Opis", "Upisano na kartici");
+        EXPECT_EQ(q->State(), ado::dsBrowse);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Upisano na kartici'"), 0);
+    };
+    kartica.qStavke->First();
+    neUpisuje("grdStavke", kartica.qStavke);
     ASSERT_TRUE(kartica.qStavke->Locate("ID", obveza, {}));
     kartica.btnPregledZatvorenosti->click();
     ASSERT_EQ(kartica.pcStranice->currentWidget(), kartica.tsPregled);
     ASSERT_EQ(kartica.qPregled->RecordCount(), 1);
     EXPECT_EQ(QUuid(kartica.qPregled->FieldByName("ID").AsString()), QUuid(placanje));
+    neUpisuje("grdOdabrana", kartica.qOdabrana);
+    neUpisuje("grdPregled", kartica.qPregled);
     testsupport::SlikaProzora(kartica, "fin-knjizenje-4-kartica-zatvorena.png");
 
     // The match undone on the card: the card returns to its items, both open again.
@@ -1178,6 +1203,15 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
     EXPECT_EQ(opis(form->qPregledStavka), "Plaćanje");
     EXPECT_EQ(form->qPregledStavka->FieldByName("DugovniOtvoren").AsCurrency().raw(), 0);
     testsupport::SlikaProzora(*form, "fin-knjizenje-6-pregled-zatvorenosti.png", QSize(1280, 800));
+    // The review's lists are for reading: a description typed into either writes nothing.
+    for (const char* grid : {"grdPregledStavka", "grdPregled"}) {
+        SCOPED_TRACE(grid);
+        auto* g = form->findChild<framework::TDBGrid*>(QString::fromLatin1(grid));
+        ASSERT_TRUE(g);
+        testsupport::UpisiUCelijuINapustiRed(*g, "Opis", "Upisano u pregled");
+        EXPECT_EQ(g->DataSet()->State(), ado::dsBrowse);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Upisano u pregled'"), 0);
+    }
     ASSERT_TRUE(form->qPregled->Locate("ID", b, {}));
     form->btnOtvoriJednuStavku->click();
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsPregled) << seam.lastText().toStdString();
@@ -1918,4 +1952,37 @@ TEST_F(Knjizenje, TheMatchingPageSearchesTheDescriptions) {
     EXPECT_EQ(seam.lastText(), "Nema takvog podatka.");
     EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
     form->btnOdustani->click();
+}
+
+// The correction's selection is for reading: a description typed into a found item, and the row
+// left, writes nothing; only "&Potvrdi" writes, and only the open amounts.
+TEST_F(Knjizenje, TheOpenAmountsCorrectionsListTakesNoTypedChanges) {
+    const QString danas = QDate::currentDate().toString(Qt::ISODate);
+    const QString t = korisnik
+                          ->ExecuteScalar("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, "
+                                          "DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+                                          lit(ro) + ", " + lit(tem) + ", '" + danas + "', 1) RETURNING ID")
+                          .toString();
+    for (int rb : {1, 2}) {
+        const QString id =
+            korisnik
+                ->ExecuteScalar(
+                    "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "Opis, Dugovni, Potrazni) VALUES (" +
+                    lit(t) + ", " + QString::number(rb) + ", " + lit(dobavljaci) + ", " + lit(partner) +
+                    ", 'Stavka', 30, 0) RETURNING ID")
+                .toString();
+        testsupport::connOwner().Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 5 WHERE ID = " +
+                                         lit(id));
+    }
+    ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa f(nullptr, kModul);
+    f.edtOdDatuma->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    f.edtDoDatuma->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qStavke->RecordCount(), 2) << seam.lastText().toStdString();
+    auto* g = f.findChild<framework::TDBGrid*>("grdStavke");
+    ASSERT_TRUE(g);
+    testsupport::UpisiUCelijuINapustiRed(*g, "Opis", "Upisano u ispravak");
+    EXPECT_EQ(f.qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Upisano u ispravak'"), 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include "IzdaniRacuniOkolina.h"
 #include <QApplication>
@@ -229,6 +230,27 @@ TEST_F(PromjenaKupca, TheReceiptListCannotChangeOrDeleteAnIssuedReceipt) {
     d.reset();
     EXPECT_EQ(racunPolje(racun, "Gotovina || '/' || Uplata"), "1.6000/1.6000");
     EXPECT_EQ(jedna("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), 1);
+}
+
+// Today's issued receipts are listed for choosing one: an amount typed over a receipt's cash,
+// and the row left, changes nothing on the fiscalized receipt.
+TEST_F(PromjenaKupca, TheListOfIssuedReceiptsTakesNoTypedChanges) {
+    const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const QString drugi = this->racun(2, {{&kava, 1}}, {.gotovina = 1.60});
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID IN ('" + prvi + "', '" + drugi + "')");
+    const QString prije = racunPolje(prvi, "Gotovina") + "/" + racunPolje(drugi, "Gotovina");
+    auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
+    seam.onShownDialog([&](QDialog&) {
+        ASSERT_GE(d->qRacuni->RecordCount(), 2);
+        d->qRacuni->First();
+        testsupport::UpisiUCelijuINapustiRed(*d->grdRacuni, "Gotovina", "9");
+        EXPECT_EQ(d->qRacuni->State(), ado::dsBrowse);
+        d->btnOdustani->click();
+    });
+    framework::ShowModal(*d);
+    d.reset();
+    EXPECT_EQ(racunPolje(prvi, "Gotovina") + "/" + racunPolje(drugi, "Gotovina"), prije);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/TipkanjeUGrid.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -100,6 +101,39 @@ TEST(PregledStanja, ShowsTheTotalOfTheOpenersDataSet) {
     d.PostaviPodatke(&dsJedinice, &dsUkupno);
     d.show();
     EXPECT_EQ(d.dbtUkupno->text(), "1.012,500");
+    d.close();
+}
+
+// The overview is for reading whatever its opener gives it: a name typed over a unit's, and the
+// row left, leaves the saved unit as it was.
+TEST(PregledStanja, TheGridTakesNoTypedChanges) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    for (const char* j : {"Jedinica pregleda A", "Jedinica pregleda B"})
+        vlasnik.Execute(
+            QStringLiteral("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka) VALUES ('%1', "
+                           "'JP')")
+                .arg(QString::fromUtf8(j)));
+    ado::TADOQuery poJedinicama, ukupno;
+    poJedinicama.SetConnection(&testsupport::connMain());
+    ukupno.SetConnection(&testsupport::connMain());
+    poJedinicama.SQL.SetText(
+        "SELECT ID, Naziv AS PoslovnaJedinica, 1 AS Stanje FROM FakturiranjePoslovneJedinice "
+        "WHERE Naziv LIKE 'Jedinica pregleda _' ORDER BY Naziv");
+    ukupno.SQL.SetText("SELECT 2 AS Stanje");
+    poJedinicama.Open();
+    ukupno.Open();
+    ado::TDataSource dsJedinice(&poJedinicama), dsUkupno(&ukupno);
+    TfrmFakturiranjePregledStanja d;
+    d.PostaviPodatke(&dsJedinice, &dsUkupno);
+    d.show();
+    ASSERT_EQ(poJedinicama.RecordCount(), 2);
+    testsupport::UpisiUCelijuINapustiRed(*d.grdMain, "PoslovnaJedinica", "Upisana jedinica");
+    EXPECT_EQ(poJedinicama.State(), ado::dsBrowse);
+    EXPECT_EQ(vlasnik
+                  .ExecuteScalar("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE "
+                                 "'Jedinica pregleda _'")
+                  .toInt(),
+              2);
     d.close();
 }
 
