@@ -13,6 +13,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/FormatFloat.h"
 #include "sales/analize/UpitIzvjestaja.h"
 
 #include <QBrush>
@@ -360,15 +361,15 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
 }
 
 bool TfrmNabavaInteraktivniUnosInventurnogStanja::UnesiKolicinu(int red, const QString& tekst) {
-    QString t = tekst.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression broj(QStringLiteral("^-?\\d+(\\.\\d{1,4})?$"));
-    if (!broj.match(t).hasMatch()) {
+    // A quantity as the user's number settings read it (decimal comma, no thousands points), so
+    // that "4.5" is refused rather than read as 45.
+    rtl::Currency kolicina;
+    if (!rtl::TryStrToCurr(tekst.trimmed(), kolicina)) {
         framework::WarningBox(QStringLiteral("'%1' nije ispravna količina.").arg(tekst));
         prikaziRed(red);
         return false;
     }
+    const QString t = kolicina.toSqlString();
     const QString id = grdStavke->item(red, Rbr)->data(Qt::UserRole).toString();
     bool uspjelo = false;
     framework::Guard([&] {
@@ -419,8 +420,9 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
                 i << QStringLiteral("strpos(upper(r.%1), upper(:d%2)) > 0").arg(polje).arg(k);
             uvjet = i.isEmpty() ? QStringLiteral("true") : i.join(QStringLiteral(" AND "));
         } else {
+            // The field begins with the text; a leading "%" stays a wildcard, so "%mat" finds the
+            // names that contain "mat".
             uvjet = QStringLiteral("upper(r.%1) LIKE upper(:v) || '%'").arg(polje);
-            vrijednost.remove(QLatin1Char('%'));
         }
     }
     ado::TADOQuery q;

@@ -318,6 +318,73 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     EXPECT_EQ(k->grdMain->item(2, 4)->text(), "9,0000");
 }
 
+// The counted quantity is read as the user's number settings read it (decimal comma, no
+// thousands point): a refused entry leaves the stored count; a name search with a leading "%"
+// finds the names that contain the text.
+TEST_F(Inventura, TheInteractiveEntryReadsQuantitiesAndNamesAsTyped) {
+    generiraj();
+    auto u = otvoriFormu<TfrmNabavaInteraktivniUnosInventurnogStanja>(
+        "TfrmNabavaInteraktivniUnosInventurnogStanja", "Nabava");
+    u->FormShow();
+    izaberi(u->lePoslovnaJedinica, pj);
+    ASSERT_TRUE(u->btnPrikaziClick());
+    ASSERT_EQ(u->grdStavke->rowCount(), 3);
+    using S = TfrmNabavaInteraktivniUnosInventurnogStanja;
+    const auto kolicina = [&] {
+        return tekst("SELECT s.UlaznaKolicina::numeric(19, 2) FROM FakturiranjeStavke s JOIN "
+                     "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.RobaNaziv = 'Matica M8' AND "
+                     "z.DokumentFakturiranjaID = " +
+                     lit(kindInventura));
+    };
+    struct Unos {
+        const char* upisano;
+        const char* poruka; // empty when the entry is taken
+        const char* spremljeno;
+        const char* uCeliji;
+    };
+    // Matica's generated count is its book stock of 5.
+    const Unos unosi[] = {
+        {"4.5", "'4.5' nije ispravna količina.", "5.00", "5,0000"},
+        {"1.000", "'1.000' nije ispravna količina.", "5.00", "5,0000"},
+        {"pet", "'pet' nije ispravna količina.", "5.00", "5,0000"},
+        {"4,5", "", "4.50", "4,5000"},
+        {" 3 ", "", "3.00", "3,0000"},
+    };
+    const int matica = 1;
+    for (const Unos& c : unosi) {
+        SCOPED_TRACE(c.upisano);
+        seam.clear();
+        u->grdStavke->item(matica, S::Kolicina)->setText(QString::fromUtf8(c.upisano));
+        if (QByteArray(c.poruka).isEmpty())
+            EXPECT_TRUE(seam.lastText().isEmpty()) << seam.lastText().toStdString();
+        else
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_EQ(kolicina(), QString::fromUtf8(c.spremljeno));
+        EXPECT_EQ(u->grdStavke->item(matica, S::Kolicina)->text(), QString::fromUtf8(c.uCeliji));
+    }
+
+    // Lines by number: 1 Brtva, 2 Matica M8, 3 Vijak M8; a search takes the first match by name.
+    struct Trazenje {
+        const char* tekst;
+        int red; // -1: not found
+    };
+    const Trazenje trazenja[] = {
+        {"%jak", 2}, {"%m8", 1}, {"%tica%m8", 1}, {"%ak%m8", 2}, {"Vij", 2}, {"jak", -1}, {"%xyz", -1},
+    };
+    for (const Trazenje& t : trazenja) {
+        SCOPED_TRACE(t.tekst);
+        u->grdStavke->setCurrentCell(0, S::Kolicina);
+        seam.clear();
+        const bool nadjeno = u->Trazi(QString::fromUtf8(t.tekst));
+        EXPECT_EQ(nadjeno, t.red >= 0);
+        if (t.red >= 0)
+            EXPECT_EQ(u->grdStavke->currentRow(), t.red);
+        else
+            EXPECT_EQ(seam.lastText(),
+                      QString::fromUtf8("Ne postoji roba Naziv: \"%1\"").arg(QString::fromUtf8(t.tekst)));
+    }
+}
+
 TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts) {
     generiraj();
     const QString z =
