@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
 #include "goods/alati/OsnovaAlata.h"
 #include "goods/inventura/Inventura.h"
@@ -86,10 +87,13 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
     edtRoba = new QLineEdit(t);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
     lab->setBuddy(edtRoba);
+    btnRobaTrazi = new QPushButton(QStringLiteral("..."), t);
+    btnRobaTrazi->setObjectName(QStringLiteral("btnRobaTrazi"));
     btnTrazi = new QPushButton(QStringLiteral("&Traži"), t);
     btnTrazi->setObjectName(QStringLiteral("btnTrazi"));
     tf->addWidget(lab);
     tf->addWidget(edtRoba);
+    tf->addWidget(btnRobaTrazi);
     tf->addWidget(btnTrazi);
     gore->addWidget(t, 1);
     auto* k = new QGroupBox(QStringLiteral("Uvjet klasifikatora: "), this);
@@ -133,6 +137,7 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnTrazi, &QPushButton::clicked, this, [this] { edtRoba->clear(); });
+    framework::On(btnRobaTrazi, &QPushButton::clicked, this, [this] { btnRobaTraziClick(); });
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] {
         const QString tekst = edtRoba->text();
         edtRoba->clear();
@@ -388,7 +393,7 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
     if (tekst.isEmpty() || grdStavke->rowCount() == 0)
         return false;
     static const QRegularExpression brojke(QStringLiteral("^\\d+$"));
-    QString polje, uvjet, vrijednost = tekst, poruka;
+    QString uvjet, vrijednost = tekst, poruka;
     if (brojke.match(tekst).hasMatch() && tekst.size() > 7) {
         uvjet = QStringLiteral("r.BarCode = :v");
         poruka = QStringLiteral("Ne postoji roba s Bar kodom: \"%1\"").arg(tekst);
@@ -407,49 +412,105 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
         poruka = kataloska ? QStringLiteral("Ne postoji roba s Kataloškom oznakom: \"%1\"").arg(tekst)
                            : QStringLiteral("Ne postoji roba s Oznakom: \"%1\"").arg(tekst);
     } else {
-        polje =
+        // A text narrows the document's goods by name (or, after "#", by catalogue code) and the
+        // user picks the item from the choice list.
+        const QString polje =
             tekst.startsWith(QLatin1Char('#')) ? QStringLiteral("KataloskaOznaka") : QStringLiteral("Naziv");
         if (polje == QLatin1String("KataloskaOznaka"))
             vrijednost = tekst.mid(1);
-        poruka = QStringLiteral("Ne postoji roba %1: \"%2\"").arg(polje, vrijednost);
+        QString filter;
         if (vrijednost.indexOf(QLatin1Char('%'), 1) > 0) {
-            const QStringList dijelovi = vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
-                                             .split(QLatin1Char('%'), Qt::SkipEmptyParts);
+            // Every part after the first "%" occurs anywhere in the field.
             QStringList i;
-            for (int k = 0; k < dijelovi.size(); ++k)
-                i << QStringLiteral("strpos(upper(r.%1), upper(:d%2)) > 0").arg(polje).arg(k);
-            uvjet = i.isEmpty() ? QStringLiteral("true") : i.join(QStringLiteral(" AND "));
+            for (const QString& dio : vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
+                                          .split(QLatin1Char('%'), Qt::SkipEmptyParts))
+                i << polje + QStringLiteral(" LIKE ") +
+                         ado::QuotedFilterStr(QLatin1Char('%') + dio + QLatin1Char('%'));
+            filter = i.join(QStringLiteral(" AND "));
         } else {
             // The field begins with the text; a leading "%" stays a wildcard, so "%mat" finds the
             // names that contain "mat".
-            uvjet = QStringLiteral("upper(r.%1) LIKE upper(:v) || '%'").arg(polje);
+            filter = polje + QStringLiteral(" LIKE ") + ado::QuotedFilterStr(vrijednost + QLatin1Char('%'));
         }
+        ado::TADOQuery roba;
+        otvoriRobu(roba);
+        if (!filter.isEmpty()) {
+            roba.SetFilter(filter);
+            roba.SetFiltered(true);
+        }
+        if (roba.IsEmpty()) {
+            framework::ShowMessage(QStringLiteral("Ne postoji roba %1: \"%2\"").arg(polje, vrijednost));
+            edtRoba->setFocus();
+            return false;
+        }
+        return izborRobe(roba);
     }
+    // A number is one goods item: the first of the document's items with that value.
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(
-        QStringLiteral(
-            "SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
-            "s.ZaglavljeID = :z AND ") +
-        uvjet + QStringLiteral(" ORDER BY r.Naziv, s.RedniBroj LIMIT 1"));
+    q.SQL.SetText(QStringLiteral("SELECT r.ID FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
+                                 "s.RobaID WHERE s.ZaglavljeID = :z AND ") +
+                  uvjet + QStringLiteral(" ORDER BY r.Naziv, r.ID LIMIT 1"));
     q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
-    if (uvjet.contains(QLatin1String(":v")))
-        q.Parameters.ParamByName("v").SetValue(vrijednost);
-    if (!polje.isEmpty() && vrijednost.indexOf(QLatin1Char('%'), 1) > 0) {
-        const QStringList dijelovi = vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
-                                         .split(QLatin1Char('%'), Qt::SkipEmptyParts);
-        for (int k = 0; k < dijelovi.size(); ++k)
-            q.Parameters.ParamByName(QStringLiteral("d%1").arg(k)).SetValue(dijelovi[k]);
-    }
+    q.Parameters.ParamByName("v").SetValue(vrijednost);
     q.Open();
     if (q.IsEmpty()) {
         framework::ShowMessage(poruka);
         edtRoba->setFocus();
         return false;
     }
-    const QUuid nadjena(q.FieldByName("ID").AsString());
+    return naPrvuStavku(q.FieldByName("ID").AsString());
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::otvoriRobu(ado::TADOQuery& roba) {
+    roba.SetConnection(&veza());
+    roba.SQL.SetText(QStringLiteral(
+        "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM FakturiranjeRoba r WHERE EXISTS "
+        "(SELECT 1 FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :z AND s.RobaID = r.ID) ORDER BY "
+        "r.Naziv, r.ID"));
+    roba.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
+    roba.Open();
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::izborRobe(ado::TADOQuery& roba) {
+    framework::LookupModul = QStringLiteral("FakturiranjeRobaUsluge");
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Izbor artikla - robe/usluge"));
+    dlg.BitBtn1->setText(QStringLiteral("F6 &Daj sve"));
+    dlg.SetLookupDataSet(&roba);
+    const bool izabrano = framework::ShowModal(dlg) == QDialog::Accepted && !roba.IsEmpty();
+    const QString id = izabrano ? roba.FieldByName("ID").AsString() : QString();
+    roba.SetFiltered(false);
+    if (!izabrano) {
+        edtRoba->setFocus();
+        return false;
+    }
+    return naPrvuStavku(id);
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnRobaTraziClick() {
+    if (ZaglavljeID.isEmpty() || grdStavke->rowCount() == 0)
+        return false;
+    ado::TADOQuery roba;
+    otvoriRobu(roba);
+    return izborRobe(roba);
+}
+
+// The item's line of the lowest number becomes current, its quantity ready for the count.
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::naPrvuStavku(const QString& robaID) {
+    const QVariant stavka = framework::Skalar(
+        veza(),
+        QStringLiteral("SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = :z AND RobaID = :r ORDER BY "
+                       "RedniBroj, ID LIMIT 1"),
+        {{"z", Kljuc(ZaglavljeID)}, {"r", Kljuc(robaID)}});
+    if (stavka.isNull())
+        return false;
+    const QUuid nadjena(stavka.toString());
     for (int r = 0; r < grdStavke->rowCount(); ++r)
         if (QUuid(grdStavke->item(r, Rbr)->data(Qt::UserRole).toString()) == nadjena) {
+            // A line the classifier filter hides is not reached.
+            if (grdStavke->isRowHidden(r))
+                return false;
             grdStavke->setCurrentCell(r, Kolicina);
             grdStavke->setFocus();
             return true;

@@ -15,7 +15,8 @@ class TKWDateEdit;
 }
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace goods::inventura {
 
@@ -49,6 +50,7 @@ public:
     QLabel* dbeBroj;
     QPushButton* btnPrikazi;
     QLineEdit* edtRoba;
+    QPushButton* btnRobaTrazi;
     QPushButton* btnTrazi;
     QRadioButton* rbSviKlasifikatori;
     QRadioButton* rbOdDoKlasifikatora;
@@ -65,6 +67,9 @@ public:
     bool btnPrikaziClick();
     // The search of the typed text; the found item's first line becomes current.
     bool Trazi(const QString& tekst);
+    // "...": the choice list over every goods item of the document; the chosen item's first line
+    // becomes current.
+    bool btnRobaTraziClick();
     // The counted quantity typed into a line; false (and the old figure back) when it is no number.
     bool UnesiKolicinu(int red, const QString& tekst);
     // "&Filtriraj": the lines of the classifier codes from … to (inclusive); "Poništi &filter" and
@@ -76,6 +81,11 @@ private:
     void ucitajStavke();
     void prikaziRed(int red);
     void ponistiFilter();
+    // The choice list "Izbor artikla - robe/usluge" over the document's goods, narrowed by the
+    // filter (none: all); true when an item was chosen and its first line made current.
+    bool izborRobe(ado::TADOQuery& roba);
+    void otvoriRobu(ado::TADOQuery& roba);
+    bool naPrvuStavku(const QString& robaID);
     bool filtrirano_ = false;
     bool punjenje_ = false;
 };

@@ -19,6 +19,7 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/report/Cp1250.h"
 
 #include <QCheckBox>
@@ -265,7 +266,17 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     EXPECT_EQ(u->grdStavke->item(vijak, S::Visak)->text(), "2,0000");
     EXPECT_EQ(u->grdStavke->item(vijak, S::Dugovni)->text(), "10,0000");
     EXPECT_TRUE(u->grdStavke->item(vijak, S::Manjak)->text().isEmpty());
+    // A name is picked from the choice list of the document's goods that begin with it.
+    QStringList ponudjeno;
+    seam.onDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge");
+        ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+        for (roba->First(); !roba->Eof(); roba->Next())
+            ponudjeno << roba->FieldByName("Naziv").AsString();
+        return roba->Locate("Naziv", "Brtva") ? QDialog::Accepted : QDialog::Rejected;
+    });
     unesi("Brt", "3");
+    EXPECT_EQ(ponudjeno, QStringList{"Brtva"});
     unesi("101", "4,5");
     unesi("101", "4");
     EXPECT_EQ(u->grdStavke->item(1, S::Manjak)->text(), "1,0000");
@@ -363,26 +374,57 @@ TEST_F(Inventura, TheInteractiveEntryReadsQuantitiesAndNamesAsTyped) {
         EXPECT_EQ(u->grdStavke->item(matica, S::Kolicina)->text(), QString::fromUtf8(c.uCeliji));
     }
 
-    // Lines by number: 1 Brtva, 2 Matica M8, 3 Vijak M8; a search takes the first match by name.
+    // Lines by number: 1 Brtva, 2 Matica M8, 3 Vijak M8 (codes 102, 101, 100). A code is one
+    // item; a text offers the document's goods it names, and the chosen one's line becomes current.
     struct Trazenje {
         const char* tekst;
-        int red; // -1: not found
+        QStringList ponudjeno; // the choice list; empty: none shown
+        const char* izabrana;  // the item chosen there; empty: the list is cancelled
+        int red;               // the current line after it; -1: none
+        const char* poruka;
     };
     const Trazenje trazenja[] = {
-        {"%jak", 2}, {"%m8", 1}, {"%tica%m8", 1}, {"%ak%m8", 2}, {"Vij", 2}, {"jak", -1}, {"%xyz", -1},
+        {"%jak", {"Vijak M8"}, "Vijak M8", 2, ""},
+        {"%m8", {"Matica M8", "Vijak M8"}, "Vijak M8", 2, ""},
+        {"%tica%m8", {"Matica M8"}, "Matica M8", 1, ""},
+        {"%ak%m8", {"Vijak M8"}, "Vijak M8", 2, ""},
+        {"%a%", {"Brtva", "Matica M8", "Vijak M8"}, "Brtva", 0, ""},
+        {"Vij", {"Vijak M8"}, "Vijak M8", 2, ""},
+        {"%m8", {"Matica M8", "Vijak M8"}, "", -1, ""},
+        {"jak", {}, "", -1, "Ne postoji roba Naziv: \"jak\""},
+        {"%xyz", {}, "", -1, "Ne postoji roba Naziv: \"%xyz\""},
+        {"101", {}, "", 1, ""},
+        {"777", {}, "", -1, "Ne postoji roba s Oznakom: \"777\""},
+    };
+    const auto izbor = [&](QStringList* ponudjeno, const QString& izabrana) {
+        seam.onDialog([ponudjeno, izabrana](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge");
+            ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+            for (roba->First(); !roba->Eof(); roba->Next())
+                *ponudjeno << roba->FieldByName("Naziv").AsString();
+            return !izabrana.isEmpty() && roba->Locate("Naziv", izabrana) ? QDialog::Accepted
+                                                                          : QDialog::Rejected;
+        });
     };
     for (const Trazenje& t : trazenja) {
         SCOPED_TRACE(t.tekst);
-        u->grdStavke->setCurrentCell(0, S::Kolicina);
+        u->grdStavke->setCurrentCell(-1, -1);
         seam.clear();
-        const bool nadjeno = u->Trazi(QString::fromUtf8(t.tekst));
-        EXPECT_EQ(nadjeno, t.red >= 0);
-        if (t.red >= 0)
-            EXPECT_EQ(u->grdStavke->currentRow(), t.red);
-        else
-            EXPECT_EQ(seam.lastText(),
-                      QString::fromUtf8("Ne postoji roba Naziv: \"%1\"").arg(QString::fromUtf8(t.tekst)));
+        QStringList ponudjeno;
+        if (!t.ponudjeno.isEmpty())
+            izbor(&ponudjeno, QString::fromUtf8(t.izabrana));
+        EXPECT_EQ(u->Trazi(QString::fromUtf8(t.tekst)), t.red >= 0);
+        EXPECT_EQ(ponudjeno, t.ponudjeno);
+        EXPECT_EQ(u->grdStavke->currentRow(), t.red);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(t.poruka));
     }
+    // "..." offers every goods item of the document.
+    QStringList sve;
+    izbor(&sve, "Matica M8");
+    u->grdStavke->setCurrentCell(-1, -1);
+    u->btnRobaTrazi->click();
+    EXPECT_EQ(sve, (QStringList{"Brtva", "Matica M8", "Vijak M8"}));
+    EXPECT_EQ(u->grdStavke->currentRow(), 1);
 }
 
 TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts) {
