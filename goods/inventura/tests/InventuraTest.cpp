@@ -639,6 +639,21 @@ TEST_F(Inventura, ASheetReplacesTheGeneratedCountAndIsProcessed) {
     EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 4.00, Matica M8 0.00, Vijak M8 6.00"));
 }
 
+// An empty row between the counted rows of a sheet is passed over; the rows below it are counted.
+TEST_F(Inventura, AnEmptyRowInTheSheetLosesNoCount) {
+    generiraj();
+    auto f = uvoz(radnaKnjiga({{"Oznaka", "Naziv", "Cijena", "Stanje", "Kolicina"},
+                               {"100", "Vijak M8", "5", "7", "6"},
+                               {},
+                               {"102", "Brtva", "1.25", "", "4"}}));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite ga obrisati i formirati novi dokument?"));
+    ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    // As in the sheet that has no empty row: Vijak 6 × 5,00 at cost 2,00, Brtva 4 × 1,25 at 0,50.
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Vijak M8 6.00 2.00 12.00 4.00 24.00 5.00 30.00 25 | 2 Brtva "
+                                "4.00 0.50 2.00 1.00 4.00 1.25 5.00 25"));
+}
+
 TEST_F(Inventura, AFaultySheetIsReportedByRowAndImportsNothing) {
     struct Slucaj {
         const char* naziv;
