@@ -111,10 +111,11 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         p.ParamByName("pj").SetValue(guidKnjizenja(cmbPoslovnaJedinica->currentData().toString()),
                                      ado::ftGuid);
         // A user without a period (no settings row yet, or the empty row) sees no documents.
-        p.ParamByName("od").SetValue(
-            OdDatuma.isValid() ? QVariant(QDateTime(OdDatuma, QTime(0, 0))) : QVariant(), ado::ftDateTime);
-        p.ParamByName("do").SetValue(DoDatuma.isValid() ? QVariant(QDateTime(DoDatuma, QTime(23, 59, 59)))
-                                                        : QVariant(),
+        const QDate od = profil_.sviDatumi ? QDate(1900, 1, 1) : OdDatuma;
+        const QDate do_ = profil_.sviDatumi ? QDate(9999, 12, 31) : DoDatuma;
+        p.ParamByName("od").SetValue(od.isValid() ? QVariant(QDateTime(od, QTime(0, 0))) : QVariant(),
+                                     ado::ftDateTime);
+        p.ParamByName("do").SetValue(do_.isValid() ? QVariant(QDateTime(do_, QTime(23, 59, 59))) : QVariant(),
                                      ado::ftDateTime);
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {

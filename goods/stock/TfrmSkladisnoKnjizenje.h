@@ -29,6 +29,9 @@ struct ProfilKnjizenja {
     QString postavke = QStringLiteral("SkladisnoPostavke");
     QString zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
     QString zastavicaJedinice = QStringLiteral("Skladisno");
+    // The header list shows the documents of every date, not only the user's posting period
+    // (the stock-taking entry, whose counts the card and the processing reach by date).
+    bool sviDatumi = false;
 };
 
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses

@@ -465,6 +465,45 @@ TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts
               QString::fromUtf8("Brtva 0.50 0.00, Matica M8 1.00 5.00, Vijak M8 2.00 14.00"));
 }
 
+// The card reaches a stock-taking of another stock unit, dated before the user's posting period
+// (this year): the entry form turns to that unit and shows the document.
+TEST_F(Inventura, TheCardOpensAStockTakingOfAnotherUnitAndAnEarlierYear) {
+    generiraj();
+    const QString druga =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno) VALUES (" +
+                    lit(ro) + ", 'Skladište Split', 'ST', 1)");
+    const QString z =
+        skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4-12-31', 1)")
+                        .arg(lit(ro), lit(druga), lit(kindInventura))
+                        .arg(godina - 1));
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina) "
+                 "VALUES (" +
+                 lit(z) + ", 1, " + lit(roba[0]) + ", 'Vijak M8', 3)");
+    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+        prozori.emplace_back(w);
+        w->show();
+    };
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->FormShow();
+    izaberi(k->lePoslovnaJedinicaNaziv, druga);
+    k->rbSviDatumi->setChecked(true);
+    ASSERT_TRUE(k->btnPrikaziClick());
+    ASSERT_EQ(k->grdMain->rowCount(), 1);
+    k->grdMain->setCurrentCell(0, 0);
+    ASSERT_TRUE(k->btnOtvoriDokumentClick());
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(prozori.back().get());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(QUuid(f->qZaglavlja->FieldByName("ID").AsString()), QUuid(z));
+    EXPECT_EQ(QUuid(f->cmbPoslovnaJedinica->currentData().toString()), QUuid(druga));
+    // Its line, not one of the generated document of the default unit.
+    EXPECT_EQ(f->qStavke->FieldByName("RobaNaziv").AsString(), "Vijak M8");
+    EXPECT_EQ(f->qStavke->RecordCount(), 1);
+}
+
 TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
     generiraj();
     db().Execute(
