@@ -170,6 +170,7 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         }
         r.kolicina = kolicina;
         r.cijena = cijena;
+        r.stanje = v[3];
         redovi << r;
     }
     if (!greske.isEmpty() || !nepoznate.isEmpty()) {

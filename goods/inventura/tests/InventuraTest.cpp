@@ -26,6 +26,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -663,6 +664,25 @@ TEST_F(Inventura, ASheetReplacesTheGeneratedCountAndIsProcessed) {
                                {"100", "Vijak M8", "5", "7", "6"},
                                {"101", "Matica M8", "2.5", "5", "0"},
                                {"102", "Brtva", "1.25", "", "4"}}));
+    // The preview shows the rows the import takes, the sheet's stock column among them; the
+    // condition's box read again takes the row of quantity 0 as well.
+    const auto pregled = [&] {
+        QStringList l;
+        for (int r = 0; r < f->dbgridExcel->rowCount(); ++r) {
+            QStringList c;
+            for (int k = 0; k < f->dbgridExcel->columnCount(); ++k)
+                c << f->dbgridExcel->item(r, k)->text();
+            l << c.join(" | ");
+        }
+        return l;
+    };
+    f->OsvjeziPregled();
+    EXPECT_FALSE(f->gbGrid->isHidden());
+    EXPECT_EQ(pregled(), (QStringList{"100 | Vijak M8 | 5 | 7 | 6", "102 | Brtva | 1,25 |  | 4"}));
+    f->rbUvjetKolicina->click();
+    EXPECT_EQ(pregled(), (QStringList{"100 | Vijak M8 | 5 | 7 | 6", "101 | Matica M8 | 2,5 | 5 | 0",
+                                      "102 | Brtva | 1,25 |  | 4"}));
+    f->rbUvjetKolicina->click();
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite ga obrisati i formirati novi dokument?"));
     ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
     EXPECT_EQ(zaglavlja(), prije);
