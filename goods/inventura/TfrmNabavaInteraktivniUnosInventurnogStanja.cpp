@@ -277,11 +277,10 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::ucitajStavke() {
                        k.FieldByName("Oznaka").AsString());
     }
     if (!ZaglavljeID.isEmpty()) {
+        // Every line with its book stock in one statement.
         ado::TADOQuery q;
         q.SetConnection(&veza());
-        q.SQL.SetText(
-            QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :z ORDER BY "
-                           "s.RedniBroj, s.ID"));
+        q.SQL.SetText(upitRedova(QStringLiteral("x.ZaglavljeID = :z")));
         q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
         q.Open();
         grdStavke->setRowCount(q.RecordCount());
@@ -290,45 +289,48 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::ucitajStavke() {
             auto* rb = new QTableWidgetItem;
             rb->setData(Qt::UserRole, q.FieldByName("ID").AsString());
             grdStavke->setItem(red, Rbr, rb);
-            prikaziRed(red);
+            popuniRed(red, q);
         }
     }
     punjenje_ = false;
 }
 
-// One line with its book stock: the unit's documents dated up to the header's date in its year
-// (and the year before when the entity counts it), inputs less outputs by the kinds' flags.
+// The lines (by the condition on x) with their book stock: the unit's documents dated up to the
+// header's date in its year (and the year before when the entity counts it), inputs less outputs
+// by the kinds' flags.
+QString TfrmNabavaInteraktivniUnosInventurnogStanja::upitRedova(const QString& uvjet) {
+    return QStringLiteral("SELECT x.ID, x.RedniBroj, x.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
+                          "x.ProdajnaCijenaSPDVom, x.UlaznaKolicina, kl.Oznaka AS Klasifikator, "
+                          "x.UpdateTime IS DISTINCT FROM x.InsertTime AS Promijenjena, "
+                          "(SELECT coalesce(sum(") +
+           KnjiznaKolicina() +
+           QStringLiteral(
+               "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+               "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE s.RobaID = x.RobaID AND "
+               "z.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND z.Datum <= h.Datum AND (z.Godina = h.Godina "
+               "OR (z.Godina = h.Godina - 1 AND coalesce(ro.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))) AS "
+               "Stanje FROM FakturiranjeStavke x JOIN FakturiranjeZaglavlja h ON h.ID = x.ZaglavljeID JOIN "
+               "RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN FakturiranjeRoba r ON r.ID = "
+               "x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
+               "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE ") +
+           uvjet + QStringLiteral(" ORDER BY x.RedniBroj, x.ID");
+}
+
+// One line read again (after its count was saved).
 void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
-    const bool staro = punjenje_;
-    punjenje_ = true;
     const QString id = grdStavke->item(red, Rbr)->data(Qt::UserRole).toString();
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(
-        QStringLiteral("SELECT s.RedniBroj, s.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
-                       "s.ProdajnaCijenaSPDVom, "
-                       "s.UlaznaKolicina, kl.Oznaka AS Klasifikator, s.UpdateTime IS DISTINCT FROM "
-                       "s.InsertTime AS Promijenjena, "
-                       "(SELECT coalesce(sum(") +
-        KnjiznaKolicina() +
-        QStringLiteral(
-            "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
-            "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE s.RobaID = x.RobaID AND "
-            "z.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND z.Datum <= h.Datum AND (z.Godina = h.Godina OR "
-            "(z.Godina = h.Godina - 1 AND coalesce(ro.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))) AS Stanje "
-            "FROM FakturiranjeStavke x JOIN FakturiranjeStavke s ON s.ID = x.ID JOIN FakturiranjeZaglavlja h "
-            "ON h.ID = "
-            "x.ZaglavljeID JOIN RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN "
-            "FakturiranjeRoba r ON "
-            "r.ID = x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
-            "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE x.ID "
-            "= :id"));
+    q.SQL.SetText(upitRedova(QStringLiteral("x.ID = :id")));
     q.Parameters.ParamByName("id").SetValue(Kljuc(id), ado::ftGuid);
     q.Open();
-    if (q.IsEmpty()) {
-        punjenje_ = staro;
-        return;
-    }
+    if (!q.IsEmpty())
+        popuniRed(red, q);
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::popuniRed(int red, ado::TADOQuery& q) {
+    const bool staro = punjenje_;
+    punjenje_ = true;
     grdStavke->item(red, Rbr)->setData(Qt::UserRole + 1, q.FieldByName("Klasifikator").AsString());
     const bool promijenjena = q.FieldByName("Promijenjena").AsBoolean();
     const rtl::Currency cijena = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();

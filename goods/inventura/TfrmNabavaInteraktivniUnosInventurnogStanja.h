@@ -80,6 +80,8 @@ private:
     ado::TADOConnection& veza() const;
     void ucitajStavke();
     void prikaziRed(int red);
+    void popuniRed(int red, ado::TADOQuery& q);
+    static QString upitRedova(const QString& uvjet);
     void ponistiFilter();
     // The choice list "Izbor artikla - robe/usluge" over the document's goods, narrowed by the
     // filter (none: all); true when an item was chosen and its first line made current.
