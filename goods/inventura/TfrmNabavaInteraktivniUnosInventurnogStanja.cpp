@@ -542,9 +542,18 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnFiltrirajClick() {
         framework::WarningBox(QStringLiteral("Morate izabrati klasifikator."));
         return false;
     }
+    // The codes compare in the order the list has them from the database (codes are compared
+    // regardless of case there), not by their characters.
+    const auto mjesto = [this](const QString& oznaka) {
+        for (int i = 1; i < leOdKlasifikatora->count(); ++i)
+            if (leOdKlasifikatora->itemData(i).toString().compare(oznaka, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int prvo = mjesto(od), zadnje = mjesto(do_);
     for (int r = 0; r < grdStavke->rowCount(); ++r) {
-        const QString k = grdStavke->item(r, Rbr)->data(Qt::UserRole + 1).toString();
-        grdStavke->setRowHidden(r, k.isEmpty() || k < od || k > do_);
+        const int k = mjesto(grdStavke->item(r, Rbr)->data(Qt::UserRole + 1).toString());
+        grdStavke->setRowHidden(r, k < 0 || k < prvo || k > zadnje);
     }
     filtrirano_ = true;
     btnFiltriraj->setText(QStringLiteral("Poništi &filter"));

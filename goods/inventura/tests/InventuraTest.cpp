@@ -419,6 +419,44 @@ TEST_F(Inventura, TheInteractiveEntryReadsQuantitiesAndNamesAsTyped) {
         EXPECT_EQ(u->grdStavke->currentRow(), t.red);
         EXPECT_EQ(seam.lastText(), QString::fromUtf8(t.poruka));
     }
+    // The classifier filter follows the codes' order as the database keeps it (regardless of
+    // case): Matica "a1", Vijak "B2", Brtva without a classifier.
+    const QString a1 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('a1', 'Matice')");
+    const QString b2 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('B2', 'Vijci')");
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(a1) + " WHERE ID = " + lit(roba[1]));
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(b2) + " WHERE ID = " + lit(roba[0]));
+    ASSERT_TRUE(u->btnPrikaziClick());
+    const auto vidljivi = [&] {
+        QStringList l;
+        for (int r = 0; r < u->grdStavke->rowCount(); ++r)
+            if (!u->grdStavke->isRowHidden(r))
+                l << u->grdStavke->item(r, S::Naziv)->text();
+        return l;
+    };
+    struct Raspon {
+        const char* od;
+        const char* do_;
+        QStringList vidljivi;
+    };
+    const Raspon rasponi[] = {
+        {"a1", "B2", {"Matica M8", "Vijak M8"}},
+        {"B2", "B2", {"Vijak M8"}},
+        {"a1", "a1", {"Matica M8"}},
+    };
+    for (const Raspon& r : rasponi) {
+        SCOPED_TRACE(r.od);
+        u->leOdKlasifikatora->setCurrentIndex(u->leOdKlasifikatora->findData(QString::fromUtf8(r.od)));
+        u->leDoKlasifikatora->setCurrentIndex(u->leDoKlasifikatora->findData(QString::fromUtf8(r.do_)));
+        ASSERT_TRUE(u->rbOdDoKlasifikatora->isChecked());
+        EXPECT_TRUE(u->btnFiltrirajClick());
+        EXPECT_EQ(vidljivi(), r.vidljivi);
+        EXPECT_EQ(u->btnFiltriraj->text(), QString::fromUtf8("Poništi &filter"));
+        EXPECT_FALSE(u->btnFiltrirajClick());
+        EXPECT_EQ(vidljivi(), (QStringList{"Brtva", "Matica M8", "Vijak M8"}));
+    }
+
     // "..." offers every goods item of the document.
     QStringList sve;
     izbor(&sve, "Matica M8");
