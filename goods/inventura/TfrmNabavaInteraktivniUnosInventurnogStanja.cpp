@@ -25,8 +25,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -152,6 +154,7 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
             rbOdDoKlasifikatora->setChecked(true);
         }
     });
+    grdStavke->installEventFilter(this);
     connect(grdStavke, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (!punjenje_ && i->column() == Kolicina)
             framework::Guard([&] { UnesiKolicinu(i->row(), i->text()); });
@@ -518,6 +521,31 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::naPrvuStavku(const QString& ro
             return true;
         }
     return false;
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::eventFilter(QObject* o, QEvent* e) {
+    if (o == grdStavke && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
+            framework::Guard([this] { ObrisiStavku(); });
+            return true;
+        }
+    }
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::ObrisiStavku() {
+    const int red = grdStavke->currentRow();
+    if (red < 0 || !grdStavke->item(red, Rbr))
+        return false;
+    if (framework::AskYesNo(QStringLiteral("Obrisati zapis?")) != QMessageBox::Yes)
+        return false;
+    framework::Izvrsi(veza(), QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ID = :id"),
+                      {{"id", Kljuc(grdStavke->item(red, Rbr)->data(Qt::UserRole).toString())}});
+    punjenje_ = true;
+    grdStavke->removeRow(red);
+    punjenje_ = false;
+    return true;
 }
 
 void TfrmNabavaInteraktivniUnosInventurnogStanja::ponistiFilter() {

@@ -75,6 +75,11 @@ public:
     // "&Filtriraj": the lines of the classifier codes from … to (inclusive); "Poništi &filter" and
     // "Svi" show every line again.
     bool btnFiltrirajClick();
+    // Ctrl+Delete in the lines: the current line is deleted after the grid's question.
+    bool ObrisiStavku();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     ado::TADOConnection& veza() const;

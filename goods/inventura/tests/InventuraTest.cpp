@@ -22,11 +22,13 @@
 #include "framework/TfrmLookupForm.h"
 #include "framework/report/Cp1250.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -457,13 +459,33 @@ TEST_F(Inventura, TheInteractiveEntryReadsQuantitiesAndNamesAsTyped) {
         EXPECT_EQ(vidljivi(), (QStringList{"Brtva", "Matica M8", "Vijak M8"}));
     }
 
-    // "..." offers every goods item of the document.
+    // Ctrl+Delete deletes the current line after the grid's question; "No" keeps it.
+    const auto brisi = [&](int red, int odgovor) {
+        u->grdStavke->setCurrentCell(red, S::Kolicina);
+        seam.answer(odgovor, "Obrisati zapis?");
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+        QApplication::sendEvent(u->grdStavke, &k);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+    };
+    const QString brojStavki =
+        "SELECT string_agg(RobaNaziv, ', ' ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+        lit(u->ZaglavljeID);
+    brisi(0, QMessageBox::No);
+    EXPECT_EQ(tekst(brojStavki), "Brtva, Matica M8, Vijak M8");
+    EXPECT_EQ(u->grdStavke->rowCount(), 3);
+    brisi(0, QMessageBox::Yes);
+    EXPECT_EQ(tekst(brojStavki), "Matica M8, Vijak M8");
+    ASSERT_EQ(u->grdStavke->rowCount(), 2);
+    EXPECT_EQ(u->grdStavke->item(0, S::Naziv)->text(), "Matica M8");
+    EXPECT_EQ(u->grdStavke->item(1, S::Naziv)->text(), "Vijak M8");
+
+    // "..." offers every goods item of the document (Brtva's line is gone).
     QStringList sve;
     izbor(&sve, "Matica M8");
     u->grdStavke->setCurrentCell(-1, -1);
     u->btnRobaTrazi->click();
-    EXPECT_EQ(sve, (QStringList{"Brtva", "Matica M8", "Vijak M8"}));
-    EXPECT_EQ(u->grdStavke->currentRow(), 1);
+    EXPECT_EQ(sve, (QStringList{"Matica M8", "Vijak M8"}));
+    EXPECT_EQ(u->grdStavke->currentRow(), 0);
 }
 
 TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts) {
