@@ -594,6 +594,61 @@ TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
     EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Vijak M8 1.00 2.00 2.00 4.00 4.00 5.00 5.00 25"));
 }
 
+// A stock-taking processed in two classifier parts: Vijak (K1) counted 9 against 7, Matica (K2)
+// 4 against 5 and Brtva (K2) 3 against 0. The second part is processed after the first; a third
+// run over all goods is refused, since Vijak is on the first part's document.
+TEST_F(Inventura, AStockTakingIsProcessedInClassifierParts) {
+    generiraj();
+    const QString k1 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K1', 'Vijci')");
+    const QString k2 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K2', 'Ostalo')");
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(k1) + " WHERE ID = " + lit(roba[0]));
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(k2) + " WHERE ID IN (" + lit(roba[1]) +
+                 ", " + lit(roba[2]) + ")");
+    const char* brojevi[][2] = {{"Vijak M8", "9"}, {"Matica M8", "4"}, {"Brtva", "3"}};
+    for (const auto& b : brojevi)
+        db().Execute(QString("UPDATE FakturiranjeStavke SET UlaznaKolicina = %1 WHERE RobaNaziv = '%2' AND "
+                             "ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+                             "DokumentFakturiranjaID = %3)")
+                         .arg(b[1], b[0], lit(kindInventura)));
+    const auto dio = [&](const char* klasifikator) {
+        auto f =
+            otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
+        f->FormShow();
+        izaberi(f->leDokumentManjak, manjak);
+        f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
+        if (klasifikator) {
+            f->leOdKlasifikatora->setCurrentIndex(f->leOdKlasifikatora->findData(klasifikator));
+            f->leDoKlasifikatora->setCurrentIndex(f->leDoKlasifikatora->findData(klasifikator));
+            EXPECT_TRUE(f->rbKlasifikatorOdDo->isChecked());
+        }
+        seam.clear();
+        f->btnPrikaziClick();
+        return seam.lastText();
+    };
+    EXPECT_EQ(dio("K1"),
+              QString::fromUtf8("Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći "
+                                "dokumenti:\r\n\r\n- Inventurni višak, broj 1 (ukupno stavki: 1)\r\n"));
+    EXPECT_EQ(
+        dio("K2"),
+        QString::fromUtf8("Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći dokumenti:\r\n\r\n- "
+                          "Inventurni višak, broj 2 (ukupno stavki: 1)\r\n- Inventurni manjak, broj 1 "
+                          "(ukupno stavki: 1)\r\n"));
+    // Brtva's counted line was generated at 0 and so carries no selling price; its cost comes from
+    // the receipts: 3 × 0,50.
+    EXPECT_EQ(stavke(visak),
+              QString::fromUtf8("1 Vijak M8 2.00 2.00 4.00 4.00 8.00 5.00 10.00 25 | 1 Brtva 3.00 "
+                                "0.50 1.50 0.00 0.00 0.00 0.00 25"));
+    EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Matica M8 1.00 1.00 1.00 2.00 2.00 2.50 2.50 25"));
+    EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 3.00, Matica M8 4.00, Vijak M8 9.00"));
+    const int poslije = zaglavlja();
+    const QString p = dio(nullptr);
+    EXPECT_TRUE(p.contains(QString::fromUtf8("već je obrađena"))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QString::fromUtf8("Inventurni višak, broj 1"))) << p.toStdString();
+    EXPECT_EQ(zaglavlja(), poslije);
+}
+
 TEST_F(Inventura, ARunRefusedByTheDatabaseInTheMiddleLeavesNothing) {
     generiraj();
     db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = UlaznaKolicina + 1 WHERE ZaglavljeID IN "
