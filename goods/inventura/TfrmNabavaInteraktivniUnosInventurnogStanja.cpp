@@ -7,6 +7,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
+#include "funkcije/PretragaRobe.h"
 #include "goods/alati/OsnovaAlata.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/StavkeInventure.h"
@@ -85,15 +86,18 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
     gore->addWidget(g);
     auto* t = new QGroupBox(QStringLiteral("Izaberi artikal: "), this);
     auto* tf = new QHBoxLayout(t);
-    auto* lab = new QLabel(QStringLiteral("&Roba/usluga:"), t);
+    // Alt+R goes to the search field; a click on the caption explains the search.
+    labRobaUsluga = new QLabel(QStringLiteral("&Roba/usluga:"), t);
+    labRobaUsluga->setObjectName(QStringLiteral("labRobaUsluga"));
+    labRobaUsluga->installEventFilter(this);
     edtRoba = new QLineEdit(t);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    lab->setBuddy(edtRoba);
+    labRobaUsluga->setBuddy(edtRoba);
     btnRobaTrazi = new QPushButton(QStringLiteral("..."), t);
     btnRobaTrazi->setObjectName(QStringLiteral("btnRobaTrazi"));
     btnTrazi = new QPushButton(QStringLiteral("&Traži"), t);
     btnTrazi->setObjectName(QStringLiteral("btnTrazi"));
-    tf->addWidget(lab);
+    tf->addWidget(labRobaUsluga);
     tf->addWidget(edtRoba);
     tf->addWidget(btnRobaTrazi);
     tf->addWidget(btnTrazi);
@@ -524,6 +528,10 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::naPrvuStavku(const QString& ro
 }
 
 bool TfrmNabavaInteraktivniUnosInventurnogStanja::eventFilter(QObject* o, QEvent* e) {
+    if (o == labRobaUsluga && e->type() == QEvent::MouseButtonRelease) {
+        framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
+        return true;
+    }
     if (o == grdStavke && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {

@@ -49,6 +49,7 @@ public:
     framework::TKWDateEdit* dtpDatum;
     QLabel* dbeBroj;
     QPushButton* btnPrikazi;
+    QLabel* labRobaUsluga;
     QLineEdit* edtRoba;
     QPushButton* btnRobaTrazi;
     QPushButton* btnTrazi;

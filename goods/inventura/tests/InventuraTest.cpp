@@ -29,8 +29,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -478,6 +480,13 @@ TEST_F(Inventura, TheInteractiveEntryReadsQuantitiesAndNamesAsTyped) {
     ASSERT_EQ(u->grdStavke->rowCount(), 2);
     EXPECT_EQ(u->grdStavke->item(0, S::Naziv)->text(), "Matica M8");
     EXPECT_EQ(u->grdStavke->item(1, S::Naziv)->text(), "Vijak M8");
+
+    // A click on the search field's caption explains the search.
+    seam.clear();
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(u->labRobaUsluga, &klik);
+    EXPECT_TRUE(seam.lastText().startsWith("Upute za pretragu robe")) << seam.lastText().toStdString();
 
     // "..." offers every goods item of the document (Brtva's line is gone).
     QStringList sve;
