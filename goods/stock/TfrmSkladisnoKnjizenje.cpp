@@ -558,11 +558,13 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
-    // A stock-taking receipt shows its prices but takes no price, discount or note. The rows it
+    // A stock-taking receipt and a stock-taking count show their prices but take no price, discount
+    // or note (a count takes its prices from the price list). The rows it
     // hides come back when the form moves to another class (the search switches an open form to
     // the class of the document it opens); only the rows hidden here are shown again, so the
     // purchase form keeps the typed price's row it hides for its own.
-    const bool inventurnaPrimka = kl == QLatin1String("Inventurne primke");
+    const bool inventurnaPrimka =
+        kl == QLatin1String("Inventurne primke") || kl == QLatin1String("Inventura");
     pnlUlazniBrojke->setVisible(ul);
     if (inventurnaPrimka != skriveniUnosCijene_) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtCijena, dbeRabatPosto, btnUnosRabata,

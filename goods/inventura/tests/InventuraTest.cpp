@@ -19,6 +19,7 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookupForm.h"
 #include "framework/report/Cp1250.h"
 
@@ -572,6 +573,28 @@ TEST_F(Inventura, TheCardOpensAStockTakingOfAnotherUnitAndAnEarlierYear) {
     // Its line, not one of the generated document of the default unit.
     EXPECT_EQ(f->qStavke->FieldByName("RobaNaziv").AsString(), "Vijak M8");
     EXPECT_EQ(f->qStavke->RecordCount(), 1);
+}
+
+// A stock-taking document entered by hand in the stock module's entry form: no partner is asked
+// for or shown, the prices are not typed, and the header is saved.
+TEST_F(Inventura, AStockTakingEnteredByHandNeedsNoPartner) {
+    framework::FormArgs a;
+    a.Modul = QString::fromUtf8("Skladišno poslovanje");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    EXPECT_FALSE(forma->lePoslovniPartner->isVisible());
+    EXPECT_FALSE(forma->pnlCijene->isEnabled());
+    seam.clear();
+    novoZaglavlje(false);
+    EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(kindInventura) + " AND PoslovnaJedinicaID = " + lit(pj) +
+                    " AND PoslovniPartnerID IS NULL")
+                  .toInt(),
+              1);
 }
 
 TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
