@@ -133,31 +133,6 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
             QStringLiteral("DELETE FROM InventuraObrade WHERE PoslovnaJedinicaID = :pj AND DatumInventure "
                            "= :dan AND VisakZaglavljeID IS NULL AND ManjakZaglavljeID IS NULL"),
             {{"pj", pj}, {"dan", u_.DatumInventure}});
-        {
-            ado::TADOQuery p;
-            p.SetConnection(&conn_);
-            p.SQL.SetText(QStringLiteral(
-                "SELECT d.Naziv, z.Broj FROM InventuraObrade o JOIN FakturiranjeZaglavlja z ON z.ID IN "
-                "(o.VisakZaglavljeID, o.ManjakZaglavljeID) JOIN FakturiranjeDokumenti d ON d.ID = "
-                "z.DokumentFakturiranjaID WHERE o.PoslovnaJedinicaID = :pj AND o.DatumInventure = :dan ORDER "
-                "BY "
-                "z.ID = o.ManjakZaglavljeID, d.Naziv"));
-            p.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
-            p.Parameters.ParamByName("dan").SetValue(u_.DatumInventure);
-            p.Open();
-            if (!p.IsEmpty()) {
-                QStringList dokumenti;
-                for (p.First(); !p.Eof(); p.Next())
-                    dokumenti << p.FieldByName("Naziv").AsString() + QStringLiteral(", broj ") +
-                                     p.FieldByName("Broj").AsString();
-                throw Odbijeno(
-                    QStringLiteral("Inventura na dan %1 već je obrađena.\r\n\r\nFormirani dokumenti: "
-                                   "%2.\r\n\r\nZa ponovnu obradu prvo obrišite te dokumente.")
-                        .arg(datumTekst(u_.DatumInventure), dokumenti.join(QStringLiteral("; ")))
-                        .toStdString());
-            }
-        }
-
         // The comparison of every item moved in the period with its count on the date.
         QString usporedba =
             QStringLiteral("INSERT INTO inventura_usporedba (RobaID, Naziv, StanjeZaliha, InventurnoStanje) "
@@ -198,6 +173,33 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
         framework::Izvrsi(conn_, QStringLiteral("ANALYZE inventura_usporedba"));
         if (usporedjeno == 0)
             throw Odbijeno("Pod izabranim uvjetima ne postoje podaci za obradu inventure.");
+        // An earlier run of this stock-taking whose documents still exist and carry goods of this
+        // run's comparison: refused, the differences would be booked twice. Goods outside it (a
+        // later classifier range) are processed.
+        {
+            ado::TADOQuery p;
+            p.SetConnection(&conn_);
+            p.SQL.SetText(QStringLiteral(
+                "SELECT d.Naziv, z.Broj FROM InventuraObrade o JOIN FakturiranjeZaglavlja z ON z.ID IN "
+                "(o.VisakZaglavljeID, o.ManjakZaglavljeID) JOIN FakturiranjeDokumenti d ON d.ID = "
+                "z.DokumentFakturiranjaID WHERE o.PoslovnaJedinicaID = :pj AND o.DatumInventure = :dan AND "
+                "EXISTS (SELECT 1 FROM FakturiranjeStavke s JOIN inventura_usporedba u ON u.RobaID = "
+                "s.RobaID WHERE s.ZaglavljeID = z.ID) ORDER BY z.ID = o.ManjakZaglavljeID, d.Naziv, z.Broj"));
+            p.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
+            p.Parameters.ParamByName("dan").SetValue(u_.DatumInventure);
+            p.Open();
+            if (!p.IsEmpty()) {
+                QStringList dokumenti;
+                for (p.First(); !p.Eof(); p.Next())
+                    dokumenti << p.FieldByName("Naziv").AsString() + QStringLiteral(", broj ") +
+                                     p.FieldByName("Broj").AsString();
+                throw Odbijeno(
+                    QStringLiteral("Inventura na dan %1 već je obrađena.\r\n\r\nFormirani dokumenti: "
+                                   "%2.\r\n\r\nZa ponovnu obradu prvo obrišite te dokumente.")
+                        .arg(datumTekst(u_.DatumInventure), dokumenti.join(QStringLiteral("; ")))
+                        .toStdString());
+            }
+        }
         ado::TADOQuery b;
         b.SetConnection(&conn_);
         b.SQL.SetText(

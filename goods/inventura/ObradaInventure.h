@@ -4,8 +4,9 @@
 // item, with the book stock from a start date up to that date, every difference written as a line
 // of a new surplus document (counted above the book) or shortage document (counted below it). The
 // whole run is one transaction of set-based statements: the comparison into a work table, at most
-// two headers, one insert of lines per side. A stock-taking already made into documents is refused
-// while one of those documents exists, so a run repeated makes no second pair of documents.
+// two headers, one insert of lines per side. A run whose goods an earlier run of the same
+// stock-taking already carries on documents that still exist is refused, so a run repeated makes
+// no second pair of documents; another classifier range of the stock-taking is processed.
 
 #include <QDate>
 #include <QString>

@@ -120,8 +120,9 @@ void TfrmNabavaGeneriranjeDokumentaInventureIzExcela::OsvjeziPregled() {
         const QList<RedUvoza> redovi = UvozInventure(veza(), u).Procitaj();
         dbgridExcel->setRowCount(static_cast<int>(redovi.size()));
         for (int i = 0; i < redovi.size(); ++i) {
-            const QStringList v{redovi[i].oznaka, redovi[i].naziv, redovi[i].cijena, QString(),
-                                redovi[i].kolicina};
+            const auto zarez = [](QString broj) { return broj.replace(QLatin1Char('.'), QLatin1Char(',')); };
+            const QStringList v{redovi[i].oznaka, redovi[i].naziv, zarez(redovi[i].cijena), redovi[i].stanje,
+                                zarez(redovi[i].kolicina)};
             for (int c = 0; c < v.size(); ++c)
                 dbgridExcel->setItem(i, c, new QTableWidgetItem(v[c]));
         }

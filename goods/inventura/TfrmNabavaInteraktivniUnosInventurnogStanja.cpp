@@ -5,7 +5,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
+#include "funkcije/PretragaRobe.h"
 #include "goods/alati/OsnovaAlata.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/StavkeInventure.h"
@@ -13,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/FormatFloat.h"
 #include "sales/analize/UpitIzvjestaja.h"
 
 #include <QBrush>
@@ -23,8 +26,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -81,14 +86,20 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
     gore->addWidget(g);
     auto* t = new QGroupBox(QStringLiteral("Izaberi artikal: "), this);
     auto* tf = new QHBoxLayout(t);
-    auto* lab = new QLabel(QStringLiteral("&Roba/usluga:"), t);
+    // Alt+R goes to the search field; a click on the caption explains the search.
+    labRobaUsluga = new QLabel(QStringLiteral("&Roba/usluga:"), t);
+    labRobaUsluga->setObjectName(QStringLiteral("labRobaUsluga"));
+    labRobaUsluga->installEventFilter(this);
     edtRoba = new QLineEdit(t);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    lab->setBuddy(edtRoba);
+    labRobaUsluga->setBuddy(edtRoba);
+    btnRobaTrazi = new QPushButton(QStringLiteral("..."), t);
+    btnRobaTrazi->setObjectName(QStringLiteral("btnRobaTrazi"));
     btnTrazi = new QPushButton(QStringLiteral("&Traži"), t);
     btnTrazi->setObjectName(QStringLiteral("btnTrazi"));
-    tf->addWidget(lab);
+    tf->addWidget(labRobaUsluga);
     tf->addWidget(edtRoba);
+    tf->addWidget(btnRobaTrazi);
     tf->addWidget(btnTrazi);
     gore->addWidget(t, 1);
     auto* k = new QGroupBox(QStringLiteral("Uvjet klasifikatora: "), this);
@@ -132,6 +143,7 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnTrazi, &QPushButton::clicked, this, [this] { edtRoba->clear(); });
+    framework::On(btnRobaTrazi, &QPushButton::clicked, this, [this] { btnRobaTraziClick(); });
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] {
         const QString tekst = edtRoba->text();
         edtRoba->clear();
@@ -146,6 +158,7 @@ TfrmNabavaInteraktivniUnosInventurnogStanja::TfrmNabavaInteraktivniUnosInventurn
             rbOdDoKlasifikatora->setChecked(true);
         }
     });
+    grdStavke->installEventFilter(this);
     connect(grdStavke, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (!punjenje_ && i->column() == Kolicina)
             framework::Guard([&] { UnesiKolicinu(i->row(), i->text()); });
@@ -271,11 +284,10 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::ucitajStavke() {
                        k.FieldByName("Oznaka").AsString());
     }
     if (!ZaglavljeID.isEmpty()) {
+        // Every line with its book stock in one statement.
         ado::TADOQuery q;
         q.SetConnection(&veza());
-        q.SQL.SetText(
-            QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :z ORDER BY "
-                           "s.RedniBroj, s.ID"));
+        q.SQL.SetText(upitRedova(QStringLiteral("x.ZaglavljeID = :z")));
         q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
         q.Open();
         grdStavke->setRowCount(q.RecordCount());
@@ -284,45 +296,48 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::ucitajStavke() {
             auto* rb = new QTableWidgetItem;
             rb->setData(Qt::UserRole, q.FieldByName("ID").AsString());
             grdStavke->setItem(red, Rbr, rb);
-            prikaziRed(red);
+            popuniRed(red, q);
         }
     }
     punjenje_ = false;
 }
 
-// One line with its book stock: the unit's documents dated up to the header's date in its year
-// (and the year before when the entity counts it), inputs less outputs by the kinds' flags.
+// The lines (by the condition on x) with their book stock: the unit's documents dated up to the
+// header's date in its year (and the year before when the entity counts it), inputs less outputs
+// by the kinds' flags.
+QString TfrmNabavaInteraktivniUnosInventurnogStanja::upitRedova(const QString& uvjet) {
+    return QStringLiteral("SELECT x.ID, x.RedniBroj, x.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
+                          "x.ProdajnaCijenaSPDVom, x.UlaznaKolicina, kl.Oznaka AS Klasifikator, "
+                          "x.UpdateTime IS DISTINCT FROM x.InsertTime AS Promijenjena, "
+                          "(SELECT coalesce(sum(") +
+           KnjiznaKolicina() +
+           QStringLiteral(
+               "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+               "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE s.RobaID = x.RobaID AND "
+               "z.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND z.Datum <= h.Datum AND (z.Godina = h.Godina "
+               "OR (z.Godina = h.Godina - 1 AND coalesce(ro.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))) AS "
+               "Stanje FROM FakturiranjeStavke x JOIN FakturiranjeZaglavlja h ON h.ID = x.ZaglavljeID JOIN "
+               "RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN FakturiranjeRoba r ON r.ID = "
+               "x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
+               "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE ") +
+           uvjet + QStringLiteral(" ORDER BY x.RedniBroj, x.ID");
+}
+
+// One line read again (after its count was saved).
 void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
-    const bool staro = punjenje_;
-    punjenje_ = true;
     const QString id = grdStavke->item(red, Rbr)->data(Qt::UserRole).toString();
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(
-        QStringLiteral("SELECT s.RedniBroj, s.RobaNaziv, r.Oznaka, r.BarCode, jm.Oznaka AS Mjera, "
-                       "s.ProdajnaCijenaSPDVom, "
-                       "s.UlaznaKolicina, kl.Oznaka AS Klasifikator, s.UpdateTime IS DISTINCT FROM "
-                       "s.InsertTime AS Promijenjena, "
-                       "(SELECT coalesce(sum(") +
-        KnjiznaKolicina() +
-        QStringLiteral(
-            "), 0) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
-            "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE s.RobaID = x.RobaID AND "
-            "z.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND z.Datum <= h.Datum AND (z.Godina = h.Godina OR "
-            "(z.Godina = h.Godina - 1 AND coalesce(ro.RobnoStanjeIZaPrethodnuGodinu, 0) = 1))) AS Stanje "
-            "FROM FakturiranjeStavke x JOIN FakturiranjeStavke s ON s.ID = x.ID JOIN FakturiranjeZaglavlja h "
-            "ON h.ID = "
-            "x.ZaglavljeID JOIN RadneOrganizacije ro ON ro.ID = h.RadnaOrganizacijaID LEFT JOIN "
-            "FakturiranjeRoba r ON "
-            "r.ID = x.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
-            "FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE x.ID "
-            "= :id"));
+    q.SQL.SetText(upitRedova(QStringLiteral("x.ID = :id")));
     q.Parameters.ParamByName("id").SetValue(Kljuc(id), ado::ftGuid);
     q.Open();
-    if (q.IsEmpty()) {
-        punjenje_ = staro;
-        return;
-    }
+    if (!q.IsEmpty())
+        popuniRed(red, q);
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::popuniRed(int red, ado::TADOQuery& q) {
+    const bool staro = punjenje_;
+    punjenje_ = true;
     grdStavke->item(red, Rbr)->setData(Qt::UserRole + 1, q.FieldByName("Klasifikator").AsString());
     const bool promijenjena = q.FieldByName("Promijenjena").AsBoolean();
     const rtl::Currency cijena = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
@@ -360,15 +375,15 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::prikaziRed(int red) {
 }
 
 bool TfrmNabavaInteraktivniUnosInventurnogStanja::UnesiKolicinu(int red, const QString& tekst) {
-    QString t = tekst.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression broj(QStringLiteral("^-?\\d+(\\.\\d{1,4})?$"));
-    if (!broj.match(t).hasMatch()) {
+    // A quantity as the user's number settings read it (decimal comma, no thousands points), so
+    // that "4.5" is refused rather than read as 45.
+    rtl::Currency kolicina;
+    if (!rtl::TryStrToCurr(tekst.trimmed(), kolicina)) {
         framework::WarningBox(QStringLiteral("'%1' nije ispravna količina.").arg(tekst));
         prikaziRed(red);
         return false;
     }
+    const QString t = kolicina.toSqlString();
     const QString id = grdStavke->item(red, Rbr)->data(Qt::UserRole).toString();
     bool uspjelo = false;
     framework::Guard([&] {
@@ -387,7 +402,7 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
     if (tekst.isEmpty() || grdStavke->rowCount() == 0)
         return false;
     static const QRegularExpression brojke(QStringLiteral("^\\d+$"));
-    QString polje, uvjet, vrijednost = tekst, poruka;
+    QString uvjet, vrijednost = tekst, poruka;
     if (brojke.match(tekst).hasMatch() && tekst.size() > 7) {
         uvjet = QStringLiteral("r.BarCode = :v");
         poruka = QStringLiteral("Ne postoji roba s Bar kodom: \"%1\"").arg(tekst);
@@ -406,53 +421,139 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
         poruka = kataloska ? QStringLiteral("Ne postoji roba s Kataloškom oznakom: \"%1\"").arg(tekst)
                            : QStringLiteral("Ne postoji roba s Oznakom: \"%1\"").arg(tekst);
     } else {
-        polje =
+        // A text narrows the document's goods by name (or, after "#", by catalogue code) and the
+        // user picks the item from the choice list.
+        const QString polje =
             tekst.startsWith(QLatin1Char('#')) ? QStringLiteral("KataloskaOznaka") : QStringLiteral("Naziv");
         if (polje == QLatin1String("KataloskaOznaka"))
             vrijednost = tekst.mid(1);
-        poruka = QStringLiteral("Ne postoji roba %1: \"%2\"").arg(polje, vrijednost);
+        QString filter;
         if (vrijednost.indexOf(QLatin1Char('%'), 1) > 0) {
-            const QStringList dijelovi = vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
-                                             .split(QLatin1Char('%'), Qt::SkipEmptyParts);
+            // Every part after the first "%" occurs anywhere in the field.
             QStringList i;
-            for (int k = 0; k < dijelovi.size(); ++k)
-                i << QStringLiteral("strpos(upper(r.%1), upper(:d%2)) > 0").arg(polje).arg(k);
-            uvjet = i.isEmpty() ? QStringLiteral("true") : i.join(QStringLiteral(" AND "));
+            for (const QString& dio : vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
+                                          .split(QLatin1Char('%'), Qt::SkipEmptyParts))
+                i << polje + QStringLiteral(" LIKE ") +
+                         ado::QuotedFilterStr(QLatin1Char('%') + dio + QLatin1Char('%'));
+            filter = i.join(QStringLiteral(" AND "));
         } else {
-            uvjet = QStringLiteral("upper(r.%1) LIKE upper(:v) || '%'").arg(polje);
-            vrijednost.remove(QLatin1Char('%'));
+            // The field begins with the text; a leading "%" stays a wildcard, so "%mat" finds the
+            // names that contain "mat".
+            filter = polje + QStringLiteral(" LIKE ") + ado::QuotedFilterStr(vrijednost + QLatin1Char('%'));
         }
+        ado::TADOQuery roba;
+        otvoriRobu(roba);
+        if (!filter.isEmpty()) {
+            roba.SetFilter(filter);
+            roba.SetFiltered(true);
+        }
+        if (roba.IsEmpty()) {
+            framework::ShowMessage(QStringLiteral("Ne postoji roba %1: \"%2\"").arg(polje, vrijednost));
+            edtRoba->setFocus();
+            return false;
+        }
+        return izborRobe(roba);
     }
+    // A number is one goods item: the first of the document's items with that value.
     ado::TADOQuery q;
     q.SetConnection(&veza());
-    q.SQL.SetText(
-        QStringLiteral(
-            "SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
-            "s.ZaglavljeID = :z AND ") +
-        uvjet + QStringLiteral(" ORDER BY r.Naziv, s.RedniBroj LIMIT 1"));
+    q.SQL.SetText(QStringLiteral("SELECT r.ID FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = "
+                                 "s.RobaID WHERE s.ZaglavljeID = :z AND ") +
+                  uvjet + QStringLiteral(" ORDER BY r.Naziv, r.ID LIMIT 1"));
     q.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
-    if (uvjet.contains(QLatin1String(":v")))
-        q.Parameters.ParamByName("v").SetValue(vrijednost);
-    if (!polje.isEmpty() && vrijednost.indexOf(QLatin1Char('%'), 1) > 0) {
-        const QStringList dijelovi = vrijednost.mid(vrijednost.indexOf(QLatin1Char('%')) + 1)
-                                         .split(QLatin1Char('%'), Qt::SkipEmptyParts);
-        for (int k = 0; k < dijelovi.size(); ++k)
-            q.Parameters.ParamByName(QStringLiteral("d%1").arg(k)).SetValue(dijelovi[k]);
-    }
+    q.Parameters.ParamByName("v").SetValue(vrijednost);
     q.Open();
     if (q.IsEmpty()) {
         framework::ShowMessage(poruka);
         edtRoba->setFocus();
         return false;
     }
-    const QUuid nadjena(q.FieldByName("ID").AsString());
+    return naPrvuStavku(q.FieldByName("ID").AsString());
+}
+
+void TfrmNabavaInteraktivniUnosInventurnogStanja::otvoriRobu(ado::TADOQuery& roba) {
+    roba.SetConnection(&veza());
+    roba.SQL.SetText(QStringLiteral(
+        "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM FakturiranjeRoba r WHERE EXISTS "
+        "(SELECT 1 FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :z AND s.RobaID = r.ID) ORDER BY "
+        "r.Naziv, r.ID"));
+    roba.Parameters.ParamByName("z").SetValue(Kljuc(ZaglavljeID), ado::ftGuid);
+    roba.Open();
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::izborRobe(ado::TADOQuery& roba) {
+    framework::LookupModul = QStringLiteral("FakturiranjeRobaUsluge");
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Izbor artikla - robe/usluge"));
+    dlg.BitBtn1->setText(QStringLiteral("F6 &Daj sve"));
+    dlg.SetLookupDataSet(&roba);
+    const bool izabrano = framework::ShowModal(dlg) == QDialog::Accepted && !roba.IsEmpty();
+    const QString id = izabrano ? roba.FieldByName("ID").AsString() : QString();
+    roba.SetFiltered(false);
+    if (!izabrano) {
+        edtRoba->setFocus();
+        return false;
+    }
+    return naPrvuStavku(id);
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnRobaTraziClick() {
+    if (ZaglavljeID.isEmpty() || grdStavke->rowCount() == 0)
+        return false;
+    ado::TADOQuery roba;
+    otvoriRobu(roba);
+    return izborRobe(roba);
+}
+
+// The item's line of the lowest number becomes current, its quantity ready for the count.
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::naPrvuStavku(const QString& robaID) {
+    const QVariant stavka = framework::Skalar(
+        veza(),
+        QStringLiteral("SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = :z AND RobaID = :r ORDER BY "
+                       "RedniBroj, ID LIMIT 1"),
+        {{"z", Kljuc(ZaglavljeID)}, {"r", Kljuc(robaID)}});
+    if (stavka.isNull())
+        return false;
+    const QUuid nadjena(stavka.toString());
     for (int r = 0; r < grdStavke->rowCount(); ++r)
         if (QUuid(grdStavke->item(r, Rbr)->data(Qt::UserRole).toString()) == nadjena) {
+            // A line the classifier filter hides is not reached.
+            if (grdStavke->isRowHidden(r))
+                return false;
             grdStavke->setCurrentCell(r, Kolicina);
             grdStavke->setFocus();
             return true;
         }
     return false;
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::eventFilter(QObject* o, QEvent* e) {
+    if (o == labRobaUsluga && e->type() == QEvent::MouseButtonRelease) {
+        framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
+        return true;
+    }
+    if (o == grdStavke && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
+            framework::Guard([this] { ObrisiStavku(); });
+            return true;
+        }
+    }
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+bool TfrmNabavaInteraktivniUnosInventurnogStanja::ObrisiStavku() {
+    const int red = grdStavke->currentRow();
+    if (red < 0 || !grdStavke->item(red, Rbr))
+        return false;
+    if (framework::AskYesNo(QStringLiteral("Obrisati zapis?")) != QMessageBox::Yes)
+        return false;
+    framework::Izvrsi(veza(), QStringLiteral("DELETE FROM FakturiranjeStavke WHERE ID = :id"),
+                      {{"id", Kljuc(grdStavke->item(red, Rbr)->data(Qt::UserRole).toString())}});
+    punjenje_ = true;
+    grdStavke->removeRow(red);
+    punjenje_ = false;
+    return true;
 }
 
 void TfrmNabavaInteraktivniUnosInventurnogStanja::ponistiFilter() {
@@ -477,9 +578,18 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::btnFiltrirajClick() {
         framework::WarningBox(QStringLiteral("Morate izabrati klasifikator."));
         return false;
     }
+    // The codes compare in the order the list has them from the database (codes are compared
+    // regardless of case there), not by their characters.
+    const auto mjesto = [this](const QString& oznaka) {
+        for (int i = 1; i < leOdKlasifikatora->count(); ++i)
+            if (leOdKlasifikatora->itemData(i).toString().compare(oznaka, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int prvo = mjesto(od), zadnje = mjesto(do_);
     for (int r = 0; r < grdStavke->rowCount(); ++r) {
-        const QString k = grdStavke->item(r, Rbr)->data(Qt::UserRole + 1).toString();
-        grdStavke->setRowHidden(r, k.isEmpty() || k < od || k > do_);
+        const int k = mjesto(grdStavke->item(r, Rbr)->data(Qt::UserRole + 1).toString());
+        grdStavke->setRowHidden(r, k < 0 || k < prvo || k > zadnje);
     }
     filtrirano_ = true;
     btnFiltriraj->setText(QStringLiteral("Poništi &filter"));

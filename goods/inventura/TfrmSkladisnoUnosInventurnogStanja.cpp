@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "goods/inventura/StavkeInventure.h"
 #include "platform/ado/TField.h"
 
@@ -23,6 +24,7 @@ ProfilKnjizenja profilInventure() {
     p.postavke = QStringLiteral("SkladisnoPostavke");
     p.zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Skladisno");
+    p.sviDatumi = true;
     return p;
 }
 
@@ -60,9 +62,29 @@ void TfrmSkladisnoUnosInventurnogStanja::FormShow() {
 }
 
 bool TfrmSkladisnoUnosInventurnogStanja::PrikaziDokument(const QString& zaglavljeID) {
-    for (qZaglavlja->First(); !qZaglavlja->Eof(); qZaglavlja->Next())
-        if (QUuid(qZaglavlja->FieldByName("ID").AsString()) == QUuid(zaglavljeID))
+    const auto nadji = [&] {
+        for (qZaglavlja->First(); !qZaglavlja->Eof(); qZaglavlja->Next())
+            if (QUuid(qZaglavlja->FieldByName("ID").AsString()) == QUuid(zaglavljeID))
+                return true;
+        return false;
+    };
+    if (nadji())
+        return true;
+    // A document of another stock unit than the one the list shows: the list turns to its unit.
+    const QVariant jedinica = framework::Skalar(
+        *qZaglavlja->Connection(),
+        QStringLiteral("SELECT PoslovnaJedinicaID FROM FakturiranjeZaglavlja WHERE ID = :id"),
+        {{"id", Kljuc(zaglavljeID)}});
+    const int i =
+        jedinica.isNull()
+            ? -1
+            : cmbPoslovnaJedinica->findData(QUuid(jedinica.toString()).toString(QUuid::WithBraces).toUpper());
+    if (i > 0 && i != cmbPoslovnaJedinica->currentIndex() && cmbPoslovnaJedinica->isEnabled()) {
+        cmbPoslovnaJedinica->setCurrentIndex(i);
+        cmbPoslovnaJedinicaChange();
+        if (nadji())
             return true;
+    }
     qZaglavlja->First();
     return false;
 }

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <array>
 
 namespace goods::inventura {
@@ -120,7 +121,10 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
 
     QList<RedUvoza> redovi;
     QStringList greske, nepoznate;
-    for (int red = 2; red <= kNajviseRedova; ++red) {
+    // Every row down to the sheet's last one with a value: an empty row between the counts
+    // ends nothing, it is only passed over.
+    const int zadnji = std::min(wb->lastRow(list), kNajviseRedova);
+    for (int red = 2; red <= zadnji; ++red) {
         std::array<QString, 5> v;
         bool prazan = true;
         for (size_t i = 0; i < v.size(); ++i) {
@@ -128,7 +132,7 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
             prazan = prazan && v[i].isEmpty();
         }
         if (prazan)
-            break;
+            continue;
         RedUvoza r;
         r.red = red;
         r.oznaka = v[0];
@@ -166,6 +170,7 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         }
         r.kolicina = kolicina;
         r.cijena = cijena;
+        r.stanje = v[3];
         redovi << r;
     }
     if (!greske.isEmpty() || !nepoznate.isEmpty()) {

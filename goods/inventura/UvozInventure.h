@@ -32,6 +32,7 @@ struct UvjetiUvozaInventure {
 struct RedUvoza {
     int red = 0;                             // the sheet's row number
     QString oznaka, naziv, cijena, kolicina; // numbers as decimal text with "."
+    QString stanje;                          // as the sheet holds it (shown, not written)
 };
 
 class UvozInventure {

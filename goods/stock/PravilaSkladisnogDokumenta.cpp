@@ -34,7 +34,7 @@ QStringList KlaseSkladisnihDokumenata() {
 }
 
 bool InventurnaKlasa(const QString& klasa) {
-    return klasa.contains(QLatin1String("Inventurne"));
+    return klasa.contains(QLatin1String("Inventurne")) || klasa == QLatin1String("Inventura");
 }
 
 QString RutinaKnjizenjaKlase(const QString& klasa) {

@@ -24,7 +24,8 @@ using sales::Odbijanje;
 
 // The four classes whose kinds are stock documents.
 QStringList KlaseSkladisnihDokumenata();
-// "Inventurne primke" and "Inventurne izdatnice": no partner, no accompanying document.
+// "Inventurne primke", "Inventurne izdatnice" and the stock-taking count "Inventura": no partner,
+// no accompanying document.
 bool InventurnaKlasa(const QString& klasa);
 
 // What the header save check reads.

@@ -111,10 +111,11 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         p.ParamByName("pj").SetValue(guidKnjizenja(cmbPoslovnaJedinica->currentData().toString()),
                                      ado::ftGuid);
         // A user without a period (no settings row yet, or the empty row) sees no documents.
-        p.ParamByName("od").SetValue(
-            OdDatuma.isValid() ? QVariant(QDateTime(OdDatuma, QTime(0, 0))) : QVariant(), ado::ftDateTime);
-        p.ParamByName("do").SetValue(DoDatuma.isValid() ? QVariant(QDateTime(DoDatuma, QTime(23, 59, 59)))
-                                                        : QVariant(),
+        const QDate od = profil_.sviDatumi ? QDate(1900, 1, 1) : OdDatuma;
+        const QDate do_ = profil_.sviDatumi ? QDate(9999, 12, 31) : DoDatuma;
+        p.ParamByName("od").SetValue(od.isValid() ? QVariant(QDateTime(od, QTime(0, 0))) : QVariant(),
+                                     ado::ftDateTime);
+        p.ParamByName("do").SetValue(do_.isValid() ? QVariant(QDateTime(do_, QTime(23, 59, 59))) : QVariant(),
                                      ado::ftDateTime);
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
@@ -561,11 +562,13 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
-    // A stock-taking receipt shows its prices but takes no price, discount or note. The rows it
+    // A stock-taking receipt and a stock-taking count show their prices but take no price, discount
+    // or note (a count takes its prices from the price list). The rows it
     // hides come back when the form moves to another class (the search switches an open form to
     // the class of the document it opens); only the rows hidden here are shown again, so the
     // purchase form keeps the typed price's row it hides for its own.
-    const bool inventurnaPrimka = kl == QLatin1String("Inventurne primke");
+    const bool inventurnaPrimka =
+        kl == QLatin1String("Inventurne primke") || kl == QLatin1String("Inventura");
     pnlUlazniBrojke->setVisible(ul);
     if (inventurnaPrimka != skriveniUnosCijene_) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtCijena, dbeRabatPosto, btnUnosRabata,

@@ -31,6 +31,9 @@ struct ProfilKnjizenja {
     QString zastavicaJedinice = QStringLiteral("Skladisno");
     // A header of these classes is saved only with its business partner.
     bool partnerObavezan = true;
+    // The header list shows the documents of every date, not only the user's posting period
+    // (the stock-taking entry, whose counts the card and the processing reach by date).
+    bool sviDatumi = false;
 };
 
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses

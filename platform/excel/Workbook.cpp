@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <freexl.h>
@@ -183,6 +184,19 @@ public:
         if (!s->loaded)
             load(*s);
         return s->cells.value(qint64(row) * kMaxColumns + column);
+    }
+
+    int lastRow(const QString& sheet) override {
+        Sheet* s = find(sheet);
+        if (!s)
+            return 0;
+        if (!s->loaded)
+            load(*s);
+        qint64 last = -1;
+        for (auto c = s->cells.constBegin(); c != s->cells.constEnd(); ++c)
+            if (!c.value().isEmpty())
+                last = std::max(last, c.key() / kMaxColumns);
+        return static_cast<int>(last + 1);
     }
 
 private:
@@ -512,6 +526,29 @@ public:
         default:
             return QString();
         }
+    }
+
+    int lastRow(const QString& sheet) override {
+        int index = -1;
+        for (int i = 0; i < names_.size() && index < 0; ++i)
+            if (names_[i].compare(sheet, Qt::CaseInsensitive) == 0)
+                index = i;
+        if (index < 0 ||
+            freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK)
+            return 0;
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        freexl_worksheet_dimensions(handle_, &rows, &columns);
+        // The dimensions may take in formatted cells without a value: the last row with one.
+        for (int r = static_cast<int>(rows) - 1; r >= 0; --r)
+            for (int c = 0; c < columns; ++c) {
+                QString adresa;
+                for (int n = c + 1; n > 0; n = (n - 1) / 26)
+                    adresa.prepend(QChar('A' + (n - 1) % 26));
+                if (!cellText(names_[index], adresa + QString::number(r + 1)).value_or(QString()).isEmpty())
+                    return r + 1;
+            }
+        return 0;
     }
 
 private:

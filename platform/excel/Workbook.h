@@ -26,6 +26,9 @@ public:
     // The value of a cell as text (empty for an empty cell); nothing when the workbook has no
     // sheet of that name (compared regardless of case) or the address is no cell address.
     virtual std::optional<QString> cellText(const QString& sheet, const QString& address) = 0;
+    // The number (from 1) of the sheet's last row that holds a value; 0 for an empty sheet or
+    // when the workbook has no sheet of that name.
+    virtual int lastRow(const QString& sheet) = 0;
 };
 
 // A cell address "C5" or "$C$5": its row and column, both from 0; false when it is none

@@ -19,14 +19,21 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/report/Cp1250.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -265,7 +272,17 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     EXPECT_EQ(u->grdStavke->item(vijak, S::Visak)->text(), "2,0000");
     EXPECT_EQ(u->grdStavke->item(vijak, S::Dugovni)->text(), "10,0000");
     EXPECT_TRUE(u->grdStavke->item(vijak, S::Manjak)->text().isEmpty());
+    // A name is picked from the choice list of the document's goods that begin with it.
+    QStringList ponudjeno;
+    seam.onDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge");
+        ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+        for (roba->First(); !roba->Eof(); roba->Next())
+            ponudjeno << roba->FieldByName("Naziv").AsString();
+        return roba->Locate("Naziv", "Brtva") ? QDialog::Accepted : QDialog::Rejected;
+    });
     unesi("Brt", "3");
+    EXPECT_EQ(ponudjeno, QStringList{"Brtva"});
     unesi("101", "4,5");
     unesi("101", "4");
     EXPECT_EQ(u->grdStavke->item(1, S::Manjak)->text(), "1,0000");
@@ -318,6 +335,169 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     EXPECT_EQ(k->grdMain->item(2, 4)->text(), "9,0000");
 }
 
+// The counted quantity is read as the user's number settings read it (decimal comma, no
+// thousands point): a refused entry leaves the stored count; a name search with a leading "%"
+// finds the names that contain the text.
+TEST_F(Inventura, TheInteractiveEntryReadsQuantitiesAndNamesAsTyped) {
+    generiraj();
+    auto u = otvoriFormu<TfrmNabavaInteraktivniUnosInventurnogStanja>(
+        "TfrmNabavaInteraktivniUnosInventurnogStanja", "Nabava");
+    u->FormShow();
+    izaberi(u->lePoslovnaJedinica, pj);
+    ASSERT_TRUE(u->btnPrikaziClick());
+    ASSERT_EQ(u->grdStavke->rowCount(), 3);
+    using S = TfrmNabavaInteraktivniUnosInventurnogStanja;
+    const auto kolicina = [&] {
+        return tekst("SELECT s.UlaznaKolicina::numeric(19, 2) FROM FakturiranjeStavke s JOIN "
+                     "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.RobaNaziv = 'Matica M8' AND "
+                     "z.DokumentFakturiranjaID = " +
+                     lit(kindInventura));
+    };
+    struct Unos {
+        const char* upisano;
+        const char* poruka; // empty when the entry is taken
+        const char* spremljeno;
+        const char* uCeliji;
+    };
+    // Matica's generated count is its book stock of 5.
+    const Unos unosi[] = {
+        {"4.5", "'4.5' nije ispravna količina.", "5.00", "5,0000"},
+        {"1.000", "'1.000' nije ispravna količina.", "5.00", "5,0000"},
+        {"pet", "'pet' nije ispravna količina.", "5.00", "5,0000"},
+        {"4,5", "", "4.50", "4,5000"},
+        {" 3 ", "", "3.00", "3,0000"},
+    };
+    const int matica = 1;
+    for (const Unos& c : unosi) {
+        SCOPED_TRACE(c.upisano);
+        seam.clear();
+        u->grdStavke->item(matica, S::Kolicina)->setText(QString::fromUtf8(c.upisano));
+        if (QByteArray(c.poruka).isEmpty())
+            EXPECT_TRUE(seam.lastText().isEmpty()) << seam.lastText().toStdString();
+        else
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_EQ(kolicina(), QString::fromUtf8(c.spremljeno));
+        EXPECT_EQ(u->grdStavke->item(matica, S::Kolicina)->text(), QString::fromUtf8(c.uCeliji));
+    }
+
+    // Lines by number: 1 Brtva, 2 Matica M8, 3 Vijak M8 (codes 102, 101, 100). A code is one
+    // item; a text offers the document's goods it names, and the chosen one's line becomes current.
+    struct Trazenje {
+        const char* tekst;
+        QStringList ponudjeno; // the choice list; empty: none shown
+        const char* izabrana;  // the item chosen there; empty: the list is cancelled
+        int red;               // the current line after it; -1: none
+        const char* poruka;
+    };
+    const Trazenje trazenja[] = {
+        {"%jak", {"Vijak M8"}, "Vijak M8", 2, ""},
+        {"%m8", {"Matica M8", "Vijak M8"}, "Vijak M8", 2, ""},
+        {"%tica%m8", {"Matica M8"}, "Matica M8", 1, ""},
+        {"%ak%m8", {"Vijak M8"}, "Vijak M8", 2, ""},
+        {"%a%", {"Brtva", "Matica M8", "Vijak M8"}, "Brtva", 0, ""},
+        {"Vij", {"Vijak M8"}, "Vijak M8", 2, ""},
+        {"%m8", {"Matica M8", "Vijak M8"}, "", -1, ""},
+        {"jak", {}, "", -1, "Ne postoji roba Naziv: \"jak\""},
+        {"%xyz", {}, "", -1, "Ne postoji roba Naziv: \"%xyz\""},
+        {"101", {}, "", 1, ""},
+        {"777", {}, "", -1, "Ne postoji roba s Oznakom: \"777\""},
+    };
+    const auto izbor = [&](QStringList* ponudjeno, const QString& izabrana) {
+        seam.onDialog([ponudjeno, izabrana](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge");
+            ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+            for (roba->First(); !roba->Eof(); roba->Next())
+                *ponudjeno << roba->FieldByName("Naziv").AsString();
+            return !izabrana.isEmpty() && roba->Locate("Naziv", izabrana) ? QDialog::Accepted
+                                                                          : QDialog::Rejected;
+        });
+    };
+    for (const Trazenje& t : trazenja) {
+        SCOPED_TRACE(t.tekst);
+        u->grdStavke->setCurrentCell(-1, -1);
+        seam.clear();
+        QStringList ponudjeno;
+        if (!t.ponudjeno.isEmpty())
+            izbor(&ponudjeno, QString::fromUtf8(t.izabrana));
+        EXPECT_EQ(u->Trazi(QString::fromUtf8(t.tekst)), t.red >= 0);
+        EXPECT_EQ(ponudjeno, t.ponudjeno);
+        EXPECT_EQ(u->grdStavke->currentRow(), t.red);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(t.poruka));
+    }
+    // The classifier filter follows the codes' order as the database keeps it (regardless of
+    // case): Matica "a1", Vijak "B2", Brtva without a classifier.
+    const QString a1 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('a1', 'Matice')");
+    const QString b2 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('B2', 'Vijci')");
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(a1) + " WHERE ID = " + lit(roba[1]));
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(b2) + " WHERE ID = " + lit(roba[0]));
+    ASSERT_TRUE(u->btnPrikaziClick());
+    const auto vidljivi = [&] {
+        QStringList l;
+        for (int r = 0; r < u->grdStavke->rowCount(); ++r)
+            if (!u->grdStavke->isRowHidden(r))
+                l << u->grdStavke->item(r, S::Naziv)->text();
+        return l;
+    };
+    struct Raspon {
+        const char* od;
+        const char* do_;
+        QStringList vidljivi;
+    };
+    const Raspon rasponi[] = {
+        {"a1", "B2", {"Matica M8", "Vijak M8"}},
+        {"B2", "B2", {"Vijak M8"}},
+        {"a1", "a1", {"Matica M8"}},
+    };
+    for (const Raspon& r : rasponi) {
+        SCOPED_TRACE(r.od);
+        u->leOdKlasifikatora->setCurrentIndex(u->leOdKlasifikatora->findData(QString::fromUtf8(r.od)));
+        u->leDoKlasifikatora->setCurrentIndex(u->leDoKlasifikatora->findData(QString::fromUtf8(r.do_)));
+        ASSERT_TRUE(u->rbOdDoKlasifikatora->isChecked());
+        EXPECT_TRUE(u->btnFiltrirajClick());
+        EXPECT_EQ(vidljivi(), r.vidljivi);
+        EXPECT_EQ(u->btnFiltriraj->text(), QString::fromUtf8("Poništi &filter"));
+        EXPECT_FALSE(u->btnFiltrirajClick());
+        EXPECT_EQ(vidljivi(), (QStringList{"Brtva", "Matica M8", "Vijak M8"}));
+    }
+
+    // Ctrl+Delete deletes the current line after the grid's question; "No" keeps it.
+    const auto brisi = [&](int red, int odgovor) {
+        u->grdStavke->setCurrentCell(red, S::Kolicina);
+        seam.answer(odgovor, "Obrisati zapis?");
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+        QApplication::sendEvent(u->grdStavke, &k);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+    };
+    const QString brojStavki =
+        "SELECT string_agg(RobaNaziv, ', ' ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+        lit(u->ZaglavljeID);
+    brisi(0, QMessageBox::No);
+    EXPECT_EQ(tekst(brojStavki), "Brtva, Matica M8, Vijak M8");
+    EXPECT_EQ(u->grdStavke->rowCount(), 3);
+    brisi(0, QMessageBox::Yes);
+    EXPECT_EQ(tekst(brojStavki), "Matica M8, Vijak M8");
+    ASSERT_EQ(u->grdStavke->rowCount(), 2);
+    EXPECT_EQ(u->grdStavke->item(0, S::Naziv)->text(), "Matica M8");
+    EXPECT_EQ(u->grdStavke->item(1, S::Naziv)->text(), "Vijak M8");
+
+    // A click on the search field's caption explains the search.
+    seam.clear();
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(u->labRobaUsluga, &klik);
+    EXPECT_TRUE(seam.lastText().startsWith("Upute za pretragu robe")) << seam.lastText().toStdString();
+
+    // "..." offers every goods item of the document (Brtva's line is gone).
+    QStringList sve;
+    izbor(&sve, "Matica M8");
+    u->grdStavke->setCurrentCell(-1, -1);
+    u->btnRobaTrazi->click();
+    EXPECT_EQ(sve, (QStringList{"Matica M8", "Vijak M8"}));
+    EXPECT_EQ(u->grdStavke->currentRow(), 0);
+}
+
 TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts) {
     generiraj();
     const QString z =
@@ -356,6 +536,67 @@ TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts
               QString::fromUtf8("Brtva 0.50 0.00, Matica M8 1.00 5.00, Vijak M8 2.00 14.00"));
 }
 
+// The card reaches a stock-taking of another stock unit, dated before the user's posting period
+// (this year): the entry form turns to that unit and shows the document.
+TEST_F(Inventura, TheCardOpensAStockTakingOfAnotherUnitAndAnEarlierYear) {
+    generiraj();
+    const QString druga =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno) VALUES (" +
+                    lit(ro) + ", 'Skladište Split', 'ST', 1)");
+    const QString z =
+        skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4-12-31', 1)")
+                        .arg(lit(ro), lit(druga), lit(kindInventura))
+                        .arg(godina - 1));
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina) "
+                 "VALUES (" +
+                 lit(z) + ", 1, " + lit(roba[0]) + ", 'Vijak M8', 3)");
+    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+        prozori.emplace_back(w);
+        w->show();
+    };
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->FormShow();
+    izaberi(k->lePoslovnaJedinicaNaziv, druga);
+    k->rbSviDatumi->setChecked(true);
+    ASSERT_TRUE(k->btnPrikaziClick());
+    ASSERT_EQ(k->grdMain->rowCount(), 1);
+    k->grdMain->setCurrentCell(0, 0);
+    ASSERT_TRUE(k->btnOtvoriDokumentClick());
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(prozori.back().get());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(QUuid(f->qZaglavlja->FieldByName("ID").AsString()), QUuid(z));
+    EXPECT_EQ(QUuid(f->cmbPoslovnaJedinica->currentData().toString()), QUuid(druga));
+    // Its line, not one of the generated document of the default unit.
+    EXPECT_EQ(f->qStavke->FieldByName("RobaNaziv").AsString(), "Vijak M8");
+    EXPECT_EQ(f->qStavke->RecordCount(), 1);
+}
+
+// A stock-taking document entered by hand in the stock module's entry form: no partner is asked
+// for or shown, the prices are not typed, and the header is saved.
+TEST_F(Inventura, AStockTakingEnteredByHandNeedsNoPartner) {
+    framework::FormArgs a;
+    a.Modul = QString::fromUtf8("Skladišno poslovanje");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    EXPECT_FALSE(forma->lePoslovniPartner->isVisible());
+    EXPECT_FALSE(forma->pnlCijene->isEnabled());
+    seam.clear();
+    novoZaglavlje(false);
+    EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(kindInventura) + " AND PoslovnaJedinicaID = " + lit(pj) +
+                    " AND PoslovniPartnerID IS NULL")
+                  .toInt(),
+              1);
+}
+
 TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
     generiraj();
     db().Execute(
@@ -383,6 +624,61 @@ TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
         lit(manjak) + "); DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(manjak));
     EXPECT_TRUE(obradi(manjak, dan).startsWith(QString::fromUtf8("Obrada inventure je obavljena.")));
     EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Vijak M8 1.00 2.00 2.00 4.00 4.00 5.00 5.00 25"));
+}
+
+// A stock-taking processed in two classifier parts: Vijak (K1) counted 9 against 7, Matica (K2)
+// 4 against 5 and Brtva (K2) 3 against 0. The second part is processed after the first; a third
+// run over all goods is refused, since Vijak is on the first part's document.
+TEST_F(Inventura, AStockTakingIsProcessedInClassifierParts) {
+    generiraj();
+    const QString k1 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K1', 'Vijci')");
+    const QString k2 =
+        skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K2', 'Ostalo')");
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(k1) + " WHERE ID = " + lit(roba[0]));
+    db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(k2) + " WHERE ID IN (" + lit(roba[1]) +
+                 ", " + lit(roba[2]) + ")");
+    const char* brojevi[][2] = {{"Vijak M8", "9"}, {"Matica M8", "4"}, {"Brtva", "3"}};
+    for (const auto& b : brojevi)
+        db().Execute(QString("UPDATE FakturiranjeStavke SET UlaznaKolicina = %1 WHERE RobaNaziv = '%2' AND "
+                             "ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+                             "DokumentFakturiranjaID = %3)")
+                         .arg(b[1], b[0], lit(kindInventura)));
+    const auto dio = [&](const char* klasifikator) {
+        auto f =
+            otvoriFormu<TfrmSkladisnoObradaInventure>("TfrmSkladisnoObradaInventure", "Skladišno poslovanje");
+        f->FormShow();
+        izaberi(f->leDokumentManjak, manjak);
+        f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
+        if (klasifikator) {
+            f->leOdKlasifikatora->setCurrentIndex(f->leOdKlasifikatora->findData(klasifikator));
+            f->leDoKlasifikatora->setCurrentIndex(f->leDoKlasifikatora->findData(klasifikator));
+            EXPECT_TRUE(f->rbKlasifikatorOdDo->isChecked());
+        }
+        seam.clear();
+        f->btnPrikaziClick();
+        return seam.lastText();
+    };
+    EXPECT_EQ(dio("K1"),
+              QString::fromUtf8("Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći "
+                                "dokumenti:\r\n\r\n- Inventurni višak, broj 1 (ukupno stavki: 1)\r\n"));
+    EXPECT_EQ(
+        dio("K2"),
+        QString::fromUtf8("Obrada inventure je obavljena.\r\n\r\nFormirani su sljedeći dokumenti:\r\n\r\n- "
+                          "Inventurni višak, broj 2 (ukupno stavki: 1)\r\n- Inventurni manjak, broj 1 "
+                          "(ukupno stavki: 1)\r\n"));
+    // Brtva's counted line was generated at 0 and so carries no selling price; its cost comes from
+    // the receipts: 3 × 0,50.
+    EXPECT_EQ(stavke(visak),
+              QString::fromUtf8("1 Vijak M8 2.00 2.00 4.00 4.00 8.00 5.00 10.00 25 | 1 Brtva 3.00 "
+                                "0.50 1.50 0.00 0.00 0.00 0.00 25"));
+    EXPECT_EQ(stavke(manjak), QString::fromUtf8("1 Matica M8 1.00 1.00 1.00 2.00 2.00 2.50 2.50 25"));
+    EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 3.00, Matica M8 4.00, Vijak M8 9.00"));
+    const int poslije = zaglavlja();
+    const QString p = dio(nullptr);
+    EXPECT_TRUE(p.contains(QString::fromUtf8("već je obrađena"))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QString::fromUtf8("Inventurni višak, broj 1"))) << p.toStdString();
+    EXPECT_EQ(zaglavlja(), poslije);
 }
 
 TEST_F(Inventura, ARunRefusedByTheDatabaseInTheMiddleLeavesNothing) {
@@ -515,6 +811,25 @@ TEST_F(Inventura, ASheetReplacesTheGeneratedCountAndIsProcessed) {
                                {"100", "Vijak M8", "5", "7", "6"},
                                {"101", "Matica M8", "2.5", "5", "0"},
                                {"102", "Brtva", "1.25", "", "4"}}));
+    // The preview shows the rows the import takes, the sheet's stock column among them; the
+    // condition's box read again takes the row of quantity 0 as well.
+    const auto pregled = [&] {
+        QStringList l;
+        for (int r = 0; r < f->dbgridExcel->rowCount(); ++r) {
+            QStringList c;
+            for (int k = 0; k < f->dbgridExcel->columnCount(); ++k)
+                c << f->dbgridExcel->item(r, k)->text();
+            l << c.join(" | ");
+        }
+        return l;
+    };
+    f->OsvjeziPregled();
+    EXPECT_FALSE(f->gbGrid->isHidden());
+    EXPECT_EQ(pregled(), (QStringList{"100 | Vijak M8 | 5 | 7 | 6", "102 | Brtva | 1,25 |  | 4"}));
+    f->rbUvjetKolicina->click();
+    EXPECT_EQ(pregled(), (QStringList{"100 | Vijak M8 | 5 | 7 | 6", "101 | Matica M8 | 2,5 | 5 | 0",
+                                      "102 | Brtva | 1,25 |  | 4"}));
+    f->rbUvjetKolicina->click();
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite ga obrisati i formirati novi dokument?"));
     ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
     EXPECT_EQ(zaglavlja(), prije);
@@ -528,6 +843,21 @@ TEST_F(Inventura, ASheetReplacesTheGeneratedCountAndIsProcessed) {
               QString::fromUtf8("1 Matica M8 5.00 1.00 5.00 2.00 10.00 2.50 12.50 25 | 2 Vijak M8 1.00 "
                                 "2.00 2.00 4.00 4.00 5.00 5.00 25"));
     EXPECT_EQ(zalihe(), QString::fromUtf8("Brtva 4.00, Matica M8 0.00, Vijak M8 6.00"));
+}
+
+// An empty row between the counted rows of a sheet is passed over; the rows below it are counted.
+TEST_F(Inventura, AnEmptyRowInTheSheetLosesNoCount) {
+    generiraj();
+    auto f = uvoz(radnaKnjiga({{"Oznaka", "Naziv", "Cijena", "Stanje", "Kolicina"},
+                               {"100", "Vijak M8", "5", "7", "6"},
+                               {},
+                               {"102", "Brtva", "1.25", "", "4"}}));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite ga obrisati i formirati novi dokument?"));
+    ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    // As in the sheet that has no empty row: Vijak 6 × 5,00 at cost 2,00, Brtva 4 × 1,25 at 0,50.
+    EXPECT_EQ(stavke(kindInventura),
+              QString::fromUtf8("1 Vijak M8 6.00 2.00 12.00 4.00 24.00 5.00 30.00 25 | 2 Brtva "
+                                "4.00 0.50 2.00 1.00 4.00 1.25 5.00 25"));
 }
 
 TEST_F(Inventura, AFaultySheetIsReportedByRowAndImportsNothing) {
