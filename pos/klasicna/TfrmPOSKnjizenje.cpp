@@ -17,6 +17,7 @@
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/sale/UnosVrijednostiProdaje.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
@@ -210,16 +211,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     l->addLayout(dno);
     poveziTipke();
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
-    framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] {
-        const QString id = tekucaStavka();
-        if (id.isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
-            return;
-        framework::TfrmPorukaInputBroj d(this);
-        d.setWindowTitle(QStringLiteral("POS - Unos"));
-        d.labPoruka->setText(QStringLiteral("Rabat:"));
-        if (framework::ShowModal(d) == QDialog::Accepted)
-            IzracunajPopust(0, ProcitajPostotakPopusta(d.edtPoruka->text()));
-    });
+    framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] { btnUnosRabataClick(); });
     framework::On(btnUnosKolicine, &QPushButton::clicked, this, [this] { btnUnosKolicineClick(); });
     framework::On(btnDodaj, &QPushButton::clicked, this,
                   [this] { dbnCommandBeforeAction(AkcijaNavigatora::Dodaj); });
@@ -728,19 +720,49 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
     edtRoba->clear();
     if (poslanaKuhinji(id) && !DozvoljenaKomandaProdaje(KomandaStavke::KolicinaPoslaneStavke))
         return;
-    framework::TfrmPorukaInputBroj d(this);
-    d.setWindowTitle(QStringLiteral("POS - Unos"));
-    d.labPoruka->setText(QStringLiteral("Količina:"));
-    if (framework::ShowModal(d) != QDialog::Accepted)
+    // Decimals only for goods sold in parts; a storno only as the cashier's rights allow it.
+    const int i = IndeksRobe(roba_, tekucaRobaStavke());
+    const std::optional<double> v = UnosVrijednostiProdaje(
+        this, QStringLiteral("Količina:"), QStringLiteral("IzlaznaKolicina"),
+        vrijednostStavke(id, QStringLiteral("IzlaznaKolicina")), i < 0 || roba_[i].UnosUDecimalama);
+    if (!v)
         return;
     try {
-        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija)
-            .PromijeniStavku(id, PromijenjenaKolona::Kolicina,
-                             ProcitajBrojUnosa(d.edtPoruka->text()).value_or(0));
+        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).PromijeniStavku(id, PromijenjenaKolona::Kolicina, *v);
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
     }
     OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenje::btnUnosRabataClick() {
+    const QString id = tekucaStavka();
+    if (id.isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
+        return;
+    // Goods whose discount is locked at sale keep it.
+    const int i = IndeksRobe(roba_, tekucaRobaStavke());
+    if (i >= 0) {
+        if (const std::optional<QString> z =
+                ZabranaNaknadnogUnosa(QStringLiteral("PopustPostoNaStavku"), roba_[i])) {
+            framework::WarningBox(*z);
+            return;
+        }
+    }
+    const std::optional<double> v =
+        UnosVrijednostiProdaje(this, QStringLiteral("Rabat:"), QStringLiteral("PopustPostoNaStavku"),
+                               vrijednostStavke(id, QStringLiteral("IzlazniRabatPosto")), true);
+    if (v)
+        IzracunajPopust(0, *v);
+}
+
+QString TfrmPOSKnjizenje::vrijednostStavke(const QString& stavkaID, const QString& stupac) const {
+    const double v =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT ISNULL(") + stupac + QStringLiteral(", 0) FROM ") +
+                              t_.Stavke + QStringLiteral(" WHERE ID = CAST(:id AS uuid)"),
+                          {{QStringLiteral("id"), stavkaID}})
+            .toDouble();
+    return QString::number(v, 'g', 12).replace('.', ',');
 }
 
 bool TfrmPOSKnjizenje::IzaberiDjelatnika() {

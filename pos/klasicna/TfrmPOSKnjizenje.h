@@ -103,6 +103,7 @@ public:
     void ObrisiStavku();
     void btnPonistiSveStavkeClick();
     void btnUnosKolicineClick();
+    void btnUnosRabataClick();
     bool IzaberiDjelatnika();
     // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
     // the clerk is identified after every issued receipt.
@@ -284,6 +285,8 @@ private:
     QString tekucaStavka() const;
     // Whether the item (every item, when none is named) was already sent to the kitchen.
     bool poslanaKuhinji(const QString& stavkaID) const;
+    // The item's column as the entry dialog shows it ("," before the decimals).
+    QString vrijednostStavke(const QString& stavkaID, const QString& stupac) const;
     QString tekucaRobaStavke() const;
     void prekini(const QString& razlog);
     QString filterSlijeda() const;

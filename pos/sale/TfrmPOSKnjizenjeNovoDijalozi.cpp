@@ -4,13 +4,12 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
-#include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UnosVrijednostiProdaje.h"
 #include "pos/sale/UpisStavke.h"
-#include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZaliheIAtributiStavke.h"
 
 #include "framework/Poruke.h"
@@ -66,22 +65,7 @@ int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
 
 std::optional<double> TfrmPOSKnjizenjeNovo::NaknadniUnos(const QString& natpis, const QString& stupac,
                                                          const QString& tekst, const RobaProdaje* r) {
-    try {
-        TfrmPOSKnjizenjeUnos unos(this);
-        unos.Postavi(natpis, stupac, tekst);
-        unos.FRobaUnosUDecimalama = !r || r->UnosUDecimalama;
-        UslugeProdaje& u = uslugeProdaje();
-        unos.FNeDozvoliUnosKolicineUMinusu = u.PravoKorisnika(QStringLiteral("POSNeDozvoliUnosKolicine"));
-        unos.unos.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n,
-                                     const QString& o) { return u.AutorizirajKorisnika(f, fm, n, o); };
-        if (framework::ShowModal(unos) != framework::mrOk)
-            return std::nullopt;
-        return unos.vrijednost;
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Greška pri otvaranju forme za unos količine i cijena!\r\n\r\n" +
-                            QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return UnosVrijednostiProdaje(this, natpis, stupac, tekst, !r || r->UnosUDecimalama);
 }
 
 bool TfrmPOSKnjizenjeNovo::NaknadniUnosProsireni(const QString& fokusPolje, bool NeUvidNabavnihCijena) {

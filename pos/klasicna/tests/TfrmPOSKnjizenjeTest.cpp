@@ -17,6 +17,7 @@
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/dijalozi/TfrmPOSUnosAtributaRobe.h"
 #include "pos/izdokumenata/Registracija.h"
@@ -157,13 +158,22 @@ protected:
         f.edtRoba->setText(tekst);
         QTest::keyClick(f.edtRoba, Qt::Key_Return);
     }
+    // The number typed into the dialog and confirmed; the item's value entry keeps a refused
+    // value's dialog open, so it is given up with "Odustani".
     void broj(const QString& naslov, const QString& vrijednost) {
         dijalozi.onDialog([naslov, vrijednost](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), naslov);
+            if (auto* unos = dynamic_cast<pos::TfrmPOSKnjizenjeUnos*>(&d)) {
+                unos->dbeUnos->setText(vrijednost);
+                unos->btnPotvrdi->click();
+                if (unos->result() != framework::mrOk)
+                    unos->btnOdustani->click();
+                return unos->result();
+            }
             auto* unos = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
             EXPECT_TRUE(unos);
             if (!unos)
                 return int(QDialog::Rejected);
-            EXPECT_EQ(d.windowTitle(), naslov);
             unos->edtPoruka->setText(vrijednost);
             return int(QDialog::Accepted);
         });
@@ -177,6 +187,7 @@ protected:
 };
 
 TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
+    c.Execute("UPDATE FakturiranjeRoba SET UnosUDecimalama = 1 WHERE Oznaka = '102'"); // sold by the glass
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->windowTitle(), "POS Izdavanje računa");
@@ -280,6 +291,76 @@ TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) 
     });
     f->btnUnosRabata->click();
     EXPECT_EQ(unosi, QStringList{"POS - Unos"});
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+}
+
+// The quantity entry of a cashier barred from negative quantities: a storno needs another user's
+// authorisation ("Dodavanje" of the till); refused, nothing is written. Goods sold in whole units
+// take no decimals and a typo is no number: each refused with its reason, the quantity kept
+// (1 x 2,99). Authorised, -1 is written: −2,99.
+TEST_F(KlasicniZaslon, TheQuantityEntryRefusesWhatTheCashierAndTheGoodsDoNotAllow) {
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        return pravo == "POSNeDozvoliUnosKolicine";
+    };
+    QStringList trazeno;
+    bool odobri = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
+                                                    const QString& naslov, const QString& opis) {
+        trazeno << naslov + " |" + filter + "|" + filterModula + "| " + opis;
+        return odobri;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "102");
+    f->grdRacun->setCurrentCell(0, 0);
+    const QString storno = "Autorizacija korisnika | POSNeDozvoliUnosKolicine = 0 | Modul='POS blagajna' AND "
+                           "Dodavanje=1| Pravo dodavanja - POS blagajne";
+    const struct {
+        const char* upisano;
+        bool odobreno;
+        QStringList autorizacija;
+        QString poruka; // the warning shown; empty: accepted
+        const char* iznos;
+    } slucajevi[] = {
+        {"-1", false, {storno}, "Nemate prava za unos količine u minusu (storniranje).", "2,99"},
+        {"1,5", false, {}, "Za ovu robu nije omogućen unos količine u decimalama.", "2,99"},
+        {"abc", false, {}, "'abc' nije ispravan broj.", "2,99"},
+        {"-1", true, {storno}, {}, "−2,99"}, // the grid shows the minus sign
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.upisano);
+        odobri = s.odobreno;
+        trazeno.clear();
+        dijalozi.clear();
+        broj("POS - Unos", s.upisano);
+        f->btnUnosKolicine->click();
+        EXPECT_EQ(trazeno, s.autorizacija);
+        if (s.poruka.isEmpty())
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        else
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+        EXPECT_EQ(iznosi(*f), QStringList({QString("Sok od naranče: ") + s.iznos}));
+    }
+}
+
+// Goods whose discount is locked at sale: the item discount is refused with the reason before any
+// entry opens, and the item keeps its price.
+TEST_F(KlasicniZaslon, TheItemDiscountOfGoodsLockedAgainstDiscountsIsRefused) {
+    c.Execute("UPDATE FakturiranjeRoba SET PromjenaPopustaKodProdaje = 1 WHERE Oznaka = '102'");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "102");
+    f->grdRacun->setCurrentCell(0, 0);
+    dijalozi.clear();
+    QStringList unosi;
+    dijalozi.onDialog([&](QDialog& d) {
+        unosi << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    f->btnUnosRabata->click();
+    EXPECT_TRUE(unosi.isEmpty());
+    EXPECT_EQ(dijalozi.lastText(), "Za ovu robu nije omogućena promjena popusta.");
     EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
 }
 
