@@ -176,6 +176,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     l->addLayout(sredina, 1);
     auto* dno = new QHBoxLayout;
     btnUnosRabata = new QPushButton(QStringLiteral("[F6] &Popust"), this);
+    btnUnosCijene = new QPushButton(QStringLiteral("[F7] &Cijena"), this);
+    btnUnosIznosa = new QPushButton(QStringLiteral("[F8] &Iznos"), this);
     btnUnosKolicine = new QPushButton(QStringLiteral("[*] &Količina"), this);
     btnDodaj = new QPushButton(QStringLiteral("Dodaj"), this);
     btnObrisi = new QPushButton(QStringLiteral("Obriši"), this);
@@ -186,8 +188,9 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
-    for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnDodaj, btnObrisi, btnPonistiSveStavke,
-                           btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
+    for (QPushButton* b :
+         {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
+          btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         dno->addWidget(b);
@@ -212,6 +215,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     poveziTipke();
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
     framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] { btnUnosRabataClick(); });
+    framework::On(btnUnosCijene, &QPushButton::clicked, this, [this] { btnUnosCijeneClick(); });
+    framework::On(btnUnosIznosa, &QPushButton::clicked, this, [this] { btnUnosIznosaClick(); });
     framework::On(btnUnosKolicine, &QPushButton::clicked, this, [this] { btnUnosKolicineClick(); });
     framework::On(btnDodaj, &QPushButton::clicked, this,
                   [this] { dbnCommandBeforeAction(AkcijaNavigatora::Dodaj); });
@@ -721,38 +726,93 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
     if (poslanaKuhinji(id) && !DozvoljenaKomandaProdaje(KomandaStavke::KolicinaPoslaneStavke))
         return;
     // Decimals only for goods sold in parts; a storno only as the cashier's rights allow it.
-    const int i = IndeksRobe(roba_, tekucaRobaStavke());
-    const std::optional<double> v = UnosVrijednostiProdaje(
-        this, QStringLiteral("Količina:"), QStringLiteral("IzlaznaKolicina"),
-        vrijednostStavke(id, QStringLiteral("IzlaznaKolicina")), i < 0 || roba_[i].UnosUDecimalama);
-    if (!v)
-        return;
-    try {
-        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).PromijeniStavku(id, PromijenjenaKolona::Kolicina, *v);
-    } catch (const GreskaUpisaStavke& e) {
-        framework::ShowMessage(e.poruka);
-    }
-    OsvjeziStavke();
+    promijeniStavku(PromijenjenaKolona::Kolicina, QStringLiteral("IzlaznaKolicina"),
+                    QStringLiteral("Količina:"));
 }
 
 void TfrmPOSKnjizenje::btnUnosRabataClick() {
-    const QString id = tekucaStavka();
-    if (id.isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
+    if (tekucaStavka().isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
         return;
-    // Goods whose discount is locked at sale keep it.
+    if (!prosireniUnos(QStringLiteral("Popust")))
+        promijeniStavku(PromijenjenaKolona::Rabat, QStringLiteral("PopustPostoNaStavku"),
+                        QStringLiteral("Rabat:"));
+}
+
+void TfrmPOSKnjizenje::btnUnosCijeneClick() {
+    if (tekucaStavka().isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Cijena))
+        return;
+    const bool cijena =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT ISNULL(KodPromjeneCijeneFokusirajCijenu, 0) FROM "
+                                         "POSBlagajnaBlagajne WHERE ID = :id"),
+                          {{QStringLiteral("id"), blagajnaID_}})
+            .toInt() != 0;
+    if (!prosireniUnos(cijena ? QStringLiteral("Cijena") : QStringLiteral("CijenaSPopustom")))
+        promijeniStavku(PromijenjenaKolona::Cijena, QStringLiteral("IzlaznaCijena"),
+                        QStringLiteral("Cijena:"));
+}
+
+void TfrmPOSKnjizenje::btnUnosIznosaClick() {
+    if (tekucaStavka().isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Iznos))
+        return;
+    promijeniStavku(PromijenjenaKolona::Iznos, QStringLiteral("IzlazniIznos"), QStringLiteral("Iznos:"));
+}
+
+bool TfrmPOSKnjizenje::prosireniUnos(const QString& fokusPolje) {
+    // The register may keep the old way: one value per command.
+    if (framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT ISNULL(StariNacinPopustaICijene, 0) FROM POSBlagajnaBlagajne WHERE "
+                           "ID = :id"),
+            {{QStringLiteral("id"), blagajnaID_}})
+            .toInt() != 0)
+        return false;
+    const QString id = tekucaStavka();
+    const int i = IndeksRobe(roba_, tekucaRobaStavke());
+    // Goods that lock their price or their discount are not changed here at all.
+    if (i >= 0) {
+        if (const std::optional<QString> z = ZabranaProsirenogUnosa(roba_[i])) {
+            framework::WarningBox(*z);
+            return true;
+        }
+    }
+    UpisStavke upis(conn_, t_, uvjeti(), tekucaPozicija);
+    ProsireniUnosStavke(this, conn_, upis, t_.Stavke, id, i >= 0 ? &roba_[i] : nullptr, fokusPolje,
+                        uslugeProdaje().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")),
+                        [this](double d) { IzracunajPopust(0, d); });
+    OsvjeziStavke();
+    return true;
+}
+
+void TfrmPOSKnjizenje::promijeniStavku(PromijenjenaKolona kolona, const QString& stupac,
+                                       const QString& natpis) {
+    const QString id = tekucaStavka();
+    if (id.isEmpty())
+        return;
+    // What the goods forbid the cashier to change at sale.
     const int i = IndeksRobe(roba_, tekucaRobaStavke());
     if (i >= 0) {
-        if (const std::optional<QString> z =
-                ZabranaNaknadnogUnosa(QStringLiteral("PopustPostoNaStavku"), roba_[i])) {
+        if (const std::optional<QString> z = ZabranaNaknadnogUnosa(stupac, roba_[i])) {
             framework::WarningBox(*z);
             return;
         }
     }
-    const std::optional<double> v =
-        UnosVrijednostiProdaje(this, QStringLiteral("Rabat:"), QStringLiteral("PopustPostoNaStavku"),
-                               vrijednostStavke(id, QStringLiteral("IzlazniRabatPosto")), true);
-    if (v)
+    const QString izvorni =
+        stupac == QLatin1String("PopustPostoNaStavku") ? QStringLiteral("IzlazniRabatPosto") : stupac;
+    const std::optional<double> v = UnosVrijednostiProdaje(
+        this, natpis, stupac, vrijednostStavke(id, izvorni), i < 0 || roba_[i].UnosUDecimalama);
+    if (!v)
+        return;
+    if (kolona == PromijenjenaKolona::Rabat) {
         IzracunajPopust(0, *v);
+        return;
+    }
+    try {
+        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).PromijeniStavku(id, kolona, *v);
+    } catch (const GreskaUpisaStavke& e) {
+        framework::ShowMessage(e.poruka);
+    }
+    OsvjeziStavke();
 }
 
 QString TfrmPOSKnjizenje::vrijednostStavke(const QString& stavkaID, const QString& stupac) const {
@@ -943,6 +1003,18 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
         break;
     case Qt::Key_F12:
         btnNacinPlacanjaClick();
+        break;
+    case Qt::Key_F6:
+        key = 0;
+        btnUnosRabataClick();
+        break;
+    case Qt::Key_F7:
+        key = 0;
+        btnUnosCijeneClick();
+        break;
+    case Qt::Key_F8:
+        key = 0;
+        btnUnosIznosaClick();
         break;
     case Qt::Key_F3:
         btnNacinPretrageClick();

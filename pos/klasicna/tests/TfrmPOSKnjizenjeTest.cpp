@@ -18,6 +18,7 @@
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/dijalozi/TfrmPOSUnosAtributaRobe.h"
 #include "pos/izdokumenata/Registracija.h"
@@ -344,24 +345,138 @@ TEST_F(KlasicniZaslon, TheQuantityEntryRefusesWhatTheCashierAndTheGoodsDoNotAllo
     }
 }
 
-// Goods whose discount is locked at sale: the item discount is refused with the reason before any
-// entry opens, and the item keeps its price.
-TEST_F(KlasicniZaslon, TheItemDiscountOfGoodsLockedAgainstDiscountsIsRefused) {
-    c.Execute("UPDATE FakturiranjeRoba SET PromjenaPopustaKodProdaje = 1 WHERE Oznaka = '102'");
+// F6, F7 and F8 on the item: what the goods lock at sale is refused with its reason before any entry
+// opens (the extended entry names every lock), a cashier without the price right needs another
+// user's authorisation, and what is allowed is written. By hand: the amount 5,98 for goods of 2,99
+// is 2 glasses; then the price 3,50 makes them 7,00; the extended entry's price 5 makes them 10,00.
+TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRights) {
+    bool bezPravaCijene = false;
+    pos::uslugeProdaje().PravoKorisnika = [&](const QString& pravo) {
+        return pravo == "POSNeDozvoliUnosCijene" ? bezPravaCijene
+                                                 : pravo == "POSOmoguciBrisanjeStavkeNarudzbe";
+    };
+    QStringList trazeno;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
+                                                    const QString& naslov, const QString&) {
+        trazeno << naslov + " | " + filter + " | " + filterModula;
+        return false;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "102");
+    const QString razlozi =
+        "Ne možete obaviti ažuriranje iz ovih razloga:\r\n\r\n- Za ovu robu nije omogućena ";
+    const struct {
+        const char* naziv;
+        Qt::Key tipka;
+        bool stariNacin;     // the register's one value per command
+        const char* zabrane; // the goods' flags
+        bool bezPravaCijene; // POSNeDozvoliUnosCijene
+        const char* upisano; // typed into the entry; null: no entry may open
+        QString poruka;      // the last message; empty: none
+        QStringList autorizacija;
+        const char* iznos;
+    } slucajevi[] = {
+        {"zaključana cijena",
+         Qt::Key_F7,
+         true,
+         "PromjenaCijeneKodProdaje = 1",
+         false,
+         nullptr,
+         "Za ovu robu nije omogućena promjena cijene.",
+         {},
+         "2,99"},
+        {"zaključana cijena, prošireni unos",
+         Qt::Key_F7,
+         false,
+         "PromjenaCijeneKodProdaje = 1",
+         false,
+         nullptr,
+         razlozi + "promjena cijene.",
+         {},
+         "2,99"},
+        {"zaključan popust, prošireni unos",
+         Qt::Key_F6,
+         false,
+         "PromjenaPopustaKodProdaje = 1",
+         false,
+         nullptr,
+         razlozi + "promjena popusta.",
+         {},
+         "2,99"},
+        {"zaključan popust",
+         Qt::Key_F6,
+         true,
+         "PromjenaPopustaKodProdaje = 1",
+         false,
+         nullptr,
+         "Za ovu robu nije omogućena promjena popusta.",
+         {},
+         "2,99"},
+        {"bez prava na cijenu",
+         Qt::Key_F7,
+         true,
+         "PromjenaCijeneKodProdaje = 0",
+         true,
+         nullptr,
+         {},
+         {"Autorizacija korisnika za unos cijene | POSNeDozvoliUnosCijene = 0 | "},
+         "2,99"},
+        {"iznos bez dozvole robe",
+         Qt::Key_F8,
+         true,
+         "PromjenaIznosaKodProdaje = 0",
+         false,
+         nullptr,
+         "Za ovu robu nije omogućena promjena iznosa.",
+         {},
+         "2,99"},
+        {"iznos", Qt::Key_F8, true, "PromjenaIznosaKodProdaje = 1", false, "5,98", {}, {}, "5,98"},
+        {"cijena", Qt::Key_F7, true, "PromjenaCijeneKodProdaje = 0", false, "3,50", {}, {}, "7,00"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = " +
+                  QString(s.stariNacin ? "1" : "0") + " WHERE ID = " + g(b.blagajna));
+        c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 0, PromjenaPopustaKodProdaje = 0, "
+                  "PromjenaIznosaKodProdaje = 0");
+        c.Execute(QString("UPDATE FakturiranjeRoba SET ") + s.zabrane + " WHERE Oznaka = '102'");
+        f->btnOsvjeziRobuClick();
+        f->grdRacun->setCurrentCell(0, 0);
+        bezPravaCijene = s.bezPravaCijene;
+        trazeno.clear();
+        dijalozi.clear();
+        if (s.upisano)
+            broj("POS - Unos", s.upisano);
+        int k = s.tipka;
+        f->FormKeyUp(k, Qt::NoModifier);
+        EXPECT_EQ(dijalozi.lastText(), s.poruka);
+        EXPECT_EQ(trazeno, s.autorizacija);
+        EXPECT_EQ(iznosi(*f), QStringList({QString("Sok od naranče: ") + s.iznos}));
+    }
+    // The extended entry: the new price 5 typed in it is written.
+    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 0 WHERE ID = " + g(b.blagajna));
+    c.Execute("UPDATE FakturiranjeRoba SET PromjenaIznosaKodProdaje = 0");
+    f->btnOsvjeziRobuClick();
     f->grdRacun->setCurrentCell(0, 0);
     dijalozi.clear();
-    QStringList unosi;
-    dijalozi.onDialog([&](QDialog& d) {
-        unosi << d.windowTitle();
-        return int(QDialog::Rejected);
+    bool otvoren = false;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
+        EXPECT_TRUE(u) << d.windowTitle().toStdString();
+        if (!u)
+            return;
+        otvoren = true;
+        u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
+        u->Izracunaj("CijenaCjenik");
+        u->btnPotvrdi->click();
     });
-    f->btnUnosRabata->click();
-    EXPECT_TRUE(unosi.isEmpty());
-    EXPECT_EQ(dijalozi.lastText(), "Za ovu robu nije omogućena promjena popusta.");
-    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+    int f7 = Qt::Key_F7;
+    f->FormKeyUp(f7, Qt::NoModifier);
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 10,00"}));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
 }
 
 // Goods into minus where the entity checks stock: closing the receipt is refused with the goods
