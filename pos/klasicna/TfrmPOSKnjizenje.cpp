@@ -188,13 +188,20 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
+    // Two rows, so that the screen fits 1024 pixels: the item's commands, then the receipt's.
+    auto* stavke = new QHBoxLayout;
     for (QPushButton* b :
          {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
           btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
-        dno->addWidget(b);
+        (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnDodatno || b == btnNacinPlacanja
+             ? dno
+             : stavke)
+            ->addWidget(b);
     }
+    stavke->addStretch();
+    l->addLayout(stavke);
     cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
     cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
     cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);

@@ -33,6 +33,7 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -454,6 +455,12 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
         EXPECT_EQ(dijalozi.lastText(), s.poruka);
         EXPECT_EQ(trazeno, s.autorizacija);
         EXPECT_EQ(iznosi(*f), QStringList({QString("Sok od naranče: ") + s.iznos}));
+        if (s.tipka == Qt::Key_F7 && s.stariNacin && !s.upisano && !s.bezPravaCijene)
+            testsupport::SlikaSPorukom(*f, "blagajna-pravila-klasicna-zakljucana-cijena.png",
+                                       QSize(1024, 768), [&] {
+                                           int k = Qt::Key_F7;
+                                           f->FormKeyUp(k, Qt::NoModifier);
+                                       });
     }
     // The extended entry: the new price 5 typed in it is written.
     c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 0 WHERE ID = " + g(b.blagajna));
@@ -494,6 +501,11 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
     dijalozi.onDialog([&](QDialog&) {
         naplata = true;
         return int(QDialog::Rejected);
+    });
+    // The refusal as the cashier sees it (the screen closes after it).
+    testsupport::SlikaSPorukom(*f, "blagajna-pravila-klasicna-minus.png", QSize(1024, 768), [&] {
+        int k = Qt::Key_F12;
+        f->FormKeyUp(k, Qt::NoModifier);
     });
     int f12 = Qt::Key_F12;
     f->FormKeyUp(f12, Qt::NoModifier);
