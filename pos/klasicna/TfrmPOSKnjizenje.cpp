@@ -1055,8 +1055,14 @@ void TfrmPOSKnjizenje::FormClose(framework::TCloseAction& action) {
         return;
     // A receipt with items stays for the next opening; an empty one leaves no tables behind.
     if (funkcije::TablicaPostoji(conn_, t_.Stavke) &&
-        funkcije::BrojZapisaUTablici(conn_, t_.Stavke, {}, {}) > 0)
+        funkcije::BrojZapisaUTablici(conn_, t_.Stavke, {}, {}) > 0) {
+        // The main window offers the interrupted receipt at the next opening of the till.
+        UslugeProdaje& u = uslugeProdaje();
+        StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
+        stanje.kontekst.PostojePrekinutiPOSRacuni = true;
+        u.SpremiKontekstBlagajne(stanje.kontekst);
         return;
+    }
     for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke, t_.Zaglavlja})
         funkcije::ObrisiTablicu(conn_, t);
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje"),

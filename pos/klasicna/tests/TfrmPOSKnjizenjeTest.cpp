@@ -78,6 +78,13 @@ protected:
                         .contains(pravo);
         };
         postest::postaviStartZaslona(b);
+        // The main window's state the screen reads and writes back; its first opening has
+        // offered the interrupted receipts already.
+        glavni.kontekst.PostojePrekinutiPOSRacuni = false;
+        pos::uslugeProdaje().DajStanjeGlavnogProzora = [this] { return glavni; };
+        pos::uslugeProdaje().SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) {
+            glavni.kontekst = k;
+        };
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
         c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
@@ -114,6 +121,8 @@ protected:
         c.Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
         otvorene.clear();
+        pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
+        pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
         pos::uslugeProdaje().PozoviFisApi = nullptr;
         framework::shellHooks().connMain = nullptr;
@@ -133,6 +142,7 @@ protected:
                          QString::number(bruto / (1 + stopa / 100.0), 'f', 4) + ", " +
                          QString::number(bruto, 'f', 2) + ")");
     }
+    pos::StanjeGlavnogProzora glavni;                             // the main window
     std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
     bool uvijekIdentificiraj = false; // the main window's "identify the clerk every time"
 
@@ -748,6 +758,8 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
     }
     EXPECT_TRUE(funkcije::TablicaPostoji(c, t.Stavke))
         << "the interrupted receipt waits for the next opening";
+    EXPECT_TRUE(glavni.kontekst.PostojePrekinutiPOSRacuni) << "and the main window offers it then";
+    glavni.kontekst.PostojePrekinutiPOSRacuni = false; // the next opening offered it
     dijalozi.answer(QMessageBox::Yes, "poništiti sve upisane stavke");
     {
         auto f = otvori();
@@ -756,6 +768,7 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
     }
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Zaglavlja));
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Stavke));
+    EXPECT_FALSE(glavni.kontekst.PostojePrekinutiPOSRacuni);
 }
 
 TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOne) {
