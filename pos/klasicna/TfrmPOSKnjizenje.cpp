@@ -953,6 +953,17 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     }
     if (uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija})) {
         PovecajBrojNarudzbe();
+        // A till that returns to the sales price list after each receipt does so now.
+        if (cbNacinObracuna->currentIndex() > 0 &&
+            framework::Skalar(
+                conn_,
+                QStringLiteral("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM "
+                               "POSBlagajnaBlagajne WHERE ID = :id"),
+                {{QStringLiteral("id"), blagajnaID_}})
+                    .toInt() != 0) {
+            cbNacinObracuna->setCurrentIndex(0);
+            PodesiNacinObracuna(true, false);
+        }
         SljedeciRacun();
         // Ticked, the next receipt waits for its clerk; the screen closes when none signs in.
         if (!FUnosPozicije && cbUvijekIdentificirajDjelatnika->isChecked()) {

@@ -1027,6 +1027,43 @@ TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsIts
     EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
 }
 
+// A till that returns to the sales price list: after an issued receipt the price list box is back
+// on "Prodajna" (its first entry); a till that does not keeps the list chosen; a receipt not
+// issued changes nothing.
+TEST_F(KlasicniZaslon, AnIssuedReceiptReturnsToTheSalesPriceListWhereTheTillAsks) {
+    const struct {
+        const char* naziv;
+        const char* vrati; // PoIzdavanjuPosRacunaVratiNaProdajniCjenik
+        bool izdan;
+        int indeks; // the price list box afterwards
+    } slucajevi[] = {
+        {"vraća, izdan", "1", true, 0}, {"vraća, nije izdan", "1", false, 2}, {"ne vraća", "0", true, 2}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute(QString("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = ") +
+                  s.vrati + " WHERE ID = " + g(b.blagajna));
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        ASSERT_GT(f->cbNacinObracuna->count(), 2);
+        trazi(*f, "101");
+        f->cbNacinObracuna->setCurrentIndex(2);
+        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
+                                                               const pos::OtvaranjePlacanja&) {
+            if (s.izdan) {
+                c.Execute("DELETE FROM " + t.Stavke);
+                c.Execute("DELETE FROM " + t.Zaglavlja);
+            }
+            return s.izdan;
+        };
+        f->btnNacinPlacanjaClick();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), s.indeks);
+        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        f->close();
+    }
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = NULL WHERE ID = " +
+              g(b.blagajna));
+}
+
 TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
     c.Execute(
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 2', 'soba1', 2, "
