@@ -17,6 +17,7 @@
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/sale/UnosVrijednostiProdaje.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
@@ -175,6 +176,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     l->addLayout(sredina, 1);
     auto* dno = new QHBoxLayout;
     btnUnosRabata = new QPushButton(QStringLiteral("[F6] &Popust"), this);
+    btnUnosCijene = new QPushButton(QStringLiteral("[F7] &Cijena"), this);
+    btnUnosIznosa = new QPushButton(QStringLiteral("[F8] &Iznos"), this);
     btnUnosKolicine = new QPushButton(QStringLiteral("[*] &Količina"), this);
     btnDodaj = new QPushButton(QStringLiteral("Dodaj"), this);
     btnObrisi = new QPushButton(QStringLiteral("Obriši"), this);
@@ -185,12 +188,20 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
-    for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnDodaj, btnObrisi, btnPonistiSveStavke,
-                           btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
+    // Two rows, so that the screen fits 1024 pixels: the item's commands, then the receipt's.
+    auto* stavke = new QHBoxLayout;
+    for (QPushButton* b :
+         {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
+          btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
-        dno->addWidget(b);
+        (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnDodatno || b == btnNacinPlacanja
+             ? dno
+             : stavke)
+            ->addWidget(b);
     }
+    stavke->addStretch();
+    l->addLayout(stavke);
     cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
     cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
     cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
@@ -210,16 +221,9 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     l->addLayout(dno);
     poveziTipke();
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
-    framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] {
-        const QString id = tekucaStavka();
-        if (id.isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
-            return;
-        framework::TfrmPorukaInputBroj d(this);
-        d.setWindowTitle(QStringLiteral("POS - Unos"));
-        d.labPoruka->setText(QStringLiteral("Rabat:"));
-        if (framework::ShowModal(d) == QDialog::Accepted)
-            IzracunajPopust(0, ProcitajPostotakPopusta(d.edtPoruka->text()));
-    });
+    framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] { btnUnosRabataClick(); });
+    framework::On(btnUnosCijene, &QPushButton::clicked, this, [this] { btnUnosCijeneClick(); });
+    framework::On(btnUnosIznosa, &QPushButton::clicked, this, [this] { btnUnosIznosaClick(); });
     framework::On(btnUnosKolicine, &QPushButton::clicked, this, [this] { btnUnosKolicineClick(); });
     framework::On(btnDodaj, &QPushButton::clicked, this,
                   [this] { dbnCommandBeforeAction(AkcijaNavigatora::Dodaj); });
@@ -733,19 +737,104 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
     edtRoba->clear();
     if (poslanaKuhinji(id) && !DozvoljenaKomandaProdaje(KomandaStavke::KolicinaPoslaneStavke))
         return;
-    framework::TfrmPorukaInputBroj d(this);
-    d.setWindowTitle(QStringLiteral("POS - Unos"));
-    d.labPoruka->setText(QStringLiteral("Količina:"));
-    if (framework::ShowModal(d) != QDialog::Accepted)
+    // Decimals only for goods sold in parts; a storno only as the cashier's rights allow it.
+    promijeniStavku(PromijenjenaKolona::Kolicina, QStringLiteral("IzlaznaKolicina"),
+                    QStringLiteral("Količina:"));
+}
+
+void TfrmPOSKnjizenje::btnUnosRabataClick() {
+    if (tekucaStavka().isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Popust))
         return;
+    if (!prosireniUnos(QStringLiteral("Popust")))
+        promijeniStavku(PromijenjenaKolona::Rabat, QStringLiteral("PopustPostoNaStavku"),
+                        QStringLiteral("Rabat:"));
+}
+
+void TfrmPOSKnjizenje::btnUnosCijeneClick() {
+    if (tekucaStavka().isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Cijena))
+        return;
+    const bool cijena =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT ISNULL(KodPromjeneCijeneFokusirajCijenu, 0) FROM "
+                                         "POSBlagajnaBlagajne WHERE ID = :id"),
+                          {{QStringLiteral("id"), blagajnaID_}})
+            .toInt() != 0;
+    if (!prosireniUnos(cijena ? QStringLiteral("Cijena") : QStringLiteral("CijenaSPopustom")))
+        promijeniStavku(PromijenjenaKolona::Cijena, QStringLiteral("IzlaznaCijena"),
+                        QStringLiteral("Cijena:"));
+}
+
+void TfrmPOSKnjizenje::btnUnosIznosaClick() {
+    if (tekucaStavka().isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Iznos))
+        return;
+    promijeniStavku(PromijenjenaKolona::Iznos, QStringLiteral("IzlazniIznos"), QStringLiteral("Iznos:"));
+}
+
+bool TfrmPOSKnjizenje::prosireniUnos(const QString& fokusPolje) {
+    // The register may keep the old way: one value per command.
+    if (framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT ISNULL(StariNacinPopustaICijene, 0) FROM POSBlagajnaBlagajne WHERE "
+                           "ID = :id"),
+            {{QStringLiteral("id"), blagajnaID_}})
+            .toInt() != 0)
+        return false;
+    const QString id = tekucaStavka();
+    const int i = IndeksRobe(roba_, tekucaRobaStavke());
+    // Goods that lock their price or their discount are not changed here at all.
+    if (i >= 0) {
+        if (const std::optional<QString> z = ZabranaProsirenogUnosa(roba_[i])) {
+            framework::WarningBox(*z);
+            return true;
+        }
+    }
+    UpisStavke upis(conn_, t_, uvjeti(), tekucaPozicija);
+    ProsireniUnosStavke(this, conn_, upis, t_.Stavke, id, i >= 0 ? &roba_[i] : nullptr, fokusPolje,
+                        uslugeProdaje().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")),
+                        [this](double d) { IzracunajPopust(0, d); });
+    OsvjeziStavke();
+    return true;
+}
+
+void TfrmPOSKnjizenje::promijeniStavku(PromijenjenaKolona kolona, const QString& stupac,
+                                       const QString& natpis) {
+    const QString id = tekucaStavka();
+    if (id.isEmpty())
+        return;
+    // What the goods forbid the cashier to change at sale.
+    const int i = IndeksRobe(roba_, tekucaRobaStavke());
+    if (i >= 0) {
+        if (const std::optional<QString> z = ZabranaNaknadnogUnosa(stupac, roba_[i])) {
+            framework::WarningBox(*z);
+            return;
+        }
+    }
+    const QString izvorni =
+        stupac == QLatin1String("PopustPostoNaStavku") ? QStringLiteral("IzlazniRabatPosto") : stupac;
+    const std::optional<double> v = UnosVrijednostiProdaje(
+        this, natpis, stupac, vrijednostStavke(id, izvorni), i < 0 || roba_[i].UnosUDecimalama);
+    if (!v)
+        return;
+    if (kolona == PromijenjenaKolona::Rabat) {
+        IzracunajPopust(0, *v);
+        return;
+    }
     try {
-        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija)
-            .PromijeniStavku(id, PromijenjenaKolona::Kolicina,
-                             ProcitajBrojUnosa(d.edtPoruka->text()).value_or(0));
+        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).PromijeniStavku(id, kolona, *v);
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
     }
     OsvjeziStavke();
+}
+
+QString TfrmPOSKnjizenje::vrijednostStavke(const QString& stavkaID, const QString& stupac) const {
+    const double v =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT ISNULL(") + stupac + QStringLiteral(", 0) FROM ") +
+                              t_.Stavke + QStringLiteral(" WHERE ID = CAST(:id AS uuid)"),
+                          {{QStringLiteral("id"), stavkaID}})
+            .toDouble();
+    return QString::number(v, 'g', 12).replace('.', ',');
 }
 
 bool TfrmPOSKnjizenje::IzaberiDjelatnika() {
@@ -879,6 +968,17 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     epay_posterminal_aktivan = false;
     if (izdan) {
         PovecajBrojNarudzbe();
+        // A till that returns to the sales price list after each receipt does so now.
+        if (cbNacinObracuna->currentIndex() > 0 &&
+            framework::Skalar(
+                conn_,
+                QStringLiteral("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM "
+                               "POSBlagajnaBlagajne WHERE ID = :id"),
+                {{QStringLiteral("id"), blagajnaID_}})
+                    .toInt() != 0) {
+            cbNacinObracuna->setCurrentIndex(0);
+            PodesiNacinObracuna(true, false);
+        }
         SljedeciRacun();
         // Ticked, the next receipt waits for its clerk; the screen closes when none signs in.
         if (!FUnosPozicije && cbUvijekIdentificirajDjelatnika->isChecked()) {
@@ -937,6 +1037,18 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     case Qt::Key_F12:
         btnNacinPlacanjaClick();
         break;
+    case Qt::Key_F6:
+        key = 0;
+        btnUnosRabataClick();
+        break;
+    case Qt::Key_F7:
+        key = 0;
+        btnUnosCijeneClick();
+        break;
+    case Qt::Key_F8:
+        key = 0;
+        btnUnosIznosaClick();
+        break;
     case Qt::Key_F3:
         btnNacinPretrageClick();
         break;
@@ -969,8 +1081,14 @@ void TfrmPOSKnjizenje::FormClose(framework::TCloseAction& action) {
         return;
     // A receipt with items stays for the next opening; an empty one leaves no tables behind.
     if (funkcije::TablicaPostoji(conn_, t_.Stavke) &&
-        funkcije::BrojZapisaUTablici(conn_, t_.Stavke, {}, {}) > 0)
+        funkcije::BrojZapisaUTablici(conn_, t_.Stavke, {}, {}) > 0) {
+        // The main window offers the interrupted receipt at the next opening of the till.
+        UslugeProdaje& u = uslugeProdaje();
+        StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
+        stanje.kontekst.PostojePrekinutiPOSRacuni = true;
+        u.SpremiKontekstBlagajne(stanje.kontekst);
         return;
+    }
     for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke, t_.Zaglavlja})
         funkcije::ObrisiTablicu(conn_, t);
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje"),

@@ -5,6 +5,7 @@
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
 #include "pos/sale/BrojNarudzbe.h"
+#include "pos/sale/ObracunStavkePOS.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
@@ -103,6 +104,9 @@ public:
     void ObrisiStavku();
     void btnPonistiSveStavkeClick();
     void btnUnosKolicineClick();
+    void btnUnosRabataClick();
+    void btnUnosCijeneClick();
+    void btnUnosIznosaClick();
     bool IzaberiDjelatnika();
     // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
     // the clerk is identified after every issued receipt.
@@ -251,6 +255,8 @@ public:
     QPushButton* LabelStanje;
     QLabel* dbeStanjeVeleprodaje;
     QPushButton* btnUnosRabata;
+    QPushButton* btnUnosCijene;
+    QPushButton* btnUnosIznosa;
     QPushButton* btnUnosKolicine;
     QPushButton* btnDodaj;
     QPushButton* btnObrisi;
@@ -287,6 +293,12 @@ private:
     QString tekucaStavka() const;
     // Whether the item (every item, when none is named) was already sent to the kitchen.
     bool poslanaKuhinji(const QString& stavkaID) const;
+    // The item's column as the entry dialog shows it ("," before the decimals).
+    QString vrijednostStavke(const QString& stavkaID, const QString& stupac) const;
+    // A column of the current item through the value entry, after the goods' locks.
+    void promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
+    // The extended entry unless the register keeps the old way (false then: nothing was done).
+    bool prosireniUnos(const QString& fokusPolje);
     QString tekucaRobaStavke() const;
     void prekini(const QString& razlog);
     QString filterSlijeda() const;

@@ -4,13 +4,11 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
-#include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
-#include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UnosVrijednostiProdaje.h"
 #include "pos/sale/UpisStavke.h"
-#include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZaliheIAtributiStavke.h"
 
 #include "framework/Poruke.h"
@@ -66,22 +64,7 @@ int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
 
 std::optional<double> TfrmPOSKnjizenjeNovo::NaknadniUnos(const QString& natpis, const QString& stupac,
                                                          const QString& tekst, const RobaProdaje* r) {
-    try {
-        TfrmPOSKnjizenjeUnos unos(this);
-        unos.Postavi(natpis, stupac, tekst);
-        unos.FRobaUnosUDecimalama = !r || r->UnosUDecimalama;
-        UslugeProdaje& u = uslugeProdaje();
-        unos.FNeDozvoliUnosKolicineUMinusu = u.PravoKorisnika(QStringLiteral("POSNeDozvoliUnosKolicine"));
-        unos.unos.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n,
-                                     const QString& o) { return u.AutorizirajKorisnika(f, fm, n, o); };
-        if (framework::ShowModal(unos) != framework::mrOk)
-            return std::nullopt;
-        return unos.vrijednost;
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Greška pri otvaranju forme za unos količine i cijena!\r\n\r\n" +
-                            QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return UnosVrijednostiProdaje(this, natpis, stupac, tekst, !r || r->UnosUDecimalama);
 }
 
 bool TfrmPOSKnjizenjeNovo::NaknadniUnosProsireni(const QString& fokusPolje, bool NeUvidNabavnihCijena) {
@@ -89,50 +72,11 @@ bool TfrmPOSKnjizenjeNovo::NaknadniUnosProsireni(const QString& fokusPolje, bool
     if (stavka.isEmpty() || pozicijaUklonjena())
         return false;
     const RobaProdaje* r = RobaPoID(qTempStavke->FieldByName("RobaID").AsString());
-    // Refused only when the goods forbid both the price and the discount.
-    if (r && r->PromjenaCijeneKodProdaje && r->PromjenaPopustaKodProdaje) {
-        if (const std::optional<QString> z = ZabranaProsirenogUnosa(*r)) {
-            framework::WarningBox(*z);
-            return false;
-        }
-    }
     TimerCeka ceka(this);
-    TfrmPOSKnjizenjeUnosNovi unos(this);
-    try {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText("SELECT * FROM " + t_.Stavke + " WHERE ID = " + KljucIliNull(stavka));
-        q.Open();
-        auto v = [&q](const char* k) { return q.FieldByName(k).AsFloat(); };
-        unos.stavka.kolicina = v("IzlaznaKolicina");
-        unos.stavka.nabavnaCijena = v("IzlaznaNabavnaCijena");
-        unos.stavka.nabavniIznos = v("IzlaznaNabavnaCijenaIznos");
-        unos.stavka.pdvPosto = v("PorezNaDodanuVrijednostPosto");
-        unos.stavka.cijena = v("IzlaznaCijena");
-        unos.stavka.povratnaNaknadaCijena = v("PovratnaNaknadaCijena");
-        unos.stavka.rabatPosto = v("IzlazniRabatPosto");
-        unos.stavka.rabatCijena = v("IzlazniRabatCijena");
-        unos.stavka.rabatIznos = v("IzlazniRabatIznos");
-        unos.fokusNaPolje = fokusPolje;
-        if (NeUvidNabavnihCijena)
-            unos.SakrijNabavneCijene();
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Greška pri otvaranju forme za prošireni unos!\r\n\r\n" +
-                            QString::fromUtf8(e.what()));
-        return false;
-    }
-    if (framework::ShowModal(unos) != framework::mrOk)
-        return false;
     UpisStavke upis(conn_, t_, uvjeti(), pozicija);
-    try {
-        // Goods that lock one of the two keep it: only what they let the cashier change is written.
-        if (!r || !r->PromjenaCijeneKodProdaje)
-            upis.PromijeniStavku(stavka, PromijenjenaKolona::Cijena, unos.retIzlaznaCijenaSPDVom);
-        if (!r || !r->PromjenaPopustaKodProdaje)
-            upisiPopustStavke(upis, stavka, unos.retIzlazniRabatPosto);
-    } catch (const GreskaUpisaStavke& e) {
-        framework::ErrorBox(e.poruka);
-    }
+    if (!ProsireniUnosStavke(this, conn_, upis, t_.Stavke, stavka, r, fokusPolje, NeUvidNabavnihCijena,
+                             [&](double d) { upisiPopustStavke(upis, stavka, d); }))
+        return false;
     OsvjeziStavke(stavka);
     PostaviFokus();
     return true;

@@ -490,6 +490,11 @@ TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
         EXPECT_TRUE(otvoren);
         EXPECT_EQ(b.stavke(1), QStringList{s.iznos});
     }
+    // Where the register keeps one value per command, the locked price is refused outright.
+    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 1 WHERE ID = " + g(b.blagajna));
+    testsupport::SlikaSPorukom(*f, "blagajna-pravila-dodir-zakljucana-cijena.png", QSize(1024, 768),
+                               [&] { tipka(*f, Qt::Key_F7); });
+    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
 }
 
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
@@ -960,6 +965,9 @@ TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
         EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
             << dijalozi.lastText().toStdString();
         pritisni(gumbRobe(*f, QString::fromUtf8("Sok od naranče")));
+        // The refusal as the cashier sees it (the screen closes after it).
+        testsupport::SlikaSPorukom(*f, "blagajna-pravila-dodir-minus.png", QSize(1024, 768),
+                                   [&] { f->btnNacinPlacanja->click(); });
         dijalozi.clear();
         f->btnNacinPlacanja->click();
         QApplication::processEvents();

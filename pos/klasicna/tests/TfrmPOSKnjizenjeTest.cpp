@@ -17,6 +17,8 @@
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/dijalozi/TfrmPOSUnosAtributaRobe.h"
 #include "pos/izdokumenata/Registracija.h"
@@ -77,6 +79,13 @@ protected:
                         .contains(pravo);
         };
         postest::postaviStartZaslona(b);
+        // The main window's state the screen reads and writes back; its first opening has
+        // offered the interrupted receipts already.
+        glavni.kontekst.PostojePrekinutiPOSRacuni = false;
+        pos::uslugeProdaje().DajStanjeGlavnogProzora = [this] { return glavni; };
+        pos::uslugeProdaje().SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) {
+            glavni.kontekst = k;
+        };
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
         c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
@@ -113,6 +122,8 @@ protected:
         c.Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
         otvorene.clear();
+        pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
+        pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
         pos::uslugeProdaje().PozoviFisApi = nullptr;
         framework::shellHooks().connMain = nullptr;
@@ -132,6 +143,7 @@ protected:
                          QString::number(bruto / (1 + stopa / 100.0), 'f', 4) + ", " +
                          QString::number(bruto, 'f', 2) + ")");
     }
+    pos::StanjeGlavnogProzora glavni;                             // the main window
     std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
     bool uvijekIdentificiraj = false; // the main window's "identify the clerk every time"
 
@@ -159,13 +171,22 @@ protected:
         f.edtRoba->setText(tekst);
         QTest::keyClick(f.edtRoba, Qt::Key_Return);
     }
+    // The number typed into the dialog and confirmed; the item's value entry keeps a refused
+    // value's dialog open, so it is given up with "Odustani".
     void broj(const QString& naslov, const QString& vrijednost) {
         dijalozi.onDialog([naslov, vrijednost](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), naslov);
+            if (auto* unos = dynamic_cast<pos::TfrmPOSKnjizenjeUnos*>(&d)) {
+                unos->dbeUnos->setText(vrijednost);
+                unos->btnPotvrdi->click();
+                if (unos->result() != framework::mrOk)
+                    unos->btnOdustani->click();
+                return unos->result();
+            }
             auto* unos = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
             EXPECT_TRUE(unos);
             if (!unos)
                 return int(QDialog::Rejected);
-            EXPECT_EQ(d.windowTitle(), naslov);
             unos->edtPoruka->setText(vrijednost);
             return int(QDialog::Accepted);
         });
@@ -179,6 +200,7 @@ protected:
 };
 
 TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
+    c.Execute("UPDATE FakturiranjeRoba SET UnosUDecimalama = 1 WHERE Oznaka = '102'"); // sold by the glass
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->windowTitle(), "POS Izdavanje računa");
@@ -285,6 +307,196 @@ TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) 
     EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
 }
 
+// The quantity entry of a cashier barred from negative quantities: a storno needs another user's
+// authorisation ("Dodavanje" of the till); refused, nothing is written. Goods sold in whole units
+// take no decimals and a typo is no number: each refused with its reason, the quantity kept
+// (1 x 2,99). Authorised, -1 is written: −2,99.
+TEST_F(KlasicniZaslon, TheQuantityEntryRefusesWhatTheCashierAndTheGoodsDoNotAllow) {
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        return pravo == "POSNeDozvoliUnosKolicine";
+    };
+    QStringList trazeno;
+    bool odobri = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
+                                                    const QString& naslov, const QString& opis) {
+        trazeno << naslov + " |" + filter + "|" + filterModula + "| " + opis;
+        return odobri;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "102");
+    f->grdRacun->setCurrentCell(0, 0);
+    const QString storno = "Autorizacija korisnika | POSNeDozvoliUnosKolicine = 0 | Modul='POS blagajna' AND "
+                           "Dodavanje=1| Pravo dodavanja - POS blagajne";
+    const struct {
+        const char* upisano;
+        bool odobreno;
+        QStringList autorizacija;
+        QString poruka; // the warning shown; empty: accepted
+        const char* iznos;
+    } slucajevi[] = {
+        {"-1", false, {storno}, "Nemate prava za unos količine u minusu (storniranje).", "2,99"},
+        {"1,5", false, {}, "Za ovu robu nije omogućen unos količine u decimalama.", "2,99"},
+        {"abc", false, {}, "'abc' nije ispravan broj.", "2,99"},
+        {"-1", true, {storno}, {}, "−2,99"}, // the grid shows the minus sign
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.upisano);
+        odobri = s.odobreno;
+        trazeno.clear();
+        dijalozi.clear();
+        broj("POS - Unos", s.upisano);
+        f->btnUnosKolicine->click();
+        EXPECT_EQ(trazeno, s.autorizacija);
+        if (s.poruka.isEmpty())
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        else
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+        EXPECT_EQ(iznosi(*f), QStringList({QString("Sok od naranče: ") + s.iznos}));
+    }
+}
+
+// F6, F7 and F8 on the item: what the goods lock at sale is refused with its reason before any entry
+// opens (the extended entry names every lock), a cashier without the price right needs another
+// user's authorisation, and what is allowed is written. By hand: the amount 5,98 for goods of 2,99
+// is 2 glasses; then the price 3,50 makes them 7,00; the extended entry's price 5 makes them 10,00.
+TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRights) {
+    bool bezPravaCijene = false;
+    pos::uslugeProdaje().PravoKorisnika = [&](const QString& pravo) {
+        return pravo == "POSNeDozvoliUnosCijene" ? bezPravaCijene
+                                                 : pravo == "POSOmoguciBrisanjeStavkeNarudzbe";
+    };
+    QStringList trazeno;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
+                                                    const QString& naslov, const QString&) {
+        trazeno << naslov + " | " + filter + " | " + filterModula;
+        return false;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "102");
+    const QString razlozi =
+        "Ne možete obaviti ažuriranje iz ovih razloga:\r\n\r\n- Za ovu robu nije omogućena ";
+    const struct {
+        const char* naziv;
+        Qt::Key tipka;
+        bool stariNacin;     // the register's one value per command
+        const char* zabrane; // the goods' flags
+        bool bezPravaCijene; // POSNeDozvoliUnosCijene
+        const char* upisano; // typed into the entry; null: no entry may open
+        QString poruka;      // the last message; empty: none
+        QStringList autorizacija;
+        const char* iznos;
+    } slucajevi[] = {
+        {"zaključana cijena",
+         Qt::Key_F7,
+         true,
+         "PromjenaCijeneKodProdaje = 1",
+         false,
+         nullptr,
+         "Za ovu robu nije omogućena promjena cijene.",
+         {},
+         "2,99"},
+        {"zaključana cijena, prošireni unos",
+         Qt::Key_F7,
+         false,
+         "PromjenaCijeneKodProdaje = 1",
+         false,
+         nullptr,
+         razlozi + "promjena cijene.",
+         {},
+         "2,99"},
+        {"zaključan popust, prošireni unos",
+         Qt::Key_F6,
+         false,
+         "PromjenaPopustaKodProdaje = 1",
+         false,
+         nullptr,
+         razlozi + "promjena popusta.",
+         {},
+         "2,99"},
+        {"zaključan popust",
+         Qt::Key_F6,
+         true,
+         "PromjenaPopustaKodProdaje = 1",
+         false,
+         nullptr,
+         "Za ovu robu nije omogućena promjena popusta.",
+         {},
+         "2,99"},
+        {"bez prava na cijenu",
+         Qt::Key_F7,
+         true,
+         "PromjenaCijeneKodProdaje = 0",
+         true,
+         nullptr,
+         {},
+         {"Autorizacija korisnika za unos cijene | POSNeDozvoliUnosCijene = 0 | "},
+         "2,99"},
+        {"iznos bez dozvole robe",
+         Qt::Key_F8,
+         true,
+         "PromjenaIznosaKodProdaje = 0",
+         false,
+         nullptr,
+         "Za ovu robu nije omogućena promjena iznosa.",
+         {},
+         "2,99"},
+        {"iznos", Qt::Key_F8, true, "PromjenaIznosaKodProdaje = 1", false, "5,98", {}, {}, "5,98"},
+        {"cijena", Qt::Key_F7, true, "PromjenaCijeneKodProdaje = 0", false, "3,50", {}, {}, "7,00"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = " +
+                  QString(s.stariNacin ? "1" : "0") + " WHERE ID = " + g(b.blagajna));
+        c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 0, PromjenaPopustaKodProdaje = 0, "
+                  "PromjenaIznosaKodProdaje = 0");
+        c.Execute(QString("UPDATE FakturiranjeRoba SET ") + s.zabrane + " WHERE Oznaka = '102'");
+        f->btnOsvjeziRobuClick();
+        f->grdRacun->setCurrentCell(0, 0);
+        bezPravaCijene = s.bezPravaCijene;
+        trazeno.clear();
+        dijalozi.clear();
+        if (s.upisano)
+            broj("POS - Unos", s.upisano);
+        int k = s.tipka;
+        f->FormKeyUp(k, Qt::NoModifier);
+        EXPECT_EQ(dijalozi.lastText(), s.poruka);
+        EXPECT_EQ(trazeno, s.autorizacija);
+        EXPECT_EQ(iznosi(*f), QStringList({QString("Sok od naranče: ") + s.iznos}));
+        if (s.tipka == Qt::Key_F7 && s.stariNacin && !s.upisano && !s.bezPravaCijene)
+            testsupport::SlikaSPorukom(*f, "blagajna-pravila-klasicna-zakljucana-cijena.png",
+                                       QSize(1024, 768), [&] {
+                                           int k = Qt::Key_F7;
+                                           f->FormKeyUp(k, Qt::NoModifier);
+                                       });
+    }
+    // The extended entry: the new price 5 typed in it is written.
+    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 0 WHERE ID = " + g(b.blagajna));
+    c.Execute("UPDATE FakturiranjeRoba SET PromjenaIznosaKodProdaje = 0");
+    f->btnOsvjeziRobuClick();
+    f->grdRacun->setCurrentCell(0, 0);
+    dijalozi.clear();
+    bool otvoren = false;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
+        EXPECT_TRUE(u) << d.windowTitle().toStdString();
+        if (!u)
+            return;
+        otvoren = true;
+        u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
+        u->Izracunaj("CijenaCjenik");
+        u->btnPotvrdi->click();
+    });
+    int f7 = Qt::Key_F7;
+    f->FormKeyUp(f7, Qt::NoModifier);
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 10,00"}));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
+}
+
 // Goods into minus where the entity checks stock: closing the receipt is refused with the goods
 // named, the payment dialog never opens and the screen closes, the receipt kept for later.
 TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
@@ -300,6 +512,11 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
     dijalozi.onDialog([&](QDialog&) {
         naplata = true;
         return int(QDialog::Rejected);
+    });
+    // The refusal as the cashier sees it (the screen closes after it).
+    testsupport::SlikaSPorukom(*f, "blagajna-pravila-klasicna-minus.png", QSize(1024, 768), [&] {
+        int k = Qt::Key_F12;
+        f->FormKeyUp(k, Qt::NoModifier);
     });
     int f12 = Qt::Key_F12;
     f->FormKeyUp(f12, Qt::NoModifier);
@@ -542,6 +759,8 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
     }
     EXPECT_TRUE(funkcije::TablicaPostoji(c, t.Stavke))
         << "the interrupted receipt waits for the next opening";
+    EXPECT_TRUE(glavni.kontekst.PostojePrekinutiPOSRacuni) << "and the main window offers it then";
+    glavni.kontekst.PostojePrekinutiPOSRacuni = false; // the next opening offered it
     dijalozi.answer(QMessageBox::Yes, "poništiti sve upisane stavke");
     {
         auto f = otvori();
@@ -550,6 +769,7 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
     }
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Zaglavlja));
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Stavke));
+    EXPECT_FALSE(glavni.kontekst.PostojePrekinutiPOSRacuni);
 }
 
 TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOne) {
@@ -806,6 +1026,43 @@ TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsIts
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + t.Zaglavlja).toInt(), 1);
     trazi(*f, "102");
     EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 2,99"}));
+}
+
+// A till that returns to the sales price list: after an issued receipt the price list box is back
+// on "Prodajna" (its first entry); a till that does not keeps the list chosen; a receipt not
+// issued changes nothing.
+TEST_F(KlasicniZaslon, AnIssuedReceiptReturnsToTheSalesPriceListWhereTheTillAsks) {
+    const struct {
+        const char* naziv;
+        const char* vrati; // PoIzdavanjuPosRacunaVratiNaProdajniCjenik
+        bool izdan;
+        int indeks; // the price list box afterwards
+    } slucajevi[] = {
+        {"vraća, izdan", "1", true, 0}, {"vraća, nije izdan", "1", false, 2}, {"ne vraća", "0", true, 2}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute(QString("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = ") +
+                  s.vrati + " WHERE ID = " + g(b.blagajna));
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        ASSERT_GT(f->cbNacinObracuna->count(), 2);
+        trazi(*f, "101");
+        f->cbNacinObracuna->setCurrentIndex(2);
+        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
+                                                               const pos::OtvaranjePlacanja&) {
+            if (s.izdan) {
+                c.Execute("DELETE FROM " + t.Stavke);
+                c.Execute("DELETE FROM " + t.Zaglavlja);
+            }
+            return s.izdan;
+        };
+        f->btnNacinPlacanjaClick();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), s.indeks);
+        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        f->close();
+    }
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = NULL WHERE ID = " +
+              g(b.blagajna));
 }
 
 TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
