@@ -41,7 +41,10 @@ bool UpisiUCelijuINapustiRed(framework::TDBGrid& grid, const QString& polje, con
     if (otvoren) {
         editor->selectAll();
         for (const QChar z : tekst)
-            tipka(editor, z.unicode() < 128 ? z.toUpper().unicode() : Qt::Key_unknown, QString(z));
+            tipka(editor,
+                  z.unicode() < 128 ? static_cast<int>(z.toUpper().unicode())
+                                    : static_cast<int>(Qt::Key_unknown),
+                  QString(z));
         tipka(editor, Qt::Key_Return);
     }
     if (ds->RecordCount() > 1)

@@ -633,8 +633,9 @@ TEST_F(IzvjestajiProdaje, TheComparisonPeriodIsCheckedBeforeItsCurrency) {
         ASSERT_EQ(dijalozi.shown().size(), 1);
         EXPECT_TRUE(dijalozi.lastText().contains(QString::fromUtf8(c.poruka)))
             << dijalozi.lastText().toStdString();
-        if (c.fokus)
+        if (c.fokus) {
             EXPECT_TRUE(f->focusWidget() == f->dtpUsporedbaOd ||
                         f->dtpUsporedbaOd->isAncestorOf(f->focusWidget()));
+        }
     }
 }
