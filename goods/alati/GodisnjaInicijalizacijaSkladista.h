@@ -29,8 +29,6 @@ public:
     // An opening document of the unit on the date exists already (of the kind, or of the kind
     // "Temeljnica početnog stanja").
     bool Postoji() const;
-    // Kuna year 2022 opened on a date of 2023.
-    bool Prijelaz() const { return u_.IzGodine == 2022 && u_.Datum.year() == 2023; }
     // The text of the closing-stock query (the support switch puts it on the clipboard).
     QString UpitStanja() const;
     // The header and its lines in one transaction (nothing stays when it fails), under the unit's
@@ -39,6 +37,9 @@ public:
     void Pokreni(QString* zaglavlje = nullptr, int* stavki = nullptr);
 
 private:
+    // Kuna year 2022 opened on a date of 2023.
+    bool Prijelaz() const { return u_.IzGodine == 2022 && u_.Datum.year() == 2023; }
+
     ado::TADOConnection& conn_;
     UvjetiSkladisneInicijalizacije u_;
 };

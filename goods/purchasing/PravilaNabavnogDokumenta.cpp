@@ -588,6 +588,22 @@ int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QSt
     return zapisano;
 }
 
+namespace {
+
+// The line's price chain of a last-price query (the receipt's input side, margin and selling price).
+void ProcitajLanacCijene(ado::TADOQuery& q, ZadnjaCijena& z) {
+    z.UlaznaCijena = q.FieldByName("UlaznaCijena").AsCurrency();
+    z.UlazniRabatPosto = q.FieldByName("UlazniRabatPosto").AsFloat();
+    z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
+    z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
+    z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
+    z.RUCCijena = q.FieldByName("RUCCijena").AsCurrency();
+    z.ProdajnaCijenaBezPDVa = q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
+    z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+}
+
+} // namespace
+
 ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QString& pj,
                                                                       const QString& roba) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qZadnjeCijeneIzCjenika"));
@@ -618,14 +634,7 @@ ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QStr
     z.datum = q.FieldByName("Datum").AsDateTime().date();
     z.CijenaSPDV = q.FieldByName("CijenaSPDV").AsCurrency();
     z.NabavnaCijena = q.FieldByName("NabavnaCijena").AsCurrency();
-    z.UlaznaCijena = q.FieldByName("UlaznaCijena").AsCurrency();
-    z.UlazniRabatPosto = q.FieldByName("UlazniRabatPosto").AsFloat();
-    z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
-    z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
-    z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
-    z.RUCCijena = q.FieldByName("RUCCijena").AsCurrency();
-    z.ProdajnaCijenaBezPDVa = q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
-    z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    ProcitajLanacCijene(q, z);
     return z;
 }
 
@@ -654,14 +663,7 @@ ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzStavki(const QStri
         return z;
     z.nadjena = true;
     z.datum = q.FieldByName("Datum").AsDateTime().date();
-    z.UlaznaCijena = q.FieldByName("UlaznaCijena").AsCurrency();
-    z.UlazniRabatPosto = q.FieldByName("UlazniRabatPosto").AsFloat();
-    z.UlaznaCijenaBezPDVa = q.FieldByName("UlaznaCijenaBezPDVa").AsCurrency();
-    z.UlaznaNabavnaCijena = q.FieldByName("UlaznaNabavnaCijena").AsCurrency();
-    z.RUCPosto = q.FieldByName("RUCPosto").AsFloat();
-    z.RUCCijena = q.FieldByName("RUCCijena").AsCurrency();
-    z.ProdajnaCijenaBezPDVa = q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
-    z.ProdajnaCijenaSPDVom = q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
+    ProcitajLanacCijene(q, z);
     return z;
 }
 
