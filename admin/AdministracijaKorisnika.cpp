@@ -208,9 +208,11 @@ void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
         conn_.RollbackTrans();
         throw;
     }
-    if (!funkcije::LoginPostoji(conn_, ime) || funkcije::LoginImaKorisnikeUBazama(conn_, ime))
+    if (!funkcije::LoginPostoji(conn_, ime))
         return;
-    const QString naredba = "SELECT welmo_uprava.obrisikorisnika(" + rtl::QuotedStr(ime) + ")";
+    const bool ostaje = funkcije::LoginImaKorisnikeUBazama(conn_, ime);
+    const QString naredba = "SELECT welmo_uprava." + QString(ostaje ? "odvojikorisnika" : "obrisikorisnika") +
+                            "(" + rtl::QuotedStr(ime) + ")";
     try {
         conn_.Execute(naredba);
     } catch (const std::exception& e) {

@@ -363,6 +363,19 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             ado::TADOConnection novaBaza;
             novaBaza.Open(uNovu);
             schema::secureUserAdministration(novaBaza);
+            // The restored database has a group of users of its own: the old one's users join it
+            // and the old group, copied with the rights above, goes.
+            conn.Execute(
+                "DO $$ DECLARE stara name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE "
+                "datname = " +
+                staraLit +
+                "); grupa name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE datname = " + novaLit +
+                "); r record; BEGIN IF to_regrole(stara) IS NULL THEN RETURN; END IF; "
+                "FOR r IN SELECT pg_get_userbyid(m.member) AS ime FROM pg_auth_members m "
+                "WHERE m.roleid = to_regrole(stara) AND m.member <> 'welmo_korisnici'::regrole LOOP "
+                "EXECUTE format('GRANT %I TO %I', grupa, r.ime); END LOOP; "
+                "EXECUTE format('REVOKE CONNECT ON DATABASE %I FROM %I', " +
+                novaLit + ", stara); END $$");
         }
     } catch (...) {
         conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");

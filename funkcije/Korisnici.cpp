@@ -69,8 +69,8 @@ bool LoginPostoji(ado::TADOConnection& conn, const QString& ime) {
 }
 
 bool LoginImaKorisnikeUBazama(ado::TADOConnection& conn, const QString& ime) {
-    // Every role may connect to a database through PUBLIC; a user of a database is a role that
-    // owns it or was granted a right on it by name.
+    // A database the set-up did not make may let every role in through PUBLIC; a user of a
+    // database is a role that owns it or was granted a right on it by name.
     const QString sql =
         "SELECT 1 FROM pg_database d JOIN pg_roles r ON r.rolname = " + rtl::QuotedStr(ime) +
         " WHERE d.datname <> current_database() AND d.datname NOT IN ('postgres', 'template0', 'template1') "

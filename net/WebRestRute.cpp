@@ -5,6 +5,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace net::rest {
 
@@ -71,6 +72,28 @@ const char* const kTestniHtml =
     "IBAN: HR1210010051863000160<br>E-mail: info@primjer.hr<br>Tel: 01 2345 678<br>Fax: 01 2345 679</td>"
     "</tr></table><div></div>";
 
+// A column's name as the statement spells it: the server folds an unquoted alias to lower case
+// and the data layer gives it the schema's spelling ("status" became "Status"), but a member of
+// an answer is named exactly as the statement names it: the alias after "AS", or else the
+// name's first whole-word spelling in the statement.
+std::string ImeIzNaredbe(const QString& sql, const QString& ime) {
+    static const QRegularExpression kAs(QStringLiteral("\\bAS\\s+$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const auto dioImena = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    const int n = static_cast<int>(sql.size()), m = static_cast<int>(ime.size());
+    QString prvo;
+    for (int i = m > 0 ? sql.indexOf(ime, 0, Qt::CaseInsensitive) : -1; i >= 0;
+         i = sql.indexOf(ime, i + 1, Qt::CaseInsensitive)) {
+        if ((i > 0 && dioImena(sql[i - 1])) || (i + m < n && dioImena(sql[i + m])))
+            continue;
+        if (kAs.match(sql.left(i)).hasMatch())
+            return sql.mid(i, m).toStdString();
+        if (prvo.isEmpty())
+            prvo = sql.mid(i, m);
+    }
+    return (prvo.isEmpty() ? ime : prvo).toStdString();
+}
+
 } // namespace
 
 Json RedoviKaoJson(ado::TADOConnection& veza, const QString& sql) {
@@ -84,7 +107,7 @@ Json RedoviKaoJson(ado::TADOConnection& veza, const QString& sql) {
     std::vector<std::string> imena;
     imena.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        imena.push_back(q.Fields(i).FieldName().toStdString());
+        imena.push_back(ImeIzNaredbe(sql, q.Fields(i).FieldName()));
     for (; !q.Eof(); q.Next()) {
         Json red = Json::object();
         for (int i = 0; i < n; ++i)

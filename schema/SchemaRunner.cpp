@@ -156,6 +156,26 @@ BEGIN
     END IF;
 END
 $$)");
+        // Only this database's users connect to it: the right to connect is a group of its own,
+        // which the set-up makes and kreirajkorisnika hands to every user it makes here; the
+        // server's default, every login of the server connecting to every database, is taken
+        // away (a login of another company's database would otherwise reach these tables as a
+        // member of welmo_program).
+        superuser.Execute(R"(
+DO $$
+DECLARE
+    baza name := pg_catalog.current_database();
+    grupa name := 'welmo_baza_' || (SELECT d.oid FROM pg_catalog.pg_database d
+                                    WHERE d.datname = pg_catalog.current_database());
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = grupa) THEN
+        EXECUTE pg_catalog.format('CREATE ROLE %I NOLOGIN', grupa);
+    END IF;
+    EXECUTE pg_catalog.format('GRANT %I TO welmo_korisnici WITH ADMIN OPTION', grupa);
+    EXECUTE pg_catalog.format('REVOKE CONNECT ON DATABASE %I FROM PUBLIC', baza);
+    EXECUTE pg_catalog.format('GRANT CONNECT ON DATABASE %I TO %I', baza, grupa);
+END
+$$)");
         superuser.Execute("CREATE SCHEMA IF NOT EXISTS welmo_uprava");
         superuser.Execute("REVOKE ALL ON SCHEMA welmo_uprava FROM PUBLIC");
         superuser.Execute("GRANT USAGE ON SCHEMA welmo_uprava TO PUBLIC");
@@ -171,6 +191,8 @@ BEGIN
     -- The login belongs to this database's users: the mark, which no database owner can change,
     -- keeps the owner of another company's database away from it.
     EXECUTE format('COMMENT ON ROLE %I IS %L', ime, 'welmo:' || current_database());
+    EXECUTE format('GRANT %I TO %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
+                                                        WHERE d.datname = current_database()), ime);
 END
 $f$)");
         // A program user's login is dropped or its password changed only for a login made by
@@ -199,6 +221,18 @@ BEGIN
     EXECUTE format('DROP ROLE %I', ime);
 END
 $f$)");
+        // A login that stays on the server for another database's sake leaves this one's users.
+        superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION welmo_uprava.odvojikorisnika(ime text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
+        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
+    END IF;
+    EXECUTE format('REVOKE %I FROM %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
+                                                          WHERE d.datname = current_database()), ime);
+END
+$f$)");
         superuser.Execute(R"(
 CREATE OR REPLACE FUNCTION welmo_uprava.promijenilozinkukorisnika(ime text, lozinka text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
@@ -224,6 +258,7 @@ BEGIN
     EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION welmo_uprava.kreirajkorisnika(text, text) TO %I',
                               vlasnik);
     FOREACH f IN ARRAY ARRAY['welmo_uprava.jekorisnikprograma(text)', 'welmo_uprava.obrisikorisnika(text)',
+                             'welmo_uprava.odvojikorisnika(text)',
                              'welmo_uprava.promijenilozinkukorisnika(text, text)'] LOOP
         EXECUTE pg_catalog.format('ALTER FUNCTION %s OWNER TO welmo_korisnici', f);
         EXECUTE pg_catalog.format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);
@@ -260,6 +295,26 @@ BEGIN
     LOOP
         EXECUTE pg_catalog.format('COMMENT ON ROLE %I IS %L', r.rolname,
                                   'welmo:' || pg_catalog.current_database());
+    END LOOP;
+END
+$$)");
+        // Every user of this database (made before its group, or restored with it) connects.
+        superuser.Execute(R"(
+DO $$
+DECLARE
+    grupa name := 'welmo_baza_' || (SELECT d.oid FROM pg_catalog.pg_database d
+                                    WHERE d.datname = pg_catalog.current_database());
+    r record;
+BEGIN
+    FOR r IN SELECT o.rolname FROM pg_catalog.pg_roles o
+             WHERE o.rolcanlogin AND NOT (o.rolsuper OR o.rolcreaterole OR o.rolcreatedb OR o.rolreplication
+                                          OR o.rolbypassrls)
+               AND pg_catalog.shobj_description(o.oid, 'pg_authid') = 'welmo:' || pg_catalog.current_database()
+               AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
+                           WHERE m.member = o.oid AND m.roleid = 'welmo_program'::pg_catalog.regrole)
+               AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = o.oid)
+               AND NOT pg_catalog.pg_has_role(o.oid, grupa, 'MEMBER') LOOP
+        EXECUTE pg_catalog.format('GRANT %I TO %I', grupa, r.rolname);
     END LOOP;
 END
 $$)");
@@ -337,6 +392,10 @@ QStringList applyAsOwner(ado::TADOConnection& superuser,
         superuser.Execute(q.FieldByName("Naredba").AsString());
     }
     const QString ident = '"' + login + '"';
+    // It inherits nothing, not even the owner's right to connect, which the set-up keeps from
+    // other logins of the server.
+    superuser.Execute("DO $$ BEGIN EXECUTE pg_catalog.format('GRANT CONNECT ON DATABASE %I TO " + ident +
+                      "', pg_catalog.current_database()); END $$");
     QStringList applied;
     try {
         ado::ConnectionParams p = superuser.Params();

@@ -1,5 +1,7 @@
 #include "testsupport/TestDatabase.h"
 
+#include "schema/SchemaRunner.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <memory>
@@ -54,6 +56,19 @@ void createSuiteDatabase() {
     admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
     admin.Execute(QString("CREATE DATABASE %1 TEMPLATE kwbaza_template OWNER %2")
                       .arg(sqlIdent(suiteDatabaseName()), sqlIdent(kOwnerName)));
+    // A copy keeps the template's rights; its own user administration (the group of its users
+    // above all) is made as the set-up makes it for every database.
+    ado::TADOConnection uKopiju;
+    uKopiju.Open(superuserParams(suiteDatabaseName()));
+    schema::secureUserAdministration(uKopiju);
+    const QString grupa =
+        "welmo_baza_" +
+        uKopiju.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = current_database()").toString();
+    suiteRoles.append(grupa);
+    // The template's program users are this copy's users (a copy does not take the template's
+    // rights to connect).
+    uKopiju.Execute(QString("GRANT %1 TO %2, %3")
+                        .arg(sqlIdent(grupa), sqlIdent(kProgramUserName), sqlIdent(kSecretsUserName)));
     suiteCreated = true;
 }
 
@@ -147,6 +162,10 @@ void createLoginRole(const QString& name, const QString& password) {
     admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
     admin.Execute(QString("CREATE ROLE %1 LOGIN PASSWORD %2").arg(sqlIdent(name), sqlText(password)));
     suiteRoles.append(name);
+    // A login the server's administrator lets into the suite's database, outside the program's users.
+    createSuiteDatabase();
+    admin.Execute(
+        QString("GRANT CONNECT ON DATABASE %1 TO %2").arg(sqlIdent(suiteDatabaseName()), sqlIdent(name)));
 }
 
 void kreirajKorisnikaPrograma(const QString& name, const QString& password) {

@@ -530,8 +530,23 @@ TEST(AdministracijaForme, DeletedUserOfAnotherDatabaseKeepsItsLogin) {
     su.Execute("DROP DATABASE IF EXISTS " + druga);
     su.Execute("CREATE DATABASE " + druga);
     su.Execute("GRANT CONNECT ON DATABASE " + druga + " TO " + ime);
+    const auto ulazi = [&](const QString& baza) {
+        ado::ConnectionParams p = testsupport::superuserParams(baza);
+        p.User = ime;
+        p.Password = "Lozinka.1";
+        try {
+            ado::TADOConnection c;
+            c.Open(p);
+            return true;
+        } catch (const ado::EDatabaseError&) {
+            return false;
+        }
+    };
     a.ObrisiKorisnika(ime);
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
+    // The login kept for the other database no longer opens this one.
+    EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName()));
+    EXPECT_TRUE(ulazi(druga));
     su.Execute("DROP DATABASE " + druga);
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
@@ -576,20 +591,72 @@ TEST(AdministracijaForme, TheOwnerReachesNoUserOfAnotherCompanysDatabase) {
         vlasnik.Execute("SELECT welmo_uprava.promijenilozinkukorisnika('" + ime + "', 'Preuzeta.2')"),
         std::exception);
     EXPECT_THROW(vlasnik.Execute("SELECT welmo_uprava.obrisikorisnika('" + ime + "')"), std::exception);
-    try {
-        a.ObrisiKorisnika(ime);
-        ADD_FAILURE() << "the other database's login was taken as this one's";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(
-            QString::fromUtf8(e.what()).startsWith("Korisnik je uklonjen iz baze, ali njegov login nije "
-                                                   "obrisan sa servera"))
-            << e.what();
-    }
+    // It is none of this database's users, so deleting it here finds nobody to delete.
+    EXPECT_EQ(vlasnik.ExecuteScalar("SELECT count(*) FROM sysusers WHERE login = '" + ime + "'").toInt(), 0);
+    EXPECT_NO_THROW(a.ObrisiKorisnika(ime));
+    EXPECT_THROW(vlasnik.Execute("SELECT welmo_uprava.odvojikorisnika('" + ime + "')"), std::exception);
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
     EXPECT_TRUE(prijava("Tudja.1"));
     EXPECT_FALSE(prijava("Preuzeta.2"));
     su.Execute("DROP DATABASE " + druga + " WITH (FORCE)");
     su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
+// Two companies' databases on one server: each login connects to its own company's database
+// only, a user made by the users screen as much as one the set-up's function made elsewhere, and
+// the program's user of this company does not open the other one either.
+TEST(AdministracijaForme, ALoginConnectsOnlyToItsOwnCompanysDatabase) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString druga = "welmo_test_tvrtkab_" + pid, tudji = "welmo_test_tudjib_" + pid,
+                  nas = "welmo_test_nas_" + pid, ovdje = testsupport::suiteDatabaseName();
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + druga);
+    su.Execute("DROP ROLE IF EXISTS " + tudji);
+    su.Execute("DROP ROLE IF EXISTS " + nas);
+    su.Execute("CREATE DATABASE " + druga);
+    {
+        ado::TADOConnection uDrugoj;
+        uDrugoj.Open(testsupport::superuserParams(druga));
+        schema::secureUserAdministration(uDrugoj);
+        uDrugoj.Execute("SELECT welmo_uprava.kreirajkorisnika('" + tudji + "', 'Tudja.1')");
+    }
+    AdministracijaKorisnika(testsupport::connOwner()).DodajKorisnika(nas, "Nas.1");
+
+    struct Slucaj {
+        QString login, lozinka, baza;
+        bool ulazi;
+    };
+    const Slucaj slucajevi[] = {
+        {tudji, "Tudja.1", druga, true},
+        {tudji, "Tudja.1", ovdje, false},
+        {nas, "Nas.1", ovdje, true},
+        {nas, "Nas.1", druga, false},
+        {testsupport::kProgramUserName, testsupport::kProgramUserPassword, druga, false},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE((s.login + " -> " + s.baza).toStdString());
+        ado::ConnectionParams p = testsupport::superuserParams(s.baza);
+        p.User = s.login;
+        p.Password = s.lozinka;
+        ado::TADOConnection c;
+        if (s.ulazi) {
+            EXPECT_NO_THROW(c.Open(p));
+            continue;
+        }
+        try {
+            c.Open(p);
+            ADD_FAILURE() << "the login opened another company's database";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.category(), ado::ErrorCategory::LoginFailed);
+            EXPECT_TRUE(e.message().contains("permission denied for database")) << qPrintable(e.message());
+        }
+    }
+    su.Execute("DROP DATABASE " + druga + " WITH (FORCE)");
+    su.Execute("DROP ROLE IF EXISTS " + tudji);
+    su.Execute("DROP ROLE IF EXISTS " + nas);
 }
 
 // A user made before logins carried the mark of their database: the set-up run after the

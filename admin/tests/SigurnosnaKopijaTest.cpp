@@ -40,6 +40,12 @@ protected:
         su.Execute("CREATE ROLE kopija_citatelj NOLOGIN");
         su.Execute("REVOKE ALL ON DATABASE " + ident(baza) + " FROM PUBLIC");
         su.Execute("GRANT CONNECT ON DATABASE " + ident(baza) + " TO kopija_citatelj");
+        {
+            // As the set-up makes every database: its own group of users.
+            ado::TADOConnection uBazu;
+            uBazu.Open(testsupport::superuserParams(baza));
+            schema::secureUserAdministration(uBazu);
+        }
         su.Execute("ALTER DATABASE " + ident(baza) + " SET search_path = public, pg_catalog");
         su.Execute("ALTER DATABASE " + ident(baza) + " SET statement_timeout = '5min'");
         baza_ = conn();
@@ -102,9 +108,11 @@ protected:
                   "WHERE c.relnamespace = 'public'::regnamespace")
                  .toString() +
              '\n';
+        // Each database has its own group of users (named by its number), which alone connects.
         r += "baza=" +
              c->ExecuteScalar(
-                  "SELECT format('%s %s %s %s', pg_get_userbyid(d.datdba), d.datacl, d.daticulocale, "
+                  "SELECT format('%s %s %s %s', pg_get_userbyid(d.datdba), "
+                  "regexp_replace(d.datacl::text, 'welmo_baza_[0-9]+', 'welmo_baza_', 'g'), d.daticulocale, "
                   "(SELECT setconfig FROM pg_db_role_setting WHERE setdatabase = d.oid)) "
                   "FROM pg_database d WHERE d.datname = current_database()")
                  .toString();

@@ -73,13 +73,11 @@ TEST_F(Korisnici, UsersAndLogins) {
     EXPECT_TRUE(KorisnikBazePostoji(conn, k));
     EXPECT_TRUE(KorisnikBazePostoji(conn, "dbo")); // the database owner
     EXPECT_FALSE(KorisnikBazePostoji(conn, nologin));
-    // A role this database refuses is no user of it.
-    conn.Execute("REVOKE CONNECT ON DATABASE " + baza() + " FROM PUBLIC");
+    // A role this database refuses is no user of it (the set-up lets no login in through PUBLIC).
+    conn.Execute("REVOKE CONNECT ON DATABASE " + baza() + " FROM " + k);
     EXPECT_FALSE(KorisnikBazePostoji(conn, k));
     conn.Execute("GRANT CONNECT ON DATABASE " + baza() + " TO " + k);
     EXPECT_TRUE(KorisnikBazePostoji(conn, k));
-    conn.Execute("GRANT CONNECT ON DATABASE " + baza() + " TO PUBLIC; REVOKE CONNECT ON DATABASE " + baza() +
-                 " FROM " + k);
     EXPECT_TRUE(conn.ExecuteScalar("SELECT 1 FROM POSIzvozLogini LIMIT 0").isNull()); // still there
 
     // Users in other databases: an owner or a grantee by name; PUBLIC's access does not count.
@@ -137,7 +135,7 @@ TEST_F(Korisnici, ExportedScriptRecreatesTheLoginsWithTheirPasswords) {
     ASSERT_TRUE(verifier.startsWith("SCRAM-SHA-256$") || verifier.startsWith("md5"));
     const QString naredba = redci.value(ia + 1);
     ASSERT_TRUE(naredba.startsWith("SELECT KreirajKorisnika(")) << naredba.toStdString();
-    conn.Execute("DROP ROLE " + a);
+    conn.Execute("REVOKE CONNECT ON DATABASE " + baza() + " FROM " + a + "; DROP ROLE " + a);
     conn.Execute(naredba);
     EXPECT_EQ(conn.ExecuteScalar("SELECT rolpassword FROM pg_authid WHERE rolname = '" + a + "'").toString(),
               verifier);

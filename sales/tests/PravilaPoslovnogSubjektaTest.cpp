@@ -184,6 +184,9 @@ TEST(PravaKorisnika, AUserWithoutTheRightIsRefused) {
         "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_bez_prava') THEN "
         "CREATE ROLE welmo_bez_prava LOGIN; END IF; END $$");
     testsupport::connSuperuser().Execute("GRANT SELECT ON Prava, sysusers TO welmo_bez_prava");
+    // A user of this database: one the database lets in.
+    testsupport::connSuperuser().Execute("GRANT CONNECT ON DATABASE " + testsupport::suiteDatabaseName() +
+                                         " TO welmo_bez_prava");
     testsupport::connSuperuser().Execute(
         "DELETE FROM Prava WHERE UserID = (SELECT oid::integer FROM pg_roles WHERE rolname = "
         "'welmo_bez_prava')");

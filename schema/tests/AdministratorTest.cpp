@@ -169,14 +169,19 @@ TEST_F(Administrator, CreatesPlainLoginsThroughTheFunctionOnly) {
         q.SetConnection(&super);
         q.SQL.SetText(
             "SELECT rolcanlogin::text || rolsuper::text || rolcreaterole::text || rolcreatedb::text "
-            "|| ':' || (SELECT coalesce(string_agg(pg_get_userbyid(m.roleid), ','), '') "
+            "|| ':' || (SELECT coalesce(string_agg(pg_get_userbyid(m.roleid), ',' ORDER BY "
+            "pg_get_userbyid(m.roleid)), '') "
             "FROM pg_auth_members m WHERE m.member = r.oid) AS S "
             "FROM pg_roles r WHERE rolname = :Ime");
         q.Parameters.ParamByName("Ime").SetValue(name, ado::ftString);
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1);
-        // A plain login whose one membership is the program users' group.
-        EXPECT_EQ(q.FieldByName("S").AsString(), "truefalsefalsefalse:welmo_program");
+        // A plain login whose memberships are the program users' group and the group of this
+        // database's users, which alone may connect to it.
+        const QString grupa =
+            "welmo_baza_" +
+            super.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = current_database()").toString();
+        EXPECT_EQ(q.FieldByName("S").AsString(), "truefalsefalsefalse:" + grupa + ",welmo_program");
         // The new user logs in with its password and may not create users in turn.
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = name;

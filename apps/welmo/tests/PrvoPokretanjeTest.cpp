@@ -77,6 +77,10 @@ protected:
         korisnik(administrator(), kLozinkaPrvoPokretanje);
         testsupport::connSuperuser().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() +
                                              "\" OWNER TO \"" + administrator() + "\"");
+        // The suite's owner, who made the copy, still works in it beside the new owner.
+        testsupport::connSuperuser().Execute("GRANT CONNECT ON DATABASE \"" +
+                                             testsupport::suiteDatabaseName() + "\" TO \"" +
+                                             QString(testsupport::kOwnerName) + "\"");
         ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
