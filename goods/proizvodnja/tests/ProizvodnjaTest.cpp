@@ -3,9 +3,11 @@
 // circle refused by the bill editor, by the database and by the costing, and a production receipt
 // entered on the production window, priced by its bill and closed with its price chain, beside an
 // issue note costed from the unit's production receipts. Every figure is worked by hand.
+#include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
@@ -13,6 +15,7 @@
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 
 #include "framework/TKWDateEdit.h"
+#include "goods/stock/GrupaNovogDokumenta.h"
 #include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QRadioButton>
+#include <QTest>
 #include <QUuid>
 
 namespace {
@@ -659,6 +663,166 @@ TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePri
                             "<th>Komada</th>", "8,000000</td><td class=\"broj\">2,00</td>"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(dio))) << dio;
     EXPECT_EQ(prozori.size(), 1u);
+}
+
+// The documents of production made from others, posted and printed: the production window opened on
+// a kind, its current header the given one.
+class ProizvodnjaDokumenti : public Proizvodnja {
+protected:
+    QString danas = QDate::currentDate().toString(Qt::ISODate);
+    QString zaglavlje(const QString& vrsta, const QString& jedinica, int broj) {
+        return skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, PoslovniPartnerID, Datum, Broj) VALUES (" +
+                           lit(ro) + ", " + lit(jedinica) + ", " + lit(vrsta) + ", " + lit(partner) + ", '" +
+                           danas + "', " + QString::number(broj) + ")");
+    }
+    void naDokumentu(const QString& vrsta, const QString& id) {
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+        ASSERT_TRUE(forma);
+        forma->show();
+        QApplication::setActiveWindow(forma);
+        forma->postaviVrstuDokumenta({}, vrsta, {});
+        const int i = forma->cmbPoslovnaJedinica->findText(
+            tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = (SELECT PoslovnaJedinicaID FROM "
+                  "FakturiranjeZaglavlja WHERE ID = " +
+                  lit(id) + ")"));
+        forma->cmbPoslovnaJedinica->setCurrentIndex(i);
+        forma->cmbPoslovnaJedinicaChange();
+        ASSERT_TRUE(forma->qZaglavlja->Locate("ID", id));
+    }
+    bool prikazano(const QString& dio) const {
+        for (const auto& p : seam.shown())
+            if (p.text.contains(dio))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOnceAtTheirShareOfThePurchaseValue) {
+    seam.allowUnscriptedNotices(true);
+    // A bench of the plant: for 10 benches 2 boards of wood, 20 screws and 1 lacquer. An older bill,
+    // a later one and one of the stock unit are not the one in force today.
+    roba("Klupa", "Proizvod");
+    const QString danasnja = sastavnica("Klupa", "2024-01-01", 10, {{"Daska", 2}, {"Vijak", 20}, {"Lak", 1}});
+    sastavnica("Klupa", "2023-01-01", 1, {{"Daska", 9}});
+    sastavnica("Klupa", "2099-01-01", 1, {{"Vijak", 99}});
+    skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                lit(ro) + ", " + lit(pj) + ", " + lit(r["Klupa"]) + ", '" + danas + "', 1)");
+    ASSERT_FALSE(danasnja.isEmpty());
+    // The stock unit's valid list in euro: wood 30,00 and screws 7,00 with VAT; lacquer has no price.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    for (const auto& [naziv, cijena, rb] : {std::tuple{"Daska", "30", 1}, {"Vijak", "7", 2}, {"Vijak", "6", 1}})
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, CijenaSPDV) "
+                     "VALUES (" +
+                     lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ")");
+    // The production receipt of 5 benches whose purchase value is 50,00; its kind charges the stock unit
+    // with a stock receipt.
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " + lit(pj) +
+                 ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijenaIznos, LOTBroj) VALUES (" +
+                 lit(izvor) + ", 1, " + lit(r["Klupa"]) + ", 5, 50, 'L-12')");
+    naDokumentu("Prijemni list proizvodnje", izvor);
+    auto* p = dynamic_cast<TfrmProizvodnjaKnjizenje*>(forma.data());
+    ASSERT_TRUE(p && p->mnuGenerirajDokumentZaduzenja->isEnabled());
+
+    using goods::proizvodnja::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica&>(d);
+        EXPECT_EQ(g.windowTitle(), QString::fromUtf8("Generiranje dokumenta zaduženja temeljem sastavnica"));
+        EXPECT_EQ(g.Zaduzenje->PoslovnaJedinica.naziv->text(), "Veleprodaja");
+        EXPECT_EQ(g.Zaduzenje->Dokument.naziv->text(), "Primke");
+        EXPECT_EQ(g.Zaduzenje->dtpDatum->Date().toDate(), QDate::currentDate());
+        EXPECT_EQ(g.Zaduzenje->edtBroj->text(), "1");
+        // A number that is no positive whole number is refused with the list and writes nothing.
+        g.Zaduzenje->edtBroj->setText("0");
+        g.btnPrikaziClick();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Neispravni ulazni podaci:\r\n- Neispravan broj zaduženja.\r\n"));
+        g.Zaduzenje->edtBroj->setText("1");
+        g.btnPrikaziClick();
+    });
+    tipka(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(prikazano(QString::fromUtf8("Obrada je završena.\r\nUkupno formiranih dokumenata zaduženja: 1.")));
+    EXPECT_TRUE(prikazano(QString::fromUtf8(
+        "Izvorni dokument nema definiran dokument i PJ prodaje pa dokument prodaje nije generiran.")));
+    // By hand, for 5 benches of the base 10: wood 5 × 2 / 10 = 1 at 30,00 (30,00), screws 5 × 20 / 10 = 10 at
+    // the list's newest line 7,00 (70,00), lacquer 0,5 without a price; T = 100. Wood's share of 50,00 is
+    // 15,00 (price 15,00, with VAT 18,75; without VAT 30 / 1,25 = 24, margin 9 = 60 %), the screws' 35,00
+    // (3,50, with VAT 4,375 = 43,75 for ten; 56,00 without VAT, 5,60 a screw, margin 2,10 = 60 %).
+    const char* stupci =
+        "s.RedniBroj, s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, "
+        "s.UlaznaNabavnaCijena, s.UlaznaCijena, s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.ProdajniIznosBezPDVa, "
+        "s.ProdajnaCijenaBezPDVa, s.RUCCijena, s.RUCIznos, s.RUCPosto, s.LOTBroj, s.RobaNaziv";
+    const auto stavka = [&](const char* naziv) {
+        return tekst(QString("SELECT concat_ws('/', %1) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON "
+                             "z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = %2 AND s.RobaID = %3")
+                         .arg(stupci, lit(primke), lit(r[naziv])));
+    };
+    EXPECT_EQ(stavka("Daska"), "1/1/30.0000/30.0000/15.0000/15.0000/15.0000/18.7500/18.7500/24.0000/24.0000/"
+                               "9.0000/9.0000/60.0000/L-12/Daska");
+    EXPECT_EQ(stavka("Vijak"), "2/10/7.0000/70.0000/35.0000/3.5000/3.5000/4.3750/43.7500/56.0000/5.6000/2.1000/"
+                               "21.0000/60.0000/L-12/Vijak");
+    EXPECT_EQ(stavka("Lak"), "3/0.5/L-12/Lak");
+    const QString zaduzenje =
+        tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(primke));
+    EXPECT_EQ(tekst("SELECT z.Broj || '/' || z.PoslovniPartner || '/' || z.UlazniDokumentBroj || '/' || "
+                    "u.Naziv || '/' || s.Oznaka FROM FakturiranjeZaglavlja z JOIN FakturiranjeUlazniDokumenti u ON "
+                    "u.ID = z.UlazniDokumentID JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(zaduzenje)),
+              QString::fromUtf8("1/Dobavljač d.d./7/Interna prijenosnica/A"));
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izvor)),
+              "O");
+    // Once more: the dialog names the charge document and closes; the run itself refuses the source.
+    const int stavki = brojStavki();
+    seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
+    tipka(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(prikazano(QString::fromUtf8("Za ovaj dokument već je napravljen dokument zaduženja:\r\n- Dokument: "
+                                            "Primke\r\n- Datum: ") +
+                          QDate::currentDate().toString("dd.MM.yyyy") +
+                          QString::fromUtf8("\r\n- Broj: 1\r\n- Poslovna jedinica: Veleprodaja\r\n")));
+    goods::proizvodnja::ZahtjevZaduzenja zahtjev{izvor, pj, pjProizvodnja, pj, true, pj, primke, partner,
+                                                 QDate::currentDate(), 2};
+    const auto ponovo = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
+    EXPECT_FALSE(ponovo.uspjeh);
+    EXPECT_EQ(ponovo.poruka,
+              QString::fromUtf8("Nije formiran niti jedan dokument zaduženja.\r\nZapisnik ne postoji ili je već "
+                                "obrađen.\r\n"));
+    EXPECT_EQ(brojStavki(), stavki);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(primke)), "1");
+}
+
+TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNotWrittenAtAll) {
+    seam.allowUnscriptedNotices(true);
+    // The table's bills stand in the plant; a receipt of the stock unit finds none there.
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " + lit(pj) +
+                 ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString izvor = zaglavlje(prijemniProizvodnje, pj, 8);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                 lit(izvor) + ", 1, " + lit(r["Stol"]) + ", 2)");
+    const int prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+    goods::proizvodnja::ZahtjevZaduzenja zahtjev{izvor, pj, pj, pj, true, pj, primke, partner,
+                                                 QDate::currentDate(), 1};
+    const auto r0 = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
+    EXPECT_FALSE(r0.uspjeh);
+    EXPECT_EQ(r0.poruka, QString::fromUtf8("Nije formiran niti jedan dokument zaduženja.\r\nNe postoje sastavnice.\r\n"));
+    // Nothing stays behind: no header, no link, the source without "O".
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor)), "0");
+    EXPECT_EQ(tekst("SELECT StatusKnjizenjaID IS NULL FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)), "true");
 }
 
 } // namespace
