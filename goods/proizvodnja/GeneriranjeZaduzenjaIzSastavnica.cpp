@@ -55,10 +55,10 @@ grupe AS (
   SELECT r.komponenta, min(r.srb) AS srb, min(r.krb) AS krb, r.baza, g.Naziv,
          g.PorezNaDodanuVrijednostID AS pdvid, CAST(COALESCE(t.Stopa, 0) AS numeric) AS p,
          r.PovratnaNaknadaCijena AS pnc, r.LOTBroj,
-         CASE WHEN :ulazni THEN r.UlaznaNabavnaCijenaIznos ELSE r.IzlaznaNabavnaCijenaIznos END AS v,
-         sum(CASE WHEN :ulazni THEN r.uk ELSE r.ik END) AS k,
-         sum(CASE WHEN :ulazni THEN r.ukom ELSE r.ikom END) AS kom,
-         COALESCE(max(c.CijenaSPDV), max(CASE WHEN :euro THEN g.CijenaEuro ELSE g.Cijena END)
+         CASE WHEN CAST(:ulazni AS integer) = 1 THEN r.UlaznaNabavnaCijenaIznos ELSE r.IzlaznaNabavnaCijenaIznos END AS v,
+         sum(CASE WHEN CAST(:ulazni AS integer) = 1 THEN r.uk ELSE r.ik END) AS k,
+         sum(CASE WHEN CAST(:ulazni AS integer) = 1 THEN r.ukom ELSE r.ikom END) AS kom,
+         COALESCE(max(c.CijenaSPDV), max(CASE WHEN CAST(:euro AS integer) = 1 THEN g.CijenaEuro ELSE g.Cijena END)
                   * (1 + CAST(COALESCE(t.Stopa, 0) AS numeric) / 100), 0) AS csp
   FROM redovi r
   JOIN FakturiranjeRoba g ON g.ID = r.komponenta
@@ -193,7 +193,7 @@ RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduz
                                                            : q.FieldByName(QStringLiteral("Partner")).Value()},
                              {QStringLiteral("ud"), GuidParametar(sales::pregled::IDInternePrijenosnice(conn_))},
                              {QStringLiteral("udbroj"), q.FieldByName(QStringLiteral("Broj")).AsString()},
-                             {QStringLiteral("uddatum"), sales::pregled::TekstDatuma(datumIzvora)}})
+                             {QStringLiteral("uddatum"), QDateTime(datumIzvora, QTime(0, 0))}})
                          .toString();
                 sales::pregled::PrimijeniFiskalniBroj(conn_, ro, id);
             } catch (const PrekidZaduzenja&) {
@@ -218,8 +218,8 @@ RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduz
                                  {QStringLiteral("cpj"), GuidParametar(z.prodCjenikPJID)},
                                  {QStringLiteral("valuta"), GuidParametar(valuta)},
                                  {QStringLiteral("datum"), QDateTime(datumIzvora, QTime(0, 0))},
-                                 {QStringLiteral("euro"), datumIzvora >= QDate(2023, 1, 1)},
-                                 {QStringLiteral("ulazni"), z.ulazni},
+                                 {QStringLiteral("euro"), datumIzvora >= QDate(2023, 1, 1) ? 1 : 0},
+                                 {QStringLiteral("ulazni"), z.ulazni ? 1 : 0},
                                  {QStringLiteral("namjena"), namjena},
                                  {QStringLiteral("novi"), GuidParametar(id)}});
             } catch (const std::exception& e) {

@@ -752,7 +752,7 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
         g.Zaduzenje->edtBroj->setText("1");
         g.btnPrikaziClick();
     });
-    tipka(Qt::Key_G, Qt::ControlModifier);
+    p->mnuGenerirajDokumentZaduzenja->trigger();
     EXPECT_TRUE(prikazano(QString::fromUtf8("Obrada je završena.\r\nUkupno formiranih dokumenata zaduženja: 1.")));
     EXPECT_TRUE(prikazano(QString::fromUtf8(
         "Izvorni dokument nema definiran dokument i PJ prodaje pa dokument prodaje nije generiran.")));
@@ -766,29 +766,33 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
         "s.ProdajnaCijenaBezPDVa, s.RUCCijena, s.RUCIznos, s.RUCPosto, s.LOTBroj, s.RobaNaziv";
     const auto stavka = [&](const char* naziv) {
         return tekst(QString("SELECT concat_ws('/', %1) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON "
-                             "z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = %2 AND s.RobaID = %3")
-                         .arg(stupci, lit(primke), lit(r[naziv])));
+                             "z.ID = s.ZaglavljeID JOIN ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = z.ID "
+                             "WHERE z.DokumentFakturiranjaID = %2 AND s.RobaID = %3")
+                         .arg(stupci, lit(primke), lit(r[naziv])))
+            .toStdString();
     };
-    EXPECT_EQ(stavka("Daska"), "1/1/30.0000/30.0000/15.0000/15.0000/15.0000/18.7500/18.7500/24.0000/24.0000/"
+    EXPECT_EQ(stavka("Daska"), "1/1.0000/30.0000/30.0000/15.0000/15.0000/15.0000/18.7500/18.7500/24.0000/24.0000/"
                                "9.0000/9.0000/60.0000/L-12/Daska");
-    EXPECT_EQ(stavka("Vijak"), "2/10/7.0000/70.0000/35.0000/3.5000/3.5000/4.3750/43.7500/56.0000/5.6000/2.1000/"
+    EXPECT_EQ(stavka("Vijak"), "2/10.0000/7.0000/70.0000/35.0000/3.5000/3.5000/4.3750/43.7500/56.0000/5.6000/2.1000/"
                                "21.0000/60.0000/L-12/Vijak");
-    EXPECT_EQ(stavka("Lak"), "3/0.5/L-12/Lak");
+    EXPECT_EQ(stavka("Lak"), "3/0.5000/L-12/Lak");
     const QString zaduzenje =
-        tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(primke));
+        tekst("SELECT IzdatnicaID FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor));
     EXPECT_EQ(tekst("SELECT z.Broj || '/' || z.PoslovniPartner || '/' || z.UlazniDokumentBroj || '/' || "
                     "u.Naziv || '/' || s.Oznaka FROM FakturiranjeZaglavlja z JOIN FakturiranjeUlazniDokumenti u ON "
                     "u.ID = z.UlazniDokumentID JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
-                    lit(zaduzenje)),
-              QString::fromUtf8("1/Dobavljač d.d./7/Interna prijenosnica/A"));
+                    lit(zaduzenje))
+                  .toStdString(),
+              "1/Dobavljač d.d./7/Interna prijenosnica/A");
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(izvor)),
               "O");
     // Once more: the dialog names the charge document and closes; the run itself refuses the source.
     const int stavki = brojStavki();
+    const int zaglavljaPrije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
     seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
-    tipka(Qt::Key_G, Qt::ControlModifier);
+    p->mnuGenerirajDokumentZaduzenja->trigger();
     EXPECT_TRUE(prikazano(QString::fromUtf8("Za ovaj dokument već je napravljen dokument zaduženja:\r\n- Dokument: "
                                             "Primke\r\n- Datum: ") +
                           QDate::currentDate().toString("dd.MM.yyyy") +
@@ -797,11 +801,13 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
                                                  QDate::currentDate(), 2};
     const auto ponovo = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
     EXPECT_FALSE(ponovo.uspjeh);
-    EXPECT_EQ(ponovo.poruka,
-              QString::fromUtf8("Nije formiran niti jedan dokument zaduženja.\r\nZapisnik ne postoji ili je već "
-                                "obrađen.\r\n"));
+    EXPECT_EQ(ponovo.poruka.toStdString(),
+              "Nije formiran niti jedan dokument zaduženja.\r\nZapisnik ne postoji ili je već obrađen.\r\n");
     EXPECT_EQ(brojStavki(), stavki);
-    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(primke)), "1");
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), zaglavljaPrije);
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor))
+                  .toStdString(),
+              "1");
 }
 
 TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNotWrittenAtAll) {
@@ -818,11 +824,11 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNot
                                                  QDate::currentDate(), 1};
     const auto r0 = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
     EXPECT_FALSE(r0.uspjeh);
-    EXPECT_EQ(r0.poruka, QString::fromUtf8("Nije formiran niti jedan dokument zaduženja.\r\nNe postoje sastavnice.\r\n"));
+    EXPECT_EQ(r0.poruka.toStdString(), "Nije formiran niti jedan dokument zaduženja.\r\nNe postoje sastavnice.\r\n");
     // Nothing stays behind: no header, no link, the source without "O".
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
     EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor)), "0");
-    EXPECT_EQ(tekst("SELECT StatusKnjizenjaID IS NULL FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)), "true");
+    EXPECT_EQ(tekst("SELECT StatusKnjizenjaID IS NULL FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)), "t");
 }
 
 } // namespace
