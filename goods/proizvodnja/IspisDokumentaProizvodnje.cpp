@@ -20,7 +20,9 @@ QString emailPartneraIspisa;
 
 // A text of the database as HTML, its line breaks as <br>.
 QString tekstIspisa(const QString& t) {
-    return shell::ZamijeniNoveRedoveSBr(framework::HtmlTekst(t));
+    QString h = framework::HtmlTekst(t);
+    h.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return shell::ZamijeniNoveRedoveSBr(h);
 }
 QString kolicinaIspisa(const Currency& c) {
     return shell::FormatirajIznos2(c, 3);

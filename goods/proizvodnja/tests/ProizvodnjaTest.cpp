@@ -4,6 +4,7 @@
 // entered on the production window, priced by its bill and closed with its price chain, beside an
 // issue note costed from the unit's production receipts. Every figure is worked by hand.
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
+#include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
@@ -12,9 +13,12 @@
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "ledger/automatsko/Modul.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/report/ReportWriter.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "framework/TKWLookupEdit.h"
 
@@ -694,6 +698,22 @@ protected:
         forma->cmbPoslovnaJedinicaChange();
         ASSERT_TRUE(forma->qZaglavlja->Locate("ID", id));
     }
+    void TearDown() override {
+        // The vouchers of the entity are the administrator's to release for the next test's clean-up.
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute("DELETE FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID IN (SELECT ID FROM "
+                        "FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+                        lit(ro) + ")");
+        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE RadnaOrganizacijaID = " +
+                                         lit(ro));
+        vlasnik.Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID IN (SELECT ID FROM FinancijskoZaglavlja "
+                        "WHERE RadnaOrganizacijaID = " +
+                        lit(ro) + "); DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro));
+        auto& rutine = funkcije::RutineKnjizenja::instance();
+        for (const QString& n : rutine.Nazivi())
+            rutine.Ukloni(n);
+        Proizvodnja::TearDown();
+    }
     bool prikazano(const QString& dio) const {
         for (const auto& p : seam.shown())
             if (p.text.contains(dio))
@@ -829,6 +849,137 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNot
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
     EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor)), "0");
     EXPECT_EQ(tekst("SELECT StatusKnjizenjaID IS NULL FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)), "t");
+}
+
+TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKindsAccounts) {
+    seam.allowUnscriptedNotices(true);
+    const QString suf = QString::number(QCoreApplication::applicationPid());
+    for (const char* v : {"Analitički", "Mjesto troška"})
+        if (tekst(QString::fromUtf8("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(QString::fromUtf8(v))) ==
+            "0")
+            db().Execute(QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
+    for (const char* v : {"Dugovna", "Potražna"})
+        if (tekst(QString::fromUtf8("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(QString::fromUtf8(v))) == "0")
+            db().Execute(QString::fromUtf8("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
+    for (const char* o : {"Z", "K"})
+        if (tekst(QString("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(o)) == "0")
+            db().Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')").arg(o));
+    if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
+        db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+    const auto konto = [&](const QString& broj, const char* vrsta) {
+        return skladisniId("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
+                           rtl::QuotedStr(broj + "-" + suf) + ", " + rtl::QuotedStr("Konto " + broj) +
+                           ", ID FROM VrsteKonta WHERE Naziv = " + rtl::QuotedStr(QString::fromUtf8(vrsta)) +
+                           " LIMIT 1");
+    };
+    // The kind's rules: the purchase value on 4000 (cost centre, debit), the transit 6600 (analytic,
+    // credit) with the partner; the stock unit's cost centre.
+    const QString dokument = skladisniId(
+        "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izdatnice proizvodnje " + suf + "')");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeIzdatniceDokumentID = " + lit(dokument) +
+                 ", KnjizenjeIzdatniceNabavniIznosKontoID = " + lit(konto("4000", "Mjesto troška")) +
+                 ", KnjizenjeIzdatniceNabavniIznosStranaID = (SELECT ID FROM Strane WHERE Naziv = 'Dugovna' "
+                 "LIMIT 1), KnjizenjeIzdatnicePrijelazniKontoID = " +
+                 lit(konto("6600", "Analitički")) +
+                 QString::fromUtf8(", KnjizenjeIzdatnicePrijelazniKontoStranaID = (SELECT ID FROM Strane WHERE "
+                                   "Naziv = 'Potražna' LIMIT 1), KnjizenjeIzdatniceDobavljacNaPrijelazni = 1 "
+                                   "WHERE ID = ") +
+                 lit(izdatniceProizvodnje));
+    const QString mt = skladisniId("INSERT INTO MjestaTroska (Naziv) VALUES ('Skladište " + suf + "')");
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET MjestoTroskaID = " + lit(mt) + " WHERE ID = " + lit(pj));
+    // A closed issue note of wood and lacquer worth 12,34 and 7,66.
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 1);
+    for (const auto& [naziv, iznos, rb] : {std::tuple{"Daska", "12.34", 1}, {"Lak", "7.66", 2}})
+        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                     "IzlaznaNabavnaCijenaIznos) VALUES (" +
+                     lit(izdatnica) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", 1, " + iznos + ")");
+    framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", izdatnica, "Z");
+    ledger::automatsko::registriraj(framework::FormRegistry::instance());
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(prikazano(QString::fromUtf8("Dokument je proknjižen.")));
+    // By hand: 12,34 + 7,66 = 20,00 debit on 4000 with the unit's cost centre (no open amount), credit on
+    // 6600 with the partner, open 20,00; the first voucher of the kind in the year, "A"; the note "K".
+    EXPECT_EQ(tekst("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+                    "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2) || "
+                    "CASE WHEN s.PoslovniPartnerID IS NULL THEN '' ELSE ' P' END || CASE WHEN s.MjestoTroskaID = " +
+                    lit(mt) +
+                    " THEN ' MT' ELSE '' END, ', ' ORDER BY s.RedniBroj) || ' | ' || t.Broj || ' ' || fs.Oznaka "
+                    "FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
+                    "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+                    "t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID = " +
+                    lit(izdatnica) + " GROUP BY t.Broj, fs.Oznaka")
+                  .toStdString(),
+              "4000 20.00 0.00 0.00 MT, 6600 0.00 20.00 20.00 P | 1 A");
+    EXPECT_TRUE(tekst("SELECT Opis FROM FinancijskoStavke s JOIN FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID "
+                      "= s.ZaglavljeID WHERE s.RedniBroj = 1 AND f.FakturiranjeZaglavljeID = " +
+                      lit(izdatnica))
+                    .startsWith("VP/IRP/"));
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "K");
+    // Posted once: the run posts nothing the second time.
+    funkcije::ZahtjevKnjizenja zahtjev{izdatnica, izdatniceProizvodnje, false, QDate::currentDate(),
+                                       QDate::currentDate()};
+    EXPECT_EQ(funkcije::RutineKnjizenja::instance().Pokreni(funkcije::kKnjiziIzdatniceProizvodnje, zahtjev), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " + lit(izdatnica))
+                  .toStdString(),
+              "1");
+}
+
+TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAndTotals) {
+    seam.allowUnscriptedNotices(true);
+    const QString primka = zaglavlje(prijemniProizvodnje, pjProizvodnja, 4);
+    db().Execute("UPDATE FakturiranjeZaglavlja SET Opis = 'Hitno <odmah>', Napomena = 'Prvi red' || chr(10) || "
+                 "'drugi red' WHERE ID = " +
+                 lit(primka));
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, UlazKomada, "
+                 "UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, "
+                 "ProdajniIznosSPDVom) VALUES (" +
+                 lit(primka) + ", 1, " + lit(r["Stol"]) + ", 'Stol', 12.5, 5, 4, 50, 25, 6.25, 78.125)");
+    db().Execute(QString::fromUtf8("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                                   "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, "
+                                   "PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, Opis, "
+                                   "LOTBroj) VALUES (") +
+                 lit(primka) + ", 2, " + lit(r[QString::fromUtf8("Ploča")]) +
+                 QString::fromUtf8(", 'Ploča', 2, 10, 20, 25, 12.5, 25, 'Rub', 'L-7')"));
+    // The report header of the installation: kind, title and the parameter block.
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+    naDokumentu("Prijemni list proizvodnje", primka);
+    forma->btnPregledClick();
+    QFile f(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray t = f.readAll();
+    // By hand: quantities 12,5 + 2 = 14,500, purchase 50 + 20 = 70,00, sales 78,125 + 25 = 103,13 (78,13 for
+    // the table); 12,5 in 5 pieces weigh 2,500 each.
+    for (const char* dio :
+         {"Proizvodnja - Prijemni list proizvodnje\r\n</title>", "<h1>Proizvodnja: Prijemni list proizvodnje</h1>",
+          "<tr><td><b>Poslovna jedinica:</b></td><td>PG Pogon</td></tr>", "<tr><td><b>Valuta:</b></td><td>EUR</td></tr>",
+          "<tr><td><b>Broj:</b></td><td>4</td></tr>", "Opis: Hitno &lt;odmah&gt;</div>",
+          "Nabavna<br>cijena</th>", "Prodajni<br>iznos</th>", ">12,500</td>", ">4,00</td>", ">50,00</td>", ">25</td>",
+          ">6,25</td>", ">78,13</td>", "Komada: 5,000 - Te\x9Eina po komadu: 2,500 ", "Rub<br></td>",
+          "Serija: L-7<br>", ">14,500</td>", ">70,00</td>", ">103,13</td>",
+          "<b>Napomena:</b> Prvi red<br>drugi red</div>", "Izdao:", "Primio:"})
+        EXPECT_TRUE(t.contains(dio)) << dio;
+    // One copy: no page break.
+    EXPECT_FALSE(t.contains("page-break-after"));
+    // The order has the output columns only and carries the partner's e-mail to the viewer.
+    db().Execute("UPDATE PoslovniPartneri SET EMail = 'nabava@dobavljac.hr' WHERE ID = " + lit(partner));
+    framework::RepBegin(1, false);
+    goods::proizvodnja::IspisiDokumentProizvodnje(*veza, primka, "Narudžbenica", 2, false, true, true);
+    framework::RepClose();
+    QFile f2(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+    const QByteArray t2 = f2.readAll();
+    EXPECT_EQ(t2.count("page-break-after"), 1);
+    EXPECT_EQ(t2.count("Serija: L-7<br>"), 2);
+    EXPECT_FALSE(t2.contains("Nabavna<br>cijena"));
+    EXPECT_FALSE(t2.contains(">50,00<"));
+    EXPECT_EQ(goods::proizvodnja::EmailPartneraDokumentaProizvodnje(), "nabava@dobavljac.hr");
 }
 
 } // namespace
