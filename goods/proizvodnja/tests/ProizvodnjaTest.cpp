@@ -3,6 +3,7 @@
 // circle refused by the bill editor, by the database and by the costing, and a production receipt
 // entered on the production window, priced by its bill and closed with its price chain, beside an
 // issue note costed from the unit's production receipts. Every figure is worked by hand.
+#include "goods/proizvodnja/CijeneStavkePredatnice.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
@@ -20,6 +21,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
+#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
@@ -980,6 +982,117 @@ TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAn
     EXPECT_FALSE(t2.contains("Nabavna<br>cijena"));
     EXPECT_FALSE(t2.contains(">50,00<"));
     EXPECT_EQ(goods::proizvodnja::EmailPartneraDokumentaProizvodnje(), "nabava@dobavljac.hr");
+}
+
+TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfThePlantOnce) {
+    seam.allowUnscriptedNotices(true);
+    // The issue note's kind receives into the plant by a production receipt; the plant bought wood at
+    // 11,00 and sells it at 15,00 (18,75 with VAT).
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pjProizvodnja) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(prijemniProizvodnje) +
+                 " WHERE ID = " + lit(izdatniceProizvodnje));
+    const QString kupljeno = zaglavlje(primke, pjProizvodnja, 90);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijena) VALUES (" +
+                 lit(kupljeno) + ", 1, " + lit(r["Daska"]) + ", 10, 11)");
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
+                 "Rabat) VALUES (" +
+                 lit(cjenik) + ", 1, " + lit(r["Daska"]) + ", 15, 18.75, 0)");
+    // Four boards issued from the warehouse.
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 3);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                 "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto) VALUES (" +
+                 lit(izdatnica) + ", 1, " + lit(r["Daska"]) + ", 4, " + lit(pdv) + ", 25)");
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    ASSERT_TRUE(forma->mnuGenerirajInternuPrimku->isEnabled());
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        EXPECT_EQ(g.Primka->PoslovnaJedinica.naziv->text(), "Pogon");
+        EXPECT_EQ(g.Primka->Dokument.naziv->text(), "Prijemni list proizvodnje");
+        EXPECT_EQ(g.Primka->dtpDatum->Date().toDate(), QDate::currentDate());
+        g.btnPrikazi->click();
+    });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    // By hand: 4 boards at 15,00 (60,00; 18,75 and 75,00 with VAT), bought at 11,00 (44,00; 13,75 and 55,00
+    // with VAT), margin 4,00 a board = 36,3636 %, 16,00 in all.
+    EXPECT_EQ(tekst("SELECT concat_ws('/', s.UlaznaKolicina, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, "
+                    "s.ProdajniIznosBezPDVa, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, s.UlazniIznosBezPDVa, "
+                    "s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, s.RUCCijena, s.RUCPosto, "
+                    "s.RUCIznos) FROM FakturiranjeStavke s JOIN FakturiranjeVeze v ON v.RacunID = s.ZaglavljeID "
+                    "WHERE v.NaTemeljuID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "4.0000/15.0000/18.7500/60.0000/75.0000/11.0000/44.0000/13.7500/55.0000/44.0000/4.0000/36.3636/"
+              "16.0000");
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "O");
+    // Four boards more in the plant.
+    EXPECT_EQ(tekst("SELECT sum(Stanje) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Daska"]) +
+                    " AND PoslovnaJedinicaID = " + lit(pjProizvodnja))
+                  .toStdString(),
+              "14.0000");
+    // Once more: the dialog names the receipt and writes nothing.
+    const int prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+    seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    EXPECT_TRUE(prikazano("Za taj dokument napravljen je Prijemni list proizvodnje br. 1 u posl. jed. Pogon s datumom " +
+                          QDate::currentDate().toString("dd.MM.yyyy") + "."));
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+}
+
+TEST(CijeneStavkePredatnice, EveryTypedFieldGivesTheOthersAsWorkedByHand) {
+    using goods::proizvodnja::CijeneStavkePredatnice;
+    using goods::proizvodnja::StavkaPredatnice;
+    // Q, C, R, Rc, Ri, N, Ni, B, Bi at 25 % VAT, the field typed, then what follows, worked by hand.
+    struct Slucaj {
+        const char* opis;
+        StavkaPredatnice prije;
+        void (CijeneStavkePredatnice::*pravilo)();
+        StavkaPredatnice poslije;
+    };
+    const Slucaj slucajevi[] = {
+        {"a list price of 10 without discount", {1, 10, 0, 0, 0, 0, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzCijene,
+         {1, 10, 0, 0, 0, 10, 10, 12.5L, 12.5L, 25}},
+        {"two at 12 less 10 %", {2, 12, 10, 0, 0, 0, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzCijene,
+         {2, 12, 10, 1.2L, 2.4L, 10.8L, 21.6L, 13.5L, 27, 25}},
+        {"the gross price 12,50 without discount", {1, 8, 0, 0, 0, 8, 8, 12.5L, 10, 25},
+         &CijeneStavkePredatnice::IzBrutoCijene, {1, 10, 0, 0, 0, 10, 10, 12.5L, 12.5L, 25}},
+        {"the gross price 12,50 of a price 12 less 10 %", {1, 12, 10, 1.2L, 1.2L, 10.8L, 10.8L, 12.5L, 13.5L, 25},
+         &CijeneStavkePredatnice::IzBrutoCijene,
+         {1, 12, (1 - 10.0L / 12) * 100, 2, 2, 10, 10, 12.5L, 12.5L, 25}},
+        {"a discount of 3 a piece on three at 12", {3, 12, 0, 3, 0, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzRabataPoJedinici, {3, 12, 25, 3, 9, 9, 27, 11.25L, 33.75L, 25}},
+        {"a discount of 6 on two at 12", {2, 12, 0, 0, 6, 0, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzIznosaRabata,
+         {2, 12, 25, 3, 6, 9, 18, 11.25L, 22.5L, 25}},
+        {"the net amount 30 of four", {4, 10, 0, 0, 0, 10, 30, 12.5L, 50, 25}, &CijeneStavkePredatnice::IzNetoIznosa,
+         {4, 7.5L, 0, 0, 0, 7.5L, 30, 9.375L, 37.5L, 25}},
+        {"the gross amount 10 of three: 3,3333 kept to four decimals", {3, 1, 0, 0, 0, 1, 3, 1.25L, 10, 25},
+         &CijeneStavkePredatnice::IzBrutoIznosa, {3, 2.6667L, 0, 0, 0, 2.6667L, 8.0001L, 10.0L / 3, 10, 25}},
+        {"the net price 8 of two", {2, 10, 0, 0, 0, 8, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzNetoCijene,
+         {2, 8, 0, 0, 0, 8, 16, 10, 20, 25}},
+        {"a zero quantity leaves the unit figures", {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25},
+         &CijeneStavkePredatnice::IzBrutoIznosa, {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        StavkaPredatnice s = c.prije;
+        CijeneStavkePredatnice pravila(s);
+        (pravila.*c.pravilo)();
+        const StavkaPredatnice& o = c.poslije;
+        const long double* dobiveno[] = {&s.Q, &s.C, &s.R, &s.Rc, &s.Ri, &s.N, &s.Ni, &s.B, &s.Bi};
+        const long double ocekivano[] = {o.Q, o.C, o.R, o.Rc, o.Ri, o.N, o.Ni, o.B, o.Bi};
+        const char* imena[] = {"Q", "C", "R", "Rc", "Ri", "N", "Ni", "B", "Bi"};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_NEAR(static_cast<double>(*dobiveno[i]), static_cast<double>(ocekivano[i]), 1e-9)
+                << c.opis << ": " << imena[i];
+    }
 }
 
 } // namespace
