@@ -45,6 +45,11 @@ TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QStri
     setObjectName(QStringLiteral("frmProizvodnjaPredatnice"));
     SetCaption(modul + QStringLiteral(" - Predatnice"));
     // The item's figures are the selling side: net and gross price and amount.
+    QString stavke = qStavke->SQL.Text();
+    stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
+                   QStringLiteral(", s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
+                                  "s.ProdajniIznosSPDVom FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"));
+    qStavke->SQL.SetText(stavke);
     dbeCijenaBezPDVa->SetDataField(QStringLiteral("ProdajnaCijenaBezPDVa"));
     dbeIznosBezPDVa->SetDataField(QStringLiteral("ProdajniIznosBezPDVa"));
     dbeCijenaSPDVom->SetDataField(QStringLiteral("ProdajnaCijenaSPDVom"));

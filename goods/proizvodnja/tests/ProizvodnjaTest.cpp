@@ -1095,4 +1095,71 @@ TEST(CijeneStavkePredatnice, EveryTypedFieldGivesTheOthersAsWorkedByHand) {
     }
 }
 
+TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica', 'PRED', " +
+                lit(klasa) + ", 1)");
+    // The plant's valid list in euro sells the table at 10,00.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
+                 "Rabat) VALUES (" +
+                 lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 0)");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    EXPECT_TRUE(forma->Caption().startsWith(QString::fromUtf8("Proizvodnja - Predatnice"))) << forma->Caption().toStdString();
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Pogon");
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Veleprodaja"), -1);
+    // Products and semi-products only.
+    const QStringList ponudjeno = ponudjenaRoba().split(',');
+    for (const char* n : {"Stol", "Noga", "Letva"})
+        EXPECT_TRUE(ponudjeno.contains(QString::fromUtf8(n))) << n;
+    for (const char* n : {"Daska", "Vijak", "Lak"})
+        EXPECT_FALSE(ponudjeno.contains(QString::fromUtf8(n))) << n;
+    // The first delivery note of the kind, unit and year: number 1.
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    // The table at the list's 10,00 and 25 % VAT: one piece, 10,00 net, 12,50 gross.
+    postavi(s("RobaID"), r["Stol"]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+    EXPECT_EQ(s("ProdajnaCijenaBezPDVa").AsCurrency().toSqlString(), "10.0000");
+    EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "12.5000");
+    EXPECT_EQ(s("ProdajniIznosSPDVom").AsCurrency().toSqlString(), "12.5000");
+    // Two tables, the gross price typed 13,75 with no discount: net 11,00 and the price with it.
+    postavi(s("UlaznaKolicina"), 2);
+    postavi(s("ProdajnaCijenaSPDVom"), 13.75);
+    slika(*forma, "proizvodnja-ii-b-predatnica-stavka.png");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT concat_ws('/', UlaznaKolicina, UlaznaCijena, ProdajnaCijenaBezPDVa, ProdajniIznosBezPDVa, "
+                    "ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, RobaNaziv) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(z("ID").AsString()))
+                  .toStdString(),
+              "2.0000/11.0000/11.0000/22.0000/13.7500/27.5000/Stol");
+    EXPECT_EQ(tekst("SELECT sum(Stanje) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Stol"]) +
+                    " AND PoslovnaJedinicaID = " + lit(pjProizvodnja))
+                  .toStdString(),
+              "2.0000");
+    // Posting without the ledger's run names it.
+    forma->btnZaglavljaClick();
+    forma->mnuKnjiziUFinancijskoClick();
+    EXPECT_TRUE(seam.lastText().contains("KnjiziPrimkeUFinancijsko")) << seam.lastText().toStdString();
+    slika(*forma, "proizvodnja-ii-b-predatnice.png");
+}
+
 } // namespace
