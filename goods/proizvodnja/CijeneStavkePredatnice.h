@@ -26,7 +26,7 @@ public:
     void IzBrutoIznosa();
 
 private:
-    void izRabata(); // N, Ni, B, Bi from C and R
+    void izRabata();  // N, Ni, B, Bi from C and R
     void pratiNeto(); // the discount follows the net price, or the price becomes it
     void brutoIzNeta();
     void netoIzBruta();

@@ -59,7 +59,7 @@ grupe AS (
          sum(CASE WHEN CAST(:ulazni AS integer) = 1 THEN r.uk ELSE r.ik END) AS k,
          sum(CASE WHEN CAST(:ulazni AS integer) = 1 THEN r.ukom ELSE r.ikom END) AS kom,
          COALESCE(max(c.CijenaSPDV), max(CASE WHEN CAST(:euro AS integer) = 1 THEN g.CijenaEuro ELSE g.Cijena END)
-                  * (1 + CAST(COALESCE(t.Stopa, 0) AS numeric) / 100), 0) AS csp
+                  * (1 + CAST(COALESCE(t.Stopa, 0) AS numeric) / 100), 0) AS CjenikCijenaSPDVom
   FROM redovi r
   JOIN FakturiranjeRoba g ON g.ID = r.komponenta
   LEFT JOIN LATERAL (SELECT st.Stopa FROM PoreziNaDodanuVrijednostStavke st
@@ -76,11 +76,11 @@ grupe AS (
            r.PovratnaNaknadaCijena, r.PovratnaNaknadaIznos, r.ProdajnaCijenaBezPDVa, r.ProdajniIznosBezPDVa,
            r.UlaznaNabavnaCijena, r.UlaznaNabavnaCijenaIznos, r.IzlaznaNabavnaCijena,
            r.IzlaznaNabavnaCijenaIznos, r.LOTBroj),
-uk AS (SELECT g.*, g.k / g.baza AS q, sum(g.csp * g.k / g.baza) OVER () AS t,
+uk AS (SELECT g.*, g.k / g.baza AS q, sum(g.CjenikCijenaSPDVom * g.k / g.baza) OVER () AS t,
               row_number() OVER (ORDER BY g.srb, g.krb, g.komponenta) AS rb
        FROM grupe g WHERE g.baza <> 0),
-a AS (SELECT u.*, u.q * u.csp AS pis,
-             CASE WHEN u.csp = 0 THEN NULL WHEN u.t <> 0 THEN round(COALESCE(u.v, 0) * u.q * u.csp / u.t, 2)
+a AS (SELECT u.*, u.q * u.CjenikCijenaSPDVom AS pis,
+             CASE WHEN u.CjenikCijenaSPDVom = 0 THEN NULL WHEN u.t <> 0 THEN round(COALESCE(u.v, 0) * u.q * u.CjenikCijenaSPDVom / u.t, 2)
                   ELSE round(COALESCE(u.v, 0), 2) END AS nci
       FROM uk u),
 b AS (SELECT a.*, CASE WHEN a.q <> 0 THEN round(a.nci / a.q, 2) END AS nc,
@@ -93,17 +93,17 @@ INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, Ulazn
   PovratnaNaknadaCijena, PovratnaNaknadaIznos, ProdajniIznosBezPDVa, ProdajnaCijenaBezPDVa, RUCCijena,
   RUCIznos, RUCPosto, LOTBroj)
 SELECT CAST(:novi AS uuid), c.rb, c.komponenta, c.Naziv, c.q, CASE WHEN c.kom <> 0 THEN c.kom / c.baza END,
-  CASE WHEN c.csp <> 0 THEN c.pdvid END, CASE WHEN c.csp <> 0 THEN c.p END,
-  CASE WHEN c.csp <> 0 THEN CAST(:namjena AS uuid) END,
-  CASE WHEN c.csp <> 0 THEN c.csp END, CASE WHEN c.csp <> 0 THEN c.pis END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.pdvid END, CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.p END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN CAST(:namjena AS uuid) END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.CjenikCijenaSPDVom END, CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.pis END,
   c.nci, c.nc, c.nc, NULL, NULL, NULL, c.nc, round(c.q * c.nc, 4), round(c.nc * (1 + c.p / 100), 4),
   round(c.q * round(c.nc * (1 + c.p / 100), 4), 4),
-  CASE WHEN c.csp <> 0 THEN c.pnc END, CASE WHEN c.csp <> 0 THEN c.pni END,
-  CASE WHEN c.csp <> 0 THEN c.pib END,
-  CASE WHEN c.csp <> 0 AND c.q <> 0 THEN round(c.pib / c.q, 4) END,
-  CASE WHEN c.csp <> 0 THEN round(c.pib / NULLIF(c.q, 0), 4) - c.nc END,
-  CASE WHEN c.csp <> 0 THEN c.pib - c.nci END,
-  CASE WHEN c.csp <> 0 AND c.nc <> 0 THEN round((round(c.pib / NULLIF(c.q, 0), 4) - c.nc) / c.nc * 100, 4) END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.pnc END, CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.pni END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.pib END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 AND c.q <> 0 THEN round(c.pib / c.q, 4) END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN round(c.pib / NULLIF(c.q, 0), 4) - c.nc END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 THEN c.pib - c.nci END,
+  CASE WHEN c.CjenikCijenaSPDVom <> 0 AND c.nc <> 0 THEN round((round(c.pib / NULLIF(c.q, 0), 4) - c.nc) / c.nc * 100, 4) END,
   c.LOTBroj
 FROM c ORDER BY c.rb
 )SQL";
@@ -116,7 +116,8 @@ QString GeneriranjeZaduzenjaIzSastavnica::PostojeceZaduzenje(const QString& zapi
     q.SQL.SetText(QStringLiteral(
         "SELECT d.Naziv AS Dokument, z.Datum, z.Broj, pj.Naziv AS PoslovnaJedinica FROM "
         "ProizvodnjaZapisniciIzdatniceVeze v JOIN FakturiranjeZaglavlja z ON z.ID = v.IzdatnicaID LEFT JOIN "
-        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjePoslovneJedinice pj "
+        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjePoslovneJedinice "
+        "pj "
         "ON pj.ID = z.PoslovnaJedinicaID WHERE v.ZapisnikID = CAST(:id AS uuid) ORDER BY z.Datum, z.Broj "
         "LIMIT 1"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(zapisnikID));
@@ -131,8 +132,10 @@ QString GeneriranjeZaduzenjaIzSastavnica::PostojeceZaduzenje(const QString& zapi
            q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString() + QStringLiteral("\r\n");
 }
 
-int GeneriranjeZaduzenjaIzSastavnica::PredloziBroj(const QString& radnaOrganizacijaID, const QString& dokumentID,
-                                                   const QString& poslovnaJedinicaID, const QDate& datum) const {
+int GeneriranjeZaduzenjaIzSastavnica::PredloziBroj(const QString& radnaOrganizacijaID,
+                                                   const QString& dokumentID,
+                                                   const QString& poslovnaJedinicaID,
+                                                   const QDate& datum) const {
     if (dokumentID.isEmpty() || poslovnaJedinicaID.isEmpty() || !datum.isValid())
         return 0;
     return sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
@@ -159,8 +162,8 @@ RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduz
                 q.Open();
             } catch (const std::exception& e) {
                 throw PrekidZaduzenja{QStringLiteral("Greška u otvaranju qZapisnici "
-                                            "(GenerirajDokumentZaduzenjaTemeljemSastavnica).\r\n") +
-                             ado::messageOf(e) + QStringLiteral("\r\n")};
+                                                     "(GenerirajDokumentZaduzenjaTemeljemSastavnica).\r\n") +
+                                      ado::messageOf(e) + QStringLiteral("\r\n")};
             }
             if (q.IsEmpty())
                 throw PrekidZaduzenja{QStringLiteral("Zapisnik ne postoji ili je već obrađen.\r\n")};
@@ -175,32 +178,33 @@ RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduz
             const int iduci = pravila.IduciBrojZakljucano(kljuc);
             broj = z.broj > 0 && !pravila.PostojiBroj(kljuc, z.broj, QString()) ? z.broj : iduci;
             try {
-                id = Skalar(conn_,
-                            QStringLiteral(
-                                "INSERT INTO FakturiranjeZaglavlja (Broj, Datum, DokumentFakturiranjaID, "
-                                "PoslovnaJedinicaID, RadnaOrganizacijaID, PoslovniPartnerID, PoslovniPartner, "
-                                "UlazniDokumentID, UlazniDokumentBroj, UlazniDokumentDatum) VALUES (:broj, "
-                                ":datum, CAST(:dok AS uuid), CAST(:pj AS uuid), CAST(:ro AS uuid), CAST(:partner "
-                                "AS uuid), :naziv, CAST(:ud AS uuid), :udbroj, :uddatum) RETURNING ID"),
-                            {{QStringLiteral("broj"), broj},
-                             {QStringLiteral("datum"), QDateTime(z.datum, QTime(0, 0))},
-                             {QStringLiteral("dok"), GuidParametar(z.dokumentID)},
-                             {QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
-                             {QStringLiteral("ro"), GuidParametar(ro)},
-                             {QStringLiteral("partner"), GuidParametar(partner)},
-                             {QStringLiteral("naziv"), partner.isEmpty()
-                                                           ? QVariant()
-                                                           : q.FieldByName(QStringLiteral("Partner")).Value()},
-                             {QStringLiteral("ud"), GuidParametar(sales::pregled::IDInternePrijenosnice(conn_))},
-                             {QStringLiteral("udbroj"), q.FieldByName(QStringLiteral("Broj")).AsString()},
-                             {QStringLiteral("uddatum"), QDateTime(datumIzvora, QTime(0, 0))}})
-                         .toString();
+                id =
+                    Skalar(
+                        conn_,
+                        QStringLiteral(
+                            "INSERT INTO FakturiranjeZaglavlja (Broj, Datum, DokumentFakturiranjaID, "
+                            "PoslovnaJedinicaID, RadnaOrganizacijaID, PoslovniPartnerID, PoslovniPartner, "
+                            "UlazniDokumentID, UlazniDokumentBroj, UlazniDokumentDatum) VALUES (:broj, "
+                            ":datum, CAST(:dok AS uuid), CAST(:pj AS uuid), CAST(:ro AS uuid), CAST(:partner "
+                            "AS uuid), :naziv, CAST(:ud AS uuid), :udbroj, :uddatum) RETURNING ID"),
+                        {{QStringLiteral("broj"), broj},
+                         {QStringLiteral("datum"), QDateTime(z.datum, QTime(0, 0))},
+                         {QStringLiteral("dok"), GuidParametar(z.dokumentID)},
+                         {QStringLiteral("pj"), GuidParametar(z.poslovnaJedinicaID)},
+                         {QStringLiteral("ro"), GuidParametar(ro)},
+                         {QStringLiteral("partner"), GuidParametar(partner)},
+                         {QStringLiteral("naziv"),
+                          partner.isEmpty() ? QVariant() : q.FieldByName(QStringLiteral("Partner")).Value()},
+                         {QStringLiteral("ud"), GuidParametar(sales::pregled::IDInternePrijenosnice(conn_))},
+                         {QStringLiteral("udbroj"), q.FieldByName(QStringLiteral("Broj")).AsString()},
+                         {QStringLiteral("uddatum"), QDateTime(datumIzvora, QTime(0, 0))}})
+                        .toString();
                 sales::pregled::PrimijeniFiskalniBroj(conn_, ro, id);
             } catch (const PrekidZaduzenja&) {
                 throw;
             } catch (const std::exception& e) {
                 throw PrekidZaduzenja{QStringLiteral("Greška, zaglavlje dokumenta nije generirano.\r\n") +
-                             ado::messageOf(e) + QStringLiteral("\r\n")};
+                                      ado::messageOf(e) + QStringLiteral("\r\n")};
             }
 
             // The components, priced from the list of the home currency of the source's date.
@@ -270,11 +274,14 @@ QString GeneriranjeZaduzenjaIzSastavnica::GenerirajDokumentIzlaza(const QString&
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral(
         "SELECT z.RadnaOrganizacijaID, z.PoslovniPartnerID, z.FakturiraID, "
-        "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS PJ, d.GeneriranjeDokumentaProdajeDefDokumentID "
+        "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS PJ, "
+        "d.GeneriranjeDokumentaProdajeDefDokumentID "
         "AS Dok, COALESCE(pj.PoCijeniSaPDVom, 0) AS SPDV, k.Naziv AS Klasa FROM FakturiranjeZaglavlja z JOIN "
-        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjePoslovneJedinice pj "
+        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjePoslovneJedinice "
+        "pj "
         "ON pj.ID = d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID LEFT JOIN FakturiranjeDokumenti pd ON "
-        "pd.ID = d.GeneriranjeDokumentaProdajeDefDokumentID LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
+        "pd.ID = d.GeneriranjeDokumentaProdajeDefDokumentID LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID "
+        "= "
         "pd.KlasaID WHERE z.ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(zapisnikID));
     q.Open();
@@ -284,34 +291,36 @@ QString GeneriranjeZaduzenjaIzSastavnica::GenerirajDokumentIzlaza(const QString&
     const QString pj = q.FieldByName(QStringLiteral("PJ")).AsString();
     const QString partner = q.FieldByName(QStringLiteral("PoslovniPartnerID")).AsString();
     const bool sPDV = q.FieldByName(QStringLiteral("SPDV")).AsInteger() == 1;
-    const bool gotovinski = q.FieldByName(QStringLiteral("Klasa")).AsString() == QStringLiteral("Gotovinski računi");
+    const bool gotovinski =
+        q.FieldByName(QStringLiteral("Klasa")).AsString() == QStringLiteral("Gotovinski računi");
     const QDateTime dan(datum, QTime(0, 0));
     QString id;
     bool sve = true;
     try {
         framework::UTransakciji(conn_, [&] {
-        funkcije::DodajZaglavljeDokumenta(conn_, ro, pj, q.FieldByName(QStringLiteral("Dok")).AsString(), partner,
-                                          q.FieldByName(QStringLiteral("FakturiraID")).AsString(), {}, dan,
-                                          dan.addDays(15), false, id);
-        if (id.isEmpty())
-            return;
-        ado::TADOQuery s(nullptr, QStringLiteral("qStavkeZaIzlaz"));
-        s.SetConnection(&conn_);
-        s.SQL.SetText(QStringLiteral(
-            "SELECT RobaID, COALESCE(UlaznaKolicina, 0) AS Kolicina, COALESCE(UlazKomada, 0) AS Komada FROM "
-            "FakturiranjeStavke WHERE ZaglavljeID = CAST(:id AS uuid) AND RobaID IS NOT NULL ORDER BY "
-            "RedniBroj, ID"));
-        s.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(zapisnikID));
-        s.Open();
-        int rb = 0;
-        for (s.First(); !s.Eof() && sve; s.Next())
-            sve = funkcije::DodajIzlaznuStavkuDokumenta(
-                conn_, id, ++rb, s.FieldByName(QStringLiteral("RobaID")).AsString(), dan,
-                s.FieldByName(QStringLiteral("Kolicina")).AsFloat(), {},
-                s.FieldByName(QStringLiteral("Komada")).AsFloat(), pj, partner, sPDV, gotovinski);
-        // A sales document whose items were not all written goes as a whole.
-        if (!sve)
-            throw ado::EAbort();
+            funkcije::DodajZaglavljeDokumenta(
+                conn_, ro, pj, q.FieldByName(QStringLiteral("Dok")).AsString(), partner,
+                q.FieldByName(QStringLiteral("FakturiraID")).AsString(), {}, dan, dan.addDays(15), false, id);
+            if (id.isEmpty())
+                return;
+            ado::TADOQuery s(nullptr, QStringLiteral("qStavkeZaIzlaz"));
+            s.SetConnection(&conn_);
+            s.SQL.SetText(QStringLiteral(
+                "SELECT RobaID, COALESCE(UlaznaKolicina, 0) AS Kolicina, COALESCE(UlazKomada, 0) AS Komada "
+                "FROM "
+                "FakturiranjeStavke WHERE ZaglavljeID = CAST(:id AS uuid) AND RobaID IS NOT NULL ORDER BY "
+                "RedniBroj, ID"));
+            s.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(zapisnikID));
+            s.Open();
+            int rb = 0;
+            for (s.First(); !s.Eof() && sve; s.Next())
+                sve = funkcije::DodajIzlaznuStavkuDokumenta(
+                    conn_, id, ++rb, s.FieldByName(QStringLiteral("RobaID")).AsString(), dan,
+                    s.FieldByName(QStringLiteral("Kolicina")).AsFloat(), {},
+                    s.FieldByName(QStringLiteral("Komada")).AsFloat(), pj, partner, sPDV, gotovinski);
+            // A sales document whose items were not all written goes as a whole.
+            if (!sve)
+                throw ado::EAbort();
         });
     } catch (const ado::EAbort&) {
         return {};

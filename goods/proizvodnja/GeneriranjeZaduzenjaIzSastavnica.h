@@ -34,9 +34,9 @@ struct RezultatZaduzenja {
     bool uspjeh = false;
     int brojDokumenata = 0; // charge documents written (0 or 1)
     QString zaduzenjeID;
-    int broj = 0;    // the number the charge document was written with
-    QString greske;  // each entry ends with "\r\n"
-    QString poruka;  // the closing message of the run
+    int broj = 0;   // the number the charge document was written with
+    QString greske; // each entry ends with "\r\n"
+    QString poruka; // the closing message of the run
 };
 
 class GeneriranjeZaduzenjaIzSastavnica {

@@ -21,7 +21,8 @@ QString emailPartneraIspisa;
 // A text of the database as HTML, its line breaks as <br>.
 QString tekstIspisa(const QString& t) {
     QString h = framework::HtmlTekst(t);
-    h.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    h.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return shell::ZamijeniNoveRedoveSBr(h);
 }
 QString kolicinaIspisa(const Currency& c) {
@@ -72,7 +73,9 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(ZaglavljeID);
     q.Open();
     emailPartneraIspisa = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("EMail")).AsString();
-    const auto polje = [&](const char* ime) -> ado::TField& { return q.FieldByName(QString::fromLatin1(ime)); };
+    const auto polje = [&](const char* ime) -> ado::TField& {
+        return q.FieldByName(QString::fromLatin1(ime));
+    };
     const auto s = [&](const char* ime) { return polje(ime).AsString(); };
     const auto c = [&](const char* ime) { return polje(ime).AsCurrency(); };
 
@@ -82,26 +85,29 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
         const QDateTime dan = ima ? polje("Datum").AsDateTime() : QDateTime();
         framework::RepClear();
         framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-        framework::RepAppend(QStringLiteral("<tr><td><b>Poslovna jedinica:</b></td><td>") +
-                             (ima ? tekstIspisa(s("PJOznaka") + QStringLiteral(" ") + s("PJNaziv")) : QString()) +
-                             QStringLiteral("</td></tr>"));
-        framework::RepAppend(QStringLiteral("<tr><td><b>Datum:</b></td><td>") + (ima ? datumIspisa(polje("Datum")) : QString()) +
-                             QStringLiteral("</td></tr>"));
+        framework::RepAppend(
+            QStringLiteral("<tr><td><b>Poslovna jedinica:</b></td><td>") +
+            (ima ? tekstIspisa(s("PJOznaka") + QStringLiteral(" ") + s("PJNaziv")) : QString()) +
+            QStringLiteral("</td></tr>"));
+        framework::RepAppend(QStringLiteral("<tr><td><b>Datum:</b></td><td>") +
+                             (ima ? datumIspisa(polje("Datum")) : QString()) + QStringLiteral("</td></tr>"));
         framework::RepAppend(QStringLiteral("<tr><td><b>Valuta:</b></td><td>") +
                              (ima ? tekstIspisa(funkcije::OznakaDomaceValute(conn, dan)) : QString()) +
                              QStringLiteral("</td></tr>"));
-        framework::RepAppend(QStringLiteral("<tr><td><b>Broj:</b></td><td>") + (ima ? tekstIspisa(s("Broj")) : QString()) +
-                             QStringLiteral("</td></tr>"));
+        framework::RepAppend(QStringLiteral("<tr><td><b>Broj:</b></td><td>") +
+                             (ima ? tekstIspisa(s("Broj")) : QString()) + QStringLiteral("</td></tr>"));
         framework::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
-            (ima ? tekstIspisa(s("Naziv1")) + QStringLiteral("<br>") + tekstIspisa(s("Adresa") + QStringLiteral(" ") + s("Mjesto")) +
-                       QStringLiteral("<br>") + tekstIspisa(s("Telefon") + QStringLiteral(" ") + s("KontaktOsoba"))
+            (ima ? tekstIspisa(s("Naziv1")) + QStringLiteral("<br>") +
+                       tekstIspisa(s("Adresa") + QStringLiteral(" ") + s("Mjesto")) + QStringLiteral("<br>") +
+                       tekstIspisa(s("Telefon") + QStringLiteral(" ") + s("KontaktOsoba"))
                  : QStringLiteral("<br><br>")) +
             QStringLiteral("</td></tr>"));
         if (ima && !polje("PeriodID").IsNull()) {
             QString period = QStringLiteral("<tr><td><b>Plan dostave:</b></td><td>") +
-                             tekstIspisa(s("PeriodOznaka") + QStringLiteral(" ") + s("PeriodNaziv")) + QStringLiteral(" ");
+                             tekstIspisa(s("PeriodOznaka") + QStringLiteral(" ") + s("PeriodNaziv")) +
+                             QStringLiteral(" ");
             const QTime od = polje("KontrolnoVrijemeOd").AsDateTime().time();
             const QTime doV = polje("KontrolnoVrijemeDo").AsDateTime().time();
             if (!polje("KontrolnoVrijemeOd").IsNull() && !polje("KontrolnoVrijemeDo").IsNull() &&
@@ -114,21 +120,24 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
         framework::RepHeader(QStringLiteral("Proizvodnja"), framework::HtmlTekst(NazivDokumenta));
         RepWrite(QStringLiteral("<div><br><br></div>"));
         if (ima && !s("Opis").isEmpty()) {
-            RepWrite(QStringLiteral("<div style=\"text-align: justify; border: 1px solid black; font-weight: bold; "
-                                    "padding: 3mm; \">Opis: ") +
+            RepWrite(QStringLiteral(
+                         "<div style=\"text-align: justify; border: 1px solid black; font-weight: bold; "
+                         "padding: 3mm; \">Opis: ") +
                      tekstIspisa(s("Opis")) + QStringLiteral("</div>"));
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         }
         if (ima && !s("TekstZaglavlja").isEmpty()) {
-            RepWrite(QStringLiteral("<div style=\"text-align: justify; border: 1px solid black; padding: 3mm; \">") +
+            RepWrite(QStringLiteral(
+                         "<div style=\"text-align: justify; border: 1px solid black; padding: 3mm; \">") +
                      tekstIspisa(s("TekstZaglavlja")) + QStringLiteral("</div>"));
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         }
 
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
-        QString glava = QStringLiteral("<tr><th style=\"text-align: right\">Rbr.</th><th style=\"text-align: "
-                                       "left\">Naziv artikla / usluge</th><th style=\"text-align: left\">JM</th>"
-                                       "<th style=\"text-align: right\">Količina</th>");
+        QString glava =
+            QStringLiteral("<tr><th style=\"text-align: right\">Rbr.</th><th style=\"text-align: "
+                           "left\">Naziv artikla / usluge</th><th style=\"text-align: left\">JM</th>"
+                           "<th style=\"text-align: right\">Količina</th>");
         if (!BezIznosa) {
             const auto th = [](const char* t) {
                 return QStringLiteral("<th style=\"text-align: right\">") + QString::fromUtf8(t) +
@@ -150,12 +159,13 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
         };
         for (; ima && !q.Eof(); q.Next()) {
             ++j;
-            const QString pozadina =
-                QStringLiteral(" style=\"background-color: ") +
-                (j % 2 == 1 ? QStringLiteral("#FAFAFA") : QStringLiteral("#F0F0F0")) + QStringLiteral("\"");
+            const QString pozadina = QStringLiteral(" style=\"background-color: ") +
+                                     (j % 2 == 1 ? QStringLiteral("#FAFAFA") : QStringLiteral("#F0F0F0")) +
+                                     QStringLiteral("\"");
             const QString tr = QStringLiteral("<tr") + pozadina + QStringLiteral(">");
-            QString red = tr + desno(QString::number(j)) + QStringLiteral("<td>") + tekstIspisa(s("RobaNaziv")) +
-                          QStringLiteral("</td><td>") + tekstIspisa(s("JM")) + QStringLiteral("</td>");
+            QString red = tr + desno(QString::number(j)) + QStringLiteral("<td>") +
+                          tekstIspisa(s("RobaNaziv")) + QStringLiteral("</td><td>") + tekstIspisa(s("JM")) +
+                          QStringLiteral("</td>");
             if (Ulazni) {
                 red += desno(kolicinaIspisa(c("UlaznaKolicina")));
                 ukKolicina += c("UlaznaKolicina");
@@ -166,14 +176,17 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
             }
             if (!BezIznosa) {
                 if (Ulazni) {
-                    red += desno(iznosIspisa(c("UlaznaNabavnaCijena"))) + desno(iznosIspisa(c("UlaznaNabavnaCijenaIznos"))) +
+                    red += desno(iznosIspisa(c("UlaznaNabavnaCijena"))) +
+                           desno(iznosIspisa(c("UlaznaNabavnaCijenaIznos"))) +
                            desno(iznosIspisa(c("PorezNaDodanuVrijednostPosto"), 0)) +
-                           desno(iznosIspisa(c("ProdajnaCijenaSPDVom"))) + desno(iznosIspisa(c("ProdajniIznosSPDVom")));
+                           desno(iznosIspisa(c("ProdajnaCijenaSPDVom"))) +
+                           desno(iznosIspisa(c("ProdajniIznosSPDVom")));
                     ukNabavni += c("UlaznaNabavnaCijenaIznos");
                     ukProdajni += c("ProdajniIznosSPDVom");
                 }
                 if (Izlazni) {
-                    red += desno(iznosIspisa(c("IzlaznaNabavnaCijena"))) + desno(iznosIspisa(c("IzlaznaNabavnaCijenaIznos")));
+                    red += desno(iznosIspisa(c("IzlaznaNabavnaCijena"))) +
+                           desno(iznosIspisa(c("IzlaznaNabavnaCijenaIznos")));
                     ukNabavni += c("IzlaznaNabavnaCijenaIznos");
                 }
             }
@@ -192,7 +205,8 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
             const bool ispisBarCode = polje("IspisBarCode").AsInteger() == 1;
             const bool ispisKataloske = polje("IspisKataloska").AsInteger() == 1;
             if (!BezIznosa && (ispisOznaka || ispisBarCode || ispisKataloske) &&
-                (!s("RobaOznaka").isEmpty() || !s("RobaBarCode").isEmpty() || !s("RobaKataloska").isEmpty())) {
+                (!s("RobaOznaka").isEmpty() || !s("RobaBarCode").isEmpty() ||
+                 !s("RobaKataloska").isEmpty())) {
                 QString oznake;
                 if (ispisOznaka)
                     oznake += tekstIspisa(s("RobaOznaka")) + QStringLiteral("; ");
@@ -200,10 +214,13 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
                     oznake += tekstIspisa(s("RobaBarCode")) + QStringLiteral("; ");
                 if (ispisKataloske)
                     oznake += tekstIspisa(s("RobaKataloska")) + QStringLiteral("; ");
-                RepWrite(tr + QStringLiteral("<td></td><td>") + oznake + QStringLiteral("</td><td></td><td colspan=\"") +
-                         (Ulazni ? QStringLiteral("6") : QStringLiteral("2")) + QStringLiteral("\"></td></tr>"));
+                RepWrite(tr + QStringLiteral("<td></td><td>") + oznake +
+                         QStringLiteral("</td><td></td><td colspan=\"") +
+                         (Ulazni ? QStringLiteral("6") : QStringLiteral("2")) +
+                         QStringLiteral("\"></td></tr>"));
             }
-            if (!s("StavkaOpis").isEmpty() || !s("StavkaNapomena").isEmpty() || !polje("DatumUsluge").IsNull()) {
+            if (!s("StavkaOpis").isEmpty() || !s("StavkaNapomena").isEmpty() ||
+                !polje("DatumUsluge").IsNull()) {
                 QString t;
                 if (!s("StavkaOpis").isEmpty())
                     t += tekstIspisa(s("StavkaOpis")) + QStringLiteral("<br>");
@@ -211,24 +228,27 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
                     t += tekstIspisa(s("StavkaNapomena")) + QStringLiteral("<br>");
                 if (!polje("DatumUsluge").IsNull())
                     t += QStringLiteral("Datum: ") + datumIspisa(polje("DatumUsluge"));
-                RepWrite(tr + QStringLiteral("<td></td><td colspan=\"8\">") + t + QStringLiteral("</td><td></td></tr>"));
+                RepWrite(tr + QStringLiteral("<td></td><td colspan=\"8\">") + t +
+                         QStringLiteral("</td><td></td></tr>"));
             }
             if (!s("LOTBroj").isEmpty())
-                RepWrite(tr + QStringLiteral("<td></td><td colspan=\"8\">Serija: ") + tekstIspisa(s("LOTBroj")) +
-                         QStringLiteral("<br></td></tr>"));
+                RepWrite(tr + QStringLiteral("<td></td><td colspan=\"8\">Serija: ") +
+                         tekstIspisa(s("LOTBroj")) + QStringLiteral("<br></td></tr>"));
         }
         if (!BezIznosa) {
             const auto sum = [](const QString& v) {
-                return QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + v + QStringLiteral("</td>");
+                return QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + v +
+                       QStringLiteral("</td>");
             };
             if (Ulazni)
-                RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"3\"></td>") + sum(kolicinaIspisa(ukKolicina)) +
-                         QStringLiteral("<td class=\"sum\"></td>") + sum(iznosIspisa(ukNabavni)) +
-                         QStringLiteral("<td class=\"sum\" colspan=\"2\"></td>") + sum(iznosIspisa(ukProdajni)) +
-                         QStringLiteral("</tr>"));
+                RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"3\"></td>") +
+                         sum(kolicinaIspisa(ukKolicina)) + QStringLiteral("<td class=\"sum\"></td>") +
+                         sum(iznosIspisa(ukNabavni)) +
+                         QStringLiteral("<td class=\"sum\" colspan=\"2\"></td>") +
+                         sum(iznosIspisa(ukProdajni)) + QStringLiteral("</tr>"));
             if (Izlazni)
-                RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"5\"></td>") + sum(iznosIspisa(ukNabavni)) +
-                         QStringLiteral("</tr>"));
+                RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"5\"></td>") +
+                         sum(iznosIspisa(ukNabavni)) + QStringLiteral("</tr>"));
         }
         RepWrite(QStringLiteral("</table>"));
         q.First();
@@ -239,7 +259,8 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
                      tekstIspisa(s("Napomena")) + QStringLiteral("</div>"));
         }
         if (ima && !s("TekstPodnozja").isEmpty()) {
-            RepWrite(QStringLiteral("<div style=\"text-align: justify; border: 1px solid black; padding: 3mm; \">") +
+            RepWrite(QStringLiteral(
+                         "<div style=\"text-align: justify; border: 1px solid black; padding: 3mm; \">") +
                      tekstIspisa(s("TekstPodnozja")) + QStringLiteral("</div>"));
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         }
@@ -247,7 +268,8 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
         RepWrite(QStringLiteral(
             "<table style=\"width: 100%\"><tr><td></td><td style=\"text-align: center\">Izdao:</td><td></td>"
             "<td style=\"text-align: center\">M.P.</td><td></td><td style=\"text-align: center\">Primio:</td>"
-            "<td></td></tr><tr><td></td><td style=\"width: 35mm; border-bottom: 1px solid black\"></td><td></td>"
+            "<td></td></tr><tr><td></td><td style=\"width: 35mm; border-bottom: 1px solid "
+            "black\"></td><td></td>"
             "<td style=\"width: 35mm\"></td><td></td><td style=\"width: 35mm; border-bottom: 1px solid "
             "black\"></td><td></td></tr></table>"));
         if (kopija < BrojKopija)

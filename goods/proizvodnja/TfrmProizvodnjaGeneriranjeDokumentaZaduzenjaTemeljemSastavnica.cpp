@@ -27,9 +27,11 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::
     SetCaption(QStringLiteral("Generiranje dokumenta zaduženja temeljem sastavnica"));
     auto* l = new QVBoxLayout(this);
     Zaduzenje = new goods::GrupaNovogDokumenta(
-        *this, conn, QStringLiteral("Za generiranje dokumenta zaduženja temeljem sastavnica:"), QStringLiteral("Zad"),
-        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                       "CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) <> 1 ORDER BY Naziv"),
+        *this, conn, QStringLiteral("Za generiranje dokumenta zaduženja temeljem sastavnica:"),
+        QStringLiteral("Zad"),
+        QStringLiteral(
+            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+            "CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) <> 1 ORDER BY Naziv"),
         QStringLiteral("SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d WHERE d.Ulazni = 1 ORDER "
                        "BY d.Naziv"),
         false);
@@ -70,7 +72,8 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::FormShow() 
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral(
         "SELECT z.RadnaOrganizacijaID, z.Datum, z.PoslovniPartnerID, z.PoslovnaJedinicaID, "
-        "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJ, d.GeneriranjeNovogDokumentaDefDokumentID AS "
+        "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJ, d.GeneriranjeNovogDokumentaDefDokumentID "
+        "AS "
         "DefDok FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
         "WHERE z.ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
@@ -85,12 +88,14 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::FormShow() 
         framework::StatusiKnjizenja(conn_).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izvorID_,
                                                          QStringLiteral("O"));
     if (zapisnikPJ_.isEmpty())
-        poruka += QStringLiteral("\r\nZa ovaj dokument nije definirana poslovna jedinica zaduženja\r\n[Matični "
-                                 "podaci -> Dokumenti -> Nabava -> Gen.novog dok kod internih prijenosnica -> "
-                                 "Poslovna jedinica]\r\n");
+        poruka +=
+            QStringLiteral("\r\nZa ovaj dokument nije definirana poslovna jedinica zaduženja\r\n[Matični "
+                           "podaci -> Dokumenti -> Nabava -> Gen.novog dok kod internih prijenosnica -> "
+                           "Poslovna jedinica]\r\n");
     if (q.FieldByName(QStringLiteral("DefDok")).AsString().isEmpty())
-        poruka += QStringLiteral("\r\nZa ovaj dokument nije definiran dokument zaduženja\r\n[Matični podaci -> "
-                                 "Dokumenti -> Nabava -> Gen.novog dok kod internih prijenosnica -> Dokument]\r\n");
+        poruka +=
+            QStringLiteral("\r\nZa ovaj dokument nije definiran dokument zaduženja\r\n[Matični podaci -> "
+                           "Dokumenti -> Nabava -> Gen.novog dok kod internih prijenosnica -> Dokument]\r\n");
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);
         Zatvara = true;
@@ -99,7 +104,8 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::FormShow() 
     Zaduzenje->punjenje = true;
     Zaduzenje->Otvori(ro_);
     Zaduzenje->dtpDatum->SetDate(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date());
-    Zaduzenje->PoslovniPartner.Postavi(sales::pregled::ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
+    Zaduzenje->PoslovniPartner.Postavi(
+        sales::pregled::ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
     Zaduzenje->PoslovnaJedinica.Postavi(sales::pregled::ID(q.FieldByName(QStringLiteral("DefPJ")).Value()));
     Zaduzenje->Dokument.Postavi(sales::pregled::ID(q.FieldByName(QStringLiteral("DefDok")).Value()));
     Zaduzenje->punjenje = false;

@@ -46,9 +46,10 @@ TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QStri
     SetCaption(modul + QStringLiteral(" - Predatnice"));
     // The item's figures are the selling side: net and gross price and amount.
     QString stavke = qStavke->SQL.Text();
-    stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
-                   QStringLiteral(", s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
-                                  "s.ProdajniIznosSPDVom FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"));
+    stavke.replace(
+        QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
+        QStringLiteral(", s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
+                       "s.ProdajniIznosSPDVom FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"));
     qStavke->SQL.SetText(stavke);
     dbeCijenaBezPDVa->SetDataField(QStringLiteral("ProdajnaCijenaBezPDVa"));
     dbeIznosBezPDVa->SetDataField(QStringLiteral("ProdajniIznosBezPDVa"));
@@ -94,8 +95,8 @@ void TfrmProizvodnjaPredatnice::vratiHandlereStavki() {
     qStavke->FieldByName("ProdajnaCijenaSPDVom").OnChange = pravilo(Promjena::CijenaSPDVom);
     qStavke->FieldByName("ProdajniIznosBezPDVa").OnChange = pravilo(Promjena::IznosBezPDVa);
     qStavke->FieldByName("ProdajniIznosSPDVom").OnChange = pravilo(Promjena::IznosSPDVom);
-    for (const char* f : {"UlaznaCijenaBezPDVa", "UlaznaCijenaSPDVom", "UlazniIznosBezPDVa", "UlazniIznosSPDVom",
-                          "PorezNaDodanuVrijednostPosto", "UlazniIznos"})
+    for (const char* f : {"UlaznaCijenaBezPDVa", "UlaznaCijenaSPDVom", "UlazniIznosBezPDVa",
+                          "UlazniIznosSPDVom", "PorezNaDodanuVrijednostPosto", "UlazniIznos"})
         qStavke->FieldByName(QLatin1String(f)).OnChange = nullptr;
     qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { promjenaRobe(); };
 }
@@ -190,7 +191,8 @@ void TfrmProizvodnjaPredatnice::promjenaRobe() {
     r.SetConnection(&conn);
     r.SQL.SetText(QStringLiteral(
         "SELECT r.PorezNaDodanuVrijednostID, CAST(CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE "
-        "r.CijenaEuro END AS double precision) AS Cijena, (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s "
+        "r.CijenaEuro END AS double precision) AS Cijena, (SELECT s.Stopa FROM "
+        "PoreziNaDodanuVrijednostStavke s "
         "WHERE s.ZaglavljeID = r.PorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
         "LIMIT 1) AS Porez FROM FakturiranjeRoba r WHERE r.ID = CAST(:id AS uuid)"));
     r.Parameters.ParamByName("datum").SetValue(datum);
@@ -202,8 +204,8 @@ void TfrmProizvodnjaPredatnice::promjenaRobe() {
     double cijena = r.FieldByName("Cijena").AsFloat();
     double rabat = 0;
     const QString ro = radnaOrganizacija();
-    funkcije::recCijenaIzCjenika c = funkcije::DajCijenuIzCjenika(conn, ro, QStringLiteral("Ugovorni"), {}, roba,
-                                                                  pj, {}, partner, 1);
+    funkcije::recCijenaIzCjenika c =
+        funkcije::DajCijenuIzCjenika(conn, ro, QStringLiteral("Ugovorni"), {}, roba, pj, {}, partner, 1);
     if (!c.Pronadjeno && !pj.isEmpty())
         c = funkcije::DajCijenuIzCjenika(conn, ro, QStringLiteral("Prodajni"), {}, roba, pj,
                                          funkcije::IDDomaceValute(conn, datum), {}, 1);
@@ -212,7 +214,8 @@ void TfrmProizvodnjaPredatnice::promjenaRobe() {
         rabat = c.Rabat;
     }
     Go = false;
-    qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
+    qStavke->FieldByName("PorezNaDodanuVrijednostID")
+        .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
     qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r.FieldByName("Porez").AsFloat());
     qStavke->FieldByName("UlaznaKolicina").SetAsFloat(1);
     qStavke->FieldByName("UlaznaCijena").SetAsFloat(cijena);
@@ -226,8 +229,8 @@ void TfrmProizvodnjaPredatnice::promjenaRobe() {
 void TfrmProizvodnjaPredatnice::mnuKnjiziUFinancijskoClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Dodavanje"),
-                                        true)) {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true)) {
         ShowMessage(QStringLiteral("Nemate potrebna prava za knjiženje u financijsko knjigovodstvo."));
         return;
     }
@@ -260,8 +263,8 @@ void TfrmProizvodnjaPredatnice::btnPregledClick() {
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
     framework::RepBegin(1, false);
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja - ") + naziv);
-    IspisiDokumentProizvodnje(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv, 1, true,
-                              false, false);
+    IspisiDokumentProizvodnje(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv, 1,
+                              true, false, false);
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     framework::RepEnd(this, false);

@@ -264,9 +264,9 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
             o_.Napredak(v.proizvodnja ? "Izdatnica br. " + QString::number(rezultat_.Proknjizeno + 1) +
                                             " - " + d.partnerNaziv
                         : v.primka ? "Primka br. " + QString::number(rezultat_.Proknjizeno + 1) + " - " +
-                                       d.partnerNaziv
-                                 : "Izdatnica br. " + d.broj + " (" +
-                                       QString::number(rezultat_.Proknjizeno + 1) + ") - " + d.partnerNaziv,
+                                         d.partnerNaziv
+                                   : "Izdatnica br. " + d.broj + " (" +
+                                         QString::number(rezultat_.Proknjizeno + 1) + ") - " + d.partnerNaziv,
                         i, ukupno);
         const QString temeljnica = QUuid::createUuid().toString(QUuid::WithoutBraces);
         bool zaglavlje = false;

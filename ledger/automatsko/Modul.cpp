@@ -144,8 +144,8 @@ void registriraj(framework::FormRegistry& registar) {
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatniceProizvodnje),
                   [](const funkcije::ZahtjevKnjizenja& z) {
                       KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada")));
-                      return k.KnjiziIzdatniceProizvodnjeUFinancijsko(z.ZaglavljeID, z.DokumentID,
-                                                                      z.PrikaziPoruke, z.OdDatuma, z.DoDatuma);
+                      return k.KnjiziIzdatniceProizvodnjeUFinancijsko(
+                          z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma, z.DoDatuma);
                   });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrijemneListove),
                   [](const funkcije::ZahtjevKnjizenja& z) {

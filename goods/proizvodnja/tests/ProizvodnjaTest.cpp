@@ -8,8 +8,8 @@
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "goods/proizvodnja/Modul.h"
-#include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
+#include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
@@ -19,10 +19,10 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
-#include "framework/TKWLookupEdit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -703,14 +703,16 @@ protected:
     void TearDown() override {
         // The vouchers of the entity are the administrator's to release for the next test's clean-up.
         ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
-        vlasnik.Execute("DELETE FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID IN (SELECT ID FROM "
-                        "FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
-                        lit(ro) + ")");
-        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE RadnaOrganizacijaID = " +
-                                         lit(ro));
-        vlasnik.Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID IN (SELECT ID FROM FinancijskoZaglavlja "
-                        "WHERE RadnaOrganizacijaID = " +
-                        lit(ro) + "); DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro));
+        vlasnik.Execute(
+            "DELETE FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID IN (SELECT ID FROM "
+            "FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+            lit(ro) + ")");
+        testsupport::connOwner().Execute(
+            "UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE RadnaOrganizacijaID = " + lit(ro));
+        vlasnik.Execute(
+            "DELETE FROM FinancijskoStavke WHERE ZaglavljeID IN (SELECT ID FROM FinancijskoZaglavlja "
+            "WHERE RadnaOrganizacijaID = " +
+            lit(ro) + "); DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro));
         auto& rutine = funkcije::RutineKnjizenja::instance();
         for (const QString& n : rutine.Nazivi())
             rutine.Ukloni(n);
@@ -724,7 +726,8 @@ protected:
     }
 };
 
-TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOnceAtTheirShareOfThePurchaseValue) {
+TEST_F(ProizvodnjaDokumenti,
+       AChargeDocumentTakesTheComponentsOfTheBillInForceOnceAtTheirShareOfThePurchaseValue) {
     seam.allowUnscriptedNotices(true);
     // A bench of the plant: for 10 benches 2 boards of wood, 20 screws and 1 lacquer. An older bill,
     // a later one and one of the stock unit are not the one in force today.
@@ -738,18 +741,20 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
     ASSERT_FALSE(danasnja.isEmpty());
     // The stock unit's valid list in euro: wood 30,00 and screws 7,00 with VAT; lacquer has no price.
     const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
-    const QString cjenik =
-        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                    "ValutaID, Datum, Vazeci) VALUES (" +
-                    lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", '2024-01-01', 1)");
-    for (const auto& [naziv, cijena, rb] : {std::tuple{"Daska", "30", 1}, {"Vijak", "7", 2}, {"Vijak", "6", 1}})
-        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, CijenaSPDV) "
-                     "VALUES (" +
-                     lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ")");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    for (const auto& [naziv, cijena, rb] :
+         {std::tuple{"Daska", "30", 1}, {"Vijak", "7", 2}, {"Vijak", "6", 1}})
+        db().Execute(
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, CijenaSPDV) "
+            "VALUES (" +
+            lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ")");
     // The production receipt of 5 benches whose purchase value is 50,00; its kind charges the stock unit
     // with a stock receipt.
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " + lit(pj) +
-                 ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
                  " WHERE ID = " + lit(prijemniProizvodnje));
     const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
@@ -770,12 +775,14 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
         // A number that is no positive whole number is refused with the list and writes nothing.
         g.Zaduzenje->edtBroj->setText("0");
         g.btnPrikaziClick();
-        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Neispravni ulazni podaci:\r\n- Neispravan broj zaduženja.\r\n"));
+        EXPECT_EQ(seam.lastText(),
+                  QString::fromUtf8("Neispravni ulazni podaci:\r\n- Neispravan broj zaduženja.\r\n"));
         g.Zaduzenje->edtBroj->setText("1");
         g.btnPrikaziClick();
     });
     p->mnuGenerirajDokumentZaduzenja->trigger();
-    EXPECT_TRUE(prikazano(QString::fromUtf8("Obrada je završena.\r\nUkupno formiranih dokumenata zaduženja: 1.")));
+    EXPECT_TRUE(
+        prikazano(QString::fromUtf8("Obrada je završena.\r\nUkupno formiranih dokumenata zaduženja: 1.")));
     EXPECT_TRUE(prikazano(QString::fromUtf8(
         "Izvorni dokument nema definiran dokument i PJ prodaje pa dokument prodaje nije generiran.")));
     // By hand, for 5 benches of the base 10: wood 5 × 2 / 10 = 1 at 30,00 (30,00), screws 5 × 20 / 10 = 10 at
@@ -783,29 +790,38 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
     // 15,00 (price 15,00, with VAT 18,75; without VAT 30 / 1,25 = 24, margin 9 = 60 %), the screws' 35,00
     // (3,50, with VAT 4,375 = 43,75 for ten; 56,00 without VAT, 5,60 a screw, margin 2,10 = 60 %).
     const char* stupci =
-        "s.RedniBroj, s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, "
-        "s.UlaznaNabavnaCijena, s.UlaznaCijena, s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.ProdajniIznosBezPDVa, "
+        "s.RedniBroj, s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
+        "s.UlaznaNabavnaCijenaIznos, "
+        "s.UlaznaNabavnaCijena, s.UlaznaCijena, s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, "
+        "s.ProdajniIznosBezPDVa, "
         "s.ProdajnaCijenaBezPDVa, s.RUCCijena, s.RUCIznos, s.RUCPosto, s.LOTBroj, s.RobaNaziv";
     const auto stavka = [&](const char* naziv) {
-        return tekst(QString("SELECT concat_ws('/', %1) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON "
-                             "z.ID = s.ZaglavljeID JOIN ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = z.ID "
-                             "WHERE z.DokumentFakturiranjaID = %2 AND s.RobaID = %3")
-                         .arg(stupci, lit(primke), lit(r[naziv])))
+        return tekst(
+                   QString(
+                       "SELECT concat_ws('/', %1) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON "
+                       "z.ID = s.ZaglavljeID JOIN ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = "
+                       "z.ID "
+                       "WHERE z.DokumentFakturiranjaID = %2 AND s.RobaID = %3")
+                       .arg(stupci, lit(primke), lit(r[naziv])))
             .toStdString();
     };
-    EXPECT_EQ(stavka("Daska"), "1/1.0000/30.0000/30.0000/15.0000/15.0000/15.0000/18.7500/18.7500/24.0000/24.0000/"
-                               "9.0000/9.0000/60.0000/L-12/Daska");
-    EXPECT_EQ(stavka("Vijak"), "2/10.0000/7.0000/70.0000/35.0000/3.5000/3.5000/4.3750/43.7500/56.0000/5.6000/2.1000/"
-                               "21.0000/60.0000/L-12/Vijak");
+    EXPECT_EQ(stavka("Daska"),
+              "1/1.0000/30.0000/30.0000/15.0000/15.0000/15.0000/18.7500/18.7500/24.0000/24.0000/"
+              "9.0000/9.0000/60.0000/L-12/Daska");
+    EXPECT_EQ(stavka("Vijak"),
+              "2/10.0000/7.0000/70.0000/35.0000/3.5000/3.5000/4.3750/43.7500/56.0000/5.6000/2.1000/"
+              "21.0000/60.0000/L-12/Vijak");
     EXPECT_EQ(stavka("Lak"), "3/0.5000/L-12/Lak");
     const QString zaduzenje =
         tekst("SELECT IzdatnicaID FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor));
-    EXPECT_EQ(tekst("SELECT z.Broj || '/' || z.PoslovniPartner || '/' || z.UlazniDokumentBroj || '/' || "
-                    "u.Naziv || '/' || s.Oznaka FROM FakturiranjeZaglavlja z JOIN FakturiranjeUlazniDokumenti u ON "
-                    "u.ID = z.UlazniDokumentID JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
-                    lit(zaduzenje))
-                  .toStdString(),
-              "1/Dobavljač d.d./7/Interna prijenosnica/A");
+    EXPECT_EQ(
+        tekst(
+            "SELECT z.Broj || '/' || z.PoslovniPartner || '/' || z.UlazniDokumentBroj || '/' || "
+            "u.Naziv || '/' || s.Oznaka FROM FakturiranjeZaglavlja z JOIN FakturiranjeUlazniDokumenti u ON "
+            "u.ID = z.UlazniDokumentID JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(zaduzenje))
+            .toStdString(),
+        "1/Dobavljač d.d./7/Interna prijenosnica/A");
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(izvor)),
@@ -815,12 +831,13 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
     const int zaglavljaPrije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
     seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
     p->mnuGenerirajDokumentZaduzenja->trigger();
-    EXPECT_TRUE(prikazano(QString::fromUtf8("Za ovaj dokument već je napravljen dokument zaduženja:\r\n- Dokument: "
-                                            "Primke\r\n- Datum: ") +
-                          QDate::currentDate().toString("dd.MM.yyyy") +
-                          QString::fromUtf8("\r\n- Broj: 1\r\n- Poslovna jedinica: Veleprodaja\r\n")));
-    goods::proizvodnja::ZahtjevZaduzenja zahtjev{izvor, pj, pjProizvodnja, pj, true, pj, primke, partner,
-                                                 QDate::currentDate(), 2};
+    EXPECT_TRUE(
+        prikazano(QString::fromUtf8("Za ovaj dokument već je napravljen dokument zaduženja:\r\n- Dokument: "
+                                    "Primke\r\n- Datum: ") +
+                  QDate::currentDate().toString("dd.MM.yyyy") +
+                  QString::fromUtf8("\r\n- Broj: 1\r\n- Poslovna jedinica: Veleprodaja\r\n")));
+    goods::proizvodnja::ZahtjevZaduzenja zahtjev{izvor,  pj,      pjProizvodnja,        pj, true, pj,
+                                                 primke, partner, QDate::currentDate(), 2};
     const auto ponovo = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
     EXPECT_FALSE(ponovo.uspjeh);
     EXPECT_EQ(ponovo.poruka.toStdString(),
@@ -835,34 +852,41 @@ TEST_F(ProizvodnjaDokumenti, AChargeDocumentTakesTheComponentsOfTheBillInForceOn
 TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNotWrittenAtAll) {
     seam.allowUnscriptedNotices(true);
     // The table's bills stand in the plant; a receipt of the stock unit finds none there.
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " + lit(pj) +
-                 ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
                  " WHERE ID = " + lit(prijemniProizvodnje));
     const QString izvor = zaglavlje(prijemniProizvodnje, pj, 8);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
                  lit(izvor) + ", 1, " + lit(r["Stol"]) + ", 2)");
     const int prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
-    goods::proizvodnja::ZahtjevZaduzenja zahtjev{izvor, pj, pj, pj, true, pj, primke, partner,
-                                                 QDate::currentDate(), 1};
+    goods::proizvodnja::ZahtjevZaduzenja zahtjev{
+        izvor, pj, pj, pj, true, pj, primke, partner, QDate::currentDate(), 1};
     const auto r0 = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
     EXPECT_FALSE(r0.uspjeh);
-    EXPECT_EQ(r0.poruka.toStdString(), "Nije formiran niti jedan dokument zaduženja.\r\nNe postoje sastavnice.\r\n");
+    EXPECT_EQ(r0.poruka.toStdString(),
+              "Nije formiran niti jedan dokument zaduženja.\r\nNe postoje sastavnice.\r\n");
     // Nothing stays behind: no header, no link, the source without "O".
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
-    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor)), "0");
-    EXPECT_EQ(tekst("SELECT StatusKnjizenjaID IS NULL FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)), "t");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor)),
+        "0");
+    EXPECT_EQ(tekst("SELECT StatusKnjizenjaID IS NULL FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)),
+              "t");
 }
 
 TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKindsAccounts) {
     seam.allowUnscriptedNotices(true);
     const QString suf = QString::number(QCoreApplication::applicationPid());
     for (const char* v : {"Analitički", "Mjesto troška"})
-        if (tekst(QString::fromUtf8("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(QString::fromUtf8(v))) ==
-            "0")
-            db().Execute(QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
+        if (tekst(QString::fromUtf8("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'")
+                      .arg(QString::fromUtf8(v))) == "0")
+            db().Execute(
+                QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
     for (const char* v : {"Dugovna", "Potražna"})
-        if (tekst(QString::fromUtf8("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(QString::fromUtf8(v))) == "0")
-            db().Execute(QString::fromUtf8("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
+        if (tekst(QString::fromUtf8("SELECT count(*) FROM Strane WHERE Naziv = '%1'")
+                      .arg(QString::fromUtf8(v))) == "0")
+            db().Execute(
+                QString::fromUtf8("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
     for (const char* o : {"Z", "K"})
         if (tekst(QString("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(o)) == "0")
             db().Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')").arg(o));
@@ -878,23 +902,26 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKinds
     // credit) with the partner; the stock unit's cost centre.
     const QString dokument = skladisniId(
         "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izdatnice proizvodnje " + suf + "')");
-    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeIzdatniceDokumentID = " + lit(dokument) +
-                 ", KnjizenjeIzdatniceNabavniIznosKontoID = " + lit(konto("4000", "Mjesto troška")) +
-                 ", KnjizenjeIzdatniceNabavniIznosStranaID = (SELECT ID FROM Strane WHERE Naziv = 'Dugovna' "
-                 "LIMIT 1), KnjizenjeIzdatnicePrijelazniKontoID = " +
-                 lit(konto("6600", "Analitički")) +
-                 QString::fromUtf8(", KnjizenjeIzdatnicePrijelazniKontoStranaID = (SELECT ID FROM Strane WHERE "
-                                   "Naziv = 'Potražna' LIMIT 1), KnjizenjeIzdatniceDobavljacNaPrijelazni = 1 "
-                                   "WHERE ID = ") +
-                 lit(izdatniceProizvodnje));
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET KnjizenjeIzdatniceDokumentID = " + lit(dokument) +
+        ", KnjizenjeIzdatniceNabavniIznosKontoID = " + lit(konto("4000", "Mjesto troška")) +
+        ", KnjizenjeIzdatniceNabavniIznosStranaID = (SELECT ID FROM Strane WHERE Naziv = 'Dugovna' "
+        "LIMIT 1), KnjizenjeIzdatnicePrijelazniKontoID = " +
+        lit(konto("6600", "Analitički")) +
+        QString::fromUtf8(", KnjizenjeIzdatnicePrijelazniKontoStranaID = (SELECT ID FROM Strane WHERE "
+                          "Naziv = 'Potražna' LIMIT 1), KnjizenjeIzdatniceDobavljacNaPrijelazni = 1 "
+                          "WHERE ID = ") +
+        lit(izdatniceProizvodnje));
     const QString mt = skladisniId("INSERT INTO MjestaTroska (Naziv) VALUES ('Skladište " + suf + "')");
-    db().Execute("UPDATE FakturiranjePoslovneJedinice SET MjestoTroskaID = " + lit(mt) + " WHERE ID = " + lit(pj));
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET MjestoTroskaID = " + lit(mt) +
+                 " WHERE ID = " + lit(pj));
     // A closed issue note of wood and lacquer worth 12,34 and 7,66.
     const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 1);
     for (const auto& [naziv, iznos, rb] : {std::tuple{"Daska", "12.34", 1}, {"Lak", "7.66", 2}})
         db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
                      "IzlaznaNabavnaCijenaIznos) VALUES (" +
-                     lit(izdatnica) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", 1, " + iznos + ")");
+                     lit(izdatnica) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", 1, " + iznos +
+                     ")");
     framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", izdatnica, "Z");
     ledger::automatsko::registriraj(framework::FormRegistry::instance());
     naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
@@ -903,21 +930,24 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKinds
     EXPECT_TRUE(prikazano(QString::fromUtf8("Dokument je proknjižen.")));
     // By hand: 12,34 + 7,66 = 20,00 debit on 4000 with the unit's cost centre (no open amount), credit on
     // 6600 with the partner, open 20,00; the first voucher of the kind in the year, "A"; the note "K".
-    EXPECT_EQ(tekst("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
-                    "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2) || "
-                    "CASE WHEN s.PoslovniPartnerID IS NULL THEN '' ELSE ' P' END || CASE WHEN s.MjestoTroskaID = " +
-                    lit(mt) +
-                    " THEN ' MT' ELSE '' END, ', ' ORDER BY s.RedniBroj) || ' | ' || t.Broj || ' ' || fs.Oznaka "
-                    "FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
-                    "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON s.ZaglavljeID = "
-                    "t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID = " +
-                    lit(izdatnica) + " GROUP BY t.Broj, fs.Oznaka")
-                  .toStdString(),
-              "4000 20.00 0.00 0.00 MT, 6600 0.00 20.00 20.00 P | 1 A");
-    EXPECT_TRUE(tekst("SELECT Opis FROM FinancijskoStavke s JOIN FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID "
-                      "= s.ZaglavljeID WHERE s.RedniBroj = 1 AND f.FakturiranjeZaglavljeID = " +
-                      lit(izdatnica))
-                    .startsWith("VP/IRP/"));
+    EXPECT_EQ(
+        tekst("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+              "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2) || "
+              "CASE WHEN s.PoslovniPartnerID IS NULL THEN '' ELSE ' P' END || CASE WHEN s.MjestoTroskaID = " +
+              lit(mt) +
+              " THEN ' MT' ELSE '' END, ', ' ORDER BY s.RedniBroj) || ' | ' || t.Broj || ' ' || fs.Oznaka "
+              "FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
+              "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+              "t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID = " +
+              lit(izdatnica) + " GROUP BY t.Broj, fs.Oznaka")
+            .toStdString(),
+        "4000 20.00 0.00 0.00 MT, 6600 0.00 20.00 20.00 P | 1 A");
+    EXPECT_TRUE(
+        tekst(
+            "SELECT Opis FROM FinancijskoStavke s JOIN FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID "
+            "= s.ZaglavljeID WHERE s.RedniBroj = 1 AND f.FakturiranjeZaglavljeID = " +
+            lit(izdatnica))
+            .startsWith("VP/IRP/"));
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(izdatnica))
@@ -926,8 +956,10 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKinds
     // Posted once: the run posts nothing the second time.
     funkcije::ZahtjevKnjizenja zahtjev{izdatnica, izdatniceProizvodnje, false, QDate::currentDate(),
                                        QDate::currentDate()};
-    EXPECT_EQ(funkcije::RutineKnjizenja::instance().Pokreni(funkcije::kKnjiziIzdatniceProizvodnje, zahtjev), 0);
-    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " + lit(izdatnica))
+    EXPECT_EQ(funkcije::RutineKnjizenja::instance().Pokreni(funkcije::kKnjiziIzdatniceProizvodnje, zahtjev),
+              0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
+                    lit(izdatnica))
                   .toStdString(),
               "1");
 }
@@ -935,19 +967,23 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKinds
 TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAndTotals) {
     seam.allowUnscriptedNotices(true);
     const QString primka = zaglavlje(prijemniProizvodnje, pjProizvodnja, 4);
-    db().Execute("UPDATE FakturiranjeZaglavlja SET Opis = 'Hitno <odmah>', Napomena = 'Prvi red' || chr(10) || "
-                 "'drugi red' WHERE ID = " +
-                 lit(primka));
-    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, UlazKomada, "
-                 "UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, "
-                 "ProdajniIznosSPDVom) VALUES (" +
-                 lit(primka) + ", 1, " + lit(r["Stol"]) + ", 'Stol', 12.5, 5, 4, 50, 25, 6.25, 78.125)");
-    db().Execute(QString::fromUtf8("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
-                                   "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, "
-                                   "PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, Opis, "
-                                   "LOTBroj) VALUES (") +
-                 lit(primka) + ", 2, " + lit(r[QString::fromUtf8("Ploča")]) +
-                 QString::fromUtf8(", 'Ploča', 2, 10, 20, 25, 12.5, 25, 'Rub', 'L-7')"));
+    db().Execute(
+        "UPDATE FakturiranjeZaglavlja SET Opis = 'Hitno <odmah>', Napomena = 'Prvi red' || chr(10) || "
+        "'drugi red' WHERE ID = " +
+        lit(primka));
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
+        "UlazKomada, "
+        "UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, "
+        "ProdajniIznosSPDVom) VALUES (" +
+        lit(primka) + ", 1, " + lit(r["Stol"]) + ", 'Stol', 12.5, 5, 4, 50, 25, 6.25, 78.125)");
+    db().Execute(
+        QString::fromUtf8("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                          "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, "
+                          "PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, Opis, "
+                          "LOTBroj) VALUES (") +
+        lit(primka) + ", 2, " + lit(r[QString::fromUtf8("Ploča")]) +
+        QString::fromUtf8(", 'Ploča', 2, 10, 20, 25, 12.5, 25, 'Rub', 'L-7')"));
     // The report header of the installation: kind, title and the parameter block.
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
@@ -958,14 +994,29 @@ TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAn
     const QByteArray t = f.readAll();
     // By hand: quantities 12,5 + 2 = 14,500, purchase 50 + 20 = 70,00, sales 78,125 + 25 = 103,13 (78,13 for
     // the table); 12,5 in 5 pieces weigh 2,500 each.
-    for (const char* dio :
-         {"Proizvodnja - Prijemni list proizvodnje\r\n</title>", "<h1>Proizvodnja: Prijemni list proizvodnje</h1>",
-          "<tr><td><b>Poslovna jedinica:</b></td><td>PG Pogon</td></tr>", "<tr><td><b>Valuta:</b></td><td>EUR</td></tr>",
-          "<tr><td><b>Broj:</b></td><td>4</td></tr>", "Opis: Hitno &lt;odmah&gt;</div>",
-          "Nabavna<br>cijena</th>", "Prodajni<br>iznos</th>", ">12,500</td>", ">4,00</td>", ">50,00</td>", ">25</td>",
-          ">6,25</td>", ">78,13</td>", "Komada: 5,000 - Te\x9Eina po komadu: 2,500 ", "Rub<br></td>",
-          "Serija: L-7<br>", ">14,500</td>", ">70,00</td>", ">103,13</td>",
-          "<b>Napomena:</b> Prvi red<br>drugi red</div>", "Izdao:", "Primio:"})
+    for (const char* dio : {"Proizvodnja - Prijemni list proizvodnje\r\n</title>",
+                            "<h1>Proizvodnja: Prijemni list proizvodnje</h1>",
+                            "<tr><td><b>Poslovna jedinica:</b></td><td>PG Pogon</td></tr>",
+                            "<tr><td><b>Valuta:</b></td><td>EUR</td></tr>",
+                            "<tr><td><b>Broj:</b></td><td>4</td></tr>",
+                            "Opis: Hitno &lt;odmah&gt;</div>",
+                            "Nabavna<br>cijena</th>",
+                            "Prodajni<br>iznos</th>",
+                            ">12,500</td>",
+                            ">4,00</td>",
+                            ">50,00</td>",
+                            ">25</td>",
+                            ">6,25</td>",
+                            ">78,13</td>",
+                            "Komada: 5,000 - Te\x9Eina po komadu: 2,500 ",
+                            "Rub<br></td>",
+                            "Serija: L-7<br>",
+                            ">14,500</td>",
+                            ">70,00</td>",
+                            ">103,13</td>",
+                            "<b>Napomena:</b> Prvi red<br>drugi red</div>",
+                            "Izdao:",
+                            "Primio:"})
         EXPECT_TRUE(t.contains(dio)) << dio;
     // One copy: no page break.
     EXPECT_FALSE(t.contains("page-break-after"));
@@ -989,20 +1040,21 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     // The issue note's kind receives into the plant by a production receipt; the plant bought wood at
     // 11,00 and sells it at 15,00 (18,75 with VAT).
     db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pjProizvodnja) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(prijemniProizvodnje) +
-                 " WHERE ID = " + lit(izdatniceProizvodnje));
+                 lit(pjProizvodnja) + ", GeneriranjeNovogDokumentaDefDokumentID = " +
+                 lit(prijemniProizvodnje) + " WHERE ID = " + lit(izdatniceProizvodnje));
     const QString kupljeno = zaglavlje(primke, pjProizvodnja, 90);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
                  "UlaznaNabavnaCijena) VALUES (" +
                  lit(kupljeno) + ", 1, " + lit(r["Daska"]) + ", 10, 11)");
     const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
-    const QString cjenik =
-        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                    "ValutaID, Datum, Vazeci) VALUES (" +
-                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
-    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
-                 "Rabat) VALUES (" +
-                 lit(cjenik) + ", 1, " + lit(r["Daska"]) + ", 15, 18.75, 0)");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
+        "Rabat) VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Daska"]) + ", 15, 18.75, 0)");
     // Four boards issued from the warehouse.
     const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 3);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
@@ -1020,15 +1072,17 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     forma->mnuGenerirajInternuPrimku->trigger();
     // By hand: 4 boards at 15,00 (60,00; 18,75 and 75,00 with VAT), bought at 11,00 (44,00; 13,75 and 55,00
     // with VAT), margin 4,00 a board = 36,3636 %, 16,00 in all.
-    EXPECT_EQ(tekst("SELECT concat_ws('/', s.UlaznaKolicina, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, "
-                    "s.ProdajniIznosBezPDVa, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, s.UlazniIznosBezPDVa, "
-                    "s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, s.RUCCijena, s.RUCPosto, "
-                    "s.RUCIznos) FROM FakturiranjeStavke s JOIN FakturiranjeVeze v ON v.RacunID = s.ZaglavljeID "
-                    "WHERE v.NaTemeljuID = " +
-                    lit(izdatnica))
-                  .toStdString(),
-              "4.0000/15.0000/18.7500/60.0000/75.0000/11.0000/44.0000/13.7500/55.0000/44.0000/4.0000/36.3636/"
-              "16.0000");
+    EXPECT_EQ(
+        tekst(
+            "SELECT concat_ws('/', s.UlaznaKolicina, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, "
+            "s.ProdajniIznosBezPDVa, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, s.UlazniIznosBezPDVa, "
+            "s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, s.RUCCijena, s.RUCPosto, "
+            "s.RUCIznos) FROM FakturiranjeStavke s JOIN FakturiranjeVeze v ON v.RacunID = s.ZaglavljeID "
+            "WHERE v.NaTemeljuID = " +
+            lit(izdatnica))
+            .toStdString(),
+        "4.0000/15.0000/18.7500/60.0000/75.0000/11.0000/44.0000/13.7500/55.0000/44.0000/4.0000/36.3636/"
+        "16.0000");
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(izdatnica))
@@ -1043,8 +1097,9 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     const int prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
     seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
     forma->mnuGenerirajInternuPrimku->trigger();
-    EXPECT_TRUE(prikazano("Za taj dokument napravljen je Prijemni list proizvodnje br. 1 u posl. jed. Pogon s datumom " +
-                          QDate::currentDate().toString("dd.MM.yyyy") + "."));
+    EXPECT_TRUE(prikazano(
+        "Za taj dokument napravljen je Prijemni list proizvodnje br. 1 u posl. jed. Pogon s datumom " +
+        QDate::currentDate().toString("dd.MM.yyyy") + "."));
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
 }
 
@@ -1059,27 +1114,46 @@ TEST(CijeneStavkePredatnice, EveryTypedFieldGivesTheOthersAsWorkedByHand) {
         StavkaPredatnice poslije;
     };
     const Slucaj slucajevi[] = {
-        {"a list price of 10 without discount", {1, 10, 0, 0, 0, 0, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzCijene,
+        {"a list price of 10 without discount",
+         {1, 10, 0, 0, 0, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzCijene,
          {1, 10, 0, 0, 0, 10, 10, 12.5L, 12.5L, 25}},
-        {"two at 12 less 10 %", {2, 12, 10, 0, 0, 0, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzCijene,
+        {"two at 12 less 10 %",
+         {2, 12, 10, 0, 0, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzCijene,
          {2, 12, 10, 1.2L, 2.4L, 10.8L, 21.6L, 13.5L, 27, 25}},
-        {"the gross price 12,50 without discount", {1, 8, 0, 0, 0, 8, 8, 12.5L, 10, 25},
-         &CijeneStavkePredatnice::IzBrutoCijene, {1, 10, 0, 0, 0, 10, 10, 12.5L, 12.5L, 25}},
-        {"the gross price 12,50 of a price 12 less 10 %", {1, 12, 10, 1.2L, 1.2L, 10.8L, 10.8L, 12.5L, 13.5L, 25},
+        {"the gross price 12,50 without discount",
+         {1, 8, 0, 0, 0, 8, 8, 12.5L, 10, 25},
+         &CijeneStavkePredatnice::IzBrutoCijene,
+         {1, 10, 0, 0, 0, 10, 10, 12.5L, 12.5L, 25}},
+        {"the gross price 12,50 of a price 12 less 10 %",
+         {1, 12, 10, 1.2L, 1.2L, 10.8L, 10.8L, 12.5L, 13.5L, 25},
          &CijeneStavkePredatnice::IzBrutoCijene,
          {1, 12, (1 - 10.0L / 12) * 100, 2, 2, 10, 10, 12.5L, 12.5L, 25}},
-        {"a discount of 3 a piece on three at 12", {3, 12, 0, 3, 0, 0, 0, 0, 0, 25},
-         &CijeneStavkePredatnice::IzRabataPoJedinici, {3, 12, 25, 3, 9, 9, 27, 11.25L, 33.75L, 25}},
-        {"a discount of 6 on two at 12", {2, 12, 0, 0, 6, 0, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzIznosaRabata,
+        {"a discount of 3 a piece on three at 12",
+         {3, 12, 0, 3, 0, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzRabataPoJedinici,
+         {3, 12, 25, 3, 9, 9, 27, 11.25L, 33.75L, 25}},
+        {"a discount of 6 on two at 12",
+         {2, 12, 0, 0, 6, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzIznosaRabata,
          {2, 12, 25, 3, 6, 9, 18, 11.25L, 22.5L, 25}},
-        {"the net amount 30 of four", {4, 10, 0, 0, 0, 10, 30, 12.5L, 50, 25}, &CijeneStavkePredatnice::IzNetoIznosa,
+        {"the net amount 30 of four",
+         {4, 10, 0, 0, 0, 10, 30, 12.5L, 50, 25},
+         &CijeneStavkePredatnice::IzNetoIznosa,
          {4, 7.5L, 0, 0, 0, 7.5L, 30, 9.375L, 37.5L, 25}},
-        {"the gross amount 10 of three: 3,3333 kept to four decimals", {3, 1, 0, 0, 0, 1, 3, 1.25L, 10, 25},
-         &CijeneStavkePredatnice::IzBrutoIznosa, {3, 2.6667L, 0, 0, 0, 2.6667L, 8.0001L, 10.0L / 3, 10, 25}},
-        {"the net price 8 of two", {2, 10, 0, 0, 0, 8, 0, 0, 0, 25}, &CijeneStavkePredatnice::IzNetoCijene,
+        {"the gross amount 10 of three: 3,3333 kept to four decimals",
+         {3, 1, 0, 0, 0, 1, 3, 1.25L, 10, 25},
+         &CijeneStavkePredatnice::IzBrutoIznosa,
+         {3, 2.6667L, 0, 0, 0, 2.6667L, 8.0001L, 10.0L / 3, 10, 25}},
+        {"the net price 8 of two",
+         {2, 10, 0, 0, 0, 8, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzNetoCijene,
          {2, 8, 0, 0, 0, 8, 16, 10, 20, 25}},
-        {"a zero quantity leaves the unit figures", {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25},
-         &CijeneStavkePredatnice::IzBrutoIznosa, {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25}},
+        {"a zero quantity leaves the unit figures",
+         {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25},
+         &CijeneStavkePredatnice::IzBrutoIznosa,
+         {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25}},
     };
     for (const Slucaj& c : slucajevi) {
         StavkaPredatnice s = c.prije;
@@ -1099,17 +1173,19 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     seam.allowUnscriptedNotices(true);
     const QString klasa =
         skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
-    skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica', 'PRED', " +
-                lit(klasa) + ", 1)");
+    skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica', 'PRED', " +
+        lit(klasa) + ", 1)");
     // The plant's valid list in euro sells the table at 10,00.
     const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
-    const QString cjenik =
-        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                    "ValutaID, Datum, Vazeci) VALUES (" +
-                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
-    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
-                 "Rabat) VALUES (" +
-                 lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 0)");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
+        "Rabat) VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 0)");
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
@@ -1118,7 +1194,8 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     ASSERT_TRUE(forma);
     forma->show();
     QApplication::setActiveWindow(forma);
-    EXPECT_TRUE(forma->Caption().startsWith(QString::fromUtf8("Proizvodnja - Predatnice"))) << forma->Caption().toStdString();
+    EXPECT_TRUE(forma->Caption().startsWith(QString::fromUtf8("Proizvodnja - Predatnice")))
+        << forma->Caption().toStdString();
     EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Pogon");
     EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Veleprodaja"), -1);
     // Products and semi-products only.
@@ -1146,8 +1223,10 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     slika(*forma, "proizvodnja-ii-b-predatnica-stavka.png");
     tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(tekst("SELECT concat_ws('/', UlaznaKolicina, UlaznaCijena, ProdajnaCijenaBezPDVa, ProdajniIznosBezPDVa, "
-                    "ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, RobaNaziv) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+    EXPECT_EQ(tekst("SELECT concat_ws('/', UlaznaKolicina, UlaznaCijena, ProdajnaCijenaBezPDVa, "
+                    "ProdajniIznosBezPDVa, "
+                    "ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, RobaNaziv) FROM FakturiranjeStavke WHERE "
+                    "ZaglavljeID = " +
                     lit(z("ID").AsString()))
                   .toStdString(),
               "2.0000/11.0000/11.0000/22.0000/13.7500/27.5000/Stol");
