@@ -15,6 +15,7 @@
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
 #include <cmath>
 
@@ -55,9 +56,14 @@ TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QStri
     dbeIznosBezPDVa->SetDataField(QStringLiteral("ProdajniIznosBezPDVa"));
     dbeCijenaSPDVom->SetDataField(QStringLiteral("ProdajnaCijenaSPDVom"));
     dbeIznosSPDVom->SetDataField(QStringLiteral("ProdajniIznosSPDVom"));
-    for (QWidget* w : {static_cast<QWidget*>(dbePDVCijena), static_cast<QWidget*>(dbePDVIznos),
-                       static_cast<QWidget*>(dbeNabavnaCijena), static_cast<QWidget*>(dbeNabavnaCijenaIznos)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(dbePDVCijena), static_cast<QWidget*>(dbePDVIznos),
+          static_cast<QWidget*>(dbeNabavnaCijena), static_cast<QWidget*>(dbeNabavnaCijenaIznos)}) {
         w->setVisible(false);
+        if (auto* forma = qobject_cast<QFormLayout*>(w->parentWidget()->layout()))
+            if (QWidget* natpis = forma->labelForField(w))
+                natpis->setVisible(false);
+    }
     dbePDVPosto->setReadOnly(true);
     // Only products and semi-products are handed over.
     if (auto* roba = dynamic_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)) {
@@ -74,6 +80,25 @@ TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QStri
 
 void TfrmProizvodnjaPredatnice::PrilagodiFormuVrstiDokumenta() {
     TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    // The item list: line, goods, quantity, price, discount and the gross amount.
+    if (qStavke->Active()) {
+        for (const char* f : {"UlazniIznos", "UlazniIznosSPDVom", "UlazniIznosBezPDVa", "UlaznaCijenaSPDVom",
+                              "UlaznaCijenaBezPDVa", "UlaznaNabavnaCijena", "UlaznaNabavnaCijenaIznos",
+                              "UlazniRabatCijena", "UlazniRabatIznos", "UlaznaPDVCijena", "UlazniPDVIznos",
+                              "ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa", "ProdajnaCijenaSPDVom"})
+            qStavke->FieldByName(QLatin1String(f)).SetVisible(false);
+        for (const auto& [f, natpis] : {std::pair{"Roba", "Roba/Proizvod"},
+                                        {"UlaznaKolicina", "Količina"},
+                                        {"UlaznaCijena", "Cijena"},
+                                        {"UlazniRabatPosto", "Rabat %"},
+                                        {"ProdajniIznosSPDVom", "Iznos"}}) {
+            ado::TField& polje = qStavke->FieldByName(QLatin1String(f));
+            polje.SetVisible(true);
+            polje.SetDisplayLabel(QString::fromUtf8(natpis));
+        }
+        for (const char* f : {"UlaznaKolicina", "UlaznaCijena", "UlazniRabatPosto", "ProdajniIznosSPDVom"})
+            qStavke->FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    }
     mnuGenerirajInternuPrimku->setEnabled(false);
     mnuGenerirajDokumentProdaje->setEnabled(false);
 }
