@@ -13,6 +13,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/Modul.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
@@ -29,9 +30,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QUuid>
+#include <functional>
 
 namespace {
 
@@ -1239,6 +1242,45 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     forma->mnuKnjiziUFinancijskoClick();
     EXPECT_TRUE(seam.lastText().contains("KnjiziPrimkeUFinancijsko")) << seam.lastText().toStdString();
     slika(*forma, "proizvodnja-ii-b-predatnice.png");
+}
+
+TEST_F(ProizvodnjaDokumenti, TheDocumentsDialogsAreProductionsAndTheHeadersCostsHaveNoTotals) {
+    seam.allowUnscriptedNotices(true);
+    const QString primka = zaglavlje(prijemniProizvodnje, pjProizvodnja, 5);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                 lit(primka) + ", 1, " + lit(r["Stol"]) + ", 2)");
+    naDokumentu("Prijemni list proizvodnje", primka);
+    auto* p = dynamic_cast<TfrmProizvodnjaKnjizenje*>(forma.data());
+    ASSERT_TRUE(p);
+    // Which dialog a button opens, and whether it shows the transport's total amount.
+    QString naslov;
+    int iznos = -1;
+    const auto otvori = [&](const std::function<void()>& klik) {
+        naslov.clear();
+        iznos = -1;
+        seam.onShownDialog([&](QDialog& d) {
+            naslov = d.windowTitle();
+            if (auto* t = dynamic_cast<purchasing::TfrmNabavaKnjizenjeTroskovi*>(&d))
+                iznos = t->edit("TTransportIznos") != nullptr;
+        });
+        klik();
+        return naslov.toStdString();
+    };
+    const auto gumb = [&](const char* ime) {
+        return [this, ime] {
+            auto* b = forma->findChild<QPushButton*>(QString::fromLatin1(ime));
+            ASSERT_TRUE(b) << ime;
+            b->click();
+        };
+    };
+    EXPECT_EQ(otvori([&] { p->btZavisniTroskovi->click(); }), "Proizvodnja - Knjiženje - Troškovi");
+    EXPECT_EQ(iznos, 0);
+    EXPECT_EQ(otvori(gumb("btnDodatno")), "Proizvodnja - Knjiženje - Dodatno");
+    EXPECT_EQ(otvori([&] { p->btKnjigaURAClick(); }), "Proizvodnja - Knjiženje - URA");
+    forma->btnStavkeClick();
+    EXPECT_EQ(otvori([&] { p->btnZavisniTroskovi->click(); }), "Proizvodnja - Knjiženje - Troškovi");
+    EXPECT_EQ(iznos, 1);
+    EXPECT_EQ(otvori(gumb("btnDodatnoStavke")), "Proizvodnja - Knjiženje - Stavke - Dodatno");
 }
 
 } // namespace
