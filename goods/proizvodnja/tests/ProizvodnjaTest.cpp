@@ -1036,6 +1036,18 @@ TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAn
     EXPECT_FALSE(t2.contains("Nabavna<br>cijena"));
     EXPECT_FALSE(t2.contains(">50,00<"));
     EXPECT_EQ(goods::proizvodnja::EmailPartneraDokumentaProizvodnje(), "nabava@dobavljac.hr");
+    // A document without items: the frame with empty values, an empty item table, no e-mail.
+    const QString prazan = zaglavlje(prijemniProizvodnje, pjProizvodnja, 6);
+    framework::RepBegin(1, false);
+    goods::proizvodnja::IspisiDokumentProizvodnje(*veza, prazan, "Predatnica", 1, true, false, false);
+    framework::RepClose();
+    QFile f3(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    ASSERT_TRUE(f3.open(QIODevice::ReadOnly));
+    const QByteArray t3 = f3.readAll();
+    EXPECT_TRUE(t3.contains("<tr><td><b>Broj:</b></td><td></td></tr>"));
+    EXPECT_FALSE(t3.contains("#FAFAFA"));
+    EXPECT_TRUE(t3.contains("Primio:"));
+    EXPECT_EQ(goods::proizvodnja::EmailPartneraDokumentaProizvodnje(), "");
 }
 
 TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfThePlantOnce) {
@@ -1281,6 +1293,66 @@ TEST_F(ProizvodnjaDokumenti, TheDocumentsDialogsAreProductionsAndTheHeadersCosts
     EXPECT_EQ(otvori([&] { p->btnZavisniTroskovi->click(); }), "Proizvodnja - Knjiženje - Troškovi");
     EXPECT_EQ(iznos, 1);
     EXPECT_EQ(otvori(gumb("btnDodatnoStavke")), "Proizvodnja - Knjiženje - Stavke - Dodatno");
+}
+
+TEST_F(ProizvodnjaDokumenti, WithTheKindsSalesSettingsTheProductsAreSoldOnADocumentDueFifteenDaysLater) {
+    seam.allowUnscriptedNotices(true);
+    roba("Klupa", "Proizvod");
+    sastavnica("Klupa", "2024-01-01", 1, {{"Daska", 2}});
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    for (const auto& [naziv, cijena, spdv, rb] :
+         {std::tuple{"Daska", "24", "30", 1}, {"Klupa", "40", "50", 2}})
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                     "CijenaSPDV) VALUES (" +
+                     lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ", " +
+                     spdv + ")");
+    const QString klasa =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES "
+                                      "('Računi')"));
+    const QString racuni =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                      "Izlazni) VALUES ('Računi', 'R', ") +
+                    lit(klasa) + ", 1)");
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+                 ", GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
+                 ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(racuni) +
+                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 9);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijenaIznos) VALUES (" +
+                 lit(izvor) + ", 1, " + lit(r["Klupa"]) + ", 3, 36)");
+    naDokumentu("Prijemni list proizvodnje", izvor);
+    auto* p = dynamic_cast<TfrmProizvodnjaKnjizenje*>(forma.data());
+    ASSERT_TRUE(p);
+    using goods::proizvodnja::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica;
+    seam.onShownDialog([&](QDialog& d) {
+        dynamic_cast<TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica&>(d).btnPrikaziClick();
+    });
+    p->mnuGenerirajDokumentZaduzenja->trigger();
+    EXPECT_TRUE(prikazano(QString::fromUtf8("Generiranje dokumenta prodaje je obavljeno.")));
+    // Three benches sold to the source's partner, due 15 days after the charge date; the charge document
+    // takes 6 boards (the whole purchase value 36,00 on them: 6,00 a board).
+    EXPECT_EQ(tekst("SELECT concat_ws('/', (z.Valuta::date - z.Datum::date), z.PoslovniPartnerID = " +
+                    lit(partner) +
+                    ", g.Naziv, s.IzlaznaKolicina) FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON "
+                    "s.ZaglavljeID = z.ID JOIN FakturiranjeRoba g ON g.ID = s.RobaID WHERE "
+                    "z.DokumentFakturiranjaID = " +
+                    lit(racuni))
+                  .toStdString(),
+              "15/t/Klupa/3.0000");
+    EXPECT_EQ(
+        tekst(
+            "SELECT concat_ws('/', s.UlaznaKolicina, s.UlaznaNabavnaCijenaIznos, s.UlaznaNabavnaCijena) FROM "
+            "FakturiranjeStavke s JOIN ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = s.ZaglavljeID "
+            "WHERE v.ZapisnikID = " +
+            lit(izvor))
+            .toStdString(),
+        "6.0000/36.0000/6.0000");
 }
 
 } // namespace
