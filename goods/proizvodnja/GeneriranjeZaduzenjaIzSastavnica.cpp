@@ -142,6 +142,10 @@ int GeneriranjeZaduzenjaIzSastavnica::PredloziBroj(const QString& radnaOrganizac
         {dokumentID, radnaOrganizacijaID, poslovnaJedinicaID, datum});
 }
 
+QString GeneriranjeZaduzenjaIzSastavnica::UpitSastavnica() {
+    return QString::fromUtf8(kStavkeZaduzenja);
+}
+
 RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduzenja& z) const {
     RezultatZaduzenja r;
     QString id;

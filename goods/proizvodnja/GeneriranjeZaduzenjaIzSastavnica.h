@@ -52,6 +52,8 @@ public:
                      const QString& poslovnaJedinicaID, const QDate& datum) const;
 
     RezultatZaduzenja Generiraj(const ZahtjevZaduzenja& z) const;
+    // The statement of the components (its parameters named), for the user who asks to see it.
+    static QString UpitSastavnica();
 
     // The sales document of the source's products for the kind's sales unit and kind, dated on the
     // charge date and due 15 days later; its ID, empty when it was not written (the message said why).

@@ -12,6 +12,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/pregled/Zajednicko.h"
 
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +52,7 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::
     pnlDolje = new QWidget(this);
     pnlDolje->setObjectName(QStringLiteral("pnlDolje"));
     pnlDolje->setFixedHeight(6);
+    pnlDolje->installEventFilter(this);
     l->addWidget(pnlDolje);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { reject(); });
@@ -56,6 +60,17 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::
         if (Zaduzenje->dtpDatum->DateValid())
             PredloziBrojZaduzenja();
     });
+}
+
+bool TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::eventFilter(QObject* o, QEvent* e) {
+    if (o == pnlDolje && e->type() == QEvent::MouseButtonRelease)
+        pnlDoljeClick();
+    return framework::TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::pnlDoljeClick() {
+    prikaziSqlText = true;
+    framework::ShowMessage(QStringLiteral("Prikaz upita aktiviran."));
 }
 
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::PredloziBrojZaduzenja() {
@@ -142,6 +157,11 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::btnPrikaziC
     z.datum = Zaduzenje->dtpDatum->Date().toDate();
     z.broj = broj;
     const GeneriranjeZaduzenjaIzSastavnica g(conn_);
+    if (prikaziSqlText) {
+        QGuiApplication::clipboard()->setText(GeneriranjeZaduzenjaIzSastavnica::UpitSastavnica());
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+        prikaziSqlText = false;
+    }
     framework::HourglassCursor();
     const RezultatZaduzenja r = g.Generiraj(z);
     framework::NormalCursor();

@@ -30,6 +30,9 @@ public:
     // Set by the opener: the source's kind is an input kind; also write the sales document.
     bool filterDokumentUlazni = true;
     bool formiratiDokumentProdaje = true;
+    // A click on the bottom panel: the next run puts the components' statement on the clipboard.
+    bool prikaziSqlText = false;
+    void pnlDoljeClick();
 
     goods::GrupaNovogDokumenta* Zaduzenje;
     QPushButton* btnPrikazi;
@@ -41,6 +44,9 @@ public:
     void FormShow() override;
     void btnPrikaziClick();
     void PredloziBrojZaduzenja();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     ado::TADOConnection& conn_;

@@ -25,9 +25,11 @@
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -781,7 +783,12 @@ TEST_F(ProizvodnjaDokumenti,
         EXPECT_EQ(seam.lastText(),
                   QString::fromUtf8("Neispravni ulazni podaci:\r\n- Neispravan broj zaduženja.\r\n"));
         g.Zaduzenje->edtBroj->setText("1");
+        // A click on the bottom panel: this run puts the components' statement on the clipboard.
+        QTest::mouseClick(g.pnlDolje, Qt::LeftButton);
+        EXPECT_EQ(seam.lastText().toStdString(), "Prikaz upita aktiviran.");
         g.btnPrikaziClick();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("ProizvodnjaSastavniceZaglavlja"));
+        EXPECT_FALSE(g.prikaziSqlText);
     });
     p->mnuGenerirajDokumentZaduzenja->trigger();
     EXPECT_TRUE(
