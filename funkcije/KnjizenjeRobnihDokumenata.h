@@ -32,6 +32,7 @@ inline constexpr const char* kKnjiziPrimkeUFinancijsko = "KnjiziPrimkeUFinancijs
 inline constexpr const char* kKnjiziIzdatnice = "KnjiziIzdatnice";
 inline constexpr const char* kKnjiziIzdatnicuUFinancijsko = "KnjiziIzdatnicuUFinancijsko";
 inline constexpr const char* kKnjiziPrijemneListove = "KnjiziPrijemneListove";
+inline constexpr const char* kKnjiziIzdatniceProizvodnje = "KnjiziIzdatniceProizvodnje";
 
 class RutineKnjizenja {
 public:

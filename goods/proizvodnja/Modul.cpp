@@ -5,6 +5,7 @@
 #include "framework/TfrmInheritForm.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaPredatnice.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 
 #include <stdexcept>
@@ -22,6 +23,10 @@ void registriraj(framework::FormRegistry& registar) {
         }
         return framework::CreateForm<TfrmProizvodnjaKnjizenje>(
             owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, vrsta);
+    });
+    registar.registerForm("TfrmProizvodnjaPredatnice", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmProizvodnjaPredatnice>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, args.VrijednostFiltera);
     });
     registar.registerForm(
         "TfrmProizvodnjaSastavniceProizvodnje", [](QWidget* owner, const framework::FormArgs& args) {

@@ -1,6 +1,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 
 #include "framework/FormHelpers.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
@@ -8,8 +9,9 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
-#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -72,9 +74,19 @@ TfrmProizvodnjaKnjizenje::TfrmProizvodnjaKnjizenje(QWidget* owner, const QString
         mnuKnjizi->addAction(QStringLiteral("Generiraj dokument zaduženja temeljem sastavnica"));
     mnuGenerirajDokumentZaduzenja->setObjectName(QStringLiteral("mnuGenerirajDokumentZaduzenja"));
     mnuGenerirajDokumentZaduzenja->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    mnuGenerirajDokumentZaduzenja->setEnabled(false);
-    mnuGenerirajDokumentZaduzenja->setToolTip(
-        QStringLiteral("Generiranje dokumenta zaduženja temeljem sastavnica još nije uključeno u program."));
+    framework::On(mnuGenerirajDokumentZaduzenja, &QAction::triggered, this,
+                  [this] { mnuGenerirajDokumentZaduzenjaClick(); });
+}
+
+void TfrmProizvodnjaKnjizenje::mnuGenerirajDokumentZaduzenjaClick() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || ado::InEditModes(qZaglavlja->State()))
+        return;
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica dlg(this, *qZaglavlja->Connection(), id);
+    dlg.filterDokumentUlazni = ulazni();
+    dlg.formiratiDokumentProdaje = true;
+    framework::ShowModal(dlg);
+    osvjeziZaglavlja();
 }
 
 void TfrmProizvodnjaKnjizenje::postaviSmjer(bool ulazni) {
@@ -304,7 +316,7 @@ void TfrmProizvodnjaKnjizenje::mnuKnjiziUFinancijskoClick() {
         ShowMessage(QStringLiteral("Zapisnik o proizvodnji - prijemni list nije proknjižen."));
     }
     if (klasa() == QString::fromUtf8(kIzdatnice)) {
-        const QString izdatnice = QStringLiteral("KnjiziIzdatniceProizvodnje");
+        const QString izdatnice = QString::fromLatin1(funkcije::kKnjiziIzdatniceProizvodnje);
         if (!rutine.Postoji(izdatnice)) {
             ShowMessage(funkcije::PorukaNedostupnogKnjizenja(izdatnice));
         } else if (rutine.Pokreni(izdatnice, z) >= 1) {
@@ -325,10 +337,10 @@ void TfrmProizvodnjaKnjizenje::btnPregledClick() {
         return;
     auto& conn = *qZaglavlja->Connection();
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
-    const PravilaSkladisnogDokumenta p(conn);
     framework::RepBegin(1, false);
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja - ") + naziv);
-    framework::RepWrite(p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, izlazni(), ulazni()));
+    IspisiDokumentProizvodnje(conn, qZaglavlja->FieldByName("ID").AsString(), naziv, 1, ulazni(), izlazni(),
+                              false);
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     framework::RepEnd(this, false);

@@ -18,8 +18,9 @@ class TfrmProizvodnjaKnjizenje : public purchasing::TfrmNabavaKnjizenje {
 public:
     TfrmProizvodnjaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
 
-    // Ctrl+G: the charge document from the bills of materials (its dialog is not part of this window).
+    // Ctrl+G: the charge document from the bills of materials of the current document's products.
     QAction* mnuGenerirajDokumentZaduzenja;
+    void mnuGenerirajDokumentZaduzenjaClick();
 
     // The kind list kept to the direction of the kind named (or of the user's default kind).
     void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,

@@ -168,7 +168,8 @@ public:
         RabatIznos,
         StopaPDVa
     };
-    void Preracunaj(Promjena p);
+    // A descendant with other price rules on the line runs its own.
+    virtual void Preracunaj(Promjena p);
     void qStavkeRobaIDChange();
     // The recalculation from the price (quantity, supplier price or discount changed).
     void IzracunajZaKolicinu();

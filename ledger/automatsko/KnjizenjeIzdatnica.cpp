@@ -38,6 +38,8 @@ struct VrstaSkladisnog {
     QString neuspjeloZaglavlje;
     QString nijeUparena;
     QString bezMjestaTroska;
+    // Production issue notes: their own rule message and progress line.
+    bool proizvodnja = false;
 };
 const VrstaSkladisnog kIzdatnice{
     QStringLiteral("Obrada izdatnica."),
@@ -61,6 +63,19 @@ const VrstaSkladisnog kPrimke{
     QStringLiteral("Obrada primki.\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n"),
     QStringLiteral("Obrada primki.\r\nTemeljnica nije uparena."),
     {}};
+// Production issue notes: no status, "Z", "O" or "S"; the cost centre is the unit's.
+const VrstaSkladisnog kIzdatniceProizvodnje{
+    QStringLiteral("Obrada izdatnica proizvodnje."),
+    QStringLiteral("KnjizenjeIzdatnice"),
+    QStringLiteral("IzlaznaNabavnaCijenaIznos"),
+    QStringLiteral("('Z', 'O', 'S')"),
+    true,
+    false,
+    false,
+    QStringLiteral("Obrada izdatnica proizvodnje.\r\nNeuspjelo zapisivanje u financijsko zaglavlja:\r\n"),
+    QStringLiteral("Temeljnica nije uparena."),
+    QStringLiteral("Pozor!\r\nNije definirano mjesto troška za poslovnu jedinicu."),
+    true};
 
 } // namespace
 
@@ -84,6 +99,15 @@ int KnjizenjeIzdatnica::KnjiziPrimkeUFinancijsko(const QString& ZaglavljeID, con
     return n;
 }
 
+int KnjizenjeIzdatnica::KnjiziIzdatniceProizvodnjeUFinancijsko(const QString& ZaglavljeID,
+                                                               const QString& DokumentID, bool Poruke,
+                                                               const QDate& OdDatuma, const QDate& DoDatuma) {
+    proizvodnja_ = true;
+    const int n = Knjizi(false, ZaglavljeID, DokumentID, Poruke, OdDatuma, DoDatuma);
+    proizvodnja_ = false;
+    return n;
+}
+
 int KnjizenjeIzdatnica::KnjiziIzdatnicuUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID,
                                                     bool Poruke, const QDate& OdDatuma,
                                                     const QDate& DoDatuma) {
@@ -93,7 +117,7 @@ int KnjizenjeIzdatnica::KnjiziIzdatnicuUFinancijsko(const QString& ZaglavljeID, 
 int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QString& DokumentID,
                                bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma) {
     rezultat_ = {};
-    const VrstaSkladisnog& v = primke_ ? kPrimke : kIzdatnice;
+    const VrstaSkladisnog& v = primke_ ? kPrimke : proizvodnja_ ? kIzdatniceProizvodnje : kIzdatnice;
     const QString kNaslov = v.naslov;
     ado::TADOConnection& c = o_.conn;
     // The rules: every column required; the transit account and the supplier flag also when the
@@ -114,6 +138,8 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
             vk && prazno != QLatin1String("UslugeVK") && !(poRobi && p.Slot("Usluge").VK.isEmpty());
         Javi(Poruke,
              vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+             : v.proizvodnja
+                 ? QStringLiteral("Nisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti")
              : v.primka
                  ? QStringLiteral(
                        "Obrada primki.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti")
@@ -235,10 +261,12 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
     for (int i = 0; i < ukupno; ++i) {
         const Dokument& d = dokumenti[i];
         if (!jedan && o_.Napredak)
-            o_.Napredak(v.primka ? "Primka br. " + QString::number(rezultat_.Proknjizeno + 1) + " - " +
-                                       d.partnerNaziv
-                                 : "Izdatnica br. " + d.broj + " (" +
-                                       QString::number(rezultat_.Proknjizeno + 1) + ") - " + d.partnerNaziv,
+            o_.Napredak(v.proizvodnja ? "Izdatnica br. " + QString::number(rezultat_.Proknjizeno + 1) +
+                                            " - " + d.partnerNaziv
+                        : v.primka ? "Primka br. " + QString::number(rezultat_.Proknjizeno + 1) + " - " +
+                                         d.partnerNaziv
+                                   : "Izdatnica br. " + d.broj + " (" +
+                                         QString::number(rezultat_.Proknjizeno + 1) + ") - " + d.partnerNaziv,
                         i, ukupno);
         const QString temeljnica = QUuid::createUuid().toString(QUuid::WithoutBraces);
         bool zaglavlje = false;

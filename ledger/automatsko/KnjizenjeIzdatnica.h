@@ -27,6 +27,11 @@ public:
     // account, by the rules "Primke".
     int KnjiziPrimkeUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke,
                                  const QDate& OdDatuma, const QDate& DoDatuma);
+    // Production issue notes: the purchase value on the purchase-value and the transit account by
+    // the rules "Izdatnice" of the kind, of documents with no status, "Z", "O" or "S"; the cost
+    // centre is the unit's, a missing one a warning.
+    int KnjiziIzdatniceProizvodnjeUFinancijsko(const QString& ZaglavljeID, const QString& DokumentID,
+                                               bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma);
     const RezultatKnjizenja& Rezultat() const { return rezultat_; }
 
 private:
@@ -37,6 +42,7 @@ private:
     OkruzenjeKnjizenja o_;
     RezultatKnjizenja rezultat_;
     bool primke_ = false;
+    bool proizvodnja_ = false;
 };
 
 } // namespace ledger::automatsko

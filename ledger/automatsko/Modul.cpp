@@ -141,6 +141,12 @@ void registriraj(framework::FormRegistry& registar) {
                       return k.KnjiziIzdatnicuUFinancijsko(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke,
                                                            z.OdDatuma, z.DoDatuma);
                   });
+    r.Registriraj(QString::fromLatin1(funkcije::kKnjiziIzdatniceProizvodnje),
+                  [](const funkcije::ZahtjevKnjizenja& z) {
+                      KnjizenjeIzdatnica k(okruzenjeSesije(QStringLiteral("Obrada")));
+                      return k.KnjiziIzdatniceProizvodnjeUFinancijsko(
+                          z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma, z.DoDatuma);
+                  });
     r.Registriraj(QString::fromLatin1(funkcije::kKnjiziPrijemneListove),
                   [](const funkcije::ZahtjevKnjizenja& z) {
                       AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada prijemnih listova")));

@@ -3,25 +3,40 @@
 // circle refused by the bill editor, by the database and by the costing, and a production receipt
 // entered on the production window, priced by its bill and closed with its price chain, beside an
 // issue note costed from the unit's production receipts. Every figure is worked by hand.
+#include "goods/proizvodnja/CijeneStavkePredatnice.h"
+#include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
+#include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "goods/proizvodnja/Modul.h"
+#include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
+#include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "ledger/automatsko/Modul.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/report/ReportWriter.h"
+#include "goods/stock/GrupaNovogDokumenta.h"
+#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QUuid>
+#include <functional>
 
 namespace {
 
@@ -659,6 +674,692 @@ TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePri
                             "<th>Komada</th>", "8,000000</td><td class=\"broj\">2,00</td>"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(dio))) << dio;
     EXPECT_EQ(prozori.size(), 1u);
+}
+
+// The documents of production made from others, posted and printed: the production window opened on
+// a kind, its current header the given one.
+class ProizvodnjaDokumenti : public Proizvodnja {
+protected:
+    QString danas = QDate::currentDate().toString(Qt::ISODate);
+    QString zaglavlje(const QString& vrsta, const QString& jedinica, int broj) {
+        return skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, PoslovniPartnerID, Datum, Broj) VALUES (" +
+                           lit(ro) + ", " + lit(jedinica) + ", " + lit(vrsta) + ", " + lit(partner) + ", '" +
+                           danas + "', " + QString::number(broj) + ")");
+    }
+    void naDokumentu(const QString& vrsta, const QString& id) {
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+        ASSERT_TRUE(forma);
+        forma->show();
+        QApplication::setActiveWindow(forma);
+        forma->postaviVrstuDokumenta({}, vrsta, {});
+        const int i = forma->cmbPoslovnaJedinica->findText(
+            tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = (SELECT PoslovnaJedinicaID FROM "
+                  "FakturiranjeZaglavlja WHERE ID = " +
+                  lit(id) + ")"));
+        forma->cmbPoslovnaJedinica->setCurrentIndex(i);
+        forma->cmbPoslovnaJedinicaChange();
+        ASSERT_TRUE(forma->qZaglavlja->Locate("ID", id));
+    }
+    void TearDown() override {
+        // The vouchers of the entity are the administrator's to release for the next test's clean-up.
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute(
+            "DELETE FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID IN (SELECT ID FROM "
+            "FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+            lit(ro) + ")");
+        testsupport::connOwner().Execute(
+            "UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE RadnaOrganizacijaID = " + lit(ro));
+        vlasnik.Execute(
+            "DELETE FROM FinancijskoStavke WHERE ZaglavljeID IN (SELECT ID FROM FinancijskoZaglavlja "
+            "WHERE RadnaOrganizacijaID = " +
+            lit(ro) + "); DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro));
+        auto& rutine = funkcije::RutineKnjizenja::instance();
+        for (const QString& n : rutine.Nazivi())
+            rutine.Ukloni(n);
+        Proizvodnja::TearDown();
+    }
+    bool prikazano(const QString& dio) const {
+        for (const auto& p : seam.shown())
+            if (p.text.contains(dio))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ProizvodnjaDokumenti,
+       AChargeDocumentTakesTheComponentsOfTheBillInForceOnceAtTheirShareOfThePurchaseValue) {
+    seam.allowUnscriptedNotices(true);
+    // A bench of the plant: for 10 benches 2 boards of wood, 20 screws and 1 lacquer. An older bill,
+    // a later one and one of the stock unit are not the one in force today.
+    roba("Klupa", "Proizvod");
+    const QString danasnja = sastavnica("Klupa", "2024-01-01", 10, {{"Daska", 2}, {"Vijak", 20}, {"Lak", 1}});
+    sastavnica("Klupa", "2023-01-01", 1, {{"Daska", 9}});
+    sastavnica("Klupa", "2099-01-01", 1, {{"Vijak", 99}});
+    skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                lit(ro) + ", " + lit(pj) + ", " + lit(r["Klupa"]) + ", '" + danas + "', 1)");
+    ASSERT_FALSE(danasnja.isEmpty());
+    // The stock unit's valid list in euro: wood 30,00 and screws 7,00 with VAT; lacquer has no price.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    for (const auto& [naziv, cijena, rb] :
+         {std::tuple{"Daska", "30", 1}, {"Vijak", "7", 2}, {"Vijak", "6", 1}})
+        db().Execute(
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, CijenaSPDV) "
+            "VALUES (" +
+            lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ")");
+    // The production receipt of 5 benches whose purchase value is 50,00; its kind charges the stock unit
+    // with a stock receipt.
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijenaIznos, LOTBroj) VALUES (" +
+                 lit(izvor) + ", 1, " + lit(r["Klupa"]) + ", 5, 50, 'L-12')");
+    naDokumentu("Prijemni list proizvodnje", izvor);
+    auto* p = dynamic_cast<TfrmProizvodnjaKnjizenje*>(forma.data());
+    ASSERT_TRUE(p && p->mnuGenerirajDokumentZaduzenja->isEnabled());
+
+    using goods::proizvodnja::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica&>(d);
+        EXPECT_EQ(g.windowTitle(), QString::fromUtf8("Generiranje dokumenta zaduženja temeljem sastavnica"));
+        EXPECT_EQ(g.Zaduzenje->PoslovnaJedinica.naziv->text(), "Veleprodaja");
+        EXPECT_EQ(g.Zaduzenje->Dokument.naziv->text(), "Primke");
+        EXPECT_EQ(g.Zaduzenje->dtpDatum->Date().toDate(), QDate::currentDate());
+        EXPECT_EQ(g.Zaduzenje->edtBroj->text(), "1");
+        // A number that is no positive whole number is refused with the list and writes nothing.
+        g.Zaduzenje->edtBroj->setText("0");
+        g.btnPrikaziClick();
+        EXPECT_EQ(seam.lastText(),
+                  QString::fromUtf8("Neispravni ulazni podaci:\r\n- Neispravan broj zaduženja.\r\n"));
+        g.Zaduzenje->edtBroj->setText("1");
+        // A click on the bottom panel: this run puts the components' statement on the clipboard.
+        QTest::mouseClick(g.pnlDolje, Qt::LeftButton);
+        EXPECT_EQ(seam.lastText().toStdString(), "Prikaz upita aktiviran.");
+        g.btnPrikaziClick();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("ProizvodnjaSastavniceZaglavlja"));
+        EXPECT_FALSE(g.prikaziSqlText);
+    });
+    p->mnuGenerirajDokumentZaduzenja->trigger();
+    EXPECT_TRUE(
+        prikazano(QString::fromUtf8("Obrada je završena.\r\nUkupno formiranih dokumenata zaduženja: 1.")));
+    EXPECT_TRUE(prikazano(QString::fromUtf8(
+        "Izvorni dokument nema definiran dokument i PJ prodaje pa dokument prodaje nije generiran.")));
+    // By hand, for 5 benches of the base 10: wood 5 × 2 / 10 = 1 at 30,00 (30,00), screws 5 × 20 / 10 = 10 at
+    // the list's newest line 7,00 (70,00), lacquer 0,5 without a price; T = 100. Wood's share of 50,00 is
+    // 15,00 (price 15,00, with VAT 18,75; without VAT 30 / 1,25 = 24, margin 9 = 60 %), the screws' 35,00
+    // (3,50, with VAT 4,375 = 43,75 for ten; 56,00 without VAT, 5,60 a screw, margin 2,10 = 60 %).
+    const char* stupci =
+        "s.RedniBroj, s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
+        "s.UlaznaNabavnaCijenaIznos, "
+        "s.UlaznaNabavnaCijena, s.UlaznaCijena, s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, "
+        "s.ProdajniIznosBezPDVa, "
+        "s.ProdajnaCijenaBezPDVa, s.RUCCijena, s.RUCIznos, s.RUCPosto, s.LOTBroj, s.RobaNaziv";
+    const auto stavka = [&](const char* naziv) {
+        return tekst(
+                   QString(
+                       "SELECT concat_ws('/', %1) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON "
+                       "z.ID = s.ZaglavljeID JOIN ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = "
+                       "z.ID "
+                       "WHERE z.DokumentFakturiranjaID = %2 AND s.RobaID = %3")
+                       .arg(stupci, lit(primke), lit(r[naziv])))
+            .toStdString();
+    };
+    EXPECT_EQ(stavka("Daska"),
+              "1/1.0000/30.0000/30.0000/15.0000/15.0000/15.0000/18.7500/18.7500/24.0000/24.0000/"
+              "9.0000/9.0000/60.0000/L-12/Daska");
+    EXPECT_EQ(stavka("Vijak"),
+              "2/10.0000/7.0000/70.0000/35.0000/3.5000/3.5000/4.3750/43.7500/56.0000/5.6000/2.1000/"
+              "21.0000/60.0000/L-12/Vijak");
+    EXPECT_EQ(stavka("Lak"), "3/0.5000/L-12/Lak");
+    const QString zaduzenje =
+        tekst("SELECT IzdatnicaID FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor));
+    EXPECT_EQ(
+        tekst(
+            "SELECT z.Broj || '/' || z.PoslovniPartner || '/' || z.UlazniDokumentBroj || '/' || "
+            "u.Naziv || '/' || s.Oznaka FROM FakturiranjeZaglavlja z JOIN FakturiranjeUlazniDokumenti u ON "
+            "u.ID = z.UlazniDokumentID JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(zaduzenje))
+            .toStdString(),
+        "1/Dobavljač d.d./7/Interna prijenosnica/A");
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izvor)),
+              "O");
+    // Once more: the dialog names the charge document and closes; the run itself refuses the source.
+    const int stavki = brojStavki();
+    const int zaglavljaPrije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+    seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
+    p->mnuGenerirajDokumentZaduzenja->trigger();
+    EXPECT_TRUE(
+        prikazano(QString::fromUtf8("Za ovaj dokument već je napravljen dokument zaduženja:\r\n- Dokument: "
+                                    "Primke\r\n- Datum: ") +
+                  QDate::currentDate().toString("dd.MM.yyyy") +
+                  QString::fromUtf8("\r\n- Broj: 1\r\n- Poslovna jedinica: Veleprodaja\r\n")));
+    goods::proizvodnja::ZahtjevZaduzenja zahtjev{izvor,  pj,      pjProizvodnja,        pj, true, pj,
+                                                 primke, partner, QDate::currentDate(), 2};
+    const auto ponovo = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
+    EXPECT_FALSE(ponovo.uspjeh);
+    EXPECT_EQ(ponovo.poruka.toStdString(),
+              "Nije formiran niti jedan dokument zaduženja.\r\nZapisnik ne postoji ili je već obrađen.\r\n");
+    EXPECT_EQ(brojStavki(), stavki);
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), zaglavljaPrije);
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor))
+                  .toStdString(),
+              "1");
+}
+
+TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNotWrittenAtAll) {
+    seam.allowUnscriptedNotices(true);
+    // The table's bills stand in the plant; a receipt of the stock unit finds none there.
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString izvor = zaglavlje(prijemniProizvodnje, pj, 8);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                 lit(izvor) + ", 1, " + lit(r["Stol"]) + ", 2)");
+    const int prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+    goods::proizvodnja::ZahtjevZaduzenja zahtjev{
+        izvor, pj, pj, pj, true, pj, primke, partner, QDate::currentDate(), 1};
+    const auto r0 = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
+    EXPECT_FALSE(r0.uspjeh);
+    EXPECT_EQ(r0.poruka.toStdString(),
+              "Nije formiran niti jedan dokument zaduženja.\r\nNe postoje sastavnice.\r\n");
+    // Nothing stays behind: no header, no link, the source without "O".
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(izvor)),
+        "0");
+    EXPECT_EQ(tekst("SELECT StatusKnjizenjaID IS NULL FROM FakturiranjeZaglavlja WHERE ID = " + lit(izvor)),
+              "t");
+}
+
+TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKindsAccounts) {
+    seam.allowUnscriptedNotices(true);
+    const QString suf = QString::number(QCoreApplication::applicationPid());
+    for (const char* v : {"Analitički", "Mjesto troška"})
+        if (tekst(QString::fromUtf8("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'")
+                      .arg(QString::fromUtf8(v))) == "0")
+            db().Execute(
+                QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
+    for (const char* v : {"Dugovna", "Potražna"})
+        if (tekst(QString::fromUtf8("SELECT count(*) FROM Strane WHERE Naziv = '%1'")
+                      .arg(QString::fromUtf8(v))) == "0")
+            db().Execute(
+                QString::fromUtf8("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(QString::fromUtf8(v)));
+    for (const char* o : {"Z", "K"})
+        if (tekst(QString("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(o)) == "0")
+            db().Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')").arg(o));
+    if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
+        db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+    const auto konto = [&](const QString& broj, const char* vrsta) {
+        return skladisniId("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
+                           rtl::QuotedStr(broj + "-" + suf) + ", " + rtl::QuotedStr("Konto " + broj) +
+                           ", ID FROM VrsteKonta WHERE Naziv = " + rtl::QuotedStr(QString::fromUtf8(vrsta)) +
+                           " LIMIT 1");
+    };
+    // The kind's rules: the purchase value on 4000 (cost centre, debit), the transit 6600 (analytic,
+    // credit) with the partner; the stock unit's cost centre.
+    const QString dokument = skladisniId(
+        "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izdatnice proizvodnje " + suf + "')");
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET KnjizenjeIzdatniceDokumentID = " + lit(dokument) +
+        ", KnjizenjeIzdatniceNabavniIznosKontoID = " + lit(konto("4000", "Mjesto troška")) +
+        ", KnjizenjeIzdatniceNabavniIznosStranaID = (SELECT ID FROM Strane WHERE Naziv = 'Dugovna' "
+        "LIMIT 1), KnjizenjeIzdatnicePrijelazniKontoID = " +
+        lit(konto("6600", "Analitički")) +
+        QString::fromUtf8(", KnjizenjeIzdatnicePrijelazniKontoStranaID = (SELECT ID FROM Strane WHERE "
+                          "Naziv = 'Potražna' LIMIT 1), KnjizenjeIzdatniceDobavljacNaPrijelazni = 1 "
+                          "WHERE ID = ") +
+        lit(izdatniceProizvodnje));
+    const QString mt = skladisniId("INSERT INTO MjestaTroska (Naziv) VALUES ('Skladište " + suf + "')");
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET MjestoTroskaID = " + lit(mt) +
+                 " WHERE ID = " + lit(pj));
+    // A closed issue note of wood and lacquer worth 12,34 and 7,66.
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 1);
+    for (const auto& [naziv, iznos, rb] : {std::tuple{"Daska", "12.34", 1}, {"Lak", "7.66", 2}})
+        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                     "IzlaznaNabavnaCijenaIznos) VALUES (" +
+                     lit(izdatnica) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", 1, " + iznos +
+                     ")");
+    framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", izdatnica, "Z");
+    ledger::automatsko::registriraj(framework::FormRegistry::instance());
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(prikazano(QString::fromUtf8("Dokument je proknjižen.")));
+    // By hand: 12,34 + 7,66 = 20,00 debit on 4000 with the unit's cost centre (no open amount), credit on
+    // 6600 with the partner, open 20,00; the first voucher of the kind in the year, "A"; the note "K".
+    EXPECT_EQ(
+        tekst("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+              "s.Potrazni::numeric(19,2) || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2) || "
+              "CASE WHEN s.PoslovniPartnerID IS NULL THEN '' ELSE ' P' END || CASE WHEN s.MjestoTroskaID = " +
+              lit(mt) +
+              " THEN ' MT' ELSE '' END, ', ' ORDER BY s.RedniBroj) || ' | ' || t.Broj || ' ' || fs.Oznaka "
+              "FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
+              "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+              "t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID = " +
+              lit(izdatnica) + " GROUP BY t.Broj, fs.Oznaka")
+            .toStdString(),
+        "4000 20.00 0.00 0.00 MT, 6600 0.00 20.00 20.00 P | 1 A");
+    EXPECT_TRUE(
+        tekst(
+            "SELECT Opis FROM FinancijskoStavke s JOIN FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID "
+            "= s.ZaglavljeID WHERE s.RedniBroj = 1 AND f.FakturiranjeZaglavljeID = " +
+            lit(izdatnica))
+            .startsWith("VP/IRP/"));
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "K");
+    // Posted once: the run posts nothing the second time.
+    funkcije::ZahtjevKnjizenja zahtjev{izdatnica, izdatniceProizvodnje, false, QDate::currentDate(),
+                                       QDate::currentDate()};
+    EXPECT_EQ(funkcije::RutineKnjizenja::instance().Pokreni(funkcije::kKnjiziIzdatniceProizvodnje, zahtjev),
+              0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "1");
+}
+
+TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAndTotals) {
+    seam.allowUnscriptedNotices(true);
+    const QString primka = zaglavlje(prijemniProizvodnje, pjProizvodnja, 4);
+    db().Execute(
+        "UPDATE FakturiranjeZaglavlja SET Opis = 'Hitno <odmah>', Napomena = 'Prvi red' || chr(10) || "
+        "'drugi red' WHERE ID = " +
+        lit(primka));
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
+        "UlazKomada, "
+        "UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, "
+        "ProdajniIznosSPDVom) VALUES (" +
+        lit(primka) + ", 1, " + lit(r["Stol"]) + ", 'Stol', 12.5, 5, 4, 50, 25, 6.25, 78.125)");
+    db().Execute(
+        QString::fromUtf8("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                          "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, "
+                          "PorezNaDodanuVrijednostPosto, ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, Opis, "
+                          "LOTBroj) VALUES (") +
+        lit(primka) + ", 2, " + lit(r[QString::fromUtf8("Ploča")]) +
+        QString::fromUtf8(", 'Ploča', 2, 10, 20, 25, 12.5, 25, 'Rub', 'L-7')"));
+    // The report header of the installation: kind, title and the parameter block.
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+    naDokumentu("Prijemni list proizvodnje", primka);
+    forma->btnPregledClick();
+    QFile f(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray t = f.readAll();
+    // By hand: quantities 12,5 + 2 = 14,500, purchase 50 + 20 = 70,00, sales 78,125 + 25 = 103,13 (78,13 for
+    // the table); 12,5 in 5 pieces weigh 2,500 each.
+    for (const char* dio : {"Proizvodnja - Prijemni list proizvodnje\r\n</title>",
+                            "<h1>Proizvodnja: Prijemni list proizvodnje</h1>",
+                            "<tr><td><b>Poslovna jedinica:</b></td><td>PG Pogon</td></tr>",
+                            "<tr><td><b>Valuta:</b></td><td>EUR</td></tr>",
+                            "<tr><td><b>Broj:</b></td><td>4</td></tr>",
+                            "Opis: Hitno &lt;odmah&gt;</div>",
+                            "Nabavna<br>cijena</th>",
+                            "Prodajni<br>iznos</th>",
+                            ">12,500</td>",
+                            ">4,00</td>",
+                            ">50,00</td>",
+                            ">25</td>",
+                            ">6,25</td>",
+                            ">78,13</td>",
+                            "Komada: 5,000 - Te\x9Eina po komadu: 2,500 ",
+                            "Rub<br></td>",
+                            "Serija: L-7<br>",
+                            ">14,500</td>",
+                            ">70,00</td>",
+                            ">103,13</td>",
+                            "<b>Napomena:</b> Prvi red<br>drugi red</div>",
+                            "Izdao:",
+                            "Primio:"})
+        EXPECT_TRUE(t.contains(dio)) << dio;
+    // One copy: no page break.
+    EXPECT_FALSE(t.contains("page-break-after"));
+    // The order has the output columns only and carries the partner's e-mail to the viewer.
+    db().Execute("UPDATE PoslovniPartneri SET EMail = 'nabava@dobavljac.hr' WHERE ID = " + lit(partner));
+    framework::RepBegin(1, false);
+    goods::proizvodnja::IspisiDokumentProizvodnje(*veza, primka, "Narudžbenica", 2, false, true, true);
+    framework::RepClose();
+    QFile f2(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+    const QByteArray t2 = f2.readAll();
+    EXPECT_EQ(t2.count("page-break-after"), 1);
+    EXPECT_EQ(t2.count("Serija: L-7<br>"), 2);
+    EXPECT_FALSE(t2.contains("Nabavna<br>cijena"));
+    EXPECT_FALSE(t2.contains(">50,00<"));
+    EXPECT_EQ(goods::proizvodnja::EmailPartneraDokumentaProizvodnje(), "nabava@dobavljac.hr");
+    // A document without items: the frame with empty values, an empty item table, no e-mail.
+    const QString prazan = zaglavlje(prijemniProizvodnje, pjProizvodnja, 6);
+    framework::RepBegin(1, false);
+    goods::proizvodnja::IspisiDokumentProizvodnje(*veza, prazan, "Predatnica", 1, true, false, false);
+    framework::RepClose();
+    QFile f3(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    ASSERT_TRUE(f3.open(QIODevice::ReadOnly));
+    const QByteArray t3 = f3.readAll();
+    EXPECT_TRUE(t3.contains("<tr><td><b>Broj:</b></td><td></td></tr>"));
+    EXPECT_FALSE(t3.contains("#FAFAFA"));
+    EXPECT_TRUE(t3.contains("Primio:"));
+    EXPECT_EQ(goods::proizvodnja::EmailPartneraDokumentaProizvodnje(), "");
+}
+
+TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfThePlantOnce) {
+    seam.allowUnscriptedNotices(true);
+    // The issue note's kind receives into the plant by a production receipt; the plant bought wood at
+    // 11,00 and sells it at 15,00 (18,75 with VAT).
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pjProizvodnja) + ", GeneriranjeNovogDokumentaDefDokumentID = " +
+                 lit(prijemniProizvodnje) + " WHERE ID = " + lit(izdatniceProizvodnje));
+    const QString kupljeno = zaglavlje(primke, pjProizvodnja, 90);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijena) VALUES (" +
+                 lit(kupljeno) + ", 1, " + lit(r["Daska"]) + ", 10, 11)");
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
+        "Rabat) VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Daska"]) + ", 15, 18.75, 0)");
+    // Four boards issued from the warehouse.
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 3);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                 "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto) VALUES (" +
+                 lit(izdatnica) + ", 1, " + lit(r["Daska"]) + ", 4, " + lit(pdv) + ", 25)");
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    ASSERT_TRUE(forma->mnuGenerirajInternuPrimku->isEnabled());
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        EXPECT_EQ(g.Primka->PoslovnaJedinica.naziv->text(), "Pogon");
+        EXPECT_EQ(g.Primka->Dokument.naziv->text(), "Prijemni list proizvodnje");
+        EXPECT_EQ(g.Primka->dtpDatum->Date().toDate(), QDate::currentDate());
+        g.btnPrikazi->click();
+    });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    // By hand: 4 boards at 15,00 (60,00; 18,75 and 75,00 with VAT), bought at 11,00 (44,00; 13,75 and 55,00
+    // with VAT), margin 4,00 a board = 36,3636 %, 16,00 in all.
+    EXPECT_EQ(
+        tekst(
+            "SELECT concat_ws('/', s.UlaznaKolicina, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, "
+            "s.ProdajniIznosBezPDVa, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, s.UlazniIznosBezPDVa, "
+            "s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, s.RUCCijena, s.RUCPosto, "
+            "s.RUCIznos) FROM FakturiranjeStavke s JOIN FakturiranjeVeze v ON v.RacunID = s.ZaglavljeID "
+            "WHERE v.NaTemeljuID = " +
+            lit(izdatnica))
+            .toStdString(),
+        "4.0000/15.0000/18.7500/60.0000/75.0000/11.0000/44.0000/13.7500/55.0000/44.0000/4.0000/36.3636/"
+        "16.0000");
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "O");
+    // Four boards more in the plant.
+    EXPECT_EQ(tekst("SELECT sum(Stanje) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Daska"]) +
+                    " AND PoslovnaJedinicaID = " + lit(pjProizvodnja))
+                  .toStdString(),
+              "14.0000");
+    // Once more: the dialog names the receipt and writes nothing.
+    const int prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+    seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    EXPECT_TRUE(prikazano(
+        "Za taj dokument napravljen je Prijemni list proizvodnje br. 1 u posl. jed. Pogon s datumom " +
+        QDate::currentDate().toString("dd.MM.yyyy") + "."));
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+}
+
+TEST(CijeneStavkePredatnice, EveryTypedFieldGivesTheOthersAsWorkedByHand) {
+    using goods::proizvodnja::CijeneStavkePredatnice;
+    using goods::proizvodnja::StavkaPredatnice;
+    // Q, C, R, Rc, Ri, N, Ni, B, Bi at 25 % VAT, the field typed, then what follows, worked by hand.
+    struct Slucaj {
+        const char* opis;
+        StavkaPredatnice prije;
+        void (CijeneStavkePredatnice::*pravilo)();
+        StavkaPredatnice poslije;
+    };
+    const Slucaj slucajevi[] = {
+        {"a list price of 10 without discount",
+         {1, 10, 0, 0, 0, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzCijene,
+         {1, 10, 0, 0, 0, 10, 10, 12.5L, 12.5L, 25}},
+        {"two at 12 less 10 %",
+         {2, 12, 10, 0, 0, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzCijene,
+         {2, 12, 10, 1.2L, 2.4L, 10.8L, 21.6L, 13.5L, 27, 25}},
+        {"the gross price 12,50 without discount",
+         {1, 8, 0, 0, 0, 8, 8, 12.5L, 10, 25},
+         &CijeneStavkePredatnice::IzBrutoCijene,
+         {1, 10, 0, 0, 0, 10, 10, 12.5L, 12.5L, 25}},
+        {"the gross price 12,50 of a price 12 less 10 %",
+         {1, 12, 10, 1.2L, 1.2L, 10.8L, 10.8L, 12.5L, 13.5L, 25},
+         &CijeneStavkePredatnice::IzBrutoCijene,
+         {1, 12, (1 - 10.0L / 12) * 100, 2, 2, 10, 10, 12.5L, 12.5L, 25}},
+        {"a discount of 3 a piece on three at 12",
+         {3, 12, 0, 3, 0, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzRabataPoJedinici,
+         {3, 12, 25, 3, 9, 9, 27, 11.25L, 33.75L, 25}},
+        {"a discount of 6 on two at 12",
+         {2, 12, 0, 0, 6, 0, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzIznosaRabata,
+         {2, 12, 25, 3, 6, 9, 18, 11.25L, 22.5L, 25}},
+        {"the net amount 30 of four",
+         {4, 10, 0, 0, 0, 10, 30, 12.5L, 50, 25},
+         &CijeneStavkePredatnice::IzNetoIznosa,
+         {4, 7.5L, 0, 0, 0, 7.5L, 30, 9.375L, 37.5L, 25}},
+        {"the gross amount 10 of three: 3,3333 kept to four decimals",
+         {3, 1, 0, 0, 0, 1, 3, 1.25L, 10, 25},
+         &CijeneStavkePredatnice::IzBrutoIznosa,
+         {3, 2.6667L, 0, 0, 0, 2.6667L, 8.0001L, 10.0L / 3, 10, 25}},
+        {"the net price 8 of two",
+         {2, 10, 0, 0, 0, 8, 0, 0, 0, 25},
+         &CijeneStavkePredatnice::IzNetoCijene,
+         {2, 8, 0, 0, 0, 8, 16, 10, 20, 25}},
+        {"a zero quantity leaves the unit figures",
+         {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25},
+         &CijeneStavkePredatnice::IzBrutoIznosa,
+         {0, 10, 0, 0, 0, 10, 0, 12.5L, 5, 25}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        StavkaPredatnice s = c.prije;
+        CijeneStavkePredatnice pravila(s);
+        (pravila.*c.pravilo)();
+        const StavkaPredatnice& o = c.poslije;
+        const long double* dobiveno[] = {&s.Q, &s.C, &s.R, &s.Rc, &s.Ri, &s.N, &s.Ni, &s.B, &s.Bi};
+        const long double ocekivano[] = {o.Q, o.C, o.R, o.Rc, o.Ri, o.N, o.Ni, o.B, o.Bi};
+        const char* imena[] = {"Q", "C", "R", "Rc", "Ri", "N", "Ni", "B", "Bi"};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_NEAR(static_cast<double>(*dobiveno[i]), static_cast<double>(ocekivano[i]), 1e-9)
+                << c.opis << ": " << imena[i];
+    }
+}
+
+TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica', 'PRED', " +
+        lit(klasa) + ", 1)");
+    // The plant's valid list in euro sells the table at 10,00.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
+        "Rabat) VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 0)");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    EXPECT_TRUE(forma->Caption().startsWith(QString::fromUtf8("Proizvodnja - Predatnice")))
+        << forma->Caption().toStdString();
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Pogon");
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Veleprodaja"), -1);
+    // Products and semi-products only.
+    const QStringList ponudjeno = ponudjenaRoba().split(',');
+    for (const char* n : {"Stol", "Noga", "Letva"})
+        EXPECT_TRUE(ponudjeno.contains(QString::fromUtf8(n))) << n;
+    for (const char* n : {"Daska", "Vijak", "Lak"})
+        EXPECT_FALSE(ponudjeno.contains(QString::fromUtf8(n))) << n;
+    // The first delivery note of the kind, unit and year: number 1.
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    // The table at the list's 10,00 and 25 % VAT: one piece, 10,00 net, 12,50 gross.
+    postavi(s("RobaID"), r["Stol"]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+    EXPECT_EQ(s("ProdajnaCijenaBezPDVa").AsCurrency().toSqlString(), "10.0000");
+    EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "12.5000");
+    EXPECT_EQ(s("ProdajniIznosSPDVom").AsCurrency().toSqlString(), "12.5000");
+    // Two tables, the gross price typed 13,75 with no discount: net 11,00 and the price with it.
+    postavi(s("UlaznaKolicina"), 2);
+    postavi(s("ProdajnaCijenaSPDVom"), 13.75);
+    slika(*forma, "proizvodnja-ii-b-predatnica-stavka.png");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT concat_ws('/', UlaznaKolicina, UlaznaCijena, ProdajnaCijenaBezPDVa, "
+                    "ProdajniIznosBezPDVa, "
+                    "ProdajnaCijenaSPDVom, ProdajniIznosSPDVom, RobaNaziv) FROM FakturiranjeStavke WHERE "
+                    "ZaglavljeID = " +
+                    lit(z("ID").AsString()))
+                  .toStdString(),
+              "2.0000/11.0000/11.0000/22.0000/13.7500/27.5000/Stol");
+    EXPECT_EQ(tekst("SELECT sum(Stanje) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Stol"]) +
+                    " AND PoslovnaJedinicaID = " + lit(pjProizvodnja))
+                  .toStdString(),
+              "2.0000");
+    // Posting without the ledger's run names it.
+    forma->btnZaglavljaClick();
+    forma->mnuKnjiziUFinancijskoClick();
+    EXPECT_TRUE(seam.lastText().contains("KnjiziPrimkeUFinancijsko")) << seam.lastText().toStdString();
+    slika(*forma, "proizvodnja-ii-b-predatnice.png");
+}
+
+TEST_F(ProizvodnjaDokumenti, TheDocumentsDialogsAreProductionsAndTheHeadersCostsHaveNoTotals) {
+    seam.allowUnscriptedNotices(true);
+    const QString primka = zaglavlje(prijemniProizvodnje, pjProizvodnja, 5);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                 lit(primka) + ", 1, " + lit(r["Stol"]) + ", 2)");
+    naDokumentu("Prijemni list proizvodnje", primka);
+    auto* p = dynamic_cast<TfrmProizvodnjaKnjizenje*>(forma.data());
+    ASSERT_TRUE(p);
+    // Which dialog a button opens, and whether it shows the transport's total amount.
+    QString naslov;
+    int iznos = -1;
+    const auto otvori = [&](const std::function<void()>& klik) {
+        naslov.clear();
+        iznos = -1;
+        seam.onShownDialog([&](QDialog& d) {
+            naslov = d.windowTitle();
+            if (auto* t = dynamic_cast<purchasing::TfrmNabavaKnjizenjeTroskovi*>(&d))
+                iznos = t->edit("TTransportIznos") != nullptr;
+        });
+        klik();
+        return naslov.toStdString();
+    };
+    const auto gumb = [&](const char* ime) {
+        return [this, ime] {
+            auto* b = forma->findChild<QPushButton*>(QString::fromLatin1(ime));
+            ASSERT_TRUE(b) << ime;
+            b->click();
+        };
+    };
+    EXPECT_EQ(otvori([&] { p->btZavisniTroskovi->click(); }), "Proizvodnja - Knjiženje - Troškovi");
+    EXPECT_EQ(iznos, 0);
+    EXPECT_EQ(otvori(gumb("btnDodatno")), "Proizvodnja - Knjiženje - Dodatno");
+    EXPECT_EQ(otvori([&] { p->btKnjigaURAClick(); }), "Proizvodnja - Knjiženje - URA");
+    forma->btnStavkeClick();
+    EXPECT_EQ(otvori([&] { p->btnZavisniTroskovi->click(); }), "Proizvodnja - Knjiženje - Troškovi");
+    EXPECT_EQ(iznos, 1);
+    EXPECT_EQ(otvori(gumb("btnDodatnoStavke")), "Proizvodnja - Knjiženje - Stavke - Dodatno");
+}
+
+TEST_F(ProizvodnjaDokumenti, WithTheKindsSalesSettingsTheProductsAreSoldOnADocumentDueFifteenDaysLater) {
+    seam.allowUnscriptedNotices(true);
+    roba("Klupa", "Proizvod");
+    sastavnica("Klupa", "2024-01-01", 1, {{"Daska", 2}});
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    for (const auto& [naziv, cijena, spdv, rb] :
+         {std::tuple{"Daska", "24", "30", 1}, {"Klupa", "40", "50", 2}})
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                     "CijenaSPDV) VALUES (" +
+                     lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ", " +
+                     spdv + ")");
+    const QString klasa =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES "
+                                      "('Računi')"));
+    const QString racuni =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                      "Izlazni) VALUES ('Računi', 'R', ") +
+                    lit(klasa) + ", 1)");
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
+                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
+                 ", GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
+                 ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(racuni) +
+                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 9);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                 "UlaznaNabavnaCijenaIznos) VALUES (" +
+                 lit(izvor) + ", 1, " + lit(r["Klupa"]) + ", 3, 36)");
+    naDokumentu("Prijemni list proizvodnje", izvor);
+    auto* p = dynamic_cast<TfrmProizvodnjaKnjizenje*>(forma.data());
+    ASSERT_TRUE(p);
+    using goods::proizvodnja::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica;
+    seam.onShownDialog([&](QDialog& d) {
+        dynamic_cast<TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica&>(d).btnPrikaziClick();
+    });
+    p->mnuGenerirajDokumentZaduzenja->trigger();
+    EXPECT_TRUE(prikazano(QString::fromUtf8("Generiranje dokumenta prodaje je obavljeno.")));
+    // Three benches sold to the source's partner, due 15 days after the charge date; the charge document
+    // takes 6 boards (the whole purchase value 36,00 on them: 6,00 a board).
+    EXPECT_EQ(tekst("SELECT concat_ws('/', (z.Valuta::date - z.Datum::date), z.PoslovniPartnerID = " +
+                    lit(partner) +
+                    ", g.Naziv, s.IzlaznaKolicina) FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON "
+                    "s.ZaglavljeID = z.ID JOIN FakturiranjeRoba g ON g.ID = s.RobaID WHERE "
+                    "z.DokumentFakturiranjaID = " +
+                    lit(racuni))
+                  .toStdString(),
+              "15/t/Klupa/3.0000");
+    EXPECT_EQ(
+        tekst(
+            "SELECT concat_ws('/', s.UlaznaKolicina, s.UlaznaNabavnaCijenaIznos, s.UlaznaNabavnaCijena) FROM "
+            "FakturiranjeStavke s JOIN ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = s.ZaglavljeID "
+            "WHERE v.ZapisnikID = " +
+            lit(izvor))
+            .toStdString(),
+        "6.0000/36.0000/6.0000");
 }
 
 } // namespace

@@ -1,0 +1,298 @@
+#include "goods/proizvodnja/TfrmProizvodnjaPredatnice.h"
+
+#include "framework/FormHelpers.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/Cijene.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "goods/proizvodnja/CijeneStavkePredatnice.h"
+#include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
+#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <cmath>
+
+namespace goods::proizvodnja {
+
+using framework::ShowMessage;
+
+namespace {
+
+ProfilKnjizenja profilPredatnica() {
+    ProfilKnjizenja p;
+    p.klase = {QStringLiteral("Primke proizvodnje")};
+    p.postavke = QStringLiteral("ProizvodnjaPostavke");
+    p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
+    p.zastavicaJedinice = QStringLiteral("Proizvodnja");
+    return p;
+}
+
+QVariant guidPredatnice(const QString& id) {
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+} // namespace
+
+TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QString& modul,
+                                                     const QString& vrijednostFiltera)
+    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilPredatnica()) {
+    setObjectName(QStringLiteral("frmProizvodnjaPredatnice"));
+    SetCaption(modul + QStringLiteral(" - Predatnice"));
+    // The item's figures are the selling side: net and gross price and amount.
+    QString stavke = qStavke->SQL.Text();
+    stavke.replace(
+        QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
+        QStringLiteral(", s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
+                       "s.ProdajniIznosSPDVom FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"));
+    qStavke->SQL.SetText(stavke);
+    dbeCijenaBezPDVa->SetDataField(QStringLiteral("ProdajnaCijenaBezPDVa"));
+    dbeIznosBezPDVa->SetDataField(QStringLiteral("ProdajniIznosBezPDVa"));
+    dbeCijenaSPDVom->SetDataField(QStringLiteral("ProdajnaCijenaSPDVom"));
+    dbeIznosSPDVom->SetDataField(QStringLiteral("ProdajniIznosSPDVom"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(dbePDVCijena), static_cast<QWidget*>(dbePDVIznos),
+          static_cast<QWidget*>(dbeNabavnaCijena), static_cast<QWidget*>(dbeNabavnaCijenaIznos)}) {
+        w->setVisible(false);
+        if (auto* forma = qobject_cast<QFormLayout*>(w->parentWidget()->layout()))
+            if (QWidget* natpis = forma->labelForField(w))
+                natpis->setVisible(false);
+    }
+    dbePDVPosto->setReadOnly(true);
+    // Only products and semi-products are handed over.
+    if (auto* roba = dynamic_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)) {
+        const bool otvoren = roba->Active();
+        roba->Close();
+        roba->SQL.SetText(QStringLiteral(
+            "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM FakturiranjeRoba r WHERE "
+            "(ISNULL(r.Proizvod, 0) = 1 OR ISNULL(r.Poluproizvod, 0) = 1) AND EXISTS (SELECT 1 FROM "
+            "RadneOrganizacije o WHERE o.ID = :ro) ORDER BY r.Naziv"));
+        if (otvoren)
+            roba->Open();
+    }
+}
+
+void TfrmProizvodnjaPredatnice::PrilagodiFormuVrstiDokumenta() {
+    TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    // The item list: line, goods, quantity, price, discount and the gross amount.
+    if (qStavke->Active()) {
+        for (const char* f : {"UlazniIznos", "UlazniIznosSPDVom", "UlazniIznosBezPDVa", "UlaznaCijenaSPDVom",
+                              "UlaznaCijenaBezPDVa", "UlaznaNabavnaCijena", "UlaznaNabavnaCijenaIznos",
+                              "UlazniRabatCijena", "UlazniRabatIznos", "UlaznaPDVCijena", "UlazniPDVIznos",
+                              "ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa", "ProdajnaCijenaSPDVom"})
+            qStavke->FieldByName(QLatin1String(f)).SetVisible(false);
+        for (const auto& [f, natpis] : {std::pair{"Roba", "Roba/Proizvod"},
+                                        {"UlaznaKolicina", "Količina"},
+                                        {"UlaznaCijena", "Cijena"},
+                                        {"UlazniRabatPosto", "Rabat %"},
+                                        {"ProdajniIznosSPDVom", "Iznos"}}) {
+            ado::TField& polje = qStavke->FieldByName(QLatin1String(f));
+            polje.SetVisible(true);
+            polje.SetDisplayLabel(QString::fromUtf8(natpis));
+        }
+        for (const char* f : {"UlaznaKolicina", "UlaznaCijena", "UlazniRabatPosto", "ProdajniIznosSPDVom"})
+            qStavke->FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    }
+    mnuGenerirajInternuPrimku->setEnabled(false);
+    mnuGenerirajDokumentProdaje->setEnabled(false);
+}
+
+void TfrmProizvodnjaPredatnice::vratiHandlereStavki() {
+    if (!qStavke->Active())
+        return;
+    const auto pravilo = [this](Promjena p) {
+        return [this, p](ado::TField&) {
+            if (Go && ado::InEditModes(qStavke->State()))
+                Preracunaj(p);
+        };
+    };
+    for (const char* f : {"UlaznaKolicina", "UlaznaCijena", "UlazniRabatPosto"})
+        qStavke->FieldByName(QLatin1String(f)).OnChange = pravilo(Promjena::Cijena);
+    qStavke->FieldByName("UlazniRabatCijena").OnChange = pravilo(Promjena::RabatCijena);
+    qStavke->FieldByName("UlazniRabatIznos").OnChange = pravilo(Promjena::RabatIznos);
+    qStavke->FieldByName("ProdajnaCijenaBezPDVa").OnChange = pravilo(Promjena::CijenaBezPDVa);
+    qStavke->FieldByName("ProdajnaCijenaSPDVom").OnChange = pravilo(Promjena::CijenaSPDVom);
+    qStavke->FieldByName("ProdajniIznosBezPDVa").OnChange = pravilo(Promjena::IznosBezPDVa);
+    qStavke->FieldByName("ProdajniIznosSPDVom").OnChange = pravilo(Promjena::IznosSPDVom);
+    for (const char* f : {"UlaznaCijenaBezPDVa", "UlaznaCijenaSPDVom", "UlazniIznosBezPDVa",
+                          "UlazniIznosSPDVom", "PorezNaDodanuVrijednostPosto", "UlazniIznos"})
+        qStavke->FieldByName(QLatin1String(f)).OnChange = nullptr;
+    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { promjenaRobe(); };
+}
+
+void TfrmProizvodnjaPredatnice::Preracunaj(Promjena p) {
+    auto f = [this](const char* n) -> ado::TField& { return qStavke->FieldByName(QLatin1String(n)); };
+    StavkaPredatnice s;
+    // The price box is the typed price.
+    long double c = 0;
+    if (p == Promjena::Cijena && PravilaSkladisnogDokumenta::CijenaIzTeksta(edtCijena->text(), c) &&
+        f("UlaznaCijena").AsFloat() != static_cast<double>(c) && edtCijena->isModified())
+        f("UlaznaCijena").SetAsFloat(static_cast<double>(c));
+    s.Q = f("UlaznaKolicina").AsFloat();
+    s.C = f("UlaznaCijena").AsFloat();
+    s.R = f("UlazniRabatPosto").AsFloat();
+    s.Rc = f("UlazniRabatCijena").AsFloat();
+    s.Ri = f("UlazniRabatIznos").AsFloat();
+    s.N = f("ProdajnaCijenaBezPDVa").AsFloat();
+    s.Ni = f("ProdajniIznosBezPDVa").AsFloat();
+    s.B = f("ProdajnaCijenaSPDVom").AsFloat();
+    s.Bi = f("ProdajniIznosSPDVom").AsFloat();
+    s.P = f("PorezNaDodanuVrijednostPosto").AsFloat();
+    // The save recomputes the line from its price: a line whose quantity, price and discount are
+    // those the last rule left (the discount as stored) stays as that rule made it.
+    const QString stavka = f("ID").AsString();
+    if (p == Promjena::Cijena && stavka == zadnjaStavka_ && std::fabs(s.Q - zadnja_.Q) < 1e-9L &&
+        std::fabs(s.C - zadnja_.C) < 1e-9L && std::fabs(s.R - zadnja_.R) < 0.00005L)
+        return;
+    CijeneStavkePredatnice pravila(s);
+    switch (p) {
+    case Promjena::Cijena:
+        pravila.IzCijene();
+        break;
+    case Promjena::RabatCijena:
+        pravila.IzRabataPoJedinici();
+        break;
+    case Promjena::RabatIznos:
+        pravila.IzIznosaRabata();
+        break;
+    case Promjena::CijenaBezPDVa:
+        pravila.IzNetoCijene();
+        break;
+    case Promjena::CijenaSPDVom:
+        pravila.IzBrutoCijene();
+        break;
+    case Promjena::IznosBezPDVa:
+        pravila.IzNetoIznosa();
+        break;
+    case Promjena::IznosSPDVom:
+        pravila.IzBrutoIznosa();
+        break;
+    case Promjena::StopaPDVa:
+        return;
+    }
+    const bool staroGo = Go;
+    Go = false;
+    const auto pisi = [&](const char* n, long double x) {
+        if (f(n).AsFloat() != static_cast<double>(x))
+            f(n).SetAsFloat(static_cast<double>(x));
+    };
+    pisi("UlaznaCijena", s.C);
+    pisi("UlazniRabatPosto", s.R);
+    pisi("UlazniRabatCijena", s.Rc);
+    pisi("UlazniRabatIznos", s.Ri);
+    pisi("ProdajnaCijenaBezPDVa", s.N);
+    pisi("ProdajniIznosBezPDVa", s.Ni);
+    pisi("ProdajnaCijenaSPDVom", s.B);
+    pisi("ProdajniIznosSPDVom", s.Bi);
+    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(s.C));
+    edtCijena->setModified(false);
+    zadnja_ = s;
+    zadnjaStavka_ = stavka;
+    Go = staroGo;
+}
+
+void TfrmProizvodnjaPredatnice::promjenaRobe() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    const bool staroGo = Go;
+    if (roba.isEmpty()) {
+        Go = false;
+        qStavke->FieldByName("ProdajnaCijenaBezPDVa").SetAsFloat(0);
+        Go = staroGo;
+        return;
+    }
+    auto& conn = *qStavke->Connection();
+    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(QStringLiteral(
+        "SELECT r.PorezNaDodanuVrijednostID, CAST(CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE "
+        "r.CijenaEuro END AS double precision) AS Cijena, (SELECT s.Stopa FROM "
+        "PoreziNaDodanuVrijednostStavke s "
+        "WHERE s.ZaglavljeID = r.PorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
+        "LIMIT 1) AS Porez FROM FakturiranjeRoba r WHERE r.ID = CAST(:id AS uuid)"));
+    r.Parameters.ParamByName("datum").SetValue(datum);
+    r.Parameters.ParamByName("id").SetValue(guidPredatnice(roba));
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    // The partner's contract price, else the unit's valid list in the home currency, else the goods' own.
+    double cijena = r.FieldByName("Cijena").AsFloat();
+    double rabat = 0;
+    const QString ro = radnaOrganizacija();
+    funkcije::recCijenaIzCjenika c =
+        funkcije::DajCijenuIzCjenika(conn, ro, QStringLiteral("Ugovorni"), {}, roba, pj, {}, partner, 1);
+    if (!c.Pronadjeno && !pj.isEmpty())
+        c = funkcije::DajCijenuIzCjenika(conn, ro, QStringLiteral("Prodajni"), {}, roba, pj,
+                                         funkcije::IDDomaceValute(conn, datum), {}, 1);
+    if (c.Pronadjeno) {
+        cijena = c.Cijena;
+        rabat = c.Rabat;
+    }
+    Go = false;
+    qStavke->FieldByName("PorezNaDodanuVrijednostID")
+        .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
+    qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r.FieldByName("Porez").AsFloat());
+    qStavke->FieldByName("UlaznaKolicina").SetAsFloat(1);
+    qStavke->FieldByName("UlaznaCijena").SetAsFloat(cijena);
+    qStavke->FieldByName("UlazniRabatPosto").SetAsFloat(rabat);
+    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(cijena));
+    edtCijena->setModified(false);
+    Go = staroGo;
+    Preracunaj(Promjena::Cijena);
+}
+
+void TfrmProizvodnjaPredatnice::mnuKnjiziUFinancijskoClick() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true)) {
+        ShowMessage(QStringLiteral("Nemate potrebna prava za knjiženje u financijsko knjigovodstvo."));
+        return;
+    }
+    if (klasa() != QLatin1String("Primke proizvodnje"))
+        return;
+    funkcije::ZahtjevKnjizenja z;
+    z.ZaglavljeID = qZaglavlja->FieldByName("ID").AsString();
+    z.DokumentID = qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();
+    z.PrikaziPoruke = true;
+    z.OdDatuma = z.DoDatuma = qZaglavlja->FieldByName("Datum").AsDate();
+    auto& rutine = funkcije::RutineKnjizenja::instance();
+    const QString primke = QString::fromLatin1(funkcije::kKnjiziPrimkeUFinancijsko);
+    if (!rutine.Postoji(primke)) {
+        ShowMessage(funkcije::PorukaNedostupnogKnjizenja(primke));
+        return;
+    }
+    if (rutine.Pokreni(primke, z) < 1) {
+        ShowMessage(QStringLiteral("Dokument nije proknjižen."));
+        return;
+    }
+    ShowMessage(QStringLiteral("Dokument je proknjižen u financijsko."));
+    osvjeziZaglavlja();
+}
+
+void TfrmProizvodnjaPredatnice::btnPregledClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Proizvodnja"), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    const QString naziv = qFilter->FieldByName("Naziv").AsString();
+    framework::RepBegin(1, false);
+    framework::RepPocetakHTML(QStringLiteral("Proizvodnja - ") + naziv);
+    IspisiDokumentProizvodnje(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv, 1,
+                              true, false, false);
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    framework::RepEnd(this, false);
+}
+
+} // namespace goods::proizvodnja

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "goods/proizvodnja/CijeneStavkePredatnice.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+
+namespace goods::proizvodnja {
+
+// "Predatnice": the delivery notes by which a production unit hands its products and semi-products
+// over into stock (class "Primke proizvodnje"), valued at selling prices with VAT. The stock form
+// with the production profile (the production units, the user's production period and settings);
+// the items offer products and semi-products only, priced from the partner's contract list, the
+// unit's valid sales list or the goods' own price, and follow CijeneStavkePredatnice whatever field
+// is typed. Posting goes through the receipts' run "KnjiziPrimkeUFinancijsko"; the print is the
+// production document print with the input columns.
+class TfrmProizvodnjaPredatnice : public goods::TfrmSkladisnoKnjizenje {
+    Q_OBJECT
+public:
+    TfrmProizvodnjaPredatnice(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+
+    void Preracunaj(Promjena p) override;
+    void mnuKnjiziUFinancijskoClick() override;
+    void btnPregledClick() override;
+    void PrilagodiFormuVrstiDokumenta() override;
+
+protected:
+    void vratiHandlereStavki() override;
+
+private:
+    // The goods chosen on an item: its VAT, quantity 1, the price and discount of the goods list.
+    void promjenaRobe();
+    StavkaPredatnice zadnja_; // the line as the last rule left it
+    QString zadnjaStavka_;
+};
+
+} // namespace goods::proizvodnja
