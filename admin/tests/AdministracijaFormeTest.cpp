@@ -42,6 +42,33 @@ void slika(QWidget& w, const QString& ime) {
     }
 }
 
+// Another company's database on the same server, made as the set-up makes every database, with
+// one user of its own.
+void drugaTvrtka(ado::TADOConnection& su, const QString& baza, const QString& korisnik,
+                 const QString& lozinka) {
+    su.Execute("DROP DATABASE IF EXISTS " + baza);
+    su.Execute("DROP ROLE IF EXISTS " + korisnik);
+    su.Execute("CREATE DATABASE " + baza);
+    ado::TADOConnection uDrugoj;
+    uDrugoj.Open(testsupport::superuserParams(baza));
+    schema::secureUserAdministration(uDrugoj);
+    uDrugoj.Execute("SELECT welmo_uprava.kreirajkorisnika('" + korisnik + "', '" + lozinka + "')");
+}
+
+// Whether the login opens the database.
+bool ulazi(const QString& baza, const QString& login, const QString& lozinka) {
+    ado::ConnectionParams p = testsupport::superuserParams(baza);
+    p.User = login;
+    p.Password = lozinka;
+    try {
+        ado::TADOConnection c;
+        c.Open(p);
+        return true;
+    } catch (const ado::EDatabaseError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 TEST(AdministracijaForme, BackupFolderAndSettingsAreSavedOnlyWhenValid) {
@@ -530,23 +557,11 @@ TEST(AdministracijaForme, DeletedUserOfAnotherDatabaseKeepsItsLogin) {
     su.Execute("DROP DATABASE IF EXISTS " + druga);
     su.Execute("CREATE DATABASE " + druga);
     su.Execute("GRANT CONNECT ON DATABASE " + druga + " TO " + ime);
-    const auto ulazi = [&](const QString& baza) {
-        ado::ConnectionParams p = testsupport::superuserParams(baza);
-        p.User = ime;
-        p.Password = "Lozinka.1";
-        try {
-            ado::TADOConnection c;
-            c.Open(p);
-            return true;
-        } catch (const ado::EDatabaseError&) {
-            return false;
-        }
-    };
     a.ObrisiKorisnika(ime);
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
     // The login kept for the other database no longer opens this one.
-    EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName()));
-    EXPECT_TRUE(ulazi(druga));
+    EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
+    EXPECT_TRUE(ulazi(druga, ime, "Lozinka.1"));
     su.Execute("DROP DATABASE " + druga);
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
@@ -561,27 +576,8 @@ TEST(AdministracijaForme, TheOwnerReachesNoUserOfAnotherCompanysDatabase) {
     const QString druga = "welmo_test_tvrtka_" + pid, ime = "welmo_test_tudji_" + pid;
     ado::TADOConnection su;
     su.Open(testsupport::superuserParams());
-    su.Execute("DROP DATABASE IF EXISTS " + druga);
-    su.Execute("DROP ROLE IF EXISTS " + ime);
-    su.Execute("CREATE DATABASE " + druga);
-    {
-        ado::TADOConnection uDrugoj;
-        uDrugoj.Open(testsupport::superuserParams(druga));
-        schema::secureUserAdministration(uDrugoj);
-        uDrugoj.Execute("SELECT welmo_uprava.kreirajkorisnika('" + ime + "', 'Tudja.1')");
-    }
-    const auto prijava = [&](const QString& lozinka) {
-        ado::ConnectionParams p = testsupport::superuserParams(druga);
-        p.User = ime;
-        p.Password = lozinka;
-        try {
-            ado::TADOConnection c;
-            c.Open(p);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
+    drugaTvrtka(su, druga, ime, "Tudja.1");
+    const auto prijava = [&](const QString& lozinka) { return ulazi(druga, ime, lozinka); };
     ASSERT_TRUE(prijava("Tudja.1"));
 
     ado::TADOConnection& vlasnik = testsupport::connOwner();
@@ -613,21 +609,13 @@ TEST(AdministracijaForme, ALoginConnectsOnlyToItsOwnCompanysDatabase) {
                   nas = "welmo_test_nas_" + pid, ovdje = testsupport::suiteDatabaseName();
     ado::TADOConnection su;
     su.Open(testsupport::superuserParams());
-    su.Execute("DROP DATABASE IF EXISTS " + druga);
-    su.Execute("DROP ROLE IF EXISTS " + tudji);
     su.Execute("DROP ROLE IF EXISTS " + nas);
-    su.Execute("CREATE DATABASE " + druga);
-    {
-        ado::TADOConnection uDrugoj;
-        uDrugoj.Open(testsupport::superuserParams(druga));
-        schema::secureUserAdministration(uDrugoj);
-        uDrugoj.Execute("SELECT welmo_uprava.kreirajkorisnika('" + tudji + "', 'Tudja.1')");
-    }
+    drugaTvrtka(su, druga, tudji, "Tudja.1");
     AdministracijaKorisnika(testsupport::connOwner()).DodajKorisnika(nas, "Nas.1");
 
     struct Slucaj {
         QString login, lozinka, baza;
-        bool ulazi;
+        bool otvara;
     };
     const Slucaj slucajevi[] = {
         {tudji, "Tudja.1", druga, true},
@@ -638,14 +626,14 @@ TEST(AdministracijaForme, ALoginConnectsOnlyToItsOwnCompanysDatabase) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE((s.login + " -> " + s.baza).toStdString());
+        if (s.otvara) {
+            EXPECT_TRUE(ulazi(s.baza, s.login, s.lozinka));
+            continue;
+        }
         ado::ConnectionParams p = testsupport::superuserParams(s.baza);
         p.User = s.login;
         p.Password = s.lozinka;
         ado::TADOConnection c;
-        if (s.ulazi) {
-            EXPECT_NO_THROW(c.Open(p));
-            continue;
-        }
         try {
             c.Open(p);
             ADD_FAILURE() << "the login opened another company's database";
