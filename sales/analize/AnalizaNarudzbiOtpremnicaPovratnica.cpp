@@ -415,14 +415,14 @@ public:
     }
 
 private:
+    // A value that rounds to zero at the column's decimals prints blank, as zero does.
     QString celija(const StupacN& s, long double v, const QString& klasa) const {
-        QString t;
-        if (s.vrsta == VrstaN::Kolicina)
-            t = shell::FormatirajIznosNbsp2(v, p_.decKolicine);
-        else if (s.vrsta == VrstaN::Iznos)
-            t = shell::FormatirajIznosNbsp(v, p_.decIznosi);
-        else
-            t = shell::FormatirajIznosNbsp(v, p_.decPostotci);
+        const int decimala = s.vrsta == VrstaN::Kolicina ? p_.decKolicine
+                             : s.vrsta == VrstaN::Iznos  ? p_.decIznosi
+                                                         : p_.decPostotci;
+        v = shell::ZaokruziNa(decimala, v);
+        const QString t = s.vrsta == VrstaN::Kolicina ? shell::FormatirajIznosNbsp2(v, decimala)
+                                                      : shell::FormatirajIznosNbsp(v, decimala);
         return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" style=\"text-align: right\">") +
                t + QStringLiteral("</td>");
     }
