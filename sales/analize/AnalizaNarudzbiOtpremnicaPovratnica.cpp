@@ -29,13 +29,14 @@ const QString kIznos = QStringLiteral("isnull(FakturiranjeStavke.IzlazniIznos, 0
 const QString kPDV = QStringLiteral("isnull(FakturiranjeStavke.PorezNaDodanuVrijednostPosto, 0)");
 const QString kNabavni = QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0)");
 
-// One family of columns: the kind condition, the quantity and kg taken, and the amounts where the
-// family has them (absolute for the returns).
+// One family of columns: the kind condition, the quantity and kg taken with their names, and
+// the amounts where the family has them (absolute for the returns).
 struct ObiteljN {
-    const char* prefiks;
     QString uvjet;
     QString kolicina, kg;
+    const char *imeKolicine, *imeKG;
     enum Iznosi { Nema, KaoOtpremnice, KaoPovratnice } iznosi = Nema;
+    const char *imeBezPDV = nullptr, *imePDV = nullptr, *imeSPDV = nullptr;
 };
 
 void zbrojN(SqlIzvjestaja& s, const QString& uvjet, const QString& vrijednost, const QString& alias) {
@@ -66,28 +67,31 @@ std::vector<ObiteljN> obiteljiN(const ParametriAnalizeNarudzbi& p) {
     const QString absKg = absIzlaz + QStringLiteral(" * ") + kKoeficijent;
     const QString narudzbe = QStringLiteral("FakturiranjeDokumenti.NarudzbeniceProizvodnje = 1");
     return {
-        {"Proizvodnja", QStringLiteral("FakturiranjeDokumenti.ZapisnikOProizvodnji = 1"), kKolicinaUlaz,
-         kgUlaz},
-        {"PocetnoStanje", QStringLiteral("FakturiranjeDokumenti.Naziv = 'Temeljnica početnog stanja'"),
-         kKolicinaUlaz, kgUlaz},
-        {"Narudzbenice", narudzbe, kKolicinaIzlaz, kgIzlaz},
-        {"NarudzbeniceUPeriodu", narudzbe + uvjetiPeriodaN(p), kKolicinaIzlaz, kgIzlaz},
-        {"InternoZaduzenje", QStringLiteral("FakturiranjeDokumenti.InternoZaduzenje = 1"), kKolicinaUlaz,
-         kgUlaz},
-        {"Realizacija", QStringLiteral("FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje = 1"), absIzlaz,
-         QStringLiteral("ABS(") + kgIzlaz + ')'},
-        {"Otpremnice",
-         QStringLiteral("FakturiranjeDokumenti.IzdatnicaOtpremnica = 1 AND ") + kKolicinaIzlaz +
+        {QStringLiteral("FakturiranjeDokumenti.ZapisnikOProizvodnji = 1"), kKolicinaUlaz, kgUlaz,
+         "ProizvodnjaKolicina", "ProizvodnjaKG"},
+        {QStringLiteral("FakturiranjeDokumenti.Naziv = 'Temeljnica početnog stanja'"), kKolicinaUlaz, kgUlaz,
+         "PocetnoStanjeKolicina", "PocetnoStanjeKG"},
+        {narudzbe, kKolicinaIzlaz, kgIzlaz, "NarudzbeniceKolicina", "NarudzbeniceKG"},
+        {narudzbe + uvjetiPeriodaN(p), kKolicinaIzlaz, kgIzlaz, "NarudzbeniceUPerioduKolicina",
+         "NarudzbeniceUPerioduKG"},
+        {QStringLiteral("FakturiranjeDokumenti.InternoZaduzenje = 1"), kKolicinaUlaz, kgUlaz,
+         "InternoZaduzenjeKolicina", "InternoZaduzenjeKG"},
+        {QStringLiteral("FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje = 1"), absIzlaz,
+         QStringLiteral("ABS(") + kgIzlaz + ')', "RealizacijaKolicina", "RealizacijaKG"},
+        {QStringLiteral("FakturiranjeDokumenti.IzdatnicaOtpremnica = 1 AND ") + kKolicinaIzlaz +
              QStringLiteral(" > 0"),
-         kKolicinaIzlaz, kgIzlaz, ObiteljN::KaoOtpremnice},
-        {"Povratnice",
-         QStringLiteral("FakturiranjeDokumenti.PovratnicaOdKupaca = 1 AND ") + kKolicinaIzlaz +
+         kKolicinaIzlaz, kgIzlaz, "OtpremniceKolicina", "OtpremniceKG", ObiteljN::KaoOtpremnice,
+         "OtpremniceIznosBezPDV", "OtpremniceIznosPDV", "OtpremniceIznosSPDV"},
+        {QStringLiteral("FakturiranjeDokumenti.PovratnicaOdKupaca = 1 AND ") + kKolicinaIzlaz +
              QStringLiteral(" < 0"),
-         absIzlaz, absKg, ObiteljN::KaoPovratnice},
-        {"DozvoljeniPovrat", QStringLiteral("FakturiranjeDokumenti.DozvoljeniPovrat = 1"), absIzlaz, absKg,
-         ObiteljN::KaoPovratnice},
-        {"Izdatnice", QStringLiteral("FakturiranjeDokumenti.Izdatnica = 1"), kKolicinaIzlaz, kgIzlaz,
-         ObiteljN::KaoOtpremnice},
+         absIzlaz, absKg, "PovratniceKolicina", "PovratniceKG", ObiteljN::KaoPovratnice,
+         "PovratniceIznosBezPDV", "PovratniceIznosPDV", "PovratniceIznosSPDV"},
+        {QStringLiteral("FakturiranjeDokumenti.DozvoljeniPovrat = 1"), absIzlaz, absKg,
+         "DozvoljeniPovratKolicina", "DozvoljeniPovratKG", ObiteljN::KaoPovratnice,
+         "DozvoljeniPovratIznosBezPDV", "DozvoljeniPovratIznosPDV", "DozvoljeniPovratIznosSPDV"},
+        {QStringLiteral("FakturiranjeDokumenti.Izdatnica = 1"), kKolicinaIzlaz, kgIzlaz, "IzdatniceKolicina",
+         "IzdatniceKG", ObiteljN::KaoOtpremnice, "IzdatniceIznosBezPDV", "IzdatniceIznosPDV",
+         "IzdatniceIznosSPDV"},
     };
 }
 
@@ -123,10 +127,9 @@ QString UpitAnalizeNarudzbi(const ParametriAnalizeNarudzbi& p) {
       << QStringLiteral("FakturiranjeKlasifikatori.Oznaka AS Klasifikator,")
       << QStringLiteral("FakturiranjeRoba.Naziv AS Roba,");
     for (const ObiteljN& o : obiteljiN(p)) {
-        const QString ime = QLatin1String(o.prefiks);
-        zbrojN(s, o.uvjet, o.kolicina, ime + QStringLiteral("Kolicina"));
-        zbrojN(s, o.uvjet, o.kg, ime + QStringLiteral("KG"));
-        if (ime == QLatin1String("Proizvodnja")) {
+        zbrojN(s, o.uvjet, o.kolicina, QLatin1String(o.imeKolicine));
+        zbrojN(s, o.uvjet, o.kg, QLatin1String(o.imeKG));
+        if (o.uvjet.contains(QLatin1String("ZapisnikOProizvodnji"))) {
             zbrojN(s, o.uvjet, kNabavni, QStringLiteral("ProizvodnjaIznosBezPDV"));
             zbrojN(s, o.uvjet, kNabavni + QStringLiteral(" * ") + kPDV + QStringLiteral(" / 100"),
                    QStringLiteral("ProizvodnjaIznosPDV"));
@@ -138,11 +141,11 @@ QString UpitAnalizeNarudzbi(const ParametriAnalizeNarudzbi& p) {
         const bool abs = o.iznosi == ObiteljN::KaoPovratnice;
         const auto a = [abs](const QString& x) { return abs ? QStringLiteral("ABS(") + x + ')' : x; };
         zbrojN(s, o.uvjet, a(QStringLiteral("(100 * ") + kIznos + QStringLiteral(") / (100 + ") + kPDV + ')'),
-               ime + QStringLiteral("IznosBezPDV"));
+               QLatin1String(o.imeBezPDV));
         zbrojN(s, o.uvjet,
                a('(' + kPDV + QStringLiteral(" * ") + kIznos + QStringLiteral(") / (100 + ") + kPDV + ')'),
-               ime + QStringLiteral("IznosPDV"));
-        zbrojN(s, o.uvjet, a(kIznos), ime + QStringLiteral("IznosSPDV"));
+               QLatin1String(o.imePDV));
+        zbrojN(s, o.uvjet, a(kIznos), QLatin1String(o.imeSPDV));
     }
     s << QStringLiteral(
              "AVG(isnull(FakturiranjeRoba.KaloKodPovrata, 0)) AS SimDozvoljenogManjkaKodPovrataPosto,")

@@ -207,17 +207,18 @@ void parametriPA(ado::TADOConnection& conn, const ParametriPregledaIAnalize& p) 
               : p.cijena == CijenaPregleda::Nabavna ? QStringLiteral("Po nabavnoj cijeni")
                                                     : QStringLiteral("Po zadnjoj nabavnoj cijeni"));
     const QString vrsta = QStringLiteral("Vrsta pregleda:");
-    const QString ukupna = QStringLiteral("Ukupna realizacija za ");
-    const QString pojedinacni = QStringLiteral("Pojedinačni pregled za ");
-    const QString prefiks = p.pojedinacni ? pojedinacni : ukupna;
+    const bool pojedinacni = p.pojedinacni;
     if (p.partneri == PartneriAnalize::Interni)
-        Parametar(vrsta, prefiks + QStringLiteral("interne poslovne jedinice"));
+        Parametar(vrsta, pojedinacni ? QStringLiteral("Pojedinačni pregled za interne poslovne jedinice")
+                                     : QStringLiteral("Ukupna realizacija za interne poslovne jedinice"));
     else if (p.partneri == PartneriAnalize::Vanjski)
-        Parametar(vrsta, prefiks + QStringLiteral("vanjske poslovne partnere"));
+        Parametar(vrsta, pojedinacni ? QStringLiteral("Pojedinačni pregled za vanjske poslovne partnere")
+                                     : QStringLiteral("Ukupna realizacija za vanjske poslovne partnere"));
     else if (p.partneri == PartneriAnalize::Grupa)
-        Parametar(vrsta, ukupna + QStringLiteral("grupu poslovnih partnera: ") + HtmlTekst(p.Grupa));
+        Parametar(vrsta,
+                  QStringLiteral("Ukupna realizacija za grupu poslovnih partnera: ") + HtmlTekst(p.Grupa));
     else if (p.partneri == PartneriAnalize::Kupac) {
-        Parametar(vrsta, pojedinacni + QStringLiteral("kupca: ") + HtmlTekst(p.Kupac));
+        Parametar(vrsta, QStringLiteral("Pojedinačni pregled za kupca: ") + HtmlTekst(p.Kupac));
         if (!p.KontaktID.isEmpty())
             Parametar(vrsta, QStringLiteral("Organizacijska jedinica kupca: ") + HtmlTekst(p.Kontakt));
     }
@@ -227,7 +228,8 @@ void parametriPA(ado::TADOConnection& conn, const ParametriPregledaIAnalize& p) 
 } // namespace
 
 void IspisiPregledIAnalizu(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaIAnalize& p) {
-    auto q = std::make_unique<ado::TADOQuery>();
+    auto qPregledStavke = std::make_unique<ado::TADOQuery>();
+    ado::TADOQuery* q = qPregledStavke.get();
     q->SetConnection(&conn);
     q->CommandTimeout = 120;
     q->SQL.SetText(UpitPregledaIAnalize(p));

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <tuple>
 
 namespace sales::analize {
 
@@ -100,6 +101,19 @@ TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica::
     pregled->pojedinacno->addWidget(leOdKupca, 4, 2);
     pregled->pojedinacno->addWidget(new QLabel(QStringLiteral("Do:"), pp), 5, 1);
     pregled->pojedinacno->addWidget(leDoKupca, 5, 2);
+    // The list buttons open the lists; a choice there acts as a change of the edit.
+    for (auto [ime, lista, red] :
+         {std::tuple{"lbOdKupca", leOdKupca, 4}, std::tuple{"lbDoKupca", leDoKupca, 5}}) {
+        auto* lb = new QPushButton(QStringLiteral("..."), pp);
+        lb->setObjectName(QLatin1String(ime));
+        lb->setFixedWidth(28);
+        lb->setAutoDefault(false);
+        pregled->pojedinacno->addWidget(lb, red, 3);
+        connect(lb, &QPushButton::clicked, lista, [lista] {
+            lista->setFocus();
+            lista->showPopup();
+        });
+    }
     pregled->ocistiKupca = [this] {
         leOdKupca->setCurrentIndex(-1);
         leDoKupca->setCurrentIndex(-1);
