@@ -1314,6 +1314,29 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisSetsThePurchaseValueAgainstTheBaseOfEa
         "Usluga &nbsp;Komisiona roba &nbsp;Roba &nbsp;Proizvod &nbsp;Poluproizvod &nbsp;Trgovačka roba "
         "&nbsp;Repromaterijal &nbsp;Ambalaža &nbsp;Neoznačeno &nbsp;Opasna kemikalija &nbsp;Osnovna roba "
         "&nbsp;Izvedena roba &nbsp;")));
+    // One customer (R4 and R6 of Kupac d.o.o.: Sok 2 for 40.00, base 32.00, VAT 8.00, purchase 2 x 5.00):
+    // its organisational units open with it.
+    f->PageControl1->setCurrentIndex(1);
+    f->pregled->rbPregledPojedinacni->click();
+    EXPECT_FALSE(f->pnlPojedinacnoPoslovniPartnerOrgJedinica->isEnabled());
+    f->lePojedinacnoKupac->setCurrentIndex(f->lePojedinacnoKupac->findText("Kupac d.o.o."));
+    EXPECT_TRUE(f->rbPojedinacnoZaKupca->isChecked());
+    EXPECT_TRUE(f->pnlPojedinacnoPoslovniPartnerOrgJedinica->isEnabled());
+    EXPECT_TRUE(f->rbPojedinacnoKupacOrgJedinicaSve->isChecked());
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablicaPregleda(izvjestaj()).section('\n', 1).toStdString(),
+              "1. | S1 | Sok | | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00\n"
+              "UKUPNO: | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00");
+    EXPECT_TRUE(izvjestaj().contains(QString::fromUtf8("Pojedinačni pregled za kupca: Kupac d.o.o.")));
+    // A customer left in the edit while all customers are chosen: a silent stop.
+    f->pregled->rbPojedinacnoPoslovniPartnerSvi->setChecked(true);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    f->pregled->rbPregledUkupni->click();
+    EXPECT_EQ(f->lePojedinacnoKupac->currentIndex(), -1);
     // An empty period: the head and zero totals.
     f->dtpOdDatuma->SetDate(QDate(2026, 6, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 6, 30));
