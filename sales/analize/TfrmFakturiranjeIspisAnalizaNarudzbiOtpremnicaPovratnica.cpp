@@ -102,13 +102,15 @@ TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica::
     pregled->pojedinacno->addWidget(new QLabel(QStringLiteral("Do:"), pp), 5, 1);
     pregled->pojedinacno->addWidget(leDoKupca, 5, 2);
     // The list buttons open the lists; a choice there acts as a change of the edit.
-    for (auto [ime, lista, red] :
-         {std::tuple{"lbOdKupca", leOdKupca, 4}, std::tuple{"lbDoKupca", leDoKupca, 5}}) {
+    const std::tuple<const char*, QComboBox*, int> gumbiListe[] = {{"lbOdKupca", leOdKupca, 4},
+                                                                   {"lbDoKupca", leDoKupca, 5}};
+    for (const auto& g : gumbiListe) {
+        QComboBox* lista = std::get<1>(g);
         auto* lb = new QPushButton(QStringLiteral("..."), pp);
-        lb->setObjectName(QLatin1String(ime));
+        lb->setObjectName(QLatin1String(std::get<0>(g)));
         lb->setFixedWidth(28);
         lb->setAutoDefault(false);
-        pregled->pojedinacno->addWidget(lb, red, 3);
+        pregled->pojedinacno->addWidget(lb, std::get<2>(g), 3);
         connect(lb, &QPushButton::clicked, lista, [lista] {
             lista->setFocus();
             lista->showPopup();
@@ -316,7 +318,8 @@ void TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica::Izvrsi() {
     ProvjeriDatume(QStringLiteral("Neispravno upisan datum."));
     ProvjeriValutuRazdoblja();
     // Chosen but empty: a silent stop.
-    ProvjeriGrupu(*grpPoslovnaJedinica);
+    if (grpPoslovnaJedinica->rbJedna->isChecked() && grpPoslovnaJedinica->le->currentIndex() < 0)
+        Odbij({}, grpPoslovnaJedinica->le);
     if (pregled->rbUkupnoGrupaPP->isChecked() && pregled->grupaID().isEmpty())
         Odbij({}, pregled->leGrupaPP);
     if (rbPojedinacnoOdDoKupca->isChecked() && pregled->pojedinacni() &&

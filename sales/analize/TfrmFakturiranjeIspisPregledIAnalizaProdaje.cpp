@@ -192,7 +192,9 @@ void TfrmFakturiranjeIspisPregledIAnalizaProdaje::Izvrsi() {
     ProvjeriDatume(QStringLiteral("Neispravno upisan datum."));
     ProvjeriValutuRazdoblja();
     // Chosen but empty: a silent stop.
-    for (GrupaFiltera* g : {grpPoslovnaJedinica, grpDokumenti, grpKlasa, grpDobavljac})
+    if (grpPoslovnaJedinica->rbJedna->isChecked() && grpPoslovnaJedinica->le->currentIndex() < 0)
+        Odbij({}, grpPoslovnaJedinica->le);
+    for (GrupaFiltera* g : {grpDokumenti, grpKlasa, grpDobavljac})
         ProvjeriGrupu(*g);
     if (klasifikatori->raspon() &&
         (klasifikatori->odOznake().isEmpty() || klasifikatori->doOznake().isEmpty()))

@@ -1264,6 +1264,16 @@ TEST_F(AnalizaNarudzbi, ARunWithoutAFlowKindIsRefusedAndTheDecimalsAreCorrected)
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Broj narudžbenice mora biti cijeli broj."));
+    // One unit chosen without a unit: a silent stop.
+    f->edtDoBroja->setText("2");
+    f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
+    f->grpPoslovnaJedinica->rbJedna->setChecked(true);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
 namespace {
