@@ -541,12 +541,16 @@ void IspisiAnalizuNarudzbi(ado::TADOConnection& conn, QWidget* forma, const Para
                 r.value(QStringLiteral("NarudzbeniceUPerioduKolicina")) == 0 &&
                 r.value(QStringLiteral("NarudzbeniceUPerioduKG")) == 0)
                 continue;
+            // A customer's block is one business unit's: the same customer in the next unit opens
+            // a block of its own.
             const QString ovaj = q->FieldByName(QStringLiteral("PoslovniPartner")).AsString();
-            if (p.pojedinacni && (prvi || ovaj != partner)) {
+            const QString kljuc =
+                q->FieldByName(QStringLiteral("PoslovnaJedinica")).AsString() + QChar(0x1f) + ovaj;
+            if (p.pojedinacni && (prvi || kljuc != partner)) {
                 if (!prvi)
                     t.zbrojKupca();
                 t.kupac(ovaj);
-                partner = ovaj;
+                partner = kljuc;
                 prvi = false;
             }
             t.red(q->FieldByName(QStringLiteral("Roba")).AsString(), r);

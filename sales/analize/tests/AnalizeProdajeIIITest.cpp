@@ -1170,6 +1170,27 @@ TEST_F(AnalizaNarudzbi, TheIndividualViewHasABlockPerCustomerWithItsSubtotal) {
                                        "\n"
                                        "UKUPNO: | | | 1,00 |");
     EXPECT_TRUE(izvjestaj().contains("Za kupca: Drugi kupac"));
+    // The same customer in two units: a block in each (Centar: a delivery of Kruh 10 for 21.00).
+    const QString c = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Broj, Godina, Datum, PoslovniPartnerID) SELECT " +
+                         q(ro) + ", " + q(centar) + ", ID, 2, 2026, '2026-05-06', " + q(kupac) +
+                         " FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica'");
+    linija(c, kruh, "NULL", "10", "21", "5");
+    f->leOdKupca->setCurrentIndex(f->leOdKupca->findText("Kupac d.o.o."));
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablica().toStdString(), "PROIZVOD | OTPREMNICE | POVRATNICE\n"
+                                       "Količina | % | Količina | %\n"
+                                       "KUPAC: Kupac d.o.o.\n"
+                                       "Kruh | 10,00 | | |\n"
+                                       "UKUPNO ZA KUPCA: | 10,00 | | |\n"
+                                       "\n"
+                                       "KUPAC: Kupac d.o.o.\n"
+                                       "Kruh | 50,00 | | 2,00 | 4\n"
+                                       "Pecivo | 100,00 | | 8,00 | 8\n"
+                                       "UKUPNO ZA KUPCA: | 150,00 | | 10,00 |\n"
+                                       "\n"
+                                       "\n"
+                                       "UKUPNO: | 160,00 | | 10,00 |");
     // Back to the total view: the range is emptied.
     f->pregled->rbPregledUkupni->click();
     EXPECT_EQ(f->leOdKupca->currentIndex(), -1);
