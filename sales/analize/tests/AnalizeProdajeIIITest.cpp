@@ -1089,6 +1089,26 @@ TEST_F(AnalizaNarudzbi, TheProductFlowSetsEachFamilySideBySideWithTheStockAndThe
          "Količina | Količina\n"
          "\n"
          "UKUPNO: | |"},
+        {"an order-number range without the order: its column empty, the orders and the rows as they were",
+         [](F& f) {
+             f.cbAnalizaNarudzbenicaUPeriodu->click();
+             f.dtpOdDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.dtpDoDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.cbPrikaziSamoNarudzbeniceUPeriodu->setChecked(false);
+             f.edtOdBroja->setText("8");
+             f.edtDoBroja->setText("9");
+             f.cbAnalizaStanja->setChecked(false);
+             for (QCheckBox* c :
+                  {f.cbAnalizaPocetnogStanja, f.cbAnalizaProizvodnje, f.cbAnalizaRealizacijeNarudzbenica,
+                   f.cbAnalizaIzdatnica, f.cbAnalizaPovratnica})
+                 c->setChecked(false);
+         },
+         "PROIZVOD | NARUDŽBENICE | U PERIODU | OTPREMNICE\n"
+         "Količina | Količina | Količina | %\n"
+         "Kruh | 60,00 | | 50,00 | 83\n"
+         "Pecivo | | | 100,00 |\n"
+         "\n"
+         "UKUPNO: | 60,00 | | 150,00 |"},
         {"the order period's number range, customer and kind change only its own column",
          [](F& f) {
              f.cbAnalizaNarudzbenicaUPeriodu->click();
