@@ -1504,3 +1504,58 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisAtThePlannedPriceAsksForTheUnitsPriceL
               "UKUPNO: | 19,00 | 0,00 | 113,73 | 0,00 | 21,77 | 135,50");
     EXPECT_TRUE(izvjestaj().contains("Po planskoj cijeni"));
 }
+
+// Centar 10.-11.3. by customers: Kupac d.o.o. (an internal unit, in the group "Veleprodaja") bought
+// Sok 2 for 40.00 (R4, R6: base 32.00, VAT 8.00, purchase 2 x 5.00); the rest has no customer
+// (external): Dostava as before, Kruh as before, Sok 2 for 57.50 (base 46.00, VAT 11.50, purchase
+// 10.00, difference 36.00, RUC 360 %); total purchase 21.20, difference 60.53, RUC 285.53 %.
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisByCustomerKindAndGroup) {
+    using F = TfrmFakturiranjeIspisPregledIAnalizaProdaje;
+    vlasnik().Execute(
+        "DELETE FROM GrupePoslovnihPartneraStavke; DELETE FROM GrupePoslovnihPartneraZaglavlja; UPDATE "
+        "PoslovniPartneri SET InternaOrganizacijskaJedinica = 1 WHERE ID = " +
+        q(kupac));
+    const QString grupa = id("INSERT INTO GrupePoslovnihPartneraZaglavlja (Naziv) VALUES ('Veleprodaja')");
+    vlasnik().Execute("INSERT INTO GrupePoslovnihPartneraStavke (ZaglavljeID, PoslovniPartnerID) VALUES (" +
+                      q(grupa) + ", " + q(kupac) + ")");
+    const char* kupca = "1. | S1 | Sok | | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00\n"
+                        "UKUPNO: | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00";
+    const struct {
+        const char* slucaj;
+        std::function<void(F&)> izbor;
+        const char* vrsta; // the parameter row of the view
+        const char* redovi;
+    } slucajevi[] = {
+        {"a partner group",
+         [](F& f) { f.pregled->leGrupaPP->setCurrentIndex(f.pregled->leGrupaPP->findText("Veleprodaja")); },
+         "Ukupna realizacija za grupu poslovnih partnera: Veleprodaja", kupca},
+        {"internal units", [](F& f) { f.pregled->rbUkupnoPoslovniPartnerInterni->click(); },
+         "Ukupna realizacija za interne poslovne jedinice", kupca},
+        {"individually, internal units",
+         [](F& f) {
+             f.pregled->rbPregledPojedinacni->click();
+             f.pregled->rbPojedinacnoPoslovniPartnerInterni->click();
+         },
+         "Pojedinačni pregled za interne poslovne jedinice", kupca},
+        {"external partners and sales without a customer",
+         [](F& f) { f.pregled->rbUkupnoPoslovniPartnerVanjski->click(); },
+         "Ukupna realizacija za vanjske poslovne partnere",
+         "1. | D1 | Dostava | | 1,00 | 0,00 | 2,40 | 0,00 | 0,60 | 3,00\n"
+         "2. | K2 | Kruh | | 14,00 | 11,20 | 22,13 | 197,62 | 1,67 | 35,00\n"
+         "3. | S1 | Sok | | 2,00 | 10,00 | 36,00 | 360,00 | 11,50 | 57,50\n"
+         "UKUPNO: | 17,00 | 21,20 | 60,53 | 285,53 | 13,77 | 95,50"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        auto f = otvori<F>("TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Prodaja");
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+        c.izbor(*f);
+        if (QString(c.slucaj) == "a partner group")
+            EXPECT_TRUE(f->pregled->rbUkupnoGrupaPP->isChecked());
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        EXPECT_EQ(tablicaPregleda(html).section('\n', 1).toStdString(), c.redovi);
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.vrsta))) << html.toStdString();
+    }
+}
