@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
@@ -11,6 +12,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisPregledIAnalizaProdaje.h"
 #include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
 #include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
@@ -139,6 +141,19 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjePregledStanjaZaliha>(
                                   owner, veza("TfrmFakturiranjePregledStanjaZaliha"), a.Modul);
+                          });
+    // Opened from the production ribbon; its caption always says "Prodaja".
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica"),
+        [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return framework::CreateForm<TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica>(
+                owner, veza("TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica"));
+        });
+    // Opened with the module of its tab: "Prodaja", "Nabava" or "Proizvodnja".
+    registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisPregledIAnalizaProdaje"),
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              return framework::CreateForm<TfrmFakturiranjeIspisPregledIAnalizaProdaje>(
+                                  owner, veza("TfrmFakturiranjeIspisPregledIAnalizaProdaje"), a.Modul);
                           });
 }
 

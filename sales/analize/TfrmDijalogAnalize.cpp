@@ -285,9 +285,13 @@ void TfrmDijalogAnalize::DatumGumb(QChar gumb) {
 }
 
 void TfrmDijalogAnalize::dtpOdDatumaExit() {
-    if (pravilo_ != PraviloOdDatuma::KopirajOsimPrvogDana)
+    if (pravilo_ == PraviloOdDatuma::Nista)
         return;
     const QVariant od = dtpOdDatuma->Date();
+    if (pravilo_ == PraviloOdDatuma::Kopiraj) {
+        dtpDoDatuma->SetDate(od);
+        return;
+    }
     if (od.isNull()) {
         dtpDoDatuma->SetDate(QVariant());
         return;

@@ -36,8 +36,9 @@ namespace sales::analize {
 
 // What leaving the from-date does to the to-date.
 enum class PraviloOdDatuma {
-    Nista,               // nothing
-    KopirajOsimPrvogDana // copy unless it is 1 January of the current year; empty empties both
+    Nista,                // nothing
+    KopirajOsimPrvogDana, // copy unless it is 1 January of the current year; empty empties both
+    Kopiraj               // copy it, empty or not
 };
 
 // A filter group: "all" and "one" with the list of its items (ID in the item's data, its

@@ -7,8 +7,11 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "sales/analize/OpcijeIzvjestaja.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"
+#include "sales/analize/TfrmFakturiranjeIspisPregledIAnalizaProdaje.h"
 #include "sales/analize/TfrmFakturiranjeIspisPregledProdaje.h"
 #include "sales/analize/TfrmFakturiranjeIspisPrometIZakljucnoStanje.h"
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaFakturiranja.h"
@@ -23,6 +26,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -930,4 +934,628 @@ TEST_F(AnalizeProdajeIII, TheStockOverviewShowsTheValidPriceListsLatestRowsWithT
     pos->btnFiltriraj->click();
     EXPECT_EQ(redovi(pos->grdStavke), "Mlijeko | M1 | KAT-77 |  |  | 2,00 | 2,50 |  |  | \n"
                                       "Voda | V9 |  |  |  | 1,20 | 1,50 | 7,000 | 10,000 | Kupac d.o.o.");
+}
+
+namespace {
+
+// The product flow of Sjever in May 2026, worked by hand (kinds by their flags; Kruh 0.5 kg a
+// piece, allowed shortage 5 % on returns and 2 % in preparation; Pecivo 0.1 kg, 5 % on returns;
+// Vino without allowance or weight):
+//
+//   4.5. opening balance          Kruh in 10
+//   4.5. production record        Kruh in 100, purchase amount 80.00 at 5 % -> 84.00 with VAT
+//   4.5. production order no. 7   Kruh out 60 (Kupac d.o.o.)
+//   5.5. order storno             Kruh out -50: realised 50
+//   5.5. delivery (Kupac d.o.o.)  Kruh 50 for 105.00 at 5 %, Pecivo 100 for 50.00 at 25 %
+//   5.5. return (Kupac d.o.o.)    Kruh -2 for -4.20, Pecivo -8 for -4.00
+//   5.5. return (Drugi kupac)     Vino -1 for -10.00 at 25 %
+//
+//   Kruh:   realised 50 / 60 = 83 %, delivered 50 / 60 = 83 %, returned 2 / 50 = 4 %;
+//           stock 10 + 100 - 50 - 60 + 50 + 2 = 52 (kg 5 + 50 - 25 - 30 + 25 + 1 = 26)
+//           returns 4.20 / 105.00 = 4 % of value, within 5 %: allowed shortage 50 x 4 % = 2
+//           (1 kg), excess 2 - 2 = 0; preparation 100 x 2 % = 2 (1 kg)
+//   Pecivo: returned 8 / 100 = 8 %; stock -100 + 8 = -92 (kg -10 + 0.8 = -9.2)
+//           returns 4.00 / 50.00 = 8 % of value, above 5 %: allowed shortage 100 x 5 % = 5
+//           (0.5 kg), excess 8 - 5 = 3 = 3 % of deliveries (0.3 kg)
+//   Vino:   no deliveries: allowed shortage 0, excess the whole return 1 at 0 %; stock 1
+class AnalizaNarudzbi : public AnalizeProdajeIII {
+protected:
+    QString pecivo, drugi, narudzbenica;
+
+    QString vrsta(const char* naziv, const char* zastavica) {
+        const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES (" +
+                                 q(QString::fromUtf8(naziv)) + ")");
+        return id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID" +
+                  (zastavica ? ", " + QString::fromLatin1(zastavica) : QString()) + ") VALUES (" +
+                  q(QString::fromUtf8(naziv)) + ", " + q(klasa) + (zastavica ? ", 1" : "") + ")");
+    }
+    QString dok(const QString& vrsta, int broj, const char* datum, const QString& partner = {}) {
+        return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, Broj, Godina, Datum, PoslovniPartnerID) VALUES (" +
+                  q(ro) + ", " + q(sjever) + ", " + q(vrsta) + ", " + QString::number(broj) + ", 2026, " +
+                  q(datum) + ", " + (partner.isEmpty() ? QString("NULL") : q(partner)) + ")");
+    }
+    void linija(const QString& z, const QString& roba, const char* ulaz, const char* izlaz, const char* iznos,
+                const char* stopa, const char* nabavni = "NULL") {
+        vlasnik().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, IzlaznaKolicina, "
+            "IzlazniIznos, PorezNaDodanuVrijednostPosto, UlaznaNabavnaCijenaIznos) VALUES (" +
+            q(z) + ", " + q(roba) + ", " + ulaz + ", " + izlaz + ", " + iznos + ", " + stopa + ", " +
+            nabavni + ")");
+    }
+
+    void SetUp() override {
+        AnalizeProdajeIII::SetUp();
+        vlasnik().Execute("UPDATE FakturiranjeRoba SET KaloKodPovrata = 5, KaloKodPripreme = 2, "
+                          "KoeficijentGrupeProizvoda = 0.5 WHERE ID = " +
+                          q(kruh));
+        pecivo = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Proizvod, KaloKodPovrata, "
+                    "KoeficijentGrupeProizvoda) VALUES ('Pecivo', 'P2', " +
+                    q(hrana) + ", 1, 5, 0.1)");
+        drugi = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac')");
+        const QString tps = vrsta("Temeljnica početnog stanja", nullptr);
+        const QString zapisnik = vrsta("Zapisnik o proizvodnji", "ZapisnikOProizvodnji");
+        narudzbenica = vrsta("Narudžbenica proizvodnje", "NarudzbeniceProizvodnje");
+        const QString storno = vrsta("Storno narudžbenice", "StornoNarudzbeniceProizvodnje");
+        const QString otpremnica = vrsta("Otpremnica", "IzdatnicaOtpremnica");
+        const QString povratnica = vrsta("Povratnica od kupca", "PovratnicaOdKupaca");
+        linija(dok(tps, 1, "2026-05-04"), kruh, "10", "NULL", "NULL", "5");
+        linija(dok(zapisnik, 1, "2026-05-04"), kruh, "100", "NULL", "NULL", "5", "80");
+        linija(dok(narudzbenica, 7, "2026-05-04", kupac), kruh, "NULL", "60", "NULL", "5");
+        linija(dok(storno, 1, "2026-05-05", kupac), kruh, "NULL", "-50", "NULL", "5");
+        const QString o = dok(otpremnica, 1, "2026-05-05", kupac);
+        linija(o, kruh, "NULL", "50", "105", "5");
+        linija(o, pecivo, "NULL", "100", "50", "25");
+        const QString p = dok(povratnica, 1, "2026-05-05", kupac);
+        linija(p, kruh, "NULL", "-2", "-4.20", "5");
+        linija(p, pecivo, "NULL", "-8", "-4", "25");
+        linija(dok(povratnica, 2, "2026-05-05", drugi), vino, "NULL", "-1", "-10", "25");
+    }
+
+    std::unique_ptr<TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica> analiza() {
+        auto f = otvori<TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica>(
+            "TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica", "Proizvodnja");
+        f->dtpOdDatuma->SetDate(QDate(2026, 5, 1));
+        f->dtpDoDatuma->SetDate(QDate(2026, 5, 31));
+        return f;
+    }
+    // The rows of the report's table.
+    QString tablica() {
+        const QString html = izvjestaj();
+        const int od = html.indexOf("<table style=\"width: 100%; border: none;\"");
+        if (od < 0)
+            return "<none>";
+        return spojiRedove(celijeRedova(html.mid(od, html.indexOf("</table>", od) - od)));
+    }
+};
+
+} // namespace
+
+TEST_F(AnalizaNarudzbi, TheProductFlowSetsEachFamilySideBySideWithTheStockAndTheSimulations) {
+    using F = TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica;
+    const struct {
+        const char* slucaj;
+        std::function<void(F&)> izbor;
+        const char* tablica;
+    } slucajevi[] = {
+        {"the kinds checked at start", [](F&) {},
+         "PROIZVOD | POČETNO | PROIZVODNJA | NARUDŽBENICE | REALIZACIJA | OTPREMNICE | POVRATNICE | "
+         "IZDATNICE | "
+         "STANJE\n"
+         "Količina | Količina | Količina | Količina | % | Količina | % | Količina | % | Količina | Količina\n"
+         "Kruh | 10,00 | 100,00 | 60,00 | 50,00 | 83 | 50,00 | 83 | 2,00 | 4 | | 52,00\n"
+         "Pecivo | | | | | | 100,00 | | 8,00 | 8 | | -92,00\n"
+         "Vino | | | | | | | | 1,00 | | | 1,00\n"
+         "\n"
+         "UKUPNO: | 10,00 | 100,00 | 60,00 | 50,00 | | 150,00 | | 11,00 | | | -39,00"},
+        {"the excess return: the return simulations with kilograms, production, orders and stock off",
+         [](F& f) {
+             f.cbPrikaziKilograme->setChecked(true);
+             f.PageControl1->setCurrentIndex(2);
+             f.cbSimulacijaPrekomjernogPovrata->click();
+         },
+         "PROIZVOD | POČETNO | OTPREMNICE | POVRATNICE | IZDATNICE | SIM. DOZV. MANJKA KOD POVRATA | SIM. "
+         "PREKOMJERNOG POVRATA\n"
+         "Količina | kg | Količina | kg | % | Količina | kg | % | Količina | kg | % | Količina | kg | % | "
+         "Količina | "
+         "kg\n"
+         "Kruh | 10,00 | 5,00 | 50,00 | 25,00 | | 2,00 | 1,00 | 4 | | | 5 | 2,00 | 1,00 | | |\n"
+         "Pecivo | | | 100,00 | 10,00 | | 8,00 | 0,80 | 8 | | | 5 | 5,00 | 0,50 | 3 | 3,00 | 0,30\n"
+         "Vino | | | | | | 1,00 | | | | | | | | | 1,00 |\n"
+         "\n"
+         "UKUPNO: | 10,00 | 5,00 | 150,00 | 35,00 | | 11,00 | 1,80 | | | | | 7,00 | 1,50 | | 4,00 | 0,30"},
+        {"the preparation shortage: production on with its amount, the deliveries and returns off",
+         [](F& f) {
+             f.cbPrikaziIznosSPDV->setChecked(true);
+             f.cbSimulacijaDozvoljenogManjkaKodPripreme->click();
+         },
+         "PROIZVOD | POČETNO | PROIZVODNJA | SIM. DOZV. MANJKA KOD PRIPREME\n"
+         "Količina | Količina | Iznos s PDV-om | % | Količina\n"
+         "Kruh | 10,00 | 100,00 | 84,00 | 2 | 2,00\n"
+         "\n"
+         "UKUPNO: | 10,00 | 100,00 | 84,00 | | 2,00"},
+        {"only the products ordered in an order period without orders: every row skipped",
+         [](F& f) {
+             f.cbAnalizaNarudzbenicaUPeriodu->click();
+             f.dtpOdDatumaNarudzbenice->SetDate(QDate(2026, 5, 5));
+             f.dtpDoDatumaNarudzbenice->SetDate(QDate(2026, 5, 5));
+             f.cbAnalizaStanja->setChecked(false);
+             for (QCheckBox* c :
+                  {f.cbAnalizaPocetnogStanja, f.cbAnalizaProizvodnje, f.cbAnalizaRealizacijeNarudzbenica,
+                   f.cbAnalizaOtpremnica, f.cbAnalizaPovratnica, f.cbAnalizaIzdatnica})
+                 c->setChecked(false);
+         },
+         "PROIZVOD | NARUDŽBENICE | U PERIODU\n"
+         "Količina | Količina\n"
+         "\n"
+         "UKUPNO: | |"},
+        {"an order-number range without the order: its column empty, the orders and the rows as they were",
+         [](F& f) {
+             f.cbAnalizaNarudzbenicaUPeriodu->click();
+             f.dtpOdDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.dtpDoDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.cbPrikaziSamoNarudzbeniceUPeriodu->setChecked(false);
+             f.edtOdBroja->setText("8");
+             f.edtDoBroja->setText("9");
+             f.cbAnalizaStanja->setChecked(false);
+             for (QCheckBox* c :
+                  {f.cbAnalizaPocetnogStanja, f.cbAnalizaProizvodnje, f.cbAnalizaRealizacijeNarudzbenica,
+                   f.cbAnalizaIzdatnica, f.cbAnalizaPovratnica})
+                 c->setChecked(false);
+         },
+         "PROIZVOD | NARUDŽBENICE | U PERIODU | OTPREMNICE\n"
+         "Količina | Količina | Količina | %\n"
+         "Kruh | 60,00 | | 50,00 | 83\n"
+         "Pecivo | | | 100,00 |\n"
+         "\n"
+         "UKUPNO: | 60,00 | | 150,00 |"},
+        {"the order period's number range, customer and kind change only its own column",
+         [](F& f) {
+             f.cbAnalizaNarudzbenicaUPeriodu->click();
+             f.dtpOdDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.dtpDoDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.cbPrikaziSamoNarudzbeniceUPeriodu->setChecked(false);
+             f.leZaKupca->setCurrentIndex(f.leZaKupca->findText("Kupac d.o.o."));
+             f.rbJednaNarudzbenica->click();
+             f.edtOdBroja->setText("7");
+             f.edtDoBroja->setText("8");
+             f.cbAnalizaStanja->setChecked(false);
+             for (QCheckBox* c :
+                  {f.cbAnalizaPocetnogStanja, f.cbAnalizaProizvodnje, f.cbAnalizaRealizacijeNarudzbenica,
+                   f.cbAnalizaIzdatnica, f.cbAnalizaPovratnica})
+                 c->setChecked(false);
+         },
+         "PROIZVOD | NARUDŽBENICE | U PERIODU | OTPREMNICE\n"
+         "Količina | Količina | Količina | %\n"
+         "Kruh | 60,00 | 60,00 | 50,00 | 83\n"
+         "Pecivo | | | 100,00 |\n"
+         "\n"
+         "UKUPNO: | 60,00 | 60,00 | 150,00 |"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        auto f = analiza();
+        EXPECT_EQ(f->windowTitle(),
+                  QString::fromUtf8("Prodaja - Analiza proizvodnje, narudžbenica, otpremnica i povratnica"));
+        c.izbor(*f);
+        f->btnPrikazi->click();
+        EXPECT_EQ(tablica().toStdString(), c.tablica);
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    }
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8(
+        "<title>Prodaja - Analiza proizvodnje, narudžbenica, otpremnica i povratnica</title>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Narudžbenice za kupca:</b>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Narudžbenice u periodu:</b>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8(
+        "Narudžbenice &nbsp;Naručeno u periodu &nbsp;Otpremnice &nbsp;Interna zaduženja &nbsp;")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Ukupni pregled:</b>")));
+}
+
+TEST_F(AnalizaNarudzbi, TheIndividualViewHasABlockPerCustomerWithItsSubtotal) {
+    auto f = analiza();
+    f->PageControl1->setCurrentIndex(1);
+    f->pregled->rbPregledPojedinacni->click();
+    EXPECT_FALSE(f->pregled->pnlUkupnoPoslovniPartner->isEnabled());
+    EXPECT_TRUE(f->pregled->pnlPojedinacnoPoslovniPartner->isEnabled());
+    f->cbAnalizaStanja->setChecked(false);
+    for (QCheckBox* c : {f->cbAnalizaPocetnogStanja, f->cbAnalizaProizvodnje, f->cbAnalizaNarudzbenica,
+                         f->cbAnalizaRealizacijeNarudzbenica, f->cbAnalizaIzdatnica})
+        c->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablica().toStdString(), "PROIZVOD | OTPREMNICE | POVRATNICE\n"
+                                       "Količina | % | Količina | %\n"
+                                       "KUPAC: Drugi kupac\n"
+                                       "Vino | | | 1,00 |\n"
+                                       "UKUPNO ZA KUPCA: | | | 1,00 |\n"
+                                       "\n"
+                                       "KUPAC: Kupac d.o.o.\n"
+                                       "Kruh | 50,00 | | 2,00 | 4\n"
+                                       "Pecivo | 100,00 | | 8,00 | 8\n"
+                                       "UKUPNO ZA KUPCA: | 150,00 | | 10,00 |\n"
+                                       "\n"
+                                       "\n"
+                                       "UKUPNO: | 150,00 | | 11,00 |");
+    // A customer range of one customer.
+    f->leOdKupca->setCurrentIndex(f->leOdKupca->findText("Drugi kupac"));
+    EXPECT_TRUE(f->rbPojedinacnoOdDoKupca->isChecked());
+    EXPECT_EQ(f->leDoKupca->currentText(), "Drugi kupac");
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablica().toStdString(), "PROIZVOD | OTPREMNICE | POVRATNICE\n"
+                                       "Količina | % | Količina | %\n"
+                                       "KUPAC: Drugi kupac\n"
+                                       "Vino | | | 1,00 |\n"
+                                       "UKUPNO ZA KUPCA: | | | 1,00 |\n"
+                                       "\n"
+                                       "\n"
+                                       "UKUPNO: | | | 1,00 |");
+    EXPECT_TRUE(izvjestaj().contains("Za kupca: Drugi kupac"));
+    // The same customer in two units: a block in each (Centar: a delivery of Kruh 10 for 21.00).
+    const QString c = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Broj, Godina, Datum, PoslovniPartnerID) SELECT " +
+                         q(ro) + ", " + q(centar) + ", ID, 2, 2026, '2026-05-06', " + q(kupac) +
+                         " FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica'");
+    linija(c, kruh, "NULL", "10", "21", "5");
+    f->leOdKupca->setCurrentIndex(f->leOdKupca->findText("Kupac d.o.o."));
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablica().toStdString(), "PROIZVOD | OTPREMNICE | POVRATNICE\n"
+                                       "Količina | % | Količina | %\n"
+                                       "KUPAC: Kupac d.o.o.\n"
+                                       "Kruh | 10,00 | | |\n"
+                                       "UKUPNO ZA KUPCA: | 10,00 | | |\n"
+                                       "\n"
+                                       "KUPAC: Kupac d.o.o.\n"
+                                       "Kruh | 50,00 | | 2,00 | 4\n"
+                                       "Pecivo | 100,00 | | 8,00 | 8\n"
+                                       "UKUPNO ZA KUPCA: | 150,00 | | 10,00 |\n"
+                                       "\n"
+                                       "\n"
+                                       "UKUPNO: | 160,00 | | 10,00 |");
+    // Back to the total view: the range is emptied.
+    f->pregled->rbPregledUkupni->click();
+    EXPECT_EQ(f->leOdKupca->currentIndex(), -1);
+    EXPECT_TRUE(f->pregled->rbPojedinacnoPoslovniPartnerSvi->isChecked());
+}
+
+TEST_F(AnalizaNarudzbi, TheKindAndSimulationBoxesKeepEachOtherConsistent) {
+    auto f = analiza();
+    using F = TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica;
+    const std::vector<std::pair<const char*, QCheckBox* F::*>> okviri = {
+        {"Poc", &F::cbAnalizaPocetnogStanja},
+        {"Pro", &F::cbAnalizaProizvodnje},
+        {"Nar", &F::cbAnalizaNarudzbenica},
+        {"Rea", &F::cbAnalizaRealizacijeNarudzbenica},
+        {"Otp", &F::cbAnalizaOtpremnica},
+        {"Pov", &F::cbAnalizaPovratnica},
+        {"Doz", &F::cbAnalizaDozvoljeniPovrat},
+        {"Izd", &F::cbAnalizaIzdatnica},
+        {"Int", &F::cbAnalizaInternihZaduzenja},
+        {"Sta", &F::cbAnalizaStanja},
+        {"SimPovrat", &F::cbSimulacijaDozvoljenogManjkaKodPovrata},
+        {"SimPrekomjerni", &F::cbSimulacijaPrekomjernogPovrata},
+        {"SimPriprema", &F::cbSimulacijaDozvoljenogManjkaKodPripreme},
+    };
+    const auto ukljuceni = [&] {
+        QStringList l;
+        for (const auto& [ime, c] : okviri)
+            if (((*f).*c)->isChecked())
+                l << ime;
+        return l.join(' ').toStdString();
+    };
+    EXPECT_EQ(ukljuceni(), "Poc Pro Nar Rea Otp Pov Izd Int Sta");
+    // Each click in turn, with what the boxes show afterwards.
+    const struct {
+        QCheckBox* F::*klik;
+        const char* poslije;
+    } koraci[] = {
+        {&F::cbSimulacijaPrekomjernogPovrata, "Poc Otp Pov Izd Int SimPovrat SimPrekomjerni"},
+        {&F::cbAnalizaDozvoljeniPovrat, "Poc Otp Pov Doz Izd Int SimPovrat"},
+        {&F::cbAnalizaStanja, "Poc Pro Otp Pov Doz Izd Int Sta"},
+        {&F::cbSimulacijaDozvoljenogManjkaKodPovrata, "Poc Otp Pov Doz Izd Int SimPovrat"},
+        {&F::cbAnalizaNarudzbenica, "Poc Nar Otp Pov Doz Izd Int"},
+        {&F::cbSimulacijaDozvoljenogManjkaKodPripreme, "Poc Pro Int SimPriprema"},
+        {&F::cbSimulacijaDozvoljenogManjkaKodPripreme, "Poc Pro Int"},
+    };
+    for (const auto& k : koraci) {
+        ((*f).*(k.klik))->click();
+        EXPECT_EQ(ukljuceni(), k.poslije);
+    }
+}
+
+TEST_F(AnalizaNarudzbi, ARunWithoutAFlowKindIsRefusedAndTheDecimalsAreCorrected) {
+    auto f = analiza();
+    f->edtBrojDecimalaIznosi->setText("5");
+    f->edtBrojDecimalaKolicine->setText("x");
+    f->edtBrojDecimalaPostotci->setText("1");
+    f->cbAnalizaStanja->setChecked(false);
+    for (QCheckBox* c : {f->cbAnalizaPocetnogStanja, f->cbAnalizaProizvodnje, f->cbAnalizaNarudzbenica,
+                         f->cbAnalizaRealizacijeNarudzbenica, f->cbAnalizaOtpremnica, f->cbAnalizaPovratnica,
+                         f->cbAnalizaIzdatnica})
+        c->setChecked(false);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste izabrali niti jednu vrstu analize.");
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    EXPECT_EQ(f->edtBrojDecimalaIznosi->text(), "2");
+    EXPECT_EQ(f->edtBrojDecimalaKolicine->text(), "0");
+    EXPECT_EQ(f->edtBrojDecimalaPostotci->text(), "1");
+    // Deliveries at no decimals for quantities and one for percentages; an empty period has no rows.
+    f->cbAnalizaOtpremnica->setChecked(true);
+    f->cbAnalizaNarudzbenica->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablica().toStdString(), "PROIZVOD | NARUDŽBENICE | OTPREMNICE\n"
+                                       "Količina | Količina | %\n"
+                                       "Kruh | 60 | 50 | 83,3\n"
+                                       "Pecivo | | 100 |\n"
+                                       "\n"
+                                       "UKUPNO: | 60 | 150 |");
+    f->dtpOdDatuma->SetDate(QDate(2026, 6, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 6, 30));
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablica().toStdString(), "PROIZVOD | NARUDŽBENICE | OTPREMNICE\n"
+                                       "Količina | Količina | %\n"
+                                       "\n"
+                                       "UKUPNO: | | |");
+    // A number bound that is no whole number.
+    f->cbAnalizaNarudzbenicaUPeriodu->click();
+    f->edtOdBroja->setText("1");
+    f->edtDoBroja->setText("2,5");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Broj narudžbenice mora biti cijeli broj."));
+    // One unit chosen without a unit: a silent stop.
+    f->edtDoBroja->setText("2");
+    f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
+    f->grpPoslovnaJedinica->rbJedna->setChecked(true);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+namespace {
+
+// The rows of the sales overview and analysis's table.
+QString tablicaPregleda(const QString& html) {
+    const int od = html.indexOf("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">");
+    if (od < 0)
+        return "<none>";
+    return spojiRedove(celijeRedova(html.mid(od, html.indexOf("</table>", od) - od)));
+}
+
+} // namespace
+
+// Centar 10.-11.3. at the last receipt prices (Sok 5.00, Kruh 0.80, none for Dostava), worked by hand:
+//   Dostava 1 for 3.00 at 25 %: base 2.40, VAT 0.60, no purchase value: RUC 0
+//   Kruh 14 for 35.00 at 5 %: base 33.33, VAT 1.67, purchase 14 x 0.80 = 11.20, difference 22.13, RUC 197.62
+//   % Sok 4 for 97.50 at 25 %: base 78.00, VAT 19.50, purchase 4 x 5.00 = 20.00, difference 58.00, RUC 290 %
+//   total: 19 pieces, purchase 31.20, difference 82.53, RUC 82.53 / 31.20 = 264.53 %, tax 21.77, 135.50
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisSetsThePurchaseValueAgainstTheBaseOfEachItem) {
+    auto f = otvori<TfrmFakturiranjeIspisPregledIAnalizaProdaje>(
+        "TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Prodaja");
+    EXPECT_EQ(f->windowTitle(), "Prodaja - Pregled i analiza prodaje");
+    // Opened from the sales ribbon: the last purchase price; both dates today.
+    EXPECT_TRUE(f->rbCijenaZadnjaNabavna->isChecked());
+    EXPECT_EQ(f->OdDatuma(), QDate::currentDate());
+    EXPECT_EQ(f->DoDatuma(), QDate::currentDate());
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpOdDatumaExit();
+    EXPECT_EQ(f->DoDatuma(), QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(tablicaPregleda(html).toStdString(),
+              "R.br. | Oznaka | Naziv | Mjera | Količina | Nabavni iznos | Razlika u cijeni | RUC % | Porez "
+              "iznos | "
+              "Iznos\n"
+              "1. | D1 | Dostava | | 1,00 | 0,00 | 2,40 | 0,00 | 0,60 | 3,00\n"
+              "2. | K2 | Kruh | | 14,00 | 11,20 | 22,13 | 197,62 | 1,67 | 35,00\n"
+              "3. | S1 | Sok | | 4,00 | 20,00 | 58,00 | 290,00 | 19,50 | 97,50\n"
+              "UKUPNO: | 19,00 | 31,20 | 82,53 | 264,53 | 21,77 | 135,50");
+    EXPECT_TRUE(html.contains("<title>Prodaja - Pregled prodaje</title>"));
+    EXPECT_TRUE(html.contains("<h1>Prodaja: Pregled i analiza prodaje</h1>"));
+    EXPECT_TRUE(html.contains("<b>Nabavna cijena:</b>"));
+    EXPECT_TRUE(html.contains("Po zadnjoj nabavnoj cijeni"));
+    EXPECT_TRUE(html.contains("<b>Valuta:</b>"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8(
+        "Usluga &nbsp;Komisiona roba &nbsp;Roba &nbsp;Proizvod &nbsp;Poluproizvod &nbsp;Trgovačka roba "
+        "&nbsp;Repromaterijal &nbsp;Ambalaža &nbsp;Neoznačeno &nbsp;Opasna kemikalija &nbsp;Osnovna roba "
+        "&nbsp;Izvedena roba &nbsp;")));
+    // One customer (R4 and R6 of Kupac d.o.o.: Sok 2 for 40.00, base 32.00, VAT 8.00, purchase 2 x 5.00):
+    // its organisational units open with it.
+    f->PageControl1->setCurrentIndex(1);
+    f->pregled->rbPregledPojedinacni->click();
+    EXPECT_FALSE(f->pnlPojedinacnoPoslovniPartnerOrgJedinica->isEnabled());
+    f->lePojedinacnoKupac->setCurrentIndex(f->lePojedinacnoKupac->findText("Kupac d.o.o."));
+    EXPECT_TRUE(f->rbPojedinacnoZaKupca->isChecked());
+    EXPECT_TRUE(f->pnlPojedinacnoPoslovniPartnerOrgJedinica->isEnabled());
+    EXPECT_TRUE(f->rbPojedinacnoKupacOrgJedinicaSve->isChecked());
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablicaPregleda(izvjestaj()).section('\n', 1).toStdString(),
+              "1. | S1 | Sok | | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00\n"
+              "UKUPNO: | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00");
+    EXPECT_TRUE(izvjestaj().contains(QString::fromUtf8("Pojedinačni pregled za kupca: Kupac d.o.o.")));
+    // A customer left in the edit while all customers are chosen: a silent stop.
+    f->pregled->rbPojedinacnoPoslovniPartnerSvi->setChecked(true);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    f->pregled->rbPregledUkupni->click();
+    EXPECT_EQ(f->lePojedinacnoKupac->currentIndex(), -1);
+    // An empty period: the head and zero totals.
+    f->dtpOdDatuma->SetDate(QDate(2026, 6, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 6, 30));
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablicaPregleda(izvjestaj()).toStdString(),
+              "R.br. | Oznaka | Naziv | Mjera | Količina | Nabavni iznos | Razlika u cijeni | RUC % | Porez "
+              "iznos | "
+              "Iznos\n"
+              "UKUPNO: | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00");
+}
+
+// Sjever 12.-13.3. at the stored purchase amounts (none): the difference is the base.
+//   Kruh 4 for 8.40 at 5 %: base 8.00, tax 0.40;  Pivo 1 for 5.12 at 25 % + 3 %: base 4.00, tax 1.12
+//   Sok 5 for 50.00 at 25 %: base 40.00, tax 10.00;  Vino 1 for 10.24 at 25 % + 3 %: base 8.00, tax 2.24
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisOfThePurchasingModuleFollowsItsFiltersAndName) {
+    using F = TfrmFakturiranjeIspisPregledIAnalizaProdaje;
+    const struct {
+        const char* slucaj;
+        std::function<void(F&)> izbor;
+        const char* naziv;
+        const char* tablica;
+    } slucajevi[] = {
+        {"every kind, a commission statement", [](F& f) { f.cbKomisionaOdjava->setChecked(true); },
+         "Pregled i analiza prodaje - Komisiona odjava",
+         "R.br. | Oznaka | Naziv | Mjera | Količina | Nabavni iznos | Razlika u cijeni | RUC % | Porez iznos "
+         "| "
+         "Iznos\n"
+         "1. | K2 | Kruh | | 4,00 | 0,00 | 8,00 | 0,00 | 0,40 | 8,40\n"
+         "2. | P1 | Pivo | | 1,00 | 0,00 | 4,00 | 0,00 | 1,12 | 5,12\n"
+         "3. | S1 | Sok | | 5,00 | 0,00 | 40,00 | 0,00 | 10,00 | 50,00\n"
+         "4. | V1 | Vino | | 1,00 | 0,00 | 8,00 | 0,00 | 2,24 | 10,24\n"
+         "UKUPNO: | 11,00 | 0,00 | 60,00 | 0,00 | 13,76 | 73,76"},
+        {"products only, a consignment statement after a commission one",
+         [](F& f) {
+             f.cbKomisionaOdjava->setChecked(true);
+             f.cbKonsignacijskaOdjava->setChecked(true);
+             OznaceneVrste o{};
+             o[3] = true;
+             f.vrste.Postavi(o);
+         },
+         "Pregled i analiza prodaje - Konsignacijska odjava",
+         "R.br. | Oznaka | Naziv | Mjera | Količina | Nabavni iznos | Razlika u cijeni | RUC % | Porez iznos "
+         "| "
+         "Iznos\n"
+         "1. | K2 | Kruh | | 4,00 | 0,00 | 8,00 | 0,00 | 0,40 | 8,40\n"
+         "UKUPNO: | 4,00 | 0,00 | 8,00 | 0,00 | 0,40 | 8,40"},
+        {"no kind and no column: no kind filter, no total caption",
+         [](F& f) {
+             f.vrste.Postavi(OznaceneVrste{});
+             for (QCheckBox* c : {f.cbKolicina, f.cbRazlikeUCijeni, f.cbPostotakRUC, f.cbPorezIznos,
+                                  f.cbUkupanIznos, f.cbNabavniIznos})
+                 c->setChecked(false);
+         },
+         "Pregled i analiza prodaje",
+         "R.br. | Oznaka | Naziv | Mjera\n"
+         "1. | K2 | Kruh |\n"
+         "2. | P1 | Pivo |\n"
+         "3. | S1 | Sok |\n"
+         "4. | V1 | Vino |\n"
+         ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        auto f = otvori<F>("TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Nabava");
+        EXPECT_EQ(f->windowTitle(), "Nabava - Pregled i analiza prodaje");
+        EXPECT_TRUE(f->rbCijenaNabavna->isChecked());
+        f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+        c.izbor(*f);
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        EXPECT_EQ(tablicaPregleda(html).toStdString(), c.tablica);
+        EXPECT_TRUE(html.contains("<h1>Nabava: " + QString::fromUtf8(c.naziv) + "</h1>"));
+        EXPECT_TRUE(html.contains("<title>Nabava - Pregled prodaje</title>"));
+        EXPECT_EQ(html.contains("Vrsta robe:"),
+                  QString(c.slucaj).startsWith("every") || QString(c.slucaj).startsWith("products"));
+    }
+}
+
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisAtThePlannedPriceAsksForTheUnitsPriceLists) {
+    auto f = otvori<TfrmFakturiranjeIspisPregledIAnalizaProdaje>(
+        "TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Proizvodnja");
+    EXPECT_TRUE(f->rbCijenaNabavna->isChecked());
+    f->rbCijenaPlanska->click();
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    // One unit without a planned list: refused with its name.
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Izabrali ste izvješće po planskoj cijeni\r\na niste definirali "
+                                "planski cjenik u poslovnoj jedinici \r\nCentar"));
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // All units: the list of those without one and a question; "No" shows nothing.
+    f->grpPoslovnaJedinica->rbSve->click();
+    seam.clear();
+    seam.answer(QMessageBox::No);
+    f->btnPrikazi->click();
+    ASSERT_FALSE(seam.shown().isEmpty());
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("Izabrali ste izvješće po planskoj cijeni za sve poslovne jedinice\r\na nisu "
+                          "definirani planski cjenici u ovim poslovnim jedinicama:\r\n\r\n- Centar\r\n- "
+                          "Sjever\r\n\r\nŽelite prikazati izvješće?"));
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    // "Yes": the report at planned prices of none, so no purchase value.
+    seam.answer(QMessageBox::Yes);
+    f->btnPrikazi->click();
+    EXPECT_EQ(tablicaPregleda(izvjestaj()).split('\n').last().toStdString(),
+              "UKUPNO: | 19,00 | 0,00 | 113,73 | 0,00 | 21,77 | 135,50");
+    EXPECT_TRUE(izvjestaj().contains("Po planskoj cijeni"));
+}
+
+// Centar 10.-11.3. by customers: Kupac d.o.o. (an internal unit, in the group "Veleprodaja") bought
+// Sok 2 for 40.00 (R4, R6: base 32.00, VAT 8.00, purchase 2 x 5.00); the rest has no customer
+// (external): Dostava as before, Kruh as before, Sok 2 for 57.50 (base 46.00, VAT 11.50, purchase
+// 10.00, difference 36.00, RUC 360 %); total purchase 21.20, difference 60.53, RUC 285.53 %.
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisByCustomerKindAndGroup) {
+    using F = TfrmFakturiranjeIspisPregledIAnalizaProdaje;
+    vlasnik().Execute(
+        "DELETE FROM GrupePoslovnihPartneraStavke; DELETE FROM GrupePoslovnihPartneraZaglavlja; UPDATE "
+        "PoslovniPartneri SET InternaOrganizacijskaJedinica = 1 WHERE ID = " +
+        q(kupac));
+    const QString grupa = id("INSERT INTO GrupePoslovnihPartneraZaglavlja (Naziv) VALUES ('Veleprodaja')");
+    vlasnik().Execute("INSERT INTO GrupePoslovnihPartneraStavke (ZaglavljeID, PoslovniPartnerID) VALUES (" +
+                      q(grupa) + ", " + q(kupac) + ")");
+    const char* kupca = "1. | S1 | Sok | | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00\n"
+                        "UKUPNO: | 2,00 | 10,00 | 22,00 | 220,00 | 8,00 | 40,00";
+    const struct {
+        const char* slucaj;
+        std::function<void(F&)> izbor;
+        const char* vrsta; // the parameter row of the view
+        const char* redovi;
+    } slucajevi[] = {
+        {"a partner group",
+         [](F& f) { f.pregled->leGrupaPP->setCurrentIndex(f.pregled->leGrupaPP->findText("Veleprodaja")); },
+         "Ukupna realizacija za grupu poslovnih partnera: Veleprodaja", kupca},
+        {"internal units", [](F& f) { f.pregled->rbUkupnoPoslovniPartnerInterni->click(); },
+         "Ukupna realizacija za interne poslovne jedinice", kupca},
+        {"individually, internal units",
+         [](F& f) {
+             f.pregled->rbPregledPojedinacni->click();
+             f.pregled->rbPojedinacnoPoslovniPartnerInterni->click();
+         },
+         "Pojedinačni pregled za interne poslovne jedinice", kupca},
+        {"external partners and sales without a customer",
+         [](F& f) { f.pregled->rbUkupnoPoslovniPartnerVanjski->click(); },
+         "Ukupna realizacija za vanjske poslovne partnere",
+         "1. | D1 | Dostava | | 1,00 | 0,00 | 2,40 | 0,00 | 0,60 | 3,00\n"
+         "2. | K2 | Kruh | | 14,00 | 11,20 | 22,13 | 197,62 | 1,67 | 35,00\n"
+         "3. | S1 | Sok | | 2,00 | 10,00 | 36,00 | 360,00 | 11,50 | 57,50\n"
+         "UKUPNO: | 17,00 | 21,20 | 60,53 | 285,53 | 13,77 | 95,50"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        auto f = otvori<F>("TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Prodaja");
+        f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+        f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+        c.izbor(*f);
+        if (QString(c.slucaj) == "a partner group")
+            EXPECT_TRUE(f->pregled->rbUkupnoGrupaPP->isChecked());
+        f->btnPrikazi->click();
+        const QString html = izvjestaj();
+        EXPECT_EQ(tablicaPregleda(html).section('\n', 1).toStdString(), c.redovi);
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.vrsta))) << html.toStdString();
+    }
 }

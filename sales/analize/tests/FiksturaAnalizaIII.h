@@ -151,12 +151,13 @@ protected:
                 q(t) + ", " + q(roba) + ", 1, " + iznos + ", 25)");
         }
 
-        // The test user holds the sales rights of the modules whose ribbons open these reports,
+        // The test user holds the sales rights of the modules whose ribbons open these reports
+        // (the purchasing and production ribbons open the sales and product-flow analyses),
         // read as the program's start-up reads them.
         const QString ja = conn.ExecuteScalar("SELECT current_user").toString();
         const QString uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + q(ja)).toString();
         vlasnik().Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
-        for (const char* modul : {"Prodaja", "Recepcija", "POS blagajna"}) {
+        for (const char* modul : {"Prodaja", "Recepcija", "POS blagajna", "Nabava", "Proizvodnja"}) {
             const QString naziv = q(QString::fromUtf8(modul));
             vlasnik().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT " + naziv + ", " + naziv +
                               " WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = " + naziv + ")");

@@ -1,0 +1,52 @@
+#pragma once
+
+// "Prodaja - Analiza proizvodnje, narudžbenica, otpremnica i povratnica", opened from the
+// production ribbon: unit, period, classifiers, VAT rate and the analysis kinds; the view kind and
+// the orders of an order period; the three simulations; the amount and kg columns and the
+// decimals. The check boxes of kinds and simulations keep each other consistent; the page is
+// AnalizaNarudzbiOtpremnicaPovratnica's.
+
+#include "sales/analize/AnalizaNarudzbiOtpremnicaPovratnica.h"
+#include "sales/analize/TfrmDijalogAnalize.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace sales::analize {
+
+struct RasponKlasifikatora;
+
+class TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica : public TfrmDijalogAnalize {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica(QWidget* owner, ado::TADOConnection& conn);
+
+    RasponKlasifikatora* klasifikatori;
+    GrupaFiltera* grpPDV;
+    QCheckBox *cbAnalizaPocetnogStanja, *cbAnalizaProizvodnje, *cbAnalizaNarudzbenica,
+        *cbAnalizaRealizacijeNarudzbenica, *cbAnalizaOtpremnica, *cbAnalizaPovratnica,
+        *cbAnalizaDozvoljeniPovrat, *cbAnalizaIzdatnica, *cbAnalizaInternihZaduzenja, *cbAnalizaStanja;
+    VrstaPregleda* pregled;
+    QRadioButton* rbPojedinacnoOdDoKupca;
+    QComboBox *leOdKupca, *leDoKupca; // qOdKupca, qDoKupca
+    QCheckBox *cbAnalizaNarudzbenicaUPeriodu, *cbPrikaziSamoNarudzbeniceUPeriodu, *cbZaKupca;
+    framework::TKWDateEdit *dtpOdDatumaNarudzbenice, *dtpDoDatumaNarudzbenice;
+    QComboBox* leZaKupca; // qZaKupca
+    QRadioButton *rbSveNarudzbenice, *rbJednaNarudzbenica;
+    QComboBox* leDokumenti; // qDokumenti: the production-order kinds
+    QLineEdit *edtOdBroja, *edtDoBroja;
+    QCheckBox *cbSimulacijaDozvoljenogManjkaKodPovrata, *cbSimulacijaPrekomjernogPovrata,
+        *cbSimulacijaDozvoljenogManjkaKodPripreme;
+    QCheckBox *cbPrikaziIznosBezPDV, *cbPrikaziIznosPDV, *cbPrikaziIznosSPDV, *cbPrikaziKilograme;
+    QLineEdit *edtBrojDecimalaIznosi, *edtBrojDecimalaKolicine, *edtBrojDecimalaPostotci;
+    ParametriAnalizeNarudzbi zadnji;
+
+protected:
+    void PostaviZadano() override;
+    void Izvrsi() override;
+
+private:
+    void povezi();
+};
+
+} // namespace sales::analize
