@@ -46,6 +46,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace pos {
 
@@ -1232,28 +1233,48 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
         return false;
     }
     // The card part is charged only now: every check passed and the header holds the entries.
-    if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice))
+    // A charge whose receipt is then not written is reversed on the terminal at once, so no
+    // money stays taken without its receipt and the next try charges the card once.
+    if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice)) {
+        const QString storno = StornirajNaplatuBezRacuna();
+        if (!storno.isEmpty())
+            framework::WarningBox(storno);
         return false;
+    }
     RacunKorektan = true;
-    // The kitchen and bar get the position's items not yet sent before its receipt is printed
-    // (a table paid at once); a change of the payment method prints no slips.
-    if (ispis && !PromjenaNacinaPlacanjaRacuna)
-        IspisiNarudzbenice();
-    ZahtjevIzdavanja z;
-    z.tablice = t_;
-    z.pozicija = PozicijaNacinPlacanja;
-    z.slijed = slijedPlacanja;
-    z.brojNarudzbe = FBrojNarudzbe;
-    z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
-    z.epayPosTerminal = epay_posterminal;
-    z.fitoPotrebnaPrijavaProdaje = FitoPotrebnaPrijavaProdaje;
-    ObradaRacuna obrada(conn_);
-    ishod = obrada.Obradi(z, ponudiDostavu && cbDostava->isChecked(), kwf_, fiskalizirajKasnije,
-                          {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
+    try {
+        // The kitchen and bar get the position's items not yet sent before its receipt is
+        // printed (a table paid at once); a change of the payment method prints no slips.
+        if (ispis && !PromjenaNacinaPlacanjaRacuna)
+            IspisiNarudzbenice();
+        ZahtjevIzdavanja z;
+        z.tablice = t_;
+        z.pozicija = PozicijaNacinPlacanja;
+        z.slijed = slijedPlacanja;
+        z.brojNarudzbe = FBrojNarudzbe;
+        z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
+        z.epayPosTerminal = epay_posterminal;
+        z.fitoPotrebnaPrijavaProdaje = FitoPotrebnaPrijavaProdaje;
+        ObradaRacuna obrada(conn_);
+        ishod = obrada.Obradi(z, ponudiDostavu && cbDostava->isChecked(), kwf_, fiskalizirajKasnije,
+                              {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
+    } catch (const std::exception&) {
+        // The error itself is told by the handler's guard; the card's money is settled first.
+        const QString storno = StornirajNaplatuBezRacuna();
+        if (!storno.isEmpty())
+            framework::WarningBox(storno);
+        throw;
+    }
     POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
     POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;
     POSBlagajnaPoslovnaJedinicaID = ishod.izdavanje.PoslovnaJedinicaID;
     POSBlagajnaDatum = ishod.izdavanje.Datum;
+    if (!ishod.uspjeh) {
+        RacunKorektan = false;
+        const QString storno = StornirajNaplatuBezRacuna();
+        if (!storno.isEmpty())
+            ishod.poruka += (ishod.poruka.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + storno;
+    }
     if (!ishod.poruka.isEmpty())
         framework::WarningBox(ishod.poruka);
     if (!ishod.uspjeh) {
@@ -1268,12 +1289,26 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     return true;
 }
 
+ZahtjevNaplateTerminalom TfrmPOSKnjizenjeNacinPlacanjaNovo::zahtjevTerminalu(double kartice) const {
+    return {epay_posterminal, QString::number(kartice, 'f', 2).replace('.', ','),
+            blagajna_.value(QStringLiteral("paymentposid")).toString(), PozicijaNacinPlacanja};
+}
+
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(double kartice) {
     NaplataTerminalom naplata(conn_);
-    return naplata.PayPOSTerminal({epay_posterminal, QString::number(kartice, 'f', 2).replace('.', ','),
-                                   blagajna_.value(QStringLiteral("paymentposid")).toString(),
-                                   PozicijaNacinPlacanja},
-                                  POSBlagajnaZaglavljaPaymentPOS_ID);
+    naplacenaTransakcija_.clear();
+    const bool ok = naplata.PayPOSTerminal(zahtjevTerminalu(kartice), POSBlagajnaZaglavljaPaymentPOS_ID);
+    if (naplata.NaplacenoSada())
+        naplacenaTransakcija_ = POSBlagajnaZaglavljaPaymentPOS_ID;
+    return ok;
+}
+
+QString TfrmPOSKnjizenjeNacinPlacanjaNovo::StornirajNaplatuBezRacuna() {
+    const QString transakcija = std::exchange(naplacenaTransakcija_, QString());
+    if (transakcija.isEmpty())
+        return {};
+    NaplataTerminalom naplata(conn_);
+    return naplata.StornirajBezRacuna(zahtjevTerminalu(0), transakcija);
 }
 
 } // namespace pos

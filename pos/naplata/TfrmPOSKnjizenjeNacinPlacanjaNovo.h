@@ -12,6 +12,7 @@
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/TempTablice.h"
+#include "pos/uredaji/NaplataTerminalom.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -102,6 +103,9 @@ public:
     // The card part charged on the till's terminal before the receipt is written (pos/uredaji);
     // true when the receipt may be written.
     bool PayPOSTerminal(double kartice);
+    // The transaction charged by this confirm, reversed on the terminal when its receipt was not
+    // written; the text for the cashier (empty when nothing was charged or it was written).
+    QString StornirajNaplatuBezRacuna();
 
     // The header's total and receipt discounts read again, the initial split and the till's
     // default method.
@@ -240,6 +244,9 @@ private:
     QString filterPP_; // the partner list's filter of the sale kind
     bool punjenje_ = false;
     bool provjeraOIB_ = false;
+    // The transaction charged now by the confirm under way (none: nothing was charged).
+    QString naplacenaTransakcija_;
+    ZahtjevNaplateTerminalom zahtjevTerminalu(double kartice) const;
 };
 
 } // namespace pos
