@@ -430,7 +430,8 @@ void TfrmPOSKnjizenje::FormShow() {
         q.SQL.SetText(QStringLiteral(
             "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
             "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
-            "PaymentPosID::text AS PaymentPosID FROM POSBlagajnaBlagajne WHERE ID = :id"));
+            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi FROM "
+            "POSBlagajnaBlagajne WHERE ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
         q.Open();
         SakrijDugmadRobePoIzboruRobe =
@@ -441,6 +442,7 @@ void TfrmPOSKnjizenje::FormShow() {
             q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("PaymentPosID")).AsString().trimmed();
         cbPayPOSTerminal->setChecked(!paymentPosID_.isEmpty());
         cbPayPOSTerminal->setEnabled(!paymentPosID_.isEmpty());
+        odmahIspisiRacun_ = !q.IsEmpty() && q.FieldByName(QStringLiteral("OdmahIspisi")).AsInteger() != 0;
         // The automatic position display after that many idle seconds (off below one).
         const int sekundi = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("Sekundi")).AsInteger();
         dbeTimerPozicije->setVisible(sekundi >= 1);
@@ -956,16 +958,24 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
         return;
     }
-    // The card part goes to the till's terminal while "PayPOS" is ticked.
-    epay_posterminal_aktivan = cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    // A receipt printed at once keeps the payment settings as they are; otherwise the card part
+    // goes to the till's terminal while "PayPOS" is ticked.
+    izabranaKartica = false;
+    neinicijaliziraj_postavke = odmahIspisiRacun_;
+    epay_posterminal_aktivan =
+        !odmahIspisiRacun_ && cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    const auto ocisti = [this] {
+        izabranaKartica = neinicijaliziraj_postavke = epay_posterminal_aktivan = false;
+    };
     bool izdan = false;
     try {
-        izdan = uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija});
+        izdan = uslugeKlasicneProdaje().OtvoriNacinPlacanja(
+            *this, OtvaranjePlacanja{tekucaPozicija, odmahIspisiRacun_});
     } catch (...) {
-        epay_posterminal_aktivan = false;
+        ocisti();
         throw;
     }
-    epay_posterminal_aktivan = false;
+    ocisti();
     if (izdan) {
         PovecajBrojNarudzbe();
         // A till that returns to the sales price list after each receipt does so now.

@@ -210,6 +210,10 @@ public:
     bool filtriranSlijed = false;
     // Set while the closing of the receipt hands its card part to the till's card terminal.
     bool epay_posterminal_aktivan = false;
+    // Set while the closing runs: the cashier chose card payment (the whole total starts on
+    // cards), and the payment dialog is not to apply the till's default payment method.
+    bool izabranaKartica = false;
+    bool neinicijaliziraj_postavke = false;
     // Shared by all classic screens: the course new items get, the unit's order numbers.
     static inline int trenutniSlijed = 1;
     // Shared by all classic screens: the price list was chosen by hand.
@@ -327,7 +331,8 @@ private:
     PokretanjeProdaje p_;
     NaziviTempTablica t_;
     QString blagajnaID_, pjID_, dokumentID_;
-    QString paymentPosID_; // the till's card terminal (PostavkePaymentPOS), empty without one
+    QString paymentPosID_;          // the till's card terminal (PostavkePaymentPOS), empty without one
+    bool odmahIspisiRacun_ = false; // the till prints the receipt at once on closing
     QString smjenaID_;
     int smjenaOznaka_ = 0;
     QDate datum_;

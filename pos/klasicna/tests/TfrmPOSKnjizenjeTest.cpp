@@ -44,6 +44,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -697,6 +698,52 @@ TEST_F(KlasicniZaslon, AClassifiersGoodsButtonAndAFavouriteAddTheirItems) {
     EXPECT_TRUE(f->pnlServisi->isVisible());
     f->btnServisi->click();
     EXPECT_FALSE(f->pnlServisi->isVisible());
+}
+
+// F12 hands the till's settings to the payment dialog: a till that prints at once opens it for the
+// print with the split as it stands (the till's default card method not applied); another till
+// has its default method applied (the whole 1,60 on cards).
+TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDialog) {
+    const struct {
+        int odmahIspisi;
+        bool neInicijalizirati;
+        const char* gotovina;
+        const char* kartice;
+    } slucajevi[] = {{1, true, "1,60", "0,00"}, {0, false, "0,00", "1,60"}};
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.odmahIspisi);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 1, OdmahIspisiRacun = " +
+                  QString::number(s.odmahIspisi) + " WHERE ID = " + g(b.blagajna));
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        trazi(*f, "101");
+        bool otvoren = false;
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            otvoren = true;
+            EXPECT_EQ(p->OdmahIspisiRacun, s.odmahIspisi == 1);
+            EXPECT_EQ(p->Ne_Inicijaliziraj_Postavke_Placanja, s.neInicijalizirati);
+            EXPECT_FALSE(p->izborKartice);
+            EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Gotovina]->text(), s.gotovina);
+            EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Kartice]->text(), s.kartice);
+            return int(QDialog::Rejected);
+        });
+        int f12 = Qt::Key_F12;
+        f->FormKeyUp(f12, Qt::NoModifier);
+        EXPECT_TRUE(otvoren);
+        EXPECT_FALSE(f->neinicijaliziraj_postavke);
+        // The receipt is dropped, so the next opening offers no interrupted one.
+        c.Execute("DELETE FROM " + f->tablice().Stavke);
+        c.Execute("DELETE FROM " + f->tablice().Zaglavlja);
+        f->close();
+    }
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 0, OdmahIspisiRacun = 0 WHERE ID = " +
+        g(b.blagajna));
 }
 
 // Without a discount nothing else writes the header's total: F12 writes it, and the payment
