@@ -19,17 +19,26 @@ namespace pos {
 
 namespace {
 
-double zaokruzenoNa2(double v) {
-    return static_cast<double>(shell::ZaokruziNa(2, static_cast<long double>(v)));
+rtl::Currency zaokruzenoNa2(rtl::Currency v) {
+    return v.roundedTo(2);
 }
 
 QString iznosUProvjeri(double v) {
     return shell::FormatirajIznos(static_cast<long double>(v), 2);
 }
 
-// The general number text of the local settings (decimal comma, no grouping).
-QString brojUProvjeri(double v) {
-    return QString::number(v, 'g', 15).replace('.', ',');
+QString iznosUProvjeri(rtl::Currency v) {
+    return shell::FormatirajIznos(v, 2);
+}
+
+// The general number text of the local settings (decimal comma, no grouping, no trailing zeros).
+QString brojUProvjeri(rtl::Currency v) {
+    QString t = v.toSqlString();
+    while (t.endsWith('0'))
+        t.chop(1);
+    if (t.endsWith('.'))
+        t.chop(1);
+    return t.replace('.', ',');
 }
 
 } // namespace
@@ -58,7 +67,7 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     const QString id = funkcije::KljucLiteral(zaglavljeID);
     if (!(!id.isEmpty() && citajZaglavlje("z.ID = " + id)) && !citajZaglavlje("z.Pozicija = " + poz))
         return p;
-    auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
+    auto n = [&](const char* f) { return q.FieldByName(f).AsCurrency(); };
     auto s = [&](const char* f) { return q.FieldByName(f).AsString(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     PlacanjaZaglavlja& pl = p.placanja;
@@ -94,14 +103,14 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     q.SQL.SetText("SELECT s.Pozicija, ISNULL(s.IzlazniIznos, 0) AS Iznos FROM " + t.Stavke + " s" + stavke +
                   " ORDER BY s.RedniBroj");
     q.Open();
-    long double iznos = 0;
+    rtl::Currency iznos;
     for (; !q.Eof(); q.Next()) {
         p.pozicijeStavki << q.FieldByName("Pozicija").AsInteger();
-        iznos += q.FieldByName("Iznos").AsFloat();
+        iznos += q.FieldByName("Iznos").AsCurrency();
     }
     q.Close();
     p.brojStavki = static_cast<int>(p.pozicijeStavki.size());
-    p.iznosStavki = static_cast<double>(iznos);
+    p.iznosStavki = iznos;
     if (!p.pozicijeStavki.isEmpty())
         p.postojiZaglavljeZadnjeStavke =
             conn.ExecuteScalar("SELECT COUNT(*) FROM " + t.Zaglavlja +
@@ -145,13 +154,13 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
     // Every check passed so far.
     auto zastavica = [&r] { return r.uspjeh && r.greske.isEmpty(); };
     const PlacanjaZaglavlja& pl = p.placanja;
-    const double ukupno = pl.IznosUkupnoPotrazuje;
+    const rtl::Currency ukupno = pl.IznosUkupnoPotrazuje;
     if (p.brojStavki == 0)
         g << QStringLiteral("- Ne postoje stavke računa.");
     if (p.ObavezanUnosPoslovnogPartnera && !p.izabranPartner &&
         (p.Opis1.isEmpty() || p.Opis3.isEmpty() || p.Opis6.isEmpty() || p.Opis4.isEmpty()))
         g << QStringLiteral("- Unos poslovnog partnera (Naziv1, Adresa, Mjesto i OIB) je obavezan!");
-    const double zbroj =
+    const rtl::Currency zbroj =
         pl.Gotovina + pl.Cekovi + pl.Kartice + pl.Kredit + pl.Ostalo + pl.Odgoda + pl.IznosNaDokument;
     if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
         g << "- Zbroj načina plaćanja (" + brojUProvjeri(zbroj) +
@@ -178,42 +187,43 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
                  p.datum + " Pozicija: " + QString::number(pozicija);
     // A storno carries the cancelled receipt's cash and amount paid negated (-6,50 in cash of a
     // -10,00 payment): the amount paid must cover the cash by its size either way.
-    if (pl.Gotovina != 0 && (pl.Gotovina > 0 ? pl.Gotovina > pl.Uplata : pl.Gotovina < pl.Uplata))
+    if (pl.Gotovina != rtl::Currency() &&
+        (pl.Gotovina > rtl::Currency() ? pl.Gotovina > pl.Uplata : pl.Gotovina < pl.Uplata))
         g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
     if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
         g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");
-    if (!p.epayPosTerminal && pl.Kartice != 0 && p.KarticaID.isEmpty())
+    if (!p.epayPosTerminal && pl.Kartice != rtl::Currency() && p.KarticaID.isEmpty())
         g << QStringLiteral("- Morate izabrati vrstu kartice.");
-    if (pl.IznosNaDokument == 0 && p.izabranDokument)
+    if (pl.IznosNaDokument == rtl::Currency() && p.izabranDokument)
         g << QStringLiteral("- Ako je izabran dokument, morate upisati iznos koji ide na dokument.");
-    if (pl.Kartice == 0 && p.izabranaKartica)
+    if (pl.Kartice == rtl::Currency() && p.izabranaKartica)
         g << QStringLiteral("- Ako je izabrana kartica, morate upisati iznos koji ide na karticu.");
-    if (pl.IznosNaDokument != 0 && (!p.izabranDokument || !p.izabranPartner))
+    if (pl.IznosNaDokument != rtl::Currency() && (!p.izabranDokument || !p.izabranPartner))
         g << (p.izabranDokument
                   ? QStringLiteral("- Ako iznos ide na dokument, morate izabrati poslovnog partnera.")
                   : QStringLiteral("- Ako iznos ide na dokument, morate izabrati dokument."));
-    if (pl.IznosNaDokument != 0 && p.klasaDokumenta == QStringLiteral("Računi") &&
+    if (pl.IznosNaDokument != rtl::Currency() && p.klasaDokumenta == QStringLiteral("Računi") &&
         p.DefNaDokumentNacinPlacanjaID.isEmpty())
         g << QStringLiteral("- Ako iznos ide na dokument klase Računi, u postavkama blagajne morate izabrati "
                             "način plaćanja.");
-    if (pl.IznosNaDokument != 0 && p.partnerNeDozvoljavaDokument)
+    if (pl.IznosNaDokument != rtl::Currency() && p.partnerNeDozvoljavaDokument)
         g << QStringLiteral("- Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.");
-    if (pl.Kredit != 0 && p.partnerNeDozvoljavaDokument)
+    if (pl.Kredit != rtl::Currency() && p.partnerNeDozvoljavaDokument)
         g << QStringLiteral("- Za tog poslovnog partnera nije dozvoljeno izdavanje robe na kredit.");
-    if (pl.Kredit != 0 && p.DefDokumentNaKreditID.isEmpty())
+    if (pl.Kredit != rtl::Currency() && p.DefDokumentNaKreditID.isEmpty())
         g << QStringLiteral("- U postavkama blagajne nije definiran dokument za prodaju na kredit.");
-    if (pl.Kredit != 0 && pl.Kredit != ukupno)
+    if (pl.Kredit != rtl::Currency() && pl.Kredit != ukupno)
         g << QStringLiteral("- Ako ide na kredit, mora ići cijeli iznos računa.");
-    if (pl.Kredit != 0 && pl.Kredit == ukupno &&
+    if (pl.Kredit != rtl::Currency() && pl.Kredit == ukupno &&
         (p.PoslovniPartnerID.isEmpty() || p.MjestoTroskaID.isEmpty()))
         g << QStringLiteral("- Ako ide na kredit, morate izabrati i poslovnog partnera i kupca.");
-    if (pl.Odgoda != 0 && pl.Odgoda == ukupno && p.PoslovniPartnerID.isEmpty())
+    if (pl.Odgoda != rtl::Currency() && pl.Odgoda == ukupno && p.PoslovniPartnerID.isEmpty())
         g << QStringLiteral("- Ako ide na odgodu, morate izabrati poslovnog partnera.");
-    if (pl.IznosNaDokument != 0 && !p.PoslovniPartnerID.isEmpty() && p.brojKontakataPartnera > 0 &&
-        p.PoslovniPartnerKontaktID.isEmpty())
+    if (pl.IznosNaDokument != rtl::Currency() && !p.PoslovniPartnerID.isEmpty() &&
+        p.brojKontakataPartnera > 0 && p.PoslovniPartnerKontaktID.isEmpty())
         g << QStringLiteral("- Ako ide na ovog poslovnog partnera, morate izabrati poslovnu jedinicu.");
     // The buyer's default document: asked while nothing failed, else only its line.
-    if (pl.IznosNaDokument != 0 && p.izabranPartner) {
+    if (pl.IznosNaDokument != rtl::Currency() && p.izabranPartner) {
         QString d = p.izabranKontakt ? p.defDokumentKontakta : QString();
         if (d.isEmpty())
             d = p.defDokumentPartnera;
@@ -236,15 +246,16 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
         r.uspjeh = false;
     if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty())
         g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
-    if (pl.Cekovi != 0) {
+    if (pl.Cekovi != rtl::Currency()) {
         if (p.glavniRacun.isEmpty())
             g << QStringLiteral("- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.");
         if (p.PoslovniPartnerID.isEmpty() || !p.izabranPartner || !p.PPKupacGradanin)
             g << QStringLiteral(
                 "- Ako je izabran transakcijski račun, morate upisati poslovnog partnera koji je "
                 "označen kao kupac građanin.");
-        if (pl.Gotovina != 0 || pl.Kartice != 0 || pl.Kredit != 0 || pl.Ostalo != 0 || pl.Odgoda != 0 ||
-            pl.IznosNaDokument != 0)
+        if (pl.Gotovina != rtl::Currency() || pl.Kartice != rtl::Currency() || pl.Kredit != rtl::Currency() ||
+            pl.Ostalo != rtl::Currency() || pl.Odgoda != rtl::Currency() ||
+            pl.IznosNaDokument != rtl::Currency())
             g << QStringLiteral("- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja.");
     }
     if (!g.isEmpty())
@@ -395,8 +406,8 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
     const PlacanjaZaglavlja& pl = p.placanja;
     const double U = l.promet;
     QString odobrenjeOdgode, odobrenjeDokumenta;
-    if (pl.Odgoda != 0 && pl.Odgoda == pl.IznosUkupnoPotrazuje && l.limitOdgode != 0) {
-        const double L = l.limitOdgode, N = pl.Odgoda;
+    if (pl.Odgoda != rtl::Currency() && pl.Odgoda == pl.IznosUkupnoPotrazuje && l.limitOdgode != 0) {
+        const double L = l.limitOdgode, N = pl.Odgoda.toDouble();
         if (U + N > L) {
             r.odbijanje = porukaLimita(QString::fromUtf8(kOdbijeno), QString::fromUtf8(kOdgoda),
                                        {iznosLimita(15, "- Odobreni limit:", 13, L),
@@ -411,10 +422,10 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
                                         iznosLimita(15, "- Novo zaduženje:", 16, N),
                                         iznosLimita(15, "- Ostalo za iskoristiti:", 8, L - (U + N))});
     }
-    if (pl.IznosNaDokument != 0 && pl.IznosNaDokument == pl.IznosUkupnoPotrazuje) {
+    if (pl.IznosNaDokument != rtl::Currency() && pl.IznosNaDokument == pl.IznosUkupnoPotrazuje) {
         const double L = l.limitDokumenta, I = l.InitIznosLimita;
         if (L + I != 0) {
-            const double N = pl.IznosNaDokument + pl.Odgoda;
+            const double N = (pl.IznosNaDokument + pl.Odgoda).toDouble();
             const QString plusI = " (+" + iznosUProvjeri(I) + ") ";
             if (L + I >= U + N) {
                 odobrenjeDokumenta =

@@ -27,7 +27,7 @@ namespace pos {
 struct PodaciProvjere {
     PlacanjaZaglavlja placanja;
     int brojStavki = 0;
-    double iznosStavki = 0; // the sum of the items' line amounts
+    rtl::Currency iznosStavki; // the sum of the items' line amounts
     int broj = 0;
     QString datum;
     int pozicija = 0; // the header's

@@ -63,8 +63,18 @@ QDoubleSpinBox* iznosBox(QWidget* p) {
     return s;
 }
 
-QString iznosTekst(double v) {
-    return shell::FormatirajIznos(static_cast<long double>(v), 2);
+QString iznosTekst(rtl::Currency v) {
+    return shell::FormatirajIznos(v, 2);
+}
+
+// A money box's amount, to the cent: the box edits in binary fractions, the dialog holds money
+// exactly as the database does.
+rtl::Currency iznosUKutiji(const QDoubleSpinBox* box) {
+    return rtl::Currency::fromDouble(box->value()).roundedTo(2);
+}
+
+void postaviIznos(QDoubleSpinBox* box, rtl::Currency v) {
+    box->setValue(v.roundedTo(2).toDouble());
 }
 
 // Fills a lookup box with (ID, name) rows of the statement; the first entry is empty.
@@ -178,7 +188,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     connect(dbeUplata, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         if (punjenje_)
             return;
-        placanja.Uplata = v;
+        placanja.Uplata = rtl::Currency::fromDouble(v).roundedTo(2);
         prikaziIznose();
     });
     framework::On(dbeUplata, &QDoubleSpinBox::editingFinished, this, [this] { dbeUplataExit(); });
@@ -441,7 +451,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     q.Open();
     if (q.Eof())
         throw std::runtime_error("Zaglavlje pozicije ne postoji.");
-    auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
+    auto n = [&](const char* f) { return q.FieldByName(f).AsCurrency(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
     zaglavljeID_ = k("ID");
@@ -497,8 +507,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                "<> 'Gotovinski računi' ORDER BY d.Naziv"));
     napuniPartnere(QString());
     // A card pressed on the sale screen is the card of the whole amount, which moves onto cards.
-    odaberi(leKartica, placanja.Kartice != 0 || izborKartice ? kartica_ : QString());
-    odaberi(leDokument, placanja.IznosNaDokument != 0 ? dokument_ : QString());
+    odaberi(leKartica, placanja.Kartice != rtl::Currency() || izborKartice ? kartica_ : QString());
+    odaberi(leDokument, placanja.IznosNaDokument != rtl::Currency() ? dokument_ : QString());
     odaberi(lePoslovniPartner, partner_);
     napuniKontakte();
     PodesiInfoPP();
@@ -526,7 +536,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
                   t_.Zaglavlja + " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
     q.Open();
     if (!q.Eof()) {
-        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsFloat();
+        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsCurrency();
         dbePopust1->setText(
             shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust1").AsFloat()), 2));
         dbePopust2->setText(
@@ -678,8 +688,8 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::TipkaDijaloga(const QKeyEvent& e) {
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
     punjenje_ = true;
     for (const OpisNacinaPlacanja& o : NaciniPlacanja())
-        iznosi[o.nacin]->setValue(Iznos(placanja, o.nacin));
-    dbeUplata->setValue(placanja.Uplata);
+        postaviIznos(iznosi[o.nacin], Iznos(placanja, o.nacin));
+    postaviIznos(dbeUplata, placanja.Uplata);
     const IzracunZaglavlja z = IzracunajZaglavlje(placanja);
     labUkupanIznos->setText(iznosTekst(placanja.IznosUkupnoPotrazuje));
     labIznosRacuna->setText(iznosTekst(z.Iznos));
@@ -690,8 +700,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::citajIznose() {
     for (const OpisNacinaPlacanja& o : NaciniPlacanja())
-        Iznos(placanja, o.nacin) = iznosi[o.nacin]->value();
-    placanja.Uplata = dbeUplata->value();
+        Iznos(placanja, o.nacin) = iznosUKutiji(iznosi[o.nacin]);
+    placanja.Uplata = iznosUKutiji(dbeUplata);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::DodajNa(NacinPlacanja n) {
@@ -938,7 +948,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeOIBEnter() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeKarticeChange() {
     // A card amount proposes the till's card kind; none clears it.
-    if (placanja.Kartice == 0)
+    if (placanja.Kartice == rtl::Currency())
         odaberi(leKartica, QString());
     else if (leKartica->currentText().trimmed().isEmpty())
         odaberi(leKartica, blagajna_.value("inicnacinplacanjakarticaid").toString());
@@ -986,9 +996,9 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajPPClick() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerClick() {
     partner_ = odabrano(lePoslovniPartner);
-    if (placanja.IznosNaDokument != 0)
+    if (placanja.IznosNaDokument != rtl::Currency())
         PodesiNaDokumentPP();
-    else if (placanja.Kredit != 0)
+    else if (placanja.Kredit != rtl::Currency())
         PodesiNaKreditPP();
     PodesiInfoPP();
 }
@@ -1010,7 +1020,7 @@ std::optional<QString> TfrmPOSKnjizenjeNacinPlacanjaNovo::opisKontakta() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
-    if (placanja.IznosNaDokument == 0)
+    if (placanja.IznosNaDokument == rtl::Currency())
         return;
     PodesiNaDokumentPP();
     if (const std::optional<QString> opis = opisKontakta())
@@ -1019,7 +1029,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerKontaktExit() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
-    if (placanja.IznosNaDokument != 0)
+    if (placanja.IznosNaDokument != rtl::Currency())
         PodesiNaDokumentPP();
     else if (kontakt_.isEmpty())
         return;
@@ -1118,15 +1128,13 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
     auto tekst = [](const QString& s) { return TekstIliNull(s.trimmed()); };
     const QString dokument = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
     conn_.Execute(
-        "UPDATE " + t_.Zaglavlja + " SET Gotovina = " + funkcije::BrojLiteral(placanja.Gotovina) +
-        ", Cekovi = " + funkcije::BrojLiteral(placanja.Cekovi) +
-        ", IznosNaDokument = " + funkcije::BrojLiteral(placanja.IznosNaDokument) + ", Kartice = " +
-        funkcije::BrojLiteral(placanja.Kartice) + ", Kredit = " + funkcije::BrojLiteral(placanja.Kredit) +
-        ", Ostalo = " + funkcije::BrojLiteral(placanja.Ostalo) + ", Odgoda = " +
-        funkcije::BrojLiteral(placanja.Odgoda) + ", Uplata = " + funkcije::BrojLiteral(placanja.Uplata) +
-        ", IznosUkupnoPotrazuje = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
-        ", FisIznosUkupno = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
-        ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
+        "UPDATE " + t_.Zaglavlja + " SET Gotovina = " + placanja.Gotovina.toSqlString() + ", Cekovi = " +
+        placanja.Cekovi.toSqlString() + ", IznosNaDokument = " + placanja.IznosNaDokument.toSqlString() +
+        ", Kartice = " + placanja.Kartice.toSqlString() + ", Kredit = " + placanja.Kredit.toSqlString() +
+        ", Ostalo = " + placanja.Ostalo.toSqlString() + ", Odgoda = " + placanja.Odgoda.toSqlString() +
+        ", Uplata = " + placanja.Uplata.toSqlString() +
+        ", IznosUkupnoPotrazuje = " + placanja.IznosUkupnoPotrazuje.toSqlString() + ", FisIznosUkupno = " +
+        placanja.IznosUkupnoPotrazuje.toSqlString() + ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
         (dokument.isEmpty() ? QString() : ", DokumentFakturiranjaID = " + KljucIliNull(dokument)) +
         ", PoslovniPartnerID = " + KljucIliNull(odabrano(lePoslovniPartner)) +
         ", PoslovniPartnerKontaktID = " + KljucIliNull(odabrano(lePoslovniPartnerKontakt)) +
@@ -1182,8 +1190,9 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
                                    framework::MessageKind::Warning) == QMessageBox::Yes;
     };
     k.mjesecniLimit = [&] {
-        const IshodLimita limit = ProvjeriMjesecniLimit(
-            conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID, datum, p.placanja.IznosNaDokument);
+        const IshodLimita limit =
+            ProvjeriMjesecniLimit(conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID, datum,
+                                  p.placanja.IznosNaDokument.toDouble());
         if (!limit.poruka.isEmpty())
             framework::ShowMessage(limit.poruka);
         return limit.dopusteno;
@@ -1289,12 +1298,14 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     return true;
 }
 
-ZahtjevNaplateTerminalom TfrmPOSKnjizenjeNacinPlacanjaNovo::zahtjevTerminalu(double kartice) const {
-    return {epay_posterminal, QString::number(kartice, 'f', 2).replace('.', ','),
+ZahtjevNaplateTerminalom TfrmPOSKnjizenjeNacinPlacanjaNovo::zahtjevTerminalu(rtl::Currency kartice) const {
+    // The card amount as the cashier's text, to the cent ("12,50").
+    const QString iznos = kartice.roundedTo(2).toSqlString();
+    return {epay_posterminal, iznos.left(iznos.size() - 2).replace('.', ','),
             blagajna_.value(QStringLiteral("paymentposid")).toString(), PozicijaNacinPlacanja};
 }
 
-bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(double kartice) {
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(rtl::Currency kartice) {
     NaplataTerminalom naplata(conn_);
     naplacenaTransakcija_.clear();
     const bool ok = naplata.PayPOSTerminal(zahtjevTerminalu(kartice), POSBlagajnaZaglavljaPaymentPOS_ID);
@@ -1308,7 +1319,7 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::StornirajNaplatuBezRacuna() {
     if (transakcija.isEmpty())
         return {};
     NaplataTerminalom naplata(conn_);
-    return naplata.StornirajBezRacuna(zahtjevTerminalu(0), transakcija);
+    return naplata.StornirajBezRacuna(zahtjevTerminalu({}), transakcija);
 }
 
 } // namespace pos

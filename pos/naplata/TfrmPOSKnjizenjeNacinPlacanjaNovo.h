@@ -102,7 +102,7 @@ public:
     PodaciProvjere PodaciZaProvjeru();
     // The card part charged on the till's terminal before the receipt is written (pos/uredaji);
     // true when the receipt may be written.
-    bool PayPOSTerminal(double kartice);
+    bool PayPOSTerminal(rtl::Currency kartice);
     // The transaction charged by this confirm, reversed on the terminal when its receipt was not
     // written; the text for the cashier (empty when nothing was charged or it was written).
     QString StornirajNaplatuBezRacuna();
@@ -246,7 +246,7 @@ private:
     bool provjeraOIB_ = false;
     // The transaction charged now by the confirm under way (none: nothing was charged).
     QString naplacenaTransakcija_;
-    ZahtjevNaplateTerminalom zahtjevTerminalu(double kartice) const;
+    ZahtjevNaplateTerminalom zahtjevTerminalu(rtl::Currency kartice) const;
 };
 
 } // namespace pos

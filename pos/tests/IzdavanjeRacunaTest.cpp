@@ -54,6 +54,7 @@
 #include <QTest>
 #include <QUuid>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -1461,6 +1462,74 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
+}
+
+// The dialog's split and change are exact to the cent, where binary fractions are not: 0,10 in
+// cash and 0,20 by card against 0,30 leave nothing for "Ostalo" (its add button puts 0,00 there);
+// 0,70 by card of 1,00 leaves 0,30 in cash, and 0,30 typed as handed over is not "less than the
+// cash" (1,00 - 0,70 is a trace above 0,30 in binary); 100,00 handed over for 99,99 gives 0,01
+// back. Each receipt is written with the amounts as typed.
+TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
+    using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
+    const pos::RobaZaStavku zvakaca = b.roba("Žvakaća", 0.10, 25);
+    const pos::RobaZaStavku kruh = b.roba("Kruh", 1.00, 5);
+    const pos::RobaZaStavku sat = b.roba("Sat", 99.99, 25);
+    const auto kartica = [](Dijalog& d, double iznos) {
+        d.iznosi[pos::NacinPlacanja::Kartice]->setValue(iznos);
+        d.leKartica->setCurrentIndex(d.leKartica->findText("Visa"));
+    };
+    const struct {
+        const char* opis;
+        const pos::RobaZaStavku* roba;
+        int kolicina;
+        std::function<void(Dijalog&)> unos;
+        const char* ukupno;
+        const char* zaVratiti;
+        const char* upisano; // Gotovina|Kartice|Ostalo|Uplata|FisIznosUkupno as written
+    } slucajevi[] = {
+        {"0,10 + 0,20 against 0,30", &zvakaca, 3,
+         [&](Dijalog& d) {
+             d.iznosi[pos::NacinPlacanja::Gotovina]->setValue(0.10);
+             kartica(d, 0.20);
+             d.dbeUplata->setValue(0.10);
+             d.gumbiDodaj[pos::NacinPlacanja::Ostalo]->click();
+         },
+         "0,30", "0,00", "0.1000|0.2000|0.0000|0.1000|0.3000"},
+        {"0,70 by card, the rest in cash, 0,30 handed over", &kruh, 1,
+         [&](Dijalog& d) {
+             kartica(d, 0.70);
+             d.gumbiDodaj[pos::NacinPlacanja::Gotovina]->click();
+             d.dbeUplata->setValue(5);
+             d.dbeUplata->setValue(0.30);
+             emit d.dbeUplata->editingFinished();
+         },
+         "1,00", "0,00", "0.3000|0.7000|0.0000|0.3000|1.0000"},
+        {"100,00 handed over for 99,99", &sat, 1, [](Dijalog& d) { d.dbeUplata->setValue(100.00); }, "99,99",
+         "0,01", "99.9900|0.0000|0.0000|100.0000|99.9900"},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        ++pozicija;
+        pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
+        pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
+        upis.DodajStavku(*s.roba, s.kolicina, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
+        Dijalog d(nullptr, c, b.t, pozicija, nullptr);
+        spoji(d);
+        d.Pripremi();
+        seam.clear();
+        s.unos(d);
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Ostalo]->text(), "0,00");
+        EXPECT_EQ(d.labUkupno->text(), s.ukupno);
+        EXPECT_EQ(d.labZaVratiti->text(), s.zaVratiti);
+        d.btnPotvrdiBezIspisa->click();
+        EXPECT_TRUE(d.ishod.uspjeh) << seam.lastText().toStdString();
+        EXPECT_EQ(stupac(d.POSBlagajnaZaglavljeID,
+                         "concat_ws('|', Gotovina, Kartice, Ostalo, Uplata, FisIznosUkupno)"),
+                  s.upisano);
+    }
 }
 
 } // namespace

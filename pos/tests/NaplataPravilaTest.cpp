@@ -15,11 +15,11 @@ using pos::NacinPlacanja;
 pos::PlacanjaZaglavlja placanja(double ukupno, double gotovina, double kartice, double ostalo,
                                 double uplata) {
     pos::PlacanjaZaglavlja p;
-    p.IznosUkupnoPotrazuje = ukupno;
-    p.Gotovina = gotovina;
-    p.Kartice = kartice;
-    p.Ostalo = ostalo;
-    p.Uplata = uplata;
+    p.IznosUkupnoPotrazuje = rtl::Currency::fromDouble(ukupno);
+    p.Gotovina = rtl::Currency::fromDouble(gotovina);
+    p.Kartice = rtl::Currency::fromDouble(kartice);
+    p.Ostalo = rtl::Currency::fromDouble(ostalo);
+    p.Uplata = rtl::Currency::fromDouble(uplata);
     return p;
 }
 
@@ -27,8 +27,8 @@ pos::PlacanjaZaglavlja placanja(double ukupno, double gotovina, double kartice, 
 std::string raspodjela(const pos::PlacanjaZaglavlja& p) {
     QStringList d;
     for (const pos::OpisNacinaPlacanja& o : pos::NaciniPlacanja())
-        d << QString::number(pos::Iznos(p, o.nacin));
-    return (d.join('/') + " | " + QString::number(p.Uplata)).toStdString();
+        d << QString::number(pos::Iznos(p, o.nacin).toDouble());
+    return (d.join('/') + " | " + QString::number(p.Uplata.toDouble())).toStdString();
 }
 
 TEST(NaciniPlacanja, AddButtonsPutTheWholeTotalOrTheRestOnTheirMethod) {
@@ -83,7 +83,7 @@ pos::PodaciProvjere ispravan() {
     pos::PodaciProvjere p;
     p.placanja = placanja(10, 10, 0, 0, 10);
     p.brojStavki = 1;
-    p.iznosStavki = 10;
+    p.iznosStavki = rtl::Currency::fromDouble(10);
     p.broj = 7;
     p.datum = "14.03.2026";
     p.pozicija = 2;
@@ -101,78 +101,78 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
         {"a correct receipt", [](pos::PodaciProvjere&) {}, {}},
         {"amounts equal after rounding to cents",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 10.004;
-             p.placanja.Uplata = 10.004;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(10.004);
+             p.placanja.Uplata = rtl::Currency::fromDouble(10.004);
          },
          {}},
         {"no items",
          [](pos::PodaciProvjere& p) {
              p.brojStavki = 0;
-             p.iznosStavki = 0;
+             p.iznosStavki = rtl::Currency::fromDouble(0);
          },
          {"- Ne postoje stavke računa.", "- Ukupan iznos računa (10,00) ne može biti različit\r\n   od "
                                          "ukupnog iznosa u stavkama (0,00).\r\n   * "
                                          "Račun br: 7 od 14.03.2026 Pozicija: 2"}},
         {"payments short of the total",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 6;
-             p.iznosStavki = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(6);
+             p.iznosStavki = rtl::Currency::fromDouble(6);
          },
          {"- Zbroj načina plaćanja (6) ne može biti različit\r\n   od ukupnog iznosa računa (10).",
           "- Ukupan iznos nije jednak iznosu računa."}},
         {"less handed over than cash",
-         [](pos::PodaciProvjere& p) { p.placanja.Uplata = 5; },
+         [](pos::PodaciProvjere& p) { p.placanja.Uplata = rtl::Currency::fromDouble(5); },
          {"- Ukupan iznos uplate ne može biti manji od iznosa gotovine."}},
         {"a card amount without its kind",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Kartice = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Kartice = rtl::Currency::fromDouble(10);
          },
          {"- Morate izabrati vrstu kartice."}},
         {"a card amount paid at the terminal needs no kind",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Kartice = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Kartice = rtl::Currency::fromDouble(10);
              p.epayPosTerminal = true;
          },
          {}},
         {"part on credit, no credit document",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 4;
-             p.placanja.Kredit = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(4);
+             p.placanja.Kredit = rtl::Currency::fromDouble(6);
          },
          {"- U postavkama blagajne nije definiran dokument za prodaju na kredit.",
           "- Ako ide na kredit, mora ići cijeli iznos računa."}},
         {"all on credit without the buyer",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Kredit = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Kredit = rtl::Currency::fromDouble(10);
              p.DefDokumentNaKreditID = "k";
              p.PoslovniPartnerID = "p";
          },
          {"- Ako ide na kredit, morate izabrati i poslovnog partnera i kupca."}},
         {"all deferred without a partner",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Odgoda = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Odgoda = rtl::Currency::fromDouble(10);
          },
          {"- Ako ide na odgodu, morate izabrati poslovnog partnera."}},
         {"part deferred without a partner",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 4;
-             p.placanja.Odgoda = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(4);
+             p.placanja.Odgoda = rtl::Currency::fromDouble(6);
          },
          {}},
         {"on document without document and partner",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.IznosNaDokument = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
          },
          {"- Ako iznos ide na dokument, morate izabrati dokument."}},
         {"on document for a partner with business units but none chosen",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.IznosNaDokument = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
              p.izabranDokument = p.izabranPartner = true;
              p.PoslovniPartnerID = "p";
              p.brojKontakataPartnera = 2;
@@ -191,8 +191,8 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
          {"- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa."}},
         {"transaction account with cash beside it and no citizen buyer",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 4;
-             p.placanja.Cekovi = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(4);
+             p.placanja.Cekovi = rtl::Currency::fromDouble(6);
              p.glavniRacun.clear();
          },
          {"- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.",
@@ -218,8 +218,8 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
 
 TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed) {
     pos::PodaciProvjere p = ispravan();
-    p.placanja.Gotovina = 0;
-    p.placanja.IznosNaDokument = 10;
+    p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+    p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
     p.izabranDokument = p.izabranPartner = p.izabranKontakt = true;
     p.PoslovniPartnerID = "p";
     p.DokumentFakturiranjaID = "racun";
@@ -288,8 +288,8 @@ TEST(ProvjeraPlacanja, TheDocumentQuestionComesBeforeTheMonthlyLimitAndTheLimits
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         pos::PodaciProvjere p = ispravan();
-        p.placanja.Gotovina = 0;
-        p.placanja.IznosNaDokument = 10;
+        p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+        p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
         p.izabranDokument = p.izabranPartner = true;
         p.izabranKontakt = !s.ranijaGreska;
         p.PoslovniPartnerID = "p";
@@ -474,8 +474,8 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
         pos::PodaciProvjere p = ispravan();
         p.PoslovniPartnerID = "p";
         p.placanja = placanja(100, 100 - s.odgoda - s.naDokument, 0, 0, 100);
-        p.placanja.Odgoda = s.odgoda;
-        p.placanja.IznosNaDokument = s.naDokument;
+        p.placanja.Odgoda = rtl::Currency::fromDouble(s.odgoda);
+        p.placanja.IznosNaDokument = rtl::Currency::fromDouble(s.naDokument);
         pos::PodaciLimitaPartnera l;
         s.podaci(l);
         EXPECT_EQ(ishodLimita(pos::ProvjeriLimitePartnera(p, l)), s.ishod);
@@ -490,7 +490,7 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
     pos::PodaciProvjere p = ispravan();
     p.PoslovniPartnerID = "p";
     p.placanja = placanja(100, 0, 0, 0, 0);
-    p.placanja.Odgoda = 100;
+    p.placanja.Odgoda = rtl::Currency::fromDouble(100);
     pos::PodaciLimitaPartnera l;
     l.limitOdgode = 1000;
     l.promet = 900.01;
@@ -501,8 +501,8 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
                   "- Ostalo za iskoristiti:" + sp(8) + "99,99\r\n\r\n" + crta + "\r\n\r\n" + sp(15) +
                   "- Novo zaduženje:" + sp(13) + "100,00");
     // On document the initial amount counts towards the test but not towards what is left.
-    p.placanja.Odgoda = 0;
-    p.placanja.IznosNaDokument = 100;
+    p.placanja.Odgoda = rtl::Currency::fromDouble(0);
+    p.placanja.IznosNaDokument = rtl::Currency::fromDouble(100);
     l.limitDokumenta = 500;
     l.InitIznosLimita = 100;
     l.promet = 450;
@@ -517,3 +517,24 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
 }
 
 } // namespace
+
+// Cents where binary fractions go wrong, worked out by hand: 0,30 - (0,10 + 0,20) is 0 for
+// "Ostalo"; 1,00 - 0,70 is 0,30 in cash, which 0,30 handed over covers; 100,00 handed over for
+// 99,99 gives back 0,01.
+TEST(NaciniPlacanja, TheSplitAndTheChangeAreExactToTheCent) {
+    const auto centi = [](int64_t c) { return rtl::Currency::fromRaw(c * 100); };
+    pos::PlacanjaZaglavlja p = placanja(0.30, 0.10, 0.20, 0, 0.10);
+    pos::DodajNa(p, NacinPlacanja::Ostalo);
+    EXPECT_EQ(p.Ostalo, rtl::Currency());
+    EXPECT_EQ(pos::IzracunajZaglavlje(p).Ukupno, centi(30));
+
+    p = placanja(1.00, 0, 0.70, 0, 0);
+    pos::DodajNa(p, NacinPlacanja::Gotovina);
+    EXPECT_EQ(p.Gotovina, centi(30));
+    p.Uplata = centi(30);
+    EXPECT_TRUE(pos::ProvjeraUplate(p).isEmpty());
+    EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, rtl::Currency());
+
+    p = placanja(99.99, 99.99, 0, 0, 100.00);
+    EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, centi(1));
+}
