@@ -186,16 +186,20 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnNacinPlacanja = new QPushButton(QStringLiteral("Zaključi račun - načini plaćanja (F12)"), this);
     btnNarudzbenicaKuhinji = new QPushButton(QStringLiteral("&Narudžba"), this);
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
+    btnNagrada = new QPushButton(QStringLiteral("Nagrada"), this);
+    btnNagrada->setObjectName(QStringLiteral("btnNagrada"));
+    btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
     // Two rows, so that the screen fits 1024 pixels: the item's commands, then the receipt's.
     auto* stavke = new QHBoxLayout;
-    for (QPushButton* b :
-         {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
-          btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
+    for (QPushButton* b : {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
+                           btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnNagrada,
+                           btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
-        (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnDodatno || b == btnNacinPlacanja
+        (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnNagrada || b == btnDodatno ||
+                 b == btnNacinPlacanja
              ? dno
              : stavke)
             ->addWidget(b);
@@ -236,6 +240,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(LabelStanje, &QPushButton::clicked, this, [this] { LabelStanjeClick(); });
     framework::On(grdRacun, &QTableWidget::currentCellChanged, this, [this] { PrikaziStanje(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
+    framework::On(btnNagrada, &QPushButton::clicked, this, [this] { mnuBtnNagradaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
                   [this] { btnNarudzbenicaKuhinjiClick(); });

@@ -154,6 +154,9 @@ public:
     void mnuBtnStoniranjeIzdanogRacunaClick();
     void mnuBtnPromjenaNacinaPlacanjaClick();
     void mnuBtnPromjenaPoslovnogPartneraClick();
+    // "Nagrada (napojnica)" and "Nagrada": the tip of an issued receipt of this till (receipts of
+    // 1 January 2024 on).
+    void mnuBtnNagradaClick();
     void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
     void mnuBtnAzurirajStanjeZalihaClick();
     void AzurirajStanjeZaliha();
@@ -267,6 +270,7 @@ public:
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborDjelatnika;
     QPushButton* btnNacinPlacanja;
+    QPushButton* btnNagrada;
     QPushButton* btnIzborPozicije;
     QLabel* dbeSlijed;
     QPushButton* btnSlijedMinusPoredak;

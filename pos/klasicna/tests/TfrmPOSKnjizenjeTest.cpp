@@ -14,6 +14,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
+#include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
@@ -698,6 +699,39 @@ TEST_F(KlasicniZaslon, AClassifiersGoodsButtonAndAFavouriteAddTheirItems) {
     EXPECT_TRUE(f->pnlServisi->isVisible());
     f->btnServisi->click();
     EXPECT_FALSE(f->pnlServisi->isVisible());
+}
+
+// The tip of an issued receipt from the classic screen, by its button and its menu command: the
+// tip window opens for this till, its unit, its receipt kind and entity; a receipt dated before
+// 2024 is refused with the date the tips begin.
+TEST_F(KlasicniZaslon, TheTipCommandOpensTheTipWindowForThisTill) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QStringList nagrade;
+    pos::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget* vlasnik, const QString& blagajna,
+                                                    const QString& pj, const QString& dokument,
+                                                    const QString& ro) {
+        EXPECT_TRUE(funkcije::JeKlaseForme(vlasnik, "TfrmPOSKnjizenje"));
+        nagrade << QStringList{blagajna, pj, dokument, ro}.join('|').toUpper().remove('{').remove('}');
+    };
+    EXPECT_EQ(f->btnNagrada->toolTip(), "Unos nagrade");
+    f->btnNagrada->click();
+    QAction* naredba = nullptr;
+    for (QAction* a : f->mnuDodatno->actions())
+        if (a->objectName() == "mnuBtnNagrada")
+            naredba = a;
+    ASSERT_TRUE(naredba);
+    EXPECT_EQ(naredba->text(), "Nagrada (napojnica)");
+    naredba->trigger();
+    const QString ocekivano =
+        QStringList{b.blagajna, b.pj, b.dok, b.ro}.join('|').toUpper().remove('{').remove('}');
+    EXPECT_EQ(nagrade, (QStringList{ocekivano, ocekivano}));
+    c.Execute("UPDATE " + f->tablice().Zaglavlja + " SET Datum = '2023-12-31'");
+    dijalozi.answer(QMessageBox::Ok, "Ova opcija dostupna je od 1.1.2024");
+    f->btnNagrada->click();
+    EXPECT_EQ(nagrade.size(), 2);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    pos::uslugeProdaje().OtvoriNagradu = nullptr;
 }
 
 // F12 hands the till's settings to the payment dialog: a till that prints at once opens it for the
