@@ -850,9 +850,22 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniPartnere(const QString& filter) {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniKontakte() {
     const QString p = KljucIliNull(partner_);
+    // The contacts of an accommodation unit are its guests: only those staying on the receipt's
+    // date whose stay is not billed yet.
+    QString gosti;
+    if (!partner_.isEmpty() &&
+        conn_.ExecuteScalar("SELECT ISNULL(SmjestajnaJedinica, 0) FROM PoslovniPartneri WHERE ID = " + p)
+                .toInt() != 0) {
+        const QDate d = conn_
+                            .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                           " WHERE ID = " + KljucIliNull(zaglavljeID_))
+                            .toDate();
+        gosti = " AND RacunSmjestajStavkaID IS NULL AND BoravakOdDatuma <= " + funkcije::DatumLiteral(d) +
+                " AND BoravakDoDatuma >= " + funkcije::DatumLiteral(d);
+    }
     napuni(conn_, lePoslovniPartnerKontakt,
            "SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + p +
-               " ORDER BY OrganizacijskaJedinica");
+               gosti + " ORDER BY OrganizacijskaJedinica");
     napuni(conn_, leMjestoTroskaNaziv,
            "SELECT ID, Naziv FROM MjestaTroska WHERE KupacID = " + p + " ORDER BY Naziv");
     odaberi(lePoslovniPartnerKontakt, kontakt_);
@@ -904,12 +917,56 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
+    const QString obicni = funkcije::KljucTekst(blagajna_.value("defdokumentfakturiranjaid").toString());
+    if (partner_.isEmpty()) {
+        dokument_ = obicni;
+        return;
+    }
+    // A partner who may not buy on document may not buy on credit either: taken off the receipt
+    // at once, not only refused at the issue.
+    if (conn_
+            .ExecuteScalar("SELECT ISNULL(NeDozvoliProdajuNaDokument, 0) FROM PoslovniPartneri WHERE ID = " +
+                           KljucIliNull(partner_))
+            .toInt() != 0) {
+        framework::WarningBox(
+            QStringLiteral("Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument."));
+        partner_.clear();
+        kontakt_.clear();
+        odaberi(lePoslovniPartner, QString());
+        odaberi(lePoslovniPartnerKontakt, QString());
+        PodesiInfoPP();
+        dokument_ = obicni;
+        return;
+    }
     const QString kredit = blagajna_.value("defdokumentnakreditid").toString();
     if (kredit.isEmpty()) {
         framework::WarningBox(QStringLiteral("U postavkama blagajne nije definiran dokument za kredit."));
         return;
     }
     dokument_ = funkcije::KljucTekst(kredit);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::DokumentKontakta() {
+    // The contact's own document kind wins, also over a partner without one; without it the
+    // partner's and the till's as for the partner.
+    const QVariant kind =
+        kontakt_.isEmpty()
+            ? QVariant()
+            : conn_.ExecuteScalar(
+                  "SELECT DefPOSNaDokumentDokumentID FROM PoslovniPartneriKontakti WHERE ID = " +
+                  KljucIliNull(kontakt_));
+    if (kind.isNull()) {
+        PodesiNaDokumentPP();
+        return;
+    }
+    dokument_ = funkcije::KljucTekst(kind);
+    odaberi(leDokument, dokument_);
+    if (leDokument->findData(dokument_) < 0)
+        framework::WarningBox(QStringLiteral(
+            "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju na "
+            "dokument.\r\nProvjerite "
+            "da li je za taj dokument označeno:\r\n - Izlazni dokument (sekcija Općenito) \r\n - Prikaži ovu "
+            "vrstu dokumenata u POS blagajni (sekcija Prodaja)"));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiInfoPP() {
@@ -1022,7 +1079,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
     if (placanja.IznosNaDokument == rtl::Currency())
         return;
-    PodesiNaDokumentPP();
+    DokumentKontakta();
     if (const std::optional<QString> opis = opisKontakta())
         dbeOpis->setText(*opis);
 }
@@ -1030,7 +1087,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerKontaktExit() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
     if (placanja.IznosNaDokument != rtl::Currency())
-        PodesiNaDokumentPP();
+        DokumentKontakta();
     else if (kontakt_.isEmpty())
         return;
     dbeOpis->setText(opisKontakta().value_or(QString()));

@@ -230,6 +230,8 @@ private:
     void spremiZaglavlje();
     void PodesiNaDokumentPP();
     void PodesiNaKreditPP();
+    // A contact chosen for a sale on document: the header's document kind from it.
+    void DokumentKontakta();
     // The keyboards placed beside the dialog again, the letter keyboard while it is up.
     void postaviTipkovnice();
     // The chosen contact's description on till receipts; none without a contact or description.

@@ -1377,6 +1377,82 @@ TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
     EXPECT_EQ(d.dbeOpis->text(), "");
 }
 
+// The buyer chosen in the payment dialog, by the kind of sale: a partner who may not buy on
+// document is taken off a credit sale at once; on document a contact's own document kind wins
+// over a partner without one; an accommodation unit offers as contacts only its guests staying
+// on the receipt's date whose stay is not billed yet (another partner offers all its contacts).
+TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
+    racun(c, 1, {0, 0, 0});
+    const QString dan = "'" + b.datum.toString(Qt::ISODate) + "'";
+    const QString otpremnica = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, "
+                                              "Izlazni) VALUES ('Otpremnica POS', 1, 1)");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = " + g(b.dok) +
+              ", DefDokumentNaDokumentID = NULL WHERE ID = " + g(b.blagajna));
+    const QString zabranjen = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, ProdajaNaKredit, "
+                                             "NeDozvoliProdajuNaDokument) VALUES ('Dužnik d.o.o.', 1, 1)");
+    const QString trgovina = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Trgovina Lipa')");
+    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                   "DefPOSNaDokumentDokumentID) VALUES (" +
+                       g(trgovina) + ", 'Skladište', " + g(otpremnica) + ")");
+    const QString hotel =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Hotel Lovor', 1)");
+    const struct {
+        const char* gost;
+        QString od, doDana, racun;
+    } gosti[] = {
+        {"Gost u sobi 3", dan + "::date - 2", dan, "NULL"},
+        {"Gost otišao jučer", dan + "::date - 5", dan + "::date - 1", "NULL"},
+        {"Gost s računom", dan + "::date - 1", dan + "::date + 1", "gen_random_uuid()"},
+        {"Gost stiže sutra", dan + "::date + 1", dan + "::date + 3", "NULL"},
+    };
+    for (const auto& gost : gosti)
+        c.Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                  "BoravakOdDatuma, BoravakDoDatuma, RacunSmjestajStavkaID) VALUES (" +
+                  g(hotel) + ", '" + gost.gost + "', " + gost.od + ", " + gost.doDana + ", " + gost.racun +
+                  ")");
+    auto izaberi = [](QComboBox* box, const QString& tekst) {
+        const int i = box->findText(tekst);
+        ASSERT_GE(i, 0) << tekst.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    };
+    auto kontakti = [](QComboBox* box) {
+        QStringList r;
+        for (int i = 1; i < box->count(); ++i)
+            r << box->itemText(i);
+        return r;
+    };
+    {
+        SCOPED_TRACE("credit");
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.gumbiDodaj[pos::NacinPlacanja::Kredit]->click();
+        seam.clear();
+        izaberi(d.lePoslovniPartner, "Dužnik d.o.o.");
+        EXPECT_EQ(seam.lastText(), "Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.");
+        EXPECT_EQ(d.lePoslovniPartner->currentText(), "");
+    }
+    {
+        SCOPED_TRACE("on document");
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.gumbiDodaj[pos::NacinPlacanja::NaDokument]->click();
+        izaberi(d.lePoslovniPartner, "Trgovina Lipa");
+        EXPECT_EQ(d.leDokument->currentText(), "");
+        seam.clear();
+        izaberi(d.lePoslovniPartnerKontakt, "Skladište");
+        EXPECT_EQ(d.leDokument->currentText(), "Otpremnica POS");
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        izaberi(d.lePoslovniPartner, "Hotel Lovor");
+        EXPECT_EQ(kontakti(d.lePoslovniPartnerKontakt), QStringList{"Gost u sobi 3"});
+        izaberi(d.lePoslovniPartner, "Trgovina Lipa");
+        EXPECT_EQ(kontakti(d.lePoslovniPartnerKontakt), QStringList{"Skladište"});
+    }
+    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
+}
+
 // With on-screen keyboards the buyer section brings the letter keyboard up under the numeric one
 // beside the dialog and takes it away again; a resize puts the dialog by the main window's left
 // edge and the numeric keyboard beside it.
