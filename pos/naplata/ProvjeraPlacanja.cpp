@@ -194,14 +194,20 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
         g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");
     if (!p.epayPosTerminal && pl.Kartice != rtl::Currency() && p.KarticaID.isEmpty())
         g << QStringLiteral("- Morate izabrati vrstu kartice.");
-    if (pl.IznosNaDokument == rtl::Currency() && p.izabranDokument)
+    if (pl.IznosNaDokument == rtl::Currency() && p.izabranDokument) {
         g << QStringLiteral("- Ako je izabran dokument, morate upisati iznos koji ide na dokument.");
-    if (pl.Kartice == rtl::Currency() && p.izabranaKartica)
+        r.fokus = FokusProvjere::Dokument;
+    }
+    if (pl.Kartice == rtl::Currency() && p.izabranaKartica) {
         g << QStringLiteral("- Ako je izabrana kartica, morate upisati iznos koji ide na karticu.");
-    if (pl.IznosNaDokument != rtl::Currency() && (!p.izabranDokument || !p.izabranPartner))
+        r.fokus = FokusProvjere::Kartica;
+    }
+    if (pl.IznosNaDokument != rtl::Currency() && (!p.izabranDokument || !p.izabranPartner)) {
         g << (p.izabranDokument
                   ? QStringLiteral("- Ako iznos ide na dokument, morate izabrati poslovnog partnera.")
                   : QStringLiteral("- Ako iznos ide na dokument, morate izabrati dokument."));
+        r.fokus = p.izabranDokument ? FokusProvjere::Partner : FokusProvjere::Dokument;
+    }
     if (pl.IznosNaDokument != rtl::Currency() && p.klasaDokumenta == QStringLiteral("Računi") &&
         p.DefNaDokumentNacinPlacanjaID.isEmpty())
         g << QStringLiteral("- Ako iznos ide na dokument klase Računi, u postavkama blagajne morate izabrati "
@@ -244,15 +250,19 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
         r.uspjeh = false;
     if (zastavica() && !p.PoslovniPartnerID.isEmpty() && koraci.limitiPartnera && !koraci.limitiPartnera())
         r.uspjeh = false;
-    if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty())
+    if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty()) {
         g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
+        r.fokus = FokusProvjere::OznakaParagona;
+    }
     if (pl.Cekovi != rtl::Currency()) {
         if (p.glavniRacun.isEmpty())
             g << QStringLiteral("- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.");
-        if (p.PoslovniPartnerID.isEmpty() || !p.izabranPartner || !p.PPKupacGradanin)
+        if (p.PoslovniPartnerID.isEmpty() || !p.izabranPartner || !p.PPKupacGradanin) {
             g << QStringLiteral(
                 "- Ako je izabran transakcijski račun, morate upisati poslovnog partnera koji je "
                 "označen kao kupac građanin.");
+            r.fokus = FokusProvjere::Partner;
+        }
         if (pl.Gotovina != rtl::Currency() || pl.Kartice != rtl::Currency() || pl.Kredit != rtl::Currency() ||
             pl.Ostalo != rtl::Currency() || pl.Odgoda != rtl::Currency() ||
             pl.IznosNaDokument != rtl::Currency())

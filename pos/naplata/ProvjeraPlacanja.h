@@ -79,8 +79,14 @@ struct KoraciProvjere {
     std::function<bool()> limitiPartnera;
 };
 
+// The box a refused check sends the cashier to.
+enum class FokusProvjere { Dokument, Kartica, Partner, OznakaParagona };
+
 struct IshodProvjerePlacanja {
     QStringList greske; // the lines "- ...", in the order of the checks
+    // The box of the last refused check that names one (the checks move the focus in their
+    // order, so the last one's box keeps it).
+    std::optional<FokusProvjere> fokus;
     bool uspjeh = true; // false also when a check refused in a box of its own
     // The question about the buyer's default document was asked.
     bool pitajZaDokument = false;

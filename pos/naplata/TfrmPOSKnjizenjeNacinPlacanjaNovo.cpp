@@ -1277,6 +1277,17 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
     const IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
     if (!r.ispravno()) {
         framework::WarningBox(PorukaProvjere(r.greske));
+        // The cashier goes on in the box the refusal names.
+        if (r.fokus == FokusProvjere::Dokument)
+            leDokument->setFocus();
+        else if (r.fokus == FokusProvjere::Kartica)
+            leKartica->setFocus();
+        else if (r.fokus == FokusProvjere::Partner && gbPoslovniPartner->isHidden())
+            FokusirajPP();
+        else if (r.fokus == FokusProvjere::Partner)
+            lePoslovniPartner->setFocus();
+        else if (r.fokus == FokusProvjere::OznakaParagona)
+            dbeFisOznakaParagonRacuna->setFocus();
         return false;
     }
     // The items' position has a header row of its own: that row is the receipt's from now on.

@@ -1453,6 +1453,53 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
     c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
 }
 
+// A refused check sends the cashier to the box it names: the card kind chosen without a card
+// amount, the paragon mark not typed, the partner of a sale on document (its section opened).
+TEST_F(IzdavanjeRacuna, ARefusedCheckSendsTheCashierToTheBoxItNames) {
+    using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
+    postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, Izlazni) VALUES "
+                   "('Dostavnica kupcu', 1, 1)");
+    const struct {
+        const char* opis;
+        std::function<void(Dijalog&)> unos;
+        const char* redak; // the refusal's line
+        std::function<QWidget*(Dijalog&)> kutija;
+    } slucajevi[] = {
+        {"a card kind without a card amount",
+         [this](Dijalog& d) { d.leKartica->setCurrentIndex(d.leKartica->findData(kartica)); },
+         "- Ako je izabrana kartica, morate upisati iznos koji ide na karticu.",
+         [](Dijalog& d) { return d.leKartica; }},
+        {"a paragon receipt without its mark", [](Dijalog& d) { d.cbFisOznakaParagonRacuna->click(); },
+         "- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.",
+         [](Dijalog& d) { return d.dbeFisOznakaParagonRacuna; }},
+        {"a sale on document without its partner",
+         [](Dijalog& d) {
+             d.gumbiDodaj[pos::NacinPlacanja::NaDokument]->click();
+             d.gbPoslovniPartner->hide();
+             d.leDokument->setCurrentIndex(d.leDokument->findText("Dostavnica kupcu"));
+         },
+         "- Ako iznos ide na dokument, morate izabrati poslovnog partnera.",
+         [](Dijalog& d) { return d.lePoslovniPartner; }},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        racun(c, ++pozicija, {5.70, 0, 5.70});
+        Dijalog d(nullptr, c, b.t, pozicija, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.show();
+        s.unos(d);
+        d.dbeUplata->setFocus();
+        seam.clear();
+        d.btnPotvrdiBezIspisa->click();
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(s.redak))) << seam.lastText().toStdString();
+        EXPECT_EQ(d.focusWidget(), s.kutija(d));
+        EXPECT_TRUE(s.kutija(d)->isVisible());
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    }
+}
+
 // With on-screen keyboards the buyer section brings the letter keyboard up under the numeric one
 // beside the dialog and takes it away again; a resize puts the dialog by the main window's left
 // edge and the numeric keyboard beside it.
