@@ -1647,6 +1647,8 @@ TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
         EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Ostalo]->text(), "0,00");
         EXPECT_EQ(d.labUkupno->text(), s.ukupno);
         EXPECT_EQ(d.labZaVratiti->text(), s.zaVratiti);
+        if (pozicija == 2)
+            testsupport::SlikaProzora(d, "pos-naplata-tocno-na-cent.png", QSize(900, 620));
         d.btnPotvrdiBezIspisa->click();
         EXPECT_TRUE(d.ishod.uspjeh) << seam.lastText().toStdString();
         EXPECT_EQ(stupac(d.POSBlagajnaZaglavljeID,

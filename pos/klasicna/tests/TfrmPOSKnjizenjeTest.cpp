@@ -715,6 +715,7 @@ TEST_F(KlasicniZaslon, TheTipCommandOpensTheTipWindowForThisTill) {
         nagrade << QStringList{blagajna, pj, dokument, ro}.join('|').toUpper().remove('{').remove('}');
     };
     EXPECT_EQ(f->btnNagrada->toolTip(), "Unos nagrade");
+    testsupport::SlikaProzora(*f, "pos-naplata-klasicna-nagrada.png", QSize(1024, 700));
     f->btnNagrada->click();
     QAction* naredba = nullptr;
     for (QAction* a : f->mnuDodatno->actions())

@@ -7,6 +7,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -264,6 +265,8 @@ TEST_F(StornoDijalog, TheAdministratorOptionsFollowTheSettingsRight) {
                 }
             }
             EXPECT_EQ(d.edtOd->isVisible(), administrator);
+            if (administrator)
+                testsupport::SlikaProzora(d, "pos-naplata-storno-raspon-administrator.png", d.size());
             d.reject();
         });
     }
