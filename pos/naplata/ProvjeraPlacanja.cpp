@@ -23,8 +23,13 @@ rtl::Currency zaokruzenoNa2(rtl::Currency v) {
     return v.roundedTo(2);
 }
 
-QString iznosUProvjeri(double v) {
-    return shell::FormatirajIznos(static_cast<long double>(v), 2);
+// A money column read as the database gives it.
+rtl::Currency novac(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.userType() == qMetaTypeId<rtl::Currency>())
+        return v.value<rtl::Currency>();
+    return rtl::Currency::parse(v.toString()).value_or(rtl::Currency());
 }
 
 QString iznosUProvjeri(rtl::Currency v) {
@@ -292,25 +297,21 @@ IshodSistemskogVremena ProvjeriSistemskoVrijeme(ado::TADOConnection& conn, const
 
 IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
                                   const QString& DokumentFakturiranjaID, const QDate& datum,
-                                  double iznosNaDokument) {
+                                  rtl::Currency iznosNaDokument) {
     IshodLimita r;
     const QString kontakt = funkcije::KljucLiteral(PoslovniPartnerKontaktID);
     if (kontakt.isEmpty())
         return r;
-    const double limit =
-        conn.ExecuteScalar("SELECT ISNULL(MjesecniLimit, 0) FROM PoslovniPartneriKontakti WHERE ID = " +
-                           kontakt)
-            .toDouble();
-    if (limit == 0)
+    const rtl::Currency limit = novac(conn.ExecuteScalar(
+        "SELECT ISNULL(MjesecniLimit, 0) FROM PoslovniPartneriKontakti WHERE ID = " + kontakt));
+    if (limit == rtl::Currency())
         return r;
-    const double iskoristeno =
-        conn.ExecuteScalar(
-                "SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM FakturiranjeZaglavlja WHERE "
-                "DokumentFakturiranjaID = " +
-                KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
-                " AND Datum >= " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1)) +
-                " AND Datum < " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1).addMonths(1)))
-            .toDouble();
+    const rtl::Currency iskoristeno = novac(conn.ExecuteScalar(
+        "SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM FakturiranjeZaglavlja WHERE "
+        "DokumentFakturiranjaID = " +
+        KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
+        " AND Datum >= " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1)) + " AND Datum < " +
+        funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1).addMonths(1))));
     if (iznosNaDokument + iskoristeno > limit) {
         r.dopusteno = false;
         r.poruka = "POZOR!\r\nPrekoračen je mjesečni limit: " + iznosUProvjeri(limit) +
@@ -340,7 +341,7 @@ QString porukaLimita(const QString& naslov, const QString& nacin, const QList<QS
     return linije.join(QStringLiteral("\r\n"));
 }
 
-QStringList iznosLimita(int prije, const char* oznaka, int poslije, double iznos,
+QStringList iznosLimita(int prije, const char* oznaka, int poslije, rtl::Currency iznos,
                         const QString& dodatak = {}) {
     return {QString(prije, ' ') + QString::fromUtf8(oznaka) + QString(poslije, ' '), iznosUProvjeri(iznos),
             dodatak};
@@ -358,16 +359,13 @@ PodaciLimitaPartnera ProcitajLimitePartnera(ado::TADOConnection& conn, const QSt
     PodaciLimitaPartnera l;
     if (PoslovniPartnerID.isEmpty())
         return l;
-    l.limitOdgode =
-        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "odgoda", PoslovniPartnerID, datum).toDouble();
+    l.limitOdgode = funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "odgoda", PoslovniPartnerID, datum);
     l.limitDokumenta =
-        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "dokument", PoslovniPartnerID, datum)
-            .toDouble();
+        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "dokument", PoslovniPartnerID, datum);
     l.InitIznosLimita =
-        conn.ExecuteScalar("SELECT ISNULL(InitIznosLimita, 0) FROM PoslovniPartneri WHERE ID = " +
-                           funkcije::KljucLiteral(PoslovniPartnerID))
-            .toDouble();
-    l.promet = funkcije::DohvatiSumuPrometaPoslovnogPartnera(conn, PoslovniPartnerID).toDouble();
+        novac(conn.ExecuteScalar("SELECT ISNULL(InitIznosLimita, 0) FROM PoslovniPartneri WHERE ID = " +
+                                 funkcije::KljucLiteral(PoslovniPartnerID)));
+    l.promet = funkcije::DohvatiSumuPrometaPoslovnogPartnera(conn, PoslovniPartnerID);
     l.odobreniBrojNeplacenih = funkcije::DohvatiOdobreniBrojNeplacenihRacuna(conn, PoslovniPartnerID, datum);
     // The logged-in user's general-ledger period.
     ado::TADOQuery q;
@@ -403,7 +401,7 @@ PodaciLimitaPartnera ProcitajLimitePartnera(ado::TADOConnection& conn, const QSt
         rtl::Currency saldo;
         for (const funkcije::recFinOtvoreneStavke& s : ukupno)
             saldo = saldo + s.IznosDugovniOtvoren - s.IznosPotrazniOtvoren;
-        l.neplaceno = saldo.toDouble();
+        l.neplaceno = saldo;
         l.domacaValuta = funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0)));
     }
     return l;
@@ -414,10 +412,11 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
     if (p.PoslovniPartnerID.isEmpty())
         return r;
     const PlacanjaZaglavlja& pl = p.placanja;
-    const double U = l.promet;
+    const rtl::Currency U = l.promet;
     QString odobrenjeOdgode, odobrenjeDokumenta;
-    if (pl.Odgoda != rtl::Currency() && pl.Odgoda == pl.IznosUkupnoPotrazuje && l.limitOdgode != 0) {
-        const double L = l.limitOdgode, N = pl.Odgoda.toDouble();
+    if (pl.Odgoda != rtl::Currency() && pl.Odgoda == pl.IznosUkupnoPotrazuje &&
+        l.limitOdgode != rtl::Currency()) {
+        const rtl::Currency L = l.limitOdgode, N = pl.Odgoda;
         if (U + N > L) {
             r.odbijanje = porukaLimita(QString::fromUtf8(kOdbijeno), QString::fromUtf8(kOdgoda),
                                        {iznosLimita(15, "- Odobreni limit:", 13, L),
@@ -433,9 +432,9 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
                                         iznosLimita(15, "- Ostalo za iskoristiti:", 8, L - (U + N))});
     }
     if (pl.IznosNaDokument != rtl::Currency() && pl.IznosNaDokument == pl.IznosUkupnoPotrazuje) {
-        const double L = l.limitDokumenta, I = l.InitIznosLimita;
-        if (L + I != 0) {
-            const double N = (pl.IznosNaDokument + pl.Odgoda).toDouble();
+        const rtl::Currency L = l.limitDokumenta, I = l.InitIznosLimita;
+        if (L + I != rtl::Currency()) {
+            const rtl::Currency N = pl.IznosNaDokument + pl.Odgoda;
             const QString plusI = " (+" + iznosUProvjeri(I) + ") ";
             if (L + I >= U + N) {
                 odobrenjeDokumenta =
@@ -462,9 +461,10 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
             odobrenjeDokumenta.clear();
         }
     }
-    if (l.razdobljeKnjizenja && !l.kontoOtvorenih.isEmpty() && l.neplaceno > 0)
+    if (l.razdobljeKnjizenja && !l.kontoOtvorenih.isEmpty() && l.neplaceno > rtl::Currency())
         r.pitanjeNeplaceno = "Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od " +
-                             iznosUProvjeri(std::abs(l.neplaceno)) + " " + l.domacaValuta + ".";
+                             iznosUProvjeri(l.neplaceno < rtl::Currency() ? -l.neplaceno : l.neplaceno) +
+                             " " + l.domacaValuta + ".";
     for (const QString& o : {odobrenjeOdgode, odobrenjeDokumenta})
         if (!o.isEmpty())
             r.odobrenja << o;

@@ -116,18 +116,18 @@ struct IshodLimita {
 };
 IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
                                   const QString& DokumentFakturiranjaID, const QDate& datum,
-                                  double iznosNaDokument);
+                                  rtl::Currency iznosNaDokument);
 
 // What the buyer's limits and unpaid invoices read of the database.
 struct PodaciLimitaPartnera {
-    double limitOdgode = 0, limitDokumenta = 0, InitIznosLimita = 0;
-    double promet = 0; // the partner's sales turnover so far
+    rtl::Currency limitOdgode, limitDokumenta, InitIznosLimita;
+    rtl::Currency promet; // the partner's sales turnover so far
     int odobreniBrojNeplacenih = 0;
     int brojNeplacenih = 0;          // open invoices counted over all accounts
     bool razdobljeKnjizenja = false; // the user's ledger period has both dates
     QDate knjizenjeOd, knjizenjeDo;
-    QString kontoOtvorenih; // the account watched for the partner's open items
-    double neplaceno = 0;   // the open balance on that account
+    QString kontoOtvorenih;  // the account watched for the partner's open items
+    rtl::Currency neplaceno; // the open balance on that account
     QString domacaValuta;
 };
 

@@ -1247,9 +1247,8 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
                                    framework::MessageKind::Warning) == QMessageBox::Yes;
     };
     k.mjesecniLimit = [&] {
-        const IshodLimita limit =
-            ProvjeriMjesecniLimit(conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID, datum,
-                                  p.placanja.IznosNaDokument.toDouble());
+        const IshodLimita limit = ProvjeriMjesecniLimit(
+            conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID, datum, p.placanja.IznosNaDokument);
         if (!limit.poruka.isEmpty())
             framework::ShowMessage(limit.poruka);
         return limit.dopusteno;

@@ -845,12 +845,14 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
     dokument(b.dok, prvi.addMonths(1).addDays(-1).toString(Qt::ISODate), 150);
     dokument(b.dok, prvi.addDays(-1).toString(Qt::ISODate), 1000);
     dokument(drugaVrsta, prvi.addDays(9).toString(Qt::ISODate), 1000);
-    const pos::IshodLimita preko = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 80);
+    const pos::IshodLimita preko =
+        pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(80));
     EXPECT_FALSE(preko.dopusteno);
     EXPECT_EQ(preko.poruka,
               "POZOR!\r\nPrekoračen je mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni "
               "iznos: 450,00");
-    const pos::IshodLimita tocno = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 50);
+    const pos::IshodLimita tocno =
+        pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(50));
     EXPECT_TRUE(tocno.dopusteno);
     EXPECT_EQ(tocno.poruka, "Mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni iznos: 500,00");
     // No contact, or a contact without a limit: no box.
@@ -858,7 +860,8 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
         c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
                g(partner) + ", 'Uprava')");
     for (const QString& k : {QString(), bezLimita}) {
-        const pos::IshodLimita bez = pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, 1e6);
+        const pos::IshodLimita bez =
+            pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, rtl::Currency::fromInt(1000000));
         EXPECT_TRUE(bez.dopusteno);
         EXPECT_TRUE(bez.poruka.isEmpty());
     }
@@ -875,23 +878,23 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
         g(partner) + ", '2026-01-01', NULL, 1000, 200, 2), (" + g(partner) +
         ", '2025-01-01', '2025-12-31', 9999, 9999, 9)");
     pos::PodaciLimitaPartnera l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2026, 3, 14));
-    EXPECT_EQ(l.limitOdgode, 1000);
-    EXPECT_EQ(l.limitDokumenta, 200);
-    EXPECT_EQ(l.InitIznosLimita, 150.5);
+    EXPECT_EQ(l.limitOdgode, rtl::Currency::fromInt(1000));
+    EXPECT_EQ(l.limitDokumenta, rtl::Currency::fromInt(200));
+    EXPECT_EQ(l.InitIznosLimita, rtl::Currency::fromRaw(1505000));
     EXPECT_EQ(l.odobreniBrojNeplacenih, 2);
     EXPECT_FALSE(l.razdobljeKnjizenja); // the user has no ledger period yet
     // The logged-in user's period.
     c.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
               "'2026-01-01', '2026-12-31' FROM sysusers WHERE login = current_user");
     l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2025, 6, 1));
-    EXPECT_EQ(l.limitOdgode, 9999);
+    EXPECT_EQ(l.limitOdgode, rtl::Currency::fromInt(9999));
     EXPECT_TRUE(l.razdobljeKnjizenja);
     EXPECT_EQ(l.knjizenjeOd, QDate(2026, 1, 1));
     EXPECT_EQ(l.knjizenjeDo, QDate(2026, 12, 31));
     EXPECT_EQ(l.brojNeplacenih, 0);
     // Without a buyer nothing is read.
     l = pos::ProcitajLimitePartnera(c, b.ro, QString(), QDate(2026, 3, 14));
-    EXPECT_EQ(l.limitOdgode, 0);
+    EXPECT_EQ(l.limitOdgode, rtl::Currency());
     EXPECT_FALSE(l.razdobljeKnjizenja);
 }
 

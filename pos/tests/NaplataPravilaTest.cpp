@@ -376,47 +376,53 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
     const Slucaj slucajevi[] = {
         {"deferral within the limit: 850 + 100 <= 1000", 100, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
-             l.promet = 850;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
+             l.promet = rtl::Currency::fromDouble(850);
          },
          "odobreno ZA PLAĆANJE NA ODGODU"},
         {"deferral exactly up to the limit", 100, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
-             l.promet = 900;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
+             l.promet = rtl::Currency::fromDouble(900);
+         },
+         "odobreno ZA PLAĆANJE NA ODGODU"},
+        {"deferral up to a limit with cents: 8,21 + 100,00 = 108,21", 100, 0,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitOdgode = rtl::Currency::fromRaw(1082100);
+             l.promet = rtl::Currency::fromRaw(82100);
          },
          "odobreno ZA PLAĆANJE NA ODGODU"},
         {"deferral a cent over the limit", 100, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
-             l.promet = 900.01;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
+             l.promet = rtl::Currency::fromDouble(900.01);
          },
          "odbijeno ZA PLAĆANJE NA ODGODU"},
         {"partial deferral is not limited", 60, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 100;
-             l.promet = 1000;
+             l.limitOdgode = rtl::Currency::fromDouble(100);
+             l.promet = rtl::Currency::fromDouble(1000);
          },
          ""},
         {"deferral with no approved limit is not limited", 100, 0,
-         [](pos::PodaciLimitaPartnera& l) { l.promet = 1e6; }, ""},
+         [](pos::PodaciLimitaPartnera& l) { l.promet = rtl::Currency::fromDouble(1e6); }, ""},
         {"document within limit plus initial amount: 500 + 100 >= 500 + 100", 0, 100,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 500;
-             l.InitIznosLimita = 100;
-             l.promet = 500;
+             l.limitDokumenta = rtl::Currency::fromDouble(500);
+             l.InitIznosLimita = rtl::Currency::fromDouble(100);
+             l.promet = rtl::Currency::fromDouble(500);
          },
          "odobreno ZA PLAĆANJE NA DOKUMENT"},
         {"document over the limit without an initial amount", 0, 100,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 500;
-             l.promet = 500;
+             l.limitDokumenta = rtl::Currency::fromDouble(500);
+             l.promet = rtl::Currency::fromDouble(500);
          },
          "odbijeno ZA PLAĆANJE NA DOKUMENT"},
         {"document refused: the unpaid invoices are not asked about", 0, 100,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 500;
-             l.promet = 500;
+             l.limitDokumenta = rtl::Currency::fromDouble(500);
+             l.promet = rtl::Currency::fromDouble(500);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 5;
              razdoblje(l);
@@ -424,7 +430,7 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          "odbijeno ZA PLAĆANJE NA DOKUMENT"},
         {"as many unpaid invoices as allowed: asked, the approval forgotten", 0, 100,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 1000;
+             l.limitDokumenta = rtl::Currency::fromDouble(1000);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 3;
              razdoblje(l);
@@ -433,7 +439,7 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          "neplaćenih računa s današnjim datumom je 3."},
         {"fewer unpaid invoices than allowed", 0, 100,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 1000;
+             l.limitDokumenta = rtl::Currency::fromDouble(1000);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 2;
              razdoblje(l);
@@ -447,10 +453,10 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          ""},
         {"an unpaid balance on the watched account, with a deferral approved", 100, 0,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
              razdoblje(l);
              l.kontoOtvorenih = "1200";
-             l.neplaceno = 1250.5;
+             l.neplaceno = rtl::Currency::fromDouble(1250.5);
              l.domacaValuta = "EUR";
          },
          "pitanje: Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od 1.250,50 EUR. | odobreno "
@@ -459,13 +465,13 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          [&](pos::PodaciLimitaPartnera& l) {
              razdoblje(l);
              l.kontoOtvorenih = "1200";
-             l.neplaceno = -30;
+             l.neplaceno = rtl::Currency::fromDouble(-30);
          },
          ""},
         {"a balance but no ledger period", 0, 0,
          [](pos::PodaciLimitaPartnera& l) {
              l.kontoOtvorenih = "1200";
-             l.neplaceno = 30;
+             l.neplaceno = rtl::Currency::fromDouble(30);
          },
          ""},
     };
@@ -492,8 +498,8 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
     p.placanja = placanja(100, 0, 0, 0, 0);
     p.placanja.Odgoda = rtl::Currency::fromDouble(100);
     pos::PodaciLimitaPartnera l;
-    l.limitOdgode = 1000;
-    l.promet = 900.01;
+    l.limitOdgode = rtl::Currency::fromDouble(1000);
+    l.promet = rtl::Currency::fromDouble(900.01);
     EXPECT_EQ(pos::ProvjeriLimitePartnera(p, l).odbijanje,
               "Nije dozvoljena prodaja zbog prekoračenog limita\r\nZA PLAĆANJE NA ODGODU\r\n\r\n" + crta +
                   "\r\n\r\n" + sp(15) + "- Odobreni limit:" + sp(13) + "1.000,00\r\n\r\n" + sp(15) +
@@ -503,9 +509,9 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
     // On document the initial amount counts towards the test but not towards what is left.
     p.placanja.Odgoda = rtl::Currency::fromDouble(0);
     p.placanja.IznosNaDokument = rtl::Currency::fromDouble(100);
-    l.limitDokumenta = 500;
-    l.InitIznosLimita = 100;
-    l.promet = 450;
+    l.limitDokumenta = rtl::Currency::fromDouble(500);
+    l.InitIznosLimita = rtl::Currency::fromDouble(100);
+    l.promet = rtl::Currency::fromDouble(450);
     const pos::IshodLimitaPartnera r = pos::ProvjeriLimitePartnera(p, l);
     ASSERT_EQ(r.odobrenja.size(), 1);
     EXPECT_EQ(r.odobrenja[0], "Prodaja je odobrena - korisnik ima odobreni limit\r\nZA PLAĆANJE NA "
