@@ -28,6 +28,8 @@ void PostaviUslugeKlasicneProdaje() {
         d.PozivIzStorniranjaRacuna = o.storno;
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
         d.epay_posterminal = zaslon.epay_posterminal_aktivan;
+        d.izborKartice = zaslon.izabranaKartica;
+        d.Ne_Inicijaliziraj_Postavke_Placanja = zaslon.neinicijaliziraj_postavke;
         d.filtriranSlijed = vlastiti && zaslon.filtriranSlijed;
         d.FitoPotrebnaPrijavaProdaje = zaslon.FitoPotrebnaPrijavaProdaje(o.pozicija);
         d.ponudiDostavu = zaslon.Pokretanje().DefaultDostava;

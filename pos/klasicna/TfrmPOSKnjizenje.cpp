@@ -186,16 +186,20 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnNacinPlacanja = new QPushButton(QStringLiteral("Zaključi račun - načini plaćanja (F12)"), this);
     btnNarudzbenicaKuhinji = new QPushButton(QStringLiteral("&Narudžba"), this);
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
+    btnNagrada = new QPushButton(QStringLiteral("Nagrada"), this);
+    btnNagrada->setObjectName(QStringLiteral("btnNagrada"));
+    btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
     // Two rows, so that the screen fits 1024 pixels: the item's commands, then the receipt's.
     auto* stavke = new QHBoxLayout;
-    for (QPushButton* b :
-         {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
-          btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnDodatno, btnNacinPlacanja}) {
+    for (QPushButton* b : {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
+                           btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnNagrada,
+                           btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
-        (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnDodatno || b == btnNacinPlacanja
+        (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnNagrada || b == btnDodatno ||
+                 b == btnNacinPlacanja
              ? dno
              : stavke)
             ->addWidget(b);
@@ -236,6 +240,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(LabelStanje, &QPushButton::clicked, this, [this] { LabelStanjeClick(); });
     framework::On(grdRacun, &QTableWidget::currentCellChanged, this, [this] { PrikaziStanje(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
+    framework::On(btnNagrada, &QPushButton::clicked, this, [this] { mnuBtnNagradaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
                   [this] { btnNarudzbenicaKuhinjiClick(); });
@@ -430,7 +435,8 @@ void TfrmPOSKnjizenje::FormShow() {
         q.SQL.SetText(QStringLiteral(
             "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
             "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
-            "PaymentPosID::text AS PaymentPosID FROM POSBlagajnaBlagajne WHERE ID = :id"));
+            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi FROM "
+            "POSBlagajnaBlagajne WHERE ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
         q.Open();
         SakrijDugmadRobePoIzboruRobe =
@@ -441,6 +447,7 @@ void TfrmPOSKnjizenje::FormShow() {
             q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("PaymentPosID")).AsString().trimmed();
         cbPayPOSTerminal->setChecked(!paymentPosID_.isEmpty());
         cbPayPOSTerminal->setEnabled(!paymentPosID_.isEmpty());
+        odmahIspisiRacun_ = !q.IsEmpty() && q.FieldByName(QStringLiteral("OdmahIspisi")).AsInteger() != 0;
         // The automatic position display after that many idle seconds (off below one).
         const int sekundi = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("Sekundi")).AsInteger();
         dbeTimerPozicije->setVisible(sekundi >= 1);
@@ -956,16 +963,24 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
         return;
     }
-    // The card part goes to the till's terminal while "PayPOS" is ticked.
-    epay_posterminal_aktivan = cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    // A receipt printed at once keeps the payment settings as they are; otherwise the card part
+    // goes to the till's terminal while "PayPOS" is ticked.
+    izabranaKartica = false;
+    neinicijaliziraj_postavke = odmahIspisiRacun_;
+    epay_posterminal_aktivan =
+        !odmahIspisiRacun_ && cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    const auto ocisti = [this] {
+        izabranaKartica = neinicijaliziraj_postavke = epay_posterminal_aktivan = false;
+    };
     bool izdan = false;
     try {
-        izdan = uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija});
+        izdan = uslugeKlasicneProdaje().OtvoriNacinPlacanja(
+            *this, OtvaranjePlacanja{tekucaPozicija, odmahIspisiRacun_});
     } catch (...) {
-        epay_posterminal_aktivan = false;
+        ocisti();
         throw;
     }
-    epay_posterminal_aktivan = false;
+    ocisti();
     if (izdan) {
         PovecajBrojNarudzbe();
         // A till that returns to the sales price list after each receipt does so now.

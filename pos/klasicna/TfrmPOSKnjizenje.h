@@ -154,6 +154,9 @@ public:
     void mnuBtnStoniranjeIzdanogRacunaClick();
     void mnuBtnPromjenaNacinaPlacanjaClick();
     void mnuBtnPromjenaPoslovnogPartneraClick();
+    // "Nagrada (napojnica)" and "Nagrada": the tip of an issued receipt of this till (receipts of
+    // 1 January 2024 on).
+    void mnuBtnNagradaClick();
     void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
     void mnuBtnAzurirajStanjeZalihaClick();
     void AzurirajStanjeZaliha();
@@ -210,6 +213,10 @@ public:
     bool filtriranSlijed = false;
     // Set while the closing of the receipt hands its card part to the till's card terminal.
     bool epay_posterminal_aktivan = false;
+    // Set while the closing runs: the cashier chose card payment (the whole total starts on
+    // cards), and the payment dialog is not to apply the till's default payment method.
+    bool izabranaKartica = false;
+    bool neinicijaliziraj_postavke = false;
     // Shared by all classic screens: the course new items get, the unit's order numbers.
     static inline int trenutniSlijed = 1;
     // Shared by all classic screens: the price list was chosen by hand.
@@ -263,6 +270,7 @@ public:
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborDjelatnika;
     QPushButton* btnNacinPlacanja;
+    QPushButton* btnNagrada;
     QPushButton* btnIzborPozicije;
     QLabel* dbeSlijed;
     QPushButton* btnSlijedMinusPoredak;
@@ -327,7 +335,8 @@ private:
     PokretanjeProdaje p_;
     NaziviTempTablica t_;
     QString blagajnaID_, pjID_, dokumentID_;
-    QString paymentPosID_; // the till's card terminal (PostavkePaymentPOS), empty without one
+    QString paymentPosID_;          // the till's card terminal (PostavkePaymentPOS), empty without one
+    bool odmahIspisiRacun_ = false; // the till prints the receipt at once on closing
     QString smjenaID_;
     int smjenaOznaka_ = 0;
     QDate datum_;

@@ -86,9 +86,8 @@ void TfrmPOSKnjizenje::izgradiFis() {
             });
         });
     }
-    framework::On(btnFis, &QPushButton::clicked, this, [this] {
-        mnuFis->popup(btnFis->mapToGlobal(btnFis->rect().center()) + QPoint(5, 12));
-    });
+    framework::On(btnFis, &QPushButton::clicked, this,
+                  [this] { mnuFis->popup(btnFis->mapToGlobal(btnFis->rect().center()) + QPoint(5, 12)); });
 
     // The period of the catalogue's download.
     pnlOdDoDatuma = new QFrame(this);
@@ -137,8 +136,8 @@ void TfrmPOSKnjizenje::mnuValidacijaKupcaClick() {
         if (framework::ShowModal(dijalog) == QDialog::Accepted)
             oib = dijalog.OibValidacijeKorisnika;
     } catch (const std::exception& e) {
-        framework::ErrorBox("Nije moguće otvoriti formu za validaciju kupca.\r\n" + QString::fromUtf8(e.what()) +
-                            "\r\n");
+        framework::ErrorBox("Nije moguće otvoriti formu za validaciju kupca.\r\n" +
+                            QString::fromUtf8(e.what()) + "\r\n");
     }
     if (oib.trimmed().isEmpty())
         return;

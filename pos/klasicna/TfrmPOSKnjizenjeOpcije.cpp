@@ -213,8 +213,9 @@ void TfrmPOSKnjizenje::ucitajKupce() {
     lePoslovniPartner->addItem(QString(), QString());
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0 "
-                                 "ORDER BY Naziv1, ID"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0 "
+                       "ORDER BY Naziv1, ID"));
     q.Open();
     for (; !q.Eof(); q.Next())
         lePoslovniPartner->addItem(q.FieldByName("Naziv1").AsString(),
@@ -250,7 +251,8 @@ void TfrmPOSKnjizenje::prikaziKupca() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral("SELECT PoslovniPartnerID, MjestoTroskaID FROM ") + t_.Zaglavlja +
-                  QStringLiteral(" WHERE Pozicija = ") + QString::number(tekucaPozicija) + QStringLiteral(" LIMIT 1"));
+                  QStringLiteral(" WHERE Pozicija = ") + QString::number(tekucaPozicija) +
+                  QStringLiteral(" LIMIT 1"));
     q.Open();
     const QString partner = q.IsEmpty() ? QString() : kljucBezZagrada(q.Fields(0).AsString());
     const QString mjesto = q.IsEmpty() ? QString() : kljucBezZagrada(q.Fields(1).AsString());
@@ -288,7 +290,8 @@ void TfrmPOSKnjizenje::qTempZaglavljaPoslovniPartnerIDChange() {
 void TfrmPOSKnjizenje::qTempZaglavljaMjestoTroskaIDChange() {
     const QString mjesto = leMjestoTroska->currentData().toString();
     try {
-        spremiOpise(OpisiZaMjestoTroska(conn_, RedKupca::Pozicija(t_.Zaglavlja, tekucaPozicija), mjesto), mjesto);
+        spremiOpise(OpisiZaMjestoTroska(conn_, RedKupca::Pozicija(t_.Zaglavlja, tekucaPozicija), mjesto),
+                    mjesto);
     } catch (const std::exception& e) {
         framework::ErrorBox(QString::fromUtf8(e.what()));
     }
@@ -299,13 +302,15 @@ QString TfrmPOSKnjizenje::tekstAktivnosti(StavkeAktivnosti stavke) const {
     const bool sveStavke = stavke == StavkeAktivnosti::Sve;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT Broj, Datum FROM ") + t_.Zaglavlja + QStringLiteral(" WHERE Pozicija = ") +
-                  QString::number(tekucaPozicija) + QStringLiteral(" LIMIT 1"));
+    q.SQL.SetText(QStringLiteral("SELECT Broj, Datum FROM ") + t_.Zaglavlja +
+                  QStringLiteral(" WHERE Pozicija = ") + QString::number(tekucaPozicija) +
+                  QStringLiteral(" LIMIT 1"));
     q.Open();
-    QString tekst = QStringLiteral("Račun: ") + (q.IsEmpty() ? QString() : q.Fields(0).AsString()) +
-                    QStringLiteral(" od ") +
-                    (q.IsEmpty() ? QString() : q.Fields(1).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy."))) +
-                    QStringLiteral(" POS: ") + QString::number(p_.DefaultPOSBlagajna);
+    QString tekst =
+        QStringLiteral("Račun: ") + (q.IsEmpty() ? QString() : q.Fields(0).AsString()) +
+        QStringLiteral(" od ") +
+        (q.IsEmpty() ? QString() : q.Fields(1).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy."))) +
+        QStringLiteral(" POS: ") + QString::number(p_.DefaultPOSBlagajna);
     const QString stavka = tekucaStavka();
     if (stavke == StavkeAktivnosti::Bez || (!sveStavke && stavka.isEmpty()))
         return tekst;
@@ -321,9 +326,11 @@ QString TfrmPOSKnjizenje::tekstAktivnosti(StavkeAktivnosti stavke) const {
     for (; !q.Eof(); q.Next()) {
         tekst += QStringLiteral("\r\n") + (sveStavke ? QStringLiteral("- ") : QString()) +
                  q.FieldByName("Naziv").AsString() + ' ' + q.FieldByName("JedinicaMjere").AsString() + ' ' +
-                 QLocale(QLocale::Croatian).toString(q.FieldByName("IzlaznaKolicina").AsFloat(), 'f', 2) + ' ';
+                 QLocale(QLocale::Croatian).toString(q.FieldByName("IzlaznaKolicina").AsFloat(), 'f', 2) +
+                 ' ';
         if (FUnosPozicije)
-            tekst += QStringLiteral("(pozicija: ") + q.FieldByName("Pozicija").AsString() + QStringLiteral(") ");
+            tekst +=
+                QStringLiteral("(pozicija: ") + q.FieldByName("Pozicija").AsString() + QStringLiteral(") ");
         if (q.FieldByName("Poslano").AsInteger() != 0)
             tekst += QStringLiteral("dostavljena narudžba kuhinji");
     }
@@ -340,7 +347,8 @@ void TfrmPOSKnjizenje::dbnCommandBeforeAction(AkcijaNavigatora akcija) {
     }
     // The row is written even when the deletion is then refused or not confirmed.
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje"),
-                              QStringLiteral("Odustajanje od stavke"), tekstAktivnosti(StavkeAktivnosti::Tekuca));
+                              QStringLiteral("Odustajanje od stavke"),
+                              tekstAktivnosti(StavkeAktivnosti::Tekuca));
     edtRoba->clear();
     ObrisiStavku();
 }

@@ -19,13 +19,13 @@
 #include "shell/CommonPrint.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QComboBox>
-#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QTableWidget>
 
 namespace pos {
@@ -49,7 +49,8 @@ bool TfrmPOSKnjizenje::upisPologa() {
     QString greska;
     try {
         greska = StartProdaje(conn_, p_.RadnaOrganizacijaID, pjID_)
-                     .UpisPologaBlagajne(blagajnaID_, QString::number(p_.DefaultPOSBlagajna), dokumentID_, datum_, d);
+                     .UpisPologaBlagajne(blagajnaID_, QString::number(p_.DefaultPOSBlagajna), dokumentID_,
+                                         datum_, d);
     } catch (const std::exception& e) {
         greska = QString::fromUtf8(e.what());
     }
@@ -136,10 +137,12 @@ void TfrmPOSKnjizenje::IzborPozicije() {
 
 void TfrmPOSKnjizenje::PostaviNaslovRacuna() {
     const QString broj =
-        conn_.ExecuteScalar(QStringLiteral("SELECT Broj FROM ") + t_.Zaglavlja + QStringLiteral(" LIMIT 1")).toString();
+        conn_.ExecuteScalar(QStringLiteral("SELECT Broj FROM ") + t_.Zaglavlja + QStringLiteral(" LIMIT 1"))
+            .toString();
     if (tekucaPozicija > 0)
         SetCaption(QStringLiteral("POS Izdavanje računa - POS: ") + QString::number(p_.DefaultPOSBlagajna) +
-                   QStringLiteral(" Poz: ") + QString::number(tekucaPozicija) + QStringLiteral(" Rač: ") + broj);
+                   QStringLiteral(" Poz: ") + QString::number(tekucaPozicija) + QStringLiteral(" Rač: ") +
+                   broj);
     else
         SetCaption(QStringLiteral("POS Izdavanje računa"));
 }
@@ -261,19 +264,22 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
         {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)",
          &TfrmPOSKnjizenje::btnNarudzbenicaKuhinjiClick, nullptr},
         {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa",
-         &TfrmPOSKnjizenje::mnuBtnStoniranjeIzdanogRacunaClick, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"},
+         &TfrmPOSKnjizenje::mnuBtnStoniranjeIzdanogRacunaClick,
+         "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"},
         {"mnuBtnPromjenaNacinaPlacanja", "Promjena načina plaćanja",
-         &TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"},
+         &TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick,
+         "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"},
         {"mnuBtnPromjenaPoslovnogPartnera", "Promjena poslovnog partnera",
          &TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick, "TfrmPOSPromjenaPoslovnogPartnera"},
+        {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenje::mnuBtnNagradaClick, nullptr},
         {"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca",
          &TfrmPOSKnjizenje::mnuBtnProvjeriLimitNaDokumentZaKupcaClick, "TfrmPOSProvjeraPoslovnogPartnera"},
         {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)",
          &TfrmPOSKnjizenje::mnuBtnAzurirajStanjeZalihaClick, "TfrmAzuriranjeStanjaZaliha"},
         {"btnRekapitulacijaRacuna", "Rekapitulacija računa", &TfrmPOSKnjizenje::btnRekapitulacijaRacunaClick,
          "TfrmPOSRekapitulacijaRacuna"},
-        {"mnuBtnRekapitulacijaSlijeda", "Rekapitulacija slijeda", &TfrmPOSKnjizenje::btnRekapitulacijaSlijedaClick,
-         nullptr},
+        {"mnuBtnRekapitulacijaSlijeda", "Rekapitulacija slijeda",
+         &TfrmPOSKnjizenje::btnRekapitulacijaSlijedaClick, nullptr},
         {"btnKeksPayProvjeraPlacanja", "KEKS pay provjera plaćanja računa",
          &TfrmPOSKnjizenje::btnKeksPayProvjeraPlacanjaClick, "TfrmPOSKeksPayProvjeraPlacanjaRacuna"},
         {"btnIzradiRacunIzDokumenata", "Izradi račun iz dokumenata",
@@ -402,12 +408,26 @@ bool TfrmPOSKnjizenje::prazanRacun() {
 
 void TfrmPOSKnjizenje::mnuBtnStoniranjeIzdanogRacunaClick() {
     if (prazanRacun())
-        OtvoriFormuIzbornika(QStringLiteral("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"), "SamoStorniraj");
+        OtvoriFormuIzbornika(QStringLiteral("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"),
+                             "SamoStorniraj");
 }
 
 void TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick() {
     if (prazanRacun())
         OtvoriFormuIzbornika(QStringLiteral("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja"));
+}
+
+void TfrmPOSKnjizenje::mnuBtnNagradaClick() {
+    const QDate d = conn_
+                        .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                       " WHERE Pozicija = " + QString::number(tekucaPozicija))
+                        .toDate();
+    if ((d.isValid() ? d : datum_) < QDate(2024, 1, 1)) {
+        framework::WarningBox(QStringLiteral("Ova opcija dostupna je od 1.1.2024"));
+        return;
+    }
+    uslugeProdaje().OtvoriNagradu(this, blagajnaID_, pjID_, dokumentID_, p_.RadnaOrganizacijaID);
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick() {

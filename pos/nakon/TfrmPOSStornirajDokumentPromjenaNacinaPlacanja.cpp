@@ -267,11 +267,9 @@ void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::btnKarticaClick(const QStri
 }
 
 bool TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::administrator() {
-    return conn_
-               .ExecuteScalar(
-                   "SELECT CASE WHEN pg_get_userbyid(datdba) = current_user THEN 1 ELSE 0 END FROM "
-                   "pg_database WHERE datname = current_database()")
-               .toInt() == 1;
+    // The program's administrator: the database owner, or a user given the general settings
+    // right, the same right the database checks for the administrator's settings.
+    return conn_.ExecuteScalar("SELECT ImaPravoAdministracije('postavke')::int").toInt() == 1;
 }
 
 void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::showEvent(QShowEvent* e) {

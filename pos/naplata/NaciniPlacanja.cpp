@@ -19,7 +19,7 @@ const std::array<OpisNacinaPlacanja, 7>& NaciniPlacanja() {
     return n;
 }
 
-double& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n) {
+rtl::Currency& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n) {
     switch (n) {
     case NacinPlacanja::Gotovina:
         return p.Gotovina;
@@ -39,16 +39,16 @@ double& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n) {
     return p.Cekovi;
 }
 
-double Iznos(const PlacanjaZaglavlja& p, NacinPlacanja n) {
+rtl::Currency Iznos(const PlacanjaZaglavlja& p, NacinPlacanja n) {
     return Iznos(const_cast<PlacanjaZaglavlja&>(p), n);
 }
 
 void PocetnaRaspodjela(PlacanjaZaglavlja& p, bool izborKartice) {
     for (const OpisNacinaPlacanja& o : NaciniPlacanja())
-        Iznos(p, o.nacin) = 0;
+        Iznos(p, o.nacin) = {};
     if (izborKartice) {
         p.Kartice = p.IznosUkupnoPotrazuje;
-        p.Uplata = 0;
+        p.Uplata = {};
     } else {
         p.Gotovina = p.IznosUkupnoPotrazuje;
         p.Uplata = p.IznosUkupnoPotrazuje;
@@ -56,15 +56,15 @@ void PocetnaRaspodjela(PlacanjaZaglavlja& p, bool izborKartice) {
 }
 
 void DodajNa(PlacanjaZaglavlja& p, NacinPlacanja n) {
-    const double ukupno = p.IznosUkupnoPotrazuje;
+    const rtl::Currency ukupno = p.IznosUkupnoPotrazuje;
     bool netkoImaSve = false, netkoImaNesto = false;
-    double ostali = 0;
+    rtl::Currency ostali;
     for (const OpisNacinaPlacanja& o : NaciniPlacanja()) {
         if (o.nacin == n)
             continue;
-        const double v = Iznos(p, o.nacin);
+        const rtl::Currency v = Iznos(p, o.nacin);
         netkoImaSve = netkoImaSve || v == ukupno;
-        netkoImaNesto = netkoImaNesto || v != 0;
+        netkoImaNesto = netkoImaNesto || v != rtl::Currency();
         ostali += v;
     }
     const bool ostatak = !netkoImaSve && netkoImaNesto;
@@ -72,25 +72,25 @@ void DodajNa(PlacanjaZaglavlja& p, NacinPlacanja n) {
         Iznos(p, n) = ukupno - ostali;
     } else {
         for (const OpisNacinaPlacanja& o : NaciniPlacanja())
-            Iznos(p, o.nacin) = 0;
+            Iznos(p, o.nacin) = {};
         Iznos(p, n) = ukupno;
     }
     if (n == NacinPlacanja::Gotovina)
         p.Uplata = ostatak ? p.Gotovina : ukupno;
     else if (!ostatak)
-        p.Uplata = 0;
+        p.Uplata = {};
     if (n == NacinPlacanja::NaDokument)
-        p.Kartice = 0;
+        p.Kartice = {};
     if (n == NacinPlacanja::Kartice)
-        p.IznosNaDokument = 0;
+        p.IznosNaDokument = {};
 }
 
 void Nuliraj(PlacanjaZaglavlja& p, NacinPlacanja n) {
-    Iznos(p, n) = 0;
+    Iznos(p, n) = {};
 }
 
 QString ProvjeraUplate(const PlacanjaZaglavlja& p) {
-    if (p.Gotovina != 0 && p.Gotovina > p.Uplata)
+    if (p.Gotovina != rtl::Currency() && p.Gotovina > p.Uplata)
         return QString::fromUtf8(kUplataManjaOdGotovine);
     return {};
 }

@@ -27,8 +27,8 @@ struct OpisNacinaPlacanja {
 const std::array<OpisNacinaPlacanja, 7>& NaciniPlacanja();
 
 // The amount of one method in the header's amounts.
-double& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n);
-double Iznos(const PlacanjaZaglavlja& p, NacinPlacanja n);
+rtl::Currency& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n);
+rtl::Currency Iznos(const PlacanjaZaglavlja& p, NacinPlacanja n);
 
 // The initial split: the whole total on cards (the cashier chose a card on the sale screen)
 // or in cash with as much handed over; every other method 0.

@@ -19,17 +19,31 @@ namespace pos {
 
 namespace {
 
-double zaokruzenoNa2(double v) {
-    return static_cast<double>(shell::ZaokruziNa(2, static_cast<long double>(v)));
+rtl::Currency zaokruzenoNa2(rtl::Currency v) {
+    return v.roundedTo(2);
 }
 
-QString iznosUProvjeri(double v) {
-    return shell::FormatirajIznos(static_cast<long double>(v), 2);
+// A money column read as the database gives it.
+rtl::Currency novac(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.userType() == qMetaTypeId<rtl::Currency>())
+        return v.value<rtl::Currency>();
+    return rtl::Currency::parse(v.toString()).value_or(rtl::Currency());
 }
 
-// The general number text of the local settings (decimal comma, no grouping).
-QString brojUProvjeri(double v) {
-    return QString::number(v, 'g', 15).replace('.', ',');
+QString iznosUProvjeri(rtl::Currency v) {
+    return shell::FormatirajIznos(v, 2);
+}
+
+// The general number text of the local settings (decimal comma, no grouping, no trailing zeros).
+QString brojUProvjeri(rtl::Currency v) {
+    QString t = v.toSqlString();
+    while (t.endsWith('0'))
+        t.chop(1);
+    if (t.endsWith('.'))
+        t.chop(1);
+    return t.replace('.', ',');
 }
 
 } // namespace
@@ -58,7 +72,7 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     const QString id = funkcije::KljucLiteral(zaglavljeID);
     if (!(!id.isEmpty() && citajZaglavlje("z.ID = " + id)) && !citajZaglavlje("z.Pozicija = " + poz))
         return p;
-    auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
+    auto n = [&](const char* f) { return q.FieldByName(f).AsCurrency(); };
     auto s = [&](const char* f) { return q.FieldByName(f).AsString(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     PlacanjaZaglavlja& pl = p.placanja;
@@ -94,14 +108,14 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     q.SQL.SetText("SELECT s.Pozicija, ISNULL(s.IzlazniIznos, 0) AS Iznos FROM " + t.Stavke + " s" + stavke +
                   " ORDER BY s.RedniBroj");
     q.Open();
-    long double iznos = 0;
+    rtl::Currency iznos;
     for (; !q.Eof(); q.Next()) {
         p.pozicijeStavki << q.FieldByName("Pozicija").AsInteger();
-        iznos += q.FieldByName("Iznos").AsFloat();
+        iznos += q.FieldByName("Iznos").AsCurrency();
     }
     q.Close();
     p.brojStavki = static_cast<int>(p.pozicijeStavki.size());
-    p.iznosStavki = static_cast<double>(iznos);
+    p.iznosStavki = iznos;
     if (!p.pozicijeStavki.isEmpty())
         p.postojiZaglavljeZadnjeStavke =
             conn.ExecuteScalar("SELECT COUNT(*) FROM " + t.Zaglavlja +
@@ -145,13 +159,13 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
     // Every check passed so far.
     auto zastavica = [&r] { return r.uspjeh && r.greske.isEmpty(); };
     const PlacanjaZaglavlja& pl = p.placanja;
-    const double ukupno = pl.IznosUkupnoPotrazuje;
+    const rtl::Currency ukupno = pl.IznosUkupnoPotrazuje;
     if (p.brojStavki == 0)
         g << QStringLiteral("- Ne postoje stavke računa.");
     if (p.ObavezanUnosPoslovnogPartnera && !p.izabranPartner &&
         (p.Opis1.isEmpty() || p.Opis3.isEmpty() || p.Opis6.isEmpty() || p.Opis4.isEmpty()))
         g << QStringLiteral("- Unos poslovnog partnera (Naziv1, Adresa, Mjesto i OIB) je obavezan!");
-    const double zbroj =
+    const rtl::Currency zbroj =
         pl.Gotovina + pl.Cekovi + pl.Kartice + pl.Kredit + pl.Ostalo + pl.Odgoda + pl.IznosNaDokument;
     if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
         g << "- Zbroj načina plaćanja (" + brojUProvjeri(zbroj) +
@@ -178,42 +192,49 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
                  p.datum + " Pozicija: " + QString::number(pozicija);
     // A storno carries the cancelled receipt's cash and amount paid negated (-6,50 in cash of a
     // -10,00 payment): the amount paid must cover the cash by its size either way.
-    if (pl.Gotovina != 0 && (pl.Gotovina > 0 ? pl.Gotovina > pl.Uplata : pl.Gotovina < pl.Uplata))
+    if (pl.Gotovina != rtl::Currency() &&
+        (pl.Gotovina > rtl::Currency() ? pl.Gotovina > pl.Uplata : pl.Gotovina < pl.Uplata))
         g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
     if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
         g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");
-    if (!p.epayPosTerminal && pl.Kartice != 0 && p.KarticaID.isEmpty())
+    if (!p.epayPosTerminal && pl.Kartice != rtl::Currency() && p.KarticaID.isEmpty())
         g << QStringLiteral("- Morate izabrati vrstu kartice.");
-    if (pl.IznosNaDokument == 0 && p.izabranDokument)
+    if (pl.IznosNaDokument == rtl::Currency() && p.izabranDokument) {
         g << QStringLiteral("- Ako je izabran dokument, morate upisati iznos koji ide na dokument.");
-    if (pl.Kartice == 0 && p.izabranaKartica)
+        r.fokus = FokusProvjere::Dokument;
+    }
+    if (pl.Kartice == rtl::Currency() && p.izabranaKartica) {
         g << QStringLiteral("- Ako je izabrana kartica, morate upisati iznos koji ide na karticu.");
-    if (pl.IznosNaDokument != 0 && (!p.izabranDokument || !p.izabranPartner))
+        r.fokus = FokusProvjere::Kartica;
+    }
+    if (pl.IznosNaDokument != rtl::Currency() && (!p.izabranDokument || !p.izabranPartner)) {
         g << (p.izabranDokument
                   ? QStringLiteral("- Ako iznos ide na dokument, morate izabrati poslovnog partnera.")
                   : QStringLiteral("- Ako iznos ide na dokument, morate izabrati dokument."));
-    if (pl.IznosNaDokument != 0 && p.klasaDokumenta == QStringLiteral("Računi") &&
+        r.fokus = p.izabranDokument ? FokusProvjere::Partner : FokusProvjere::Dokument;
+    }
+    if (pl.IznosNaDokument != rtl::Currency() && p.klasaDokumenta == QStringLiteral("Računi") &&
         p.DefNaDokumentNacinPlacanjaID.isEmpty())
         g << QStringLiteral("- Ako iznos ide na dokument klase Računi, u postavkama blagajne morate izabrati "
                             "način plaćanja.");
-    if (pl.IznosNaDokument != 0 && p.partnerNeDozvoljavaDokument)
+    if (pl.IznosNaDokument != rtl::Currency() && p.partnerNeDozvoljavaDokument)
         g << QStringLiteral("- Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.");
-    if (pl.Kredit != 0 && p.partnerNeDozvoljavaDokument)
+    if (pl.Kredit != rtl::Currency() && p.partnerNeDozvoljavaDokument)
         g << QStringLiteral("- Za tog poslovnog partnera nije dozvoljeno izdavanje robe na kredit.");
-    if (pl.Kredit != 0 && p.DefDokumentNaKreditID.isEmpty())
+    if (pl.Kredit != rtl::Currency() && p.DefDokumentNaKreditID.isEmpty())
         g << QStringLiteral("- U postavkama blagajne nije definiran dokument za prodaju na kredit.");
-    if (pl.Kredit != 0 && pl.Kredit != ukupno)
+    if (pl.Kredit != rtl::Currency() && pl.Kredit != ukupno)
         g << QStringLiteral("- Ako ide na kredit, mora ići cijeli iznos računa.");
-    if (pl.Kredit != 0 && pl.Kredit == ukupno &&
+    if (pl.Kredit != rtl::Currency() && pl.Kredit == ukupno &&
         (p.PoslovniPartnerID.isEmpty() || p.MjestoTroskaID.isEmpty()))
         g << QStringLiteral("- Ako ide na kredit, morate izabrati i poslovnog partnera i kupca.");
-    if (pl.Odgoda != 0 && pl.Odgoda == ukupno && p.PoslovniPartnerID.isEmpty())
+    if (pl.Odgoda != rtl::Currency() && pl.Odgoda == ukupno && p.PoslovniPartnerID.isEmpty())
         g << QStringLiteral("- Ako ide na odgodu, morate izabrati poslovnog partnera.");
-    if (pl.IznosNaDokument != 0 && !p.PoslovniPartnerID.isEmpty() && p.brojKontakataPartnera > 0 &&
-        p.PoslovniPartnerKontaktID.isEmpty())
+    if (pl.IznosNaDokument != rtl::Currency() && !p.PoslovniPartnerID.isEmpty() &&
+        p.brojKontakataPartnera > 0 && p.PoslovniPartnerKontaktID.isEmpty())
         g << QStringLiteral("- Ako ide na ovog poslovnog partnera, morate izabrati poslovnu jedinicu.");
     // The buyer's default document: asked while nothing failed, else only its line.
-    if (pl.IznosNaDokument != 0 && p.izabranPartner) {
+    if (pl.IznosNaDokument != rtl::Currency() && p.izabranPartner) {
         QString d = p.izabranKontakt ? p.defDokumentKontakta : QString();
         if (d.isEmpty())
             d = p.defDokumentPartnera;
@@ -234,17 +255,22 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
         r.uspjeh = false;
     if (zastavica() && !p.PoslovniPartnerID.isEmpty() && koraci.limitiPartnera && !koraci.limitiPartnera())
         r.uspjeh = false;
-    if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty())
+    if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty()) {
         g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
-    if (pl.Cekovi != 0) {
+        r.fokus = FokusProvjere::OznakaParagona;
+    }
+    if (pl.Cekovi != rtl::Currency()) {
         if (p.glavniRacun.isEmpty())
             g << QStringLiteral("- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.");
-        if (p.PoslovniPartnerID.isEmpty() || !p.izabranPartner || !p.PPKupacGradanin)
+        if (p.PoslovniPartnerID.isEmpty() || !p.izabranPartner || !p.PPKupacGradanin) {
             g << QStringLiteral(
                 "- Ako je izabran transakcijski račun, morate upisati poslovnog partnera koji je "
                 "označen kao kupac građanin.");
-        if (pl.Gotovina != 0 || pl.Kartice != 0 || pl.Kredit != 0 || pl.Ostalo != 0 || pl.Odgoda != 0 ||
-            pl.IznosNaDokument != 0)
+            r.fokus = FokusProvjere::Partner;
+        }
+        if (pl.Gotovina != rtl::Currency() || pl.Kartice != rtl::Currency() || pl.Kredit != rtl::Currency() ||
+            pl.Ostalo != rtl::Currency() || pl.Odgoda != rtl::Currency() ||
+            pl.IznosNaDokument != rtl::Currency())
             g << QStringLiteral("- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja.");
     }
     if (!g.isEmpty())
@@ -271,25 +297,21 @@ IshodSistemskogVremena ProvjeriSistemskoVrijeme(ado::TADOConnection& conn, const
 
 IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
                                   const QString& DokumentFakturiranjaID, const QDate& datum,
-                                  double iznosNaDokument) {
+                                  rtl::Currency iznosNaDokument) {
     IshodLimita r;
     const QString kontakt = funkcije::KljucLiteral(PoslovniPartnerKontaktID);
     if (kontakt.isEmpty())
         return r;
-    const double limit =
-        conn.ExecuteScalar("SELECT ISNULL(MjesecniLimit, 0) FROM PoslovniPartneriKontakti WHERE ID = " +
-                           kontakt)
-            .toDouble();
-    if (limit == 0)
+    const rtl::Currency limit = novac(conn.ExecuteScalar(
+        "SELECT ISNULL(MjesecniLimit, 0) FROM PoslovniPartneriKontakti WHERE ID = " + kontakt));
+    if (limit == rtl::Currency())
         return r;
-    const double iskoristeno =
-        conn.ExecuteScalar(
-                "SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM FakturiranjeZaglavlja WHERE "
-                "DokumentFakturiranjaID = " +
-                KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
-                " AND Datum >= " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1)) +
-                " AND Datum < " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1).addMonths(1)))
-            .toDouble();
+    const rtl::Currency iskoristeno = novac(conn.ExecuteScalar(
+        "SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM FakturiranjeZaglavlja WHERE "
+        "DokumentFakturiranjaID = " +
+        KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
+        " AND Datum >= " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1)) + " AND Datum < " +
+        funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1).addMonths(1))));
     if (iznosNaDokument + iskoristeno > limit) {
         r.dopusteno = false;
         r.poruka = "POZOR!\r\nPrekoračen je mjesečni limit: " + iznosUProvjeri(limit) +
@@ -319,7 +341,7 @@ QString porukaLimita(const QString& naslov, const QString& nacin, const QList<QS
     return linije.join(QStringLiteral("\r\n"));
 }
 
-QStringList iznosLimita(int prije, const char* oznaka, int poslije, double iznos,
+QStringList iznosLimita(int prije, const char* oznaka, int poslije, rtl::Currency iznos,
                         const QString& dodatak = {}) {
     return {QString(prije, ' ') + QString::fromUtf8(oznaka) + QString(poslije, ' '), iznosUProvjeri(iznos),
             dodatak};
@@ -337,16 +359,13 @@ PodaciLimitaPartnera ProcitajLimitePartnera(ado::TADOConnection& conn, const QSt
     PodaciLimitaPartnera l;
     if (PoslovniPartnerID.isEmpty())
         return l;
-    l.limitOdgode =
-        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "odgoda", PoslovniPartnerID, datum).toDouble();
+    l.limitOdgode = funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "odgoda", PoslovniPartnerID, datum);
     l.limitDokumenta =
-        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "dokument", PoslovniPartnerID, datum)
-            .toDouble();
+        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "dokument", PoslovniPartnerID, datum);
     l.InitIznosLimita =
-        conn.ExecuteScalar("SELECT ISNULL(InitIznosLimita, 0) FROM PoslovniPartneri WHERE ID = " +
-                           funkcije::KljucLiteral(PoslovniPartnerID))
-            .toDouble();
-    l.promet = funkcije::DohvatiSumuPrometaPoslovnogPartnera(conn, PoslovniPartnerID).toDouble();
+        novac(conn.ExecuteScalar("SELECT ISNULL(InitIznosLimita, 0) FROM PoslovniPartneri WHERE ID = " +
+                                 funkcije::KljucLiteral(PoslovniPartnerID)));
+    l.promet = funkcije::DohvatiSumuPrometaPoslovnogPartnera(conn, PoslovniPartnerID);
     l.odobreniBrojNeplacenih = funkcije::DohvatiOdobreniBrojNeplacenihRacuna(conn, PoslovniPartnerID, datum);
     // The logged-in user's general-ledger period.
     ado::TADOQuery q;
@@ -382,7 +401,7 @@ PodaciLimitaPartnera ProcitajLimitePartnera(ado::TADOConnection& conn, const QSt
         rtl::Currency saldo;
         for (const funkcije::recFinOtvoreneStavke& s : ukupno)
             saldo = saldo + s.IznosDugovniOtvoren - s.IznosPotrazniOtvoren;
-        l.neplaceno = saldo.toDouble();
+        l.neplaceno = saldo;
         l.domacaValuta = funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0)));
     }
     return l;
@@ -393,10 +412,11 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
     if (p.PoslovniPartnerID.isEmpty())
         return r;
     const PlacanjaZaglavlja& pl = p.placanja;
-    const double U = l.promet;
+    const rtl::Currency U = l.promet;
     QString odobrenjeOdgode, odobrenjeDokumenta;
-    if (pl.Odgoda != 0 && pl.Odgoda == pl.IznosUkupnoPotrazuje && l.limitOdgode != 0) {
-        const double L = l.limitOdgode, N = pl.Odgoda;
+    if (pl.Odgoda != rtl::Currency() && pl.Odgoda == pl.IznosUkupnoPotrazuje &&
+        l.limitOdgode != rtl::Currency()) {
+        const rtl::Currency L = l.limitOdgode, N = pl.Odgoda;
         if (U + N > L) {
             r.odbijanje = porukaLimita(QString::fromUtf8(kOdbijeno), QString::fromUtf8(kOdgoda),
                                        {iznosLimita(15, "- Odobreni limit:", 13, L),
@@ -411,10 +431,10 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
                                         iznosLimita(15, "- Novo zaduženje:", 16, N),
                                         iznosLimita(15, "- Ostalo za iskoristiti:", 8, L - (U + N))});
     }
-    if (pl.IznosNaDokument != 0 && pl.IznosNaDokument == pl.IznosUkupnoPotrazuje) {
-        const double L = l.limitDokumenta, I = l.InitIznosLimita;
-        if (L + I != 0) {
-            const double N = pl.IznosNaDokument + pl.Odgoda;
+    if (pl.IznosNaDokument != rtl::Currency() && pl.IznosNaDokument == pl.IznosUkupnoPotrazuje) {
+        const rtl::Currency L = l.limitDokumenta, I = l.InitIznosLimita;
+        if (L + I != rtl::Currency()) {
+            const rtl::Currency N = pl.IznosNaDokument + pl.Odgoda;
             const QString plusI = " (+" + iznosUProvjeri(I) + ") ";
             if (L + I >= U + N) {
                 odobrenjeDokumenta =
@@ -441,9 +461,10 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
             odobrenjeDokumenta.clear();
         }
     }
-    if (l.razdobljeKnjizenja && !l.kontoOtvorenih.isEmpty() && l.neplaceno > 0)
+    if (l.razdobljeKnjizenja && !l.kontoOtvorenih.isEmpty() && l.neplaceno > rtl::Currency())
         r.pitanjeNeplaceno = "Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od " +
-                             iznosUProvjeri(std::abs(l.neplaceno)) + " " + l.domacaValuta + ".";
+                             iznosUProvjeri(l.neplaceno < rtl::Currency() ? -l.neplaceno : l.neplaceno) +
+                             " " + l.domacaValuta + ".";
     for (const QString& o : {odobrenjeOdgode, odobrenjeDokumenta})
         if (!o.isEmpty())
             r.odobrenja << o;

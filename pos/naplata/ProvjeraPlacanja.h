@@ -27,7 +27,7 @@ namespace pos {
 struct PodaciProvjere {
     PlacanjaZaglavlja placanja;
     int brojStavki = 0;
-    double iznosStavki = 0; // the sum of the items' line amounts
+    rtl::Currency iznosStavki; // the sum of the items' line amounts
     int broj = 0;
     QString datum;
     int pozicija = 0; // the header's
@@ -79,8 +79,14 @@ struct KoraciProvjere {
     std::function<bool()> limitiPartnera;
 };
 
+// The box a refused check sends the cashier to.
+enum class FokusProvjere { Dokument, Kartica, Partner, OznakaParagona };
+
 struct IshodProvjerePlacanja {
     QStringList greske; // the lines "- ...", in the order of the checks
+    // The box of the last refused check that names one (the checks move the focus in their
+    // order, so the last one's box keeps it).
+    std::optional<FokusProvjere> fokus;
     bool uspjeh = true; // false also when a check refused in a box of its own
     // The question about the buyer's default document was asked.
     bool pitajZaDokument = false;
@@ -110,18 +116,18 @@ struct IshodLimita {
 };
 IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
                                   const QString& DokumentFakturiranjaID, const QDate& datum,
-                                  double iznosNaDokument);
+                                  rtl::Currency iznosNaDokument);
 
 // What the buyer's limits and unpaid invoices read of the database.
 struct PodaciLimitaPartnera {
-    double limitOdgode = 0, limitDokumenta = 0, InitIznosLimita = 0;
-    double promet = 0; // the partner's sales turnover so far
+    rtl::Currency limitOdgode, limitDokumenta, InitIznosLimita;
+    rtl::Currency promet; // the partner's sales turnover so far
     int odobreniBrojNeplacenih = 0;
     int brojNeplacenih = 0;          // open invoices counted over all accounts
     bool razdobljeKnjizenja = false; // the user's ledger period has both dates
     QDate knjizenjeOd, knjizenjeDo;
-    QString kontoOtvorenih; // the account watched for the partner's open items
-    double neplaceno = 0;   // the open balance on that account
+    QString kontoOtvorenih;  // the account watched for the partner's open items
+    rtl::Currency neplaceno; // the open balance on that account
     QString domacaValuta;
 };
 

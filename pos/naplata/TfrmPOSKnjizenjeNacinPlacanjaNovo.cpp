@@ -46,6 +46,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace pos {
 
@@ -62,8 +63,18 @@ QDoubleSpinBox* iznosBox(QWidget* p) {
     return s;
 }
 
-QString iznosTekst(double v) {
-    return shell::FormatirajIznos(static_cast<long double>(v), 2);
+QString iznosTekst(rtl::Currency v) {
+    return shell::FormatirajIznos(v, 2);
+}
+
+// A money box's amount, to the cent: the box edits in binary fractions, the dialog holds money
+// exactly as the database does.
+rtl::Currency iznosUKutiji(const QDoubleSpinBox* box) {
+    return rtl::Currency::fromDouble(box->value()).roundedTo(2);
+}
+
+void postaviIznos(QDoubleSpinBox* box, rtl::Currency v) {
+    box->setValue(v.roundedTo(2).toDouble());
 }
 
 // Fills a lookup box with (ID, name) rows of the statement; the first entry is empty.
@@ -177,7 +188,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     connect(dbeUplata, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         if (punjenje_)
             return;
-        placanja.Uplata = v;
+        placanja.Uplata = rtl::Currency::fromDouble(v).roundedTo(2);
         prikaziIznose();
     });
     framework::On(dbeUplata, &QDoubleSpinBox::editingFinished, this, [this] { dbeUplataExit(); });
@@ -440,7 +451,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     q.Open();
     if (q.Eof())
         throw std::runtime_error("Zaglavlje pozicije ne postoji.");
-    auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
+    auto n = [&](const char* f) { return q.FieldByName(f).AsCurrency(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
     zaglavljeID_ = k("ID");
@@ -496,8 +507,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                "<> 'Gotovinski računi' ORDER BY d.Naziv"));
     napuniPartnere(QString());
     // A card pressed on the sale screen is the card of the whole amount, which moves onto cards.
-    odaberi(leKartica, placanja.Kartice != 0 || izborKartice ? kartica_ : QString());
-    odaberi(leDokument, placanja.IznosNaDokument != 0 ? dokument_ : QString());
+    odaberi(leKartica, placanja.Kartice != rtl::Currency() || izborKartice ? kartica_ : QString());
+    odaberi(leDokument, placanja.IznosNaDokument != rtl::Currency() ? dokument_ : QString());
     odaberi(lePoslovniPartner, partner_);
     napuniKontakte();
     PodesiInfoPP();
@@ -525,7 +536,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
                   t_.Zaglavlja + " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
     q.Open();
     if (!q.Eof()) {
-        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsFloat();
+        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsCurrency();
         dbePopust1->setText(
             shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust1").AsFloat()), 2));
         dbePopust2->setText(
@@ -677,8 +688,8 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::TipkaDijaloga(const QKeyEvent& e) {
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
     punjenje_ = true;
     for (const OpisNacinaPlacanja& o : NaciniPlacanja())
-        iznosi[o.nacin]->setValue(Iznos(placanja, o.nacin));
-    dbeUplata->setValue(placanja.Uplata);
+        postaviIznos(iznosi[o.nacin], Iznos(placanja, o.nacin));
+    postaviIznos(dbeUplata, placanja.Uplata);
     const IzracunZaglavlja z = IzracunajZaglavlje(placanja);
     labUkupanIznos->setText(iznosTekst(placanja.IznosUkupnoPotrazuje));
     labIznosRacuna->setText(iznosTekst(z.Iznos));
@@ -689,8 +700,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::citajIznose() {
     for (const OpisNacinaPlacanja& o : NaciniPlacanja())
-        Iznos(placanja, o.nacin) = iznosi[o.nacin]->value();
-    placanja.Uplata = dbeUplata->value();
+        Iznos(placanja, o.nacin) = iznosUKutiji(iznosi[o.nacin]);
+    placanja.Uplata = iznosUKutiji(dbeUplata);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::DodajNa(NacinPlacanja n) {
@@ -839,9 +850,22 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniPartnere(const QString& filter) {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniKontakte() {
     const QString p = KljucIliNull(partner_);
+    // The contacts of an accommodation unit are its guests: only those staying on the receipt's
+    // date whose stay is not billed yet.
+    QString gosti;
+    if (!partner_.isEmpty() &&
+        conn_.ExecuteScalar("SELECT ISNULL(SmjestajnaJedinica, 0) FROM PoslovniPartneri WHERE ID = " + p)
+                .toInt() != 0) {
+        const QDate d = conn_
+                            .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                           " WHERE ID = " + KljucIliNull(zaglavljeID_))
+                            .toDate();
+        gosti = " AND RacunSmjestajStavkaID IS NULL AND BoravakOdDatuma <= " + funkcije::DatumLiteral(d) +
+                " AND BoravakDoDatuma >= " + funkcije::DatumLiteral(d);
+    }
     napuni(conn_, lePoslovniPartnerKontakt,
            "SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + p +
-               " ORDER BY OrganizacijskaJedinica");
+               gosti + " ORDER BY OrganizacijskaJedinica");
     napuni(conn_, leMjestoTroskaNaziv,
            "SELECT ID, Naziv FROM MjestaTroska WHERE KupacID = " + p + " ORDER BY Naziv");
     odaberi(lePoslovniPartnerKontakt, kontakt_);
@@ -893,12 +917,56 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
+    const QString obicni = funkcije::KljucTekst(blagajna_.value("defdokumentfakturiranjaid").toString());
+    if (partner_.isEmpty()) {
+        dokument_ = obicni;
+        return;
+    }
+    // A partner who may not buy on document may not buy on credit either: taken off the receipt
+    // at once, not only refused at the issue.
+    if (conn_
+            .ExecuteScalar("SELECT ISNULL(NeDozvoliProdajuNaDokument, 0) FROM PoslovniPartneri WHERE ID = " +
+                           KljucIliNull(partner_))
+            .toInt() != 0) {
+        framework::WarningBox(
+            QStringLiteral("Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument."));
+        partner_.clear();
+        kontakt_.clear();
+        odaberi(lePoslovniPartner, QString());
+        odaberi(lePoslovniPartnerKontakt, QString());
+        PodesiInfoPP();
+        dokument_ = obicni;
+        return;
+    }
     const QString kredit = blagajna_.value("defdokumentnakreditid").toString();
     if (kredit.isEmpty()) {
         framework::WarningBox(QStringLiteral("U postavkama blagajne nije definiran dokument za kredit."));
         return;
     }
     dokument_ = funkcije::KljucTekst(kredit);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::DokumentKontakta() {
+    // The contact's own document kind wins, also over a partner without one; without it the
+    // partner's and the till's as for the partner.
+    const QVariant kind =
+        kontakt_.isEmpty()
+            ? QVariant()
+            : conn_.ExecuteScalar(
+                  "SELECT DefPOSNaDokumentDokumentID FROM PoslovniPartneriKontakti WHERE ID = " +
+                  KljucIliNull(kontakt_));
+    if (kind.isNull()) {
+        PodesiNaDokumentPP();
+        return;
+    }
+    dokument_ = funkcije::KljucTekst(kind);
+    odaberi(leDokument, dokument_);
+    if (leDokument->findData(dokument_) < 0)
+        framework::WarningBox(QStringLiteral(
+            "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju na "
+            "dokument.\r\nProvjerite "
+            "da li je za taj dokument označeno:\r\n - Izlazni dokument (sekcija Općenito) \r\n - Prikaži ovu "
+            "vrstu dokumenata u POS blagajni (sekcija Prodaja)"));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiInfoPP() {
@@ -937,7 +1005,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeOIBEnter() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeKarticeChange() {
     // A card amount proposes the till's card kind; none clears it.
-    if (placanja.Kartice == 0)
+    if (placanja.Kartice == rtl::Currency())
         odaberi(leKartica, QString());
     else if (leKartica->currentText().trimmed().isEmpty())
         odaberi(leKartica, blagajna_.value("inicnacinplacanjakarticaid").toString());
@@ -985,9 +1053,9 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajPPClick() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerClick() {
     partner_ = odabrano(lePoslovniPartner);
-    if (placanja.IznosNaDokument != 0)
+    if (placanja.IznosNaDokument != rtl::Currency())
         PodesiNaDokumentPP();
-    else if (placanja.Kredit != 0)
+    else if (placanja.Kredit != rtl::Currency())
         PodesiNaKreditPP();
     PodesiInfoPP();
 }
@@ -1009,17 +1077,17 @@ std::optional<QString> TfrmPOSKnjizenjeNacinPlacanjaNovo::opisKontakta() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
-    if (placanja.IznosNaDokument == 0)
+    if (placanja.IznosNaDokument == rtl::Currency())
         return;
-    PodesiNaDokumentPP();
+    DokumentKontakta();
     if (const std::optional<QString> opis = opisKontakta())
         dbeOpis->setText(*opis);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerKontaktExit() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
-    if (placanja.IznosNaDokument != 0)
-        PodesiNaDokumentPP();
+    if (placanja.IznosNaDokument != rtl::Currency())
+        DokumentKontakta();
     else if (kontakt_.isEmpty())
         return;
     dbeOpis->setText(opisKontakta().value_or(QString()));
@@ -1117,15 +1185,13 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
     auto tekst = [](const QString& s) { return TekstIliNull(s.trimmed()); };
     const QString dokument = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
     conn_.Execute(
-        "UPDATE " + t_.Zaglavlja + " SET Gotovina = " + funkcije::BrojLiteral(placanja.Gotovina) +
-        ", Cekovi = " + funkcije::BrojLiteral(placanja.Cekovi) +
-        ", IznosNaDokument = " + funkcije::BrojLiteral(placanja.IznosNaDokument) + ", Kartice = " +
-        funkcije::BrojLiteral(placanja.Kartice) + ", Kredit = " + funkcije::BrojLiteral(placanja.Kredit) +
-        ", Ostalo = " + funkcije::BrojLiteral(placanja.Ostalo) + ", Odgoda = " +
-        funkcije::BrojLiteral(placanja.Odgoda) + ", Uplata = " + funkcije::BrojLiteral(placanja.Uplata) +
-        ", IznosUkupnoPotrazuje = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
-        ", FisIznosUkupno = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
-        ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
+        "UPDATE " + t_.Zaglavlja + " SET Gotovina = " + placanja.Gotovina.toSqlString() + ", Cekovi = " +
+        placanja.Cekovi.toSqlString() + ", IznosNaDokument = " + placanja.IznosNaDokument.toSqlString() +
+        ", Kartice = " + placanja.Kartice.toSqlString() + ", Kredit = " + placanja.Kredit.toSqlString() +
+        ", Ostalo = " + placanja.Ostalo.toSqlString() + ", Odgoda = " + placanja.Odgoda.toSqlString() +
+        ", Uplata = " + placanja.Uplata.toSqlString() +
+        ", IznosUkupnoPotrazuje = " + placanja.IznosUkupnoPotrazuje.toSqlString() + ", FisIznosUkupno = " +
+        placanja.IznosUkupnoPotrazuje.toSqlString() + ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
         (dokument.isEmpty() ? QString() : ", DokumentFakturiranjaID = " + KljucIliNull(dokument)) +
         ", PoslovniPartnerID = " + KljucIliNull(odabrano(lePoslovniPartner)) +
         ", PoslovniPartnerKontaktID = " + KljucIliNull(odabrano(lePoslovniPartnerKontakt)) +
@@ -1210,6 +1276,17 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
     const IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
     if (!r.ispravno()) {
         framework::WarningBox(PorukaProvjere(r.greske));
+        // The cashier goes on in the box the refusal names.
+        if (r.fokus == FokusProvjere::Dokument)
+            leDokument->setFocus();
+        else if (r.fokus == FokusProvjere::Kartica)
+            leKartica->setFocus();
+        else if (r.fokus == FokusProvjere::Partner && gbPoslovniPartner->isHidden())
+            FokusirajPP();
+        else if (r.fokus == FokusProvjere::Partner)
+            lePoslovniPartner->setFocus();
+        else if (r.fokus == FokusProvjere::OznakaParagona)
+            dbeFisOznakaParagonRacuna->setFocus();
         return false;
     }
     // The items' position has a header row of its own: that row is the receipt's from now on.
@@ -1232,28 +1309,48 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
         return false;
     }
     // The card part is charged only now: every check passed and the header holds the entries.
-    if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice))
+    // A charge whose receipt is then not written is reversed on the terminal at once, so no
+    // money stays taken without its receipt and the next try charges the card once.
+    if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice)) {
+        const QString storno = StornirajNaplatuBezRacuna();
+        if (!storno.isEmpty())
+            framework::WarningBox(storno);
         return false;
+    }
     RacunKorektan = true;
-    // The kitchen and bar get the position's items not yet sent before its receipt is printed
-    // (a table paid at once); a change of the payment method prints no slips.
-    if (ispis && !PromjenaNacinaPlacanjaRacuna)
-        IspisiNarudzbenice();
-    ZahtjevIzdavanja z;
-    z.tablice = t_;
-    z.pozicija = PozicijaNacinPlacanja;
-    z.slijed = slijedPlacanja;
-    z.brojNarudzbe = FBrojNarudzbe;
-    z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
-    z.epayPosTerminal = epay_posterminal;
-    z.fitoPotrebnaPrijavaProdaje = FitoPotrebnaPrijavaProdaje;
-    ObradaRacuna obrada(conn_);
-    ishod = obrada.Obradi(z, ponudiDostavu && cbDostava->isChecked(), kwf_, fiskalizirajKasnije,
-                          {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
+    try {
+        // The kitchen and bar get the position's items not yet sent before its receipt is
+        // printed (a table paid at once); a change of the payment method prints no slips.
+        if (ispis && !PromjenaNacinaPlacanjaRacuna)
+            IspisiNarudzbenice();
+        ZahtjevIzdavanja z;
+        z.tablice = t_;
+        z.pozicija = PozicijaNacinPlacanja;
+        z.slijed = slijedPlacanja;
+        z.brojNarudzbe = FBrojNarudzbe;
+        z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
+        z.epayPosTerminal = epay_posterminal;
+        z.fitoPotrebnaPrijavaProdaje = FitoPotrebnaPrijavaProdaje;
+        ObradaRacuna obrada(conn_);
+        ishod = obrada.Obradi(z, ponudiDostavu && cbDostava->isChecked(), kwf_, fiskalizirajKasnije,
+                              {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
+    } catch (const std::exception&) {
+        // The error itself is told by the handler's guard; the card's money is settled first.
+        const QString storno = StornirajNaplatuBezRacuna();
+        if (!storno.isEmpty())
+            framework::WarningBox(storno);
+        throw;
+    }
     POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
     POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;
     POSBlagajnaPoslovnaJedinicaID = ishod.izdavanje.PoslovnaJedinicaID;
     POSBlagajnaDatum = ishod.izdavanje.Datum;
+    if (!ishod.uspjeh) {
+        RacunKorektan = false;
+        const QString storno = StornirajNaplatuBezRacuna();
+        if (!storno.isEmpty())
+            ishod.poruka += (ishod.poruka.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + storno;
+    }
     if (!ishod.poruka.isEmpty())
         framework::WarningBox(ishod.poruka);
     if (!ishod.uspjeh) {
@@ -1268,12 +1365,28 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     return true;
 }
 
-bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(double kartice) {
+ZahtjevNaplateTerminalom TfrmPOSKnjizenjeNacinPlacanjaNovo::zahtjevTerminalu(rtl::Currency kartice) const {
+    // The card amount as the cashier's text, to the cent ("12,50").
+    const QString iznos = kartice.roundedTo(2).toSqlString();
+    return {epay_posterminal, iznos.left(iznos.size() - 2).replace('.', ','),
+            blagajna_.value(QStringLiteral("paymentposid")).toString(), PozicijaNacinPlacanja};
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(rtl::Currency kartice) {
     NaplataTerminalom naplata(conn_);
-    return naplata.PayPOSTerminal({epay_posterminal, QString::number(kartice, 'f', 2).replace('.', ','),
-                                   blagajna_.value(QStringLiteral("paymentposid")).toString(),
-                                   PozicijaNacinPlacanja},
-                                  POSBlagajnaZaglavljaPaymentPOS_ID);
+    naplacenaTransakcija_.clear();
+    const bool ok = naplata.PayPOSTerminal(zahtjevTerminalu(kartice), POSBlagajnaZaglavljaPaymentPOS_ID);
+    if (naplata.NaplacenoSada())
+        naplacenaTransakcija_ = POSBlagajnaZaglavljaPaymentPOS_ID;
+    return ok;
+}
+
+QString TfrmPOSKnjizenjeNacinPlacanjaNovo::StornirajNaplatuBezRacuna() {
+    const QString transakcija = std::exchange(naplacenaTransakcija_, QString());
+    if (transakcija.isEmpty())
+        return {};
+    NaplataTerminalom naplata(conn_);
+    return naplata.StornirajBezRacuna(zahtjevTerminalu({}), transakcija);
 }
 
 } // namespace pos

@@ -12,6 +12,7 @@
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/TempTablice.h"
+#include "pos/uredaji/NaplataTerminalom.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -101,7 +102,10 @@ public:
     PodaciProvjere PodaciZaProvjeru();
     // The card part charged on the till's terminal before the receipt is written (pos/uredaji);
     // true when the receipt may be written.
-    bool PayPOSTerminal(double kartice);
+    bool PayPOSTerminal(rtl::Currency kartice);
+    // The transaction charged by this confirm, reversed on the terminal when its receipt was not
+    // written; the text for the cashier (empty when nothing was charged or it was written).
+    QString StornirajNaplatuBezRacuna();
 
     // The header's total and receipt discounts read again, the initial split and the till's
     // default method.
@@ -226,6 +230,8 @@ private:
     void spremiZaglavlje();
     void PodesiNaDokumentPP();
     void PodesiNaKreditPP();
+    // A contact chosen for a sale on document: the header's document kind from it.
+    void DokumentKontakta();
     // The keyboards placed beside the dialog again, the letter keyboard while it is up.
     void postaviTipkovnice();
     // The chosen contact's description on till receipts; none without a contact or description.
@@ -240,6 +246,9 @@ private:
     QString filterPP_; // the partner list's filter of the sale kind
     bool punjenje_ = false;
     bool provjeraOIB_ = false;
+    // The transaction charged now by the confirm under way (none: nothing was charged).
+    QString naplacenaTransakcija_;
+    ZahtjevNaplateTerminalom zahtjevTerminalu(rtl::Currency kartice) const;
 };
 
 } // namespace pos

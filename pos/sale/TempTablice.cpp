@@ -377,7 +377,7 @@ IzracunZaglavlja IzracunajZaglavlje(const PlacanjaZaglavlja& p) {
     IzracunZaglavlja r;
     r.Iznos = p.IznosUkupnoPotrazuje;
     r.Ukupno = p.Gotovina + p.Cekovi + p.IznosNaDokument + p.Kartice + p.Kredit + p.Ostalo + p.Odgoda;
-    r.ZaVratiti = p.IznosNaDokument != 0 ? 0 : p.Uplata - p.Gotovina;
+    r.ZaVratiti = p.IznosNaDokument != rtl::Currency() ? rtl::Currency() : p.Uplata - p.Gotovina;
     return r;
 }
 

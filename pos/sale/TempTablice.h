@@ -5,6 +5,8 @@
 // the new sale screen keeps one set per till, with one header row per table position and the
 // items of all positions in one item table, told apart by `Pozicija`.
 
+#include "platform/rtl/Currency.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -114,15 +116,16 @@ void PrenumerirajRedniBrojTempStavke(ado::TADOConnection& conn, const NaziviTemp
 int OtvoriTempStavkePoPrinterima(ado::TADOConnection& conn, const QString& nazivTempTabliceStavki,
                                  int tekPozicija, QStringList& printeri, QString& greska);
 
-// The calculated columns of a header: paid so far and change.
+// The calculated columns of a header: paid so far and change. Money as the database holds it,
+// exact to the cent (0,10 + 0,20 is 0,30; 100,00 - 99,99 is 0,01).
 struct IzracunZaglavlja {
-    double Iznos = 0;
-    double Ukupno = 0;
-    double ZaVratiti = 0;
+    rtl::Currency Iznos;
+    rtl::Currency Ukupno;
+    rtl::Currency ZaVratiti;
 };
 struct PlacanjaZaglavlja {
-    double IznosUkupnoPotrazuje = 0, Gotovina = 0, Cekovi = 0, IznosNaDokument = 0, Kartice = 0, Kredit = 0,
-           Ostalo = 0, Odgoda = 0, Uplata = 0;
+    rtl::Currency IznosUkupnoPotrazuje, Gotovina, Cekovi, IznosNaDokument, Kartice, Kredit, Ostalo, Odgoda,
+        Uplata;
 };
 IzracunZaglavlja IzracunajZaglavlje(const PlacanjaZaglavlja& p);
 

@@ -54,6 +54,7 @@
 #include <QTest>
 #include <QUuid>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -844,12 +845,14 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
     dokument(b.dok, prvi.addMonths(1).addDays(-1).toString(Qt::ISODate), 150);
     dokument(b.dok, prvi.addDays(-1).toString(Qt::ISODate), 1000);
     dokument(drugaVrsta, prvi.addDays(9).toString(Qt::ISODate), 1000);
-    const pos::IshodLimita preko = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 80);
+    const pos::IshodLimita preko =
+        pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(80));
     EXPECT_FALSE(preko.dopusteno);
     EXPECT_EQ(preko.poruka,
               "POZOR!\r\nPrekoračen je mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni "
               "iznos: 450,00");
-    const pos::IshodLimita tocno = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 50);
+    const pos::IshodLimita tocno =
+        pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(50));
     EXPECT_TRUE(tocno.dopusteno);
     EXPECT_EQ(tocno.poruka, "Mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni iznos: 500,00");
     // No contact, or a contact without a limit: no box.
@@ -857,7 +860,8 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
         c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
                g(partner) + ", 'Uprava')");
     for (const QString& k : {QString(), bezLimita}) {
-        const pos::IshodLimita bez = pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, 1e6);
+        const pos::IshodLimita bez =
+            pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, rtl::Currency::fromInt(1000000));
         EXPECT_TRUE(bez.dopusteno);
         EXPECT_TRUE(bez.poruka.isEmpty());
     }
@@ -874,23 +878,23 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
         g(partner) + ", '2026-01-01', NULL, 1000, 200, 2), (" + g(partner) +
         ", '2025-01-01', '2025-12-31', 9999, 9999, 9)");
     pos::PodaciLimitaPartnera l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2026, 3, 14));
-    EXPECT_EQ(l.limitOdgode, 1000);
-    EXPECT_EQ(l.limitDokumenta, 200);
-    EXPECT_EQ(l.InitIznosLimita, 150.5);
+    EXPECT_EQ(l.limitOdgode, rtl::Currency::fromInt(1000));
+    EXPECT_EQ(l.limitDokumenta, rtl::Currency::fromInt(200));
+    EXPECT_EQ(l.InitIznosLimita, rtl::Currency::fromRaw(1505000));
     EXPECT_EQ(l.odobreniBrojNeplacenih, 2);
     EXPECT_FALSE(l.razdobljeKnjizenja); // the user has no ledger period yet
     // The logged-in user's period.
     c.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
               "'2026-01-01', '2026-12-31' FROM sysusers WHERE login = current_user");
     l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2025, 6, 1));
-    EXPECT_EQ(l.limitOdgode, 9999);
+    EXPECT_EQ(l.limitOdgode, rtl::Currency::fromInt(9999));
     EXPECT_TRUE(l.razdobljeKnjizenja);
     EXPECT_EQ(l.knjizenjeOd, QDate(2026, 1, 1));
     EXPECT_EQ(l.knjizenjeDo, QDate(2026, 12, 31));
     EXPECT_EQ(l.brojNeplacenih, 0);
     // Without a buyer nothing is read.
     l = pos::ProcitajLimitePartnera(c, b.ro, QString(), QDate(2026, 3, 14));
-    EXPECT_EQ(l.limitOdgode, 0);
+    EXPECT_EQ(l.limitOdgode, rtl::Currency());
     EXPECT_FALSE(l.razdobljeKnjizenja);
 }
 
@@ -1376,6 +1380,129 @@ TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
     EXPECT_EQ(d.dbeOpis->text(), "");
 }
 
+// The buyer chosen in the payment dialog, by the kind of sale: a partner who may not buy on
+// document is taken off a credit sale at once; on document a contact's own document kind wins
+// over a partner without one; an accommodation unit offers as contacts only its guests staying
+// on the receipt's date whose stay is not billed yet (another partner offers all its contacts).
+TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
+    racun(c, 1, {0, 0, 0});
+    const QString dan = "'" + b.datum.toString(Qt::ISODate) + "'";
+    const QString otpremnica = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, "
+                                              "Izlazni) VALUES ('Otpremnica POS', 1, 1)");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = " + g(b.dok) +
+              ", DefDokumentNaDokumentID = NULL WHERE ID = " + g(b.blagajna));
+    const QString zabranjen = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, ProdajaNaKredit, "
+                                             "NeDozvoliProdajuNaDokument) VALUES ('Dužnik d.o.o.', 1, 1)");
+    const QString trgovina = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Trgovina Lipa')");
+    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                   "DefPOSNaDokumentDokumentID) VALUES (" +
+                       g(trgovina) + ", 'Skladište', " + g(otpremnica) + ")");
+    const QString hotel =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Hotel Lovor', 1)");
+    const struct {
+        const char* gost;
+        QString od, doDana, racun;
+    } gosti[] = {
+        {"Gost u sobi 3", dan + "::date - 2", dan, "NULL"},
+        {"Gost otišao jučer", dan + "::date - 5", dan + "::date - 1", "NULL"},
+        {"Gost s računom", dan + "::date - 1", dan + "::date + 1", "gen_random_uuid()"},
+        {"Gost stiže sutra", dan + "::date + 1", dan + "::date + 3", "NULL"},
+    };
+    for (const auto& gost : gosti)
+        c.Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                  "BoravakOdDatuma, BoravakDoDatuma, RacunSmjestajStavkaID) VALUES (" +
+                  g(hotel) + ", '" + gost.gost + "', " + gost.od + ", " + gost.doDana + ", " + gost.racun +
+                  ")");
+    auto izaberi = [](QComboBox* box, const QString& tekst) {
+        const int i = box->findText(tekst);
+        ASSERT_GE(i, 0) << tekst.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    };
+    auto kontakti = [](QComboBox* box) {
+        QStringList r;
+        for (int i = 1; i < box->count(); ++i)
+            r << box->itemText(i);
+        return r;
+    };
+    {
+        SCOPED_TRACE("credit");
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.gumbiDodaj[pos::NacinPlacanja::Kredit]->click();
+        seam.clear();
+        izaberi(d.lePoslovniPartner, "Dužnik d.o.o.");
+        EXPECT_EQ(seam.lastText(), "Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.");
+        EXPECT_EQ(d.lePoslovniPartner->currentText(), "");
+    }
+    {
+        SCOPED_TRACE("on document");
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.gumbiDodaj[pos::NacinPlacanja::NaDokument]->click();
+        izaberi(d.lePoslovniPartner, "Trgovina Lipa");
+        EXPECT_EQ(d.leDokument->currentText(), "");
+        seam.clear();
+        izaberi(d.lePoslovniPartnerKontakt, "Skladište");
+        EXPECT_EQ(d.leDokument->currentText(), "Otpremnica POS");
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        izaberi(d.lePoslovniPartner, "Hotel Lovor");
+        EXPECT_EQ(kontakti(d.lePoslovniPartnerKontakt), QStringList{"Gost u sobi 3"});
+        izaberi(d.lePoslovniPartner, "Trgovina Lipa");
+        EXPECT_EQ(kontakti(d.lePoslovniPartnerKontakt), QStringList{"Skladište"});
+    }
+    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
+}
+
+// A refused check sends the cashier to the box it names: the card kind chosen without a card
+// amount, the paragon mark not typed, the partner of a sale on document (its section opened).
+TEST_F(IzdavanjeRacuna, ARefusedCheckSendsTheCashierToTheBoxItNames) {
+    using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
+    postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, Izlazni) VALUES "
+                   "('Dostavnica kupcu', 1, 1)");
+    const struct {
+        const char* opis;
+        std::function<void(Dijalog&)> unos;
+        const char* redak; // the refusal's line
+        std::function<QWidget*(Dijalog&)> kutija;
+    } slucajevi[] = {
+        {"a card kind without a card amount",
+         [this](Dijalog& d) { d.leKartica->setCurrentIndex(d.leKartica->findData(kartica)); },
+         "- Ako je izabrana kartica, morate upisati iznos koji ide na karticu.",
+         [](Dijalog& d) { return d.leKartica; }},
+        {"a paragon receipt without its mark", [](Dijalog& d) { d.cbFisOznakaParagonRacuna->click(); },
+         "- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.",
+         [](Dijalog& d) { return d.dbeFisOznakaParagonRacuna; }},
+        {"a sale on document without its partner",
+         [](Dijalog& d) {
+             d.gumbiDodaj[pos::NacinPlacanja::NaDokument]->click();
+             d.gbPoslovniPartner->hide();
+             d.leDokument->setCurrentIndex(d.leDokument->findText("Dostavnica kupcu"));
+         },
+         "- Ako iznos ide na dokument, morate izabrati poslovnog partnera.",
+         [](Dijalog& d) { return d.lePoslovniPartner; }},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        racun(c, ++pozicija, {5.70, 0, 5.70});
+        Dijalog d(nullptr, c, b.t, pozicija, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.show();
+        s.unos(d);
+        d.dbeUplata->setFocus();
+        seam.clear();
+        d.btnPotvrdiBezIspisa->click();
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(s.redak))) << seam.lastText().toStdString();
+        EXPECT_EQ(d.focusWidget(), s.kutija(d));
+        EXPECT_TRUE(s.kutija(d)->isVisible());
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    }
+}
+
 // With on-screen keyboards the buyer section brings the letter keyboard up under the numeric one
 // beside the dialog and takes it away again; a resize puts the dialog by the main window's left
 // edge and the numeric keyboard beside it.
@@ -1461,6 +1588,76 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
+}
+
+// The dialog's split and change are exact to the cent, where binary fractions are not: 0,10 in
+// cash and 0,20 by card against 0,30 leave nothing for "Ostalo" (its add button puts 0,00 there);
+// 0,70 by card of 1,00 leaves 0,30 in cash, and 0,30 typed as handed over is not "less than the
+// cash" (1,00 - 0,70 is a trace above 0,30 in binary); 100,00 handed over for 99,99 gives 0,01
+// back. Each receipt is written with the amounts as typed.
+TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
+    using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
+    const pos::RobaZaStavku zvakaca = b.roba("Žvakaća", 0.10, 25);
+    const pos::RobaZaStavku kruh = b.roba("Kruh", 1.00, 5);
+    const pos::RobaZaStavku sat = b.roba("Sat", 99.99, 25);
+    const auto kartica = [](Dijalog& d, double iznos) {
+        d.iznosi[pos::NacinPlacanja::Kartice]->setValue(iznos);
+        d.leKartica->setCurrentIndex(d.leKartica->findText("Visa"));
+    };
+    const struct {
+        const char* opis;
+        const pos::RobaZaStavku* roba;
+        int kolicina;
+        std::function<void(Dijalog&)> unos;
+        const char* ukupno;
+        const char* zaVratiti;
+        const char* upisano; // Gotovina|Kartice|Ostalo|Uplata|FisIznosUkupno as written
+    } slucajevi[] = {
+        {"0,10 + 0,20 against 0,30", &zvakaca, 3,
+         [&](Dijalog& d) {
+             d.iznosi[pos::NacinPlacanja::Gotovina]->setValue(0.10);
+             kartica(d, 0.20);
+             d.dbeUplata->setValue(0.10);
+             d.gumbiDodaj[pos::NacinPlacanja::Ostalo]->click();
+         },
+         "0,30", "0,00", "0.1000|0.2000|0.0000|0.1000|0.3000"},
+        {"0,70 by card, the rest in cash, 0,30 handed over", &kruh, 1,
+         [&](Dijalog& d) {
+             kartica(d, 0.70);
+             d.gumbiDodaj[pos::NacinPlacanja::Gotovina]->click();
+             d.dbeUplata->setValue(5);
+             d.dbeUplata->setValue(0.30);
+             emit d.dbeUplata->editingFinished();
+         },
+         "1,00", "0,00", "0.3000|0.7000|0.0000|0.3000|1.0000"},
+        {"100,00 handed over for 99,99", &sat, 1, [](Dijalog& d) { d.dbeUplata->setValue(100.00); }, "99,99",
+         "0,01", "99.9900|0.0000|0.0000|100.0000|99.9900"},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        ++pozicija;
+        pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
+        pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
+        upis.DodajStavku(*s.roba, s.kolicina, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
+        Dijalog d(nullptr, c, b.t, pozicija, nullptr);
+        spoji(d);
+        d.Pripremi();
+        seam.clear();
+        s.unos(d);
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Ostalo]->text(), "0,00");
+        EXPECT_EQ(d.labUkupno->text(), s.ukupno);
+        EXPECT_EQ(d.labZaVratiti->text(), s.zaVratiti);
+        if (pozicija == 2)
+            testsupport::SlikaProzora(d, "pos-naplata-tocno-na-cent.png", QSize(900, 620));
+        d.btnPotvrdiBezIspisa->click();
+        EXPECT_TRUE(d.ishod.uspjeh) << seam.lastText().toStdString();
+        EXPECT_EQ(stupac(d.POSBlagajnaZaglavljeID,
+                         "concat_ws('|', Gotovina, Kartice, Ostalo, Uplata, FisIznosUkupno)"),
+                  s.upisano);
+    }
 }
 
 } // namespace

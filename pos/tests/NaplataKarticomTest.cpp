@@ -169,3 +169,95 @@ TEST_F(NaplataKarticom, ACardPartTheTerminalCannotBeAskedForWritesNoReceipt) {
     }
     EXPECT_TRUE(terminal.zahtjevi().isEmpty());
 }
+
+// The card is approved and then the receipt cannot be written (the till's day was closed
+// meanwhile): the charge is reversed on the terminal at once and the cashier is told; nothing is
+// written. Once the day is open again the cashier's next try charges the card once. When the
+// terminal refuses the reversal, the cashier is told the money stands charged, and the next try
+// takes that transaction for the receipt without charging the card again.
+TEST_F(NaplataKarticom, AChargeWhoseReceiptIsNotWrittenIsReversedAndTheRetryChargesOnce) {
+    const struct {
+        const char* opis;
+        FakeCardTerminal::Skripta storno;
+        bool stornirano;
+        const char* poruka; // the end of what the cashier is told (%1: the sale's number)
+    } slucajevi[] = {
+        {"the terminal reverses", FakeCardTerminal::odobri(), true,
+         "Račun nije izdan, a kartica je bila naplaćena: kartična transakcija br. %1 (5,70 EUR) stornirana "
+         "je na terminalu."},
+        {"the terminal refuses the reversal", FakeCardTerminal::odbij(), false,
+         "Storno transakcije br. %1 nije proveden.\r\nTransakcija čeka svoj račun i ponudit će se pri "
+         "sljedećoj naplati na ovom terminalu, bez nove naplate."},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
+                  "Zakljucena) VALUES (" +
+                  g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 1)");
+        racun(++pozicija);
+        const int prije = static_cast<int>(terminal.zahtjevi().size());
+        const QString broj1 = QString::number(1001 + prije);
+        terminal.dodaj(FakeCardTerminal::odobri()); // the sale
+        terminal.dodaj({});                         // its confirmation
+        terminal.dodaj(s.storno);                   // the reversal
+        terminal.dodaj({});                         // its confirmation
+        {
+            pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+            postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
+            d.epay_posterminal = true;
+            d.Pripremi();
+            d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+            seam.clear();
+            d.btnPotvrdiBezIspisa->click();
+            EXPECT_FALSE(d.RacunKorektan);
+            ASSERT_FALSE(seam.shown().isEmpty());
+            const QString prikazano = seam.shown().last().text;
+            EXPECT_TRUE(prikazano.contains(QString::fromUtf8(pos::kDanBlagajneZakljucen).trimmed()))
+                << prikazano.toStdString();
+            EXPECT_TRUE(prikazano.endsWith(QString::fromUtf8(s.poruka).arg(broj1)))
+                << prikazano.toStdString();
+        }
+        const QStringList z = terminal.zahtjevi().mid(prije);
+        ASSERT_EQ(z.size(), 4);
+        EXPECT_TRUE(z[0].startsWith("62350498|010||570|")) << z[0].toStdString();
+        EXPECT_TRUE(z[2].startsWith("62350498|014|" + broj1 + "|570|")) << z[2].toStdString();
+        EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavlja"), pozicija - 1);
+        const QString bezRacuna =
+            "SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS WHERE StatusTransakcije = 1 "
+            "AND POSBlagajnaZaglavljaID = '00000000-0000-0000-0000-000000000000' AND "
+            "coalesce(Status, '') NOT IN ('REVERSED', 'REVERSAL')";
+        EXPECT_EQ(broj(bezRacuna), s.stornirano ? 0 : 1);
+
+        // The retry, with the day open again: the card is charged once in all.
+        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        if (s.stornirano)
+            terminal.dodaj(FakeCardTerminal::odobri());
+        else
+            seam.answer(framework::kCustomButtonBase + 0, "bez izdanog računa"); // "Iskoristi"
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+        postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
+        d.epay_posterminal = true;
+        d.Pripremi();
+        d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+        d.btnPotvrdiBezIspisa->click();
+        EXPECT_TRUE(d.RacunKorektan);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        const QStringList ponovo = terminal.zahtjevi().mid(prije + 4);
+        ASSERT_EQ(ponovo.size(), s.stornirano ? 2 : 0); // a sale and its confirmation, or none
+        if (s.stornirano) {
+            EXPECT_TRUE(ponovo[0].startsWith("62350498|010||570|")) << ponovo[0].toStdString();
+        }
+        EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavlja"), pozicija);
+        EXPECT_EQ(broj(bezRacuna), 0);
+        EXPECT_EQ(c.ExecuteScalar(
+                       "SELECT p.BrojPotvrde FROM POSBlagajnaZaglavljaPaymentPOS p JOIN "
+                       "POSBlagajnaZaglavlja z ON z.ID = p.POSBlagajnaZaglavljaID WHERE z.Kartice = 5.70 "
+                       "AND p.ID = " +
+                       g(d.POSBlagajnaZaglavljaPaymentPOS_ID))
+                      .toString(),
+                  s.stornirano ? QString::number(1001 + prije + 4) : broj1);
+    }
+    EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();
+}

@@ -15,11 +15,11 @@ using pos::NacinPlacanja;
 pos::PlacanjaZaglavlja placanja(double ukupno, double gotovina, double kartice, double ostalo,
                                 double uplata) {
     pos::PlacanjaZaglavlja p;
-    p.IznosUkupnoPotrazuje = ukupno;
-    p.Gotovina = gotovina;
-    p.Kartice = kartice;
-    p.Ostalo = ostalo;
-    p.Uplata = uplata;
+    p.IznosUkupnoPotrazuje = rtl::Currency::fromDouble(ukupno);
+    p.Gotovina = rtl::Currency::fromDouble(gotovina);
+    p.Kartice = rtl::Currency::fromDouble(kartice);
+    p.Ostalo = rtl::Currency::fromDouble(ostalo);
+    p.Uplata = rtl::Currency::fromDouble(uplata);
     return p;
 }
 
@@ -27,8 +27,8 @@ pos::PlacanjaZaglavlja placanja(double ukupno, double gotovina, double kartice, 
 std::string raspodjela(const pos::PlacanjaZaglavlja& p) {
     QStringList d;
     for (const pos::OpisNacinaPlacanja& o : pos::NaciniPlacanja())
-        d << QString::number(pos::Iznos(p, o.nacin));
-    return (d.join('/') + " | " + QString::number(p.Uplata)).toStdString();
+        d << QString::number(pos::Iznos(p, o.nacin).toDouble());
+    return (d.join('/') + " | " + QString::number(p.Uplata.toDouble())).toStdString();
 }
 
 TEST(NaciniPlacanja, AddButtonsPutTheWholeTotalOrTheRestOnTheirMethod) {
@@ -83,7 +83,7 @@ pos::PodaciProvjere ispravan() {
     pos::PodaciProvjere p;
     p.placanja = placanja(10, 10, 0, 0, 10);
     p.brojStavki = 1;
-    p.iznosStavki = 10;
+    p.iznosStavki = rtl::Currency::fromDouble(10);
     p.broj = 7;
     p.datum = "14.03.2026";
     p.pozicija = 2;
@@ -101,78 +101,78 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
         {"a correct receipt", [](pos::PodaciProvjere&) {}, {}},
         {"amounts equal after rounding to cents",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 10.004;
-             p.placanja.Uplata = 10.004;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(10.004);
+             p.placanja.Uplata = rtl::Currency::fromDouble(10.004);
          },
          {}},
         {"no items",
          [](pos::PodaciProvjere& p) {
              p.brojStavki = 0;
-             p.iznosStavki = 0;
+             p.iznosStavki = rtl::Currency::fromDouble(0);
          },
          {"- Ne postoje stavke računa.", "- Ukupan iznos računa (10,00) ne može biti različit\r\n   od "
                                          "ukupnog iznosa u stavkama (0,00).\r\n   * "
                                          "Račun br: 7 od 14.03.2026 Pozicija: 2"}},
         {"payments short of the total",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 6;
-             p.iznosStavki = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(6);
+             p.iznosStavki = rtl::Currency::fromDouble(6);
          },
          {"- Zbroj načina plaćanja (6) ne može biti različit\r\n   od ukupnog iznosa računa (10).",
           "- Ukupan iznos nije jednak iznosu računa."}},
         {"less handed over than cash",
-         [](pos::PodaciProvjere& p) { p.placanja.Uplata = 5; },
+         [](pos::PodaciProvjere& p) { p.placanja.Uplata = rtl::Currency::fromDouble(5); },
          {"- Ukupan iznos uplate ne može biti manji od iznosa gotovine."}},
         {"a card amount without its kind",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Kartice = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Kartice = rtl::Currency::fromDouble(10);
          },
          {"- Morate izabrati vrstu kartice."}},
         {"a card amount paid at the terminal needs no kind",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Kartice = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Kartice = rtl::Currency::fromDouble(10);
              p.epayPosTerminal = true;
          },
          {}},
         {"part on credit, no credit document",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 4;
-             p.placanja.Kredit = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(4);
+             p.placanja.Kredit = rtl::Currency::fromDouble(6);
          },
          {"- U postavkama blagajne nije definiran dokument za prodaju na kredit.",
           "- Ako ide na kredit, mora ići cijeli iznos računa."}},
         {"all on credit without the buyer",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Kredit = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Kredit = rtl::Currency::fromDouble(10);
              p.DefDokumentNaKreditID = "k";
              p.PoslovniPartnerID = "p";
          },
          {"- Ako ide na kredit, morate izabrati i poslovnog partnera i kupca."}},
         {"all deferred without a partner",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.Odgoda = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.Odgoda = rtl::Currency::fromDouble(10);
          },
          {"- Ako ide na odgodu, morate izabrati poslovnog partnera."}},
         {"part deferred without a partner",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 4;
-             p.placanja.Odgoda = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(4);
+             p.placanja.Odgoda = rtl::Currency::fromDouble(6);
          },
          {}},
         {"on document without document and partner",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.IznosNaDokument = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
          },
          {"- Ako iznos ide na dokument, morate izabrati dokument."}},
         {"on document for a partner with business units but none chosen",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 0;
-             p.placanja.IznosNaDokument = 10;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+             p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
              p.izabranDokument = p.izabranPartner = true;
              p.PoslovniPartnerID = "p";
              p.brojKontakataPartnera = 2;
@@ -191,8 +191,8 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
          {"- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa."}},
         {"transaction account with cash beside it and no citizen buyer",
          [](pos::PodaciProvjere& p) {
-             p.placanja.Gotovina = 4;
-             p.placanja.Cekovi = 6;
+             p.placanja.Gotovina = rtl::Currency::fromDouble(4);
+             p.placanja.Cekovi = rtl::Currency::fromDouble(6);
              p.glavniRacun.clear();
          },
          {"- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.",
@@ -218,8 +218,8 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
 
 TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed) {
     pos::PodaciProvjere p = ispravan();
-    p.placanja.Gotovina = 0;
-    p.placanja.IznosNaDokument = 10;
+    p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+    p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
     p.izabranDokument = p.izabranPartner = p.izabranKontakt = true;
     p.PoslovniPartnerID = "p";
     p.DokumentFakturiranjaID = "racun";
@@ -288,8 +288,8 @@ TEST(ProvjeraPlacanja, TheDocumentQuestionComesBeforeTheMonthlyLimitAndTheLimits
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         pos::PodaciProvjere p = ispravan();
-        p.placanja.Gotovina = 0;
-        p.placanja.IznosNaDokument = 10;
+        p.placanja.Gotovina = rtl::Currency::fromDouble(0);
+        p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
         p.izabranDokument = p.izabranPartner = true;
         p.izabranKontakt = !s.ranijaGreska;
         p.PoslovniPartnerID = "p";
@@ -376,47 +376,53 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
     const Slucaj slucajevi[] = {
         {"deferral within the limit: 850 + 100 <= 1000", 100, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
-             l.promet = 850;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
+             l.promet = rtl::Currency::fromDouble(850);
          },
          "odobreno ZA PLAĆANJE NA ODGODU"},
         {"deferral exactly up to the limit", 100, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
-             l.promet = 900;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
+             l.promet = rtl::Currency::fromDouble(900);
+         },
+         "odobreno ZA PLAĆANJE NA ODGODU"},
+        {"deferral up to a limit with cents: 8,21 + 100,00 = 108,21", 100, 0,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitOdgode = rtl::Currency::fromRaw(1082100);
+             l.promet = rtl::Currency::fromRaw(82100);
          },
          "odobreno ZA PLAĆANJE NA ODGODU"},
         {"deferral a cent over the limit", 100, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
-             l.promet = 900.01;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
+             l.promet = rtl::Currency::fromDouble(900.01);
          },
          "odbijeno ZA PLAĆANJE NA ODGODU"},
         {"partial deferral is not limited", 60, 0,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 100;
-             l.promet = 1000;
+             l.limitOdgode = rtl::Currency::fromDouble(100);
+             l.promet = rtl::Currency::fromDouble(1000);
          },
          ""},
         {"deferral with no approved limit is not limited", 100, 0,
-         [](pos::PodaciLimitaPartnera& l) { l.promet = 1e6; }, ""},
+         [](pos::PodaciLimitaPartnera& l) { l.promet = rtl::Currency::fromDouble(1e6); }, ""},
         {"document within limit plus initial amount: 500 + 100 >= 500 + 100", 0, 100,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 500;
-             l.InitIznosLimita = 100;
-             l.promet = 500;
+             l.limitDokumenta = rtl::Currency::fromDouble(500);
+             l.InitIznosLimita = rtl::Currency::fromDouble(100);
+             l.promet = rtl::Currency::fromDouble(500);
          },
          "odobreno ZA PLAĆANJE NA DOKUMENT"},
         {"document over the limit without an initial amount", 0, 100,
          [](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 500;
-             l.promet = 500;
+             l.limitDokumenta = rtl::Currency::fromDouble(500);
+             l.promet = rtl::Currency::fromDouble(500);
          },
          "odbijeno ZA PLAĆANJE NA DOKUMENT"},
         {"document refused: the unpaid invoices are not asked about", 0, 100,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 500;
-             l.promet = 500;
+             l.limitDokumenta = rtl::Currency::fromDouble(500);
+             l.promet = rtl::Currency::fromDouble(500);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 5;
              razdoblje(l);
@@ -424,7 +430,7 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          "odbijeno ZA PLAĆANJE NA DOKUMENT"},
         {"as many unpaid invoices as allowed: asked, the approval forgotten", 0, 100,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 1000;
+             l.limitDokumenta = rtl::Currency::fromDouble(1000);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 3;
              razdoblje(l);
@@ -433,7 +439,7 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          "neplaćenih računa s današnjim datumom je 3."},
         {"fewer unpaid invoices than allowed", 0, 100,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitDokumenta = 1000;
+             l.limitDokumenta = rtl::Currency::fromDouble(1000);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 2;
              razdoblje(l);
@@ -447,10 +453,10 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          ""},
         {"an unpaid balance on the watched account, with a deferral approved", 100, 0,
          [&](pos::PodaciLimitaPartnera& l) {
-             l.limitOdgode = 1000;
+             l.limitOdgode = rtl::Currency::fromDouble(1000);
              razdoblje(l);
              l.kontoOtvorenih = "1200";
-             l.neplaceno = 1250.5;
+             l.neplaceno = rtl::Currency::fromDouble(1250.5);
              l.domacaValuta = "EUR";
          },
          "pitanje: Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od 1.250,50 EUR. | odobreno "
@@ -459,13 +465,13 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          [&](pos::PodaciLimitaPartnera& l) {
              razdoblje(l);
              l.kontoOtvorenih = "1200";
-             l.neplaceno = -30;
+             l.neplaceno = rtl::Currency::fromDouble(-30);
          },
          ""},
         {"a balance but no ledger period", 0, 0,
          [](pos::PodaciLimitaPartnera& l) {
              l.kontoOtvorenih = "1200";
-             l.neplaceno = 30;
+             l.neplaceno = rtl::Currency::fromDouble(30);
          },
          ""},
     };
@@ -474,8 +480,8 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
         pos::PodaciProvjere p = ispravan();
         p.PoslovniPartnerID = "p";
         p.placanja = placanja(100, 100 - s.odgoda - s.naDokument, 0, 0, 100);
-        p.placanja.Odgoda = s.odgoda;
-        p.placanja.IznosNaDokument = s.naDokument;
+        p.placanja.Odgoda = rtl::Currency::fromDouble(s.odgoda);
+        p.placanja.IznosNaDokument = rtl::Currency::fromDouble(s.naDokument);
         pos::PodaciLimitaPartnera l;
         s.podaci(l);
         EXPECT_EQ(ishodLimita(pos::ProvjeriLimitePartnera(p, l)), s.ishod);
@@ -490,10 +496,10 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
     pos::PodaciProvjere p = ispravan();
     p.PoslovniPartnerID = "p";
     p.placanja = placanja(100, 0, 0, 0, 0);
-    p.placanja.Odgoda = 100;
+    p.placanja.Odgoda = rtl::Currency::fromDouble(100);
     pos::PodaciLimitaPartnera l;
-    l.limitOdgode = 1000;
-    l.promet = 900.01;
+    l.limitOdgode = rtl::Currency::fromDouble(1000);
+    l.promet = rtl::Currency::fromDouble(900.01);
     EXPECT_EQ(pos::ProvjeriLimitePartnera(p, l).odbijanje,
               "Nije dozvoljena prodaja zbog prekoračenog limita\r\nZA PLAĆANJE NA ODGODU\r\n\r\n" + crta +
                   "\r\n\r\n" + sp(15) + "- Odobreni limit:" + sp(13) + "1.000,00\r\n\r\n" + sp(15) +
@@ -501,11 +507,11 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
                   "- Ostalo za iskoristiti:" + sp(8) + "99,99\r\n\r\n" + crta + "\r\n\r\n" + sp(15) +
                   "- Novo zaduženje:" + sp(13) + "100,00");
     // On document the initial amount counts towards the test but not towards what is left.
-    p.placanja.Odgoda = 0;
-    p.placanja.IznosNaDokument = 100;
-    l.limitDokumenta = 500;
-    l.InitIznosLimita = 100;
-    l.promet = 450;
+    p.placanja.Odgoda = rtl::Currency::fromDouble(0);
+    p.placanja.IznosNaDokument = rtl::Currency::fromDouble(100);
+    l.limitDokumenta = rtl::Currency::fromDouble(500);
+    l.InitIznosLimita = rtl::Currency::fromDouble(100);
+    l.promet = rtl::Currency::fromDouble(450);
     const pos::IshodLimitaPartnera r = pos::ProvjeriLimitePartnera(p, l);
     ASSERT_EQ(r.odobrenja.size(), 1);
     EXPECT_EQ(r.odobrenja[0], "Prodaja je odobrena - korisnik ima odobreni limit\r\nZA PLAĆANJE NA "
@@ -517,3 +523,24 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
 }
 
 } // namespace
+
+// Cents where binary fractions go wrong, worked out by hand: 0,30 - (0,10 + 0,20) is 0 for
+// "Ostalo"; 1,00 - 0,70 is 0,30 in cash, which 0,30 handed over covers; 100,00 handed over for
+// 99,99 gives back 0,01.
+TEST(NaciniPlacanja, TheSplitAndTheChangeAreExactToTheCent) {
+    const auto centi = [](int64_t c) { return rtl::Currency::fromRaw(c * 100); };
+    pos::PlacanjaZaglavlja p = placanja(0.30, 0.10, 0.20, 0, 0.10);
+    pos::DodajNa(p, NacinPlacanja::Ostalo);
+    EXPECT_EQ(p.Ostalo, rtl::Currency());
+    EXPECT_EQ(pos::IzracunajZaglavlje(p).Ukupno, centi(30));
+
+    p = placanja(1.00, 0, 0.70, 0, 0);
+    pos::DodajNa(p, NacinPlacanja::Gotovina);
+    EXPECT_EQ(p.Gotovina, centi(30));
+    p.Uplata = centi(30);
+    EXPECT_TRUE(pos::ProvjeraUplate(p).isEmpty());
+    EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, rtl::Currency());
+
+    p = placanja(99.99, 99.99, 0, 0, 100.00);
+    EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, centi(1));
+}

@@ -210,12 +210,13 @@ TEST(ZaglavljeRacuna, ChangeIsNoneWhenBookedToADocument) {
     } const slucajevi[] = {{0, 50, 42.60, 7.40}, {10, 50, 42.60, 0}, {0, 0, 0, 0}};
     for (const auto& s : slucajevi) {
         pos::PlacanjaZaglavlja p;
-        p.IznosNaDokument = s.naDokument;
-        p.Uplata = s.uplata;
-        p.Gotovina = s.gotovina;
-        p.Kartice = 3;
-        EXPECT_NEAR(pos::IzracunajZaglavlje(p).ZaVratiti, s.zaVratiti, 1e-9);
-        EXPECT_NEAR(pos::IzracunajZaglavlje(p).Ukupno, s.gotovina + s.naDokument + 3, 1e-9);
+        p.IznosNaDokument = rtl::Currency::fromDouble(s.naDokument);
+        p.Uplata = rtl::Currency::fromDouble(s.uplata);
+        p.Gotovina = rtl::Currency::fromDouble(s.gotovina);
+        p.Kartice = rtl::Currency::fromInt(3);
+        EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, rtl::Currency::fromDouble(s.zaVratiti));
+        EXPECT_EQ(pos::IzracunajZaglavlje(p).Ukupno,
+                  rtl::Currency::fromDouble(s.gotovina + s.naDokument + 3));
     }
 }
 

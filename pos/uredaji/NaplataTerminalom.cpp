@@ -117,7 +117,43 @@ bool NaplataTerminalom::rijesiNeproknjizene(const ZahtjevNaplateTerminalom& z, c
     return true;
 }
 
+QString NaplataTerminalom::StornirajBezRacuna(const ZahtjevNaplateTerminalom& z,
+                                              const QString& paymentPosTransakcija) {
+    if (paymentPosTransakcija.trimmed().isEmpty())
+        return {};
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT " + funkcije::GuidTekst("ID") +
+        " AS ID, coalesce(BrojPotvrde, '') AS BrojPotvrde, round(coalesce(IznosTransakcije, 0) * "
+        "100)::bigint "
+        "AS Stotinke, coalesce(DatumVrijemeTransakcije, '') AS Vrijeme, coalesce(NazivTerminala, '') AS "
+        "NazivTerminala FROM POSBlagajnaZaglavljaPaymentPOS WHERE ID = " +
+        funkcije::GuidLiteral(paymentPosTransakcija.trimmed()) +
+        " AND StatusTransakcije = 1 AND POSBlagajnaZaglavljaID = '00000000-0000-0000-0000-000000000000'"
+        " AND Guid7Pay IS NULL AND coalesce(Status, '') NOT IN ('REVERSED', 'REVERSAL')");
+    q.Open();
+    if (q.Eof())
+        return {};
+    const NeproknjizenaTransakcija t{q.FieldByName("ID").AsString(), q.FieldByName("BrojPotvrde").AsString(),
+                                     q.FieldByName("Stotinke").AsString().toLongLong(),
+                                     q.FieldByName("Vrijeme").AsString(),
+                                     q.FieldByName("NazivTerminala").AsString()};
+    q.Close();
+    QString tekst;
+    if (StornirajTransakciju(terminal_, conn_, t, z.PaymentPosID, z.Pozicija, tekst))
+        return QStringLiteral("Račun nije izdan, a kartica je bila naplaćena: kartična transakcija br. %1 "
+                              "(%2 EUR) stornirana je na terminalu.")
+            .arg(t.BrojPotvrde, iznosTeksta(t.stotinke));
+    return QStringLiteral(
+               "Račun nije izdan, a kartica je naplaćena: storno kartične transakcije br. %1 "
+               "(%2 EUR) na terminalu nije uspio.%3\r\nTransakcija čeka svoj račun i ponudit će se "
+               "pri sljedećoj naplati na ovom terminalu, bez nove naplate.")
+        .arg(t.BrojPotvrde, iznosTeksta(t.stotinke), tekst);
+}
+
 bool NaplataTerminalom::PayPOSTerminal(const ZahtjevNaplateTerminalom& z, QString& paymentPosTransakcija) {
+    naplacenoSada_ = false;
     bool rezultat = true;
     QString tekst;
     const QString iznos = funkcije::FormatirajIznosZaTerminal(z.Kartice.trimmed());
@@ -155,8 +191,10 @@ bool NaplataTerminalom::PayPOSTerminal(const ZahtjevNaplateTerminalom& z, QStrin
                                              QStringLiteral("PRODUCTION"), poruka, z.PaymentPosID,
                                              QStringLiteral("ePay"));
                 rezultat = ok;
-                if (ok)
+                if (ok) {
                     paymentPosTransakcija = o.POSBlagajnaZaglavljaPaymentPOS_ID;
+                    naplacenoSada_ = true;
+                }
                 if (!o.lMessage.trimmed().isEmpty()) {
                     tekst += funkcije::kCRLF + o.lMessage.trimmed();
                     rezultat = false;

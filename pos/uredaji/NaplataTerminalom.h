@@ -57,6 +57,15 @@ public:
     // gathered is shown in one message box before it returns.
     bool PayPOSTerminal(const ZahtjevNaplateTerminalom& z, QString& paymentPosTransakcija);
 
+    // The last PayPOSTerminal charged the card now (not a transaction taken from before).
+    bool NaplacenoSada() const { return naplacenoSada_; }
+
+    // The receipt of a charged transaction was not written: the transaction, when it is still
+    // approved, unreversed and not linked to a receipt, is reversed on the terminal, so the
+    // cashier's next try charges the card once. The returned text says what became of the
+    // money (empty when there was nothing to reverse).
+    QString StornirajBezRacuna(const ZahtjevNaplateTerminalom& z, const QString& paymentPosTransakcija);
+
 private:
     // Approved transactions without a receipt on this terminal: taken, reversed or left. False
     // when the card must not be charged now; `uzeta` set when one was taken for the receipt.
@@ -65,6 +74,7 @@ private:
 
     ado::TADOConnection& conn_;
     CRTTCP terminal_;
+    bool naplacenoSada_ = false;
 };
 
 } // namespace pos

@@ -2,10 +2,13 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/Upit.h"
+#include "funkcije/FormeIUpiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +24,34 @@
 namespace sales {
 
 namespace {
+
+// While a tip is saved and fiscalized, the open touch sale screens' periodic check of
+// unfiscalized tips ("Fiskalizacija napojnica") is off, so it cannot send the same tip at once;
+// it is on again afterwards where it was on, whatever the fiscalization's outcome.
+class PauzaProvjereNapojnica {
+public:
+    PauzaProvjereNapojnica() {
+        for (QWidget* w : framework::OtvoreneForme()) {
+            if (!funkcije::JeKlaseForme(w, "TfrmPOSKnjizenjeNovo"))
+                continue;
+            auto* box = w->findChild<QCheckBox*>(QStringLiteral("cbProvjeraFisNapojnica"));
+            if (box && box->isChecked()) {
+                box->setChecked(false);
+                iskljuceni_ << box;
+            }
+        }
+    }
+    ~PauzaProvjereNapojnica() {
+        for (const QPointer<QCheckBox>& box : iskljuceni_)
+            if (box)
+                box->setChecked(true);
+    }
+    PauzaProvjereNapojnica(const PauzaProvjereNapojnica&) = delete;
+    PauzaProvjereNapojnica& operator=(const PauzaProvjereNapojnica&) = delete;
+
+private:
+    QList<QPointer<QCheckBox>> iskljuceni_;
+};
 
 QString iznosNagrade(rtl::Currency c) {
     return shell::FormatirajIznos(static_cast<long double>(c.toDouble()), 2);
@@ -241,6 +273,7 @@ void TfrmPOSNagrada::btnPotvrdiClick() {
         return;
     }
     const RacunZaNagradu racun = *r;
+    const PauzaProvjereNapojnica pauza;
     try {
         SpremiNagradu(conn_, prefiksTablice, racun, nova, cmbDjelatnik->currentData().toString());
     } catch (const std::exception& e) {

@@ -5,11 +5,13 @@
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 
 #include "framework/Guard.h"
+#include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,22 @@
 #include <gtest/gtest.h>
 
 using namespace sales;
+
+// The touch sale screen in a namespace, as the program has it ("pos::TfrmPOSKnjizenjeNovo"), with
+// its periodic check of unfiscalized tips on or off.
+namespace kasa {
+
+class TfrmPOSKnjizenjeNovo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmPOSKnjizenjeNovo(bool provjera) : cbProvjeraFisNapojnica(new QCheckBox(this)) {
+        cbProvjeraFisNapojnica->setObjectName(QStringLiteral("cbProvjeraFisNapojnica"));
+        cbProvjeraFisNapojnica->setChecked(provjera);
+    }
+    QCheckBox* cbProvjeraFisNapojnica;
+};
+
+} // namespace kasa
 
 namespace {
 
@@ -271,4 +289,44 @@ TEST_F(NagradaBaza, EmptyListSaysWhenTheDaysReceiptsWaitForTheirFiscalization) {
         "Nema računa za nagradu: nagrada se upisuje samo na fiskalizirani račun (s JIR-om)"));
 }
 
+// While the tip is saved and fiscalized, the open sale screens' periodic tip check is off, so it
+// cannot send the same tip at once; afterwards it is on again where it was on, also when the
+// service refused the tip; a screen whose check was off stays off.
+TEST_F(NagradaBaza, TheSaleScreensTipCheckIsPausedWhileTheTipIsFiscalized) {
+    const QString racunID = racun(pj, 1, 0, true);
+    testsupport::ScriptedDialogs seam;
+    kasa::TfrmPOSKnjizenjeNovo ukljucen(true), iskljucen(false);
+    QWidget drugi; // another window with a box of that name is not a sale screen
+    auto* tudji = new QCheckBox(&drugi);
+    tudji->setObjectName(QStringLiteral("cbProvjeraFisNapojnica"));
+    tudji->setChecked(true);
+    framework::shellHooks().OtvoreneForme = [&] { return QList<QWidget*>{&ukljucen, &iskljucen, &drugi}; };
+    for (const bool potvrdjeno : {false, true}) {
+        SCOPED_TRACE(potvrdjeno ? "the service confirms" : "the service refuses");
+        QList<bool> tijekom;
+        TfrmPOSNagrada d(conn);
+        d.prefiksTablice = "Fakturiranje";
+        d.RadnaOrganizacijaID = ro;
+        d.PoslovnaJedinicaID = pj;
+        d.DokumentFakturiranjaID = dok;
+        d.RacunID = racunID;
+        d.FiskalizirajNagradu = [&](const QString&, const QString&) {
+            tijekom = {ukljucen.cbProvjeraFisNapojnica->isChecked(),
+                       iskljucen.cbProvjeraFisNapojnica->isChecked(), tudji->isChecked()};
+            return potvrdjeno;
+        };
+        d.Otvori();
+        d.btnUnosNagradaClick();
+        d.edtGotovina->setText(potvrdjeno ? "2,00" : "1,00");
+        framework::Guard([&] { d.btnPotvrdiClick(); });
+        EXPECT_EQ(tijekom, (QList<bool>{false, false, true}));
+        EXPECT_TRUE(ukljucen.cbProvjeraFisNapojnica->isChecked());
+        EXPECT_FALSE(iskljucen.cbProvjeraFisNapojnica->isChecked());
+        EXPECT_TRUE(tudji->isChecked());
+    }
+    testsupport::postaviNeutralneKuke();
+}
+
 } // namespace
+
+#include "NagradaRacunaTest.moc"

@@ -14,6 +14,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
+#include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
@@ -44,6 +45,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -697,6 +699,86 @@ TEST_F(KlasicniZaslon, AClassifiersGoodsButtonAndAFavouriteAddTheirItems) {
     EXPECT_TRUE(f->pnlServisi->isVisible());
     f->btnServisi->click();
     EXPECT_FALSE(f->pnlServisi->isVisible());
+}
+
+// The tip of an issued receipt from the classic screen, by its button and its menu command: the
+// tip window opens for this till, its unit, its receipt kind and entity; a receipt dated before
+// 2024 is refused with the date the tips begin.
+TEST_F(KlasicniZaslon, TheTipCommandOpensTheTipWindowForThisTill) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QStringList nagrade;
+    pos::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget* vlasnik, const QString& blagajna,
+                                                    const QString& pj, const QString& dokument,
+                                                    const QString& ro) {
+        EXPECT_TRUE(funkcije::JeKlaseForme(vlasnik, "TfrmPOSKnjizenje"));
+        nagrade << QStringList{blagajna, pj, dokument, ro}.join('|').toUpper().remove('{').remove('}');
+    };
+    EXPECT_EQ(f->btnNagrada->toolTip(), "Unos nagrade");
+    testsupport::SlikaProzora(*f, "pos-naplata-klasicna-nagrada.png", QSize(1024, 700));
+    f->btnNagrada->click();
+    QAction* naredba = nullptr;
+    for (QAction* a : f->mnuDodatno->actions())
+        if (a->objectName() == "mnuBtnNagrada")
+            naredba = a;
+    ASSERT_TRUE(naredba);
+    EXPECT_EQ(naredba->text(), "Nagrada (napojnica)");
+    naredba->trigger();
+    const QString ocekivano =
+        QStringList{b.blagajna, b.pj, b.dok, b.ro}.join('|').toUpper().remove('{').remove('}');
+    EXPECT_EQ(nagrade, (QStringList{ocekivano, ocekivano}));
+    c.Execute("UPDATE " + f->tablice().Zaglavlja + " SET Datum = '2023-12-31'");
+    dijalozi.answer(QMessageBox::Ok, "Ova opcija dostupna je od 1.1.2024");
+    f->btnNagrada->click();
+    EXPECT_EQ(nagrade.size(), 2);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    pos::uslugeProdaje().OtvoriNagradu = nullptr;
+}
+
+// F12 hands the till's settings to the payment dialog: a till that prints at once opens it for the
+// print with the split as it stands (the till's default card method not applied); another till
+// has its default method applied (the whole 1,60 on cards).
+TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDialog) {
+    const struct {
+        int odmahIspisi;
+        bool neInicijalizirati;
+        const char* gotovina;
+        const char* kartice;
+    } slucajevi[] = {{1, true, "1,60", "0,00"}, {0, false, "0,00", "1,60"}};
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.odmahIspisi);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 1, OdmahIspisiRacun = " +
+                  QString::number(s.odmahIspisi) + " WHERE ID = " + g(b.blagajna));
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        trazi(*f, "101");
+        bool otvoren = false;
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            otvoren = true;
+            EXPECT_EQ(p->OdmahIspisiRacun, s.odmahIspisi == 1);
+            EXPECT_EQ(p->Ne_Inicijaliziraj_Postavke_Placanja, s.neInicijalizirati);
+            EXPECT_FALSE(p->izborKartice);
+            EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Gotovina]->text(), s.gotovina);
+            EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Kartice]->text(), s.kartice);
+            return int(QDialog::Rejected);
+        });
+        int f12 = Qt::Key_F12;
+        f->FormKeyUp(f12, Qt::NoModifier);
+        EXPECT_TRUE(otvoren);
+        EXPECT_FALSE(f->neinicijaliziraj_postavke);
+        // The receipt is dropped, so the next opening offers no interrupted one.
+        c.Execute("DELETE FROM " + f->tablice().Stavke);
+        c.Execute("DELETE FROM " + f->tablice().Zaglavlja);
+        f->close();
+    }
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 0, OdmahIspisiRacun = 0 WHERE ID = " +
+        g(b.blagajna));
 }
 
 // Without a discount nothing else writes the header's total: F12 writes it, and the payment

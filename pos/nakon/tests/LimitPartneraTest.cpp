@@ -62,8 +62,8 @@ protected:
         pos::PodaciProvjere p;
         p.RadnaOrganizacijaID = b.ro;
         p.PoslovniPartnerID = partner;
-        p.placanja.IznosNaDokument = iznos;
-        p.placanja.IznosUkupnoPotrazuje = iznos;
+        p.placanja.IznosNaDokument = rtl::Currency::fromDouble(iznos);
+        p.placanja.IznosUkupnoPotrazuje = rtl::Currency::fromDouble(iznos);
         const pos::PodaciLimitaPartnera l =
             pos::ProcitajLimitePartnera(c, b.ro, partner, QDate::currentDate());
         return pos::ProvjeriLimitePartnera(p, l).odbijanje;

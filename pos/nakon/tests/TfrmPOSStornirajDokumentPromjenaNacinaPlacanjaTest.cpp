@@ -7,6 +7,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -239,3 +240,35 @@ TEST_F(StornoDijalog, ACardButtonChoosesTheCardAndConfirmsAndTheRefreshButtonRel
 }
 
 } // namespace
+
+// The storno of a number range and the storno with today's VAT are the administrator's: a cashier
+// ticking either is told so and the box goes back; given the general settings right (as the
+// administrator gives it) the same cashier ticks both and the range's numbers appear.
+TEST_F(StornoDijalog, TheAdministratorOptionsFollowTheSettingsRight) {
+    racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const QString pravo = "SELECT PostaviPravoKorisnika((SELECT uid FROM sysusers WHERE login = '" +
+                          testsupport::suiteParams().User + "'), 'Postavke', %1)";
+    testsupport::dajOpcePravo("Postavke");
+    testsupport::vlasnikVeze(c).Execute(pravo.arg("false"));
+    for (const bool administrator : {false, true}) {
+        SCOPED_TRACE(administrator ? "with the settings right" : "a cashier");
+        if (administrator)
+            testsupport::dajOpcePravo("Postavke");
+        pokazi(true, [&](Dijalog& d) {
+            for (QCheckBox* box : {d.cbRaspon, d.cbPDV}) {
+                seam.clear();
+                box->setChecked(true);
+                EXPECT_EQ(box->isChecked(), administrator) << box->text().toStdString();
+                EXPECT_EQ(seam.shown().isEmpty(), administrator);
+                if (!administrator) {
+                    EXPECT_EQ(seam.lastText(), "Opcija je dostupna samo administratoru.");
+                }
+            }
+            EXPECT_EQ(d.edtOd->isVisible(), administrator);
+            if (administrator)
+                testsupport::SlikaProzora(d, "pos-naplata-storno-raspon-administrator.png", d.size());
+            d.reject();
+        });
+    }
+    testsupport::vlasnikVeze(c).Execute(pravo.arg("false"));
+}
