@@ -14,6 +14,7 @@
 #include "shell/CommonSql.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <exception>
 
 namespace funkcije {
@@ -399,13 +400,14 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
             else
                 iznosi.DodajSpremljenu(!q.FieldByName("Neto").AsBoolean(), pdv, izlazni - naknada);
         } else if (q.FieldByName("Osloboden").AsBoolean()) {
-            rek.IznosOslobPdv += izlazni;
+            rek.IznosOslobPdv += izlazni - naknada;
         } else if (q.FieldByName("Marza").AsBoolean()) {
-            rek.IznosMarza += izlazni;
+            rek.IznosMarza += izlazni - naknada;
         } else {
             // Not subject to taxation, marked so or without another reason: an untaxed amount
-            // left out would leave the tax elements short of the total.
-            rek.IznosNePodlOpor += izlazni;
+            // left out would leave the tax elements short of the total. The return fee is
+            // reported on its own line, never twice.
+            rek.IznosNePodlOpor += izlazni - naknada;
         }
         if (pnp != 0)
             rek.PNP.Stopa = std::max(rek.PNP.Stopa, pnp);
@@ -428,13 +430,57 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
             rek.Naknade[0].Iznos += naknada;
         }
     }
+    // The document discounts of a sales document, row by row of the breakdown as the printed page
+    // and the e-invoice take them (funkcije::PopustiDokumenta): every rate with its VAT on the
+    // discounted base, each untaxed amount, the consumption tax and the return fee.
+    PopustiDokumenta popusti(0, 0, 0);
+    if (!pos) {
+        ado::TADOQuery z;
+        z.SetConnection(&conn);
+        z.SQL.SetText("SELECT ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2,"
+                      " ISNULL(Provizija, 0) AS Provizija FROM FakturiranjeZaglavlja WHERE ID = " +
+                      kljuc);
+        z.Open();
+        if (!z.IsEmpty())
+            popusti = PopustiDokumenta(z.FieldByName("Popust1").AsFloat(), z.FieldByName("Popust2").AsFloat(),
+                                       z.FieldByName("Provizija").AsFloat());
+    }
     for (const IznosStope& s : iznosi.Stope()) {
-        recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, static_cast<double>(s.stopa))];
-        linija.Osnovica += static_cast<double>(s.osnovica);
-        linija.Iznos += static_cast<double>(s.pdv);
+        const IznosStope red = popusti.NaStopu(s);
+        recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, static_cast<double>(red.stopa))];
+        linija.Osnovica += static_cast<double>(red.osnovica);
+        linija.Iznos += static_cast<double>(red.pdv);
     }
     rek.PNP.Osnovica = static_cast<double>(iznosi.OsnovicaPnp());
     rek.PNP.Iznos = static_cast<double>(iznosi.Pnp());
+    if (popusti.Ima()) {
+        const auto naRed = [&popusti](double& iznos) {
+            if (iznos != 0)
+                iznos = static_cast<double>(popusti.NaRed(iznos));
+        };
+        naRed(rek.IznosOslobPdv);
+        naRed(rek.IznosMarza);
+        naRed(rek.IznosNePodlOpor);
+        naRed(rek.Naknade[0].Iznos);
+        naRed(rek.PNP.Iznos);
+        // The base of the consumption tax is stated after the discounts too.
+        naRed(rek.PNP.Osnovica);
+    }
+}
+
+double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rek) {
+    long long centi = 0;
+    const auto dodaj = [&centi](double iznos) { centi += std::llround(iznos * 100); };
+    for (const recPDVF1& p : rek.PDV_array) {
+        dodaj(p.Osnovica);
+        dodaj(p.Iznos);
+    }
+    dodaj(rek.IznosOslobPdv);
+    dodaj(rek.IznosMarza);
+    dodaj(rek.IznosNePodlOpor);
+    dodaj(rek.PNP.Iznos);
+    dodaj(rek.Naknade[0].Iznos);
+    return static_cast<double>(centi) / 100;
 }
 
 bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,

@@ -206,7 +206,8 @@ protected:
                           .arg(naknada));
         };
         stavka(1, daska, oporezivo, 4, 12.5, 25, 62.5, 0, 0);
-        stavka(2, voda, oporezivo, 12, 0.9, 25, 13.2, 0.1, 1.2);
+        // Priced without VAT, the price holds no return fee: 12 x 0,80 + 25 % + the fee 1,20.
+        stavka(2, voda, oporezivo, 12, 0.8, 25, 13.2, 0.1, 1.2);
         stavka(3, usluga, neoporezivo, 1, 4.2, 0, 4.2, 0, 0);
         stavka(4, pristojba, oporezivo, 2, 1.33, 0, 2.66, 0, 0);
         c.Execute("INSERT INTO FakturiranjeZaglavljaReference (RacunID, IdentifikatorPrethodnogDokumenta, "
