@@ -61,7 +61,7 @@ bool nacionalnaKontrola(QStringView drzava, QStringView bban) {
             const int k = 11 - zbroj % 11;
             return k == 11 ? 0 : k == 10 ? 1 : k;
         };
-        const QString banka = QStringLiteral("00") + bban.left(8);
+        const QString banka = QStringLiteral("00") + bban.left(8).toString();
         return bban.size() == 20 && kontrola(banka) == znamenka(bban[8]) &&
                kontrola(bban.mid(10, 10)) == znamenka(bban[9]);
     }

@@ -11,6 +11,7 @@
 #include "sales/ispis/tests/PrimjerRacuna.h"
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -19,7 +20,9 @@
 namespace {
 
 struct Linija {
-    QString vrsta; // S taxable, E exempt, M margin scheme, P taxable with consumption tax
+    // S taxable, E untaxed, O goods exempt from VAT, M margin scheme, A travel agents, P taxable with
+    // consumption tax
+    QString vrsta;
     QString stopa, potrosnja, kolicina, cijena;
     QString naknada = QStringLiteral("0"); // return fee per unit
 };
@@ -83,6 +86,14 @@ TEST_F(IznosZaPlatiti, ThePageItsPaymentCodeAndTheEInvoiceAskForTheSameAmount) {
                                 " FiskalizacijaPosebanPostupakOporezivanjaMarze) VALUES ('Rabljeni auto', "
                                 "'R-1', '" +
                                 jm + "', 1)");
+    const QString putovanje =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID,"
+           " FiskalizacijaPosebanPostupakPutnickeAgencije) VALUES ('Aranžman', 'A-1', '" +
+           jm + "', 1)");
+    const QString oslobodeno = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID,"
+                                  " FiskalizacijaOslobodenoPlacanjaPDVa) VALUES ('Tečaj', 'O-1', '" +
+                                  jm + "', 1)");
+    const QMap<QString, QString> robaVrste{{"M", rabljeno}, {"A", putovanje}, {"O", oslobodeno}};
     for (const Dokument& d : dokumenti) {
         SCOPED_TRACE("document " + d.broj.toStdString());
         testsupport::vlasnikVeze(conn).Execute(
@@ -110,7 +121,7 @@ TEST_F(IznosZaPlatiti, ThePageItsPaymentCodeAndTheEInvoiceAskForTheSameAmount) {
                     " ('%1', %2, '%3', 'Stavka', '%4', %5, %6, %7, %8, 0, %9, %10, %11)")
                     .arg(zaglavlje)
                     .arg(++rbr)
-                    .arg(l.vrsta == "M" ? rabljeno : stolica, namjenaLinije, l.kolicina, l.cijena, l.stopa,
+                    .arg(robaVrste.value(l.vrsta, stolica), namjenaLinije, l.kolicina, l.cijena, l.stopa,
                          l.potrosnja)
                     .arg(iznos, 0, 'f', 2)
                     .arg(l.naknada)
