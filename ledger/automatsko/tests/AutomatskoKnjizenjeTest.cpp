@@ -12,6 +12,9 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -740,6 +743,75 @@ TEST_F(Knjizenje, DiscountedInvoicesPostTheRowsTheInvoiceStates) {
         }
         EXPECT_EQ(QString::number(rek.PNP.Iznos, 'f', 2).toStdString(),
                   red("SELECT round(ISNULL(i.PorezNaPotrosnju, 0), 2)::text " + iz));
+    }
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// The table of documents whose amount to pay the page, the HUB-3 code and the e-invoice share
+// (apps/welmo/tests/data/iznos_za_platiti.py works them in decimal arithmetic: discounts on every
+// row kind, margin scheme, travel agents, exempt goods, consumption tax, return fees, both pricing
+// modes, credit notes): each posted invoice's customer item and book total are the table's total,
+// and its voucher balances.
+TEST_F(Knjizenje, EveryInvoiceOfTheAmountsTableIsPostedWithItsOwnTotal) {
+    QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/apps/welmo/tests/data/iznos_za_platiti.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sPdv = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                              "('Maloprodaja', 1, 1)");
+    const QString bezPdv = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                                "('Veleprodaja', 1, 0)");
+    const QMap<QString, QString> roba{
+        {"M", novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaPosebanPostupakOporezivanjaMarze) "
+                   "VALUES ('Rabljeni auto', 1)")},
+        {"A", novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaPosebanPostupakPutnickeAgencije) "
+                   "VALUES ('Aranžman', 1)")},
+        {"O", novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaOslobodenoPlacanjaPDVa) VALUES "
+                   "('Tečaj', 1)")}};
+    struct Dokument {
+        QString broj, nacin, popusti, ukupno;
+        QList<Linija> linije;
+    };
+    QList<Dokument> dokumenti;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList p = in.readLine().split(' ', Qt::SkipEmptyParts);
+        if (p.size() == 7 && p[0] == "D")
+            dokumenti.append({p[1], p[2], p[3] + ", " + p[4] + ", " + p[5], {}, {}});
+        else if ((p.size() == 6 || p.size() == 7) && p[0] == "L" && !dokumenti.isEmpty()) {
+            // The stored amount as the program's line rule writes it: a x (1 + VAT + consumption tax)
+            // + the fee without VAT in the price, the gross amount (the fee in it) with it.
+            const double a = std::round(p[4].toDouble() * p[5].toDouble() * 100) / 100;
+            const double naknada = std::round(p[4].toDouble() * p.value(6, "0").toDouble() * 100) / 100;
+            const bool oporezivo = p[1] == "S" || p[1] == "P";
+            const bool sPdvom = dokumenti.last().nacin == "B";
+            const double iznos =
+                sPdvom || !oporezivo
+                    ? a
+                    : a + std::round(a * (p[2].toDouble() + p[3].toDouble())) / 100 + naknada;
+            dokumenti.last().linije.append({roba.value(p[1], ostalo), iznos, p[2].toDouble(), naknada,
+                                            p[3].toDouble(),
+                                            !oporezivo ? namjena0
+                                            : sPdvom   ? sPdv
+                                                       : bezPdv});
+        } else if (p.size() == 3 && p[0] == "T" && !dokumenti.isEmpty())
+            dokumenti.last().ukupno = p[1];
+    }
+    ASSERT_GE(dokumenti.size(), 30);
+    int broj = 100;
+    for (const Dokument& d : dokumenti) {
+        SCOPED_TRACE("document " + d.broj.toStdString());
+        const QString z =
+            dokument(racun, pj, broj++, QDate(2026, 3, 2), d.linije, "0, 0, 0, 0, 0", d.popusti);
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        ASSERT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
+        const QString ukupno = QString::number(d.ukupno.toDouble(), 'f', 2);
+        EXPECT_EQ(temeljnica(z).value(0).toStdString(), "1 1200 D" + ukupno.toStdString() + " partner");
+        EXPECT_EQ(
+            red("SELECT concat_ws(' ', round(t.Dugovni, 2), round(t.Potrazni, 2), round(i.UkupanIznos, 2)) "
+                "FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = "
+                "f.FinancijskoZaglavljeID JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID JOIN "
+                "FinancijskoIRA i ON i.StavkaID = s.ID WHERE f.FakturiranjeZaglavljeID = " +
+                lit(z)),
+            (ukupno + " " + ukupno + " " + ukupno).toStdString());
     }
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
