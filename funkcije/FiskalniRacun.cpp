@@ -14,6 +14,8 @@
 #include "shell/CommonSql.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace funkcije {
@@ -387,6 +389,9 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
     // Taxed lines by the document amounts rule, as the receipt's VAT rows and the header total:
     // per rate, never per line, so the rows agree with both to the cent.
     IznosiDokumenta iznosi;
+    // The untaxed amounts per field of the request (exempt, margin scheme, not subject) and per row
+    // of the e-invoice's breakdown (VrstaNeoporezivog).
+    double neoporezivo[3][8] = {};
     int slobodniOstali = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         const double pdv = q.FieldByName("PDVPosto").AsFloat();
@@ -398,14 +403,15 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
                 iznosi.DodajSPorezomNaPotrosnju(pdv, pnp, izlazni - naknada);
             else
                 iznosi.DodajSpremljenu(!q.FieldByName("Neto").AsBoolean(), pdv, izlazni - naknada);
-        } else if (q.FieldByName("Osloboden").AsBoolean()) {
-            rek.IznosOslobPdv += izlazni;
-        } else if (q.FieldByName("Marza").AsBoolean()) {
-            rek.IznosMarza += izlazni;
         } else {
-            // Not subject to taxation, marked so or without another reason: an untaxed amount
-            // left out would leave the tax elements short of the total.
-            rek.IznosNePodlOpor += izlazni;
+            // Exempt, margin scheme, or not subject to taxation (marked so or without another
+            // reason: an untaxed amount left out would leave the tax elements short of the
+            // total). The return fee is reported on its own line, never twice.
+            const int polje = q.FieldByName("Osloboden").AsBoolean() ? 0
+                              : q.FieldByName("Marza").AsBoolean()   ? 1
+                                                                     : 2;
+            const int vrsta = std::clamp(q.FieldByName("VrstaNeoporezivog").AsInteger(), 0, 7);
+            neoporezivo[polje][vrsta] += izlazni - naknada;
         }
         if (pnp != 0)
             rek.PNP.Stopa = std::max(rek.PNP.Stopa, pnp);
@@ -428,13 +434,79 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
             rek.Naknade[0].Iznos += naknada;
         }
     }
+    // The document discounts of a sales document, row by row of the breakdown as the printed page
+    // and the e-invoice take them (funkcije::PopustiDokumenta): every rate with its VAT on the
+    // discounted base, each untaxed amount, the consumption tax and the return fee.
+    PopustiDokumenta popusti(0, 0, 0);
+    if (!pos) {
+        ado::TADOQuery z;
+        z.SetConnection(&conn);
+        z.SQL.SetText("SELECT ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2,"
+                      " ISNULL(Provizija, 0) AS Provizija FROM FakturiranjeZaglavlja WHERE ID = " +
+                      kljuc);
+        z.Open();
+        if (!z.IsEmpty())
+            popusti = PopustiDokumenta(z.FieldByName("Popust1").AsFloat(), z.FieldByName("Popust2").AsFloat(),
+                                       z.FieldByName("Provizija").AsFloat());
+    }
     for (const IznosStope& s : iznosi.Stope()) {
-        recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, static_cast<double>(s.stopa))];
-        linija.Osnovica += static_cast<double>(s.osnovica);
-        linija.Iznos += static_cast<double>(s.pdv);
+        const IznosStope red = popusti.NaStopu(s);
+        recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, static_cast<double>(red.stopa))];
+        linija.Osnovica += static_cast<double>(red.osnovica);
+        linija.Iznos += static_cast<double>(red.pdv);
     }
     rek.PNP.Osnovica = static_cast<double>(iznosi.OsnovicaPnp());
     rek.PNP.Iznos = static_cast<double>(iznosi.Pnp());
+    // Each untaxed row of the breakdown is discounted on its own; when one row holds amounts of
+    // two fields, each part takes its own discount and the largest part the difference, so that
+    // the parts add up to the discounted row.
+    double* const polja[3] = {&rek.IznosOslobPdv, &rek.IznosMarza, &rek.IznosNePodlOpor};
+    for (int vrsta = 0; vrsta < 8; ++vrsta) {
+        double dijelovi[3] = {neoporezivo[0][vrsta], neoporezivo[1][vrsta], neoporezivo[2][vrsta]};
+        if (popusti.Ima() && (dijelovi[0] != 0 || dijelovi[1] != 0 || dijelovi[2] != 0)) {
+            const long double red = popusti.NaRed(dijelovi[0] + dijelovi[1] + dijelovi[2]);
+            int najveci = 0;
+            long double ostali = 0;
+            for (int i = 0; i < 3; ++i)
+                if (std::fabs(dijelovi[i]) > std::fabs(dijelovi[najveci]))
+                    najveci = i;
+            for (int i = 0; i < 3; ++i) {
+                if (i == najveci || dijelovi[i] == 0)
+                    continue;
+                PopustiDokumenta dio = popusti;
+                dijelovi[i] = static_cast<double>(dio.NaRed(dijelovi[i]));
+                ostali += dijelovi[i];
+            }
+            dijelovi[najveci] = static_cast<double>(red - ostali);
+        }
+        for (int i = 0; i < 3; ++i)
+            *polja[i] += dijelovi[i];
+    }
+    if (popusti.Ima()) {
+        const auto naRed = [&popusti](double& iznos) {
+            if (iznos != 0)
+                iznos = static_cast<double>(popusti.NaRed(iznos));
+        };
+        naRed(rek.Naknade[0].Iznos);
+        naRed(rek.PNP.Iznos);
+        // The base of the consumption tax is stated after the discounts too.
+        naRed(rek.PNP.Osnovica);
+    }
+}
+
+double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rek) {
+    long long centi = 0;
+    const auto dodaj = [&centi](double iznos) { centi += std::llround(iznos * 100); };
+    for (const recPDVF1& p : rek.PDV_array) {
+        dodaj(p.Osnovica);
+        dodaj(p.Iznos);
+    }
+    dodaj(rek.IznosOslobPdv);
+    dodaj(rek.IznosMarza);
+    dodaj(rek.IznosNePodlOpor);
+    dodaj(rek.PNP.Iznos);
+    dodaj(rek.Naknade[0].Iznos);
+    return static_cast<double>(centi) / 100;
 }
 
 bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,

@@ -68,6 +68,10 @@ struct recRekapitulacijaRacuna {
 void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& prefiks,
                                    const QString& ZaglavljeID, recRekapitulacijaRacuna& rekapitulacija);
 
+// The document's total as its recapitulation states it, to the cent: the bases and VAT of the
+// rates, the untaxed amounts, the consumption tax and the return fee.
+double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rekapitulacija);
+
 // Fiscalizes the receipt of the header ("POSBlagajna", any other prefix counts as
 // "Fakturiranje"). True only when a JIR came back and was stored. With preskociFiskalizaciju
 // the request is prepared and its protective code stored, but it is not sent.

@@ -166,4 +166,37 @@ long double IznosiDokumenta::Ukupno() const {
     return uIznos(skaliraj(Osnovica(), 2) + skaliraj(Pdv(), 2) + skaliraj(Pnp(), 2));
 }
 
+PopustiDokumenta::PopustiDokumenta(long double popust1, long double popust2, long double provizija)
+    : posto_{popust1, popust2, provizija} {}
+
+bool PopustiDokumenta::Ima() const {
+    return posto_[0] != 0 || posto_[1] != 0 || posto_[2] != 0;
+}
+
+long double PopustiDokumenta::NaRed(long double osnovica) {
+    long long ostatak = skaliraj(osnovica, 2);
+    for (int i = 0; i < 3; ++i) {
+        if (posto_[i] == 0)
+            continue;
+        const long long iznos = skaliraj(IznosiDokumenta::PopustNaRed(uIznos(ostatak), posto_[i]), 2);
+        koraci_[i] = uIznos(skaliraj(koraci_[i], 2) + iznos);
+        ostatak -= iznos;
+    }
+    return uIznos(ostatak);
+}
+
+IznosStope PopustiDokumenta::NaStopu(const IznosStope& red) {
+    if (!Ima())
+        return red;
+    IznosStope s = red;
+    s.osnovica = NaRed(red.osnovica);
+    s.pdv = IznosiDokumenta::PdvNaOsnovicu(red.stopa, s.osnovica);
+    s.ukupno = uIznos(skaliraj(s.osnovica, 2) + skaliraj(s.pdv, 2));
+    return s;
+}
+
+long double PopustiDokumenta::Ukupno() const {
+    return uIznos(skaliraj(koraci_[0], 2) + skaliraj(koraci_[1], 2) + skaliraj(koraci_[2], 2));
+}
+
 } // namespace funkcije

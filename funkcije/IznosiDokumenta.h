@@ -86,4 +86,26 @@ private:
     static DioPnp podijeliPnp(long long stopa, long long stopaPnp, long long bruto);
 };
 
+// The document discounts of a sales document (discount 1, discount 2 and the commission, in %)
+// on the rows of its VAT breakdown, the one rule the printed page, the e-invoice, the header
+// total and the fiscal request share: on each row the steps compound, each
+// `IznosiDokumenta::PopustNaRed` of what the previous one left (the row rounded to the cent
+// first); a discounted rate's VAT is round(base after the discounts x rate / 100, 2).
+class PopustiDokumenta {
+public:
+    PopustiDokumenta(long double popust1, long double popust2, long double provizija);
+    bool Ima() const;
+    // The row after the discounts; each step's amount is added to its sum.
+    long double NaRed(long double osnovica);
+    // A rate's row after the discounts; without discounts as it stands.
+    IznosStope NaStopu(const IznosStope& red);
+    // The amounts of the steps so far (0 discount 1, 1 discount 2, 2 commission) and their sum.
+    long double Korak(int i) const { return koraci_[i]; }
+    long double Ukupno() const;
+
+private:
+    long double posto_[3];
+    long double koraci_[3] = {0, 0, 0};
+};
+
 } // namespace funkcije

@@ -42,6 +42,51 @@ bool bbanPoFormatu(QStringView bban, const char* format) {
     return i == bban.size();
 }
 
+int znamenka(QChar c) {
+    return c.unicode() - u'0';
+}
+
+// The national check digits of the countries whose account numbers carry them inside the BBAN
+// (already of the registry's format, so digits where these look): Spain's CCC (two digits over the
+// bank and branch and over the account, weights 2^i mod 11), Norway's account number (MOD 11,
+// weights 5 4 3 2 7 6 5 4 3 2, no digit for a remainder of 1) and Belgium's (MOD 97 of the first
+// ten digits, 97 for 0). Other countries: true.
+bool nacionalnaKontrola(QStringView drzava, QStringView bban) {
+    if (drzava == u"ES") {
+        static const int tezine[] = {1, 2, 4, 8, 5, 10, 9, 7, 3, 6};
+        const auto kontrola = [](QStringView dio) {
+            int zbroj = 0;
+            for (int i = 0; i < 10; ++i)
+                zbroj += tezine[i] * znamenka(dio[i]);
+            const int k = 11 - zbroj % 11;
+            return k == 11 ? 0 : k == 10 ? 1 : k;
+        };
+        const QString banka = QStringLiteral("00") + bban.left(8).toString();
+        return bban.size() == 20 && kontrola(banka) == znamenka(bban[8]) &&
+               kontrola(bban.mid(10, 10)) == znamenka(bban[9]);
+    }
+    if (drzava == u"NO") {
+        static const int tezine[] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+        if (bban.size() != 11)
+            return false;
+        int zbroj = 0;
+        for (int i = 0; i < 10; ++i)
+            zbroj += tezine[i] * znamenka(bban[i]);
+        const int k = (11 - zbroj % 11) % 11;
+        return k != 10 && k == znamenka(bban[10]);
+    }
+    if (drzava == u"BE") {
+        if (bban.size() != 12)
+            return false;
+        long long broj = 0;
+        for (int i = 0; i < 10; ++i)
+            broj = broj * 10 + znamenka(bban[i]);
+        const int k = broj % 97 == 0 ? 97 : static_cast<int>(broj % 97);
+        return k == znamenka(bban[10]) * 10 + znamenka(bban[11]);
+    }
+    return true;
+}
+
 } // namespace
 
 QString NormaliziraniIBAN(const QString& iban) {
@@ -91,7 +136,7 @@ bool IspravanIBAN(const QString& iban) {
         else
             return false;
     }
-    return ostatak == 1;
+    return ostatak == 1 && nacionalnaKontrola(QStringView(s).left(2), QStringView(s).mid(4));
 }
 
 bool RacuniPoslovnogSubjekta::ViseGlavnihRacuna(const QString& ROID, const QString& tekRacunID) const {

@@ -13,7 +13,8 @@ namespace sales {
 // The IBAN as stored: without the blanks, dashes and dots people group it with, in capitals.
 QString NormaliziraniIBAN(const QString& iban);
 // True for an IBAN of a registry country whose BBAN has that country's format and whose
-// control digits check; grouping characters are ignored.
+// control digits check (MOD 97-10, and the national check digits of Spain, Norway and Belgium);
+// grouping characters are ignored.
 bool IspravanIBAN(const QString& iban);
 
 class RacuniPoslovnogSubjekta {

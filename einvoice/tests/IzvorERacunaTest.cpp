@@ -206,7 +206,8 @@ protected:
                           .arg(naknada));
         };
         stavka(1, daska, oporezivo, 4, 12.5, 25, 62.5, 0, 0);
-        stavka(2, voda, oporezivo, 12, 0.9, 25, 13.2, 0.1, 1.2);
+        // Priced without VAT, the price holds no return fee: 12 x 0,80 + 25 % + the fee 1,20.
+        stavka(2, voda, oporezivo, 12, 0.8, 25, 13.2, 0.1, 1.2);
         stavka(3, usluga, neoporezivo, 1, 4.2, 0, 4.2, 0, 0);
         stavka(4, pristojba, oporezivo, 2, 1.33, 0, 2.66, 0, 0);
         c.Execute("INSERT INTO FakturiranjeZaglavljaReference (RacunID, IdentifikatorPrethodnogDokumenta, "
@@ -622,16 +623,25 @@ TEST_F(IzvorERacunaTest, TheVatSystemStatusIsTheOneOfTheIssueDate) {
     EXPECT_TRUE(kolovoz.obracunPoNaplati);
 }
 
-// A business unit that charges consumption tax makes no return-fee lines: the water keeps its
-// whole price (0,90 with the fee of 0,10) and the fee no line of its own.
+// A business unit that charges consumption tax makes no return-fee lines: the water, priced here
+// with VAT (1,10 with the fee of 0,10, which a unit without consumption tax takes out of it), keeps
+// its whole price and the fee no line of its own.
 TEST_F(IzvorERacunaTest, AUnitWithConsumptionTaxMakesNoReturnFeeLines) {
-    testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE "
-                                        "ID = (SELECT PoslovnaJedinicaID FROM "
-                                        "FakturiranjeZaglavlja WHERE ID = '" +
-                                        zaglavlje + "')");
+    auto& vlasnik = testsupport::vlasnikVeze(c);
+    const QString sPDVom =
+        c.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES"
+                        " ('Maloprodaja', 1, 1) RETURNING ID")
+            .toString();
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET NamjenaID = '" + sPDVom +
+                    "', IzlaznaCijena = 1.10 WHERE RedniBroj = 2 AND ZaglavljeID = '" + zaglavlje + "'");
+    EXPECT_DOUBLE_EQ(UcitajERacun(c, zaglavlje).racun.stavke[1].cijena, 1.0);
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE "
+                    "ID = (SELECT PoslovnaJedinicaID FROM "
+                    "FakturiranjeZaglavlja WHERE ID = '" +
+                    zaglavlje + "')");
     const ERacun r = UcitajERacun(c, zaglavlje).racun;
     ASSERT_EQ(r.stavke.size(), 3);
-    EXPECT_DOUBLE_EQ(r.stavke[1].cijena, 0.9);
+    EXPECT_DOUBLE_EQ(r.stavke[1].cijena, 1.1);
     for (const StavkaERacuna& s : r.stavke)
         EXPECT_NE(s.naziv, "Povratna naknada");
     EXPECT_EQ(greskaSheme(r), "");

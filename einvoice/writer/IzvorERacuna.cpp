@@ -504,7 +504,10 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         st.kpd = t(s, "KPD");
         st.jedinicaMjere = t(s, "JedinicaMjere");
         st.kolicina = broj(s, "Kolicina");
-        st.cijena = broj(s, "Cijena") - (stanje.porezNaPotrosnju ? 0 : broj(s, "NaknadaCijena"));
+        // A price with the tax holds the line's return fee, a price without it does not (the
+        // line's amount adds the fee to it): the fee is a line of its own either way.
+        st.cijena = broj(s, "Cijena") -
+                    (stanje.porezNaPotrosnju || !da(s, "PorezUCijeni") ? 0 : broj(s, "NaknadaCijena"));
         st.popust = predznakPopusta * broj(s, "Rabat");
         st.popustPosto = broj(s, "RabatPosto");
         const double stopa = broj(s, "Stopa");

@@ -243,6 +243,36 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
     EXPECT_EQ(stupac("POSBlagajnaZaglavlja", pos, "FisJIR").toString(), fake.received().front().jir);
 }
 
+TEST_F(FiskalniRacun, DocumentDiscountsOfASalesDocumentDiscountEveryRowOfItsTaxLines) {
+    // Prices with VAT, discounts of 10 % and 5 %, each step rounded to the cent on what the previous
+    // one left of the row, the rate's VAT on the discounted base (worked by hand):
+    //   25 %: 25,00 gross, base 20,00 - 2,00 - 0,90 = 17,10, VAT 4,275 -> 4,28
+    //   13 %: 11,30 gross, base 10,00 - 1,00 - 0,45 =  8,55, VAT 1,1115 -> 1,11
+    //   untaxed: 3,33 - 0,33 - 0,15 = 2,85
+    // Total 33,89 (the whole-document factor 39,63 x 0,9 x 0,95 would give 33,88).
+    const QString prod = noviFiskalniRacun(
+        QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
+                " FisDatumVrijemeIzdavanja, Gotovina, IznosUkupnoPotrazuje, Popust1, Popust2)"
+                " VALUES (%1, %2, %3, %4, 45, 10, current_date, date_trunc('second',"
+                " localtimestamp), 33.89, 33.89, 10, 5)")
+            .arg(lit(p.ro), lit(p.pj), lit(p.dokProdaja), lit(p.djelatnik)));
+    stavka("FakturiranjeStavke", prod, 1, 25.00, 25);
+    stavka("FakturiranjeStavke", prod, 2, 11.30, 13);
+    stavka("FakturiranjeStavke", prod, 3, 3.33, 0, p.neoporezivo);
+    funkcije::recRekapitulacijaRacuna rek;
+    funkcije::IzracunajRekapitulacijuRacuna(db(), "Fakturiranje", prod, rek);
+    EXPECT_DOUBLE_EQ(funkcije::UkupnoRekapitulacije(rek), 33.89);
+    ASSERT_TRUE(fiskaliziraj("Fakturiranje", prod));
+    const Fake::Received r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(elementi(r.body, "Stopa"), (QStringList{"13.00", "25.00"}));
+    EXPECT_EQ(elementi(r.body, "Osnovica"), (QStringList{"8.55", "17.10"}));
+    EXPECT_EQ(elementi(r.body, "Iznos"), (QStringList{"1.11", "4.28"}));
+    EXPECT_EQ(element(r.body, "IznosNePodlOpor"), "2.85");
+    EXPECT_EQ(element(r.body, "IznosUkupno"), "33.89");
+}
+
 TEST_F(FiskalniRacun, PaymentCodeAndReceiverOibFollowThePaymentsAndTheBuyer) {
     const QString domaci = noviFiskalniRacun(
         "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");

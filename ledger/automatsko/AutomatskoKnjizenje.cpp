@@ -65,33 +65,138 @@ void KoraciPDVa(std::vector<Korak>& k, int ord, char roba, const PravilaKnjizenj
         k.push_back({ord + i, 'V', roba, stope[i], p.Slot(pr + slot[i])});
 }
 
-// Line amounts of the batch's documents by goods kind, rate, purpose and goods account; the
-// header discounts apply to every line; a unit with consumption tax takes it out of the gross.
+// Amounts of the batch's documents by goods kind, rate, purpose and goods account, to the cent,
+// made from the rows of each invoice as its page, e-invoice and fiscal request state them:
+// - a rate's row: lines priced without VAT by their amount without VAT (the cents c with
+//   c + round(c x rate) = the line), VAT round(base x rate); lines with VAT by their gross, base
+//   round(gross / (1 + rate)); lines with consumption tax per pair of rates, base
+//   round(gross / (1 + rate + tax)), tax round(base x tax), VAT the rest;
+// - the untaxed rows (one per kind: margin scheme, travel agents, works of art, collector's items,
+//   the three levies, the rest), the return fee and the consumption tax, each one row;
+// - the header's discount 1, discount 2 and commission on every row, each step round(row x %, 2)
+//   of what the step before left of it; a discounted rate's VAT round(base x rate) again.
+// A row shared by several goods kinds or accounts is split in proportion to their amounts, the
+// largest taking what rounding leaves, so that the parts add up to the row. The customer's total
+// is the sum of the rows.
 const QString kSume = QStringLiteral(R"(
 CREATE TEMP TABLE aut_sume ON COMMIT DROP AS
-SELECT x.ZaglavljeID, x.Roba, x.p, x.Op, x.RobaKontoID, x.RobaVK,
-       SUM(CASE WHEN x.pt THEN x.I * x.D / (1 + (x.p + x.t) / 100) * (1 + x.p / 100) ELSE (x.I - x.F) * x.D END) AS Bruto,
-       SUM(CASE WHEN x.pt THEN x.I * x.D / (1 + (x.p + x.t) / 100) ELSE (x.I - x.F) * x.D / (1 + x.p / 100) END) AS Neto,
-       SUM(CASE WHEN x.pt THEN 0 ELSE x.F * x.D END) AS Naknada,
-       SUM(CASE WHEN x.pt THEN x.I * x.D / (1 + (x.p + x.t) / 100) / 100 * x.t ELSE 0 END) AS Porez
-FROM (
+WITH l AS (
   SELECT s.ZaglavljeID,
          CASE WHEN ISNULL(r.Proizvod, 0) = 1 OR ISNULL(r.Poluproizvod, 0) = 1 THEN 'P' ELSE 'O' END AS Roba,
          ISNULL(s.PorezNaDodanuVrijednostPosto, 0)::numeric AS p, ISNULL(s.PorezNaPotrosnjuPosto, 0)::numeric AS t,
          n.Oporezivo AS Op, r.KontoID AS RobaKontoID, vr.Naziv AS RobaVK,
-         ISNULL(s.IzlazniIznos, 0) AS I, ISNULL(s.PovratnaNaknadaIznos, 0) AS F,
-         (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) * (1 - ISNULL(z.Provizija, 0) / 100) AS D,
-         ISNULL(pj.PorezNaPotrosnju, 0) <> 0 AS pt
+         ISNULL(s.IzlazniIznos, 0) - ISNULL(s.PovratnaNaknadaIznos, 0) AS A, ISNULL(s.PovratnaNaknadaIznos, 0) AS F,
+         ROUND(ISNULL(s.PorezNaDodanuVrijednostPosto, 0)::numeric, 2) AS rs,
+         ROUND(ISNULL(s.PorezNaPotrosnjuPosto, 0)::numeric, 2) AS ts,
+         StavkaBezPdvaPoPravilu(n.PorezUCijeni, pj.PorezNaPotrosnju, pj.PoCijeniSaPDVom,
+             pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam) AS neto,
+         ISNULL(s.PorezNaDodanuVrijednostPosto, 0) <> 0 OR ISNULL(n.Oporezivo, 0) = 1 AS oporezivo,
+         CASE WHEN ISNULL(r.TuristickaPristojba, 0) = 1 THEN 5
+              WHEN ISNULL(r.PosebnaNaknadaZaOkolis, 0) = 1 THEN 6
+              WHEN ISNULL(r.PosebanPorezNaMotornaVozila, 0) = 1 THEN 7
+              WHEN ISNULL(r.FiskalizacijaPosebanPostupakOporezivanjaMarze, 0) = 1 THEN 1
+              WHEN ISNULL(r.FiskalizacijaPosebanPostupakPutnickeAgencije, 0) = 1 THEN 2
+              WHEN ISNULL(r.FiskalizacijaPosebanPostupakUmjetnickaDjela, 0) = 1 THEN 3
+              WHEN ISNULL(r.FiskalizacijaPosebanPostupakKolekcionarskiPredmeti, 0) = 1 THEN 4
+              ELSE 0 END AS vrsta
   FROM aut_zag a
   JOIN FakturiranjeStavke s ON s.ZaglavljeID = a.ID
   JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID
   JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID
-  JOIN FakturiranjeRoba r ON r.ID = s.RobaID
+  LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID
   LEFT JOIN KontniPlan kr ON kr.ID = r.KontoID
   LEFT JOIN VrsteKonta vr ON vr.ID = kr.VrstaKontaID
   LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID
-) x
-GROUP BY x.ZaglavljeID, x.Roba, x.p, x.Op, x.RobaKontoID, x.RobaVK)");
+),
+-- Each line's cents on its row: the amount without VAT of a line priced without it.
+lc AS (
+  SELECT l.*, CASE WHEN NOT l.oporezivo THEN 'N' WHEN l.ts <> 0 THEN 'T' WHEN l.neto THEN 'B' ELSE 'S' END AS nacin,
+         ROUND(l.A, 2) AS Ac,
+         CASE WHEN NOT (l.oporezivo AND l.ts = 0 AND l.neto) THEN NULL
+              WHEN e.e + ROUND(e.e * l.rs / 100, 2) = ROUND(l.A, 2) THEN e.e
+              WHEN e.e - 0.01 + ROUND((e.e - 0.01) * l.rs / 100, 2) = ROUND(l.A, 2) THEN e.e - 0.01
+              WHEN e.e + 0.01 + ROUND((e.e + 0.01) * l.rs / 100, 2) = ROUND(l.A, 2) THEN e.e + 0.01
+              ELSE e.e END AS c
+  FROM l CROSS JOIN LATERAL (SELECT ROUND(ROUND(l.A, 2) * 100 / (100 + l.rs), 2) AS e) e
+),
+-- The consumption tax per pair of rates.
+pt AS (
+  SELECT y.ZaglavljeID, y.rs, y.b - y.o - ROUND(y.o * y.ts / 100, 2) AS pdv, y.o, ROUND(y.o * y.ts / 100, 2) AS pnp
+  FROM (SELECT ZaglavljeID, rs, ts, SUM(Ac) AS b, ROUND(SUM(Ac) * 100 / (100 + rs + ts), 2) AS o
+        FROM lc WHERE nacin = 'T' GROUP BY ZaglavljeID, rs, ts) y
+),
+-- The rows of each document before the discounts: 'S' a rate (base and VAT), 'N' an untaxed kind,
+-- 'F' the return fee, 'T' the consumption tax.
+redovi AS (
+  SELECT x.ZaglavljeID, 'S' AS rk, x.rs AS kljuc,
+         x.neto + x.osnBruta + ISNULL(q.o, 0) AS iznos,
+         ROUND(x.neto * x.rs / 100, 2) + x.bruto - x.osnBruta + ISNULL(q.pdv, 0) AS pdv
+  FROM (SELECT ZaglavljeID, rs, ISNULL(SUM(c) FILTER (WHERE nacin = 'B'), 0) AS neto,
+               ISNULL(SUM(Ac) FILTER (WHERE nacin = 'S'), 0) AS bruto,
+               ROUND(ISNULL(SUM(Ac) FILTER (WHERE nacin = 'S'), 0) * 100 / (100 + rs), 2) AS osnBruta
+        FROM lc WHERE nacin <> 'N' GROUP BY ZaglavljeID, rs) x
+  LEFT JOIN (SELECT ZaglavljeID, rs, SUM(o) AS o, SUM(pdv) AS pdv FROM pt GROUP BY ZaglavljeID, rs) q
+    ON q.ZaglavljeID = x.ZaglavljeID AND q.rs = x.rs
+  UNION ALL
+  SELECT ZaglavljeID, 'N', vrsta, ROUND(SUM(A), 2), 0 FROM lc WHERE nacin = 'N' GROUP BY ZaglavljeID, vrsta
+  UNION ALL
+  SELECT ZaglavljeID, 'F', 0, ROUND(SUM(F), 2), 0 FROM lc GROUP BY ZaglavljeID HAVING SUM(F) <> 0
+  UNION ALL
+  SELECT ZaglavljeID, 'T', 0, SUM(pnp), 0 FROM pt GROUP BY ZaglavljeID
+),
+-- The rows after the discounts.
+nakon AS (
+  SELECT r.ZaglavljeID, r.rk, r.kljuc, d3.x AS iznos,
+         CASE WHEN r.rk = 'S' AND (z.d1 <> 0 OR z.d2 <> 0 OR z.d3 <> 0) THEN ROUND(d3.x * r.kljuc / 100, 2)
+              ELSE r.pdv END AS pdv
+  FROM redovi r
+  JOIN FakturiranjeZaglavlja zz ON zz.ID = r.ZaglavljeID
+  CROSS JOIN LATERAL (SELECT ROUND(ISNULL(zz.Popust1, 0)::numeric, 6) AS d1, ROUND(ISNULL(zz.Popust2, 0)::numeric, 6) AS d2,
+                             ROUND(ISNULL(zz.Provizija, 0)::numeric, 6) AS d3) z
+  CROSS JOIN LATERAL (SELECT ROUND(r.iznos, 2) - ROUND(ROUND(r.iznos, 2) * z.d1 / 100, 2) AS x) d1
+  CROSS JOIN LATERAL (SELECT d1.x - ROUND(d1.x * z.d2 / 100, 2) AS x) d2
+  CROSS JOIN LATERAL (SELECT d2.x - ROUND(d2.x * z.d3 / 100, 2) AS x) d3
+),
+-- Each row's part of every goods kind, rate, purpose and goods account, weighed by its amount.
+dijelovi AS (
+  SELECT ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK, CASE WHEN nacin = 'N' THEN 'N' ELSE 'S' END AS rk,
+         CASE WHEN nacin = 'N' THEN vrsta ELSE rs END AS kljuc,
+         SUM(CASE WHEN nacin = 'N' THEN A ELSE A * 100 / (100 + rs + ts) END) AS w
+  FROM lc GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
+  UNION ALL
+  SELECT ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK, 'F', 0, SUM(F) FROM lc GROUP BY 1, 2, 3, 4, 5, 6
+  UNION ALL
+  SELECT ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK, 'T', 0, SUM(A * ts / (100 + rs + ts))
+  FROM lc WHERE nacin = 'T' GROUP BY 1, 2, 3, 4, 5, 6
+),
+udjeli AS (
+  SELECT d.*, n.iznos AS ri, n.pdv AS rp,
+         row_number() OVER (PARTITION BY d.ZaglavljeID, d.rk, d.kljuc
+                            ORDER BY abs(d.w) DESC, d.Roba, d.p, d.Op, d.RobaKontoID::text) AS rn,
+         SUM(d.w) OVER (PARTITION BY d.ZaglavljeID, d.rk, d.kljuc) AS ws
+  FROM dijelovi d JOIN nakon n ON n.ZaglavljeID = d.ZaglavljeID AND n.rk = d.rk AND n.kljuc = d.kljuc
+),
+podijeljeno AS (
+  SELECT u.*,
+         CASE WHEN u.rn = 1 THEN u.ri - SUM(CASE WHEN u.rn = 1 THEN 0 ELSE ISNULL(ROUND(u.ri * u.w / NULLIF(u.ws, 0), 2), 0) END)
+                                         OVER (PARTITION BY u.ZaglavljeID, u.rk, u.kljuc)
+              ELSE ISNULL(ROUND(u.ri * u.w / NULLIF(u.ws, 0), 2), 0) END AS di,
+         CASE WHEN u.rn = 1 THEN u.rp - SUM(CASE WHEN u.rn = 1 THEN 0 ELSE ISNULL(ROUND(u.rp * u.w / NULLIF(u.ws, 0), 2), 0) END)
+                                         OVER (PARTITION BY u.ZaglavljeID, u.rk, u.kljuc)
+              ELSE ISNULL(ROUND(u.rp * u.w / NULLIF(u.ws, 0), 2), 0) END AS dp
+  FROM udjeli u
+)
+SELECT ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK,
+       ISNULL(SUM(di + dp) FILTER (WHERE rk IN ('S', 'N')), 0) AS Bruto,
+       ISNULL(SUM(di) FILTER (WHERE rk IN ('S', 'N')), 0) AS Neto,
+       ISNULL(SUM(dp) FILTER (WHERE rk = 'S'), 0) AS Pdv,
+       ISNULL(SUM(di) FILTER (WHERE rk = 'F'), 0) AS Naknada,
+       ISNULL(SUM(di) FILTER (WHERE rk = 'T'), 0) AS Porez
+FROM podijeljeno
+GROUP BY ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK;
+UPDATE aut_zag z SET Ukupno = x.Iznos
+FROM (SELECT ZaglavljeID, SUM(Bruto + Naknada + Porez) AS Iznos FROM aut_sume GROUP BY ZaglavljeID) x
+WHERE x.ZaglavljeID = z.ID)");
 
 // The revenue, fee, tax and VAT items of the steps; `kupac` marks nothing here.
 QString StavkeKoraka(const std::vector<Korak>& koraci) {
@@ -109,7 +214,7 @@ FROM aut_sume s JOIN %1 ON k.vrsta IN ('F', 'T') AND (k.roba = '*' OR k.roba = s
 GROUP BY s.ZaglavljeID, k.ord, k.vrsta, k.konto, k.vk, k.strana
 HAVING ROUND(SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), 2) <> 0;
 INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
-SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana, ROUND(SUM(s.Bruto) * k.stopa / (100 + k.stopa), 2), false
+SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana, SUM(s.Pdv), false
 FROM aut_sume s JOIN %1 ON k.vrsta = 'V' AND (k.roba = '*' OR k.roba = s.Roba) AND k.stopa = s.p
 GROUP BY s.ZaglavljeID, k.ord, k.stopa, k.konto, k.vk, k.strana
 HAVING SUM(s.Bruto) <> 0)")
@@ -130,11 +235,12 @@ QString StupciOsnovica() {
 QString SpojOsnovica(bool poVrsti) {
     QStringList s;
     for (const QString& r : kStopeKnjige)
-        s << QStringLiteral("SUM(ROUND(y.b / (1 + %1.0 / 100), 2)) FILTER (WHERE y.p = %1) AS Osnovica%1, "
-                            "SUM(ROUND(y.b * %1 / (100 + %1), 2)) FILTER (WHERE y.p = %1) AS Porez%1")
+        s << QStringLiteral("SUM(y.o) FILTER (WHERE y.p = %1) AS Osnovica%1, "
+                            "SUM(y.v) FILTER (WHERE y.p = %1) AS Porez%1")
                  .arg(r);
     return " LEFT JOIN (SELECT y.ZaglavljeID, " + s.join(", ") +
-           " FROM (SELECT s.ZaglavljeID, s.p, SUM(s.Bruto) AS b FROM aut_sume s GROUP BY s.ZaglavljeID, s.p" +
+           " FROM (SELECT s.ZaglavljeID, s.p, SUM(s.Neto) AS o, SUM(s.Pdv) AS v FROM aut_sume s GROUP BY "
+           "s.ZaglavljeID, s.p" +
            (poVrsti ? QStringLiteral(", s.Roba") : QString()) +
            ") y GROUP BY y.ZaglavljeID) o ON o.ZaglavljeID = z.ID";
 }
@@ -567,13 +673,8 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                "(ISNULL(d.FiskalizacijaF2, 0) = 1 AND ISNULL(z.Zakljucen, 0) = 0 AND %3) AS F2, "
                "o.InicijalnaKnjigaIRAID, o.InicijalniKontoID, vo.Naziv AS InicijalniVK, "
                "CASE %4 ELSE 0 END AS Izuzece, z.Valuta, ev.Oznaka AS eVrsta, z.eRacunVrstaDokumentaID, "
-               "ISNULL(u.Iznos * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
-               "* (1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "0::numeric AS Ukupno "
                "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
-               "LEFT JOIN (SELECT s.ZaglavljeID, SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos "
-               "FROM aut_serija b JOIN FakturiranjeStavke s ON s.ZaglavljeID = b.ID GROUP BY s.ZaglavljeID) "
-               "u "
-               "ON u.ZaglavljeID = z.ID "
                "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
                "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
@@ -739,13 +840,8 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                "ISNULL(z.Gotovina, 0) AS Gotovina, ISNULL(z.Cekovi, 0) AS Cekovi, "
                "ISNULL(z.Kartice, 0) AS Kartice, ISNULL(z.Kredit, 0) AS Kredit, "
                "ISNULL(z.Ostalo, 0) AS Ostalo, "
-               "ISNULL(u.Iznos * (1 - ISNULL(z.Popust1, 0) / 100) * (1 - ISNULL(z.Popust2, 0) / 100) "
-               "* (1 - ISNULL(z.Provizija, 0) / 100), 0) AS Ukupno "
+               "0::numeric AS Ukupno "
                "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
-               "LEFT JOIN (SELECT s.ZaglavljeID, SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos "
-               "FROM aut_serija b JOIN FakturiranjeStavke s ON s.ZaglavljeID = b.ID GROUP BY s.ZaglavljeID) "
-               "u "
-               "ON u.ZaglavljeID = z.ID "
                "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
                "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")
                .arg(poDatumuDopreme ? datum : QStringLiteral("z.Datum"), T(p.Stupac("KnjizenjeGROpis")));

@@ -5,6 +5,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/DopusteniPut.h"
+#include "funkcije/FiskalniRacun.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "platform/ado/TADOConnection.h"
@@ -211,12 +212,24 @@ const char* kSqlZbrojStavaka =
 
 int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
                                               const QString& radnaOrganizacijaID) const {
+    // A document with document discounts totals its breakdown's rows after the discounts, as its
+    // page, its e-invoice and its fiscal request state them (funkcije::PopustiDokumenta).
+    QString poRedovima;
+    if (!Skalar(conn_,
+                "SELECT 1 FROM FakturiranjeZaglavlja WHERE ID = :id AND RadnaOrganizacijaID = :ro"
+                " AND (ISNULL(Popust1, 0) <> 0 OR ISNULL(Popust2, 0) <> 0 OR ISNULL(Provizija, 0) <> 0)",
+                {{"id", GuidParametar(zaglavljeID)}, {"ro", GuidParametar(radnaOrganizacijaID)}})
+             .isNull()) {
+        funkcije::recRekapitulacijaRacuna rek;
+        funkcije::IzracunajRekapitulacijuRacuna(conn_, QStringLiteral("Fakturiranje"), zaglavljeID, rek);
+        poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
+    }
     return Izvrsi(
         conn_,
         "UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = n.Naziv1, IznosUkupnoPotrazuje = n.Iznos "
-        "FROM (SELECT zz.ID, p.Naziv1, "
+        "FROM (SELECT zz.ID, p.Naziv1, ISNULL(CAST(NULLIF(:redovi, '') AS numeric),"
         "  ISNULL(ROUND(CAST(s.Zbroj * (1 - ISNULL(zz.Popust1, 0) / 100) * (1 - ISNULL(zz.Popust2, 0) / 100)"
-        "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0) AS Iznos"
+        "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0)) AS Iznos"
         "  FROM FakturiranjeZaglavlja zz"
         "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
         "  CROSS JOIN LATERAL (" +
@@ -225,7 +238,9 @@ int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
             "  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
             "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS DISTINCT FROM "
             "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)",
-        {{"id", GuidParametar(zaglavljeID)}, {"ro", GuidParametar(radnaOrganizacijaID)}});
+        {{"id", GuidParametar(zaglavljeID)},
+         {"ro", GuidParametar(radnaOrganizacijaID)},
+         {"redovi", poRedovima}});
 }
 
 QVariant PravilaZaglavljaProdaje::TecajNaDan(const QString& valutaID, const QDate& datum) const {

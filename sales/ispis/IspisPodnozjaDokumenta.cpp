@@ -73,22 +73,9 @@ void KontekstIspisa::PopustiIRekapitulacija() {
     const bool imaPopusta = p1 != 0 || p2 != 0 || pr != 0;
 
     // The document discounts row by row of the VAT breakdown, as the e-invoice states them: every
-    // rate, the untaxed amounts, the return fee and the consumption tax, each step rounded to the
-    // cent on what the previous one left of the row; the VAT of a discounted rate is then
-    // round(base x rate).
-    long double koraci[3] = {0, 0, 0};
-    const auto popustiReda = [&](long double osnovica) {
-        long double ostatak = Zaokruzi(2, osnovica);
-        const long double posto[3] = {p1, p2, pr};
-        for (int i = 0; i < 3; ++i) {
-            if (posto[i] == 0)
-                continue;
-            const long double iznos = funkcije::IznosiDokumenta::PopustNaRed(ostatak, posto[i]);
-            koraci[i] += iznos;
-            ostatak -= iznos;
-        }
-        return ostatak;
-    };
+    // rate, the untaxed amounts, the return fee and the consumption tax (funkcije::PopustiDokumenta).
+    funkcije::PopustiDokumenta popusti(p1, p2, pr);
+    const auto popustiReda = [&](long double osnovica) { return popusti.NaRed(osnovica); };
     long double osnovicaPrijePopusta = 0;
     Z = 0;
     for (auto& e : rek) {
@@ -100,11 +87,14 @@ void KontekstIspisa::PopustiIRekapitulacija() {
         Z += Zaokruzi(2, e.OsnovicaNakonPopusta) + Zaokruzi(2, e.PorezNakonPopusta);
     }
     osnovicaPrijePopusta += Zaokruzi(2, NT) + Zaokruzi(2, s.PovratnaNaknada);
-    const long double NTd = popustiReda(NT);
+    long double NTd = 0;
+    for (const long double dio : s.NeoporezivoPoVrsti)
+        NTd += dio == 0 ? 0 : popustiReda(dio);
     const long double naknadaNakonPopusta = popustiReda(s.PovratnaNaknada);
     const long double pnpNakonPopusta = popustiReda(s.PorezNaPotrosnju);
     Z += NTd + naknadaNakonPopusta + pnpNakonPopusta;
-    const long double popust = koraci[0] + koraci[1] + koraci[2];
+    const long double koraci[3] = {popusti.Korak(0), popusti.Korak(1), popusti.Korak(2)};
+    const long double popust = popusti.Ukupno();
 
     // 1. Document discounts.
     {

@@ -365,6 +365,16 @@ void KontekstIspisa::TablicaStavaka() {
             const bool predujamStavka = da(qStavke, "Predujam");
             if (!da(qStavke, "Oporezivo")) {
                 s.Neoporezivo += conv((Iz - PNi) / (1 + pnp / 100));
+                // The row of the e-invoice's breakdown the line belongs to, in the writer's order.
+                int vrsta = 0;
+                const char* vrste[] = {
+                    "TuristickaPristojba", "PosebnaNaknadaZaOkolis", "PosebanPorezNaMotornaVozila", "Marza",
+                    "PutnickeAgencije",    "UmjetnickaDjela",        "KolekcionarskiPredmeti"};
+                const int indeksi[] = {5, 6, 7, 1, 2, 3, 4};
+                for (int i = 0; i < 7 && vrsta == 0; ++i)
+                    if (da(qStavke, vrste[i]))
+                        vrsta = indeksi[i];
+                s.NeoporezivoPoVrsti[vrsta] += conv((Iz - PNi) / (1 + pnp / 100));
                 if (predujamStavka)
                     s.NeoporezivoPredujam += conv(Iz);
                 else

@@ -17,6 +17,10 @@ struct SumeIspisa {
     long double NabavniIznos = 0, RazlikaUCijeni = 0, Masa = 0;
     long double OsnovicaNaknadeZaOkolis = 0, OsnovicaPorezaNaVozila = 0;
     long double Neoporezivo = 0, NeoporezivoPredujam = 0, NeoporezivoBezPredujma = 0;
+    // The untaxed amounts per row of the e-invoice's breakdown, each discounted on its own:
+    // 0 exempt or not subject to VAT, 1 margin scheme, 2 travel agents, 3 works of art,
+    // 4 collector's items, 5 tourist tax, 6 environmental fee, 7 special tax on motor vehicles.
+    long double NeoporezivoPoVrsti[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     long double PorezNaPotrosnju = 0, PovratnaNaknada = 0, NajvecaStopaPNP = 0;
     bool ZadnjiPosebanPorez = false;
     long double Gotovina = 0, Cekovi = 0, Kartice = 0, Kredit = 0, Ostalo = 0;

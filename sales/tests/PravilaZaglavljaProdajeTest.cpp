@@ -267,11 +267,12 @@ TEST_F(ZaglavljaProdaje, HeaderRefreshWritesNameAndTotal) {
                 .arg(z, iznos));
     PravilaZaglavljaProdaje p(conn);
     EXPECT_EQ(p.OsvjeziZaglavlje(z, ro), 1);
-    // 78.99 x 0.95 x 0.98 = 73.53969
+    // Lines without goods or purpose make one untaxed row, discounted step by step to the cent:
+    // 78.99 - 3.95 (5 %) = 75.04, - 1.50 (2 %) = 73.54.
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'")
             .toString(),
-        "73.5397");
+        "73.5400");
     EXPECT_EQ(conn.ExecuteScalar("SELECT PoslovniPartner FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'")
                   .toString(),
               "Kupac d.d.");
@@ -410,12 +411,13 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
         s.vrijednosti.V = v;
         return s;
     };
-    // 37.50 + 20.32 (17.98 + 2.34) - 8.82 + 30.00 = 79.00, less 5 % and 2 % = 73.549
+    // 37.50 + 20.32 (17.98 + 2.34) - 8.82 + 30.00 = 79.00; without a purpose the lines make one
+    // untaxed row, less 5 % (3.95) and 2 % (1.50, of 75.05), each to the cent: 73.55
     const QList<NovaStavkaProdaje> stavke{st(bez, 3, 10, 0, 25), st(bez, 2.5, 7.99, 10, 13),
                                           st(bez, -2, 4.2, 0, 5), st(uCijeni, 3, 12.5, 20, 25)};
     const SpremljeniDokument prvi = SpremiDokumentProdaje(conn, d, stavke);
     EXPECT_EQ(prvi.broj, 1);
-    EXPECT_NEAR(static_cast<double>(prvi.iznos), 73.549, 1e-9);
+    EXPECT_NEAR(static_cast<double>(prvi.iznos), 73.55, 1e-9);
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || IzlazniIznos, ' ' ORDER BY RedniBroj) "
                            "FROM FakturiranjeStavke WHERE ZaglavljeID = '" +

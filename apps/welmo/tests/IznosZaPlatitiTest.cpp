@@ -1,13 +1,17 @@
 // The amount to pay of one sales document is the same on the printed page, in its HUB-3 payment
-// code and in its e-invoice, on a table of documents worked out in decimal arithmetic outside the
-// program (data/iznos_za_platiti.py): document discounts on every kind of row (rates, exempt,
-// margin scheme, consumption tax), mixed rates, both pricing modes, advances and credit notes.
+// code and in its e-invoice, and its total the same in its fiscal request and its stored header,
+// on a table of documents worked out in decimal arithmetic outside the program
+// (data/iznos_za_platiti.py): document discounts on every kind of row (rates, exempt, margin
+// scheme, consumption tax), mixed rates, both pricing modes, advances and credit notes.
 #include "einvoice/writer/IznosiERacuna.h"
 #include "einvoice/writer/IzvorERacuna.h"
+#include "funkcije/FiskalniRacun.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -16,8 +20,11 @@
 namespace {
 
 struct Linija {
-    QString vrsta; // S taxable, E exempt, M margin scheme, P taxable with consumption tax
+    // S taxable, E untaxed, O goods exempt from VAT, M margin scheme, A travel agents, P taxable with
+    // consumption tax
+    QString vrsta;
     QString stopa, potrosnja, kolicina, cijena;
+    QString naknada = QStringLiteral("0"); // return fee per unit
 };
 
 struct Dokument {
@@ -37,8 +44,8 @@ QList<Dokument> ucitaj() {
             continue;
         if (p[0] == "D" && p.size() == 7)
             d.append({p[1], p[2], p[3], p[4], p[5], p[6], {}, {}, {}});
-        else if (p[0] == "L" && p.size() == 6 && !d.isEmpty())
-            d.last().linije.append({p[1], p[2], p[3], p[4], p[5]});
+        else if (p[0] == "L" && (p.size() == 6 || p.size() == 7) && !d.isEmpty())
+            d.last().linije.append({p[1], p[2], p[3], p[4], p[5], p.value(6, QStringLiteral("0"))});
         else if (p[0] == "T" && p.size() == 3 && !d.isEmpty()) {
             d.last().ukupno = p[1];
             d.last().zaPlatiti = p[2];
@@ -79,6 +86,14 @@ TEST_F(IznosZaPlatiti, ThePageItsPaymentCodeAndTheEInvoiceAskForTheSameAmount) {
                                 " FiskalizacijaPosebanPostupakOporezivanjaMarze) VALUES ('Rabljeni auto', "
                                 "'R-1', '" +
                                 jm + "', 1)");
+    const QString putovanje =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID,"
+           " FiskalizacijaPosebanPostupakPutnickeAgencije) VALUES ('Aranžman', 'A-1', '" +
+           jm + "', 1)");
+    const QString oslobodeno = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID,"
+                                  " FiskalizacijaOslobodenoPlacanjaPDVa) VALUES ('Tečaj', 'O-1', '" +
+                                  jm + "', 1)");
+    const QMap<QString, QString> robaVrste{{"M", rabljeno}, {"A", putovanje}, {"O", oslobodeno}};
     for (const Dokument& d : dokumenti) {
         SCOPED_TRACE("document " + d.broj.toStdString());
         testsupport::vlasnikVeze(conn).Execute(
@@ -88,33 +103,49 @@ TEST_F(IznosZaPlatiti, ThePageItsPaymentCodeAndTheEInvoiceAskForTheSameAmount) {
                      ", Provizija = " + d.provizija + " WHERE ID = '" + zaglavlje + "'");
         int rbr = 0;
         for (const Linija& l : d.linije) {
-            // The stored amount holds the line's taxes: a x (1 + VAT + consumption tax) without
-            // VAT in the price, the gross line amount with it.
+            // The stored amount holds the line's taxes and its return fee: a x (1 + VAT + consumption
+            // tax) + the fee without VAT in the price, the gross line amount (the fee in it) with it.
             const double a = std::round(l.kolicina.toDouble() * l.cijena.toDouble() * 100) / 100;
+            const double naknada = std::round(l.kolicina.toDouble() * l.naknada.toDouble() * 100) / 100;
             const bool oporezivo = l.vrsta == "S" || l.vrsta == "P";
             const double iznos =
                 d.nacin == "B" || !oporezivo
                     ? a
-                    : a + std::round(a * (l.stopa.toDouble() + l.potrosnja.toDouble())) / 100;
+                    : a + std::round(a * (l.stopa.toDouble() + l.potrosnja.toDouble())) / 100 + naknada;
             const QString namjenaLinije = !oporezivo ? izuzeto : d.nacin == "B" ? maloprodaja : namjena;
             conn.Execute(
                 QStringLiteral(
                     "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, NamjenaID,"
                     " IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto,"
-                    " IzlazniRabatPosto, IzlazniIznos) VALUES ('%1', %2, '%3', 'Stavka', '%4', %5, %6, %7, "
-                    "%8, 0,"
-                    " %9)")
+                    " IzlazniRabatPosto, IzlazniIznos, PovratnaNaknadaCijena, PovratnaNaknadaIznos) VALUES"
+                    " ('%1', %2, '%3', 'Stavka', '%4', %5, %6, %7, %8, 0, %9, %10, %11)")
                     .arg(zaglavlje)
                     .arg(++rbr)
-                    .arg(l.vrsta == "M" ? rabljeno : stolica, namjenaLinije, l.kolicina, l.cijena, l.stopa,
+                    .arg(robaVrste.value(l.vrsta, stolica), namjenaLinije, l.kolicina, l.cijena, l.stopa,
                          l.potrosnja)
-                    .arg(iznos, 0, 'f', 2));
+                    .arg(iznos, 0, 'f', 2)
+                    .arg(l.naknada)
+                    .arg(naknada, 0, 'f', 2));
         }
         if (d.predujam.toDouble() != 0)
             conn.Execute(
                 "INSERT INTO FakturiranjeZaglavljaReference (RacunID, IdentifikatorPrethodnogDokumenta,"
                 " DatumPrethodnogDokumenta, OpisPrethodnogDokumenta, IznosPrethodnogDokumenta) VALUES ('" +
                 zaglavlje + "', '3-POS1-1', '2026-02-20', 'Račun za predujam', " + d.predujam + ")");
+
+        // The header's stored total, refreshed as a save refreshes it, and the fiscal request's
+        // amount and tax rows (its recapitulation) of the same document.
+        sales::PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(zaglavlje, ro);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT round(IznosUkupnoPotrazuje, 2)::text FROM FakturiranjeZaglavlja"
+                                     " WHERE ID = '" +
+                                     zaglavlje + "'")
+                      .toString()
+                      .toStdString(),
+                  d.ukupno.toStdString());
+        funkcije::recRekapitulacijaRacuna rek;
+        funkcije::IzracunajRekapitulacijuRacuna(conn, "Fakturiranje", zaglavlje, rek);
+        EXPECT_EQ(QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2).toStdString(),
+                  d.ukupno.toStdString());
 
         // The printed page.
         const QString html = sales::ispis::FormirajDokumentFakturiranja(conn, parametri());

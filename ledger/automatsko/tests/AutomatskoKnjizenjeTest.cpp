@@ -5,12 +5,16 @@
 // killed in the middle.
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
+#include "funkcije/FiskalniRacun.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -189,16 +193,19 @@ protected:
     };
     // A closed document with its lines (written open, then closed, as the forms do).
     QString dokument(const QString& vrsta, const QString& jedinica, int broj, const QDate& datum,
-                     const QList<Linija>& linije, const QString& placanje = "0, 0, 0, 0, 0") {
+                     const QList<Linija>& linije, const QString& placanje = "0, 0, 0, 0, 0",
+                     const QString& popusti = "NULL, NULL, NULL") {
         const QString z =
             novi(QStringLiteral(
                      "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
                      "DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID, Broj, "
                      "FiskalniBroj, Datum, DatumIzdavanja, Valuta, Zakljucen, Gotovina, Cekovi, "
-                     "Kartice, Kredit, Ostalo) VALUES (%1, %2, %3, %4, %5, %5, '%6', '%6', '%7', 1, %8)")
+                     "Kartice, Kredit, Ostalo, Popust1, Popust2, Provizija) VALUES (%1, %2, %3, %4, %5, %5, "
+                     "'%6', '%6', '%7', 1, %8, %9)")
                      .arg(lit(ro), lit(vrsta), lit(jedinica), lit(partner))
                      .arg(broj)
-                     .arg(datum.toString(Qt::ISODate), datum.addDays(15).toString(Qt::ISODate), placanje));
+                     .arg(datum.toString(Qt::ISODate), datum.addDays(15).toString(Qt::ISODate), placanje,
+                          popusti));
         for (const Linija& l : linije)
             testsupport::vlasnikVeze(db()).Execute(
                 QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlazniIznos, "
@@ -624,16 +631,189 @@ TEST_F(Knjizenje, CashSalesWithOneAccountForTheTotalsAndTransferWriteOneTotal) {
 // Cash sales in a unit with consumption tax: 128.00 at 25 % VAT and 3 % tax = 100.00 net + 3.00 tax
 // + 25.00 VAT; 12.80 with a return fee of 0.50 = 10.00 + 0.30 + 2.50 (the fee is not taken out in
 // such a unit). Totals 140.80, revenue 110.00, tax 3.30, VAT 27.50; the book: base 110.00.
+// The return fee of 0.50 is a row of its own, as the invoice states it: 128.00 + 12.30 = 140.30 at
+// 25 % VAT and 3 % tax is 109.61 net (140.30 / 1.28 = 109.609), 3.29 tax (3.288) and 27.40 VAT.
 TEST_F(Knjizenje, CashSalesWithConsumptionTaxTakeItOutOfTheGross) {
     const QString z = dokument(gotovinski1, pjPotrosnja, 51, QDate(2026, 3, 2),
                                {{ostalo, 128.00, 25, 0, 3}, {ostalo, 12.80, 25, 0.50, 3}});
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
-    EXPECT_EQ(temeljnica(z), QStringList({"1 1200 D140.80 partner", "2 1021 P140.80", "3 1020 D140.80",
-                                          "4 7510 P110.00", "5 2420 P3.30", "6 2404 P27.50"}));
+    EXPECT_EQ(temeljnica(z),
+              QStringList({"1 1200 D140.80 partner", "2 1021 P140.80", "3 1020 D140.80", "4 7510 P109.61",
+                           "5 2410 P0.50", "6 2420 P3.29", "7 2404 P27.40"}));
     EXPECT_EQ(red("SELECT concat_ws(' ', UkupanIznos, NePodlijezeOporezivanju, PorezNaPotrosnju, Osnovica25, "
                   "Porez25) FROM FinancijskoIRA"),
-              "140.8000 0.0000 3.3000 110.0000 27.5000");
+              "140.8000 0.5000 3.2900 109.6100 27.4000");
+}
+
+// Discounted invoices are posted with the rows the invoice itself states (its page, e-invoice and
+// fiscal request): each VAT row, untaxed row, return fee and consumption tax discounted on its own,
+// each step rounded to the cent; the VAT of a discounted rate round(base x rate). Worked by hand:
+//   A, discounts 10 %, 5 % and commission 2 %, prices with VAT:
+//     25 %: 33.33 (product) + 17.77 + 9.99 (other goods, 10.49 less a return fee of 0.50) = 61.09,
+//           base 48.87, less 4.89, 2.20, 0.84 = 40.94, VAT 10.235 -> 10.24; the products' part
+//           26.664 of 48.872: other goods 40.94 x 22.208 / 48.872 = 18.60 and VAT 4.65, products
+//           22.34 and 5.59;
+//     13 %: 11.11, base 9.83, less 0.98, 0.44, 0.17 = 8.24, VAT 1.0712 -> 1.07;
+//     untaxed product 3.33 less 0.33, 0.15, 0.06 = 2.79; return fee 0.50 less 0.05, 0.02, 0.01 = 0.42;
+//     total 63.70 (the whole-document factor would give 76.03 x 0.8379 = 63.71).
+//   B, discount 1 of 3 %, prices without VAT (each line the cents c with c + round(c x rate)):
+//     25 %: 40.00 + 9.87 + 3 x 0.02 = 49.93, VAT 12.4825 -> 12.48; less 1.50 = 48.43, VAT 12.1075 -> 12.11;
+//     5 %: 20.00 less 0.60 = 19.40, VAT 0.97; total 80.91 (the factor: 83.43 x 0.97 = 80.93).
+//   C, a cash sale with consumption tax, discount 1 of 10 %, paid 11.99 in cash:
+//     13.33 at 25 % + 3 %: base 10.41, tax 0.31, VAT 2.61; the base less 1.04 = 9.37, VAT 2.3425 -> 2.34,
+//     the tax less 0.03 = 0.28; total 11.99 (the factor: 13.33 x 0.9 = 12.00).
+TEST_F(Knjizenje, DiscountedInvoicesPostTheRowsTheInvoiceStates) {
+    const QString sPdv = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                              "('Maloprodaja', 1, 1)");
+    const QString bezPdv = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                                "('Veleprodaja', 1, 0)");
+    const struct {
+        bool gotovinski;
+        QString popusti;
+        QList<Linija> linije;
+        QStringList temeljnica;
+        const char* knjiga; // total, not subject, consumption tax, 5 %, 13 %, 25 % base and VAT
+    } slucajevi[] = {
+        {false,
+         "10, 5, 2",
+         {{proizvod, 33.33, 25, 0, 0, sPdv},
+          {ostalo, 17.77, 25, 0, 0, sPdv},
+          {ostalo, 11.11, 13, 0, 0, sPdv},
+          {proizvod, 3.33, 0, 0, 0, namjena0},
+          {ostalo, 10.49, 25, 0.50, 0, sPdv}},
+         {"1 1200 D63.70 partner", "2 7500 P2.79", "3 7530 P22.34", "4 7510 P8.24", "5 7510 P18.60",
+          "6 2410 P0.42", "7 2401 P5.59", "8 2403 P1.07", "9 2404 P4.65"},
+         "63.7000 3.2100 - 0.0000 0.0000 8.2400 1.0700 40.9400 10.2400"},
+        {false,
+         "3, NULL, 0",
+         {{ostalo, 50.00, 25, 0, 0, bezPdv},
+          {ostalo, 12.34, 25, 0, 0, bezPdv},
+          {ostalo, 0.03, 25, 0, 0, bezPdv},
+          {ostalo, 0.03, 25, 0, 0, bezPdv},
+          {ostalo, 0.03, 25, 0, 0, bezPdv},
+          {proizvod, 21.00, 5, 0, 0, bezPdv}},
+         {"1 1200 D80.91 partner", "2 7540 P19.40", "3 7510 P48.43", "4 2402 P0.97", "5 2404 P12.11"},
+         "80.9100 0.0000 - 19.4000 0.9700 0.0000 0.0000 48.4300 12.1100"},
+        {true,
+         "10, 0, 0",
+         {{ostalo, 13.33, 25, 0, 3, sPdv}},
+         {"1 1200 D11.99 partner", "2 1021 P11.99", "3 1020 D11.99", "4 7510 P9.37", "5 2420 P0.28",
+          "6 2404 P2.34"},
+         "11.9900 0.0000 0.2800 0.0000 0.0000 0.0000 0.0000 9.3700 2.3400"},
+    };
+    int broj = 70;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.temeljnica.first().toStdString());
+        const QString z = dokument(s.gotovinski ? gotovinski1 : racun, s.gotovinski ? pjPotrosnja : pj,
+                                   broj++, QDate(2026, 3, 2), s.linije,
+                                   s.gotovinski ? "11.99, 0, 0, 0, 0" : "0, 0, 0, 0, 0", s.popusti);
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        EXPECT_EQ(s.gotovinski ? k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {})
+                               : k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true),
+                  1);
+        EXPECT_EQ(temeljnica(z), s.temeljnica);
+        const QString iz = "FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN "
+                           "FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID = s.ZaglavljeID WHERE "
+                           "f.FakturiranjeZaglavljeID = " +
+                           lit(z);
+        EXPECT_EQ(
+            red("SELECT concat_ws(' ', i.UkupanIznos, i.NePodlijezeOporezivanju, "
+                "ISNULL(i.PorezNaPotrosnju::text, '-'), i.Osnovica5, i.Porez5, i.Osnovica13, i.Porez13, "
+                "i.Osnovica25, i.Porez25) " +
+                iz),
+            s.knjiga);
+        // The voucher balances, and its customer total and VAT rows are the invoice's own: the
+        // total and the rows of the recapitulation its page and fiscal request state.
+        EXPECT_EQ(red("SELECT (t.Dugovni = t.Potrazni)::text FROM FakturiranjeFinancijsko f JOIN "
+                      "FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID WHERE "
+                      "f.FakturiranjeZaglavljeID = " +
+                      lit(z)),
+                  "true");
+        funkcije::recRekapitulacijaRacuna rek;
+        funkcije::IzracunajRekapitulacijuRacuna(db(), "Fakturiranje", z, rek);
+        EXPECT_EQ((QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2) + "00").toStdString(),
+                  red("SELECT i.UkupanIznos::text " + iz));
+        for (const funkcije::recPDVF1& r : rek.PDV_array) {
+            const QString stopa = QString::number(r.Stopa, 'f', 0);
+            EXPECT_EQ(
+                (QString::number(r.Osnovica, 'f', 2) + " " + QString::number(r.Iznos, 'f', 2)).toStdString(),
+                red("SELECT concat_ws(' ', round(i.Osnovica" + stopa + ", 2), round(i.Porez" + stopa +
+                    ", 2)) " + iz));
+        }
+        EXPECT_EQ(QString::number(rek.PNP.Iznos, 'f', 2).toStdString(),
+                  red("SELECT round(ISNULL(i.PorezNaPotrosnju, 0), 2)::text " + iz));
+    }
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// The table of documents whose amount to pay the page, the HUB-3 code and the e-invoice share
+// (apps/welmo/tests/data/iznos_za_platiti.py works them in decimal arithmetic: discounts on every
+// row kind, margin scheme, travel agents, exempt goods, consumption tax, return fees, both pricing
+// modes, credit notes): each posted invoice's customer item and book total are the table's total,
+// and its voucher balances.
+TEST_F(Knjizenje, EveryInvoiceOfTheAmountsTableIsPostedWithItsOwnTotal) {
+    QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/apps/welmo/tests/data/iznos_za_platiti.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sPdv = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                              "('Maloprodaja', 1, 1)");
+    const QString bezPdv = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                                "('Veleprodaja', 1, 0)");
+    const QMap<QString, QString> roba{
+        {"M", novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaPosebanPostupakOporezivanjaMarze) "
+                   "VALUES ('Rabljeni auto', 1)")},
+        {"A", novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaPosebanPostupakPutnickeAgencije) "
+                   "VALUES ('Aranžman', 1)")},
+        {"O", novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaOslobodenoPlacanjaPDVa) VALUES "
+                   "('Tečaj', 1)")}};
+    struct Dokument {
+        QString broj, nacin, popusti, ukupno;
+        QList<Linija> linije;
+    };
+    QList<Dokument> dokumenti;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList p = in.readLine().split(' ', Qt::SkipEmptyParts);
+        if (p.size() == 7 && p[0] == "D")
+            dokumenti.append({p[1], p[2], p[3] + ", " + p[4] + ", " + p[5], {}, {}});
+        else if ((p.size() == 6 || p.size() == 7) && p[0] == "L" && !dokumenti.isEmpty()) {
+            // The stored amount as the program's line rule writes it: a x (1 + VAT + consumption tax)
+            // + the fee without VAT in the price, the gross amount (the fee in it) with it.
+            const double a = std::round(p[4].toDouble() * p[5].toDouble() * 100) / 100;
+            const double naknada = std::round(p[4].toDouble() * p.value(6, "0").toDouble() * 100) / 100;
+            const bool oporezivo = p[1] == "S" || p[1] == "P";
+            const bool sPdvom = dokumenti.last().nacin == "B";
+            const double iznos =
+                sPdvom || !oporezivo
+                    ? a
+                    : a + std::round(a * (p[2].toDouble() + p[3].toDouble())) / 100 + naknada;
+            dokumenti.last().linije.append({roba.value(p[1], ostalo), iznos, p[2].toDouble(), naknada,
+                                            p[3].toDouble(),
+                                            !oporezivo ? namjena0
+                                            : sPdvom   ? sPdv
+                                                       : bezPdv});
+        } else if (p.size() == 3 && p[0] == "T" && !dokumenti.isEmpty())
+            dokumenti.last().ukupno = p[1];
+    }
+    ASSERT_GE(dokumenti.size(), 30);
+    int broj = 100;
+    for (const Dokument& d : dokumenti) {
+        SCOPED_TRACE("document " + d.broj.toStdString());
+        const QString z =
+            dokument(racun, pj, broj++, QDate(2026, 3, 2), d.linije, "0, 0, 0, 0, 0", d.popusti);
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        ASSERT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 1);
+        const QString ukupno = QString::number(d.ukupno.toDouble(), 'f', 2);
+        EXPECT_EQ(temeljnica(z).value(0).toStdString(), "1 1200 D" + ukupno.toStdString() + " partner");
+        EXPECT_EQ(
+            red("SELECT concat_ws(' ', round(t.Dugovni, 2), round(t.Potrazni, 2), round(i.UkupanIznos, 2)) "
+                "FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = "
+                "f.FinancijskoZaglavljeID JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID JOIN "
+                "FinancijskoIRA i ON i.StavkaID = s.ID WHERE f.FakturiranjeZaglavljeID = " +
+                lit(z)),
+            (ukupno + " " + ukupno + " " + ukupno).toStdString());
+    }
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
 
 // From 2 June 2026 a cash sale's voucher is dated by the delivery date (else the document date);

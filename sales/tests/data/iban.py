@@ -4,7 +4,9 @@
   python3 iban.py            writes iban.txt beside this script: IBANs as people type them, each
                              with the answer of stdnum.iban.is_valid(number, check_country=False)
                              (country known, BBAN of the registry's length and format, MOD 97-10)
-                             and, for a valid one, stdnum's compact form.
+                             and, for Spain, Norway and Belgium, of the national check digits as
+                             stdnum's es.ccc, no.kontonr and be.iban compute them (not the Belgian
+                             bank list), and, for a valid one, stdnum's compact form.
   python3 iban.py --registar writes sales/RegistarIBAN.inc: the registry's countries with the
                              format of their BBAN, the table the program checks against.
 
@@ -17,6 +19,9 @@ import re
 import sys
 
 from stdnum import iban, numdb
+from stdnum.be import iban as be_iban
+from stdnum.es import ccc
+from stdnum.no import kontonr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REGISTAR = os.path.join(HERE, "..", "..", "RegistarIBAN.inc")
@@ -44,6 +49,40 @@ def with_check(cc, bban):
     return cc + iban.calc_check_digits(cc + "00" + bban) + bban
 
 
+def national_ok(number):
+    """The national check digits of a Spanish, Norwegian or Belgian IBAN (others: True)."""
+    n = iban.compact(number)
+    cc, bban = n[:2], n[4:]
+    if cc == "ES":
+        return ccc.is_valid(bban)
+    if cc == "NO":
+        return len(bban) == 11 and bban.isdigit() and kontonr.is_valid(bban)
+    if cc == "BE":
+        return len(bban) == 12 and bban.isdigit() and be_iban._calc_check_digits(bban[:-2]) == bban[-2:]
+    return True
+
+
+def with_national(cc, bban):
+    """The BBAN with its national check digits put right (the other characters kept)."""
+    if cc == "ES":
+        return bban[:8] + ccc.calc_check_digits(bban) + bban[10:]
+    if cc == "NO":
+        while True:
+            check = sum(w * int(d) for w, d in zip((6, 7, 8, 9, 4, 5, 6, 7, 8, 9), bban)) % 11
+            if check < 10:
+                return bban[:10] + str(check)
+            bban = bban[:9] + str((int(bban[9]) + 1) % 10) + bban[10:]
+    if cc == "BE":
+        return bban[:10] + be_iban._calc_check_digits(bban[:10])
+    return bban
+
+
+def national_wrong(cc, bban):
+    """The BBAN with one national check digit off by one."""
+    i = {"ES": 9, "NO": 10, "BE": 11}[cc]
+    return bban[:i] + str((int(bban[i]) + 1) % 10) + bban[i + 1:]
+
+
 def grouped(number, sep):
     return sep.join(number[i:i + 4] for i in range(0, len(number), 4))
 
@@ -52,7 +91,7 @@ def cases():
     rnd = random.Random(13616)
     out = []
     for cc, structure in registry():
-        good = with_check(cc, bban_for(structure, rnd))
+        good = with_check(cc, with_national(cc, bban_for(structure, rnd)))
         out.append(good)
         out.append(good.lower())
         out.append(grouped(good, " "))
@@ -75,6 +114,12 @@ def cases():
                 out.append(with_check(cc, swapped))
                 break
             pos += count
+        if cc in ("ES", "NO", "BE"):
+            # Right MOD 97-10 over a wrong national check digit.
+            out.append(with_check(cc, national_wrong(cc, bban)))
+    # The registry's own examples of the three with national check digits.
+    out += ["ES9121000418450200051332", "ES91 2100 0418 4502 0005 1332", "NO9386011117947",
+            "BE68539007547034", "BE68 5390 0754 7034"]
     # Made-up and retired country codes with a well-formed number and check digits.
     for cc in ("XX", "QZ", "HX", "US", "AA", "YU", "CS"):
         out.append(with_check(cc, "10010051863000160"))
@@ -116,7 +161,7 @@ def cases():
 def write_cases():
     with open(os.path.join(HERE, "iban.txt"), "w", encoding="utf-8") as f:
         for c in cases():
-            ok = iban.is_valid(c, check_country=False)
+            ok = iban.is_valid(c, check_country=False) and national_ok(c)
             f.write("%s\t%d\t%s\n" % (c, 1 if ok else 0, iban.compact(c) if ok else "-"))
 
 
