@@ -2,44 +2,349 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
+#include "funkcije/Roba.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "goods/inventura/Inventura.h"
 #include "goods/inventura/StavkeInventure.h"
+#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
-#include "goods/inventura/Inventura.h"
-#include "platform/ado/TADOQuery.h"
 #include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
-
+#include <QPushButton>
 #include <QUuid>
 
 namespace goods::inventura {
 
 namespace {
 
-// The stock-taking documents of the stock units, in the user's stock period.
+// The stock-taking documents of the stock units, every date, numbered within the date.
 ProfilKnjizenja profilInventure() {
     ProfilKnjizenja p;
     p.klase = {QStringLiteral("Inventura")};
     p.postavke = QStringLiteral("SkladisnoPostavke");
     p.zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Skladisno");
+    p.partnerObavezan = false;
     p.sviDatumi = true;
+    p.brojPoDatumu = true;
     return p;
+}
+
+// The prices a line takes from the receipt behind the price list, and the value of each at the
+// counted quantity.
+constexpr std::pair<const char*, const char*> kCijene[] = {
+    {"UlaznaNabavnaCijena", "UlaznaNabavnaCijenaIznos"},
+    {"ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa"},
+    {"ProdajnaCijenaSPDVom", "ProdajniIznosSPDVom"},
+};
+
+// The line columns the grid shows, in order, with their titles.
+constexpr std::pair<const char*, const char*> kStupciStavki[] = {
+    {"RobaNaziv", "Roba"},
+    {"UlaznaKolicina", "Količina"},
+    {"UlaznaNabavnaCijena", "Nabavna cijena"},
+    {"UlaznaNabavnaCijenaIznos", "Nabavni iznos"},
+    {"ProdajnaCijenaBezPDVa", "Prodajna cijena bez PDV-a"},
+    {"ProdajniIznosBezPDVa", "Prodajni iznos bez PDV-a"},
+    {"PorezNaDodanuVrijednostPosto", "PDV %"},
+    {"ProdajniPDV", "PDV"},
+    {"ProdajniPDVIznos", "Iznos PDV-a"},
+    {"ProdajnaCijenaSPDVom", "Prodajna cijena s PDV-om"},
+    {"ProdajniIznosSPDVom", "Prodajni iznos s PDV-om"},
+};
+
+constexpr std::pair<const char*, const char*> kStupciZaglavlja[] = {
+    {"StatusKnjizenja", "SK"},
+    {"PoslovnaJedinicaNaziv", "Poslovna jedinica"},
+    {"Datum", "Datum"},
+    {"Broj", "Broj"},
+};
+
+// The user's line order (RobnoPoredakStavaka of Postavke) as the statement's ORDER BY.
+QString poredakStavaka(const QString& postavka) {
+    if (postavka == QStringLiteral("Oznaka klasifikatora, naziv robe, redni broj"))
+        return QStringLiteral("ORDER BY k.Oznaka, r.Naziv, s.RedniBroj");
+    if (postavka == QStringLiteral("Naziv robe, redni broj"))
+        return QStringLiteral("ORDER BY r.Naziv, s.RedniBroj");
+    if (postavka == QStringLiteral("Oznaka robe, redni broj"))
+        return QStringLiteral("ORDER BY r.Oznaka, s.RedniBroj");
+    if (postavka == QStringLiteral("Kataloška oznaka robe, redni broj"))
+        return QStringLiteral("ORDER BY r.KataloskaOznaka, s.RedniBroj");
+    return QStringLiteral("ORDER BY s.RedniBroj");
+}
+
+// Every field of the data set hidden but those given, which are titled and put first in that order.
+template <size_t N>
+void samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&stupci)[N]) {
+    for (const auto& f : d.FieldList())
+        f->SetVisible(false);
+    int i = 0;
+    for (const auto& [ime, natpis] : stupci) {
+        ado::TField& f = d.FieldByName(QLatin1String(ime));
+        f.SetDisplayLabel(QString::fromUtf8(natpis));
+        f.SetVisible(true);
+        f.SetIndex(i++);
+    }
+}
+
+void natpis(QFormLayout* l, QWidget* polje, const char* tekst) {
+    if (auto* n = qobject_cast<QLabel*>(l->labelForField(polje)))
+        n->setText(QString::fromUtf8(tekst));
 }
 
 } // namespace
 
 TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* owner, const QString& modul)
-    : TfrmNabavaKnjizenje(owner, modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul,
-                          QStringLiteral("Inventura"), profilInventure()) {
+    : TfrmSkladisnoKnjizenje(owner, modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul,
+                             QStringLiteral("Inventura"), profilInventure()) {
     setObjectName(QStringLiteral("frmSkladisnoUnosInventurnogStanja"));
+    SetCaption((modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) +
+               QStringLiteral(" - Unos inventurnog stanja"));
     // No posting into the general ledger here; the menu updates the purchase prices instead.
     mnuKnjiziUFinancijsko->setEnabled(false);
+    for (QAction* a : {mnuGenerirajInternuPrimku, mnuGenerirajDokumentProdaje})
+        a->setVisible(false);
     mnuAzurirajNabavneCijene = mnuKnjizi->addAction(QStringLiteral("Ažuriraj nabavne cijene"));
     mnuAzurirajNabavneCijene->setObjectName(QStringLiteral("mnuAzurirajNabavneCijene"));
     framework::On(mnuAzurirajNabavneCijene, &QAction::triggered, this,
                   [this] { mnuAzurirajNabavneCijeneClick(); });
+    // The kind is always "Inventura": no kind to choose.
+    cmbFilter->hide();
+
+    QString zaglavlja = qZaglavlja->SQL.Text();
+    zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
+                      QStringLiteral(", (SELECT j.Naziv FROM FakturiranjePoslovneJedinice j WHERE j.ID = "
+                                     "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv FROM FakturiranjeZaglavlja "
+                                     "z LEFT JOIN StatusiKnjizenja"));
+    qZaglavlja->SQL.SetText(zaglavlja);
+    QString stavke = qStavke->SQL.Text();
+    stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
+                   QStringLiteral(", s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
+                                  "s.ProdajniIznosSPDVom, s.ProdajnaCijenaSPDVom - s.ProdajnaCijenaBezPDVa AS "
+                                  "ProdajniPDV, s.ProdajniIznosSPDVom - s.ProdajniIznosBezPDVa AS "
+                                  "ProdajniPDVIznos, k.Naziv AS RobaKlasifikator, r.Slika AS RobaSlika "
+                                  "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                                  "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID"));
+    qStavke->SQL.SetText(stavke);
+
+    // The header: unit, date and number only.
+    auto* zl = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout());
+    for (int r = 0; r < zl->rowCount(); ++r) {
+        QLayoutItem* polje = zl->itemAt(r, QFormLayout::FieldRole);
+        if (!polje)
+            polje = zl->itemAt(r, QFormLayout::SpanningRole);
+        QWidget* w = polje ? polje->widget() : nullptr;
+        if (w && w != lePoslovnaJedinica && w != meDatum && w != dbeBroj)
+            zl->setRowVisible(r, false);
+    }
+
+    // The line: the goods fields, the quantity and the prices shown.
+    auto* sl = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
+    natpis(sl, edtRoba->parentWidget(), "Roba/usluga:");
+    poljaRobe = DodajPoljaRobe(pnlStavkeUnos, sl, leRobaNaziv->LookupDataSet, qStavke,
+                               {leRobaOznaka, nullptr, nullptr, nullptr, leRobaNaziv, nullptr, nullptr});
+    static_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)->SQL.SetText(SqlRobe());
+    leRobaNaziv->LookupDataSet->BeforeOpen = nullptr;
+    natpis(sl, dbeKolicina, "Količina:");
+    auto* cl = qobject_cast<QFormLayout*>(pnlCijene->layout());
+    const std::tuple<framework::TDBEdit*, const char*, const char*> cijene[] = {
+        {dbeCijenaBezPDVa, "ProdajnaCijenaBezPDVa", "Prodajna cijena bez PDV-a:"},
+        {dbeIznosBezPDVa, "ProdajniIznosBezPDVa", "Prodajni iznos bez PDV-a:"},
+        {dbePDVPosto, "PorezNaDodanuVrijednostPosto", "PDV %:"},
+        {dbePDVCijena, "ProdajniPDV", "PDV:"},
+        {dbePDVIznos, "ProdajniPDVIznos", "Iznos PDV-a:"},
+        {dbeCijenaSPDVom, "ProdajnaCijenaSPDVom", "Prodajna cijena s PDV-om:"},
+        {dbeIznosSPDVom, "ProdajniIznosSPDVom", "Prodajni iznos s PDV-om:"},
+        {dbeNabavnaCijena, "UlaznaNabavnaCijena", "Nabavna cijena:"},
+        {dbeNabavnaCijenaIznos, "UlaznaNabavnaCijenaIznos", "Nabavna vrijednost:"},
+    };
+    for (const auto& [e, polje, tekst] : cijene) {
+        e->SetDataField(QLatin1String(polje));
+        e->setReadOnly(true);
+        natpis(cl, e, tekst);
+    }
+    imgRobaSlika = SlikaRobe(pnlStavkeUnos);
+    sl->addRow(imgRobaSlika);
+    lblPoslovnaJedinica = new QLabel(pnlStavkeUnos);
+    lblPoslovnaJedinica->setObjectName(QStringLiteral("lblPoslovnaJedinica"));
+    sl->insertRow(sl->rowCount() - 3, lblPoslovnaJedinica);
+    sl->removeWidget(btnPregledStanja);
+    sl->addRow(btnPregledStanja);
+    QObject::disconnect(btnPregledStanja, &QPushButton::clicked, nullptr, nullptr);
+    framework::On(btnPregledStanja, &QPushButton::clicked, this, [this] {
+        if (qStavke->Active() && !qStavke->IsEmpty() && qZaglavlja->Active() && !qZaglavlja->IsEmpty())
+            PrikaziPregledStanja(*qStavke->Connection(), radnaOrganizacija(),
+                                 qStavke->FieldByName("RobaID").AsString(),
+                                 qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+    });
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::FormShow() {
+    // The user's line order.
+    const QString postavka =
+        framework::Skalar(*qStavke->Connection(),
+                          "SELECT p.RobnoPoredakStavaka FROM Postavke p JOIN sysusers u ON u.uid = p.UserID "
+                          "WHERE :k IN (u.name, u.login) LIMIT 1",
+                          {{"k", korisnik()}})
+            .toString();
+    QString stavke = qStavke->SQL.Text();
+    stavke.replace(QStringLiteral("ORDER BY s.RedniBroj"), poredakStavaka(postavka));
+    qStavke->SQL.SetText(stavke);
+    TfrmSkladisnoKnjizenje::FormShow();
+    if (VrstaInventure(*qZaglavlja->Connection()).isEmpty()) {
+        framework::WarningBox(QStringLiteral(
+            "Ne postoji dokument pod nazivom Inventura.\r\nPrvo ažurirajte dokumente u matičnim podacima."));
+        return;
+    }
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::PrilagodiFormuVrstiDokumenta() {
+    TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    // The kind "Inventura" moves no stock: its count is the input quantity, its prices are shown.
+    dbeKolicina->SetDataField(QStringLiteral("UlaznaKolicina"));
+    pnlUlazniBrojke->setVisible(true);
+    if (qZaglavlja->Active())
+        samoStupci(*qZaglavlja, kStupciZaglavlja);
+    if (qStavke->Active()) {
+        samoStupci(*qStavke, kStupciStavki);
+        for (const char* f : {"ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa", "ProdajnaCijenaSPDVom",
+                              "ProdajniIznosSPDVom", "ProdajniPDV", "ProdajniPDVIznos",
+                              "PorezNaDodanuVrijednostPosto"})
+            qStavke->FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    }
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
+    TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
+    if (!qZaglavlja->Active())
+        return;
+    // A new header is numbered again for its new date; a saved one keeps its number.
+    qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField&) {
+        if (qZaglavlja->State() == ado::dsInsert)
+            PostaviBrojDokumenta();
+    };
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereStavki() {
+    // Not the stock form's: a count takes no typed price for the line's figures to follow.
+    if (!qStavke->Active())
+        return;
+    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
+    qStavke->FieldByName("UlaznaKolicina").OnChange = [this](ado::TField&) {
+        if (ado::InEditModes(qStavke->State()))
+            IzracunajVrijednosti();
+    };
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::qStavkeRobaIDChange() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    for (const char* f : {"UlaznaNabavnaCijena", "UlaznaNabavnaCijenaIznos", "ProdajnaCijenaBezPDVa",
+                          "ProdajniIznosBezPDVa", "PorezNaDodanuVrijednostPosto", "ProdajnaCijenaSPDVom",
+                          "ProdajniIznosSPDVom", "ProdajniPDV", "ProdajniPDVIznos"})
+        qStavke->FieldByName(QLatin1String(f)).SetValue(QVariant());
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    if (!roba.isEmpty()) {
+        // qZadnjeCijene: the receipt line behind the item's current row of the unit's valid price
+        // list in the home currency of the header's date.
+        auto& conn = *qStavke->Connection();
+        const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
+        const QString valuta = funkcije::IDDomaceValute(conn, datum);
+        ado::TADOQuery z(nullptr, QStringLiteral("qZadnjeCijene"));
+        z.SetConnection(&conn);
+        z.SQL.SetText(QStringLiteral("SELECT ps.UlaznaNabavnaCijena, ps.ProdajnaCijenaBezPDVa, "
+                                     "ps.PorezNaDodanuVrijednostPosto, ps.ProdajnaCijenaSPDVom FROM "
+                                     "FakturiranjeRoba r ") +
+                      CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
+                                    QStringLiteral("pl")) +
+                      QStringLiteral(" JOIN FakturiranjeStavke ps ON ps.ID = pl.PrimkaID WHERE r.ID = :roba"));
+        z.Parameters.ParamByName("pj").SetValue(
+            Kljuc(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), ado::ftGuid);
+        z.Parameters.ParamByName("valuta").SetValue(valuta.isEmpty() ? QVariant() : QVariant(Kljuc(valuta)),
+                                                    ado::ftGuid);
+        z.Parameters.ParamByName("roba").SetValue(Kljuc(roba), ado::ftGuid);
+        z.Open();
+        if (!z.IsEmpty())
+            for (const char* f : {"UlaznaNabavnaCijena", "ProdajnaCijenaBezPDVa", "PorezNaDodanuVrijednostPosto",
+                                  "ProdajnaCijenaSPDVom"})
+                qStavke->FieldByName(QLatin1String(f)).SetValue(z.FieldByName(QLatin1String(f)).Value());
+        IzracunajVrijednosti();
+    }
+    prikaziRobu();
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::IzracunajVrijednosti() {
+    auto f = [this](const char* n) -> ado::TField& { return qStavke->FieldByName(QLatin1String(n)); };
+    const rtl::Currency q = f("UlaznaKolicina").IsNull() ? Currency() : f("UlaznaKolicina").AsCurrency();
+    for (const auto& [cijena, iznos] : kCijene)
+        f(iznos).SetValue(f(cijena).IsNull() ? QVariant() : QVariant::fromValue(q * f(cijena).AsCurrency()));
+    const bool bezCijena = f("ProdajnaCijenaSPDVom").IsNull() || f("ProdajnaCijenaBezPDVa").IsNull();
+    f("ProdajniPDV").SetValue(bezCijena ? QVariant()
+                                        : QVariant::fromValue(f("ProdajnaCijenaSPDVom").AsCurrency() -
+                                                              f("ProdajnaCijenaBezPDVa").AsCurrency()));
+    f("ProdajniPDVIznos")
+        .SetValue(bezCijena ? QVariant()
+                            : QVariant::fromValue(f("ProdajniIznosSPDVom").AsCurrency() -
+                                                  f("ProdajniIznosBezPDVa").AsCurrency()));
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::prikaziRobu() {
+    const bool stavka = qStavke->Active() && !qStavke->IsEmpty();
+    funkcije::UcitajSlikuRobe(stavka ? qStavke->FieldByName("RobaSlika").AsString() : QString(), this);
+    if (ado::InEditModes(qStavke->State()) && !qStavke->FieldByName("RobaID").IsNull()) {
+        // A goods item chosen by code shows its picture from the goods list.
+        ado::TDataSet* r = leRobaNaziv->LookupDataSet;
+        if (r->Active() && r->Locate(QStringLiteral("ID"), qStavke->FieldByName("RobaID").AsString()))
+            funkcije::UcitajSlikuRobe(r->FieldByName("Slika").AsString(), this);
+    }
+    lblPoslovnaJedinica->setText(qZaglavlja->Active() && !qZaglavlja->IsEmpty()
+                                     ? qZaglavlja->FieldByName("PoslovnaJedinicaNaziv").AsString()
+                                     : QString());
+    prikaziStanje();
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::qStavkeAfterScroll(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
+    edtRoba->clear();
+    prikaziRobu();
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::qStavkeBeforePost(ado::TDataSet& d) {
+    // The header/lines base's checks, not the stock form's typed-price figures.
+    framework::TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
+    if (!StatusKnjizenjaOK())
+        ado::Abort();
+    const sales::Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriStavku(
+        {d.FieldByName("RobaID").AsString(), d.FieldByName("UlaznaKolicina").AsFloat(), QString()});
+    if (o)
+        odbij(o.poruka, o.polje == QLatin1String("RobaID") ? static_cast<QWidget*>(leRobaNaziv)
+                                                           : static_cast<QWidget*>(dbeKolicina));
+    d.FieldByName("RobaNaziv")
+        .SetValue(framework::Skalar(*qStavke->Connection(), "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
+                                    {{"id", Kljuc(d.FieldByName("RobaID").AsString())}}));
+    IzracunajVrijednosti();
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::qStavkeAfterPost(ado::TDataSet& d) {
+    // A counted line is no output line: no purchase-price allocation runs for it.
+    const QString id = d.FieldByName("ID").AsString();
+    framework::TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
+    edtRoba->clear();
+    qStavke->Requery();
+    qStavke->Locate(QStringLiteral("ID"), id);
+    ZaglavljaRequery = true;
 }
 
 bool TfrmSkladisnoUnosInventurnogStanja::mnuAzurirajNabavneCijeneClick() {
@@ -49,16 +354,6 @@ bool TfrmSkladisnoUnosInventurnogStanja::mnuAzurirajNabavneCijeneClick() {
     qStavke->Requery();
     framework::ShowMessage(QStringLiteral("Ažuriranje nabavne cijene za izabrano zaglavlje je obavljeno."));
     return true;
-}
-
-void TfrmSkladisnoUnosInventurnogStanja::FormShow() {
-    TfrmNabavaKnjizenje::FormShow();
-    if (VrstaInventure(*qZaglavlja->Connection()).isEmpty()) {
-        framework::WarningBox(QStringLiteral(
-            "Ne postoji dokument pod nazivom Inventura.\r\nPrvo ažurirajte dokumente u matičnim podacima."));
-        return;
-    }
-    postaviVrstuDokumenta(QStringLiteral("Klasa = 'Inventura'"), QStringLiteral("Inventura"), QString());
 }
 
 bool TfrmSkladisnoUnosInventurnogStanja::PrikaziDokument(const QString& zaglavljeID) {
