@@ -60,8 +60,8 @@ void PoljaRobe::Isprazni(const framework::TKWLookupEdit* osim) const {
             e->clear();
 }
 
-PoljaRobe DodajPoljaRobe(QWidget* roditelj, QFormLayout* raspored, ado::TDataSet* qRoba, ado::TDataSet* vezani,
-                         std::array<framework::TKWLookupEdit*, 7> postojeca) {
+PoljaRobe DodajPoljaRobe(QWidget* roditelj, QFormLayout* raspored, ado::TDataSet* qRoba,
+                         ado::TDataSet* vezani, std::array<framework::TKWLookupEdit*, 7> postojeca) {
     PoljaRobe p;
     for (size_t i = 0; i < kPolja.size(); ++i) {
         framework::TKWLookupEdit* e = postojeca[i];
@@ -102,8 +102,8 @@ StanjeRobe DohvatiStanjeRobe(ado::TADOConnection& conn, const QString& RadnaOrga
         "CAST(round(ISNULL(sum(CASE WHEN PoslovnaJedinicaID = CAST(:pj AS uuid) THEN Stanje END), 0), 4) AS "
         "double precision) AS Veleprodaja FROM FakturiranjeStanje WHERE RadnaOrganizacijaID = :ro AND "
         "RobaID = :roba AND (Godina = :godina OR (:prethodna = 1 AND Godina = :godina - 1))"));
-    s.Parameters.ParamByName("pj").SetValue(PoslovnaJedinicaID.isEmpty() ? QVariant() : QVariant(Kljuc(PoslovnaJedinicaID)),
-                                            ado::ftGuid);
+    s.Parameters.ParamByName("pj").SetValue(
+        PoslovnaJedinicaID.isEmpty() ? QVariant() : QVariant(Kljuc(PoslovnaJedinicaID)), ado::ftGuid);
     s.Parameters.ParamByName("ro").SetValue(Kljuc(RadnaOrganizacijaID), ado::ftGuid);
     s.Parameters.ParamByName("roba").SetValue(Kljuc(RobaID), ado::ftGuid);
     s.Parameters.ParamByName("godina").SetValue(godina);
@@ -112,8 +112,8 @@ StanjeRobe DohvatiStanjeRobe(ado::TADOConnection& conn, const QString& RadnaOrga
     return {s.FieldByName("Stanje").AsFloat(), s.FieldByName("Veleprodaja").AsFloat()};
 }
 
-void PrikaziPregledStanja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& RobaID,
-                          int godina) {
+void PrikaziPregledStanja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                          const QString& RobaID, int godina) {
     if (RobaID.isEmpty())
         return;
     ado::TADOQuery s(nullptr, QStringLiteral("qStanjePoJedinicama"));
@@ -121,7 +121,8 @@ void PrikaziPregledStanja(ado::TADOConnection& conn, const QString& RadnaOrganiz
     s.SQL.SetText(QStringLiteral(
         "SELECT pj.Naziv AS PoslovnaJedinica, CAST(round(sum(st.Stanje), 4) AS double precision) AS Stanje "
         "FROM FakturiranjeStanje st JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID "
-        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND (st.Godina = :godina OR (:prethodna = 1 "
+        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND (st.Godina = :godina OR (:prethodna = "
+        "1 "
         "AND st.Godina = :godina - 1)) GROUP BY pj.Naziv ORDER BY pj.Naziv"));
     s.Parameters.ParamByName("ro").SetValue(Kljuc(RadnaOrganizacijaID), ado::ftGuid);
     s.Parameters.ParamByName("roba").SetValue(Kljuc(RobaID), ado::ftGuid);

@@ -39,8 +39,7 @@ struct PoljaRobe {
 // Adds the fields to the layout over the goods list qRoba; bound to the field RobaID of vezani
 // when given. The fields given in postojeca are taken as they are (set to the list and column).
 PoljaRobe DodajPoljaRobe(QWidget* roditelj, QFormLayout* raspored, ado::TDataSet* qRoba,
-                         ado::TDataSet* vezani,
-                         std::array<framework::TKWLookupEdit*, 7> postojeca = {});
+                         ado::TDataSet* vezani, std::array<framework::TKWLookupEdit*, 7> postojeca = {});
 
 // The picture label `imgRobaSlika` of a form.
 QLabel* SlikaRobe(QWidget* roditelj);
@@ -54,7 +53,7 @@ struct StanjeRobe {
 StanjeRobe DohvatiStanjeRobe(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                              const QString& PoslovnaJedinicaID, const QString& RobaID, int godina);
 // "Pregled stanja": the item's stock of the year by unit and its total, in a message.
-void PrikaziPregledStanja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& RobaID,
-                          int godina);
+void PrikaziPregledStanja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                          const QString& RobaID, int godina);
 
 } // namespace goods::inventura

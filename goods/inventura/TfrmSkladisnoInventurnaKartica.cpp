@@ -5,10 +5,10 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
-#include "framework/TKWLookupEdit.h"
 #include "funkcije/Roba.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
@@ -18,10 +18,10 @@
 #include "sales/analize/UpitIzvjestaja.h"
 #include "shell/CommonSql.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -172,11 +172,11 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     framework::On(Button2, &QPushButton::clicked, this, [this] {
         const QString roba = odabranaRoba();
         if (!roba.isEmpty())
-            PrikaziPregledStanja(veza(), framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
-                                 roba,
-                                 rbPeriod->isChecked() && meNaDatum->Date().toDate().isValid()
-                                     ? meNaDatum->Date().toDate().year()
-                                     : QDate::currentDate().year());
+            PrikaziPregledStanja(
+                veza(), framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), roba,
+                rbPeriod->isChecked() && meNaDatum->Date().toDate().isValid()
+                    ? meNaDatum->Date().toDate().year()
+                    : QDate::currentDate().year());
     });
     framework::On(btnSelecAll, &QPushButton::clicked, this, [this] { OznaciSve(true); });
     framework::On(btnUnselectAll, &QPushButton::clicked, this, [this] { OznaciSve(false); });
@@ -220,8 +220,9 @@ void TfrmSkladisnoInventurnaKartica::PoljeRobePromijenjeno(framework::TKWLookupE
 
 void TfrmSkladisnoInventurnaKartica::OsvjeziStanje() {
     const QString roba = rbRobaJedna->isChecked() ? odabranaRoba() : QString();
-    const QString pj = lePoslovnaJedinicaNaziv->currentIndex() > 0 ? lePoslovnaJedinicaNaziv->currentData().toString()
-                                                                   : QString();
+    const QString pj = lePoslovnaJedinicaNaziv->currentIndex() > 0
+                           ? lePoslovnaJedinicaNaziv->currentData().toString()
+                           : QString();
     lblPoslovnaJedinica->setText(pj.isEmpty() ? QString() : lePoslovnaJedinicaNaziv->currentText());
     if (roba.isEmpty()) {
         lblVeleprodaja->clear();
@@ -231,8 +232,9 @@ void TfrmSkladisnoInventurnaKartica::OsvjeziStanje() {
     const int godina = rbPeriod->isChecked() && meNaDatum->Date().toDate().isValid()
                            ? meNaDatum->Date().toDate().year()
                            : QDate::currentDate().year();
-    const StanjeRobe st = DohvatiStanjeRobe(
-        veza(), framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), pj, roba, godina);
+    const StanjeRobe st =
+        DohvatiStanjeRobe(veza(), framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+                          pj, roba, godina);
     lblVeleprodaja->setText(pj.isEmpty() ? QString() : shell::FormatirajIznos(st.veleprodaja, 4));
     lblStanje->setText(QStringLiteral("Stanje ukupno: ") + shell::FormatirajIznos(st.stanje, 4));
 }

@@ -124,19 +124,21 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
     cmbFilter->hide();
 
     QString zaglavlja = qZaglavlja->SQL.Text();
-    zaglavlja.replace(QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
-                      QStringLiteral(", (SELECT j.Naziv FROM FakturiranjePoslovneJedinice j WHERE j.ID = "
-                                     "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv FROM FakturiranjeZaglavlja "
-                                     "z LEFT JOIN StatusiKnjizenja"));
+    zaglavlja.replace(
+        QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
+        QStringLiteral(", (SELECT j.Naziv FROM FakturiranjePoslovneJedinice j WHERE j.ID = "
+                       "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv FROM FakturiranjeZaglavlja "
+                       "z LEFT JOIN StatusiKnjizenja"));
     qZaglavlja->SQL.SetText(zaglavlja);
     QString stavke = qStavke->SQL.Text();
-    stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
-                   QStringLiteral(", s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
-                                  "s.ProdajniIznosSPDVom, s.ProdajnaCijenaSPDVom - s.ProdajnaCijenaBezPDVa AS "
-                                  "ProdajniPDV, s.ProdajniIznosSPDVom - s.ProdajniIznosBezPDVa AS "
-                                  "ProdajniPDVIznos, k.Naziv AS RobaKlasifikator, r.Slika AS RobaSlika "
-                                  "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
-                                  "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID"));
+    stavke.replace(
+        QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
+        QStringLiteral(", s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, "
+                       "s.ProdajniIznosSPDVom, s.ProdajnaCijenaSPDVom - s.ProdajnaCijenaBezPDVa AS "
+                       "ProdajniPDV, s.ProdajniIznosSPDVom - s.ProdajniIznosBezPDVa AS "
+                       "ProdajniPDVIznos, k.Naziv AS RobaKlasifikator, r.Slika AS RobaSlika "
+                       "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                       "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID"));
     qStavke->SQL.SetText(stavke);
 
     // The header: unit, date and number only.
@@ -219,9 +221,9 @@ void TfrmSkladisnoUnosInventurnogStanja::PrilagodiFormuVrstiDokumenta() {
         samoStupci(*qZaglavlja, kStupciZaglavlja);
     if (qStavke->Active()) {
         samoStupci(*qStavke, kStupciStavki);
-        for (const char* f : {"ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa", "ProdajnaCijenaSPDVom",
-                              "ProdajniIznosSPDVom", "ProdajniPDV", "ProdajniPDVIznos",
-                              "PorezNaDodanuVrijednostPosto"})
+        for (const char* f :
+             {"ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa", "ProdajnaCijenaSPDVom", "ProdajniIznosSPDVom",
+              "ProdajniPDV", "ProdajniPDVIznos", "PorezNaDodanuVrijednostPosto"})
             qStavke->FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
     }
 }
@@ -230,6 +232,20 @@ void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
     TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
     if (!qZaglavlja->Active())
         return;
+    // The list shows the unit's name of a header saved here too.
+    ado::TField& jedinica = qZaglavlja->FieldByName("PoslovnaJedinicaID");
+    const auto brojJedinice = jedinica.OnChange;
+    jedinica.OnChange = [this, brojJedinice](ado::TField& f) {
+        if (brojJedinice)
+            brojJedinice(f);
+        if (ado::InEditModes(qZaglavlja->State()))
+            qZaglavlja->FieldByName("PoslovnaJedinicaNaziv")
+                .SetValue(f.IsNull() ? QVariant()
+                                     : framework::Skalar(
+                                           *qZaglavlja->Connection(),
+                                           "SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = :id",
+                                           {{"id", Kljuc(f.AsString())}}));
+    };
     // A new header is numbered again for its new date; a saved one keeps its number.
     qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField&) {
         if (qZaglavlja->State() == ado::dsInsert)
@@ -264,12 +280,13 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeRobaIDChange() {
         const QString valuta = funkcije::IDDomaceValute(conn, datum);
         ado::TADOQuery z(nullptr, QStringLiteral("qZadnjeCijene"));
         z.SetConnection(&conn);
-        z.SQL.SetText(QStringLiteral("SELECT ps.UlaznaNabavnaCijena, ps.ProdajnaCijenaBezPDVa, "
-                                     "ps.PorezNaDodanuVrijednostPosto, ps.ProdajnaCijenaSPDVom FROM "
-                                     "FakturiranjeRoba r ") +
-                      CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
-                                    QStringLiteral("pl")) +
-                      QStringLiteral(" JOIN FakturiranjeStavke ps ON ps.ID = pl.PrimkaID WHERE r.ID = :roba"));
+        z.SQL.SetText(
+            QStringLiteral("SELECT ps.UlaznaNabavnaCijena, ps.ProdajnaCijenaBezPDVa, "
+                           "ps.PorezNaDodanuVrijednostPosto, ps.ProdajnaCijenaSPDVom FROM "
+                           "FakturiranjeRoba r ") +
+            CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
+                          QStringLiteral("pl")) +
+            QStringLiteral(" JOIN FakturiranjeStavke ps ON ps.ID = pl.PrimkaID WHERE r.ID = :roba"));
         z.Parameters.ParamByName("pj").SetValue(
             Kljuc(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), ado::ftGuid);
         z.Parameters.ParamByName("valuta").SetValue(valuta.isEmpty() ? QVariant() : QVariant(Kljuc(valuta)),
@@ -277,8 +294,8 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeRobaIDChange() {
         z.Parameters.ParamByName("roba").SetValue(Kljuc(roba), ado::ftGuid);
         z.Open();
         if (!z.IsEmpty())
-            for (const char* f : {"UlaznaNabavnaCijena", "ProdajnaCijenaBezPDVa", "PorezNaDodanuVrijednostPosto",
-                                  "ProdajnaCijenaSPDVom"})
+            for (const char* f : {"UlaznaNabavnaCijena", "ProdajnaCijenaBezPDVa",
+                                  "PorezNaDodanuVrijednostPosto", "ProdajnaCijenaSPDVom"})
                 qStavke->FieldByName(QLatin1String(f)).SetValue(z.FieldByName(QLatin1String(f)).Value());
         IzracunajVrijednosti();
     }
@@ -291,9 +308,10 @@ void TfrmSkladisnoUnosInventurnogStanja::IzracunajVrijednosti() {
     for (const auto& [cijena, iznos] : kCijene)
         f(iznos).SetValue(f(cijena).IsNull() ? QVariant() : QVariant::fromValue(q * f(cijena).AsCurrency()));
     const bool bezCijena = f("ProdajnaCijenaSPDVom").IsNull() || f("ProdajnaCijenaBezPDVa").IsNull();
-    f("ProdajniPDV").SetValue(bezCijena ? QVariant()
-                                        : QVariant::fromValue(f("ProdajnaCijenaSPDVom").AsCurrency() -
-                                                              f("ProdajnaCijenaBezPDVa").AsCurrency()));
+    f("ProdajniPDV")
+        .SetValue(bezCijena ? QVariant()
+                            : QVariant::fromValue(f("ProdajnaCijenaSPDVom").AsCurrency() -
+                                                  f("ProdajnaCijenaBezPDVa").AsCurrency()));
     f("ProdajniPDVIznos")
         .SetValue(bezCijena ? QVariant()
                             : QVariant::fromValue(f("ProdajniIznosSPDVom").AsCurrency() -
@@ -332,7 +350,8 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeBeforePost(ado::TDataSet& d) {
         odbij(o.poruka, o.polje == QLatin1String("RobaID") ? static_cast<QWidget*>(leRobaNaziv)
                                                            : static_cast<QWidget*>(dbeKolicina));
     d.FieldByName("RobaNaziv")
-        .SetValue(framework::Skalar(*qStavke->Connection(), "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
+        .SetValue(framework::Skalar(*qStavke->Connection(),
+                                    "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
                                     {{"id", Kljuc(d.FieldByName("RobaID").AsString())}}));
     IzracunajVrijednosti();
 }

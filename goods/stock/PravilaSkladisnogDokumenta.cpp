@@ -8,10 +8,10 @@
 #include "shell/CommonSql.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -96,25 +96,27 @@ int PravilaSkladisnogDokumenta::IduciBroj(const KljucBroja& k) const {
 
 int PravilaSkladisnogDokumenta::IduciBrojNaDan(const KljucBroja& k) const {
     const int broj =
-        framework::Skalar(conn_,
-                          "SELECT ISNULL(MAX(Broj), 0) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = "
-                          ":dok AND RadnaOrganizacijaID = :ro AND Datum >= :od AND Datum < :do",
-                          {{"dok", guidPravila(k.dokumentID)},
-                           {"ro", guidPravila(k.radnaOrganizacijaID)},
-                           {"od", QDateTime(k.datum, QTime(0, 0))},
-                           {"do", QDateTime(k.datum.addDays(1), QTime(0, 0))}})
+        framework::Skalar(
+            conn_,
+            "SELECT ISNULL(MAX(Broj), 0) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = "
+            ":dok AND RadnaOrganizacijaID = :ro AND Datum >= :od AND Datum < :do",
+            {{"dok", guidPravila(k.dokumentID)},
+             {"ro", guidPravila(k.radnaOrganizacijaID)},
+             {"od", QDateTime(k.datum, QTime(0, 0))},
+             {"do", QDateTime(k.datum.addDays(1), QTime(0, 0))}})
             .toInt() +
         1;
     const bool zauzet =
-        framework::Skalar(conn_,
-                          "SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok AND "
-                          "RadnaOrganizacijaID = :ro AND PoslovnaJedinicaID IS NOT DISTINCT FROM CAST(:pj AS "
-                          "uuid) AND extract(year FROM Datum) = :godina AND Broj = :broj",
-                          {{"dok", guidPravila(k.dokumentID)},
-                           {"ro", guidPravila(k.radnaOrganizacijaID)},
-                           {"pj", guidPravila(k.poslovnaJedinicaID)},
-                           {"godina", k.datum.year()},
-                           {"broj", broj}})
+        framework::Skalar(
+            conn_,
+            "SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok AND "
+            "RadnaOrganizacijaID = :ro AND PoslovnaJedinicaID IS NOT DISTINCT FROM CAST(:pj AS "
+            "uuid) AND extract(year FROM Datum) = :godina AND Broj = :broj",
+            {{"dok", guidPravila(k.dokumentID)},
+             {"ro", guidPravila(k.radnaOrganizacijaID)},
+             {"pj", guidPravila(k.poslovnaJedinicaID)},
+             {"godina", k.datum.year()},
+             {"broj", broj}})
             .toInt() > 0;
     return zauzet ? std::max(broj, IduciBroj(k)) : broj;
 }

@@ -1002,7 +1002,7 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         // have saved one meanwhile); a typed one stays.
         const int broj = !profil_.brojPoDatumu ? p.BrojNovogZaglavlja(k, upisani, predlozeniBroj_)
                          : upisani == predlozeniBroj_ && k.datum.isValid() ? p.IduciBrojNaDan(k)
-                                                                            : upisani;
+                                                                           : upisani;
         if (broj != upisani)
             d.FieldByName("Broj").SetAsInteger(broj);
     }
