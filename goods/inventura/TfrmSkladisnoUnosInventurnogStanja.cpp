@@ -1,5 +1,6 @@
 #include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -7,6 +8,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
+#include "funkcije/PretragaRobe.h"
 #include "funkcije/Roba.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/inventura/Inventura.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -155,10 +158,18 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
     // The line: the goods fields, the quantity and the prices shown.
     auto* sl = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
     natpis(sl, edtRoba->parentWidget(), "Roba/usluga:");
+    Label57 = qobject_cast<QLabel*>(sl->labelForField(edtRoba->parentWidget()));
+    if (Label57)
+        Label57->installEventFilter(this);
+    edtRoba->installEventFilter(this);
+    // Leaving the quick search field resolves the typed text to the line's goods item.
+    framework::On(edtRoba, &QLineEdit::editingFinished, this,
+                  [this] { funkcije::PronadjiRobuZaStavku(this); });
     poljaRobe = DodajPoljaRobe(pnlStavkeUnos, sl, leRobaNaziv->LookupDataSet, qStavke,
                                {leRobaOznaka, nullptr, nullptr, nullptr, leRobaNaziv, nullptr, nullptr});
     static_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)->SQL.SetText(SqlRobe());
     leRobaNaziv->LookupDataSet->BeforeOpen = nullptr;
+    leRobaNaziv->LookupDataSet->SetName(QStringLiteral("qRoba"));
     natpis(sl, dbeKolicina, "Količina:");
     auto* cl = qobject_cast<QFormLayout*>(pnlCijene->layout());
     const std::tuple<framework::TDBEdit*, const char*, const char*> cijene[] = {
@@ -364,6 +375,19 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeAfterPost(ado::TDataSet& d) {
     qStavke->Requery();
     qStavke->Locate(QStringLiteral("ID"), id);
     ZaglavljaRequery = true;
+}
+
+bool TfrmSkladisnoUnosInventurnogStanja::eventFilter(QObject* o, QEvent* e) {
+    if (Label57 && o == Label57 && e->type() == QEvent::MouseButtonRelease) {
+        framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
+        return true;
+    }
+    if (o == edtRoba && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F8) {
+        leRobaOznaka->setFocus();
+        framework::PosaljiTipku(Qt::Key_F8);
+        return true;
+    }
+    return TfrmSkladisnoKnjizenje::eventFilter(o, e);
 }
 
 bool TfrmSkladisnoUnosInventurnogStanja::mnuAzurirajNabavneCijeneClick() {

@@ -42,6 +42,13 @@ protected:
     void vratiHandlereStavki() override;
     void vratiHandlereZaglavlja() override;
 
+    // The caption "Roba/usluga:" of the quick search field (a click explains the search).
+    QLabel* Label57 = nullptr;
+
+protected:
+    // F8 in the quick search field opens the code field's list; a click on its caption explains the search.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void prikaziRobu();
 };

@@ -726,6 +726,26 @@ TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) 
                     "WHERE ZaglavljeID = " +
                     lit(z1)),
               "1 Vijak M8 3.00 2.00 6.00 4.00 12.00 25 5.00 15.00 | 2 Matica M8 4.00");
+
+    // F8 in the quick search field opens the code field's list; the item chosen there is the line's.
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    QString naslov;
+    seam.onDialog([&naslov](QDialog& d) {
+        naslov = d.windowTitle();
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+        if (!lista.LookupDataSet()->Locate("Naziv", "Brtva"))
+            return QDialog::Rejected;
+        lista.grdLookupDblClick();
+        return QDialog::Accepted;
+    });
+    forma->edtRoba->setFocus();
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(forma->edtRoba, &f8);
+    QApplication::processEvents();
+    EXPECT_TRUE(naslov.contains("Oznaka")) << naslov.toStdString();
+    EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(s("RobaID").AsString())), "Brtva");
+    EXPECT_EQ(f->poljaRobe.naziv()->text(), "Brtva");
 }
 
 // The card's goods choice: a code typed finds the item and the other fields follow, the stock panel
