@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QFile>
@@ -808,6 +809,48 @@ TEST_F(Inventura, TheCardChoosesAnItemByItsFieldsAndShowsItsStock) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(),
               k->grdMain->item(2, 0)->data(Qt::UserRole).toString());
+}
+
+// The generation's query switch: a click on the bottom panel turns it on, the next run puts its goods
+// query on the clipboard before it runs and turns the switch off; a second click turns it off unused.
+TEST_F(Inventura, TheGenerationPutsItsQueryOnTheClipboardOnce) {
+    auto f = otvoriFormu<TfrmNabavaGeneriranjeDokumentaInventure>("TfrmNabavaGeneriranjeDokumentaInventure",
+                                                                  "Nabava");
+    f->FormShow();
+    izaberi(f->lePoslovnaJedinica, pj);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(dan, QTime(0, 0)));
+    const auto klik = [&] {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f->pnlBottom, &e);
+    };
+    const auto poruke = [&] {
+        QStringList l;
+        for (const auto& p : seam.shown())
+            l << p.text;
+        return l;
+    };
+    klik();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    klik();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita deaktiviran.");
+    QApplication::clipboard()->clear();
+    klik();
+    seam.clear();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(poruke(), (QStringList{"SQL.Text je u Clipboardu...",
+                                     QString::fromUtf8("Generiranje dokumenta Inventura je obavljeno.")}));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("FakturiranjeRoba"));
+    EXPECT_FALSE(f->prikaziSqlText);
+    // The day's document is replaced on Yes; the switch is off, the clipboard not written again.
+    QApplication::clipboard()->clear();
+    seam.clear();
+    seam.answer(QMessageBox::Yes);
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta Inventura je obavljeno."));
+    EXPECT_FALSE(poruke().contains("SQL.Text je u Clipboardu..."));
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
 TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
