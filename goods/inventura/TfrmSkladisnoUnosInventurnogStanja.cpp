@@ -132,6 +132,10 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
         QStringLiteral(", (SELECT j.Naziv FROM FakturiranjePoslovneJedinice j WHERE j.ID = "
                        "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv FROM FakturiranjeZaglavlja "
                        "z LEFT JOIN StatusiKnjizenja"));
+    // The list keeps to the stock units that are no sales units.
+    zaglavlja.replace(QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND"),
+                      QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID IN (SELECT j.ID "
+                                     "FROM FakturiranjePoslovneJedinice j WHERE ISNULL(j.Prodaja, 0) = 0) AND"));
     qZaglavlja->SQL.SetText(zaglavlja);
     QString stavke = qStavke->SQL.Text();
     stavke.replace(
