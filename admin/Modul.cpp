@@ -55,7 +55,7 @@ void registriraj(framework::FormRegistry& registar) {
                               return new TfrmPostavkeAutomatskogKnjizenja(owner, veza());
                           });
     registar.registerForm("TfrmPostavkeServer", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        return new TfrmPostavkeServer(owner);
+        return framework::CreateForm<TfrmPostavkeServer>(owner);
     });
     registar.registerForm("TfrmInfoEmailSMTP", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmInfoEmailSMTP(owner);

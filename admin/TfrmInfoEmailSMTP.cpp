@@ -57,8 +57,10 @@ TfrmInfoEmailSMTP::TfrmInfoEmailSMTP(QWidget* owner) : QDialog(owner) {
     for (int r = 0; r < static_cast<int>(std::size(kProvideri)); ++r) {
         const Provider& p = kProvideri[r];
         for (int c = 0; c < 3; ++c)
-            grdProvideri->setItem(
-                r, c, new QTableWidgetItem(QString::fromUtf8(c == 0 ? p.provider : c == 1 ? p.server : p.port)));
+            grdProvideri->setItem(r, c,
+                                  new QTableWidgetItem(QString::fromUtf8(c == 0   ? p.provider
+                                                                         : c == 1 ? p.server
+                                                                                  : p.port)));
     }
     grdProvideri->resizeColumnsToContents();
     l->addWidget(grdProvideri, 1);

@@ -57,7 +57,8 @@ const char* const kDokObrtnici =
 const char* const kDokNeprofitno =
     "SELECT d.ID, d.Naziv FROM NeprofitnoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
     "d.OpisDokumentaKnjizenjaID WHERE o.Naziv IN ('IRA', 'BLA') ORDER BY d.Naziv";
-const char* const kStrane = "SELECT ID, Naziv FROM Strane WHERE Naziv IN ('Dugovna', 'Potražna') ORDER BY Naziv";
+const char* const kStrane =
+    "SELECT ID, Naziv FROM Strane WHERE Naziv IN ('Dugovna', 'Potražna') ORDER BY Naziv";
 const char* const kDokumentiRobe =
     "SELECT ID, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjeDokumenti ORDER BY Naziv";
 const char* const kJediniceKnjizenja =
@@ -153,8 +154,14 @@ const QList<GrupaKnjizenja>& grupe() {
          "Izlazni eRačuni - inicijalno:",
          Tablica::ERacuni,
          {{"DefObrtniciKnjigaERacunaID_IRA", "Knjiga:", S, kIRA}}},
-        {"Obrtnici", "Ulazni eRačuni - PPO:", Tablica::Opce, {{"ObrtniciKnjigaURAPPOID", "Knjiga:", S, kURA}}},
-        {"Obrtnici", "Izlazni eRačuni - PPO:", Tablica::Opce, {{"ObrtniciKnjigaIRAPPOID", "Knjiga:", S, kIRA}}},
+        {"Obrtnici",
+         "Ulazni eRačuni - PPO:",
+         Tablica::Opce,
+         {{"ObrtniciKnjigaURAPPOID", "Knjiga:", S, kURA}}},
+        {"Obrtnici",
+         "Izlazni eRačuni - PPO:",
+         Tablica::Opce,
+         {{"ObrtniciKnjigaIRAPPOID", "Knjiga:", S, kIRA}}},
         {"Obrtnici",
          "Pravila knjiženja - Računi krajnja potrošnja:",
          Tablica::Opce,
@@ -313,7 +320,8 @@ TfrmPostavkeAutomatskogKnjizenja::TfrmPostavkeAutomatskogKnjizenja(QWidget* owne
         if (fl)
             fl->addRow(grupa);
     }
-    connect(btnPutanja, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPutanjaClick(); }); });
+    connect(btnPutanja, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPutanjaClick(); }); });
     // The caption "Roba web shop:" explains the goods of unknown web-shop items.
     if (QWidget* roba = findChild<QWidget*>(QStringLiteral("WebNarudzbaRobaID")))
         if (auto* fl = qobject_cast<QFormLayout*>(roba->parentWidget()->layout()))
@@ -331,7 +339,8 @@ TfrmPostavkeAutomatskogKnjizenja::TfrmPostavkeAutomatskogKnjizenja(QWidget* owne
     gumbi->addWidget(btnPotvrdi);
     gumbi->addWidget(btnOdustani);
     l->addLayout(gumbi);
-    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
+    connect(btnPotvrdi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
 
     // The e-invoice and ERP rows are made on the first opening; the form opens anyway.
@@ -351,11 +360,12 @@ TfrmPostavkeAutomatskogKnjizenja::TfrmPostavkeAutomatskogKnjizenja(QWidget* owne
     }
     for (const Redak& r : kRedci) {
         const QList<PoljePostavke> polja = poljaTablice(r.tablica);
-        framework::PostaviVrijednosti(
-            this, polja,
-            framework::UcitajPostavke(conn_, QString::fromLatin1(r.ime), QString::fromLatin1(r.uvjet), polja));
+        framework::PostaviVrijednosti(this, polja,
+                                      framework::UcitajPostavke(conn_, QString::fromLatin1(r.ime),
+                                                                QString::fromLatin1(r.uvjet), polja));
     }
-    edtPutanja->setText(conn_.ExecuteScalar("SELECT DefPutanjaZaUvoz FROM PostavkeOpceERP LIMIT 1").toString());
+    edtPutanja->setText(
+        conn_.ExecuteScalar("SELECT DefPutanjaZaUvoz FROM PostavkeOpceERP LIMIT 1").toString());
     stranice->setCurrentIndex(0);
     framework::UpisiAktivnost(QStringLiteral("Program"), QStringLiteral("Postavke automatskog knjiženja"),
                               QStringLiteral("Pristup"), QString());
@@ -363,9 +373,9 @@ TfrmPostavkeAutomatskogKnjizenja::TfrmPostavkeAutomatskogKnjizenja(QWidget* owne
 
 bool TfrmPostavkeAutomatskogKnjizenja::eventFilter(QObject* o, QEvent* e) {
     if (o == lblRobaWebShop_ && e->type() == QEvent::MouseButtonRelease) {
-        framework::ShowMessage(QStringLiteral(
-            "Ako u bazi Welmoa ne postoji roba navedena u narudžbi web shopa tada će kod uvoza s web shopa ta "
-            "roba biti zapisana pod robom koja je ovdje definirana."));
+        framework::ShowMessage(QStringLiteral("Ako u bazi Welmoa ne postoji roba navedena u narudžbi web "
+                                              "shopa tada će kod uvoza s web shopa ta "
+                                              "roba biti zapisana pod robom koja je ovdje definirana."));
         return true;
     }
     return QDialog::eventFilter(o, e);

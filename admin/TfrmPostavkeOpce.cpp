@@ -1,9 +1,9 @@
 #include "admin/TfrmPostavkeOpce.h"
 
 #include "admin/PomocPostavki.h"
-#include "admin/TfrmInfoEmailSMTP.h"
 #include "admin/ProvjerePostavki.h"
 #include "admin/SekcijePostavki.h"
+#include "admin/TfrmInfoEmailSMTP.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "framework/Guard.h"
 #include "framework/PoljaPostavki.h"

@@ -17,11 +17,15 @@ namespace admin {
 namespace {
 
 const char* const kPomocNaziva =
-    "Za obavljanje izvoza i uvoza podataka potrebno je postaviti naziv SQL servera kako bi svi podaci nastali "
+    "Za obavljanje izvoza i uvoza podataka potrebno je postaviti naziv SQL servera kako bi svi podaci "
+    "nastali "
     "ili ažurirani na pojedinom SQL serveru dobili jedinstvenu identifikaciju mjesta nastanka ili "
-    "ažuriranja.\r\n\r\nPrimjer:\r\n   SQL server centralnog računala možete nazvati Server\r\n   a SQL servere "
-    "po trgovinama npr. T01, T02, itd.\r\n\r\nPOZOR!\r\n   Nakon što ste jednom postavili naziv SQL servera i "
-    "počeli s razmjenom podataka,    svaka izmjena toga naziva prouzročila bi neispravan prijenos ili gubitak "
+    "ažuriranja.\r\n\r\nPrimjer:\r\n   SQL server centralnog računala možete nazvati Server\r\n   a SQL "
+    "servere "
+    "po trgovinama npr. T01, T02, itd.\r\n\r\nPOZOR!\r\n   Nakon što ste jednom postavili naziv SQL servera "
+    "i "
+    "počeli s razmjenom podataka,    svaka izmjena toga naziva prouzročila bi neispravan prijenos ili "
+    "gubitak "
     "podataka!";
 
 } // namespace
@@ -67,8 +71,10 @@ bool TfrmPostavkeServer::eventFilter(QObject* o, QEvent* e) {
 void TfrmPostavkeServer::qMainBeforeInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforeInsert(d);
     // One name per SQL server.
-    if (qMain->Connection()->ExecuteScalar(QStringLiteral("SELECT count(*) FROM PostavkeServer")).toInt() > 0) {
-        framework::ShowMessage(QStringLiteral("Na razini jednog SQL servera može se definirati samo jedan naziv!"));
+    if (qMain->Connection()->ExecuteScalar(QStringLiteral("SELECT count(*) FROM PostavkeServer")).toInt() >
+        0) {
+        framework::ShowMessage(
+            QStringLiteral("Na razini jednog SQL servera može se definirati samo jedan naziv!"));
         if (edtNaziv->isEnabled() && edtNaziv->isVisible())
             edtNaziv->setFocus();
         ado::Abort();
