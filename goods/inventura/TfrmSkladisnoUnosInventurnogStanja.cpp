@@ -90,7 +90,16 @@ QString poredakStavaka(const QString& postavka) {
 
 // Every field of the data set hidden but those given, which are titled and put first in that order.
 template <size_t N>
-void samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&stupci)[N]) {
+bool samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&stupci)[N]) {
+    // Already so (the kind is set again on every new header): the grid keeps its columns.
+    QStringList vidljivi, trazeni;
+    for (const auto& f : d.FieldList())
+        if (f->Visible())
+            vidljivi << f->FieldName() + QLatin1Char('=') + f->DisplayLabel();
+    for (const auto& [ime, natpis] : stupci)
+        trazeni << QLatin1String(ime) + QLatin1Char('=') + QString::fromUtf8(natpis);
+    if (vidljivi == trazeni)
+        return false;
     for (const auto& f : d.FieldList())
         f->SetVisible(false);
     int i = 0;
@@ -100,6 +109,7 @@ void samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&st
         f.SetVisible(true);
         f.SetIndex(i++);
     }
+    return true;
 }
 
 void natpis(QFormLayout* l, QWidget* polje, const char* tekst) {
@@ -125,6 +135,7 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
                   [this] { mnuAzurirajNabavneCijeneClick(); });
     // The kind is always "Inventura": no kind to choose.
     cmbFilter->hide();
+    lblFilter->hide();
 
     QString zaglavlja = qZaglavlja->SQL.Text();
     zaglavlja.replace(
@@ -133,9 +144,10 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
                        "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv FROM FakturiranjeZaglavlja "
                        "z LEFT JOIN StatusiKnjizenja"));
     // The list keeps to the stock units that are no sales units.
-    zaglavlja.replace(QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND"),
-                      QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID IN (SELECT j.ID "
-                                     "FROM FakturiranjePoslovneJedinice j WHERE ISNULL(j.Prodaja, 0) = 0) AND"));
+    zaglavlja.replace(
+        QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND"),
+        QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID IN (SELECT j.ID "
+                       "FROM FakturiranjePoslovneJedinice j WHERE ISNULL(j.Prodaja, 0) = 0) AND"));
     qZaglavlja->SQL.SetText(zaglavlja);
     QString stavke = qStavke->SQL.Text();
     stavke.replace(
@@ -193,12 +205,28 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
         natpis(cl, e, tekst);
     }
     imgRobaSlika = SlikaRobe(pnlStavkeUnos);
-    sl->addRow(imgRobaSlika);
     lblPoslovnaJedinica = new QLabel(pnlStavkeUnos);
     lblPoslovnaJedinica->setObjectName(QStringLiteral("lblPoslovnaJedinica"));
-    sl->insertRow(sl->rowCount() - 3, lblPoslovnaJedinica);
-    sl->removeWidget(btnPregledStanja);
-    sl->addRow(btnPregledStanja);
+    // The rows in the order of the entry: the search, the seven goods fields, the quantity and the
+    // prices; then the picture and the stock panel.
+    const auto premjesti = [sl](QWidget* polje, int red) {
+        QFormLayout::TakeRowResult r = sl->takeRow(polje);
+        QWidget* natpis = r.labelItem ? r.labelItem->widget() : nullptr;
+        delete r.labelItem;
+        delete r.fieldItem;
+        if (red < 0)
+            red = sl->rowCount();
+        if (natpis)
+            sl->insertRow(red, natpis, polje);
+        else
+            sl->insertRow(red, polje);
+    };
+    int red = 1;
+    for (framework::TKWLookupEdit* e : poljaRobe.polja)
+        premjesti(e, red++);
+    for (QWidget* w : std::initializer_list<QWidget*>{imgRobaSlika, lblPoslovnaJedinica, lblVeleprodaja,
+                                                      lblStanje, btnPregledStanja})
+        premjesti(w, -1);
     QObject::disconnect(btnPregledStanja, &QPushButton::clicked, nullptr, nullptr);
     framework::On(btnPregledStanja, &QPushButton::clicked, this, [this] {
         if (qStavke->Active() && !qStavke->IsEmpty() && qZaglavlja->Active() && !qZaglavlja->IsEmpty())
@@ -234,8 +262,7 @@ void TfrmSkladisnoUnosInventurnogStanja::PrilagodiFormuVrstiDokumenta() {
     pnlUlazniBrojke->setVisible(true);
     if (qZaglavlja->Active())
         samoStupci(*qZaglavlja, kStupciZaglavlja);
-    if (qStavke->Active()) {
-        samoStupci(*qStavke, kStupciStavki);
+    if (qStavke->Active() && samoStupci(*qStavke, kStupciStavki)) {
         for (const char* f :
              {"ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa", "ProdajnaCijenaSPDVom", "ProdajniIznosSPDVom",
               "ProdajniPDV", "ProdajniPDVIznos", "PorezNaDodanuVrijednostPosto"})
