@@ -69,10 +69,10 @@ constexpr std::pair<const char*, const char*> kStupciStavki[] = {
 };
 
 constexpr std::pair<const char*, const char*> kStupciZaglavlja[] = {
-    {"StatusKnjizenja", "SK"},
+    {"SK", "SK"},
     {"PoslovnaJedinicaNaziv", "Poslovna jedinica"},
-    {"Datum", "Datum"},
-    {"Broj", "Broj"},
+    {"DatumInventure", "Datum"},
+    {"BrojInventure", "Broj"},
 };
 
 // The user's line order (RobnoPoredakStavaka of Postavke) as the statement's ORDER BY.
@@ -90,7 +90,7 @@ QString poredakStavaka(const QString& postavka) {
 
 // Every field of the data set hidden but those given, which are titled and put first in that order.
 template <size_t N>
-bool samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&stupci)[N]) {
+bool samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&stupci)[N], bool poredak) {
     // Already so (the kind is set again on every new header): the grid keeps its columns.
     QStringList vidljivi, trazeni;
     for (const auto& f : d.FieldList())
@@ -107,7 +107,8 @@ bool samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&st
         ado::TField& f = d.FieldByName(QLatin1String(ime));
         f.SetDisplayLabel(QString::fromUtf8(natpis));
         f.SetVisible(true);
-        f.SetIndex(i++);
+        if (poredak)
+            f.SetIndex(i++);
     }
     return true;
 }
@@ -138,11 +139,13 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
     lblFilter->hide();
 
     QString zaglavlja = qZaglavlja->SQL.Text();
+    // The list's columns first, in their order (the grid keeps its column positions).
     zaglavlja.replace(
-        QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
-        QStringLiteral(", (SELECT j.Naziv FROM FakturiranjePoslovneJedinice j WHERE j.ID = "
-                       "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv FROM FakturiranjeZaglavlja "
-                       "z LEFT JOIN StatusiKnjizenja"));
+        QStringLiteral("SELECT z.ID, "),
+        QStringLiteral(
+            "SELECT s.Oznaka AS SK, (SELECT j.Naziv FROM FakturiranjePoslovneJedinice j "
+            "WHERE j.ID = z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv, date_trunc('second', z.Datum) AS "
+            "DatumInventure, z.Broj + 0 AS BrojInventure, z.ID, "));
     // The list keeps to the stock units that are no sales units.
     zaglavlja.replace(
         QStringLiteral("WHERE z.RadnaOrganizacijaID = :ro AND"),
@@ -261,8 +264,8 @@ void TfrmSkladisnoUnosInventurnogStanja::PrilagodiFormuVrstiDokumenta() {
     dbeKolicina->SetDataField(QStringLiteral("UlaznaKolicina"));
     pnlUlazniBrojke->setVisible(true);
     if (qZaglavlja->Active())
-        samoStupci(*qZaglavlja, kStupciZaglavlja);
-    if (qStavke->Active() && samoStupci(*qStavke, kStupciStavki)) {
+        samoStupci(*qZaglavlja, kStupciZaglavlja, false);
+    if (qStavke->Active() && samoStupci(*qStavke, kStupciStavki, true)) {
         for (const char* f :
              {"ProdajnaCijenaBezPDVa", "ProdajniIznosBezPDVa", "ProdajnaCijenaSPDVom", "ProdajniIznosSPDVom",
               "ProdajniPDV", "ProdajniPDVIznos", "PorezNaDodanuVrijednostPosto"})
@@ -289,9 +292,15 @@ void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
                                            {{"id", Kljuc(f.AsString())}}));
     };
     // A new header is numbered again for its new date; a saved one keeps its number.
-    qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField&) {
+    qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField& f) {
+        if (ado::InEditModes(qZaglavlja->State()))
+            qZaglavlja->FieldByName("DatumInventure").SetValue(f.Value());
         if (qZaglavlja->State() == ado::dsInsert)
             PostaviBrojDokumenta();
+    };
+    qZaglavlja->FieldByName("Broj").OnChange = [this](ado::TField& f) {
+        if (ado::InEditModes(qZaglavlja->State()))
+            qZaglavlja->FieldByName("BrojInventure").SetValue(f.Value());
     };
 }
 
