@@ -100,16 +100,25 @@ bool samoStupci(ado::TDataSet& d, const std::pair<const char*, const char*> (&st
         trazeni << QLatin1String(ime) + QLatin1Char('=') + QString::fromUtf8(natpis);
     if (vidljivi == trazeni)
         return false;
-    for (const auto& f : d.FieldList())
-        f->SetVisible(false);
+    // Only the fields that change are touched, the wanted ones shown before the others are hidden:
+    // every change lays the grid out anew, and a grid left with one column stretches it.
+    QStringList imena;
+    for (const auto& [ime, natpis] : stupci)
+        imena << QLatin1String(ime);
     int i = 0;
     for (const auto& [ime, natpis] : stupci) {
         ado::TField& f = d.FieldByName(QLatin1String(ime));
-        f.SetDisplayLabel(QString::fromUtf8(natpis));
-        f.SetVisible(true);
-        if (poredak)
-            f.SetIndex(i++);
+        if (f.DisplayLabel() != QString::fromUtf8(natpis))
+            f.SetDisplayLabel(QString::fromUtf8(natpis));
+        if (!f.Visible())
+            f.SetVisible(true);
+        if (poredak && f.Index() != i)
+            f.SetIndex(i);
+        ++i;
     }
+    for (const auto& f : d.FieldList())
+        if (f->Visible() && !imena.contains(f->FieldName(), Qt::CaseInsensitive))
+            f->SetVisible(false);
     return true;
 }
 
