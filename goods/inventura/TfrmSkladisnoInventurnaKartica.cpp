@@ -82,11 +82,17 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     lbRoba->setObjectName(QStringLiteral("lbRoba"));
     lbRoba->setAutoDefault(false);
     lbRoba->setFixedWidth(28);
+    // "..." beside the name.
+    QFormLayout::TakeRowResult naziv = poljaL->takeRow(poljaRobe.naziv());
+    auto* natpisNaziva = qobject_cast<QLabel*>(naziv.labelItem ? naziv.labelItem->widget() : nullptr);
+    delete naziv.labelItem;
+    delete naziv.fieldItem;
     auto* nazivRed = new QHBoxLayout;
-    poljaL->removeWidget(poljaRobe.naziv());
     nazivRed->addWidget(poljaRobe.naziv());
     nazivRed->addWidget(lbRoba);
-    poljaL->insertRow(4, QStringLiteral("Nazi&v:"), nazivRed);
+    poljaL->insertRow(4, natpisNaziva, nazivRed);
+    if (natpisNaziva)
+        natpisNaziva->setBuddy(poljaRobe.naziv());
     rol->addWidget(pnlRoba, 1);
     auto* desno = new QVBoxLayout;
     imgRobaSlika = SlikaRobe(ro);
