@@ -195,8 +195,71 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
                   [this] { funkcije::PronadjiRobuZaStavku(this); });
     poljaRobe = DodajPoljaRobe(pnlStavkeUnos, sl, leRobaNaziv->LookupDataSet, qStavke,
                                {leRobaOznaka, nullptr, nullptr, nullptr, leRobaNaziv, nullptr, nullptr});
-    static_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)->SQL.SetText(SqlRobe());
-    leRobaNaziv->LookupDataSet->BeforeOpen = nullptr;
+    // The goods list of the current header: every item with its price, the price-list purchase
+    // price and the stock of the entity and of the header's unit; it is read again for each line.
+    auto* qRoba = static_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet);
+    QString robe = SqlRobe();
+    robe.replace(
+        QStringLiteral(", r.KlasifikatorID FROM FakturiranjeRoba r "),
+        QStringLiteral(
+            ", r.KlasifikatorID, r.PorezNaDodanuVrijednostID, p.Stopa AS Porez, CASE WHEN pl.PrimkaID IS NOT "
+            "NULL OR pl.Cijena <> 0 THEN pl.Cijena WHEN CAST(:datum AS timestamp) < '2023-01-01' THEN "
+            "r.Cijena "
+            "ELSE r.CijenaEuro END AS Cijena, CASE WHEN pl.PrimkaID IS NOT NULL OR pl.CijenaSPDV <> 0 THEN "
+            "pl.CijenaSPDV ELSE round(CASE WHEN CAST(:datum AS timestamp) < '2023-01-01' THEN r.Cijena ELSE "
+            "r.CijenaEuro END * (1 + coalesce(p.Stopa, 0) / 100), 4) END AS CijenaSPDVom, pl.NabavnaCijena "
+            "AS "
+            "NabavnaCijenaIzProdajnogCjenika, st.Stanje, st.Veleprodaja FROM FakturiranjeRoba r ") +
+            CjenikLateral(QStringLiteral("r.ID"), QStringLiteral("pj"), QStringLiteral("valuta"),
+                          QStringLiteral("pl")) +
+            QStringLiteral(" LEFT JOIN LATERAL (SELECT t.Stopa FROM PoreziNaDodanuVrijednostStavke t WHERE "
+                           "t.ZaglavljeID = "
+                           "r.PorezNaDodanuVrijednostID AND t.OdDatuma <= CAST(:datum AS timestamp) ORDER BY "
+                           "t.OdDatuma DESC "
+                           "LIMIT 1) p ON true LEFT JOIN LATERAL (SELECT round(coalesce(sum(f.Stanje), 0), "
+                           "4) AS Stanje, "
+                           "round(coalesce(sum(f.Stanje) FILTER (WHERE f.PoslovnaJedinicaID = CAST(:pj AS "
+                           "uuid)), 0), 4) AS "
+                           "Veleprodaja FROM FakturiranjeStanje f WHERE f.RadnaOrganizacijaID = CAST(:ro AS "
+                           "uuid) AND f.RobaID "
+                           "= r.ID AND (f.Godina = :godina OR (:prethodna = 1 AND f.Godina = :godina - 1))) "
+                           "st ON true "));
+    qRoba->SQL.SetText(robe);
+    qRoba->BeforeOpen = [this](ado::TDataSet& d) {
+        auto& p = static_cast<ado::TADOQuery&>(d).Parameters;
+        const bool zaglavlje = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
+        const QDateTime datum = zaglavlje && !qZaglavlja->FieldByName("Datum").IsNull()
+                                    ? qZaglavlja->FieldByName("Datum").AsDateTime()
+                                    : QDateTime(QDate::currentDate(), QTime(0, 0));
+        const QString pj = zaglavlje ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString() : QString();
+        const QString valuta = funkcije::IDDomaceValute(*qZaglavlja->Connection(), datum);
+        p.ParamByName("datum").SetValue(datum, ado::ftDateTime);
+        p.ParamByName("pj").SetValue(pj.isEmpty() ? QVariant() : QVariant(Kljuc(pj)), ado::ftGuid);
+        p.ParamByName("valuta").SetValue(valuta.isEmpty() ? QVariant() : QVariant(Kljuc(valuta)),
+                                         ado::ftGuid);
+        p.ParamByName("ro").SetValue(Kljuc(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("godina").SetValue(datum.date().year());
+        p.ParamByName("prethodna")
+            .SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(
+                          QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True")
+                          ? 1
+                          : 0);
+    };
+    qRoba->AfterOpen = [](ado::TDataSet& d) {
+        for (const auto& [polje, natpis] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"JedinicaMjere", "J. mje."},
+                 {"Porez", "PDV"},
+                 {"NabavnaCijenaIzProdajnogCjenika", "Nab. cij. iz prod. cjen."},
+                 {"CijenaSPDVom", "Cijena s PDV"},
+                 {"Veleprodaja", "U posl. jed."},
+                 {"Naziv2", "Naziv 2"},
+                 {"Naziv3", "Naziv 3"},
+                 {"KataloskaOznaka", "Kataloška oznaka"},
+                 {"BarCode", "Bar code"}})
+            d.FieldByName(QLatin1String(polje)).SetDisplayLabel(QString::fromUtf8(natpis));
+        for (const char* f : {"ID", "Slika", "KlasifikatorID", "PorezNaDodanuVrijednostID"})
+            d.FieldByName(QLatin1String(f)).SetVisible(false);
+    };
     leRobaNaziv->LookupDataSet->SetName(QStringLiteral("qRoba"));
     natpis(sl, dbeKolicina, "Količina:");
     auto* cl = qobject_cast<QFormLayout*>(pnlCijene->layout());
@@ -292,6 +355,7 @@ void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
     jedinica.OnChange = [this, brojJedinice](ado::TField& f) {
         if (brojJedinice)
             brojJedinice(f);
+        leRobaNaziv->LookupDataSet->Close();
         if (ado::InEditModes(qZaglavlja->State()))
             qZaglavlja->FieldByName("PoslovnaJedinicaNaziv")
                 .SetValue(f.IsNull() ? QVariant()
@@ -306,6 +370,7 @@ void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
             qZaglavlja->FieldByName("DatumInventure").SetValue(f.Value());
         if (qZaglavlja->State() == ado::dsInsert)
             PostaviBrojDokumenta();
+        leRobaNaziv->LookupDataSet->Close();
     };
     qZaglavlja->FieldByName("Broj").OnChange = [this](ado::TField& f) {
         if (ado::InEditModes(qZaglavlja->State()))
@@ -391,6 +456,12 @@ void TfrmSkladisnoUnosInventurnogStanja::prikaziRobu() {
                                      ? qZaglavlja->FieldByName("PoslovnaJedinicaNaziv").AsString()
                                      : QString());
     prikaziStanje();
+}
+
+void TfrmSkladisnoUnosInventurnogStanja::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
+    // The goods list's prices and stock are of the current header: read again when next needed.
+    leRobaNaziv->LookupDataSet->Close();
 }
 
 void TfrmSkladisnoUnosInventurnogStanja::qStavkeAfterScroll(ado::TDataSet& d) {

@@ -35,6 +35,7 @@ public:
 
     void PrilagodiFormuVrstiDokumenta() override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
     void qStavkeAfterScroll(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
 

@@ -708,6 +708,20 @@ TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) 
     EXPECT_EQ(f->poljaRobe.naziv()->text(), "Vijak M8");
     EXPECT_EQ(f->lblPoslovnaJedinica->text(), "Veleprodaja");
     EXPECT_EQ(forma->lblStanje->text(), "Stanje ukupno: 7,0000");
+    // The goods list of the header: Vijak's price-list purchase price 2,00, 5,00 with VAT, 7 in the unit.
+    ado::TDataSet* lista = f->poljaRobe.naziv()->LookupDataSet;
+    ASSERT_TRUE(lista->Active());
+    bool nadjen = false;
+    for (lista->First(); !lista->Eof() && !nadjen; lista->Next())
+        nadjen = QUuid(lista->FieldByName("ID").AsString()) == QUuid(roba[0]);
+    ASSERT_TRUE(nadjen);
+    lista->Prior();
+    EXPECT_EQ(lista->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsCurrency(), rtl::Currency::fromInt(2));
+    EXPECT_EQ(lista->FieldByName("CijenaSPDVom").AsCurrency(), rtl::Currency::fromInt(5));
+    EXPECT_EQ(lista->FieldByName("Veleprodaja").AsCurrency(), rtl::Currency::fromInt(7));
+    EXPECT_EQ(lista->FieldByName("NabavnaCijenaIzProdajnogCjenika").DisplayLabel(),
+              "Nab. cij. iz prod. cjen.");
+    EXPECT_EQ(lista->FieldByName("Veleprodaja").DisplayLabel(), "U posl. jed.");
     EXPECT_EQ(s("UlaznaNabavnaCijena").AsCurrency(), rtl::Currency::fromInt(2));
     EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency(), rtl::Currency::fromInt(5));
     postavi(s("UlaznaKolicina"), 3);
