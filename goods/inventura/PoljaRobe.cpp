@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/inventura/Inventura.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"

@@ -429,7 +429,7 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeRobaIDChange() {
 
 void TfrmSkladisnoUnosInventurnogStanja::IzracunajVrijednosti() {
     auto f = [this](const char* n) -> ado::TField& { return qStavke->FieldByName(QLatin1String(n)); };
-    const rtl::Currency q = f("UlaznaKolicina").IsNull() ? Currency() : f("UlaznaKolicina").AsCurrency();
+    const rtl::Currency q = f("UlaznaKolicina").IsNull() ? rtl::Currency() : f("UlaznaKolicina").AsCurrency();
     for (const auto& [cijena, iznos] : kCijene)
         f(iznos).SetValue(f(cijena).IsNull() ? QVariant() : QVariant::fromValue(q * f(cijena).AsCurrency()));
     const bool bezCijena = f("ProdajnaCijenaSPDVom").IsNull() || f("ProdajnaCijenaBezPDVa").IsNull();
@@ -497,9 +497,13 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeAfterPost(ado::TDataSet& d) {
     ZaglavljaRequery = true;
 }
 
+void TfrmSkladisnoUnosInventurnogStanja::Label57Click() {
+    framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
+}
+
 bool TfrmSkladisnoUnosInventurnogStanja::eventFilter(QObject* o, QEvent* e) {
     if (Label57 && o == Label57 && e->type() == QEvent::MouseButtonRelease) {
-        framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
+        framework::Guard([this] { Label57Click(); });
         return true;
     }
     if (o == edtRoba && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F8) {

@@ -45,6 +45,8 @@ protected:
 
     // The caption "Roba/usluga:" of the quick search field (a click explains the search).
     QLabel* Label57 = nullptr;
+    // The goods-search instructions in a message.
+    void Label57Click();
 
 protected:
     // F8 in the quick search field opens the code field's list; a click on its caption explains the search.
