@@ -155,14 +155,11 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbSvePoslovneJedinice, &QRadioButton::clicked, this,
-                  [this] { lePoslovnaJedinicaNaziv->setCurrentIndex(0); });
-    framework::On(rbRobaSva, &QRadioButton::clicked, this, [this] {
-        poljaRobe.Isprazni();
-        OsvjeziStanje();
-    });
-    framework::On(rbRobaJedna, &QRadioButton::clicked, this, [this] { poljaRobe.polja[0]->setFocus(); });
+                  [this] { rbSvePoslovneJediniceClick(); });
+    framework::On(rbRobaSva, &QRadioButton::clicked, this, [this] { rbRobaSvaClick(); });
+    framework::On(rbRobaJedna, &QRadioButton::clicked, this, [this] { rbRobaJednaClick(); });
     framework::On(rbJednaPoslovnaJedinica, &QRadioButton::clicked, this,
-                  [this] { lePoslovnaJedinicaNaziv->setFocus(); });
+                  [this] { rbJednaPoslovnaJedinicaClick(); });
     for (framework::TKWLookupEdit* e : poljaRobe.polja)
         connect(e, &framework::TKWLookupEdit::keyUp, this, [this, e](int key, Qt::KeyboardModifiers) {
             // F8 opens the list; its choice fills the field, which the next key release reports.
@@ -201,6 +198,28 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
         meNaDatum->SetDate(v.isNull() ? QVariant() : QVariant(Ponoc(v.toDateTime().date())));
         OsvjeziStanje();
     });
+}
+
+void TfrmSkladisnoInventurnaKartica::rbSvePoslovneJediniceClick() {
+    // The unit emptied without its change rule: the date stays as it is.
+    const bool b = lePoslovnaJedinicaNaziv->blockSignals(true);
+    lePoslovnaJedinicaNaziv->setCurrentIndex(0);
+    lePoslovnaJedinicaNaziv->blockSignals(b);
+    OsvjeziStanje();
+}
+
+void TfrmSkladisnoInventurnaKartica::rbJednaPoslovnaJedinicaClick() {
+    lePoslovnaJedinicaNaziv->setFocus();
+}
+
+void TfrmSkladisnoInventurnaKartica::rbRobaSvaClick() {
+    poljaRobe.Isprazni();
+    imgRobaSlika->clear();
+    OsvjeziStanje();
+}
+
+void TfrmSkladisnoInventurnaKartica::rbRobaJednaClick() {
+    poljaRobe.polja[0]->setFocus();
 }
 
 QString TfrmSkladisnoInventurnaKartica::odabranaRoba() const {

@@ -63,6 +63,11 @@ public:
     void OsvjeziStanje();
     // Every row of the result marked (or none), the current row kept.
     void OznaciSve(bool oznaci);
+    // "&Sve" units (the unit emptied, the date kept), one unit, all goods (the fields emptied), one item.
+    void rbSvePoslovneJediniceClick();
+    void rbJednaPoslovnaJedinicaClick();
+    void rbRobaSvaClick();
+    void rbRobaJednaClick();
     // Escape runs "&Prikaži".
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 

@@ -779,6 +779,11 @@ TEST_F(Inventura, TheCardChoosesAnItemByItsFieldsAndShowsItsStock) {
     k->FormShow();
     izaberi(k->lePoslovnaJedinicaNaziv, pj);
     EXPECT_EQ(k->meNaDatum->Date().toDate(), dan);
+    // "&Sve" empties the unit and keeps the date.
+    k->rbSvePoslovneJedinice->click();
+    EXPECT_EQ(k->lePoslovnaJedinicaNaziv->currentIndex(), 0);
+    EXPECT_EQ(k->meNaDatum->Date().toDate(), dan);
+    izaberi(k->lePoslovnaJedinicaNaziv, pj);
     const auto pusti = [](QWidget* w, int tipka, const QString& tekst) {
         QKeyEvent e(QEvent::KeyRelease, tipka, Qt::NoModifier, tekst);
         QApplication::sendEvent(w, &e);
