@@ -1,9 +1,12 @@
 #include "admin/Modul.h"
 
 #include "admin/TfrmBackupRestore.h"
+#include "admin/TfrmInfoEmailSMTP.h"
 #include "admin/TfrmKorisnici.h"
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "admin/TfrmPostavkeMoje.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "admin/TfrmPostavkeServer.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
 #include "shell/dmMain.h"
@@ -46,6 +49,16 @@ void registriraj(framework::FormRegistry& registar) {
     });
     registar.registerForm("TfrmPostavkeOpce", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmPostavkeOpce(owner, veza());
+    });
+    registar.registerForm("TfrmPostavkeAutomatskogKnjizenja",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmPostavkeAutomatskogKnjizenja(owner, veza());
+                          });
+    registar.registerForm("TfrmPostavkeServer", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return framework::CreateForm<TfrmPostavkeServer>(owner);
+    });
+    registar.registerForm("TfrmInfoEmailSMTP", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new TfrmInfoEmailSMTP(owner);
     });
     registar.registerForm("TfrmPostavkeMoje", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmPostavkeMoje(owner, veza());

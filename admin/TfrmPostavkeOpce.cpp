@@ -3,6 +3,7 @@
 #include "admin/PomocPostavki.h"
 #include "admin/ProvjerePostavki.h"
 #include "admin/SekcijePostavki.h"
+#include "admin/TfrmInfoEmailSMTP.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "framework/Guard.h"
 #include "framework/PoljaPostavki.h"
@@ -537,6 +538,19 @@ void TfrmPostavkeOpce::dodajGumbe(QFormLayout* fl, const QByteArray& grupa) {
         h->addWidget(pomoc);
         h->addStretch();
         fl->addRow(h);
+    } else if (fl->parentWidget()->findChild<QWidget*>("EMailServer") &&
+               !fl->parentWidget()->findChild<QWidget*>("btnInfoSMTP")) {
+        // The providers' SMTP servers and ports.
+        auto* info = new QPushButton(QStringLiteral("Info"));
+        info->setObjectName(QStringLiteral("btnInfoSMTP"));
+        info->setToolTip(QStringLiteral("Podaci o SMTP serverima i portovima providera"));
+        connect(info, &QPushButton::clicked, this, [this] {
+            framework::Guard([this] {
+                TfrmInfoEmailSMTP dlg(this);
+                framework::ShowModal(dlg);
+            });
+        });
+        fl->addRow(info);
     } else if (grupa == "Parametri za ispis QR koda:") {
         fl->addRow(GumbPomoci(PomocQRKoda(), "btnPomocQRKod"));
     } else if (grupa == "Zadnje verzije Welmoa po modulima (format: [gg.mm.dd.hhmi]):") {

@@ -3,10 +3,18 @@
 #include "admin/AdministracijaKorisnika.h"
 #include "admin/BackupBaze.h"
 #include "admin/TfrmBackupRestore.h"
+#include "admin/TfrmInfoEmailSMTP.h"
 #include "admin/TfrmKorisnici.h"
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "admin/TfrmPostavkeServer.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -15,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,8 +34,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -678,4 +690,180 @@ TEST(AdministracijaForme, TheSetUpMarksTheUsersMadeBefore) {
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
     su.Execute("DROP ROLE IF EXISTS " + ime);
     su.Execute("DROP ROLE IF EXISTS " + bez);
+}
+
+// "Postavke automatskog knjiženja" as a program user: the e-invoice and ERP rows are made on the
+// first opening; "&Odustani" writes nothing; "&Potvrdi" writes the picked rows' IDs, a side clicked to
+// "Potražna", every side left empty as the shown "Dugovna", and the ERP folder only as "..." picked it.
+TEST(AdministracijaForme, AutomaticPostingSettingsSaveThePickedRowsAndTheShownSides) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    auto& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("INSERT INTO PostavkeOpce (ID) SELECT gen_random_uuid() WHERE NOT EXISTS (SELECT 1 FROM "
+                    "PostavkeOpce)");
+    for (const char* s : {"Dugovna", "Potražna"})
+        vlasnik.Execute(
+            QString::fromUtf8("INSERT INTO Strane (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
+                              "Strane WHERE Naziv = '%1')")
+                .arg(QString::fromUtf8(s)));
+    vlasnik.Execute("DELETE FROM PostavkeOpceERacuni; DELETE FROM PostavkeOpceERP");
+    vlasnik.Execute("UPDATE PostavkeOpce SET NeprofitnoPKUkupnoStranaID = NULL, NeprofitnoPKPrihodStranaID = "
+                    "NULL, ObrtniciPravilaKPjaKontoUkupnoStranaID = NULL, R2IznosKontoID = NULL");
+    auto& korisnik = testsupport::connMain();
+    const QString konto =
+        korisnik
+            .ExecuteScalar(
+                "INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1209', 'Kupci eRačuni') RETURNING ID")
+            .toString();
+    const QString roba =
+        korisnik
+            .ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Web artikl', 'WEB-1') "
+                           "RETURNING ID")
+            .toString();
+    const auto strana = [&](const char* naziv) {
+        return korisnik
+            .ExecuteScalar(QString::fromUtf8("SELECT ID::text FROM Strane WHERE Naziv = '%1'")
+                               .arg(QString::fromUtf8(naziv)))
+            .toString();
+    };
+    const auto stupac = [&](const char* tablica, const char* s) {
+        return korisnik.ExecuteScalar(QString("SELECT %1::text FROM %2 LIMIT 1").arg(s, tablica)).toString();
+    };
+    int osvjezeno = 0;
+    framework::shellHooks().OpcePostavkeSpremljene = [&osvjezeno] { ++osvjezeno; };
+    QStringList zapisi;
+    framework::shellHooks().UpisiAktivnost =
+        [&zapisi](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                  const QString&) { zapisi << modul + "|" + forma + "|" + akcija; };
+    testsupport::ScriptedDialogs dijalozi;
+    const auto izaberi = [](QWidget& f, const char* ime, const QString& id) {
+        auto* c = f.findChild<QComboBox*>(ime);
+        ASSERT_NE(c, nullptr) << ime;
+        c->setCurrentIndex(c->findData(QUuid(id).toString(QUuid::WithoutBraces)));
+        ASSERT_GT(c->currentIndex(), 0) << ime;
+    };
+    const auto stranaGumb = [](QWidget& f, const char* ime, const char* naziv) {
+        QWidget* w = f.findChild<QWidget*>(ime);
+        for (QRadioButton* b : w ? w->findChildren<QRadioButton*>() : QList<QRadioButton*>{})
+            if (b->text() == QString::fromUtf8(naziv))
+                return b;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    {
+        TfrmPostavkeAutomatskogKnjizenja f(nullptr, korisnik);
+        EXPECT_EQ(korisnik.ExecuteScalar("SELECT count(*) FROM PostavkeOpceERacuni").toInt(), 1);
+        EXPECT_EQ(korisnik.ExecuteScalar("SELECT count(*) FROM PostavkeOpceERP").toInt(), 1);
+        EXPECT_EQ(f.stranice->tabText(f.stranice->currentIndex()), QString::fromUtf8("e-Računi"));
+        // An empty side shows "Dugovna".
+        ASSERT_TRUE(stranaGumb(f, "NeprofitnoPKPrihodStranaID", "Dugovna"));
+        EXPECT_TRUE(stranaGumb(f, "NeprofitnoPKPrihodStranaID", "Dugovna")->isChecked());
+        izaberi(f, "WebNarudzbaRobaID", roba);
+        stranaGumb(f, "NeprofitnoPKPrihodStranaID", "Potražna")->click();
+        f.btnOdustani->click();
+    }
+    EXPECT_EQ(stupac("PostavkeOpceERacuni", "WebNarudzbaRobaID"), "");
+    EXPECT_EQ(stupac("PostavkeOpce", "NeprofitnoPKPrihodStranaID"), "");
+    EXPECT_EQ(osvjezeno, 0);
+    {
+        TfrmPostavkeAutomatskogKnjizenja f(nullptr, korisnik);
+        izaberi(f, "DefKontoERacunaID_URA", konto);
+        izaberi(f, "R2IznosKontoID", konto);
+        izaberi(f, "WebNarudzbaRobaID", roba);
+        stranaGumb(f, "NeprofitnoPKPrihodStranaID", "Potražna")->click();
+        // The folder box takes nothing typed; "..." picks the folder.
+        EXPECT_TRUE(f.edtPutanja->isReadOnly());
+        QString pocetak;
+        f.IzborMape = [&pocetak](const QString& p) {
+            pocetak = p;
+            return QStringLiteral("/srv/uvoz/esculap");
+        };
+        f.btnPutanja->click();
+        EXPECT_FALSE(pocetak.isEmpty());
+        // The caption "Roba web shop:" explains itself.
+        QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.findChild<QLabel*>("lblRobaWebShop"), &klik);
+        EXPECT_TRUE(dijalozi.lastText().startsWith("Ako u bazi Welmoa ne postoji roba navedena u narudžbi"))
+            << dijalozi.lastText().toStdString();
+        f.btnPotvrdi->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(QUuid(stupac("PostavkeOpceERacuni", "DefKontoERacunaID_URA")), QUuid(konto));
+    EXPECT_EQ(QUuid(stupac("PostavkeOpce", "R2IznosKontoID")), QUuid(konto));
+    EXPECT_EQ(QUuid(stupac("PostavkeOpceERacuni", "WebNarudzbaRobaID")), QUuid(roba));
+    EXPECT_EQ(QUuid(stupac("PostavkeOpce", "NeprofitnoPKPrihodStranaID")), QUuid(strana("Potražna")));
+    EXPECT_EQ(QUuid(stupac("PostavkeOpce", "NeprofitnoPKUkupnoStranaID")), QUuid(strana("Dugovna")));
+    EXPECT_EQ(QUuid(stupac("PostavkeOpce", "ObrtniciPravilaKPjaKontoUkupnoStranaID")),
+              QUuid(strana("Dugovna")));
+    EXPECT_EQ(stupac("PostavkeOpceERP", "DefPutanjaZaUvoz"), "/srv/uvoz/esculap");
+    EXPECT_EQ(osvjezeno, 1);
+    EXPECT_EQ(zapisi, QStringList({QString::fromUtf8("Program|Postavke automatskog knjiženja|Pristup"),
+                                   QString::fromUtf8("Program|Postavke automatskog knjiženja|Pristup"),
+                                   QString::fromUtf8("Program|Opće postavke|Ažuriranje obavljeno")}));
+    framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {};
+    vlasnik.Execute("UPDATE PostavkeOpce SET R2IznosKontoID = NULL, NeprofitnoPKPrihodStranaID = NULL");
+    vlasnik.Execute("DELETE FROM PostavkeOpceERacuni");
+    vlasnik.Execute("DELETE FROM KontniPlan WHERE Konto = '1209'");
+}
+
+// "Postavke servera", which only the database owner opens: one name per SQL server, and a saved name
+// is not changed; a row left without a name can be named. The general settings' "Info" lists the
+// providers' SMTP servers.
+TEST(AdministracijaForme, TheServerKeepsOneNameOnceSavedAndTheSmtpListShowsTheProviders) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    auto& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("DELETE FROM PostavkeServer");
+    ado::TADOConnection* prije = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &vlasnik;
+    testsupport::ScriptedDialogs dijalozi;
+    {
+        std::unique_ptr<TfrmPostavkeServer> forma(framework::CreateForm<TfrmPostavkeServer>(nullptr));
+        ASSERT_TRUE(forma);
+        TfrmPostavkeServer& f = *forma;
+        f.FormShow();
+        framework::Guard([&] { f.qMain->Insert(); });
+        ASSERT_EQ(f.qMain->State(), ado::dsInsert) << dijalozi.lastText().toStdString();
+        EXPECT_TRUE(f.edtNaziv->isEnabled());
+        f.qMain->FieldByName("Naziv").SetAsString("T01");
+        // The base form's question before a save the user did not ask for.
+        dijalozi.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] { f.qMain->Post(); });
+        EXPECT_EQ(vlasnik.ExecuteScalar("SELECT string_agg(Naziv, ',') FROM PostavkeServer").toString(),
+                  "T01");
+        dijalozi.clear();
+        framework::Guard([&] { f.qMain->Insert(); });
+        EXPECT_EQ(dijalozi.lastText(), "Na razini jednog SQL servera može se definirati samo jedan naziv!");
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse);
+        EXPECT_EQ(vlasnik.ExecuteScalar("SELECT count(*) FROM PostavkeServer").toInt(), 1);
+        framework::Guard([&] { f.qMain->Edit(); });
+        EXPECT_FALSE(f.edtNaziv->isEnabled());
+        dijalozi.answer(QMessageBox::No, "Želite spremiti promjene?");
+        framework::Guard([&] { f.qMain->Cancel(); });
+        vlasnik.Execute("UPDATE PostavkeServer SET Naziv = NULL");
+        f.qMain->Requery();
+        framework::Guard([&] { f.qMain->Edit(); });
+        EXPECT_TRUE(f.edtNaziv->isEnabled());
+        dijalozi.answer(QMessageBox::No, "Želite spremiti promjene?");
+        framework::Guard([&] { f.qMain->Cancel(); });
+    }
+    framework::shellHooks().connMain = prije;
+    vlasnik.Execute("DELETE FROM PostavkeServer");
+
+    TfrmPostavkeOpce opce(nullptr, testsupport::connMain());
+    QStringList redovi;
+    dijalozi.onDialog([&redovi](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Info - e-mail - SMTP serveri i portovi");
+        auto& info = dynamic_cast<TfrmInfoEmailSMTP&>(d);
+        for (int r = 0; r < info.grdProvideri->rowCount(); ++r)
+            if (!info.grdProvideri->item(r, 0)->text().isEmpty())
+                redovi << info.grdProvideri->item(r, 0)->text() + " " + info.grdProvideri->item(r, 2)->text();
+        return QDialog::Accepted;
+    });
+    opce.findChild<QPushButton*>("btnInfoSMTP")->click();
+    EXPECT_EQ(redovi,
+              QStringList({"Amis 25", "B-Net 25", "CarNet 25", "GlobalNet 25", "H1 Telekom 25", "Iskon 25",
+                           "MetroNet 25", "Optima 25", "Tele 2 25", "Terracom 25", "A1 (VIP) 25",
+                           "HT T-com 25", "Yahoo 465 za SSL/TLS", "Google 465 za SSL/TLS *"}));
 }

@@ -1,6 +1,7 @@
 #include "goods/alati/OsnovaAlata.h"
 
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -8,8 +9,11 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -151,17 +155,44 @@ framework::TKWDateEdit* TfrmAlat::datum(QGroupBox* g, const QString& natpis, con
     return d;
 }
 
-void TfrmAlat::gumbi(const QString& potvrdi) {
-    auto* red = new QHBoxLayout;
+void TfrmAlat::gumbi(const QString& potvrdi, bool sPrekidacem) {
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* red = new QHBoxLayout(pnlBottom);
+    red->setContentsMargins(0, 0, 0, 0);
     red->addStretch();
-    btnPrikazi = new QPushButton(potvrdi, this);
+    btnPrikazi = new QPushButton(potvrdi, pnlBottom);
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlBottom);
     btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
     red->addWidget(btnPrikazi);
     red->addWidget(btnZatvori);
-    glavni_->addLayout(red);
+    glavni_->addWidget(pnlBottom);
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    if (sPrekidacem)
+        pnlBottom->installEventFilter(this);
+}
+
+bool TfrmAlat::eventFilter(QObject* o, QEvent* e) {
+    if (o == pnlBottom && e->type() == QEvent::MouseButtonRelease) {
+        framework::Guard([this] { pnlBottomClick(); });
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmAlat::pnlBottomClick() {
+    prikaziSqlText = !prikaziSqlText;
+    framework::ShowMessage(prikaziSqlText ? QStringLiteral("Prikaz upita aktiviran.")
+                                          : QStringLiteral("Prikaz upita deaktiviran."));
+}
+
+void TfrmAlat::PrikaziUpit(const QString& sql) {
+    if (!prikaziSqlText)
+        return;
+    QApplication::clipboard()->setText(sql);
+    framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    prikaziSqlText = false;
 }
 
 QString TfrmAlat::odabrano(const QComboBox* c) {

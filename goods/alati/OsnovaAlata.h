@@ -67,7 +67,16 @@ public:
 
     QPushButton* btnPrikazi = nullptr;
     QPushButton* btnZatvori = nullptr;
+    // The bottom panel of the buttons; a dialog with the query switch toggles it by a click there.
+    QWidget* pnlBottom = nullptr;
     QString FModul;
+    // The query switch: while on, the next run puts its query on the clipboard first.
+    bool prikaziSqlText = false;
+    // A click on the bottom panel turns the switch on or off and says so.
+    void pnlBottomClick();
+    // With the switch on: the text on the clipboard, "SQL.Text je u Clipboardu..." shown and the
+    // switch off. A run calls it just before its query runs.
+    void PrikaziUpit(const QString& sql);
 
 protected:
     QVBoxLayout* osnovno() const { return osnovno_; }
@@ -78,7 +87,9 @@ protected:
     QComboBox* izbor(QWidget* roditelj, const QString& sql, const QString& ime);
     void napuni(QComboBox* c, const QString& sql);
     framework::TKWDateEdit* datum(QGroupBox* g, const QString& natpis, const QString& ime);
-    void gumbi(const QString& potvrdi);
+    // The two buttons on the bottom panel; sPrekidacem: a click on the panel toggles the query switch.
+    void gumbi(const QString& potvrdi, bool sPrekidacem = false);
+    bool eventFilter(QObject* o, QEvent* e) override;
     // The chosen ID of a chooser, empty for none.
     static QString odabrano(const QComboBox* c);
     static void odaberi(QComboBox* c, const QString& id);

@@ -138,6 +138,8 @@ QString GeneriranjeInventure::Pokreni(bool obrisiPostojece, int* stavki) {
         parametri << std::pair<QString, QVariant>{QStringLiteral("od"), Ponoc(u_.OdDatuma)};
         parametri << std::pair<QString, QVariant>{QStringLiteral("sljedeci"), Ponoc(u_.DoDatuma.addDays(1))};
     }
+    if (UpitPrijeIzvodjenja)
+        UpitPrijeIzvodjenja(izvor);
     QString z;
     framework::UTransakciji(conn_, [&] {
         framework::Zakljucaj(conn_, QStringLiteral("InventuraJedinice:") + pj);

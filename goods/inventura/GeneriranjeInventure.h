@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -38,6 +39,8 @@ public:
     // deleted first, in the same transaction. Throws Odbijeno (nothing written, nothing deleted)
     // without the kind "Inventura" or without goods. The new header's ID; its line count to stavki.
     QString Pokreni(bool obrisiPostojece, int* stavki = nullptr);
+    // Told the goods query's text just before it runs (the dialogs' query switch).
+    std::function<void(const QString&)> UpitPrijeIzvodjenja;
 
 private:
     ado::TADOConnection& conn_;

@@ -58,7 +58,7 @@ TfrmNabavaGeneriranjeDokumentaInventure::TfrmNabavaGeneriranjeDokumentaInventure
         radio(h, QStringLiteral("Stavke koje imaju cijenu"), QStringLiteral("rbStavkeSaCijenom"));
     rbStavkeSaPrometom->setChecked(true);
     osnovno()->addStretch();
-    gumbi(QStringLiteral("&Potvrdi"));
+    gumbi(QStringLiteral("&Potvrdi"), true);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
 }
 
@@ -99,6 +99,7 @@ bool TfrmNabavaGeneriranjeDokumentaInventure::btnPrikaziClick() {
                 : rbSortKataloskaOznaka->isChecked() ? PoredakInventure::KataloskaOznaka
                                                      : PoredakInventure::KlasifikatorNaziv;
     GeneriranjeInventure g(veza(), u);
+    g.UpitPrijeIzvodjenja = [this](const QString& sql) { PrikaziUpit(sql); };
     if (VrstaInventure(veza()).isEmpty()) {
         framework::WarningBox(QStringLiteral("Ne postoji dokument s nazivom Inventura."));
         return false;

@@ -5,20 +5,25 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/Roba.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "sales/analize/UpitIzvjestaja.h"
+#include "shell/CommonSql.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -57,14 +62,55 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     perl->addRow(rbPeriod, meNaDatum);
     gore->addWidget(per);
     auto* ro = new QGroupBox(QStringLiteral("Roba:"), this);
-    auto* rol = new QFormLayout(ro);
+    auto* rol = new QHBoxLayout(ro);
+    auto* izbor = new QVBoxLayout;
     rbRobaSva = new QRadioButton(QStringLiteral("&Sva"), ro);
     rbRobaSva->setChecked(true);
     rbRobaJedna = new QRadioButton(ro);
-    leRobaNaziv = new QComboBox(ro);
-    leRobaNaziv->setObjectName(QStringLiteral("leRobaNaziv"));
-    rol->addRow(rbRobaSva);
-    rol->addRow(rbRobaJedna, leRobaNaziv);
+    izbor->addWidget(rbRobaSva);
+    izbor->addWidget(rbRobaJedna);
+    izbor->addStretch();
+    rol->addLayout(izbor);
+    auto* pnlRoba = new QWidget(ro);
+    pnlRoba->setObjectName(QStringLiteral("pnlRoba"));
+    auto* poljaL = new QFormLayout(pnlRoba);
+    poljaL->setContentsMargins(0, 0, 0, 0);
+    qRoba = new ado::TADOQuery(this, QStringLiteral("qRoba"));
+    qRoba->SQL.SetText(SqlRobe());
+    poljaRobe = DodajPoljaRobe(pnlRoba, poljaL, qRoba, nullptr);
+    lbRoba = new QPushButton(QStringLiteral("..."), pnlRoba);
+    lbRoba->setObjectName(QStringLiteral("lbRoba"));
+    lbRoba->setAutoDefault(false);
+    lbRoba->setFixedWidth(28);
+    // "..." beside the name.
+    QFormLayout::TakeRowResult naziv = poljaL->takeRow(poljaRobe.naziv());
+    auto* natpisNaziva = qobject_cast<QLabel*>(naziv.labelItem ? naziv.labelItem->widget() : nullptr);
+    delete naziv.labelItem;
+    delete naziv.fieldItem;
+    auto* nazivRed = new QHBoxLayout;
+    nazivRed->addWidget(poljaRobe.naziv());
+    nazivRed->addWidget(lbRoba);
+    poljaL->insertRow(4, natpisNaziva, nazivRed);
+    if (natpisNaziva)
+        natpisNaziva->setBuddy(poljaRobe.naziv());
+    rol->addWidget(pnlRoba, 1);
+    auto* desno = new QVBoxLayout;
+    imgRobaSlika = SlikaRobe(ro);
+    desno->addWidget(imgRobaSlika);
+    Button2 = new QPushButton(QStringLiteral("Pregled stanja"), ro);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAutoDefault(false);
+    desno->addWidget(Button2);
+    lblPoslovnaJedinica = new QLabel(ro);
+    lblPoslovnaJedinica->setObjectName(QStringLiteral("lblPoslovnaJedinica"));
+    lblVeleprodaja = new QLabel(ro);
+    lblVeleprodaja->setObjectName(QStringLiteral("lblVeleprodaja"));
+    lblStanje = new QLabel(ro);
+    lblStanje->setObjectName(QStringLiteral("lblStanje"));
+    for (QLabel* l : {lblPoslovnaJedinica, lblVeleprodaja, lblStanje})
+        desno->addWidget(l);
+    desno->addStretch();
+    rol->addLayout(desno);
     gore->addWidget(ro, 1);
     glavni->addLayout(gore);
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
@@ -83,10 +129,24 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     glavni->addWidget(grdMain, 1);
     auto* dolje = new QHBoxLayout;
+    dolje->addWidget(new QLabel(QStringLiteral("Ctrl + Klik"), this));
+    dolje->addWidget(new QLabel(QStringLiteral("- označuje / odoznačuje"), this));
+    btnSelecAll = new QPushButton(QStringLiteral("Označi sve"), this);
+    btnSelecAll->setObjectName(QStringLiteral("btnSelecAll"));
+    btnUnselectAll = new QPushButton(QStringLiteral("Odznači sve"), this);
+    btnUnselectAll->setObjectName(QStringLiteral("btnUnselectAll"));
+    for (QPushButton* b : {btnSelecAll, btnUnselectAll}) {
+        b->setAutoDefault(false);
+        dolje->addWidget(b);
+    }
     btnOtvoriDokument = new QPushButton(QStringLiteral("&Otvori dokument"), this);
     btnOtvoriDokument->setObjectName(QStringLiteral("btnOtvoriDokument"));
+    // Enter opens the current row's document.
+    btnOtvoriDokument->setDefault(true);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
     btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    for (QPushButton* b : {btnPrikazi, btnZatvori})
+        b->setAutoDefault(false);
     dolje->addStretch();
     dolje->addWidget(btnOtvoriDokument);
     dolje->addWidget(btnZatvori);
@@ -95,12 +155,34 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbSvePoslovneJedinice, &QRadioButton::clicked, this,
-                  [this] { lePoslovnaJedinicaNaziv->setCurrentIndex(0); });
-    framework::On(rbRobaSva, &QRadioButton::clicked, this, [this] { leRobaNaziv->setCurrentIndex(0); });
-    framework::On(leRobaNaziv, &QComboBox::currentIndexChanged, this, [this] {
-        if (leRobaNaziv->currentIndex() > 0)
-            rbRobaJedna->setChecked(true);
+                  [this] { rbSvePoslovneJediniceClick(); });
+    framework::On(rbRobaSva, &QRadioButton::clicked, this, [this] { rbRobaSvaClick(); });
+    framework::On(rbRobaJedna, &QRadioButton::clicked, this, [this] { rbRobaJednaClick(); });
+    framework::On(rbJednaPoslovnaJedinica, &QRadioButton::clicked, this,
+                  [this] { rbJednaPoslovnaJedinicaClick(); });
+    for (framework::TKWLookupEdit* e : poljaRobe.polja)
+        connect(e, &framework::TKWLookupEdit::keyUp, this, [this, e](int key, Qt::KeyboardModifiers) {
+            // F8 opens the list; its choice fills the field, which the next key release reports.
+            if (key != Qt::Key_F8)
+                framework::Guard([this, e] { PoljeRobePromijenjeno(e); });
+        });
+    framework::On(lbRoba, &QPushButton::clicked, this, [this] {
+        poljaRobe.naziv()->setFocus();
+        poljaRobe.naziv()->GumbPopisa()->trigger();
+        if (!poljaRobe.naziv()->text().isEmpty())
+            PoljeRobePromijenjeno(poljaRobe.naziv());
     });
+    framework::On(Button2, &QPushButton::clicked, this, [this] {
+        const QString roba = odabranaRoba();
+        if (!roba.isEmpty())
+            PrikaziPregledStanja(
+                veza(), framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), roba,
+                rbPeriod->isChecked() && meNaDatum->Date().toDate().isValid()
+                    ? meNaDatum->Date().toDate().year()
+                    : QDate::currentDate().year());
+    });
+    framework::On(btnSelecAll, &QPushButton::clicked, this, [this] { OznaciSve(true); });
+    framework::On(btnUnselectAll, &QPushButton::clicked, this, [this] { OznaciSve(false); });
     framework::On(lePoslovnaJedinicaNaziv, &QComboBox::currentIndexChanged, this, [this] {
         if (lePoslovnaJedinicaNaziv->currentIndex() <= 0) {
             meNaDatum->SetDate(Ponoc(QDate::currentDate()));
@@ -114,7 +196,94 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
                 "z.DokumentFakturiranjaID WHERE d.Naziv = 'Inventura' AND z.PoslovnaJedinicaID = :pj"),
             {{"pj", Kljuc(lePoslovnaJedinicaNaziv->currentData().toString())}});
         meNaDatum->SetDate(v.isNull() ? QVariant() : QVariant(Ponoc(v.toDateTime().date())));
+        OsvjeziStanje();
     });
+}
+
+void TfrmSkladisnoInventurnaKartica::rbSvePoslovneJediniceClick() {
+    // The unit emptied without its change rule: the date stays as it is.
+    const bool b = lePoslovnaJedinicaNaziv->blockSignals(true);
+    lePoslovnaJedinicaNaziv->setCurrentIndex(0);
+    lePoslovnaJedinicaNaziv->blockSignals(b);
+    OsvjeziStanje();
+}
+
+void TfrmSkladisnoInventurnaKartica::rbJednaPoslovnaJedinicaClick() {
+    lePoslovnaJedinicaNaziv->setFocus();
+}
+
+void TfrmSkladisnoInventurnaKartica::rbRobaSvaClick() {
+    poljaRobe.Isprazni();
+    imgRobaSlika->clear();
+    OsvjeziStanje();
+}
+
+void TfrmSkladisnoInventurnaKartica::rbRobaJednaClick() {
+    poljaRobe.polja[0]->setFocus();
+}
+
+QString TfrmSkladisnoInventurnaKartica::odabranaRoba() const {
+    if (poljaRobe.naziv()->text().isEmpty() || !qRoba->Active() || qRoba->IsEmpty())
+        return {};
+    return qRoba->FieldByName("ID").AsString();
+}
+
+void TfrmSkladisnoInventurnaKartica::PoljeRobePromijenjeno(framework::TKWLookupEdit* polje) {
+    if (polje->text().isEmpty()) {
+        // The field emptied: no item, the fields and the picture are emptied.
+        poljaRobe.Isprazni();
+        imgRobaSlika->clear();
+        OsvjeziStanje();
+        return;
+    }
+    // The field found its row of the goods list: the one-item choice, the other fields follow.
+    rbRobaJedna->setChecked(true);
+    poljaRobe.Popuni(polje);
+    funkcije::UcitajSlikuRobe(qRoba->FieldByName("Slika").AsString(), this);
+    OsvjeziStanje();
+}
+
+void TfrmSkladisnoInventurnaKartica::OsvjeziStanje() {
+    const QString roba = rbRobaJedna->isChecked() ? odabranaRoba() : QString();
+    const QString pj = lePoslovnaJedinicaNaziv->currentIndex() > 0
+                           ? lePoslovnaJedinicaNaziv->currentData().toString()
+                           : QString();
+    lblPoslovnaJedinica->setText(pj.isEmpty() ? QString() : lePoslovnaJedinicaNaziv->currentText());
+    if (roba.isEmpty()) {
+        lblVeleprodaja->clear();
+        lblStanje->clear();
+        return;
+    }
+    const int godina = rbPeriod->isChecked() && meNaDatum->Date().toDate().isValid()
+                           ? meNaDatum->Date().toDate().year()
+                           : QDate::currentDate().year();
+    const StanjeRobe st =
+        DohvatiStanjeRobe(veza(), framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+                          pj, roba, godina);
+    lblVeleprodaja->setText(pj.isEmpty() ? QString() : shell::FormatirajIznos(st.veleprodaja, 4));
+    lblStanje->setText(QStringLiteral("Stanje ukupno: ") + shell::FormatirajIznos(st.stanje, 4));
+}
+
+void TfrmSkladisnoInventurnaKartica::OznaciSve(bool oznaci) {
+    if (grdMain->rowCount() == 0)
+        return;
+    const int red = grdMain->currentRow();
+    if (oznaci)
+        grdMain->selectAll();
+    else
+        grdMain->clearSelection();
+    if (red >= 0)
+        grdMain->setCurrentCell(red, grdMain->currentColumn() < 0 ? 0 : grdMain->currentColumn(),
+                                QItemSelectionModel::NoUpdate);
+}
+
+void TfrmSkladisnoInventurnaKartica::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    if (key == Qt::Key_Escape) {
+        btnPrikaziClick();
+        key = 0;
+        return;
+    }
+    TfrmInheritForm::FormKeyDown(key, shift);
 }
 
 ado::TADOConnection& TfrmSkladisnoInventurnaKartica::veza() const {
@@ -138,13 +307,15 @@ void TfrmSkladisnoInventurnaKartica::FormShow() {
     };
     napuni(lePoslovnaJedinicaNaziv,
            QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
-    napuni(leRobaNaziv, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv"));
+    qRoba->SetConnection(&veza());
+    qRoba->Close();
+    qRoba->Open();
 }
 
 QString TfrmSkladisnoInventurnaKartica::SqlKartice() const {
     if (rbJednaPoslovnaJedinica->isChecked() && lePoslovnaJedinicaNaziv->currentIndex() <= 0)
         return {};
-    if (rbRobaJedna->isChecked() && leRobaNaziv->currentIndex() <= 0)
+    if (rbRobaJedna->isChecked() && odabranaRoba().isEmpty())
         return {};
     sales::analize::SqlIzvjestaja s;
     s << QStringLiteral(
@@ -164,7 +335,7 @@ QString TfrmSkladisnoInventurnaKartica::SqlKartice() const {
         s << QStringLiteral("AND z.PoslovnaJedinicaID = ") +
                  KljucSql(lePoslovnaJedinicaNaziv->currentData().toString());
     if (rbRobaJedna->isChecked())
-        s << QStringLiteral("AND s.RobaID = ") + KljucSql(leRobaNaziv->currentData().toString());
+        s << QStringLiteral("AND s.RobaID = ") + KljucSql(odabranaRoba());
     if (rbPeriod->isChecked()) {
         const QDate d = meNaDatum->Date().toDate();
         s << QStringLiteral("AND z.Datum >= ") + DatumSql(d) + QStringLiteral(" AND z.Datum < ") +

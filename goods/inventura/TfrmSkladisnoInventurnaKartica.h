@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "goods/inventura/PoljaRobe.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -12,7 +14,8 @@ class TKWDateEdit;
 }
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace goods::inventura {
 
@@ -32,7 +35,17 @@ public:
     framework::TKWDateEdit* meNaDatum;
     QRadioButton* rbRobaSva;
     QRadioButton* rbRobaJedna;
-    QComboBox* leRobaNaziv;
+    // The goods list and its seven fields (unbound: the list's current row is the item).
+    ado::TADOQuery* qRoba;
+    PoljaRobe poljaRobe;
+    QPushButton* lbRoba;
+    QLabel* imgRobaSlika;
+    QPushButton* Button2; // "Pregled stanja"
+    QLabel* lblPoslovnaJedinica;
+    QLabel* lblVeleprodaja;
+    QLabel* lblStanje;
+    QPushButton* btnSelecAll;
+    QPushButton* btnUnselectAll;
     QPushButton* btnPrikazi;
     QTableWidget* grdMain;
     QPushButton* btnOtvoriDokument;
@@ -44,9 +57,23 @@ public:
     bool btnPrikaziClick();
     // The entry form on the current row's document; false without a row.
     bool btnOtvoriDokumentClick();
+    // A key in one of the goods fields: the others follow the goods list's row; the name decides.
+    void PoljeRobePromijenjeno(framework::TKWLookupEdit* polje);
+    // The stock panel of the chosen item, unit and year (emptied without an item).
+    void OsvjeziStanje();
+    // Every row of the result marked (or none), the current row kept.
+    void OznaciSve(bool oznaci);
+    // "&Sve" units (the unit emptied, the date kept), one unit, all goods (the fields emptied), one item.
+    void rbSvePoslovneJediniceClick();
+    void rbJednaPoslovnaJedinicaClick();
+    void rbRobaSvaClick();
+    void rbRobaJednaClick();
+    // Escape runs "&Prikaži".
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
     ado::TADOConnection& veza() const;
+    QString odabranaRoba() const;
 };
 
 } // namespace goods::inventura

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/inventura/PoljaRobe.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+
+class QLabel;
 
 namespace goods::inventura {
 
-// "Unos inventurnog stanja": the stock-taking documents (kind "Inventura") on the purchase-document
-// form, opened by the stock module; the kind is always "Inventura", a line takes its counted
-// quantity and its prices come from the unit's price list.
-class TfrmSkladisnoUnosInventurnogStanja : public purchasing::TfrmNabavaKnjizenje {
+// "Unos inventurnog stanja": the stock-taking documents (kind "Inventura") on the stock document form
+// with less of it: no kind to choose, no partner, incoming-document or delivery data, no typed price.
+// A header is numbered within its date; a line takes its counted quantity, its prices come from the
+// receipt behind the item's current row of the unit's valid price list and its values are the count
+// at those prices. The goods are chosen by seven fields, with the item's picture and stock.
+class TfrmSkladisnoUnosInventurnogStanja : public goods::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
     TfrmSkladisnoUnosInventurnogStanja(QWidget* owner, const QString& modul);
@@ -18,8 +23,37 @@ public:
     // "Ažuriraj nabavne cijene" of the current document (AzurirajNabavneCijene); false when
     // nothing was done (the header in edit, no lines).
     bool mnuAzurirajNabavneCijeneClick();
+    // The prices of the line's goods item from its last receipt (qZadnjeCijene).
+    void qStavkeRobaIDChange();
+    // The line's values: the counted quantity at its prices.
+    void IzracunajVrijednosti();
 
     QAction* mnuAzurirajNabavneCijene;
+    PoljaRobe poljaRobe;
+    QLabel* imgRobaSlika;
+    QLabel* lblPoslovnaJedinica;
+
+    void PrilagodiFormuVrstiDokumenta() override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qStavkeAfterScroll(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+
+protected:
+    void vratiHandlereStavki() override;
+    void vratiHandlereZaglavlja() override;
+
+    // The caption "Roba/usluga:" of the quick search field (a click explains the search).
+    QLabel* Label57 = nullptr;
+    // The goods-search instructions in a message.
+    void Label57Click();
+
+protected:
+    // F8 in the quick search field opens the code field's list; a click on its caption explains the search.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void prikaziRobu();
 };
 
 } // namespace goods::inventura

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -91,6 +92,33 @@ Odbijanje PravilaSkladisnogDokumenta::ProvjeriStavku(const StavkaSkladisna& s) {
 
 int PravilaSkladisnogDokumenta::IduciBroj(const KljucBroja& k) const {
     return sales::PravilaZaglavljaProdaje(conn_).IduciBroj(k);
+}
+
+int PravilaSkladisnogDokumenta::IduciBrojNaDan(const KljucBroja& k) const {
+    const int broj =
+        framework::Skalar(
+            conn_,
+            "SELECT ISNULL(MAX(Broj), 0) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = "
+            ":dok AND RadnaOrganizacijaID = :ro AND Datum >= :od AND Datum < :do",
+            {{"dok", guidPravila(k.dokumentID)},
+             {"ro", guidPravila(k.radnaOrganizacijaID)},
+             {"od", QDateTime(k.datum, QTime(0, 0))},
+             {"do", QDateTime(k.datum.addDays(1), QTime(0, 0))}})
+            .toInt() +
+        1;
+    const bool zauzet =
+        framework::Skalar(
+            conn_,
+            "SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok AND "
+            "RadnaOrganizacijaID = :ro AND PoslovnaJedinicaID IS NOT DISTINCT FROM CAST(:pj AS "
+            "uuid) AND extract(year FROM Datum) = :godina AND Broj = :broj",
+            {{"dok", guidPravila(k.dokumentID)},
+             {"ro", guidPravila(k.radnaOrganizacijaID)},
+             {"pj", guidPravila(k.poslovnaJedinicaID)},
+             {"godina", k.datum.year()},
+             {"broj", broj}})
+            .toInt() > 0;
+    return zauzet ? std::max(broj, IduciBroj(k)) : broj;
 }
 
 int PravilaSkladisnogDokumenta::BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const {

@@ -94,6 +94,10 @@ public:
     // The next number of the counter (shown on a new header) and the number a new header is
     // saved with (the sales counter's rules).
     int IduciBroj(const KljucBroja& k) const;
+    // The number of a header counted by date (the stock-taking): 1 + the highest number of the
+    // kind's headers of the entity on that date over all units. The database holds one number per
+    // unit and year, so when the unit already has that number in the year it takes its next one.
+    int IduciBrojNaDan(const KljucBroja& k) const;
     int BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const;
     int Prenumeriraj(const KljucBroja& k) const;
 

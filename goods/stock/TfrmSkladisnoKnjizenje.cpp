@@ -904,7 +904,8 @@ void TfrmSkladisnoKnjizenje::PostaviBrojDokumenta() {
                        qZaglavlja->FieldByName("Datum").AsDate()};
     if (!k.datum.isValid() || k.dokumentID.isEmpty())
         return;
-    predlozeniBroj_ = PravilaSkladisnogDokumenta(*qZaglavlja->Connection()).IduciBroj(k);
+    const PravilaSkladisnogDokumenta p(*qZaglavlja->Connection());
+    predlozeniBroj_ = profil_.brojPoDatumu ? p.IduciBrojNaDan(k) : p.IduciBroj(k);
     qZaglavlja->FieldByName("Broj").SetAsInteger(predlozeniBroj_);
 }
 
@@ -996,7 +997,12 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         const KljucBroja k{d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
                            z.poslovnaJedinicaID, z.datum};
         const int upisani = d.FieldByName("Broj").AsInteger();
-        const int broj = PravilaSkladisnogDokumenta(conn).BrojNovogZaglavlja(k, upisani, predlozeniBroj_);
+        const PravilaSkladisnogDokumenta p(conn);
+        // A number the user left as proposed is taken again at saving (another workstation may
+        // have saved one meanwhile); a typed one stays.
+        const int broj = !profil_.brojPoDatumu ? p.BrojNovogZaglavlja(k, upisani, predlozeniBroj_)
+                         : upisani == predlozeniBroj_ && k.datum.isValid() ? p.IduciBrojNaDan(k)
+                                                                           : upisani;
         if (broj != upisani)
             d.FieldByName("Broj").SetAsInteger(broj);
     }

@@ -34,6 +34,9 @@ struct ProfilKnjizenja {
     // The header list shows the documents of every date, not only the user's posting period
     // (the stock-taking entry, whose counts the card and the processing reach by date).
     bool sviDatumi = false;
+    // A new header is numbered within its date over all units (the stock-taking), not within
+    // its unit and year.
+    bool brojPoDatumu = false;
 };
 
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses
@@ -193,9 +196,11 @@ protected:
     void NapuniPoslovneJedinice(const QString& zadanaKolona);
     const ProfilKnjizenja profil_;
 
+    // The stock panel of the current line's goods item.
+    void prikaziStanje();
+
 private:
     void ucitajPeriod();
-    void prikaziStanje();
     void provjeriPrijenosPodataka(ado::TDataSet& d);
     long double cijena() const;
     QString sqlVrsta_;

@@ -25,10 +25,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -595,6 +597,279 @@ TEST_F(Inventura, AStockTakingEnteredByHandNeedsNoPartner) {
                     " AND PoslovniPartnerID IS NULL")
                   .toInt(),
               1);
+}
+
+// The entry form keeps to what a count needs: unit, date and number in the header; the goods by
+// seven fields, the quantity typed and the prices shown. A new header is numbered within its date over
+// all units, or with the unit's next number of the year where the unit already holds that one. A line
+// takes its prices from the receipt behind the item's price-list row (Vijak: received at 2,00, sold at
+// 4,00 net, 25 %, 5,00 with VAT) and its values are the count at those prices: 3 × 2 = 6,
+// 3 × 4 = 12, 3 × 5 = 15, VAT 1 a piece and 3 in all. Matica's price-list row has no receipt: no
+// prices, whatever is counted.
+TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) {
+    const QString druga =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Skladisno) VALUES (" +
+                    lit(ro) + QString::fromUtf8(", 'Skladište Split', 'ST', 1)"));
+    // The counted document of the unit on the count date, number 1.
+    skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', 1)")
+                    .arg(lit(ro), lit(pj), lit(kindInventura), dan.toString(Qt::ISODate)));
+    const QString primkaVijka = tekst(
+        "SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+        "z.DokumentFakturiranjaID = " +
+        lit(primke) + " AND s.RobaID = " + lit(roba[0]));
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET ProdajnaCijenaBezPDVa = 4, PorezNaDodanuVrijednostPosto = 25, "
+        "ProdajnaCijenaSPDVom = 5, UlaznaNabavnaCijenaIznos = 20 WHERE ID = " +
+        lit(primkaVijka));
+    db().Execute("UPDATE FakturiranjeProdajniCjenikStavke SET PrimkaID = " + lit(primkaVijka) +
+                 " WHERE RobaID = " + lit(roba[0]));
+
+    framework::FormArgs a;
+    a.Modul = QString::fromUtf8("Skladišno poslovanje");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
+    ASSERT_TRUE(forma);
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(forma.data());
+    ASSERT_TRUE(f);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    const auto vidljiviStupci = [](ado::TDataSet& d) {
+        QStringList l;
+        for (const auto& polje : d.FieldList())
+            if (polje->Visible())
+                l << polje->DisplayLabel();
+        return l;
+    };
+    EXPECT_EQ(vidljiviStupci(*forma->qZaglavlja), (QStringList{"SK", "Poslovna jedinica", "Datum", "Broj"}));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             forma->lePoslovniPartner, forma->pnlUlazniDokument, forma->pnlDoprema, forma->cmbFilter,
+             forma->leMjestoTroska, forma->leFakturira, forma->edtCijena})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+    // Numbers: a unit, a date, the number proposed and kept at saving.
+    struct Novi {
+        QString jedinica;
+        QDate datum;
+        int broj;
+    };
+    const Novi novi[] = {
+        {druga, dan, 2},            // the date has number 1 (of the other unit)
+        {druga, dan.addDays(1), 1}, // a date without documents
+        {pj, dan.addDays(1), 2},    // the date has 1 (Split); the unit has no 2 this year
+        {pj, dan.addDays(2), 3},    // a new date would be 1, which the unit holds: its next of the year
+    };
+    QString zadnje;
+    for (const Novi& n : novi) {
+        SCOPED_TRACE(n.datum.toString(Qt::ISODate).toStdString() + " " + std::to_string(n.broj));
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(z("PoslovnaJedinicaID"), n.jedinica);
+        // The number follows a new header's date: first today's, then the chosen one's.
+        postavi(z("Datum"), QDateTime(n.datum, QTime(0, 0)));
+        EXPECT_EQ(z("Broj").AsInteger(), n.broj);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        zadnje =
+            tekst(QString("SELECT Broj FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = %1 AND Datum "
+                          "= '%2' AND DokumentFakturiranjaID = %3")
+                      .arg(lit(n.jedinica), n.datum.toString(Qt::ISODate), lit(kindInventura)));
+        EXPECT_EQ(zadnje.toInt(), n.broj);
+        if (ado::InEditModes(forma->qStavke->State()))
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        forma->btnZaglavljaClick();
+    }
+    // A saved header keeps its number when its date changes.
+    ASSERT_TRUE(forma->qZaglavlja->Locate("Broj", 3));
+    EXPECT_EQ(z("PoslovnaJedinicaNaziv").AsString(), "Veleprodaja");
+    framework::Guard([&] { forma->qZaglavlja->Edit(); });
+    postavi(z("Datum"), QDateTime(dan.addDays(5), QTime(0, 0)));
+    EXPECT_EQ(z("Broj").AsInteger(), 3);
+    framework::Guard([&] { forma->qZaglavlja->Cancel(); });
+
+    // The lines of the unit's count-date document.
+    const QString z1 =
+        tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE Broj = 1 AND PoslovnaJedinicaID = " + lit(pj) +
+              " AND DokumentFakturiranjaID = " + lit(kindInventura));
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", z1));
+    tipka(Qt::Key_F9);
+    EXPECT_EQ(vidljiviStupci(*forma->qStavke),
+              (QStringList{QString::fromUtf8("Roba"), QString::fromUtf8("Količina"), "Nabavna cijena",
+                           "Nabavni iznos", "Prodajna cijena bez PDV-a", "Prodajni iznos bez PDV-a", "PDV %",
+                           "PDV", "Iznos PDV-a", "Prodajna cijena s PDV-om", "Prodajni iznos s PDV-om"}));
+    if (!ado::InEditModes(forma->qStavke->State()))
+        tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    EXPECT_FALSE(forma->pnlCijene->isEnabled());
+    postavi(s("RobaID"), roba[0]);
+    // The goods fields show the item; the stock panel its book stock of 7 in the unit and in all.
+    EXPECT_EQ(f->poljaRobe.polja[0]->text(), "100");
+    EXPECT_EQ(f->poljaRobe.naziv()->text(), "Vijak M8");
+    EXPECT_EQ(f->lblPoslovnaJedinica->text(), "Veleprodaja");
+    EXPECT_EQ(forma->lblStanje->text(), "Stanje ukupno: 7,0000");
+    // The goods list of the header: Vijak's price-list purchase price 2,00, 5,00 with VAT, 7 in the unit.
+    ado::TDataSet* lista = f->poljaRobe.naziv()->LookupDataSet;
+    ASSERT_TRUE(lista->Active());
+    bool nadjen = false;
+    for (lista->First(); !lista->Eof() && !nadjen; lista->Next())
+        nadjen = QUuid(lista->FieldByName("ID").AsString()) == QUuid(roba[0]);
+    ASSERT_TRUE(nadjen);
+    lista->Prior();
+    EXPECT_EQ(lista->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsCurrency(), rtl::Currency::fromInt(2));
+    EXPECT_EQ(lista->FieldByName("CijenaSPDVom").AsCurrency(), rtl::Currency::fromInt(5));
+    EXPECT_EQ(lista->FieldByName("Veleprodaja").AsCurrency(), rtl::Currency::fromInt(7));
+    EXPECT_EQ(lista->FieldByName("NabavnaCijenaIzProdajnogCjenika").DisplayLabel(),
+              "Nab. cij. iz prod. cjen.");
+    EXPECT_EQ(lista->FieldByName("Veleprodaja").DisplayLabel(), "U posl. jed.");
+    EXPECT_EQ(s("UlaznaNabavnaCijena").AsCurrency(), rtl::Currency::fromInt(2));
+    EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency(), rtl::Currency::fromInt(5));
+    postavi(s("UlaznaKolicina"), 3);
+    EXPECT_EQ(s("ProdajniPDVIznos").AsCurrency(), rtl::Currency::fromInt(3));
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[1]);
+    postavi(s("UlaznaKolicina"), 4);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT string_agg(concat_ws(' ', RedniBroj, RobaNaziv, UlaznaKolicina::numeric(19, 2), "
+                    "UlaznaNabavnaCijena::numeric(19, 2), UlaznaNabavnaCijenaIznos::numeric(19, 2), "
+                    "ProdajnaCijenaBezPDVa::numeric(19, 2), ProdajniIznosBezPDVa::numeric(19, 2), "
+                    "PorezNaDodanuVrijednostPosto::numeric(19, 0), ProdajnaCijenaSPDVom::numeric(19, 2), "
+                    "ProdajniIznosSPDVom::numeric(19, 2)), ' | ' ORDER BY RedniBroj) FROM FakturiranjeStavke "
+                    "WHERE ZaglavljeID = " +
+                    lit(z1)),
+              "1 Vijak M8 3.00 2.00 6.00 4.00 12.00 25 5.00 15.00 | 2 Matica M8 4.00");
+
+    // F8 in the quick search field opens the code field's list; the item chosen there is the line's.
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    QString naslov;
+    seam.onDialog([&naslov](QDialog& d) {
+        naslov = d.windowTitle();
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+        if (!lista.LookupDataSet()->Locate("Naziv", "Brtva"))
+            return QDialog::Rejected;
+        lista.grdLookupDblClick();
+        return QDialog::Accepted;
+    });
+    forma->edtRoba->setFocus();
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(forma->edtRoba, &f8);
+    QApplication::processEvents();
+    EXPECT_TRUE(naslov.contains("Oznaka")) << naslov.toStdString();
+    EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(s("RobaID").AsString())), "Brtva");
+    EXPECT_EQ(f->poljaRobe.naziv()->text(), "Brtva");
+}
+
+// The card's goods choice: a code typed finds the item and the other fields follow, the stock panel
+// shows its book stock (Matica 5, all of it in the unit) and the result holds its line only; an emptied
+// name leaves no item. Escape runs "&Prikaži", Enter opens the current row's document, and the mark
+// buttons mark and unmark every row and keep the current one.
+TEST_F(Inventura, TheCardChoosesAnItemByItsFieldsAndShowsItsStock) {
+    generiraj();
+    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+        prozori.emplace_back(w);
+        w->show();
+    };
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->show();
+    k->FormShow();
+    izaberi(k->lePoslovnaJedinicaNaziv, pj);
+    EXPECT_EQ(k->meNaDatum->Date().toDate(), dan);
+    // "&Sve" empties the unit and keeps the date.
+    k->rbSvePoslovneJedinice->click();
+    EXPECT_EQ(k->lePoslovnaJedinicaNaziv->currentIndex(), 0);
+    EXPECT_EQ(k->meNaDatum->Date().toDate(), dan);
+    izaberi(k->lePoslovnaJedinicaNaziv, pj);
+    const auto pusti = [](QWidget* w, int tipka, const QString& tekst) {
+        QKeyEvent e(QEvent::KeyRelease, tipka, Qt::NoModifier, tekst);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto pritisni = [](QWidget* w, int tipka) {
+        QKeyEvent e(QEvent::KeyPress, tipka, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    auto* oznaka = k->poljaRobe.polja[0];
+    oznaka->setText("101");
+    pusti(oznaka, Qt::Key_1, "1");
+    EXPECT_TRUE(k->rbRobaJedna->isChecked());
+    EXPECT_EQ(k->poljaRobe.naziv()->text(), "Matica M8");
+    EXPECT_EQ(k->poljaRobe.polja[2]->text(), "");
+    EXPECT_EQ(k->lblPoslovnaJedinica->text(), "Veleprodaja");
+    EXPECT_EQ(k->lblVeleprodaja->text(), "5,0000");
+    EXPECT_EQ(k->lblStanje->text(), "Stanje ukupno: 5,0000");
+    pritisni(k->grdMain, Qt::Key_Escape);
+    EXPECT_TRUE(k->isVisible());
+    ASSERT_EQ(k->grdMain->rowCount(), 1);
+    EXPECT_EQ(k->grdMain->item(0, 3)->text(), "Matica M8");
+
+    k->poljaRobe.naziv()->clear();
+    pusti(k->poljaRobe.naziv(), Qt::Key_Backspace, QString());
+    EXPECT_EQ(oznaka->text(), "");
+    EXPECT_EQ(k->lblStanje->text(), "");
+    k->rbRobaSva->click();
+    pritisni(k->grdMain, Qt::Key_Escape);
+    ASSERT_EQ(k->grdMain->rowCount(), 3);
+
+    k->grdMain->setCurrentCell(2, 0);
+    k->btnSelecAll->click();
+    EXPECT_EQ(k->grdMain->selectionModel()->selectedRows().size(), 3);
+    EXPECT_EQ(k->grdMain->currentRow(), 2);
+    k->btnUnselectAll->click();
+    EXPECT_EQ(k->grdMain->selectionModel()->selectedRows().size(), 0);
+    EXPECT_EQ(k->grdMain->currentRow(), 2);
+    k->grdMain->setFocus();
+    pritisni(k->grdMain, Qt::Key_Return);
+    ASSERT_EQ(prozori.size(), 1u);
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(prozori.back().get());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(),
+              k->grdMain->item(2, 0)->data(Qt::UserRole).toString());
+}
+
+// The generation's query switch: a click on the bottom panel turns it on, the next run puts its goods
+// query on the clipboard before it runs and turns the switch off; a second click turns it off unused.
+TEST_F(Inventura, TheGenerationPutsItsQueryOnTheClipboardOnce) {
+    auto f = otvoriFormu<TfrmNabavaGeneriranjeDokumentaInventure>("TfrmNabavaGeneriranjeDokumentaInventure",
+                                                                  "Nabava");
+    f->FormShow();
+    izaberi(f->lePoslovnaJedinica, pj);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
+    f->dtpDoDatuma->SetDate(QDateTime(dan, QTime(0, 0)));
+    const auto klik = [&] {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f->pnlBottom, &e);
+    };
+    const auto poruke = [&] {
+        QStringList l;
+        for (const auto& p : seam.shown())
+            l << p.text;
+        return l;
+    };
+    klik();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    klik();
+    EXPECT_EQ(seam.lastText(), "Prikaz upita deaktiviran.");
+    QApplication::clipboard()->clear();
+    klik();
+    seam.clear();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(poruke(), (QStringList{"SQL.Text je u Clipboardu...",
+                                     QString::fromUtf8("Generiranje dokumenta Inventura je obavljeno.")}));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("FakturiranjeRoba"));
+    EXPECT_FALSE(f->prikaziSqlText);
+    // The day's document is replaced on Yes; the switch is off, the clipboard not written again.
+    QApplication::clipboard()->clear();
+    seam.clear();
+    seam.answer(QMessageBox::Yes);
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta Inventura je obavljeno."));
+    EXPECT_FALSE(poruke().contains("SQL.Text je u Clipboardu..."));
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
 TEST_F(Inventura, ProcessedTwiceMakesNoSecondPairOfDocuments) {
