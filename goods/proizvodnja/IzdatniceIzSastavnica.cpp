@@ -48,16 +48,16 @@ QString eksplozijaSql(bool sCijenama) {
             ", r.PorezNaDodanuVrijednostID AS PdvID, ISNULL(pdv.Stopa, 0) AS PdvPosto, "
             "ISNULL(COALESCE((SELECT MAX(c.CijenaSPDV) FROM FakturiranjeProdajniCjenikZaglavlja cz "
             "    CROSS JOIN LATERAL (SELECT cs.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke cs "
-            "      WHERE cs.ZaglavljeID = cz.ID AND cs.RobaID = e.RobaID ORDER BY cs.RedniBroj DESC LIMIT 1) c "
+            "      WHERE cs.ZaglavljeID = cz.ID AND cs.RobaID = e.RobaID ORDER BY cs.RedniBroj DESC LIMIT 1) "
+            "c "
             "    WHERE cz.Vazeci = 1 AND cz.PoslovnaJedinicaID = :pj AND cz.ValutaID = :valuta), "
             "  CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE r.CijenaEuro END "
             "    * (1 + ISNULL(pdv.Stopa, 0) / 100.0)), 0) AS CijenaSPDVom");
     sql += QStringLiteral(" FROM e JOIN FakturiranjeRoba r ON r.ID = e.RobaID");
     if (sCijenama)
-        sql += QStringLiteral(
-            " LEFT JOIN LATERAL (SELECT p.Stopa FROM PoreziNaDodanuVrijednostStavke p "
-            "  WHERE p.ZaglavljeID = r.PorezNaDodanuVrijednostID AND p.OdDatuma <= :datum "
-            "  ORDER BY p.OdDatuma DESC LIMIT 1) pdv ON true");
+        sql += QStringLiteral(" LEFT JOIN LATERAL (SELECT p.Stopa FROM PoreziNaDodanuVrijednostStavke p "
+                              "  WHERE p.ZaglavljeID = r.PorezNaDodanuVrijednostID AND p.OdDatuma <= :datum "
+                              "  ORDER BY p.OdDatuma DESC LIMIT 1) pdv ON true");
     return sql;
 }
 
@@ -88,7 +88,8 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
         pj.Open();
         if (pj.IsEmpty())
             return rez;
-        sCijenama = pj.FieldByName("Prodaja").AsInteger() == 1 && pj.FieldByName("PoCijeniSaPDVom").AsInteger() == 1;
+        sCijenama =
+            pj.FieldByName("Prodaja").AsInteger() == 1 && pj.FieldByName("PoCijeniSaPDVom").AsInteger() == 1;
     } catch (const std::exception&) {
         rez.greska = QStringLiteral(
             "Greška u dohvatu podataka za poslovnu jedinicu (Generiranje izdatnice temeljem sastavnica).");
@@ -124,14 +125,16 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 p.ParamByName("pj").SetValue(guid(z.poslovnaJedinicaID), ado::ftGuid);
                 if (z.zaPeriod) {
                     p.ParamByName("od").SetValue(QDateTime(z.odDatuma, QTime(0, 0)), ado::ftDateTime);
-                    p.ParamByName("do").SetValue(QDateTime(z.doDatuma.addDays(1), QTime(0, 0)), ado::ftDateTime);
+                    p.ParamByName("do").SetValue(QDateTime(z.doDatuma.addDays(1), QTime(0, 0)),
+                                                 ado::ftDateTime);
                 }
             }
             try {
                 qZapisnici.Open();
             } catch (const std::exception& e) {
                 throw std::runtime_error(
-                    (QStringLiteral("Greška u otvaranju qZapisnici (Generiranje izdatnice temeljem sastavnica).") +
+                    (QStringLiteral(
+                         "Greška u otvaranju qZapisnici (Generiranje izdatnice temeljem sastavnica).") +
                      kCRLF + QString::fromUtf8(e.what()))
                         .toStdString());
             }
@@ -147,15 +150,16 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
 
             framework::StatusiKnjizenja statusi(conn_);
             const QString namjena =
-                sCijenama ? framework::Skalar(conn_, "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) "
-                                                     "= 1 AND ISNULL(PorezUCijeni, 0) = 1 ORDER BY Naziv LIMIT 1")
+                sCijenama ? framework::Skalar(conn_,
+                                              "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) "
+                                              "= 1 AND ISNULL(PorezUCijeni, 0) = 1 ORDER BY Naziv LIMIT 1")
                                 .toString()
                           : QString();
             for (const Zapisnik& zap : zapisnici) {
                 // Linked by a run that committed while this one waited for the record's lock.
-                if (!framework::Skalar(conn_,
-                                       "SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = :id",
-                                       {{"id", zap.id}})
+                if (!framework::Skalar(
+                         conn_, "SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = :id",
+                         {{"id", zap.id}})
                          .isNull()) {
                     --rez.odabranihZapisnika;
                     continue;
@@ -171,21 +175,22 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 };
                 ado::TADOQuery qSastavnice;
                 qSastavnice.SetConnection(&conn_);
-                qSastavnice.SQL.SetText(QStringLiteral("SELECT count(*) AS n FROM (") + sql + QStringLiteral(") x"));
+                qSastavnice.SQL.SetText(QStringLiteral("SELECT count(*) AS n FROM (") + sql +
+                                        QStringLiteral(") x"));
                 vezi(qSastavnice.Parameters);
                 try {
                     qSastavnice.Open();
                 } catch (const std::exception& e) {
-                    throw std::runtime_error((QStringLiteral("Neuspjelo otvaranje qSastavnice.") + kCRLF + kCRLF +
-                                              QString::fromUtf8(e.what()))
+                    throw std::runtime_error((QStringLiteral("Neuspjelo otvaranje qSastavnice.") + kCRLF +
+                                              kCRLF + QString::fromUtf8(e.what()))
                                                  .toStdString());
                 }
                 if (qSastavnice.FieldByName("n").AsInteger() == 0)
                     continue; // no product of the record has a bill in force in the unit
 
                 ++rez.obradjenihDokumenata;
-                broj = funkcije::SljedeciBrojDokumentaProdaje(conn_, ro, zap.izdatnicaDokumentID,
-                                                              zap.izdatnicaJedinicaID, zap.datum.date().year());
+                broj = funkcije::SljedeciBrojDokumentaProdaje(
+                    conn_, ro, zap.izdatnicaDokumentID, zap.izdatnicaJedinicaID, zap.datum.date().year());
                 fiskal::TFiskalnoZaglavlje f;
                 f.PoslovnaJedinicaID = zap.izdatnicaJedinicaID;
                 f.DokumentFakturiranjaID = zap.izdatnicaDokumentID;
@@ -207,8 +212,8 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 hp.ParamByName("broj").SetValue(broj, ado::ftInteger);
                 hp.ParamByName("partner").SetValue(guid(zap.partnerID), ado::ftGuid);
                 hp.ParamByName("fakturira").SetValue(guid(zap.fakturiraID), ado::ftGuid);
-                hp.ParamByName("izdano").SetValue(f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant(),
-                                                  ado::ftDateTime);
+                hp.ParamByName("izdano").SetValue(
+                    f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant(), ado::ftDateTime);
                 hp.ParamByName("fiskalni").SetValue(f.FiskalniBroj, ado::ftInteger);
                 h.Open();
                 const QString izdatnica = h.FieldByName("ID").AsString();
@@ -217,21 +222,28 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 ado::TADOQuery st;
                 st.SetConnection(&conn_);
                 st.SQL.SetText(
-                    QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
-                                   "IzlaznaKolicina, LOTBroj") +
-                    (sCijenama ? QStringLiteral(", PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, NamjenaID, "
-                                                "IzlaznaCijena, IzlazniIznos")
-                               : QString()) +
-                    QStringLiteral(") SELECT :izdatnica, row_number() OVER (ORDER BY x.Red), x.RobaID, x.RobaNaziv, "
-                                   "x.Kolicina / x.BaznaKolicina, NULLIF(x.LOTBroj, '')") +
+                    QStringLiteral(
+                        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                        "IzlaznaKolicina, LOTBroj") +
                     (sCijenama ? QStringLiteral(
-                                     ", CASE WHEN x.CijenaSPDVom <> 0 THEN x.PdvID END, CASE WHEN x.CijenaSPDVom <> 0 "
-                                     "THEN x.PdvPosto END, CASE WHEN x.CijenaSPDVom <> 0 THEN CAST(:namjena AS uuid) "
-                                     "END, CASE WHEN x.CijenaSPDVom <> 0 THEN x.CijenaSPDVom END, CASE WHEN "
-                                     "x.CijenaSPDVom <> 0 THEN round(round(x.Kolicina / x.BaznaKolicina, 4) * "
-                                     "x.CijenaSPDVom, 4) END")
+                                     ", PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, NamjenaID, "
+                                     "IzlaznaCijena, IzlazniIznos")
                                : QString()) +
-                    QStringLiteral(" FROM (") + sql + QStringLiteral(") x WHERE x.BaznaKolicina <> 0 ORDER BY x.Red"));
+                    QStringLiteral(
+                        ") SELECT :izdatnica, row_number() OVER (ORDER BY x.Red), x.RobaID, x.RobaNaziv, "
+                        "x.Kolicina / x.BaznaKolicina, NULLIF(x.LOTBroj, '')") +
+                    (sCijenama
+                         ? QStringLiteral(
+                               ", CASE WHEN x.CijenaSPDVom <> 0 THEN x.PdvID END, CASE WHEN x.CijenaSPDVom "
+                               "<> 0 "
+                               "THEN x.PdvPosto END, CASE WHEN x.CijenaSPDVom <> 0 THEN CAST(:namjena AS "
+                               "uuid) "
+                               "END, CASE WHEN x.CijenaSPDVom <> 0 THEN x.CijenaSPDVom END, CASE WHEN "
+                               "x.CijenaSPDVom <> 0 THEN round(round(x.Kolicina / x.BaznaKolicina, 4) * "
+                               "x.CijenaSPDVom, 4) END")
+                         : QString()) +
+                    QStringLiteral(" FROM (") + sql +
+                    QStringLiteral(") x WHERE x.BaznaKolicina <> 0 ORDER BY x.Red"));
                 vezi(st.Parameters);
                 st.Parameters.ParamByName("izdatnica").SetValue(izdatnica, ado::ftGuid);
                 if (sCijenama)
@@ -239,13 +251,14 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 try {
                     st.ExecSQL();
                 } catch (const std::exception& e) {
-                    throw std::runtime_error(
-                        (QStringLiteral("Greška pri qStavke.Post!") + kCRLF + kCRLF + QString::fromUtf8(e.what()))
-                            .toStdString());
+                    throw std::runtime_error((QStringLiteral("Greška pri qStavke.Post!") + kCRLF + kCRLF +
+                                              QString::fromUtf8(e.what()))
+                                                 .toStdString());
                 }
                 // The statuses after the items: a generated ("A") or processed ("O") document keeps
                 // its lines.
-                statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izdatnica, QStringLiteral("A"));
+                statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izdatnica,
+                                      QStringLiteral("A"));
                 statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), zap.id, QStringLiteral("O"));
                 framework::Izvrsi(conn_,
                                   "INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) "
@@ -261,10 +274,10 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
     }
     rez.uspjeh = true;
 
-    rez.poruka = QStringLiteral("Obrada je završena.") + kCRLF + kCRLF + QStringLiteral("Obrađenih zapisnika: ") +
-                 QString::number(rez.odabranihZapisnika) + QStringLiteral(".") + kCRLF +
-                 QStringLiteral("Obrađenih dokumenata: ") + QString::number(rez.obradjenihDokumenata) +
-                 QStringLiteral(".");
+    rez.poruka = QStringLiteral("Obrada je završena.") + kCRLF + kCRLF +
+                 QStringLiteral("Obrađenih zapisnika: ") + QString::number(rez.odabranihZapisnika) +
+                 QStringLiteral(".") + kCRLF + QStringLiteral("Obrađenih dokumenata: ") +
+                 QString::number(rez.obradjenihDokumenata) + QStringLiteral(".");
     const QString zapisnik = !z.zapisnikID.isEmpty() ? z.zapisnikID : rez.zadnjiZapisnikID;
     if (!zapisnik.isEmpty()) {
         const QString izdatnice = funkcije::DohvatiIzdatniceZapisnika(conn_, zapisnik);

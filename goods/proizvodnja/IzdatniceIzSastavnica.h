@@ -27,7 +27,7 @@ struct ZahtjevIzdatnica {
 
 struct RezultatIzdatnica {
     bool uspjeh = false;
-    int odabranihZapisnika = 0;  // records selected
+    int odabranihZapisnika = 0;   // records selected
     int obradjenihDokumenata = 0; // records that got an issue note
     QString zadnjiZapisnikID;     // the last record processed
     QString greska;               // the message of a failure (nothing is written then)

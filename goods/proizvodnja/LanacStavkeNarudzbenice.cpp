@@ -10,7 +10,8 @@ long double LanacStavkeNarudzbenice::R4(long double x) {
 
 void LanacStavkeNarudzbenice::cijenaSPDVIIznos(StavkaNarudzbenice& s, bool sNaknadom) {
     const long double f = sNaknadom ? s.naknada : 0;
-    s.cijenaSPDV = s.porezUCijeni ? R4(s.cijenaSRabatom + f) : R4(s.cijenaSRabatom * (1 + s.pdvPosto / 100) + f);
+    s.cijenaSPDV =
+        s.porezUCijeni ? R4(s.cijenaSRabatom + f) : R4(s.cijenaSRabatom * (1 + s.pdvPosto / 100) + f);
     s.iznos = s.cijenaSPDV * s.kolicina;
 }
 

@@ -17,12 +17,12 @@ struct StavkaNarudzbenice {
     bool naknadaUnosiva = false; // the unit keeps a return fee (the fee boxes are editable)
 
     // What the chain writes.
-    long double rabatCijena = 0, rabatIznos = 0;     // IzlazniRabatCijena, IzlazniRabatIznos
-    long double naknadaIznos = 0;                    // PovratnaNaknadaIznos
+    long double rabatCijena = 0, rabatIznos = 0;       // IzlazniRabatCijena, IzlazniRabatIznos
+    long double naknadaIznos = 0;                      // PovratnaNaknadaIznos
     long double cijenaSRabatom = 0, iznosSRabatom = 0; // the "Cijena s rabatom" boxes
-    long double pdv = 0, pdvIznos = 0;               // the "PDV" boxes
-    long double cijenaSPDV = 0;                      // "Prodajna cijena s PDV-om"
-    long double iznos = 0;                           // IzlazniIznos
+    long double pdv = 0, pdvIznos = 0;                 // the "PDV" boxes
+    long double cijenaSPDV = 0;                        // "Prodajna cijena s PDV-om"
+    long double iznos = 0;                             // IzlazniIznos
 };
 
 class LanacStavkeNarudzbenice {

@@ -43,18 +43,18 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmProizvodnjaObradaTemeljemSastavnica>(
                                   owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul);
                           });
-    registar.registerForm(
-        "TfrmProizvodnjaNarudzbeniceProizvodnji", [](QWidget* owner, const framework::FormArgs& args) {
-            // The ribbon names "Narudžbenica proizvodnji"; the user's DefaultNarudzbenica wins.
-            QString vrsta = args.VrijednostFiltera;
-            if (ado::TADOConnection* conn = framework::shellHooks().connMain) {
-                const QString izPostavki = TfrmProizvodnjaKnjizenje::VrstaIzPostavki(*conn, args.zadanaPostavka);
-                if (!izPostavki.isEmpty())
-                    vrsta = izPostavki;
-            }
-            return framework::CreateForm<TfrmProizvodnjaNarudzbeniceProizvodnji>(
-                owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, vrsta);
-        });
+    registar.registerForm("TfrmProizvodnjaNarudzbeniceProizvodnji", [](QWidget* owner,
+                                                                       const framework::FormArgs& args) {
+        // The ribbon names "Narudžbenica proizvodnji"; the user's DefaultNarudzbenica wins.
+        QString vrsta = args.VrijednostFiltera;
+        if (ado::TADOConnection* conn = framework::shellHooks().connMain) {
+            const QString izPostavki = TfrmProizvodnjaKnjizenje::VrstaIzPostavki(*conn, args.zadanaPostavka);
+            if (!izPostavki.isEmpty())
+                vrsta = izPostavki;
+        }
+        return framework::CreateForm<TfrmProizvodnjaNarudzbeniceProizvodnji>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, vrsta);
+    });
 }
 
 } // namespace goods::proizvodnja

@@ -8,7 +8,8 @@
 
 namespace goods::proizvodnja {
 
-QDate PravilaNarudzbeniceProizvodnji::DatumNovogZaglavlja(const QDate& danas, const QDate& od, const QDate& do_) {
+QDate PravilaNarudzbeniceProizvodnji::DatumNovogZaglavlja(const QDate& danas, const QDate& od,
+                                                          const QDate& do_) {
     if (od.isValid() && do_.isValid() && od <= danas && danas <= do_)
         return danas;
     return do_.isValid() ? do_ : danas;
@@ -38,15 +39,16 @@ bool PravilaNarudzbeniceProizvodnji::kontrolnaVremena(const QString& tablica, co
                       .arg(framework::Identifikator(tablica)));
     q.Parameters.ParamByName("id").SetValue(id, ado::ftGuid);
     q.Open();
-    if (q.IsEmpty() || q.FieldByName("KontrolnoVrijemeOd").IsNull() || q.FieldByName("KontrolnoVrijemeDo").IsNull())
+    if (q.IsEmpty() || q.FieldByName("KontrolnoVrijemeOd").IsNull() ||
+        q.FieldByName("KontrolnoVrijemeDo").IsNull())
         return false;
     od = q.FieldByName("KontrolnoVrijemeOd").AsDateTime().time();
     do_ = q.FieldByName("KontrolnoVrijemeDo").AsDateTime().time();
     return true;
 }
 
-RobaNarudzbe PravilaNarudzbeniceProizvodnji::PodaciRobe(const QString& robaID, const QString& pj, const QString& partner,
-                                                       const QDate& datum) const {
+RobaNarudzbe PravilaNarudzbeniceProizvodnji::PodaciRobe(const QString& robaID, const QString& pj,
+                                                        const QString& partner, const QDate& datum) const {
     RobaNarudzbe r;
     if (robaID.isEmpty() || !datum.isValid())
         return r;
@@ -56,10 +58,13 @@ RobaNarudzbe PravilaNarudzbeniceProizvodnji::PodaciRobe(const QString& robaID, c
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral(
         "SELECT r.PorezNaDodanuVrijednostID, (SELECT p.Stopa FROM PoreziNaDodanuVrijednostStavke p WHERE "
-        "p.ZaglavljeID = r.PorezNaDodanuVrijednostID AND p.OdDatuma <= :datum ORDER BY p.OdDatuma DESC LIMIT 1) "
-        "AS Porez, u.Cijena AS UgovornaCijena, u.Rabat AS UgovorniRabat, c.Cijena AS CjenikCijena, c.Rabat AS "
+        "p.ZaglavljeID = r.PorezNaDodanuVrijednostID AND p.OdDatuma <= :datum ORDER BY p.OdDatuma DESC LIMIT "
+        "1) "
+        "AS Porez, u.Cijena AS UgovornaCijena, u.Rabat AS UgovorniRabat, c.Cijena AS CjenikCijena, c.Rabat "
+        "AS "
         "CjenikRabat, CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE r.CijenaEuro END AS OsnovnaCijena, "
-        "ISNULL(r.AmbalazaIznosPovratneNaknade, 0) AS NaknadaKn, ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) "
+        "ISNULL(r.AmbalazaIznosPovratneNaknade, 0) AS NaknadaKn, ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, "
+        "0) "
         "AS NaknadaEUR, r.DefPeriodRadaID, r.DefRadnoMjestoID FROM FakturiranjeRoba r "
         "LEFT JOIN LATERAL (SELECT us.Cijena, us.Rabat FROM FakturiranjeUgovorniCjenikStavke us JOIN "
         "  FakturiranjeUgovorniCjenikZaglavlja uz ON uz.ID = us.ZaglavljeID WHERE uz.Vazeci = 1 AND "
@@ -113,15 +118,16 @@ Odbijanje PravilaNarudzbeniceProizvodnji::ProvjeriZaglavlje(const ZaglavljeNarud
         if (!drugi.isNull())
             return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
     }
-    if (!z.datum.isValid() || !z.knjizenjeOd.isValid() || !z.knjizenjeDo.isValid() || z.datum < z.knjizenjeOd ||
-        z.datum > z.knjizenjeDo)
+    if (!z.datum.isValid() || !z.knjizenjeOd.isValid() || !z.knjizenjeDo.isValid() ||
+        z.datum < z.knjizenjeOd || z.datum > z.knjizenjeDo)
         return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
     if (z.poslovniPartnerID.isEmpty())
         return {QStringLiteral("Niste izabrali poslovnog partnera."), QStringLiteral("PoslovniPartnerID")};
     QTime od, do_;
     if (kontrolnaVremena(QStringLiteral("ProizvodnjaPeriodiDostave"), z.periodDostaveID, od, do_) &&
         !UnutarKontrolnogVremena(z.dostavnoVrijeme, od, do_))
-        return {QStringLiteral("Dostavno vrijeme nije unutar kontrolnog perioda."), QStringLiteral("DostavnoVrijeme")};
+        return {QStringLiteral("Dostavno vrijeme nije unutar kontrolnog perioda."),
+                QStringLiteral("DostavnoVrijeme")};
     return {};
 }
 
@@ -130,7 +136,8 @@ Odbijanje PravilaNarudzbeniceProizvodnji::ProvjeriRadnoVrijeme(const QString& pe
     QTime od, do_;
     if (kontrolnaVremena(QStringLiteral("ProizvodnjaPeriodiRada"), periodRadaID, od, do_) &&
         !UnutarKontrolnogVremena(radnoVrijeme, od, do_))
-        return {QStringLiteral("Radno vrijeme nije unutar kontrolnog perioda."), QStringLiteral("RadnoVrijeme")};
+        return {QStringLiteral("Radno vrijeme nije unutar kontrolnog perioda."),
+                QStringLiteral("RadnoVrijeme")};
     return {};
 }
 

@@ -59,8 +59,8 @@ public:
     static QDate Rok(const QDate& datum, const QString& dana);
 
     // The goods' price on the header's date for its customer and unit in the home currency.
-    RobaNarudzbe PodaciRobe(const QString& robaID, const QString& poslovnaJedinicaID, const QString& poslovniPartnerID,
-                            const QDate& datum) const;
+    RobaNarudzbe PodaciRobe(const QString& robaID, const QString& poslovnaJedinicaID,
+                            const QString& poslovniPartnerID, const QDate& datum) const;
 
     // The header checks after the base ones, in their order; the first failure with its field
     // ("Broj", "Datum", "PoslovniPartnerID", "DostavnoVrijeme").

@@ -51,11 +51,16 @@ goods::ProfilKnjizenja profilNarudzbenica() {
 
 // The production days of the header, as their check boxes read.
 const std::pair<const char*, const char*> kDani[] = {
-    {"ProizvodnjaPonedjeljak", "Ponedjeljak"}, {"ProizvodnjaUtorak", "Utorak"},
-    {"ProizvodnjaSrijeda", "Srijeda"},         {"ProizvodnjaCetvrtak", "Četvrtak"},
-    {"ProizvodnjaPetak", "Petak"},             {"ProizvodnjaSubota", "Subota"},
-    {"ProizvodnjaNedjelja", "Nedjelja"},       {"ProizvodnjaPraznik1", "Praznik 1"},
-    {"ProizvodnjaPraznik2", "Praznik 2"},      {"ProizvodnjaOstalo", "Ostalo"},
+    {"ProizvodnjaPonedjeljak", "Ponedjeljak"},
+    {"ProizvodnjaUtorak", "Utorak"},
+    {"ProizvodnjaSrijeda", "Srijeda"},
+    {"ProizvodnjaCetvrtak", "Četvrtak"},
+    {"ProizvodnjaPetak", "Petak"},
+    {"ProizvodnjaSubota", "Subota"},
+    {"ProizvodnjaNedjelja", "Nedjelja"},
+    {"ProizvodnjaPraznik1", "Praznik 1"},
+    {"ProizvodnjaPraznik2", "Praznik 2"},
+    {"ProizvodnjaOstalo", "Ostalo"},
 };
 
 QString prikaz4(long double x) {
@@ -75,9 +80,8 @@ long double procitajBroj(const QLineEdit* e) {
 
 } // namespace
 
-TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(QWidget* owner,
-                                                                               const QString& modul,
-                                                                               const QString& vrijednostFiltera)
+TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
+    QWidget* owner, const QString& modul, const QString& vrijednostFiltera)
     : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNarudzbenica()) {
     setObjectName(QStringLiteral("frmProizvodnjaNarudzbeniceProizvodnji"));
     SetCaption(modul + QStringLiteral(" - Narudžbenice proizvodnji"));
@@ -87,14 +91,15 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(Q
 
     // The header: the order's own columns, listed by date, delivery period, time and running number.
     QString sql = qZaglavlja->SQL.Text();
-    sql.replace(QStringLiteral("z.UpdateUser, z.UpdateTime,"),
-                QStringLiteral("z.UpdateUser, z.UpdateTime, z.PeriodDostaveID, pd.Oznaka AS PeriodDostaveOznaka, "
-                               "z.DostavnoVrijeme, z.RedniBrojDostave, z.TrajnaNarudzbenica, z.DostavnoVoziloID, "
-                               "z.FrekvencijaFakturiranjaID, z.ProizvodnjaPonedjeljak, z.ProizvodnjaUtorak, "
-                               "z.ProizvodnjaSrijeda, z.ProizvodnjaCetvrtak, z.ProizvodnjaPetak, "
-                               "z.ProizvodnjaSubota, z.ProizvodnjaNedjelja, z.ProizvodnjaPraznik1, "
-                               "z.ProizvodnjaPraznik2, z.ProizvodnjaOstalo, (SELECT f.Ime FROM "
-                               "FakturiranjeDjelatnici f WHERE f.ID = z.FakturiraID) AS Fakturira,"));
+    sql.replace(
+        QStringLiteral("z.UpdateUser, z.UpdateTime,"),
+        QStringLiteral("z.UpdateUser, z.UpdateTime, z.PeriodDostaveID, pd.Oznaka AS PeriodDostaveOznaka, "
+                       "z.DostavnoVrijeme, z.RedniBrojDostave, z.TrajnaNarudzbenica, z.DostavnoVoziloID, "
+                       "z.FrekvencijaFakturiranjaID, z.ProizvodnjaPonedjeljak, z.ProizvodnjaUtorak, "
+                       "z.ProizvodnjaSrijeda, z.ProizvodnjaCetvrtak, z.ProizvodnjaPetak, "
+                       "z.ProizvodnjaSubota, z.ProizvodnjaNedjelja, z.ProizvodnjaPraznik1, "
+                       "z.ProizvodnjaPraznik2, z.ProizvodnjaOstalo, (SELECT f.Ime FROM "
+                       "FakturiranjeDjelatnici f WHERE f.ID = z.FakturiraID) AS Fakturira,"));
     sql.replace(QStringLiteral("LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID"),
                 QStringLiteral("LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID LEFT JOIN "
                                "ProizvodnjaPeriodiDostave pd ON pd.ID = z.PeriodDostaveID"));
@@ -106,7 +111,8 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(Q
         zaglavljaOtvorena(d);
         for (const auto& f : d.FieldList())
             if (f->FieldName().startsWith(QLatin1String("Proizvodnja")) ||
-                f->FieldName().endsWith(QLatin1String("ID")) || f->FieldName() == QLatin1String("TrajnaNarudzbenica"))
+                f->FieldName().endsWith(QLatin1String("ID")) ||
+                f->FieldName() == QLatin1String("TrajnaNarudzbenica"))
                 f->SetVisible(false);
         const std::pair<const char*, const char*> stupci[] = {{"PeriodDostaveOznaka", "PD"},
                                                               {"DostavnoVrijeme", "Vrijeme"},
@@ -139,8 +145,8 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(Q
     rl->addWidget(edtValuta);
     meValuta = new framework::TKWDateEdit(rok);
     meValuta->setObjectName(QStringLiteral("meValuta"));
-    meValuta->SetDataSource(dsZaglavlja);
-    meValuta->SetDataField(QStringLiteral("Valuta"));
+    meValuta->SetDataSet(qZaglavlja);
+    meValuta->SetFieldName(QStringLiteral("Valuta"));
     rl->addWidget(meValuta);
     lePeriodDostaveNaziv = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PeriodDostaveID", "Period dostave:",
                                   {"SELECT ID, Oznaka, Naziv, KontrolnoVrijemeOd, KontrolnoVrijemeDo FROM "
@@ -150,10 +156,11 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(Q
     dbeDostavnoVrijeme = new QLineEdit(pnlZaglavljaUnos);
     dbeDostavnoVrijeme->setObjectName(QStringLiteral("dbeDostavnoVrijeme"));
     dbeDostavnoVrijeme->setInputMask(QStringLiteral("99:99;_"));
-    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())->addRow(QStringLiteral("Dostavno vrijeme:"),
-                                                                   dbeDostavnoVrijeme);
+    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
+        ->addRow(QStringLiteral("Dostavno vrijeme:"), dbeDostavnoVrijeme);
     dbeRedniBrojDostave = Edit(pnlZaglavljaUnos, dsZaglavlja, "RedniBrojDostave", "R. br. dostave:");
-    auto* dani = Row(pnlZaglavljaUnos, new QGroupBox(QStringLiteral("Na osnovu predloška:"), pnlZaglavljaUnos));
+    auto* dani =
+        Row(pnlZaglavljaUnos, new QGroupBox(QStringLiteral("Na osnovu predloška:"), pnlZaglavljaUnos));
     auto* dl = new QGridLayout(dani);
     int n = 0;
     for (const auto& [polje, naslov] : kDani) {
@@ -189,15 +196,17 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(Q
             "(ISNULL(r.Proizvod, 0) = 1 OR ISNULL(r.Poluproizvod, 0) = 1) AND EXISTS (SELECT 1 FROM "
             "RadneOrganizacije o WHERE o.ID = :ro) ORDER BY r.Naziv"));
     QString sqlStavki = qStavke->SQL.Text();
-    sqlStavki.replace(QStringLiteral("s.NamjenaID, "),
-                      QStringLiteral("s.NamjenaID, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.RadnoMjestoID, "
-                                     "s.PeriodRadaID, s.RadnoVrijeme, "));
+    sqlStavki.replace(
+        QStringLiteral("s.NamjenaID, "),
+        QStringLiteral("s.NamjenaID, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.RadnoMjestoID, "
+                       "s.PeriodRadaID, s.RadnoVrijeme, "));
     qStavke->SQL.SetText(sqlStavki);
     const auto stavkeOtvorene = qStavke->AfterOpen;
     qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
         if (stavkeOtvorene)
             stavkeOtvorene(d);
-        for (const char* f : {"PovratnaNaknadaCijena", "PovratnaNaknadaIznos", "RadnoMjestoID", "PeriodRadaID"})
+        for (const char* f :
+             {"PovratnaNaknadaCijena", "PovratnaNaknadaIznos", "RadnoMjestoID", "PeriodRadaID"})
             d.FieldByName(QLatin1String(f)).SetVisible(false);
         d.FieldByName("RadnoVrijeme").SetDisplayLabel(QStringLiteral("Radno vrijeme"));
         d.FieldByName("RadnoVrijeme").SetDisplayFormat(QStringLiteral("hh:nn"));
@@ -246,10 +255,12 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(Q
         nl->addWidget(rb);
         On(rb, &QRadioButton::clicked, this, [this, rb] { rbNamjenaClick(rb); });
     }
-    lePeriodRada = Lookup(pnlCijena, dsStavke, "PeriodRadaID", "Period rada:",
-                          {"SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiRada ORDER BY Oznaka", "Naziv", "Oznaka"});
-    leRadnoMjesto = Lookup(pnlCijena, dsStavke, "RadnoMjestoID", "Radno mjesto:",
-                           {"SELECT ID, Oznaka, Naziv FROM ProizvodnjaRadnaMjesta ORDER BY Oznaka", "Naziv", "Oznaka"});
+    lePeriodRada =
+        Lookup(pnlCijena, dsStavke, "PeriodRadaID", "Period rada:",
+               {"SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiRada ORDER BY Oznaka", "Naziv", "Oznaka"});
+    leRadnoMjesto =
+        Lookup(pnlCijena, dsStavke, "RadnoMjestoID", "Radno mjesto:",
+               {"SELECT ID, Oznaka, Naziv FROM ProizvodnjaRadnaMjesta ORDER BY Oznaka", "Naziv", "Oznaka"});
     dbeRadnoVrijeme = kutija(QStringLiteral("dbeRadnoVrijeme"), QStringLiteral("Radno vrijeme:"));
     dbeRadnoVrijeme->setAlignment(Qt::AlignLeft);
     dbeRadnoVrijeme->setInputMask(QStringLiteral("99:99;_"));
@@ -315,7 +326,8 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::vrijemeUPolje(ado::TField& f, const
 void TfrmProizvodnjaNarudzbeniceProizvodnji::postaviRok() {
     if (Skip || !ado::InEditModes(qZaglavlja->State()))
         return;
-    const QDate v = PravilaNarudzbeniceProizvodnji::Rok(qZaglavlja->FieldByName("Datum").AsDate(), edtValuta->text());
+    const QDate v =
+        PravilaNarudzbeniceProizvodnji::Rok(qZaglavlja->FieldByName("Datum").AsDate(), edtValuta->text());
     if (!v.isValid())
         return;
     qZaglavlja->FieldByName("Valuta").SetAsDateTime(QDateTime(v, QTime(0, 0)));
@@ -337,8 +349,9 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::vratiHandlereZaglavlja() {
             return;
         ado::TADOQuery p;
         p.SetConnection(qZaglavlja->Connection());
-        p.SQL.SetText(QStringLiteral("SELECT ISNULL(Rabat1, 0) AS Rabat1, ISNULL(Rabat2, 0) AS Rabat2, "
-                                     "ISNULL(Provizija, 0) AS Provizija FROM PoslovniPartneri WHERE ID = :id"));
+        p.SQL.SetText(
+            QStringLiteral("SELECT ISNULL(Rabat1, 0) AS Rabat1, ISNULL(Rabat2, 0) AS Rabat2, "
+                           "ISNULL(Provizija, 0) AS Provizija FROM PoslovniPartneri WHERE ID = :id"));
         p.Parameters.ParamByName("id").SetValue(f.AsString(), ado::ftGuid);
         p.Open();
         if (p.IsEmpty())
@@ -353,11 +366,13 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaAfterInsert(ado::TDataSet
     TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(d);
     // Today within the production period, else the period's last day (also before the period).
     d.FieldByName("Datum").SetAsDateTime(QDateTime(
-        PravilaNarudzbeniceProizvodnji::DatumNovogZaglavlja(QDate::currentDate(), OdDatuma, DoDatuma), QTime(0, 0)));
+        PravilaNarudzbeniceProizvodnji::DatumNovogZaglavlja(QDate::currentDate(), OdDatuma, DoDatuma),
+        QTime(0, 0)));
     meDatum->PrikaziPolje();
     d.FieldByName("Valuta").SetValue(d.FieldByName("Datum").Value());
     bool ok = false;
-    const int dana = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana"))
+    const int dana = framework::dokumentServisi()
+                         .PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana"))
                          .toInt(&ok);
     edtValuta->setText(QString::number(ok ? dana : 15));
     postaviRok();
@@ -371,7 +386,8 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaAfterScroll(ado::TDataSet
     const QDate datum = d.Active() && !d.IsEmpty() ? d.FieldByName("Datum").AsDate() : QDate();
     const QDate valuta = d.Active() && !d.IsEmpty() ? d.FieldByName("Valuta").AsDate() : QDate();
     Skip = true;
-    edtValuta->setText(datum.isValid() && valuta.isValid() ? QString::number(datum.daysTo(valuta)) : QString());
+    edtValuta->setText(datum.isValid() && valuta.isValid() ? QString::number(datum.daysTo(valuta))
+                                                           : QString());
     Skip = false;
 }
 
@@ -402,10 +418,11 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaBeforePost(ado::TDataSet&
     if (o) {
         if (o.polje == QLatin1String("Broj"))
             dbeBroj->selectAll();
-        odbij(o.poruka, o.polje == QLatin1String("Broj")                ? static_cast<QWidget*>(dbeBroj)
-                        : o.polje == QLatin1String("Datum")             ? static_cast<QWidget*>(meDatum)
-                        : o.polje == QLatin1String("PoslovniPartnerID") ? static_cast<QWidget*>(lePoslovniPartner)
-                                                                        : static_cast<QWidget*>(dbeDostavnoVrijeme));
+        odbij(o.poruka, o.polje == QLatin1String("Broj")    ? static_cast<QWidget*>(dbeBroj)
+                        : o.polje == QLatin1String("Datum") ? static_cast<QWidget*>(meDatum)
+                        : o.polje == QLatin1String("PoslovniPartnerID")
+                            ? static_cast<QWidget*>(lePoslovniPartner)
+                            : static_cast<QWidget*>(dbeDostavnoVrijeme));
     }
     if (nova && !z.provjeriBroj) {
         const int broj = PravilaSkladisnogDokumenta(conn).BrojNovogZaglavlja(k, z.broj, predlozeni);
@@ -423,8 +440,8 @@ bool TfrmProizvodnjaNarudzbeniceProizvodnji::naknadaUnosiva() const {
 }
 
 bool TfrmProizvodnjaNarudzbeniceProizvodnji::korekcijaRabata() const {
-    return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaKorekcijaNaRabatu")) ==
-               QLatin1String("True") ||
+    return framework::dokumentServisi().PodatakRadneOrganizacije(
+               QStringLiteral("ProdajaKorekcijaNaRabatu")) == QLatin1String("True") ||
            qStavke->FieldByName("IzlazniRabatPosto").AsFloat() != 0;
 }
 
@@ -484,20 +501,27 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::vratiHandlereStavki() {
             framework::NormalCursor();
         };
     };
-    const auto preracun = pravilo([](StavkaNarudzbenice& s, ado::TField&) { LanacStavkeNarudzbenice::Preracunaj(s); });
+    const auto preracun =
+        pravilo([](StavkaNarudzbenice& s, ado::TField&) { LanacStavkeNarudzbenice::Preracunaj(s); });
     for (const char* f : {"IzlaznaKolicina", "IzlaznaCijena", "IzlazniRabatPosto"})
         qStavke->FieldByName(QLatin1String(f)).OnChange = preracun;
     qStavke->FieldByName("IzlazniIznos").OnChange = pravilo([this](StavkaNarudzbenice& s, ado::TField& f) {
         LanacStavkeNarudzbenice::UpisanIznos(s, f.AsFloat(), korekcijaRabata());
     });
-    qStavke->FieldByName("IzlazniRabatCijena").OnChange = pravilo(
-        [](StavkaNarudzbenice& s, ado::TField& f) { LanacStavkeNarudzbenice::UpisanRabatCijena(s, f.AsFloat()); });
-    qStavke->FieldByName("IzlazniRabatIznos").OnChange = pravilo(
-        [](StavkaNarudzbenice& s, ado::TField& f) { LanacStavkeNarudzbenice::UpisanRabatIznos(s, f.AsFloat()); });
-    qStavke->FieldByName("PovratnaNaknadaCijena").OnChange = pravilo(
-        [](StavkaNarudzbenice& s, ado::TField& f) { LanacStavkeNarudzbenice::UpisanaNaknada(s, f.AsFloat()); });
-    qStavke->FieldByName("PovratnaNaknadaIznos").OnChange = pravilo(
-        [](StavkaNarudzbenice& s, ado::TField& f) { LanacStavkeNarudzbenice::UpisanaNaknadaIznos(s, f.AsFloat()); });
+    qStavke->FieldByName("IzlazniRabatCijena").OnChange = pravilo([](StavkaNarudzbenice& s, ado::TField& f) {
+        LanacStavkeNarudzbenice::UpisanRabatCijena(s, f.AsFloat());
+    });
+    qStavke->FieldByName("IzlazniRabatIznos").OnChange = pravilo([](StavkaNarudzbenice& s, ado::TField& f) {
+        LanacStavkeNarudzbenice::UpisanRabatIznos(s, f.AsFloat());
+    });
+    qStavke->FieldByName("PovratnaNaknadaCijena").OnChange =
+        pravilo([](StavkaNarudzbenice& s, ado::TField& f) {
+            LanacStavkeNarudzbenice::UpisanaNaknada(s, f.AsFloat());
+        });
+    qStavke->FieldByName("PovratnaNaknadaIznos").OnChange =
+        pravilo([](StavkaNarudzbenice& s, ado::TField& f) {
+            LanacStavkeNarudzbenice::UpisanaNaknadaIznos(s, f.AsFloat());
+        });
     qStavke->FieldByName("PorezNaDodanuVrijednostPosto").OnChange = {};
     qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { promjenaRobe(); };
     qStavke->FieldByName("NamjenaID").OnChange = [this](ado::TField&) { promjenaNamjene(); };
@@ -507,8 +531,9 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::postaviRadioNamjene() {
     const QString namjena = qStavke->FieldByName("NamjenaID").AsString();
     ado::TADOQuery n;
     n.SetConnection(qStavke->Connection());
-    n.SQL.SetText(QStringLiteral("SELECT ISNULL(Oporezivo, 0) AS Oporezivo, ISNULL(PorezUCijeni, 0) AS PorezUCijeni "
-                                 "FROM FakturiranjeNamjene WHERE ID = :id"));
+    n.SQL.SetText(
+        QStringLiteral("SELECT ISNULL(Oporezivo, 0) AS Oporezivo, ISNULL(PorezUCijeni, 0) AS PorezUCijeni "
+                       "FROM FakturiranjeNamjene WHERE ID = :id"));
     n.Parameters.ParamByName("id").SetValue(guidNarudzbe(namjena), ado::ftGuid);
     n.Open();
     const bool oporezivo = !n.IsEmpty() && n.FieldByName("Oporezivo").AsInteger() == 1;
@@ -525,22 +550,25 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterInsert(ado::TDataSet& d
     TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
     Go = false;
     // The first taxable purpose without VAT in the price.
-    d.FieldByName("NamjenaID").SetValue(framework::Skalar(*qStavke->Connection(),
-                                                          "SELECT ID FROM FakturiranjeNamjene WHERE "
-                                                          "ISNULL(Oporezivo, 0) = 1 AND ISNULL(PorezUCijeni, 0) = 0 "
-                                                          "ORDER BY Naziv LIMIT 1"));
+    d.FieldByName("NamjenaID")
+        .SetValue(framework::Skalar(*qStavke->Connection(),
+                                    "SELECT ID FROM FakturiranjeNamjene WHERE "
+                                    "ISNULL(Oporezivo, 0) = 1 AND ISNULL(PorezUCijeni, 0) = 0 "
+                                    "ORDER BY Naziv LIMIT 1"));
     rbNijeUCijeni->setChecked(true);
-    for (const char* f : {"IzlaznaKolicina", "IzlaznaCijena", "IzlazniRabatPosto", "PorezNaDodanuVrijednostPosto",
-                          "IzlazniIznos", "IzlazniRabatCijena", "IzlazniRabatIznos", "PovratnaNaknadaCijena",
-                          "PovratnaNaknadaIznos"})
+    for (const char* f : {"IzlaznaKolicina", "IzlaznaCijena", "IzlazniRabatPosto",
+                          "PorezNaDodanuVrijednostPosto", "IzlazniIznos", "IzlazniRabatCijena",
+                          "IzlazniRabatIznos", "PovratnaNaknadaCijena", "PovratnaNaknadaIznos"})
         d.FieldByName(QLatin1String(f)).SetAsFloat(0);
     for (QLineEdit* e : {eCijenaSRabatom, eCijenaSRabatomIznos, ePDV, ePDVIznos, eCijenaSPDV})
         e->setText(QStringLiteral("0,00"));
     dbeRadnoVrijeme->clear();
-    naknadaUnosiva_ = framework::Skalar(*qStavke->Connection(),
-                                        "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :id",
-                                        {{"id", guidNarudzbe(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString())}})
-                          .toInt() == 1;
+    naknadaUnosiva_ =
+        framework::Skalar(
+            *qStavke->Connection(),
+            "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :id",
+            {{"id", guidNarudzbe(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString())}})
+            .toInt() == 1;
     dbePovratnaNaknadaCijena->setReadOnly(!naknadaUnosiva_);
     dbePovratnaNaknadaIznos->setReadOnly(!naknadaUnosiva_);
     Go = true;
@@ -549,10 +577,12 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterInsert(ado::TDataSet& d
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterEdit(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
     postaviRadioNamjene();
-    naknadaUnosiva_ = framework::Skalar(*qStavke->Connection(),
-                                        "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :id",
-                                        {{"id", guidNarudzbe(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString())}})
-                          .toInt() == 1;
+    naknadaUnosiva_ =
+        framework::Skalar(
+            *qStavke->Connection(),
+            "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :id",
+            {{"id", guidNarudzbe(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString())}})
+            .toInt() == 1;
     dbePovratnaNaknadaCijena->setReadOnly(!naknadaUnosiva_);
     dbePovratnaNaknadaIznos->setReadOnly(!naknadaUnosiva_);
     const QTime t = vrijemeIzPolja(d.FieldByName("RadnoVrijeme"));
@@ -581,15 +611,17 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::promjenaRobe() {
     const bool staroGo = Go;
     Go = false;
     if (r.nadjena) {
-        const bool uPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), QDateTime(datum, QTime(0, 0)));
+        const bool uPDV =
+            funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), QDateTime(datum, QTime(0, 0)));
         roUSustavuPDV = uPDV;
         if (uPDV && !rbNeoporezivo->isChecked()) {
             qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(guidNarudzbe(r.pdvID));
             s.pdvPosto = r.porez;
         } else {
             qStavke->FieldByName("PorezNaDodanuVrijednostID")
-                .SetValue(framework::Skalar(conn, "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke WHERE "
-                                                  "Stopa = 0 ORDER BY OdDatuma LIMIT 1"));
+                .SetValue(framework::Skalar(conn,
+                                            "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke WHERE "
+                                            "Stopa = 0 ORDER BY OdDatuma LIMIT 1"));
             s.pdvPosto = 0;
         }
         s.cijena = r.cijena;
@@ -625,8 +657,8 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::promjenaNamjene() {
                           {{"id", guidNarudzbe(qStavke->FieldByName("NamjenaID").AsString())}})
             .toInt() == 1;
     roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), QDateTime(datum, QTime(0, 0)));
-    const RobaNarudzbe r =
-        PravilaNarudzbeniceProizvodnji(conn).PodaciRobe(qStavke->FieldByName("RobaID").AsString(), {}, {}, datum);
+    const RobaNarudzbe r = PravilaNarudzbeniceProizvodnji(conn).PodaciRobe(
+        qStavke->FieldByName("RobaID").AsString(), {}, {}, datum);
     StavkaNarudzbenice s = procitajStavku();
     s.pdvPosto = roUSustavuPDV && oporezivo ? r.porez : 0;
     const bool staroGo = Go;
@@ -657,7 +689,8 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::rbNamjenaClick(QRadioButton* rb) {
         qStavke->FieldByName("NamjenaID").SetValue(namjena(1, 0));
     } else {
         qStavke->FieldByName("NamjenaID").SetValue(namjena(0, 0));
-        if (!framework::AskedYes(QStringLiteral("POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?"))) {
+        if (!framework::AskedYes(
+                QStringLiteral("POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?"))) {
             QRadioButton* natrag = prijeUCijeni ? rbUCijeni : rbNijeUCijeni;
             rbNamjenaClick(natrag);
         }
@@ -722,10 +755,11 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::btnPregledClick() {
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
     framework::RepBegin(1, false);
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja"));
-    framework::RepWrite(QStringLiteral("<style type=\"text/css\">th { padding: 0.5mm; background: #E4E4E4; }\n"
-                                       "td { padding: 0.5mm; }\ntd.sum { padding: 0.5mm; }</style>"));
-    goods::IspisiSkladisniDokumentHTML(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv, 1,
-                                       false, true);
+    framework::RepWrite(
+        QStringLiteral("<style type=\"text/css\">th { padding: 0.5mm; background: #E4E4E4; }\n"
+                       "td { padding: 0.5mm; }\ntd.sum { padding: 0.5mm; }</style>"));
+    goods::IspisiSkladisniDokumentHTML(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(),
+                                       naziv, 1, false, true);
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {

@@ -35,7 +35,8 @@ TfrmProizvodnjaObradaTemeljemSastavnica::TfrmProizvodnjaObradaTemeljemSastavnica
     setObjectName(QStringLiteral("frmProizvodnjaObradaTemeljemSastavnica"));
     const QString naslov = QStringLiteral("Generiranje izdatnica temeljem sastavnica proizvodnje");
     SetCaption(modul.isEmpty() ? naslov : modul + QStringLiteral(" - ") + naslov);
-    qParametri = Query(QStringLiteral("qParametri"), QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID"));
+    qParametri = Query(QStringLiteral("qParametri"),
+                       QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID"));
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* gJedinica = new QWidget(this);
@@ -55,7 +56,8 @@ TfrmProizvodnjaObradaTemeljemSastavnica::TfrmProizvodnjaObradaTemeljemSastavnica
     lePoslovnaJedinicaOznaka->LookupResultField2 = QStringLiteral("Naziv");
     lePoslovnaJedinicaOznaka->SetDataSet(qParametri);
     lePoslovnaJedinicaOznaka->SetFieldName(QStringLiteral("PoslovnaJedinicaID"));
-    qobject_cast<QFormLayout*>(gJedinica->layout())->insertRow(0, QStringLiteral("Oznaka:"), lePoslovnaJedinicaOznaka);
+    qobject_cast<QFormLayout*>(gJedinica->layout())
+        ->insertRow(0, QStringLiteral("Oznaka:"), lePoslovnaJedinicaOznaka);
 
     auto* gDatum = new QGroupBox(this);
     glavni->addWidget(gDatum);
@@ -91,11 +93,12 @@ void TfrmProizvodnjaObradaTemeljemSastavnica::FormShow() {
     TfrmInheritForm::FormShow();
     qParametri->Open();
     qParametri->Edit();
-    const QVariant pj = framework::Skalar(*qParametri->Connection(),
-                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
-                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
-                                          "WHERE ro.ID = :ro AND pj.ID = ro.ProizvodnjaDefaultPoslovnaJedinicaID",
-                                          {{"ro", roObrade()}});
+    const QVariant pj =
+        framework::Skalar(*qParametri->Connection(),
+                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
+                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
+                          "WHERE ro.ID = :ro AND pj.ID = ro.ProizvodnjaDefaultPoslovnaJedinicaID",
+                          {{"ro", roObrade()}});
     if (!pj.isNull()) {
         qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);
         lePoslovnaJedinicaNaziv->PrikaziPolje();

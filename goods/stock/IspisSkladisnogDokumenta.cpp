@@ -40,11 +40,13 @@ Dokument procitaj(ado::TADOConnection& conn, const QString& id) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
-        "SELECT pj.Oznaka AS PoslovnaJedinicaOznaka, pj.Naziv AS PoslovnaJedinicaNaziv, z.Broj, z.Datum, z.Godina, "
+        "SELECT pj.Oznaka AS PoslovnaJedinicaOznaka, pj.Naziv AS PoslovnaJedinicaNaziv, z.Broj, z.Datum, "
+        "z.Godina, "
         "z.Opis, z.Napomena, pp.Naziv1 AS PP, s.RobaNaziv, jm.Oznaka AS JedinicaMjere, s.UlaznaKolicina, "
         "s.UlaznaCijena, s.UlazniRabatPosto, s.UlaznaNabavnaCijena, s.UlaznaNabavnaCijenaIznos, "
         "s.UlaznaCijenaSPDVom, s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, s.IzlaznaKolicina, "
-        "s.Opis AS SOpis, s.Napomena AS SNapomena, s.DatumUsluge, z.UlazniDokumentBroj, z.UlazniDokumentDatum, "
+        "s.Opis AS SOpis, s.Napomena AS SNapomena, s.DatumUsluge, z.UlazniDokumentBroj, "
+        "z.UlazniDokumentDatum, "
         "z.URUkupniIznos AS UlazniDokumentIznos, ud.Naziv AS UlazniDokumentNaziv, ISNULL(s.UlazKomada, 0) AS "
         "UlazKomada, ISNULL(s.IzlazKomada, 0) AS IzlazKomada, s.LOTBroj, ISNULL(r.Oznaka, '') AS RobaOznaka, "
         "ISNULL(r.BarCode, '') AS RobaBarCode, ISNULL(r.KataloskaOznaka, '') AS RobaKataloskaOznaka, "
@@ -62,7 +64,9 @@ Dokument procitaj(ado::TADOConnection& conn, const QString& id) {
     q.Open();
     Dokument d;
     const auto t = [&](const char* f) { return q.FieldByName(QLatin1String(f)).AsString(); };
-    const auto b = [&](const char* f) { return static_cast<long double>(q.FieldByName(QLatin1String(f)).AsFloat()); };
+    const auto b = [&](const char* f) {
+        return static_cast<long double>(q.FieldByName(QLatin1String(f)).AsFloat());
+    };
     if (!q.IsEmpty()) {
         d.pjOznaka = t("PoslovnaJedinicaOznaka");
         d.pjNaziv = t("PoslovnaJedinicaNaziv");
@@ -129,24 +133,28 @@ QString komada(long double x) {
 } // namespace
 
 IspisSkladisnogHTML SkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID,
-                                          const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni,
-                                          bool vidiNabavne) {
+                                          const QString& nazivDokumenta, int kopija, bool ulazni,
+                                          bool izlazni, bool vidiNabavne) {
     const Dokument d = procitaj(conn, zaglavljeID);
     const bool cijene = ulazni && vidiNabavne;
-    const QString valuta = d.datumVrijeme.isValid() ? funkcije::OznakaDomaceValute(conn, d.datumVrijeme) : QString();
+    const QString valuta =
+        d.datumVrijeme.isValid() ? funkcije::OznakaDomaceValute(conn, d.datumVrijeme) : QString();
     IspisSkladisnogHTML r;
     for (int k = 0; k < kopija; ++k) {
         QString p = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">\n");
         const auto red = [&](const QString& natpis, const QString& vrijednost, const QString& klasa = {}) {
-            const QString c = klasa.isEmpty() ? QString() : QStringLiteral(" class=\"") + klasa + QStringLiteral("\"");
-            p += QStringLiteral("<tr><td") + c + QStringLiteral("><b>") + natpis + QStringLiteral("</b></td><td") + c +
-                 QStringLiteral(">") + vrijednost + QStringLiteral("</td></tr>\n");
+            const QString c =
+                klasa.isEmpty() ? QString() : QStringLiteral(" class=\"") + klasa + QStringLiteral("\"");
+            p += QStringLiteral("<tr><td") + c + QStringLiteral("><b>") + natpis +
+                 QStringLiteral("</b></td><td") + c + QStringLiteral(">") + vrijednost +
+                 QStringLiteral("</td></tr>\n");
         };
         red(QStringLiteral("Poslovna jedinica:"), h(d.pjOznaka + QLatin1Char(' ') + d.pjNaziv));
         red(QStringLiteral("Datum i broj:"), h(d.datum + QStringLiteral(". br. ") + d.broj));
         red(QStringLiteral("Valuta:"), h(valuta));
         red(QStringLiteral("Poslovni partner:"), h(d.partner));
-        red(QStringLiteral("Ulazni dokument:"), h(d.udNaziv) + QStringLiteral("&nbsp;"), QStringLiteral("okvirT"));
+        red(QStringLiteral("Ulazni dokument:"), h(d.udNaziv) + QStringLiteral("&nbsp;"),
+            QStringLiteral("okvirT"));
         red(QStringLiteral("Ul. dok. datum i broj:"), h(d.udDatum + QStringLiteral(". br. ") + d.udBroj));
         red(QStringLiteral("Ul. dok. iznos:"), iznos(d.udIznos, 2));
         p += QStringLiteral("</table>\n");
@@ -154,34 +162,40 @@ IspisSkladisnogHTML SkladisniDokumentHTML(ado::TADOConnection& conn, const QStri
 
         QString t = QStringLiteral("<div><br><br></div>\n");
         if (!d.opis.isEmpty())
-            t += QStringLiteral("<div style=\"text-align: justify; border: 1px solid black; font-weight: bold; "
-                                "padding: 3mm;\">Opis: ") +
+            t += QStringLiteral(
+                     "<div style=\"text-align: justify; border: 1px solid black; font-weight: bold; "
+                     "padding: 3mm;\">Opis: ") +
                  hBr(d.opis) + QStringLiteral("</div>\n<div><br></div>\n");
         const int kolicine = (ulazni ? 1 : 0) + (izlazni ? 1 : 0);
-        t += QStringLiteral("<table width=\"100%\">\n<tr><th align=\"right\">Rbr.</th><th align=\"left\">Naziv "
-                            "artikla / usluge</th><th align=\"left\">JM</th><th align=\"right\"") +
+        t += QStringLiteral(
+                 "<table width=\"100%\">\n<tr><th align=\"right\">Rbr.</th><th align=\"left\">Naziv "
+                 "artikla / usluge</th><th align=\"left\">JM</th><th align=\"right\"") +
              (kolicine > 1 ? QStringLiteral(" colspan=\"2\"") : QString()) + QStringLiteral(">Količina</th>");
         if (cijene)
-            t += QStringLiteral("<th align=\"right\">Cijena</th><th align=\"right\">Rabat %</th><th align=\"right\">"
-                                "Cijena s PDV-om</th><th align=\"right\">Nabavna cijena</th><th align=\"right\">"
-                                "Nabavni iznos</th>");
+            t += QStringLiteral(
+                "<th align=\"right\">Cijena</th><th align=\"right\">Rabat %</th><th align=\"right\">"
+                "Cijena s PDV-om</th><th align=\"right\">Nabavna cijena</th><th align=\"right\">"
+                "Nabavni iznos</th>");
         t += QStringLiteral("</tr>\n");
         long double ukupnoKolicina = 0, ukupnoNabavno = 0;
         int rb = 0;
         for (const Stavka& s : d.stavke) {
             ++rb;
             const QString tr = QStringLiteral("<tr style=\"background: ") +
-                               (rb % 2 ? QStringLiteral("#FAFAFA") : QStringLiteral("#F0F0F0")) + QStringLiteral("\">");
+                               (rb % 2 ? QStringLiteral("#FAFAFA") : QStringLiteral("#F0F0F0")) +
+                               QStringLiteral("\">");
             const auto broj = [](const QString& v) {
                 return QStringLiteral("<td align=\"right\" nowrap>") + v + QStringLiteral("</td>");
             };
-            t += tr + QStringLiteral("<td align=\"right\">") + QString::number(rb) + QStringLiteral("</td><td>") +
-                 h(s.naziv) + QStringLiteral("</td><td>") + h(s.jm) + QStringLiteral("</td>");
+            t += tr + QStringLiteral("<td align=\"right\">") + QString::number(rb) +
+                 QStringLiteral("</td><td>") + h(s.naziv) + QStringLiteral("</td><td>") + h(s.jm) +
+                 QStringLiteral("</td>");
             if (ulazni) {
                 t += broj(kolicina(s.ulKol, 3));
                 ukupnoKolicina += s.ulKol;
                 if (cijene) {
-                    t += broj(iznos(s.ulCijena, 4)) + broj(iznos(s.ulRabat, 2)) + broj(iznos(s.ulCijenaSPDV, 2)) +
+                    t += broj(iznos(s.ulCijena, 4)) + broj(iznos(s.ulRabat, 2)) +
+                         broj(iznos(s.ulCijenaSPDV, 2)) +
                          broj(iznos(s.ulKol != 0 ? s.ulNabavniIznos / s.ulKol : 0, 6)) +
                          broj(iznos(s.ulNabavniIznos, 2));
                     ukupnoNabavno += s.ulNabavniIznos;
@@ -200,28 +214,29 @@ IspisSkladisnogHTML SkladisniDokumentHTML(ado::TADOConnection& conn, const QStri
             if (d.ispisKataloske && !s.kataloska.isEmpty())
                 kodovi << h(s.kataloska) + QStringLiteral("; ");
             if (!kodovi.isEmpty()) {
-                t += tr + QStringLiteral("<td></td><td>") + kodovi.join(QString()) + QStringLiteral("</td><td></td>");
+                t += tr + QStringLiteral("<td></td><td>") + kodovi.join(QString()) +
+                     QStringLiteral("</td><td></td>");
                 if (ulazni)
-                    t += QStringLiteral("<td colspan=\"") + (cijene ? QStringLiteral("6") : QStringLiteral("2")) +
-                         QStringLiteral("\"></td>");
+                    t += QStringLiteral("<td colspan=\"") +
+                         (cijene ? QStringLiteral("6") : QStringLiteral("2")) + QStringLiteral("\"></td>");
                 if (izlazni)
                     t += QStringLiteral("<td></td>");
                 t += QStringLiteral("</tr>\n");
             }
             if (s.ulKomada != 0)
                 t += tr + QStringLiteral("<td></td><td colspan=\"7\">Komada: ") + komada(s.ulKomada) +
-                     QStringLiteral(" - Težina po komadu: ") + kolicina(s.ulKol / s.ulKomada, 3) + QLatin1Char(' ') +
-                     h(s.jm) + QStringLiteral("<br></td><td></td></tr>\n");
+                     QStringLiteral(" - Težina po komadu: ") + kolicina(s.ulKol / s.ulKomada, 3) +
+                     QLatin1Char(' ') + h(s.jm) + QStringLiteral("<br></td><td></td></tr>\n");
             if (s.izKomada != 0)
                 t += tr + QStringLiteral("<td></td><td colspan=\"2\">Komada: ") + komada(s.izKomada) +
-                     QStringLiteral(" - Težina po komadu: ") + kolicina(s.izKol / s.izKomada, 3) + QLatin1Char(' ') +
-                     h(s.jm) + QStringLiteral("<br></td><td></td></tr>\n");
+                     QStringLiteral(" - Težina po komadu: ") + kolicina(s.izKol / s.izKomada, 3) +
+                     QLatin1Char(' ') + h(s.jm) + QStringLiteral("<br></td><td></td></tr>\n");
             if (!s.lot.isEmpty())
                 t += tr + QStringLiteral("<td></td><td colspan=\"2\">Serija: ") + h(s.lot) +
                      QStringLiteral("<br></td><td></td></tr>\n");
             if (!s.opis.isEmpty() || !s.napomena.isEmpty() || !s.datumUsluge.isEmpty()) {
-                t += tr + QStringLiteral("<td></td><td colspan=\"") + (cijene ? QStringLiteral("7") : QStringLiteral("2")) +
-                     QStringLiteral("\">");
+                t += tr + QStringLiteral("<td></td><td colspan=\"") +
+                     (cijene ? QStringLiteral("7") : QStringLiteral("2")) + QStringLiteral("\">");
                 if (!s.opis.isEmpty())
                     t += hBr(s.opis) + QStringLiteral("<br>");
                 if (!s.napomena.isEmpty())
@@ -234,27 +249,31 @@ IspisSkladisnogHTML SkladisniDokumentHTML(ado::TADOConnection& conn, const QStri
         t += QStringLiteral("<tr><td class=\"sum\" colspan=\"3\"></td><td class=\"sum\" align=\"right\">") +
              kolicina(ukupnoKolicina, 3) + QStringLiteral("</td>");
         if (ulazni)
-            t += cijene ? QStringLiteral("<td class=\"sum\" colspan=\"4\"></td><td class=\"sum\" align=\"right\">") +
+            t += cijene ? QStringLiteral(
+                              "<td class=\"sum\" colspan=\"4\"></td><td class=\"sum\" align=\"right\">") +
                               iznos(ukupnoNabavno, 2) + QStringLiteral("</td>")
                         : QStringLiteral("<td class=\"sum\" colspan=\"5\"></td>");
         t += QStringLiteral("</tr>\n</table>\n");
         if (!d.napomena.isEmpty())
-            t += QStringLiteral("<div><br></div>\n<div style=\"text-align: justify; border: 1px solid black; padding: "
-                                "3mm;\"><b>Napomena:</b> ") +
+            t += QStringLiteral(
+                     "<div><br></div>\n<div style=\"text-align: justify; border: 1px solid black; padding: "
+                     "3mm;\"><b>Napomena:</b> ") +
                  hBr(d.napomena) + QStringLiteral("</div>\n");
-        t += QStringLiteral("<div><br><br><br><br><br></div>\n<table width=\"100%\">\n<tr><td></td><td "
-                            "align=\"center\">Primio:</td><td></td><td align=\"center\">M.P.</td><td></td><td "
-                            "align=\"center\">Izdao:</td><td></td></tr>\n<tr><td></td><td style=\"width: 35mm; "
-                            "border-bottom: 1px solid black;\">&nbsp;</td><td></td><td style=\"width: "
-                            "35mm;\">&nbsp;</td><td></td><td style=\"width: 35mm; border-bottom: 1px solid "
-                            "black;\">&nbsp;</td><td></td></tr>\n</table>\n");
+        t += QStringLiteral(
+            "<div><br><br><br><br><br></div>\n<table width=\"100%\">\n<tr><td></td><td "
+            "align=\"center\">Primio:</td><td></td><td align=\"center\">M.P.</td><td></td><td "
+            "align=\"center\">Izdao:</td><td></td></tr>\n<tr><td></td><td style=\"width: 35mm; "
+            "border-bottom: 1px solid black;\">&nbsp;</td><td></td><td style=\"width: "
+            "35mm;\">&nbsp;</td><td></td><td style=\"width: 35mm; border-bottom: 1px solid "
+            "black;\">&nbsp;</td><td></td></tr>\n</table>\n");
         r.tijelo += t;
     }
     return r;
 }
 
-QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& nazivDokumenta,
-                               int kopija, bool ulazni, bool izlazni, bool vidiNabavne, int oznakaPrintera) {
+QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavljeID,
+                               const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni,
+                               bool vidiNabavne, int oznakaPrintera) {
     const Dokument d = procitaj(conn, zaglavljeID);
     if (d.stavke.isEmpty())
         return {};
@@ -272,33 +291,39 @@ QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavl
     // The entity's name and address for the page header.
     ado::TADOQuery ro;
     ro.SetConnection(&conn);
-    ro.SQL.SetText(QStringLiteral("SELECT o.Naziv, p.Broj AS BrojPoste, p.Naziv AS Mjesto, o.Adresa FROM "
-                                  "FakturiranjeZaglavlja z JOIN RadneOrganizacije o ON o.ID = z.RadnaOrganizacijaID "
-                                  "LEFT JOIN Poste p ON p.ID = o.PostaID WHERE z.ID = :id"));
+    ro.SQL.SetText(
+        QStringLiteral("SELECT o.Naziv, p.Broj AS BrojPoste, p.Naziv AS Mjesto, o.Adresa FROM "
+                       "FakturiranjeZaglavlja z JOIN RadneOrganizacije o ON o.ID = z.RadnaOrganizacijaID "
+                       "LEFT JOIN Poste p ON p.ID = o.PostaID WHERE z.ID = :id"));
     ro.Parameters.ParamByName("id").SetValue(zaglavljeID, ado::ftGuid);
     ro.Open();
     const QString naziv = ro.IsEmpty() ? QString() : ro.FieldByName("Naziv").AsString();
-    const QString mjesto = ro.IsEmpty() ? QString()
-                                        : ro.FieldByName("BrojPoste").AsString().trimmed() + QLatin1Char(' ') +
-                                              ro.FieldByName("Mjesto").AsString().trimmed() + QStringLiteral(", ") +
-                                              ro.FieldByName("Adresa").AsString().trimmed();
+    const QString mjesto = ro.IsEmpty()
+                               ? QString()
+                               : ro.FieldByName("BrojPoste").AsString().trimmed() + QLatin1Char(' ') +
+                                     ro.FieldByName("Mjesto").AsString().trimmed() + QStringLiteral(", ") +
+                                     ro.FieldByName("Adresa").AsString().trimmed();
 
     const QString razmak = QString(izlazni ? 60 : 110, QLatin1Char(' '));
-    const QString crta = izlazni ? QStringLiteral("!-----!---------------------------------------------------!-----!"
-                                                  "----------!")
-                                 : QStringLiteral("!-----!---------------------------------------------------!-----!"
-                                                  "----------!----------!-----!----------!----------!----------!");
+    const QString crta =
+        izlazni ? QStringLiteral("!-----!---------------------------------------------------!-----!"
+                                 "----------!")
+                : QStringLiteral("!-----!---------------------------------------------------!-----!"
+                                 "----------!----------!-----!----------!----------!----------!");
     const QString zaglavljeTablice =
-        izlazni ? QStringLiteral(" --------------------------------------------------------------------------") + nl +
-                      QStringLiteral("! Rbr.! Naziv artikla                                     ! JM  ! Kolicina !") +
-                      nl + crta + nl
-                : QStringLiteral(" ") + QString(124, QLatin1Char('-')) + nl +
-                      QStringLiteral("!     !                                                   !     !          "
-                                     "!          !Rabat! Cijena s ! Nabavna  ! Nabavni  !") +
-                      nl +
-                      QStringLiteral("! Rbr.! Naziv artikla                                     ! JM  ! Kolicina "
-                                     "!  Cijena  !  %  ! PDV-om   ! cijena   ! iznos    !") +
-                      nl + crta + nl;
+        izlazni
+            ? QStringLiteral(" --------------------------------------------------------------------------") +
+                  nl +
+                  QStringLiteral(
+                      "! Rbr.! Naziv artikla                                     ! JM  ! Kolicina !") +
+                  nl + crta + nl
+            : QStringLiteral(" ") + QString(124, QLatin1Char('-')) + nl +
+                  QStringLiteral("!     !                                                   !     !          "
+                                 "!          !Rabat! Cijena s ! Nabavna  ! Nabavni  !") +
+                  nl +
+                  QStringLiteral("! Rbr.! Naziv artikla                                     ! JM  ! Kolicina "
+                                 "!  Cijena  !  %  ! PDV-om   ! cijena   ! iznos    !") +
+                  nl + crta + nl;
     const auto stranica = [&](int broj) {
         return razmak + QStringLiteral("Stranica: ") + R(QString::number(broj), 3) + nl;
     };
@@ -310,10 +335,12 @@ QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavl
         t += L(pos(mjesto), 52) + nl;
         t += QStringLiteral("PJ: ") + L(pos(d.pjOznaka), 5) + QLatin1Char(' ') + L(pos(d.pjNaziv), 40) + nl;
         t += stranica(str) + nl;
-        t += esc({27, 119, 49}) + QString(14, QLatin1Char(' ')) + pos(nazivDokumenta) + QStringLiteral(" br. ") +
-             d.broj + QStringLiteral(" od ") + d.datum + esc({27, 119, 48}) + nl + nl;
+        t += esc({27, 119, 49}) + QString(14, QLatin1Char(' ')) + pos(nazivDokumenta) +
+             QStringLiteral(" br. ") + d.broj + QStringLiteral(" od ") + d.datum + esc({27, 119, 48}) + nl +
+             nl;
         t += QStringLiteral(" Ulazni dokument: ") + pos(d.udNaziv) + nl;
-        t += QStringLiteral(" Ul. dok. datum i broj: ") + d.udDatum + QStringLiteral(". br. ") + d.udBroj + nl;
+        t +=
+            QStringLiteral(" Ul. dok. datum i broj: ") + d.udDatum + QStringLiteral(". br. ") + d.udBroj + nl;
         t += QStringLiteral(" Ul. dok. iznos: ") + iznos(d.udIznos, 2) + nl;
         t += zaglavljeTablice;
         int redak = 12;
@@ -327,8 +354,8 @@ QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavl
                 t += QChar(12) + stranica(str) + zaglavljeTablice;
             }
             ++rb;
-            t += QStringLiteral("!") + R(QString::number(rb), 4) + QStringLiteral(".! ") + L(pos(s.naziv), 50) +
-                 QStringLiteral("! ") + R(pos(s.jm), 3) + QStringLiteral(" !");
+            t += QStringLiteral("!") + R(QString::number(rb), 4) + QStringLiteral(".! ") +
+                 L(pos(s.naziv), 50) + QStringLiteral("! ") + R(pos(s.jm), 3) + QStringLiteral(" !");
             if (izlazni) {
                 t += R(kolicina(s.izKol, 3), 10) + QStringLiteral("!");
             } else {
@@ -336,12 +363,12 @@ QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavl
                 if (vidiNabavne)
                     t += R(iznos(s.ulCijena, 2), 10) + QStringLiteral("! ") + iznos(s.ulRabat, 2).left(3) +
                          QStringLiteral(" !") + R(iznos(s.ulCijenaSPDV, 2), 10) + QStringLiteral("!") +
-                         R(iznos(s.ulNabavna, 2), 10) + QStringLiteral("!") + R(iznos(s.ulNabavniIznos, 2), 10) +
-                         QStringLiteral("!");
+                         R(iznos(s.ulNabavna, 2), 10) + QStringLiteral("!") +
+                         R(iznos(s.ulNabavniIznos, 2), 10) + QStringLiteral("!");
                 else
-                    t += QString(10, QLatin1Char(' ')) + QStringLiteral("!     !") + QString(10, QLatin1Char(' ')) +
-                         QStringLiteral("!") + QString(10, QLatin1Char(' ')) + QStringLiteral("!") +
-                         QString(10, QLatin1Char(' ')) + QStringLiteral("!");
+                    t += QString(10, QLatin1Char(' ')) + QStringLiteral("!     !") +
+                         QString(10, QLatin1Char(' ')) + QStringLiteral("!") + QString(10, QLatin1Char(' ')) +
+                         QStringLiteral("!") + QString(10, QLatin1Char(' ')) + QStringLiteral("!");
                 ukupno += s.ulNabavniIznos;
             }
             t += nl + crta + nl;
@@ -359,21 +386,25 @@ QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavl
         if (izlazni)
             t += QStringLiteral("     PRIMIO:                                        IZDAO:") + nl +
                  QStringLiteral("                                      M.P.") + nl +
-                 QStringLiteral("     ________________________                       ________________________") + nl;
+                 QStringLiteral(
+                     "     ________________________                       ________________________") +
+                 nl;
         else
-            t += QStringLiteral("     PRIMIO:                                                                         "
-                                "      IZDAO:") +
+            t += QStringLiteral(
+                     "     PRIMIO:                                                                         "
+                     "      IZDAO:") +
                  nl + QStringLiteral("                                                      M.P.") + nl +
-                 QStringLiteral("     ________________________                                                       "
-                                "       ________________________") +
+                 QStringLiteral(
+                     "     ________________________                                                       "
+                     "       ________________________") +
                  nl;
         t += QChar(12);
     }
     return t;
 }
 
-void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& nazivDokumenta,
-                                 int kopija, bool ulazni, bool izlazni) {
+void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                 const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni) {
     const bool vidiNabavne = !sales::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene"));
     for (int k = 0; k < kopija; ++k) {
         const IspisSkladisnogHTML r =
@@ -386,10 +417,11 @@ void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zagla
 
 void IspisiSkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavljeID,
                                   const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni) {
-    framework::RepWrite(SkladisniDokumentTekst(conn, zaglavljeID, nazivDokumenta, kopija, ulazni, izlazni,
-                                               !sales::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene")),
-                                               framework::reportEnvironment().oznakaPosPrintera),
-                        false);
+    framework::RepWrite(
+        SkladisniDokumentTekst(conn, zaglavljeID, nazivDokumenta, kopija, ulazni, izlazni,
+                               !sales::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene")),
+                               framework::reportEnvironment().oznakaPosPrintera),
+        false);
 }
 
 } // namespace goods

@@ -24,17 +24,18 @@ struct IspisSkladisnogHTML {
 
 // The HTML of the copies; vidiNabavne: the purchase prices are shown (the user's right).
 IspisSkladisnogHTML SkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID,
-                                          const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni,
-                                          bool vidiNabavne);
+                                          const QString& nazivDokumenta, int kopija, bool ulazni,
+                                          bool izlazni, bool vidiNabavne);
 // The printer text of the copies (empty for a document without items); texts from the data are
 // converted for the code page of the printer with that number.
-QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& nazivDokumenta,
-                               int kopija, bool ulazni, bool izlazni, bool vidiNabavne, int oznakaPrintera);
+QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavljeID,
+                               const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni,
+                               bool vidiNabavne, int oznakaPrintera);
 
 // Both as the stock forms call them: into the open report, with the user's right to see purchase
 // prices and the main window's receipt printer.
-void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& nazivDokumenta,
-                                 int kopija, bool ulazni, bool izlazni);
+void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                 const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni);
 void IspisiSkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavljeID,
                                   const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni);
 

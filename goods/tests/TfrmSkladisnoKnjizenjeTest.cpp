@@ -129,14 +129,14 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains(QString::fromUtf8("<title>\r\nSkladišno poslovanje - Primke\r\n</title>")))
         << html.toStdString();
-    EXPECT_TRUE(html.contains("Primke br. 1"));
+    EXPECT_TRUE(html.contains(". br. 1</td>")) << html.toStdString();
     EXPECT_TRUE(html.contains(QString::fromUtf8("Dobavljač d.d.")));
     for (const char* dio : {"Vijak M8", "10,000", "12,50", "10,00", "11,25", "112,50", "Matica M8", "30,36",
                             "Brtva", "2,500", "250,00", "392,86"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
     // The line amounts print to the cent (the stored 30,3620 as 30,36), as the total sums them.
     for (const char* iznos : {"112,50", "30,36", "250,00"})
-        EXPECT_TRUE(html.contains(QString("<td class=\"broj\">%1</td></tr>").arg(iznos))) << iznos;
+        EXPECT_TRUE(html.contains(QString("<td align=\"right\" nowrap>%1</td></tr>").arg(iznos))) << iznos;
     delete forma.data();
 
     // The issue note of two of them: quantities only, the purchase values from the receipt.
