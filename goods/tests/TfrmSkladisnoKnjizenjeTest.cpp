@@ -7,6 +7,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
+#include "framework/report/ReportWriter.h"
 #include "goods/stock/TfrmSkladisnoUnosRabata.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 
@@ -123,8 +124,17 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
     EXPECT_EQ(zatrazeno.DoDatuma, z("Datum").AsDate());
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
 
-    // Printed: the lines with their purchase values and the total 112,50 + 30,36 + 250,00.
+    // Printed: the lines with their purchase values and the total 112,50 + 30,36 + 250,00, the document's
+    // data in the report header a new database has.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const QVariant zaglavljeIzvjestaja =
+        vlasnik.ExecuteScalar("SELECT IzvjestajZaglavlje FROM PostavkeOpce LIMIT 1");
+    vlasnik.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
+                    rtl::QuotedStr(framework::defaultReportHeaderTemplate()));
     forma->btnPregled->click();
+    vlasnik.Execute(
+        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
+        (zaglavljeIzvjestaja.isNull() ? QString("NULL") : rtl::QuotedStr(zaglavljeIzvjestaja.toString())));
     ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains(QString::fromUtf8("<title>\r\nSkladišno poslovanje - Primke\r\n</title>")))
