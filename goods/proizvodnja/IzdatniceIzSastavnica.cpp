@@ -12,7 +12,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace goods::proizvodnja {
@@ -66,6 +68,14 @@ struct Zapisnik {
     QDateTime datum;
     QString partnerID, fakturiraID, izdatnicaDokumentID, izdatnicaJedinicaID;
 };
+
+void uClipboard(bool prikazi, const QString& upit, const QString& sql) {
+    if (!prikazi)
+        return;
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->setText(sql);
+    framework::ShowMessage(upit + QStringLiteral(".SQL.Text je u Clipboardu..."));
+}
 
 QVariant guid(const QString& id) {
     return id.isEmpty() ? QVariant() : QVariant(id);
@@ -129,6 +139,7 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                                                  ado::ftDateTime);
                 }
             }
+            uClipboard(z.prikaziSQL, QStringLiteral("qZapisnici"), qZapisnici.SQL.Text());
             try {
                 qZapisnici.Open();
             } catch (const std::exception& e) {
@@ -178,6 +189,7 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 qSastavnice.SQL.SetText(QStringLiteral("SELECT count(*) AS n FROM (") + sql +
                                         QStringLiteral(") x"));
                 vezi(qSastavnice.Parameters);
+                uClipboard(z.prikaziSQL, QStringLiteral("qSastavnice"), sql);
                 try {
                     qSastavnice.Open();
                 } catch (const std::exception& e) {
@@ -292,10 +304,10 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
 
 bool GenerirajIzdatniceTemeljemSastavnica(ado::TADOConnection& conn, const QString& zapisnikID,
                                           const QString& pjID, bool zaPeriod, const QDate& odDatuma,
-                                          const QDate& doDatuma, bool poruka) {
+                                          const QDate& doDatuma, bool poruka, bool prikaziSQL) {
     framework::HourglassCursor();
     const RezultatIzdatnica r =
-        IzdatniceIzSastavnica(conn).Generiraj({zapisnikID, pjID, zaPeriod, odDatuma, doDatuma});
+        IzdatniceIzSastavnica(conn).Generiraj({zapisnikID, pjID, zaPeriod, odDatuma, doDatuma, prikaziSQL});
     framework::NormalCursor();
     if (!r.greska.isEmpty())
         framework::ShowMessage(r.greska);

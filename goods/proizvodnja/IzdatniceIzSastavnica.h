@@ -23,6 +23,8 @@ struct ZahtjevIzdatnica {
     QString poslovnaJedinicaID;
     bool zaPeriod = false;
     QDate odDatuma, doDatuma;
+    // Before each query is opened its text goes to the clipboard, and the user is told so.
+    bool prikaziSQL = false;
 };
 
 struct RezultatIzdatnica {
@@ -49,6 +51,6 @@ private:
 // failure, and gives true when no step failed.
 bool GenerirajIzdatniceTemeljemSastavnica(ado::TADOConnection& conn, const QString& zapisnikID,
                                           const QString& pjID, bool zaPeriod, const QDate& odDatuma,
-                                          const QDate& doDatuma, bool poruka);
+                                          const QDate& doDatuma, bool poruka, bool prikaziSQL = false);
 
 } // namespace goods::proizvodnja

@@ -8,6 +8,7 @@
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
@@ -99,10 +100,19 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
                        "z.ProizvodnjaSrijeda, z.ProizvodnjaCetvrtak, z.ProizvodnjaPetak, "
                        "z.ProizvodnjaSubota, z.ProizvodnjaNedjelja, z.ProizvodnjaPraznik1, "
                        "z.ProizvodnjaPraznik2, z.ProizvodnjaOstalo, (SELECT f.Ime FROM "
-                       "FakturiranjeDjelatnici f WHERE f.ID = z.FakturiraID) AS Fakturira,"));
+                       "FakturiranjeDjelatnici f WHERE f.ID = z.FakturiraID) AS Fakturira, pd.Naziv AS "
+                       "PeriodDostaveNaziv, "
+                       "pd.KontrolnoVrijemeOd AS PeriodDostaveOd, pd.KontrolnoVrijemeDo AS PeriodDostaveDo, "
+                       "dv.Oznaka AS DostavnoVoziloOznaka, dv.Naziv AS DostavnoVoziloNaziv, pp.Naziv2 AS "
+                       "PoslovniPartner2, ISNULL(ISNULL(pp.Adresa || '; ', '') || ISNULL(po.Broj || ' ' || "
+                       "po.Naziv, '') || ' | ', '') || ISNULL(pp.Telefon || ' | ', '') || "
+                       "ISNULL(pp.KontaktOsoba, '') AS PoslovniPartnerPodaci,"));
     sql.replace(QStringLiteral("LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID"),
-                QStringLiteral("LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID LEFT JOIN "
-                               "ProizvodnjaPeriodiDostave pd ON pd.ID = z.PeriodDostaveID"));
+                QStringLiteral(
+                    "LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID LEFT JOIN "
+                    "ProizvodnjaPeriodiDostave pd ON pd.ID = z.PeriodDostaveID LEFT JOIN "
+                    "ProizvodnjaDostavnaVozila dv ON dv.ID = z.DostavnoVoziloID LEFT JOIN PoslovniPartneri "
+                    "pp ON pp.ID = z.PoslovniPartnerID LEFT JOIN Poste po ON po.ID = pp.PostaID"));
     sql.replace(QStringLiteral("ORDER BY year(z.Datum), z.Broj"),
                 QStringLiteral("ORDER BY z.Datum, pd.Oznaka, z.DostavnoVrijeme, z.RedniBrojDostave"));
     qZaglavlja->SQL.SetText(sql);
@@ -124,13 +134,25 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
             d.FieldByName(QLatin1String(polje)).SetVisible(true);
         }
         d.FieldByName("DostavnoVrijeme").SetDisplayFormat(QStringLiteral("hh:nn"));
-        for (const char* f : {"UlazniDokumentBroj", "UlazniDokumentDatum", "URUkupniIznos", "DatumDopreme"})
+        for (const char* f :
+             {"UlazniDokumentBroj", "UlazniDokumentDatum", "URUkupniIznos", "DatumDopreme",
+              "PeriodDostaveNaziv", "PeriodDostaveOd", "PeriodDostaveDo", "DostavnoVoziloOznaka",
+              "DostavnoVoziloNaziv", "PoslovniPartner2", "PoslovniPartnerPodaci"})
             if (ado::TField* p = d.FindField(QLatin1String(f)))
                 p->SetVisible(false);
     };
 
     pnlUlazniDokument->setVisible(false);
     pnlDoprema->setVisible(false);
+    // The customer's address, telephone and contact under the customer.
+    dbtPoslovniPartnerPodaci = new QLabel(pnlZaglavljaUnos);
+    dbtPoslovniPartnerPodaci->setObjectName(QStringLiteral("dbtPoslovniPartnerPodaci"));
+    if (auto* redovi = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())) {
+        int red = -1;
+        QFormLayout::ItemRole uloga;
+        redovi->getWidgetPosition(btnNoviPoslovniPartner, &red, &uloga);
+        redovi->insertRow(red >= 0 ? red + 1 : redovi->rowCount(), QString(), dbtPoslovniPartnerPodaci);
+    }
     lePoNalogu = Lookup(
         pnlZaglavljaUnos, dsZaglavlja, "PoNaloguID", "Po nalogu:",
         {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
@@ -153,6 +175,32 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
                                    "ProizvodnjaPeriodiDostave ORDER BY Oznaka",
                                    "Naziv", "Oznaka"});
     lePeriodDostaveNaziv->setObjectName(QStringLiteral("lePeriodDostaveNaziv"));
+    lePeriodDostaveOznaka = new framework::TKWLookupEdit(pnlZaglavljaUnos);
+    lePeriodDostaveOznaka->setObjectName(QStringLiteral("lePeriodDostaveOznaka"));
+    lePeriodDostaveOznaka->LookupDataSet = lePeriodDostaveNaziv->LookupDataSet;
+    lePeriodDostaveOznaka->LookupResultField = QStringLiteral("Oznaka");
+    lePeriodDostaveOznaka->LookupResultField2 = QStringLiteral("Naziv");
+    lePeriodDostaveOznaka->SetDataSet(qZaglavlja);
+    lePeriodDostaveOznaka->SetFieldName(QStringLiteral("PeriodDostaveID"));
+    lbPeriodDostave = new framework::TKWLookupButton(pnlZaglavljaUnos);
+    lbPeriodDostave->setObjectName(QStringLiteral("lbPeriodDostave"));
+    lbPeriodDostave->setText(QStringLiteral("..."));
+    lbPeriodDostave->DataSet = qZaglavlja;
+    lbPeriodDostave->FieldName = QStringLiteral("PeriodDostaveID");
+    lbPeriodDostave->LookupDataSet = lePeriodDostaveNaziv->LookupDataSet;
+    lbPeriodDostave->LookupResultField = QStringLiteral("Oznaka");
+    lbPeriodDostave->LookupResultField2 = QStringLiteral("Naziv");
+    lbPeriodDostave->Edit1 = lePeriodDostaveOznaka;
+    lbPeriodDostave->Edit2 = lePeriodDostaveNaziv;
+    {
+        auto* red = new QWidget(pnlZaglavljaUnos);
+        auto* hl = new QHBoxLayout(red);
+        hl->setContentsMargins(0, 0, 0, 0);
+        hl->addWidget(lePeriodDostaveOznaka);
+        hl->addWidget(lbPeriodDostave);
+        qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
+            ->addRow(QStringLiteral("Oznaka perioda:"), red);
+    }
     dbeDostavnoVrijeme = new QLineEdit(pnlZaglavljaUnos);
     dbeDostavnoVrijeme->setObjectName(QStringLiteral("dbeDostavnoVrijeme"));
     dbeDostavnoVrijeme->setInputMask(QStringLiteral("99:99;_"));
@@ -198,16 +246,28 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
     QString sqlStavki = qStavke->SQL.Text();
     sqlStavki.replace(
         QStringLiteral("s.NamjenaID, "),
-        QStringLiteral("s.NamjenaID, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.RadnoMjestoID, "
-                       "s.PeriodRadaID, s.RadnoVrijeme, "));
+        QStringLiteral(
+            "s.NamjenaID, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.RadnoMjestoID, "
+            "s.PeriodRadaID, s.RadnoVrijeme, (SELECT m.Oznaka FROM ProizvodnjaRadnaMjesta m WHERE "
+            "m.ID = s.RadnoMjestoID) AS RadnoMjestoOznaka, (SELECT m.Naziv FROM ProizvodnjaRadnaMjesta "
+            "m WHERE m.ID = s.RadnoMjestoID) AS RadnoMjestoNaziv, pr.Oznaka AS PeriodRadaOznaka, "
+            "pr.Naziv AS PeriodRadaNaziv, pr.KontrolnoVrijemeOd AS PeriodRadaOd, pr.KontrolnoVrijemeDo "
+            "AS PeriodRadaDo, "));
+    sqlStavki.replace(
+        QStringLiteral("LEFT JOIN FakturiranjePozicije poz"),
+        QStringLiteral("LEFT JOIN ProizvodnjaPeriodiRada pr ON pr.ID = s.PeriodRadaID LEFT JOIN "
+                       "FakturiranjePozicije poz"));
     qStavke->SQL.SetText(sqlStavki);
     const auto stavkeOtvorene = qStavke->AfterOpen;
     qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
         if (stavkeOtvorene)
             stavkeOtvorene(d);
         for (const char* f :
-             {"PovratnaNaknadaCijena", "PovratnaNaknadaIznos", "RadnoMjestoID", "PeriodRadaID"})
+             {"PovratnaNaknadaCijena", "PovratnaNaknadaIznos", "RadnoMjestoID", "PeriodRadaID",
+              "RadnoMjestoNaziv", "PeriodRadaNaziv", "PeriodRadaOd", "PeriodRadaDo"})
             d.FieldByName(QLatin1String(f)).SetVisible(false);
+        d.FieldByName("PeriodRadaOznaka").SetDisplayLabel(QStringLiteral("PR"));
+        d.FieldByName("RadnoMjestoOznaka").SetDisplayLabel(QStringLiteral("RM"));
         d.FieldByName("RadnoVrijeme").SetDisplayLabel(QStringLiteral("Radno vrijeme"));
         d.FieldByName("RadnoVrijeme").SetDisplayFormat(QStringLiteral("hh:nn"));
         d.FieldByName("IzlaznaCijena").SetDisplayLabel(QStringLiteral("Cijena"));
@@ -381,6 +441,8 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaAfterInsert(ado::TDataSet
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaAfterScroll(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
+    dbtPoslovniPartnerPodaci->setText(
+        d.Active() && !d.IsEmpty() ? d.FieldByName("PoslovniPartnerPodaci").AsString() : QString());
     const QTime t = d.Active() && !d.IsEmpty() ? vrijemeIzPolja(d.FieldByName("DostavnoVrijeme")) : QTime();
     dbeDostavnoVrijeme->setText(t.isValid() ? t.toString(QStringLiteral("hh:mm")) : QString());
     const QDate datum = d.Active() && !d.IsEmpty() ? d.FieldByName("Datum").AsDate() : QDate();

@@ -8,7 +8,8 @@ class QRadioButton;
 
 namespace framework {
 class TDBCheckBox;
-}
+class TKWLookupButton;
+} // namespace framework
 
 namespace goods::proizvodnja {
 
@@ -28,7 +29,10 @@ public:
     // The header.
     QLineEdit* edtValuta;
     framework::TKWDateEdit* meValuta;
+    QLabel* dbtPoslovniPartnerPodaci;
+    framework::TKWLookupEdit* lePeriodDostaveOznaka;
     framework::TKWLookupEdit* lePeriodDostaveNaziv;
+    framework::TKWLookupButton* lbPeriodDostave;
     QLineEdit* dbeDostavnoVrijeme;
     framework::TDBEdit* dbeRedniBrojDostave;
     framework::TKWLookupEdit* lePoNalogu;

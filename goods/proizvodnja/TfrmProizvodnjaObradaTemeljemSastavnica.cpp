@@ -33,8 +33,12 @@ TfrmProizvodnjaObradaTemeljemSastavnica::TfrmProizvodnjaObradaTemeljemSastavnica
                                                                                  const QString& modul)
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmProizvodnjaObradaTemeljemSastavnica"));
-    const QString naslov = QStringLiteral("Generiranje izdatnica temeljem sastavnica proizvodnje");
-    SetCaption(modul.isEmpty() ? naslov : modul + QStringLiteral(" - ") + naslov);
+    // The module stands before the caption once.
+    const QString naslov =
+        QStringLiteral("Proizvodnja - Generiranje izdatnica temeljem sastavnica proizvodnje");
+    SetCaption(modul.isEmpty() || naslov.startsWith(modul + QStringLiteral(" - "))
+                   ? naslov
+                   : modul + QStringLiteral(" - ") + naslov.section(QStringLiteral(" - "), 1));
     qParametri = Query(QStringLiteral("qParametri"),
                        QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID"));
     dsParametri = AddDataSource(qParametri);

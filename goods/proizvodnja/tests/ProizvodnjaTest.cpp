@@ -1031,3 +1031,66 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
         << txt.toStdString();
     EXPECT_TRUE(txt.endsWith(QChar(12)));
 }
+
+TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHasNoBill) {
+    seam.allowUnscriptedNotices(true);
+    // A bench whose bill has base 0 gives nothing; a shelf's bill of base 4 shares the screws.
+    roba("Klupa", "Proizvod");
+    roba("Polica", "Proizvod");
+    sastavnica("Klupa", "2024-01-01", 0, {{"Daska", 5}});
+    sastavnica("Polica", "2024-01-01", 4, {{"Vijak", 2}});
+    const QString danas = QString::number(QDate::currentDate().year()) + "-06-01";
+    const auto zapisnik = [&](int broj, const QList<std::tuple<QString, double, QString>>& stavke) {
+        const QString id =
+            skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, "
+                        "Datum, Broj, PoslovniPartnerID) VALUES (" +
+                        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(prijemniProizvodnje) + ", '" +
+                        danas + "', " + QString::number(broj) + ", " + lit(partner) + ")");
+        int rb = 0;
+        for (const auto& [roba, kolicina, lot] : stavke)
+            db().Execute(
+                QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                        "LOTBroj) VALUES (%1, %2, %3, %4, %5)")
+                    .arg(lit(id))
+                    .arg(++rb)
+                    .arg(lit(r[roba]))
+                    .arg(kolicina)
+                    .arg(lot.isEmpty() ? QString("NULL") : rtl::QuotedStr(lot)));
+        return id;
+    };
+    const QString s1 = zapisnik(
+        1, {{"Stol", 2, "A"}, {"Stol", 3, "B"}, {"Noga", 10, "A"}, {"Klupa", 1, ""}, {"Polica", 8, "A"}});
+    const QString s2 = zapisnik(2, {{"Daska", 7, ""}});
+    goods::proizvodnja::IzdatniceIzSastavnica g(*veza);
+    const goods::proizvodnja::RezultatIzdatnica rez = g.Generiraj({{}, pjProizvodnja, false, {}, {}});
+    ASSERT_TRUE(rez.uspjeh) << rez.greska.toStdString();
+    EXPECT_EQ(rez.odabranihZapisnika, 2);
+    EXPECT_EQ(rez.obradjenihDokumenata, 1);
+    // By hand, in the order of the record's items and the bills' lines:
+    //   LOT A: board 2 × 1; legs 2 × 4; screws 2 × 8 + 10 legs × 2 = 36 (one base quantity)
+    //   LOT B: board 3; legs 12; screws 24
+    //   the legs' own bill, LOT A: slats 10 × 0,8 = 8, lacquer 10 × 0,1 = 1
+    //   the bench: base 0, nothing; the shelf: 8 × 2 / 4 = 4 screws apart from the other screws of LOT A
+    EXPECT_EQ(
+        tekst("SELECT string_agg(s.RobaNaziv || ' ' || s.IzlaznaKolicina || ' ' || ISNULL(s.LOTBroj, '-'), "
+              "'; ' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s JOIN ProizvodnjaZapisniciIzdatniceVeze v "
+              "ON v.IzdatnicaID = s.ZaglavljeID WHERE v.ZapisnikID = " +
+              lit(s1)),
+        QString::fromUtf8("Ploča 2.0000 A; Noga 8.0000 A; Vijak 36.0000 A; Ploča 3.0000 B; Noga 12.0000 B; "
+                          "Vijak 24.0000 B; Letva 8.0000 A; Lak 1.0000 A; Vijak 4.0000 A"));
+    // Wood has no bill: its record gets no issue note, no status and no link, and stays to be processed.
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(s2)),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + lit(s2) +
+                    " AND StatusKnjizenjaID IS NULL"),
+              "1");
+    // The unit's records again: the wood's record is selected once more, the tables' not.
+    const goods::proizvodnja::RezultatIzdatnica opet = g.Generiraj({{}, pjProizvodnja, false, {}, {}});
+    EXPECT_EQ(opet.odabranihZapisnika, 1);
+    EXPECT_EQ(opet.obradjenihDokumenata, 0);
+    // A period that leaves the records out selects none.
+    const int g0 = QDate::currentDate().year();
+    EXPECT_EQ(g.Generiraj({{}, pjProizvodnja, true, QDate(g0, 6, 2), QDate(g0, 12, 31)}).odabranihZapisnika,
+              0);
+}
