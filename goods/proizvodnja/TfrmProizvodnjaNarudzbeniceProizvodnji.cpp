@@ -21,6 +21,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <QAction>
@@ -779,12 +780,20 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterPost(ado::TDataSet& d) 
     qStavke->Requery();
     qStavke->Locate(QStringLiteral("ID"), id);
     framework::NormalCursor();
+    osvjeziIznos();
     StavkeIzmijenjene = true;
     ZaglavljaRequery = true;
 }
 
+void TfrmProizvodnjaNarudzbeniceProizvodnji::osvjeziIznos() {
+    // The header's total is the shared one of a goods document, refreshed by the sales rule.
+    sales::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+        .OsvjeziZaglavlje(qZaglavlja->FieldByName("ID").AsString(), radnaOrganizacija());
+}
+
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterDelete(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterDelete(d);
+    osvjeziIznos();
     StavkeIzmijenjene = true;
 }
 

@@ -95,6 +95,7 @@ private:
     void postaviRadioNamjene();
     bool naknadaUnosiva() const;
     void postaviRok();
+    void osvjeziIznos();
     static QTime vrijemeIzPolja(ado::TField& f);
     static void vrijemeUPolje(ado::TField& f, const QString& tekst);
     bool naknadaUnosiva_ = false;

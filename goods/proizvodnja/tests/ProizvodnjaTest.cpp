@@ -906,6 +906,8 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Stol"])), "0");
     forma->btnZaglavljaClick();
     EXPECT_EQ(z("DostavnoVrijeme").AsDateTime().time(), QTime(10, 0));
+    // Back on the headers, the order's total is fresh.
+    EXPECT_EQ(z("IznosUkupnoPotrazuje").AsCurrency().toSqlString(), "10000.0000");
     slika(*forma, "proizvodnja-ii-narudzbenice.png");
     delete forma.data();
 
