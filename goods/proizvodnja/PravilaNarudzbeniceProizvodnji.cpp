@@ -102,6 +102,29 @@ RobaNarudzbe PravilaNarudzbeniceProizvodnji::PodaciRobe(const QString& robaID, c
     return r;
 }
 
+PopustiPartnera PravilaNarudzbeniceProizvodnji::Popusti(const QString& partner, const QDate& datum) const {
+    PopustiPartnera r;
+    if (partner.isEmpty() || !datum.isValid())
+        return r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ISNULL(r.Rabat1, 0) AS Rabat1, ISNULL(r.Rabat2, 0) AS Rabat2, ISNULL(r.Provizija, 0) AS "
+        "Provizija "
+        "FROM PoslovniPartneriUvjetiProdaje u JOIN FakturiranjeRabatneSkupineStavke r ON r.ZaglavljeID = "
+        "u.RabatnaSkupinaID AND r.OdDatuma <= :d WHERE u.PoslovniPartnerID = :p AND u.OdDatuma <= :d AND "
+        "(u.DoDatuma >= :d OR u.DoDatuma IS NULL) ORDER BY u.OdDatuma DESC, r.OdDatuma DESC LIMIT 1"));
+    q.Parameters.ParamByName("p").SetValue(partner, ado::ftGuid);
+    q.Parameters.ParamByName("d").SetValue(QDateTime(datum, QTime(0, 0)), ado::ftDateTime);
+    q.Open();
+    if (!q.IsEmpty()) {
+        r.rabat1 = q.FieldByName("Rabat1").AsFloat();
+        r.rabat2 = q.FieldByName("Rabat2").AsFloat();
+        r.provizija = q.FieldByName("Provizija").AsFloat();
+    }
+    return r;
+}
+
 Odbijanje PravilaNarudzbeniceProizvodnji::ProvjeriZaglavlje(const ZaglavljeNarudzbenice& z) const {
     if (z.provjeriBroj && z.datum.isValid()) {
         const QVariant drugi = framework::Skalar(

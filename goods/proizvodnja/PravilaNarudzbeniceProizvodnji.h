@@ -47,6 +47,11 @@ struct RobaNarudzbe {
     QString periodRadaID, radnoMjestoID;
 };
 
+// The customer's discounts and commission on a date (its sales conditions and their rebate group).
+struct PopustiPartnera {
+    double rabat1 = 0, rabat2 = 0, provizija = 0;
+};
+
 class PravilaNarudzbeniceProizvodnji {
 public:
     explicit PravilaNarudzbeniceProizvodnji(ado::TADOConnection& conn) : conn_(conn) {}
@@ -61,6 +66,8 @@ public:
     // The goods' price on the header's date for its customer and unit in the home currency.
     RobaNarudzbe PodaciRobe(const QString& robaID, const QString& poslovnaJedinicaID,
                             const QString& poslovniPartnerID, const QDate& datum) const;
+
+    PopustiPartnera Popusti(const QString& poslovniPartnerID, const QDate& datum) const;
 
     // The header checks after the base ones, in their order; the first failure with its field
     // ("Broj", "Datum", "PoslovniPartnerID", "DostavnoVrijeme").

@@ -408,18 +408,12 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::vratiHandlereZaglavlja() {
     qZaglavlja->FieldByName("PoslovniPartnerID").OnChange = [this](ado::TField& f) {
         if (!ado::InEditModes(qZaglavlja->State()) || f.IsNull())
             return;
-        ado::TADOQuery p;
-        p.SetConnection(qZaglavlja->Connection());
-        p.SQL.SetText(
-            QStringLiteral("SELECT ISNULL(Rabat1, 0) AS Rabat1, ISNULL(Rabat2, 0) AS Rabat2, "
-                           "ISNULL(Provizija, 0) AS Provizija FROM PoslovniPartneri WHERE ID = :id"));
-        p.Parameters.ParamByName("id").SetValue(f.AsString(), ado::ftGuid);
-        p.Open();
-        if (p.IsEmpty())
-            return;
-        qZaglavlja->FieldByName("Popust1").SetAsFloat(p.FieldByName("Rabat1").AsFloat());
-        qZaglavlja->FieldByName("Popust2").SetAsFloat(p.FieldByName("Rabat2").AsFloat());
-        qZaglavlja->FieldByName("Provizija").SetAsFloat(p.FieldByName("Provizija").AsFloat());
+        // The customer's discounts and commission of its sales conditions on the order's date.
+        const PopustiPartnera p = PravilaNarudzbeniceProizvodnji(*qZaglavlja->Connection())
+                                      .Popusti(f.AsString(), qZaglavlja->FieldByName("Datum").AsDate());
+        qZaglavlja->FieldByName("Popust1").SetAsFloat(p.rabat1);
+        qZaglavlja->FieldByName("Popust2").SetAsFloat(p.rabat2);
+        qZaglavlja->FieldByName("Provizija").SetAsFloat(p.provizija);
     };
 }
 

@@ -872,7 +872,20 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     const QString period = skladisniId("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv, "
                                        "KontrolnoVrijemeOd, KontrolnoVrijemeDo) VALUES "
                                        "('J', 'Jutro', '1900-01-01 08:00', '1900-01-01 10:00')");
+    // The customer's sales conditions give 5 % and 2 % discount and 1 % commission.
+    const QString skupina =
+        skladisniId("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Hoteli')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, Rabat1, Rabat2, Provizija) "
+        "VALUES (" +
+        lit(skupina) + ", '2020-01-01', 5, 2, 1)");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) VALUES (" +
+        lit(partner) + ", '2020-01-01', " + lit(skupina) + ")");
     postavi(z("PoslovniPartnerID"), partner);
+    EXPECT_EQ(z("Popust1").AsFloat(), 5);
+    EXPECT_EQ(z("Popust2").AsFloat(), 2);
+    EXPECT_EQ(z("Provizija").AsFloat(), 1);
     postavi(z("PeriodDostaveID"), period);
     narudzba->dbeDostavnoVrijeme->setText("10:01");
     emit narudzba->dbeDostavnoVrijeme->editingFinished();
@@ -906,8 +919,8 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Stol"])), "0");
     forma->btnZaglavljaClick();
     EXPECT_EQ(z("DostavnoVrijeme").AsDateTime().time(), QTime(10, 0));
-    // Back on the headers, the order's total is fresh.
-    EXPECT_EQ(z("IznosUkupnoPotrazuje").AsCurrency().toSqlString(), "10000.0000");
+    // Back on the headers, the order's total is fresh: 10.000,00 less 5 %, 2 % and 1 % = 9.216,90.
+    EXPECT_EQ(z("IznosUkupnoPotrazuje").AsCurrency().toSqlString(), "9216.9000");
     slika(*forma, "proizvodnja-ii-narudzbenice.png");
     delete forma.data();
 
