@@ -1045,6 +1045,9 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
         txt.contains("\r\n!   5.! " + QString("Lak").leftJustified(50) + "!     !     7,500!\r\n!-----!"))
         << txt.toStdString();
     EXPECT_TRUE(txt.endsWith(QChar(12)));
+    // No step of the road ended in an error box.
+    for (const auto& m : seam.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
 }
 
 TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHasNoBill) {
@@ -1108,4 +1111,6 @@ TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHas
     const int g0 = QDate::currentDate().year();
     EXPECT_EQ(g.Generiraj({{}, pjProizvodnja, true, QDate(g0, 6, 2), QDate(g0, 12, 31)}).odabranihZapisnika,
               0);
+    for (const auto& m : seam.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
 }
