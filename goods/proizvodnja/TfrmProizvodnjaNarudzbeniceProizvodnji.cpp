@@ -21,6 +21,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
@@ -32,6 +33,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace goods::proizvodnja {
@@ -340,6 +343,15 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
             upisiStavku(s);
         });
     };
+    // "Dodatno" (Ctrl+D on the items page): the item's date and shelf life.
+    btnDodatno = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
+    btnDodatno->setObjectName(QStringLiteral("btnDodatno"));
+    btnDodatno->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnDodatno);
+    auto* dodatno = new QMenu(btnDodatno);
+    mnuUnosDatumaIRokaUpotrebe = dodatno->addAction(QStringLiteral("Unos datuma i roka upotrebe"));
+    btnDodatno->setMenu(dodatno);
+    On(mnuUnosDatumaIRokaUpotrebe, &QAction::triggered, this, [this] { mnuUnosDatumaIRokaUpotrebeClick(); });
     upisano(eCijenaSRabatom, &LanacStavkeNarudzbenice::UpisanaCijenaSRabatom);
     upisano(eCijenaSRabatomIznos, &LanacStavkeNarudzbenice::UpisanIznosSRabatom);
     upisano(eCijenaSPDV, &LanacStavkeNarudzbenice::UpisanaCijenaSPDV);
@@ -803,6 +815,21 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::btnZaglavljaClick() {
         osvjeziZaglavlja();
     }
     TfrmSkladisnoKnjizenje::btnZaglavljaClick();
+}
+
+void TfrmProizvodnjaNarudzbeniceProizvodnji::mnuUnosDatumaIRokaUpotrebeClick() {
+    // "Prvo spremite izmjene za tekuću stavku." while the item is being entered.
+    if (qStavke->Active() && !qStavke->IsEmpty())
+        sales::cjenik::UnosDatumaIRokaUpotrebe(this, *qStavke);
+}
+
+void TfrmProizvodnjaNarudzbeniceProizvodnji::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && key == Qt::Key_D && pcZaglavljaStavke->currentWidget() == tsStavke) {
+        mnuUnosDatumaIRokaUpotrebeClick();
+        return;
+    }
+    TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::btnKnjiziClick() {

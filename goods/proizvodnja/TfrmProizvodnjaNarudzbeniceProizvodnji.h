@@ -59,6 +59,8 @@ public:
     framework::TKWLookupEdit* lePeriodRada;
     framework::TKWLookupEdit* leRadnoMjesto;
     QLineEdit* dbeRadnoVrijeme;
+    QPushButton* btnDodatno;
+    QAction* mnuUnosDatumaIRokaUpotrebe;
 
     bool Skip = false;
     bool StavkeIzmijenjene = false;
@@ -75,7 +77,10 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;
     void btnZaglavljaClick() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void btnKnjiziClick() override;
+    // "Unos datuma i roka upotrebe" of the current item.
+    void mnuUnosDatumaIRokaUpotrebeClick();
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
 

@@ -79,6 +79,7 @@ TfrmProizvodnjaObradaTemeljemSastavnica::TfrmProizvodnjaObradaTemeljemSastavnica
     datumi->addWidget(new QLabel(QStringLiteral("Do datuma:"), gDatum));
     datumi->addWidget(dtpDoDatuma);
     dl->addLayout(datumi);
+    glavni->addStretch();
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);

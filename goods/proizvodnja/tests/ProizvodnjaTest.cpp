@@ -904,6 +904,9 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     postavi(s("IzlaznaKolicina"), 100);
     EXPECT_EQ(narudzba->ePDVIznos->text(), "2.000,0000");
     slika(*forma, "proizvodnja-ii-narudzbenica-stavka.png");
+    // The item's extra data wait until the item is saved.
+    tipka(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prvo spremite izmjene za tekuću stavku."));
     tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(
