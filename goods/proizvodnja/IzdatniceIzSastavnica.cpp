@@ -69,12 +69,12 @@ struct Zapisnik {
     QString partnerID, fakturiraID, izdatnicaDokumentID, izdatnicaJedinicaID;
 };
 
-void uClipboard(bool prikazi, const QString& upit, const QString& sql) {
+void uClipboard(bool prikazi, const QString& poruka, const QString& sql) {
     if (!prikazi)
         return;
     if (QClipboard* c = QGuiApplication::clipboard())
         c->setText(sql);
-    framework::ShowMessage(upit + QStringLiteral(".SQL.Text je u Clipboardu..."));
+    framework::ShowMessage(poruka);
 }
 
 QVariant guid(const QString& id) {
@@ -139,7 +139,8 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                                                  ado::ftDateTime);
                 }
             }
-            uClipboard(z.prikaziSQL, QStringLiteral("qZapisnici"), qZapisnici.SQL.Text());
+            uClipboard(z.prikaziSQL, QStringLiteral("qZapisnici.SQL.Text je u Clipboardu..."),
+                       qZapisnici.SQL.Text());
             try {
                 qZapisnici.Open();
             } catch (const std::exception& e) {
@@ -189,7 +190,7 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 qSastavnice.SQL.SetText(QStringLiteral("SELECT count(*) AS n FROM (") + sql +
                                         QStringLiteral(") x"));
                 vezi(qSastavnice.Parameters);
-                uClipboard(z.prikaziSQL, QStringLiteral("qSastavnice"), sql);
+                uClipboard(z.prikaziSQL, QStringLiteral("qSastavnice.SQL.Text je u Clipboardu..."), sql);
                 try {
                     qSastavnice.Open();
                 } catch (const std::exception& e) {

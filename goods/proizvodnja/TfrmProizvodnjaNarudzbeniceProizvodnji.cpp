@@ -857,6 +857,11 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::btnPregledClick() {
     if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
         w->FFooter = QStringLiteral("&b&b&p");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
+        // The customer's e-mail address for sending the print.
+        w->FDefaultEmail =
+            framework::Skalar(*qZaglavlja->Connection(), "SELECT EMail FROM PoslovniPartneri WHERE ID = :id",
+                              {{"id", guidNarudzbe(qZaglavlja->FieldByName("PoslovniPartnerID").AsString())}})
+                .toString();
     }
 }
 

@@ -406,11 +406,25 @@ QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavl
 void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID,
                                  const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni) {
     const bool vidiNabavne = !sales::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene"));
+    const bool predlozak =
+        !conn.ExecuteScalar(QStringLiteral("SELECT ISNULL(IzvjestajZaglavlje, '') FROM PostavkeOpce LIMIT 1"))
+             .toString()
+             .trimmed()
+             .isEmpty();
     for (int k = 0; k < kopija; ++k) {
         const IspisSkladisnogHTML r =
             SkladisniDokumentHTML(conn, zaglavljeID, nazivDokumenta, 1, ulazni, izlazni, vidiNabavne);
-        framework::RepAppend(r.parametri);
-        framework::RepHeader(QStringLiteral("Skladišno poslovanje"), framework::HtmlTekst(nazivDokumenta));
+        if (predlozak) {
+            framework::RepAppend(r.parametri);
+            framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                                 framework::HtmlTekst(nazivDokumenta));
+        } else {
+            // An installation without a report header template would print no document data: the
+            // kind and the parameter block stand at the top of the page instead.
+            framework::RepWrite(QStringLiteral("<h3>Skladišno poslovanje</h3>\n<h2>") +
+                                framework::HtmlTekst(nazivDokumenta) + QStringLiteral("</h2>\n") +
+                                r.parametri);
+        }
         framework::RepWrite(r.tijelo);
     }
 }
