@@ -1,5 +1,6 @@
 #include "goods/proizvodnja/TfrmProizvodnjaObradaTemeljemSastavnica.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
