@@ -6,6 +6,8 @@
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaPredatnice.h"
+#include "goods/proizvodnja/TfrmProizvodnjaNarudzbeniceProizvodnji.h"
+#include "goods/proizvodnja/TfrmProizvodnjaObradaTemeljemSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 
 #include <stdexcept>
@@ -41,6 +43,23 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmProizvodnjaIspisSastavniceProizvodnje>(owner,
                                                                                                       *conn);
                           });
+    registar.registerForm("TfrmProizvodnjaObradaTemeljemSastavnica",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmProizvodnjaObradaTemeljemSastavnica>(
+                                  owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul);
+                          });
+    registar.registerForm("TfrmProizvodnjaNarudzbeniceProizvodnji", [](QWidget* owner,
+                                                                       const framework::FormArgs& args) {
+        // The ribbon names "Narudžbenica proizvodnji"; the user's DefaultNarudzbenica wins.
+        QString vrsta = args.VrijednostFiltera;
+        if (ado::TADOConnection* conn = framework::shellHooks().connMain) {
+            const QString izPostavki = TfrmProizvodnjaKnjizenje::VrstaIzPostavki(*conn, args.zadanaPostavka);
+            if (!izPostavki.isEmpty())
+                vrsta = izPostavki;
+        }
+        return framework::CreateForm<TfrmProizvodnjaNarudzbeniceProizvodnji>(
+            owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, vrsta);
+    });
 }
 
 } // namespace goods::proizvodnja

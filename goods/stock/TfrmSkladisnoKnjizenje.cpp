@@ -17,6 +17,7 @@
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ProvjereRobnihDokumenata.h"
+#include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
@@ -1293,11 +1294,10 @@ void TfrmSkladisnoKnjizenje::btnPregledClick() {
             {{"k", korisnik()}})
             .toInt() == 1;
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
-    const PravilaSkladisnogDokumenta p(conn);
     const QString id = qZaglavlja->FieldByName("ID").AsString();
     framework::RepBegin(1, txt);
     if (txt) {
-        framework::RepWrite(p.IspisTekst(id, naziv, izlazni(), ulazni()), false);
+        IspisiSkladisniDokumentTekst(conn, id, naziv, 1, ulazni(), izlazni());
         if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, true)) {
             v->FFooter = QStringLiteral(" ");
             v->FMarginTop = v->FMarginBottom = QStringLiteral("0.39370");
@@ -1305,7 +1305,7 @@ void TfrmSkladisnoKnjizenje::btnPregledClick() {
         return;
     }
     framework::RepPocetakHTML(QStringLiteral("Skladišno poslovanje - ") + naziv);
-    framework::RepWrite(p.IspisHTML(id, naziv, izlazni(), ulazni()));
+    IspisiSkladisniDokumentHTML(conn, id, naziv, 1, ulazni(), izlazni());
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     framework::RepEnd(this, false);

@@ -7,6 +7,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
+#include "framework/report/ReportWriter.h"
 #include "goods/stock/TfrmSkladisnoUnosRabata.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 
@@ -123,20 +124,29 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
     EXPECT_EQ(zatrazeno.DoDatuma, z("Datum").AsDate());
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
 
-    // Printed: the lines with their purchase values and the total 112,50 + 30,36 + 250,00.
+    // Printed: the lines with their purchase values and the total 112,50 + 30,36 + 250,00, the document's
+    // data in the report header a new database has.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const QVariant zaglavljeIzvjestaja =
+        vlasnik.ExecuteScalar("SELECT IzvjestajZaglavlje FROM PostavkeOpce LIMIT 1");
+    vlasnik.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
+                    rtl::QuotedStr(framework::defaultReportHeaderTemplate()));
     forma->btnPregled->click();
+    vlasnik.Execute(
+        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
+        (zaglavljeIzvjestaja.isNull() ? QString("NULL") : rtl::QuotedStr(zaglavljeIzvjestaja.toString())));
     ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains(QString::fromUtf8("<title>\r\nSkladišno poslovanje - Primke\r\n</title>")))
         << html.toStdString();
-    EXPECT_TRUE(html.contains("Primke br. 1"));
+    EXPECT_TRUE(html.contains(". br. 1</td>")) << html.toStdString();
     EXPECT_TRUE(html.contains(QString::fromUtf8("Dobavljač d.d.")));
     for (const char* dio : {"Vijak M8", "10,000", "12,50", "10,00", "11,25", "112,50", "Matica M8", "30,36",
                             "Brtva", "2,500", "250,00", "392,86"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
     // The line amounts print to the cent (the stored 30,3620 as 30,36), as the total sums them.
     for (const char* iznos : {"112,50", "30,36", "250,00"})
-        EXPECT_TRUE(html.contains(QString("<td class=\"broj\">%1</td></tr>").arg(iznos))) << iznos;
+        EXPECT_TRUE(html.contains(QString("<td align=\"right\" nowrap>%1</td></tr>").arg(iznos))) << iznos;
     delete forma.data();
 
     // The issue note of two of them: quantities only, the purchase values from the receipt.

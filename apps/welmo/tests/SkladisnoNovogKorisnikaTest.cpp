@@ -245,7 +245,8 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
     QFile ispis(framework::reportEnvironment().reportFile(false));
     ASSERT_TRUE(ispis.open(QIODevice::ReadOnly));
     const QString html = framework::fromCp1250(ispis.readAll());
-    EXPECT_TRUE(html.contains("Primke br. 1"));
+    // The number in the stock print's parameter block of the report header.
+    EXPECT_TRUE(html.contains(". br. 1</td>")) << html.toStdString();
     EXPECT_TRUE(html.contains("392,86"));
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 10);
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);

@@ -6,14 +6,21 @@
 #include "goods/proizvodnja/CijeneStavkePredatnice.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
+#include "funkcije/Upiti.h"
+#include "goods/proizvodnja/IzdatniceIzSastavnica.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
+#include "goods/proizvodnja/LanacStavkeNarudzbenice.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
+#include "goods/proizvodnja/PravilaNarudzbeniceProizvodnji.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
+#include "goods/proizvodnja/TfrmProizvodnjaNarudzbeniceProizvodnji.h"
+#include "goods/proizvodnja/TfrmProizvodnjaObradaTemeljemSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
+#include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/Modul.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
@@ -1363,3 +1370,451 @@ TEST_F(ProizvodnjaDokumenti, WithTheKindsSalesSettingsTheProductsAreSoldOnADocum
 }
 
 } // namespace
+
+// The item chain of a production order, every figure worked by hand (R4: kept to four decimals).
+TEST(LanacStavkeNarudzbenice, EveryFigureFollowsTheOneTheUserChanged) {
+    using goods::proizvodnja::LanacStavkeNarudzbenice;
+    using goods::proizvodnja::StavkaNarudzbenice;
+    struct Slucaj {
+        const char* opis;
+        long double Q, P, r, p, F;
+        bool T;
+        // rabat per unit and amount, fee amount, with discount, its amount, VAT, its amount, with VAT, amount
+        long double rc, ri, fi, d, di, v, vi, g, iznos;
+    };
+    const Slucaj slucajevi[] = {
+        // 10 less 10 % = 9; VAT 25 % of 9 = 2,25; 9 × 1,25 + fee 0,50 = 11,75; × 3 = 35,25.
+        {"discount, VAT on top, fee", 3, 10, 10, 25, 0.5, false, 1, 3, 1.5, 9, 27, 2.25, 6.75, 11.75, 35.25},
+        // VAT inside 12,50: 12,50 × (1 − 1/1,25) = 2,50; the price with VAT is the price.
+        {"VAT in the price", 2, 12.5, 0, 25, 0, true, 0, 0, 0, 12.5, 25, 2.5, 5, 12.5, 25},
+        // 0,33333 shows as 0,3333; × 3 = 0,9999; VAT 0,3333 × 0,13 = 0,043329 → 0,0433, × 3 = 0,1299;
+        // 0,3333 × 1,13 = 0,376629 → 0,3766, × 3 = 1,1298.
+        {"four decimals at every box", 3, 0.33333, 0, 13, 0, false, 0, 0, 0, 0.3333, 0.9999, 0.0433, 0.1299,
+         0.3766, 1.1298},
+        {"quantity 0", 0, 10, 0, 25, 0, false, 0, 0, 0, 10, 0, 2.5, 0, 12.5, 0},
+    };
+    for (const Slucaj& c : slucajevi) {
+        StavkaNarudzbenice s;
+        s.kolicina = c.Q;
+        s.cijena = c.P;
+        s.rabatPosto = c.r;
+        s.pdvPosto = c.p;
+        s.naknada = c.F;
+        s.porezUCijeni = c.T;
+        s.naknadaUnosiva = true;
+        LanacStavkeNarudzbenice::Preracunaj(s);
+        const long double o[] = {c.rc, c.ri, c.fi, c.d, c.di, c.v, c.vi, c.g, c.iznos};
+        const long double i[] = {s.rabatCijena,    s.rabatIznos,    s.naknadaIznos,
+                                 s.cijenaSRabatom, s.iznosSRabatom, s.pdv,
+                                 s.pdvIznos,       s.cijenaSPDV,    s.iznos};
+        for (int k = 0; k < 9; ++k)
+            EXPECT_NEAR(static_cast<double>(i[k]), static_cast<double>(o[k]), 1e-9)
+                << c.opis << " figure " << k;
+    }
+
+    // Typed values. Outside the discount-correction mode a price with VAT of 12,50 gives the price 10,00
+    // (÷ 1,25) and no discount; inside it, 11,25 with the price 10,00 gives 10 % (9,00 × 1,25).
+    StavkaNarudzbenice s;
+    s.kolicina = 4;
+    s.cijena = 8;
+    s.rabatPosto = 5;
+    s.pdvPosto = 25;
+    LanacStavkeNarudzbenice::UpisanaCijenaSPDV(s, 12.5, false);
+    EXPECT_NEAR(static_cast<double>(s.cijena), 10, 1e-12);
+    EXPECT_EQ(s.rabatPosto, 0);
+    EXPECT_NEAR(static_cast<double>(s.iznos), 50, 1e-12);
+    LanacStavkeNarudzbenice::UpisanaCijenaSPDV(s, 11.25, true);
+    EXPECT_NEAR(static_cast<double>(s.rabatPosto), 10, 1e-9);
+    EXPECT_NEAR(static_cast<double>(s.cijena), 10, 1e-12);
+    // The amount 48,00 for 4: 12,00 per unit with VAT, so 9,60 without: 4 % off 10,00.
+    LanacStavkeNarudzbenice::UpisanIznos(s, 48, true);
+    EXPECT_NEAR(static_cast<double>(s.rabatPosto), 4, 1e-9);
+    // The discount amount 6,00 on 4 × 10,00 is 15 %.
+    LanacStavkeNarudzbenice::UpisanRabatIznos(s, 6);
+    EXPECT_NEAR(static_cast<double>(s.rabatPosto), 15, 1e-9);
+    // With no quantity a typed amount changes nothing; with no price a typed discounted price neither.
+    StavkaNarudzbenice bez;
+    bez.cijena = 10;
+    LanacStavkeNarudzbenice::UpisanIznos(bez, 100, true);
+    EXPECT_EQ(bez.cijena, 10);
+    EXPECT_EQ(bez.rabatPosto, 0);
+    StavkaNarudzbenice nula;
+    nula.kolicina = 2;
+    LanacStavkeNarudzbenice::UpisanaCijenaSRabatom(nula, 5, true);
+    EXPECT_EQ(nula.rabatPosto, 0);
+    EXPECT_EQ(nula.iznos, 0);
+    // A changed purpose leaves the fee out of the price with VAT and the amount, and its amount as it was:
+    // 9,00 × 1,25 = 11,25, × 3 = 33,75.
+    StavkaNarudzbenice f;
+    f.kolicina = 3;
+    f.cijena = 10;
+    f.rabatPosto = 10;
+    f.pdvPosto = 25;
+    f.naknada = 0.5;
+    f.naknadaIznos = 7;
+    f.naknadaUnosiva = true;
+    LanacStavkeNarudzbenice::PreracunajBezNaknade(f);
+    EXPECT_NEAR(static_cast<double>(f.cijenaSPDV), 11.25, 1e-12);
+    EXPECT_NEAR(static_cast<double>(f.iznos), 33.75, 1e-12);
+    EXPECT_EQ(f.naknadaIznos, 7);
+}
+
+TEST(PravilaNarudzbeniceProizvodnji, ANewOrdersDateAndTheControlPeriods) {
+    using P = goods::proizvodnja::PravilaNarudzbeniceProizvodnji;
+    const QDate od(2026, 3, 1), do_(2026, 3, 31);
+    // Today before the period: its last day, not its first; inside: today; after: the last day.
+    EXPECT_EQ(P::DatumNovogZaglavlja(QDate(2026, 2, 10), od, do_), do_);
+    EXPECT_EQ(P::DatumNovogZaglavlja(QDate(2026, 3, 15), od, do_), QDate(2026, 3, 15));
+    EXPECT_EQ(P::DatumNovogZaglavlja(QDate(2026, 4, 2), od, do_), do_);
+    // Both control times are inside; an empty time counts as midnight.
+    EXPECT_TRUE(P::UnutarKontrolnogVremena(QTime(8, 0), QTime(8, 0), QTime(10, 0)));
+    EXPECT_TRUE(P::UnutarKontrolnogVremena(QTime(10, 0), QTime(8, 0), QTime(10, 0)));
+    EXPECT_FALSE(P::UnutarKontrolnogVremena(QTime(10, 1), QTime(8, 0), QTime(10, 0)));
+    EXPECT_FALSE(P::UnutarKontrolnogVremena(QTime(), QTime(8, 0), QTime(10, 0)));
+    EXPECT_TRUE(P::UnutarKontrolnogVremena(QTime(), QTime(0, 0), QTime(1, 0)));
+    // The deadline in days; text that is no whole number gives none.
+    EXPECT_EQ(P::Rok(QDate(2026, 3, 20), "15"), QDate(2026, 4, 4));
+    EXPECT_FALSE(P::Rok(QDate(2026, 3, 20), "1,5").isValid());
+}
+
+// The road of an order to its raw material: a production order for 100 tables on the order form, the
+// production record of 100 tables and 30 boards on the production window, the issue note of their raw
+// material generated from the bills by "Obrada temeljem sastavnica" (quantities by hand), a second
+// run that finds nothing to do, the stock of the raw material after, and the issue note printed.
+class ProizvodnjaNarudzbe : public Proizvodnja {
+protected:
+    QString narudzbe, zapisnikKlasa;
+    void SetUp() override {
+        Proizvodnja::SetUp();
+        const QString klasa = skladisniId(QString::fromUtf8(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Narudžbenice proizvodnji')"));
+        narudzbe = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) "
+                                                 "VALUES ('Narudžbenica proizvodnji', 'NP', ") +
+                               lit(klasa) + ")");
+        // The production receipt is a production record whose raw material is issued in the stock unit.
+        db().Execute(
+            "UPDATE FakturiranjeDokumenti SET ZapisnikOProizvodnji = 1, IzdatnicaRepromaterijalaID = " +
+            lit(izdatniceProizvodnje) + ", PoslovnaJedinicaRepromaterijalaID = " + lit(pj) +
+            " WHERE ID = " + lit(prijemniProizvodnje));
+        for (const char* n : {"Oporezivo", "Oporezivo u cijeni", "Neoporezivo"})
+            db().Execute(QString::fromUtf8("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
+                                           "SELECT '%1', %2, %3 WHERE NOT EXISTS (SELECT 1 FROM "
+                                           "FakturiranjeNamjene WHERE Naziv = '%1')")
+                             .arg(QString::fromUtf8(n))
+                             .arg(QString::fromUtf8(n) == "Neoporezivo" ? 0 : 1)
+                             .arg(QString::fromUtf8(n) == "Oporezivo u cijeni" ? 1 : 0));
+        db().Execute("UPDATE FakturiranjeRoba SET CijenaEuro = 80 WHERE ID = " + lit(r["Stol"]));
+        // This year's stock of the stock unit: boards, legs, screws, wood and lacquer.
+        const QString z0 = skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                                       "PoslovnaJedinicaID, DokumentFakturiranjaID, "
+                                       "Datum, Broj) VALUES (" +
+                                       lit(ro) + ", " + lit(pj) + ", " + lit(primke) + ", '" +
+                                       QString::number(QDate::currentDate().year()) + "-01-01', 90)");
+        for (const auto& [naziv, kolicina] :
+             {std::pair{"Ploča", 200}, {"Noga", 500}, {"Vijak", 1000}, {"Daska", 100}, {"Lak", 20}})
+            db().Execute(QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, "
+                                 "UlaznaCijena, UlaznaNabavnaCijena) VALUES (%1, %2, %3, 1, 1)")
+                             .arg(lit(z0), lit(r[QString::fromUtf8(naziv)]))
+                             .arg(kolicina));
+    }
+    double stanjeOvegodine(const char* naziv) {
+        return db()
+            .ExecuteScalar("SELECT CAST(ISNULL(sum(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
+                           "WHERE RobaID = " +
+                           lit(r[QString::fromUtf8(naziv)]) + " AND PoslovnaJedinicaID = " + lit(pj) +
+                           " AND Godina = " + QString::number(QDate::currentDate().year()))
+            .toDouble();
+    }
+    QString stavkeIzdatnica() {
+        return tekst(
+            "SELECT string_agg(s.RedniBroj || ' ' || s.RobaNaziv || ' ' || s.IzlaznaKolicina, '; ' ORDER "
+            "BY z.Broj, s.RedniBroj) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+            "s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+            lit(izdatniceProizvodnje));
+    }
+};
+
+TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromTheBillsOnce) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    const QString danas = funkcije::KratkiDatum(QDate::currentDate());
+
+    // The order, as the ribbon's "Narudžbenice proizvodnji" opens it.
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = QString::fromUtf8("Narudžbenica proizvodnji");
+    args.zadanaPostavka = "ProizvodnjaPostavke.DefaultNarudzbenica";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaNarudzbeniceProizvodnji", nullptr, args));
+    ASSERT_TRUE(forma);
+    auto* narudzba = qobject_cast<goods::proizvodnja::TfrmProizvodnjaNarudzbeniceProizvodnji*>(forma.data());
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    EXPECT_EQ(forma->Caption(),
+              QString::fromUtf8("Proizvodnja - Narudžbenice proizvodnji: Narudžbenica proizvodnji"));
+    EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Pogon");
+    // Products and semi-products are offered, raw material is not.
+    const QStringList ponudjena = ponudjenaRoba().split(',');
+    EXPECT_TRUE(ponudjena.contains("Stol") && ponudjena.contains(QString::fromUtf8("Ploča")));
+    EXPECT_FALSE(ponudjena.contains("Daska"));
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    // The deadline: 15 days when the entity names none.
+    EXPECT_EQ(narudzba->edtValuta->text(), "15");
+    EXPECT_EQ(z("Valuta").AsDate(), QDate::currentDate().addDays(15));
+    // Without a customer the order is refused and nothing is written.
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste izabrali poslovnog partnera."));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(narudzbe)),
+        "0");
+    // A delivery period of 8 to 10 o'clock: 10:01 is refused, 10:00 taken.
+    const QString period = skladisniId("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv, "
+                                       "KontrolnoVrijemeOd, KontrolnoVrijemeDo) VALUES "
+                                       "('J', 'Jutro', '1900-01-01 08:00', '1900-01-01 10:00')");
+    // The customer's sales conditions give 5 % and 2 % discount and 1 % commission.
+    const QString skupina =
+        skladisniId("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Hoteli')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, Rabat1, Rabat2, Provizija) "
+        "VALUES (" +
+        lit(skupina) + ", '2020-01-01', 5, 2, 1)");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) VALUES (" +
+        lit(partner) + ", '2020-01-01', " + lit(skupina) + ")");
+    postavi(z("PoslovniPartnerID"), partner);
+    EXPECT_EQ(z("Popust1").AsFloat(), 5);
+    EXPECT_EQ(z("Popust2").AsFloat(), 2);
+    EXPECT_EQ(z("Provizija").AsFloat(), 1);
+    postavi(z("PeriodDostaveID"), period);
+    narudzba->dbeDostavnoVrijeme->setText("10:01");
+    emit narudzba->dbeDostavnoVrijeme->editingFinished();
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Dostavno vrijeme nije unutar kontrolnog perioda."));
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert);
+    narudzba->dbeDostavnoVrijeme->setText("10:00");
+    emit narudzba->dbeDostavnoVrijeme->editingFinished();
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    // The table at its own price of 80,00 with 25 % VAT: 100 per unit with VAT, 100 tables 10.000,00.
+    postavi(s("RobaID"), r["Stol"]);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicina").AsFloat(), 1);
+    EXPECT_EQ(narudzba->eCijenaSPDV->text(), "100,0000");
+    postavi(s("IzlaznaKolicina"), 100);
+    EXPECT_EQ(narudzba->ePDVIznos->text(), "2.000,0000");
+    slika(*forma, "proizvodnja-ii-narudzbenica-stavka.png");
+    // The item's extra data wait until the item is saved.
+    tipka(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prvo spremite izmjene za tekuću stavku."));
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst(
+            "SELECT IzlaznaKolicina || '/' || IzlaznaCijena || '/' || PorezNaDodanuVrijednostPosto || '/' || "
+            "IzlazniIznos || '/' || n.Naziv FROM FakturiranjeStavke s JOIN FakturiranjeNamjene n ON n.ID = "
+            "s.NamjenaID JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+            "z.DokumentFakturiranjaID = " +
+            lit(narudzbe))
+            .toStdString(),
+        "100.0000/80.000000/25.0000/10000.0000/Oporezivo");
+    // An order moves no stock.
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(r["Stol"])), "0");
+    forma->btnZaglavljaClick();
+    EXPECT_EQ(z("DostavnoVrijeme").AsDateTime().time(), QTime(10, 0));
+    // Back on the headers, the order's total is fresh: 10.000,00 less 5 %, 2 % and 1 % = 9.216,90.
+    EXPECT_EQ(z("IznosUkupnoPotrazuje").AsCurrency().toSqlString(), "9216.9000");
+    slika(*forma, "proizvodnja-ii-narudzbenice.png");
+    delete forma.data();
+
+    // The production record of the order: 100 tables and 30 boards made in the production unit.
+    args.VrijednostFiltera = "Prijemni list proizvodnje";
+    args.zadanaPostavka.clear();
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    for (const auto& [naziv, kolicina] : {std::pair{"Stol", 100}, {"Ploča", 30}}) {
+        if (!ado::InEditModes(forma->qStavke->State()))
+            tipka(Qt::Key_Plus);
+        postavi(s("RobaID"), r[QString::fromUtf8(naziv)]);
+        postavi(s("UlaznaKolicina"), kolicina);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    const QString zapisnik = z("ID").AsString();
+    delete forma.data();
+
+    // "Obrada temeljem sastavnica" for the production unit: without the right to change production nothing
+    // runs.
+    std::unique_ptr<goods::proizvodnja::TfrmProizvodnjaObradaTemeljemSastavnica> obrada(
+        qobject_cast<goods::proizvodnja::TfrmProizvodnjaObradaTemeljemSastavnica*>(
+            framework::FormRegistry::instance().create("TfrmProizvodnjaObradaTemeljemSastavnica", nullptr,
+                                                       args)));
+    ASSERT_TRUE(obrada);
+    obrada->show();
+    EXPECT_EQ(obrada->Caption(),
+              QString::fromUtf8("Proizvodnja - Generiranje izdatnica temeljem sastavnica proizvodnje"));
+    EXPECT_EQ(obrada->lePoslovnaJedinicaNaziv->text(), "Pogon");
+    EXPECT_TRUE(obrada->rbSve->isChecked());
+    oduzmiPravo("Proizvodnja", "Izmjena");
+    obrada->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Nemate prava izmjene u proizvodnji."));
+    EXPECT_EQ(stavkeIzdatnica(), "");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PravaModuli SET Izmjena = 1 WHERE UserID = (SELECT uid FROM "
+        "sysusers WHERE name = " +
+        rtl::QuotedStr(korisnikSkladista()) + ")");
+    dm->qPravaModuli.Requery();
+
+    // One issue note in the stock unit, one level of each product's bill in force today:
+    //   the table's bill (base 1): board 100 × 1 = 100, legs 100 × 4 = 400, screws 100 × 8 = 800
+    //   the board's bill of 1.2.2024 (base 2, not the older one of 2023 nor the one of 2099):
+    //     wood 30 × 3 / 2 = 45, lacquer 30 × 0,5 / 2 = 7,5
+    // The legs are issued as they are: their own bill serves the production record of legs.
+    obrada->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Obrada je završena.\r\n\r\nObrađenih zapisnika: 1.\r\n"
+                                                 "Obrađenih dokumenata: 1.\r\n\r\nZa dokument je generirana "
+                                                 "izdatnica\r\nbr. 1 od ") +
+                                   danas + QString::fromUtf8("\r\nu PJ Veleprodaja"));
+    EXPECT_EQ(stavkeIzdatnica(), QString::fromUtf8("1 Ploča 100.0000; 2 Noga 400.0000; 3 Vijak 800.0000; "
+                                                   "4 Daska 45.0000; 5 Lak 7.5000"));
+    EXPECT_EQ(
+        tekst("SELECT s.Oznaka || '/' || z.Broj || '/' || (z.PoslovnaJedinicaID = " + lit(pj) +
+              ") || '/' || (z.PoslovniPartnerID = " + lit(partner) +
+              ") FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE "
+              "z.DokumentFakturiranjaID = " +
+              lit(izdatniceProizvodnje)),
+        "A/1/true/true");
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(zapisnik)),
+              "O");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(zapisnik)),
+        "1");
+    // The raw material left in the stock unit: 200 − 100, 500 − 400, 1000 − 800, 100 − 45, 20 − 7,5.
+    const std::pair<const char*, double> stanja[] = {
+        {"Ploča", 100}, {"Noga", 100}, {"Vijak", 200}, {"Daska", 55}, {"Lak", 12.5}};
+    for (const auto& [naziv, kolicina] : stanja)
+        EXPECT_DOUBLE_EQ(stanjeOvegodine(naziv), kolicina) << naziv;
+
+    // Run again: nothing is selected and nothing is made twice. For the one record, the message names its
+    // issue note.
+    obrada->btnPrikazi->click();
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("Obrada je završena.\r\n\r\nObrađenih zapisnika: 0.\r\nObrađenih dokumenata: 0."));
+    EXPECT_TRUE(goods::proizvodnja::GenerirajIzdatniceTemeljemSastavnica(*veza, zapisnik, pjProizvodnja,
+                                                                         false, {}, {}, true));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Obrada je završena.\r\n\r\nObrađenih zapisnika: 0.\r\n"
+                                                 "Obrađenih dokumenata: 0.\r\n\r\nZa dokument postoji "
+                                                 "izdatnica\r\nbr. 1 od ") +
+                                   danas + QString::fromUtf8("\r\nu PJ Veleprodaja"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(izdatniceProizvodnje)),
+              "1");
+    for (const auto& [naziv, kolicina] : stanja)
+        EXPECT_DOUBLE_EQ(stanjeOvegodine(naziv), kolicina) << naziv;
+    slika(*obrada, "proizvodnja-ii-obrada-temeljem-sastavnica.png");
+
+    // The issue note in its stock form: the output quantities and their total 1.352,500.
+    const QString izdatnica = tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                                    lit(izdatniceProizvodnje));
+    const goods::IspisSkladisnogHTML html =
+        goods::SkladisniDokumentHTML(*veza, "{" + izdatnica.toUpper() + "}",
+                                     "Izdatnice reporomaterijala proizvodnje", 1, false, true, true);
+    EXPECT_TRUE(
+        html.parametri.contains(QString::fromUtf8("<b>Datum i broj:</b></td><td>") + danas + ". br. 1</td>"))
+        << html.parametri.toStdString();
+    EXPECT_TRUE(
+        html.parametri.contains(QString::fromUtf8("<b>Poslovni partner:</b></td><td>Dobavljač d.d.</td>")));
+    EXPECT_TRUE(html.tijelo.contains(
+        QString::fromUtf8("<tr style=\"background: #F0F0F0\"><td "
+                          "align=\"right\">2</td><td>Noga</td><td></td><td align=\"right\" "
+                          "nowrap>400,000</td></tr>")))
+        << html.tijelo.toStdString();
+    EXPECT_TRUE(html.tijelo.contains("<td class=\"sum\" align=\"right\">1.352,500</td></tr>"));
+    EXPECT_FALSE(html.tijelo.contains("Cijena"));
+    const QString txt =
+        goods::SkladisniDokumentTekst(*veza, "{" + izdatnica.toUpper() + "}",
+                                      "Izdatnice reporomaterijala proizvodnje", 1, false, true, true, 0);
+    EXPECT_TRUE(
+        txt.contains("\r\n!   5.! " + QString("Lak").leftJustified(50) + "!     !     7,500!\r\n!-----!"))
+        << txt.toStdString();
+    EXPECT_TRUE(txt.endsWith(QChar(12)));
+    // No step of the road ended in an error box.
+    for (const auto& m : seam.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}
+
+TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHasNoBill) {
+    seam.allowUnscriptedNotices(true);
+    // A bench whose bill has base 0 gives nothing; a shelf's bill of base 4 shares the screws.
+    roba("Klupa", "Proizvod");
+    roba("Polica", "Proizvod");
+    sastavnica("Klupa", "2024-01-01", 0, {{"Daska", 5}});
+    sastavnica("Polica", "2024-01-01", 4, {{"Vijak", 2}});
+    const QString danas = QString::number(QDate::currentDate().year()) + "-06-01";
+    const auto zapisnik = [&](int broj, const QList<std::tuple<QString, double, QString>>& stavke) {
+        const QString id =
+            skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, "
+                        "Datum, Broj, PoslovniPartnerID) VALUES (" +
+                        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(prijemniProizvodnje) + ", '" +
+                        danas + "', " + QString::number(broj) + ", " + lit(partner) + ")");
+        int rb = 0;
+        for (const auto& [roba, kolicina, lot] : stavke)
+            db().Execute(
+                QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                        "LOTBroj) VALUES (%1, %2, %3, %4, %5)")
+                    .arg(lit(id))
+                    .arg(++rb)
+                    .arg(lit(r[roba]))
+                    .arg(kolicina)
+                    .arg(lot.isEmpty() ? QString("NULL") : rtl::QuotedStr(lot)));
+        return id;
+    };
+    const QString s1 = zapisnik(
+        1, {{"Stol", 2, "A"}, {"Stol", 3, "B"}, {"Noga", 10, "A"}, {"Klupa", 1, ""}, {"Polica", 8, "A"}});
+    const QString s2 = zapisnik(2, {{"Daska", 7, ""}});
+    goods::proizvodnja::IzdatniceIzSastavnica g(*veza);
+    const goods::proizvodnja::RezultatIzdatnica rez = g.Generiraj({{}, pjProizvodnja, false, {}, {}});
+    ASSERT_TRUE(rez.uspjeh) << rez.greska.toStdString();
+    EXPECT_EQ(rez.odabranihZapisnika, 2);
+    EXPECT_EQ(rez.obradjenihDokumenata, 1);
+    // By hand, in the order of the record's items and the bills' lines:
+    //   LOT A: board 2 × 1; legs 2 × 4; screws 2 × 8 + 10 legs × 2 = 36 (one base quantity)
+    //   LOT B: board 3; legs 12; screws 24
+    //   the legs' own bill, LOT A: slats 10 × 0,8 = 8, lacquer 10 × 0,1 = 1
+    //   the bench: base 0, nothing; the shelf: 8 × 2 / 4 = 4 screws apart from the other screws of LOT A
+    EXPECT_EQ(
+        tekst("SELECT string_agg(s.RobaNaziv || ' ' || s.IzlaznaKolicina || ' ' || ISNULL(s.LOTBroj, '-'), "
+              "'; ' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s JOIN ProizvodnjaZapisniciIzdatniceVeze v "
+              "ON v.IzdatnicaID = s.ZaglavljeID WHERE v.ZapisnikID = " +
+              lit(s1)),
+        QString::fromUtf8("Ploča 2.0000 A; Noga 8.0000 A; Vijak 36.0000 A; Ploča 3.0000 B; Noga 12.0000 B; "
+                          "Vijak 24.0000 B; Letva 8.0000 A; Lak 1.0000 A; Vijak 4.0000 A"));
+    // Wood has no bill: its record gets no issue note, no status and no link, and stays to be processed.
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(s2)),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + lit(s2) +
+                    " AND StatusKnjizenjaID IS NULL"),
+              "1");
+    // The unit's records again: the wood's record is selected once more, the tables' not.
+    const goods::proizvodnja::RezultatIzdatnica opet = g.Generiraj({{}, pjProizvodnja, false, {}, {}});
+    EXPECT_EQ(opet.odabranihZapisnika, 1);
+    EXPECT_EQ(opet.obradjenihDokumenata, 0);
+    // A period that leaves the records out selects none.
+    const int g0 = QDate::currentDate().year();
+    EXPECT_EQ(g.Generiraj({{}, pjProizvodnja, true, QDate(g0, 6, 2), QDate(g0, 12, 31)}).odabranihZapisnika,
+              0);
+    for (const auto& m : seam.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}

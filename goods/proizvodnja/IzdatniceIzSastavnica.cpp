@@ -1,0 +1,320 @@
+#include "goods/proizvodnja/IzdatniceIzSastavnica.h"
+
+#include "fiskal/FiskalnoBrojenje.h"
+#include "framework/Cursor.h"
+#include "framework/Poruke.h"
+#include "framework/StatusKnjizenja.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "funkcije/Numeracija.h"
+#include "funkcije/Sastavnice.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace goods::proizvodnja {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The explosion of one record: per item of the record, the bill of its product in force in the
+// unit on the record's date (the latest OdDatuma not after it, two of one date told apart by ID),
+// joined with its components and summed by component, base quantity and the item's LOT. With
+// prices (a unit that keeps its stock at selling prices with VAT) each row also carries the
+// component's VAT rate on the date and its price with VAT: the highest current price of the valid
+// price lists of the unit in the home currency, else the goods' own price with the rate.
+QString eksplozijaSql(bool sCijenama) {
+    QString sql = QStringLiteral(
+        "WITH st AS (SELECT s.RobaID, s.UlaznaKolicina, ISNULL(s.LOTBroj, '') AS LOTBroj, s.RedniBroj "
+        "  FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :zapisnik), "
+        "b AS (SELECT st.*, sz.ID AS SastavnicaID, ISNULL(sz.BaznaKolicina, 1) AS BaznaKolicina FROM st "
+        "  CROSS JOIN LATERAL (SELECT z.ID, z.BaznaKolicina FROM ProizvodnjaSastavniceZaglavlja z "
+        "    WHERE z.ProizvodID = st.RobaID AND z.PoslovnaJedinicaID = :pj AND z.OdDatuma <= :datum "
+        "    ORDER BY z.OdDatuma DESC, z.ID DESC LIMIT 1) sz), "
+        "e AS (SELECT k.RobaID, b.BaznaKolicina, b.LOTBroj, "
+        "  SUM(ISNULL(b.UlaznaKolicina, 0) * ISNULL(k.Kolicina, 0)) AS Kolicina, "
+        "  MIN(b.RedniBroj) AS RbZapisnika, MIN(k.RedniBroj) AS RbSastavnice "
+        "  FROM b JOIN ProizvodnjaSastavniceStavke k ON k.ZaglavljeID = b.SastavnicaID "
+        "  WHERE k.RobaID IS NOT NULL GROUP BY k.RobaID, b.BaznaKolicina, b.LOTBroj) "
+        "SELECT e.RobaID, r.Naziv AS RobaNaziv, e.BaznaKolicina, e.LOTBroj, e.Kolicina, "
+        "  row_number() OVER (ORDER BY e.RbZapisnika, e.RbSastavnice, r.Naziv, e.LOTBroj, e.BaznaKolicina) "
+        "  AS Red");
+    if (sCijenama)
+        sql += QStringLiteral(
+            ", r.PorezNaDodanuVrijednostID AS PdvID, ISNULL(pdv.Stopa, 0) AS PdvPosto, "
+            "ISNULL(COALESCE((SELECT MAX(c.CijenaSPDV) FROM FakturiranjeProdajniCjenikZaglavlja cz "
+            "    CROSS JOIN LATERAL (SELECT cs.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke cs "
+            "      WHERE cs.ZaglavljeID = cz.ID AND cs.RobaID = e.RobaID ORDER BY cs.RedniBroj DESC LIMIT 1) "
+            "c "
+            "    WHERE cz.Vazeci = 1 AND cz.PoslovnaJedinicaID = :pj AND cz.ValutaID = :valuta), "
+            "  CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE r.CijenaEuro END "
+            "    * (1 + ISNULL(pdv.Stopa, 0) / 100.0)), 0) AS CijenaSPDVom");
+    sql += QStringLiteral(" FROM e JOIN FakturiranjeRoba r ON r.ID = e.RobaID");
+    if (sCijenama)
+        sql += QStringLiteral(" LEFT JOIN LATERAL (SELECT p.Stopa FROM PoreziNaDodanuVrijednostStavke p "
+                              "  WHERE p.ZaglavljeID = r.PorezNaDodanuVrijednostID AND p.OdDatuma <= :datum "
+                              "  ORDER BY p.OdDatuma DESC LIMIT 1) pdv ON true");
+    return sql;
+}
+
+struct Zapisnik {
+    QString id;
+    QDateTime datum;
+    QString partnerID, fakturiraID, izdatnicaDokumentID, izdatnicaJedinicaID;
+};
+
+void uClipboard(bool prikazi, const QString& poruka, const QString& sql) {
+    if (!prikazi)
+        return;
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->setText(sql);
+    framework::ShowMessage(poruka);
+}
+
+QVariant guid(const QString& id) {
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+} // namespace
+
+RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
+    RezultatIzdatnica rez;
+    const QString ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+
+    // The unit's flags: a unit that sells at prices with VAT gets priced issue notes.
+    bool sCijenama = false;
+    try {
+        ado::TADOQuery pj;
+        pj.SetConnection(&conn_);
+        pj.SQL.SetText(QStringLiteral("SELECT ISNULL(Prodaja, 0) AS Prodaja, ISNULL(PoCijeniSaPDVom, 0) AS "
+                                      "PoCijeniSaPDVom FROM FakturiranjePoslovneJedinice WHERE ID = :id"));
+        pj.Parameters.ParamByName("id").SetValue(guid(z.poslovnaJedinicaID), ado::ftGuid);
+        pj.Open();
+        if (pj.IsEmpty())
+            return rez;
+        sCijenama =
+            pj.FieldByName("Prodaja").AsInteger() == 1 && pj.FieldByName("PoCijeniSaPDVom").AsInteger() == 1;
+    } catch (const std::exception&) {
+        rez.greska = QStringLiteral(
+            "Greška u dohvatu podataka za poslovnu jedinicu (Generiranje izdatnice temeljem sastavnica).");
+        return rez;
+    }
+
+    const QString odabir = QStringLiteral(
+        "SELECT z.ID, z.Datum, z.PoslovniPartnerID, z.FakturiraID, d.IzdatnicaRepromaterijalaID, "
+        "d.PoslovnaJedinicaRepromaterijalaID FROM FakturiranjeZaglavlja z "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "WHERE ISNULL(d.ZapisnikOProizvodnji, 0) = 1 AND %1 "
+        "AND NOT EXISTS (SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE v.ZapisnikID = z.ID) "
+        "ORDER BY z.Datum, z.Broj");
+    const QString uvjet =
+        !z.zapisnikID.isEmpty()
+            ? QStringLiteral("z.ID = :zapisnik")
+            : QStringLiteral("z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = :pj") +
+                  (z.zaPeriod ? QStringLiteral(" AND z.Datum >= :od AND z.Datum < :do") : QString());
+
+    int broj = 0;
+    try {
+        framework::UTransakciji(conn_, [&] {
+            // The records are locked as they are read, so that a run of another workstation waits
+            // and then no longer sees them unprocessed.
+            ado::TADOQuery qZapisnici;
+            qZapisnici.SetConnection(&conn_);
+            qZapisnici.SQL.SetText(odabir.arg(uvjet) + QStringLiteral(" FOR UPDATE OF z"));
+            auto& p = qZapisnici.Parameters;
+            if (!z.zapisnikID.isEmpty()) {
+                p.ParamByName("zapisnik").SetValue(guid(z.zapisnikID), ado::ftGuid);
+            } else {
+                p.ParamByName("ro").SetValue(guid(ro), ado::ftGuid);
+                p.ParamByName("pj").SetValue(guid(z.poslovnaJedinicaID), ado::ftGuid);
+                if (z.zaPeriod) {
+                    p.ParamByName("od").SetValue(QDateTime(z.odDatuma, QTime(0, 0)), ado::ftDateTime);
+                    p.ParamByName("do").SetValue(QDateTime(z.doDatuma.addDays(1), QTime(0, 0)),
+                                                 ado::ftDateTime);
+                }
+            }
+            uClipboard(z.prikaziSQL, QStringLiteral("qZapisnici.SQL.Text je u Clipboardu..."),
+                       qZapisnici.SQL.Text());
+            try {
+                qZapisnici.Open();
+            } catch (const std::exception& e) {
+                throw std::runtime_error(
+                    (QStringLiteral(
+                         "Greška u otvaranju qZapisnici (Generiranje izdatnice temeljem sastavnica).") +
+                     kCRLF + QString::fromUtf8(e.what()))
+                        .toStdString());
+            }
+            QList<Zapisnik> zapisnici;
+            for (qZapisnici.First(); !qZapisnici.Eof(); qZapisnici.Next())
+                zapisnici << Zapisnik{qZapisnici.FieldByName("ID").AsString(),
+                                      qZapisnici.FieldByName("Datum").AsDateTime(),
+                                      qZapisnici.FieldByName("PoslovniPartnerID").AsString(),
+                                      qZapisnici.FieldByName("FakturiraID").AsString(),
+                                      qZapisnici.FieldByName("IzdatnicaRepromaterijalaID").AsString(),
+                                      qZapisnici.FieldByName("PoslovnaJedinicaRepromaterijalaID").AsString()};
+            rez.odabranihZapisnika = zapisnici.size();
+
+            framework::StatusiKnjizenja statusi(conn_);
+            const QString namjena =
+                sCijenama ? framework::Skalar(conn_,
+                                              "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) "
+                                              "= 1 AND ISNULL(PorezUCijeni, 0) = 1 ORDER BY Naziv LIMIT 1")
+                                .toString()
+                          : QString();
+            for (const Zapisnik& zap : zapisnici) {
+                // Linked by a run that committed while this one waited for the record's lock.
+                if (!framework::Skalar(
+                         conn_, "SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = :id",
+                         {{"id", zap.id}})
+                         .isNull()) {
+                    --rez.odabranihZapisnika;
+                    continue;
+                }
+                const QString sql = eksplozijaSql(sCijenama);
+                const auto vezi = [&](ado::TParameters& q) {
+                    q.ParamByName("zapisnik").SetValue(zap.id, ado::ftGuid);
+                    q.ParamByName("pj").SetValue(guid(z.poslovnaJedinicaID), ado::ftGuid);
+                    q.ParamByName("datum").SetValue(zap.datum, ado::ftDateTime);
+                    if (sCijenama)
+                        q.ParamByName("valuta").SetValue(guid(funkcije::IDDomaceValute(conn_, zap.datum)),
+                                                         ado::ftGuid);
+                };
+                ado::TADOQuery qSastavnice;
+                qSastavnice.SetConnection(&conn_);
+                qSastavnice.SQL.SetText(QStringLiteral("SELECT count(*) AS n FROM (") + sql +
+                                        QStringLiteral(") x"));
+                vezi(qSastavnice.Parameters);
+                uClipboard(z.prikaziSQL, QStringLiteral("qSastavnice.SQL.Text je u Clipboardu..."), sql);
+                try {
+                    qSastavnice.Open();
+                } catch (const std::exception& e) {
+                    throw std::runtime_error((QStringLiteral("Neuspjelo otvaranje qSastavnice.") + kCRLF +
+                                              kCRLF + QString::fromUtf8(e.what()))
+                                                 .toStdString());
+                }
+                if (qSastavnice.FieldByName("n").AsInteger() == 0)
+                    continue; // no product of the record has a bill in force in the unit
+
+                ++rez.obradjenihDokumenata;
+                broj = funkcije::SljedeciBrojDokumentaProdaje(
+                    conn_, ro, zap.izdatnicaDokumentID, zap.izdatnicaJedinicaID, zap.datum.date().year());
+                fiskal::TFiskalnoZaglavlje f;
+                f.PoslovnaJedinicaID = zap.izdatnicaJedinicaID;
+                f.DokumentFakturiranjaID = zap.izdatnicaDokumentID;
+                f.Datum = zap.datum.date();
+                f.Broj = broj;
+                fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, ro, &f, false);
+                ado::TADOQuery h;
+                h.SetConnection(&conn_);
+                h.SQL.SetText(QStringLiteral(
+                    "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, FakturiraID, DatumIzdavanja, "
+                    "FiskalniBroj, Zakljucen) VALUES (:ro, :pj, :dok, :datum, :broj, :partner, :fakturira, "
+                    ":izdano, :fiskalni, 0) RETURNING ID"));
+                auto& hp = h.Parameters;
+                hp.ParamByName("ro").SetValue(guid(ro), ado::ftGuid);
+                hp.ParamByName("pj").SetValue(guid(zap.izdatnicaJedinicaID), ado::ftGuid);
+                hp.ParamByName("dok").SetValue(guid(zap.izdatnicaDokumentID), ado::ftGuid);
+                hp.ParamByName("datum").SetValue(zap.datum, ado::ftDateTime);
+                hp.ParamByName("broj").SetValue(broj, ado::ftInteger);
+                hp.ParamByName("partner").SetValue(guid(zap.partnerID), ado::ftGuid);
+                hp.ParamByName("fakturira").SetValue(guid(zap.fakturiraID), ado::ftGuid);
+                hp.ParamByName("izdano").SetValue(
+                    f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant(), ado::ftDateTime);
+                hp.ParamByName("fiskalni").SetValue(f.FiskalniBroj, ado::ftInteger);
+                h.Open();
+                const QString izdatnica = h.FieldByName("ID").AsString();
+
+                // The items in the order of the explosion; a base quantity of 0 gives none.
+                ado::TADOQuery st;
+                st.SetConnection(&conn_);
+                st.SQL.SetText(
+                    QStringLiteral(
+                        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                        "IzlaznaKolicina, LOTBroj") +
+                    (sCijenama ? QStringLiteral(
+                                     ", PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, NamjenaID, "
+                                     "IzlaznaCijena, IzlazniIznos")
+                               : QString()) +
+                    QStringLiteral(
+                        ") SELECT :izdatnica, row_number() OVER (ORDER BY x.Red), x.RobaID, x.RobaNaziv, "
+                        "x.Kolicina / x.BaznaKolicina, NULLIF(x.LOTBroj, '')") +
+                    (sCijenama
+                         ? QStringLiteral(
+                               ", CASE WHEN x.CijenaSPDVom <> 0 THEN x.PdvID END, CASE WHEN x.CijenaSPDVom "
+                               "<> 0 "
+                               "THEN x.PdvPosto END, CASE WHEN x.CijenaSPDVom <> 0 THEN CAST(:namjena AS "
+                               "uuid) "
+                               "END, CASE WHEN x.CijenaSPDVom <> 0 THEN x.CijenaSPDVom END, CASE WHEN "
+                               "x.CijenaSPDVom <> 0 THEN round(round(x.Kolicina / x.BaznaKolicina, 4) * "
+                               "x.CijenaSPDVom, 4) END")
+                         : QString()) +
+                    QStringLiteral(" FROM (") + sql +
+                    QStringLiteral(") x WHERE x.BaznaKolicina <> 0 ORDER BY x.Red"));
+                vezi(st.Parameters);
+                st.Parameters.ParamByName("izdatnica").SetValue(izdatnica, ado::ftGuid);
+                if (sCijenama)
+                    st.Parameters.ParamByName("namjena").SetValue(guid(namjena), ado::ftGuid);
+                try {
+                    st.ExecSQL();
+                } catch (const std::exception& e) {
+                    throw std::runtime_error((QStringLiteral("Greška pri qStavke.Post!") + kCRLF + kCRLF +
+                                              QString::fromUtf8(e.what()))
+                                                 .toStdString());
+                }
+                // The statuses after the items: a generated ("A") or processed ("O") document keeps
+                // its lines.
+                statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izdatnica,
+                                      QStringLiteral("A"));
+                statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), zap.id, QStringLiteral("O"));
+                framework::Izvrsi(conn_,
+                                  "INSERT INTO ProizvodnjaZapisniciIzdatniceVeze (ZapisnikID, IzdatnicaID) "
+                                  "VALUES (:zapisnik, :izdatnica)",
+                                  {{"zapisnik", zap.id}, {"izdatnica", izdatnica}});
+                rez.zadnjiZapisnikID = zap.id;
+            }
+        });
+    } catch (const std::exception& e) {
+        rez = RezultatIzdatnica{};
+        rez.greska = QString::fromUtf8(e.what());
+        return rez;
+    }
+    rez.uspjeh = true;
+
+    rez.poruka = QStringLiteral("Obrada je završena.") + kCRLF + kCRLF +
+                 QStringLiteral("Obrađenih zapisnika: ") + QString::number(rez.odabranihZapisnika) +
+                 QStringLiteral(".") + kCRLF + QStringLiteral("Obrađenih dokumenata: ") +
+                 QString::number(rez.obradjenihDokumenata) + QStringLiteral(".");
+    const QString zapisnik = !z.zapisnikID.isEmpty() ? z.zapisnikID : rez.zadnjiZapisnikID;
+    if (!zapisnik.isEmpty()) {
+        const QString izdatnice = funkcije::DohvatiIzdatniceZapisnika(conn_, zapisnik);
+        if (!izdatnice.isEmpty())
+            rez.poruka += kCRLF + kCRLF +
+                          (rez.odabranihZapisnika > 0 ? QStringLiteral("Za dokument je generirana izdatnica")
+                                                      : QStringLiteral("Za dokument postoji izdatnica")) +
+                          kCRLF + izdatnice;
+    }
+    return rez;
+}
+
+bool GenerirajIzdatniceTemeljemSastavnica(ado::TADOConnection& conn, const QString& zapisnikID,
+                                          const QString& pjID, bool zaPeriod, const QDate& odDatuma,
+                                          const QDate& doDatuma, bool poruka, bool prikaziSQL) {
+    framework::HourglassCursor();
+    const RezultatIzdatnica r =
+        IzdatniceIzSastavnica(conn).Generiraj({zapisnikID, pjID, zaPeriod, odDatuma, doDatuma, prikaziSQL});
+    framework::NormalCursor();
+    if (!r.greska.isEmpty())
+        framework::ShowMessage(r.greska);
+    else if (r.uspjeh && poruka)
+        framework::ShowMessage(r.poruka);
+    return r.uspjeh;
+}
+
+} // namespace goods::proizvodnja
