@@ -260,6 +260,9 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                            ? QString()
                            : QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko "
                                             "f WHERE f.FakturiranjeZaglavljeID = v.ID)")));
+            // The batch's size known to the planner, so that it reads the batch's documents and
+            // lines through their keys and not the whole tables, whose size grows with the data.
+            c.Execute("ANALYZE aut_serija");
             for (const QString& s : posao.zaglavlja)
                 c.Execute(s);
             // Refused documents: reported with their reason, left as they are.
@@ -278,10 +281,10 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                       "VK text, "
                       "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT gen_random_uuid(), "
                       "Opis text, BezPartnera boolean DEFAULT false) ON COMMIT DROP");
-            c.Execute(posao.sume.isEmpty() ? kSume : posao.sume);
             // The per-document sums below look their rows up by document.
-            c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); CREATE INDEX ON aut_zag (ID); "
-                      "ANALYZE aut_sume (ZaglavljeID, p); ANALYZE aut_zag (ID)");
+            c.Execute("CREATE INDEX ON aut_zag (ID); ANALYZE aut_zag (ID)");
+            c.Execute(posao.sume.isEmpty() ? kSume : posao.sume);
+            c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); ANALYZE aut_sume (ZaglavljeID, p)");
             for (const QString& s : posao.stavke)
                 c.Execute(s);
             for (const QString& s : posao.knjiga)
