@@ -11,7 +11,56 @@ CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeUnosStanje() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
     oznaka text;
+    l record;
+    zag record;
+    ulaz numeric;
+    izlaz numeric;
 BEGIN
+    -- A line saved alone (as the entry form saves each line): its header read once by its key
+    -- under the share lock, its level moved by one upsert of its values; the same rule as below
+    -- for many lines, with plans that cost less to start for the one line.
+    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, (SELECT count(*) FROM novi) AS broj
+      INTO l
+      FROM novi x
+     LIMIT 1;
+    IF l.broj = 1 THEN
+        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
+               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni, st.Oznaka::text AS oznaka
+          INTO zag
+          FROM FakturiranjeZaglavlja h
+          LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
+          LEFT JOIN StatusiKnjizenja st ON st.ID = h.StatusKnjizenjaID
+         WHERE h.ID = l.ZaglavljeID
+           FOR SHARE OF h;
+        IF NOT FOUND THEN
+            RETURN NULL;
+        END IF;
+        IF zag.oznaka IN ('Z', 'K', 'O', 'F', 'A') THEN
+            IF NOT pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER')
+               AND NOT welmo_putevi.PutOtvoren() THEN
+                RAISE EXCEPTION '%', CASE zag.oznaka
+                    WHEN 'Z' THEN 'Dokument se ne može mijenjati jer je zaključen.'
+                    WHEN 'K' THEN 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
+                    WHEN 'O' THEN 'Dokument se ne može mijenjati jer je obrađen.'
+                    WHEN 'F' THEN 'Dokument se ne može mijenjati jer je fakturiran.'
+                    ELSE 'Dokument se ne može mijenjati jer je automatski generirana temeljnica.' END;
+            END IF;
+        END IF;
+        ulaz := CASE WHEN zag.ulazni = 1 THEN ISNULL(l.UlaznaKolicina, 0) ELSE 0 END;
+        izlaz := CASE WHEN zag.izlazni = 1 THEN ISNULL(l.IzlaznaKolicina, 0) ELSE 0 END;
+        IF l.RobaID IS NOT NULL AND zag.god IS NOT NULL AND (ulaz <> 0 OR izlaz <> 0) THEN
+            INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz,
+                                                 Izlaz, Stanje, UpdateTime)
+            VALUES (zag.RadnaOrganizacijaID, zag.PoslovnaJedinicaID, l.RobaID, zag.god, ulaz, izlaz, ulaz - izlaz,
+                    clock_timestamp())
+            ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
+                SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
+                    Izlaz = ISNULL(s.Izlaz, 0) + EXCLUDED.Izlaz,
+                    Stanje = ISNULL(s.Stanje, 0) + EXCLUDED.Ulaz - EXCLUDED.Izlaz,
+                    UpdateTime = clock_timestamp();
+        END IF;
+        RETURN NULL;
+    END IF;
     -- The headers of the new lines locked and their statuses read in one pass, each header by its
     -- key.
     SELECT min(st.Oznaka::text) FILTER (WHERE st.Oznaka IN ('Z', 'K', 'O', 'F', 'A')) INTO oznaka
