@@ -1,0 +1,19 @@
+-- The items' reference (VeznaOznaka, citext) is looked up only by equality (the journal's
+-- matching by reference), which a hash index answers as a B-tree does; a B-tree on citext
+-- compares by lowercasing both sides, about twenty times for every item written, which made it
+-- the dearest index of a posting. Each ledger's index becomes a hash index under its name, for
+-- the same items (those with a reference).
+DO $$
+DECLARE
+    p text;
+BEGIN
+    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
+        IF EXISTS (SELECT 1 FROM pg_indexes i
+                    WHERE i.schemaname = 'public' AND i.indexname = lower(p || 'Stavke_VeznaOznaka')
+                      AND i.indexdef LIKE '% USING btree %') THEN
+            EXECUTE format('DROP INDEX public.%I', lower(p || 'Stavke_VeznaOznaka'));
+        END IF;
+        EXECUTE format('CREATE INDEX IF NOT EXISTS %1$sStavke_VeznaOznaka ON %1$sStavke USING hash (VeznaOznaka)'
+                       ' WHERE VeznaOznaka IS NOT NULL', p);
+    END LOOP;
+END $$;
