@@ -5,6 +5,7 @@
 #include "goods/stock/ObracunPrimke.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,9 @@ void BM_StockDocumentSave(benchmark::State& state) {
     Primka& p = primka();
     const goods::PravilaSkladisnogDokumenta pravila(c);
     const goods::KljucBroja& k = p.zaglavlje.kljuc;
+    // The database server's processor time per receipt, which the machine's load does not stretch.
+    const testsupport::ProcesorPosluzitelja posluzitelj(c);
+    const double prije = posluzitelj.ms();
     for (auto _ : state) {
         const int broj = pravila.BrojNovogZaglavlja(k, 1, 1);
         const QString id =
@@ -112,6 +116,7 @@ void BM_StockDocumentSave(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(broj);
     }
+    state.counters["server_cpu_ms"] = (posluzitelj.ms() - prije) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StockDocumentSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

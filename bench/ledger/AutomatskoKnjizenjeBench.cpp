@@ -3,6 +3,7 @@
 // runs the postings are taken away again.
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -118,18 +119,28 @@ void Vrati(ado::TADOConnection& c, const Podaci& x) {
 void Knjizi(benchmark::State& state, bool gotovinski) {
     const Podaci& x = podaci();
     ado::TADOConnection& c = testsupport::connMain();
+    // The database server's processor time of the run, which the machine's load does not stretch.
+    const testsupport::ProcesorPosluzitelja posluzitelj(c);
+    double posluziteljMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Vrati(c, x);
+        const double prije = posluzitelj.ms();
         state.ResumeTiming();
         ledger::automatsko::OkruzenjeKnjizenja o{c, x.ro, QString(), QDate(2026, 3, 2), {}, {}};
         ledger::automatsko::AutomatskoKnjizenje k(o);
         const int n = gotovinski
                           ? k.KnjiziGotovinskeRacune({}, x.gotovinski, false, {2026, 2, 1}, {2026, 2, 28})
                           : k.KnjiziIzlazneRacune({}, x.racun, false, {2026, 2, 1}, {2026, 2, 28}, false);
+        state.PauseTiming();
+        posluziteljMs += posluzitelj.ms() - prije;
+        state.ResumeTiming();
         if (n != 10000)
             state.SkipWithError("not every document was posted");
     }
+    state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
+    state.counters["server_cpu_us_per_document"] =
+        posluziteljMs * 1000.0 / 10000.0 / static_cast<double>(state.iterations());
 }
 
 void BM_PostIssuedInvoices(benchmark::State& state) {

@@ -366,6 +366,9 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                            ? QString()
                            : QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko "
                                             "f WHERE f.FakturiranjeZaglavljeID = v.ID)")));
+            // The batch's size known to the planner, so that it reads the batch's documents and
+            // lines through their keys and not the whole tables, whose size grows with the data.
+            c.Execute("ANALYZE aut_serija");
             for (const QString& s : posao.zaglavlja)
                 c.Execute(s);
             // Refused documents: reported with their reason, left as they are.
@@ -383,11 +386,11 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             c.Execute("CREATE TEMP TABLE aut_stavke (ZaglavljeID uuid, Ord integer, Sub text, KontoID uuid, "
                       "VK text, "
                       "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT gen_random_uuid(), "
-                      "RedniBroj integer, Opis text, BezPartnera boolean DEFAULT false) ON COMMIT DROP");
-            c.Execute(posao.sume.isEmpty() ? kSume : posao.sume);
+                      "Opis text, BezPartnera boolean DEFAULT false) ON COMMIT DROP");
             // The per-document sums below look their rows up by document.
-            c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); CREATE INDEX ON aut_zag (ID); "
-                      "ANALYZE aut_sume (ZaglavljeID, p); ANALYZE aut_zag (ID)");
+            c.Execute("CREATE INDEX ON aut_zag (ID); ANALYZE aut_zag (ID)");
+            c.Execute(posao.sume.isEmpty() ? kSume : posao.sume);
+            c.Execute("CREATE INDEX ON aut_sume (ZaglavljeID, p); ANALYZE aut_sume (ZaglavljeID, p)");
             for (const QString& s : posao.stavke)
                 c.Execute(s);
             for (const QString& s : posao.knjiga)
@@ -421,22 +424,21 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                       "SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS Broj "
                       "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)" +
                       QString(nove).replace("PostojecaID", "a.PostojecaID") + ") n WHERE n.ID = z.ID");
-            if (posao.dodavanje) {
-                // Items appended to a voucher continue after its highest item number.
+            // Item numbers in the order of the steps; items appended to a voucher continue after
+            // its highest item number.
+            if (posao.dodavanje)
                 c.Execute("UPDATE aut_zag SET TemeljnicaID = PostojecaID WHERE PostojecaID IS NOT NULL");
-                c.Execute("UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT s.ID, z.RbOd + row_number() "
-                          "OVER (PARTITION BY z.TemeljnicaID ORDER BY z.Ord, s.Ord, s.Sub) AS Rb "
-                          "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID) n WHERE n.ID = s.ID");
-            } else {
-                c.Execute(
-                    "UPDATE aut_stavke s SET RedniBroj = n.Rb FROM (SELECT ID, row_number() OVER "
-                    "(PARTITION BY ZaglavljeID ORDER BY Ord, Sub) AS Rb FROM aut_stavke) n WHERE n.ID = "
-                    "s.ID");
-            }
+            const QString redniBroj =
+                posao.dodavanje
+                    ? QStringLiteral("(z.RbOd + row_number() OVER (PARTITION BY z.TemeljnicaID "
+                                     "ORDER BY z.Ord, s.Ord, s.Sub))::integer")
+                    : QStringLiteral("row_number() OVER (PARTITION BY s.ZaglavljeID ORDER BY s.Ord, "
+                                     "s.Sub)::integer");
             // Partner, cost centre, open amounts by the account's kind; amounts to the cent.
             c.Execute(
                 QStringLiteral(
-                    "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS SELECT s.ID, z.TemeljnicaID, s.RedniBroj, "
+                    "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS SELECT s.ID, z.TemeljnicaID, %3 AS "
+                    "RedniBroj, "
                     "s.KontoID, CASE WHEN NOT s.BezPartnera AND (s.Kupac OR s.VK IN %1) THEN z.PartnerID END "
                     "AS PartnerID, CASE WHEN s.VK IN %2 THEN z.MTID END AS MTID, z.Vezna, "
                     "COALESCE(s.Opis, z.Opis) AS Opis, "
@@ -449,7 +451,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS PotrazniOtvoren, "
                     "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
                     "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
-                    .arg(kAnaliticki, kSMjestom));
+                    .arg(kAnaliticki, kSMjestom, redniBroj));
             // The planner needs the join keys' statistics only.
             c.Execute("ANALYZE aut_zapis (TemeljnicaID, RedniBroj)");
             if (posao.mjestoTroskaPJ &&

@@ -393,6 +393,91 @@ TEST_F(ZastiteBaze, TheIssuingTransactionWritesTheLinesAndNoLaterOne) {
               "25.0000 25.0000 true");
 }
 
+// A fiscalized sales document names the kept column it refuses to change (the first of number,
+// date, entity, unit, kind and fiscal total), refuses its deletion and stays as it was; the
+// transaction that fiscalizes a document may still finish it, and a blank identifier is no
+// fiscalization.
+TEST_F(ZastiteBaze, AFiscalizedDocumentNamesTheColumnItKeeps) {
+    auto blagajnik = kao(kZBlagajnik);
+    const QString gdje = " WHERE ID = " + kFiskaliziran;
+    const struct {
+        const char* promjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"Broj = 6", "Fiskalizirani dokument se ne može mijenjati (broj)."},
+        {"Datum = '2026-12-01'", "Fiskalizirani dokument se ne može mijenjati (datum)."},
+        {"RadnaOrganizacijaID = gen_random_uuid()",
+         "Fiskalizirani dokument se ne može mijenjati (radnaorganizacijaid)."},
+        {"PoslovnaJedinicaID = gen_random_uuid()",
+         "Fiskalizirani dokument se ne može mijenjati (poslovnajedinicaid)."},
+        {"DokumentFakturiranjaID = gen_random_uuid()",
+         "Fiskalizirani dokument se ne može mijenjati (dokumentfakturiranjaid)."},
+        {"FisIznosUkupno = 80.01", "Fiskalizirani dokument se ne može mijenjati (fisiznosukupno)."},
+        {"FisIznosUkupno = 81, Datum = '2026-12-01', Broj = 6",
+         "Fiskalizirani dokument se ne može mijenjati (broj)."},
+    };
+    for (const auto& c : slucajevi) {
+        try {
+            blagajnik->Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET ") + c.promjena + gdje);
+            ADD_FAILURE() << c.promjena;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.poruka)))
+                << c.promjena << ": " << e.message().toStdString();
+        }
+    }
+    try {
+        blagajnik->Execute("DELETE FROM FakturiranjeZaglavlja" + gdje);
+        ADD_FAILURE() << "the fiscalized document was deleted";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(
+            "Fiskalizirani dokument se ne može obrisati (dopušteno je njegovo storniranje).")))
+            << e.message().toStdString();
+    }
+    // The same total written again and the payment are no change of what it keeps.
+    blagajnik->Execute("UPDATE FakturiranjeZaglavlja SET FisIznosUkupno = 80.0000, Kartice = 80" + gdje);
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT concat_ws(' ', Broj, coalesce(Datum::text, '-'), FisIznosUkupno, "
+                                  "Kartice) FROM FakturiranjeZaglavlja" +
+                                  gdje)
+                  .toString()
+                  .toStdString(),
+              "5 - 80.0000 80.0000");
+
+    // Fiscalized in this transaction: its number is still its own to set; after the commit it
+    // is kept.
+    const QString novi = "'00000000-0000-0000-0000-0000000000c2'";
+    const QString prazan = "'00000000-0000-0000-0000-0000000000c3'";
+    vlasnik()->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + novi + ", " + prazan + ")");
+    blagajnik->BeginTrans();
+    blagajnik->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, FisIznosUkupno) VALUES (" + novi +
+                       ", 11, 20)");
+    blagajnik->Execute(
+        "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = 'e5f6', FisJIR = 'jir-11' "
+        "WHERE ID = " +
+        novi);
+    blagajnik->Execute("UPDATE FakturiranjeZaglavlja SET Broj = 12 WHERE ID = " + novi);
+    blagajnik->CommitTrans();
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET Broj = 13 WHERE ID = " + novi)
+                  .toStdString(),
+              "P0001");
+    // A blank protective code and identifier do not fiscalize a document.
+    blagajnik->Execute(
+        "INSERT INTO FakturiranjeZaglavlja (ID, Broj, FisZastitniKodIzdavatelja, FisJIR) VALUES (" + prazan +
+        ", 21, ' ', '  ')");
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET Broj = 22 WHERE ID = " + prazan)
+                  .toStdString(),
+              "");
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT string_agg(Broj::text, ' ' ORDER BY Broj) FROM FakturiranjeZaglavlja "
+                            "WHERE ID IN (" +
+                            novi + ", " + prazan + ")")
+            .toString()
+            .toStdString(),
+        "12 22");
+    vlasnik()->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + novi + ", " + prazan + ")");
+}
+
 // The journal's own path: a posting writes the voucher with its status and then its items, in
 // one transaction.
 TEST_F(ZastiteBaze, APostingWritesItsClosedVoucherAndItsItemsInOneTransaction) {
