@@ -405,59 +405,82 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     return s.tekst();
 }
 
-VrijednostRetka VrednujRedak(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q) {
-    const auto c = [&](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsCurrency(); };
+VrednovanjeRedaka::VrednovanjeRedaka(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q)
+    : conn_(conn), p_(p), nabavna_(p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih),
+      doDatuma_(p.do_, QTime(0, 0)) {
+    const auto polje = [&q](const char* ime) { return &q.FieldByName(QString::fromLatin1(ime)); };
+    ulaz_ = polje("UlaznaKolicina");
+    izlaz_ = polje("IzlaznaKolicina");
+    stanje_ = polje("STANJE");
+    duguje_ = polje("ULAZNIIZNOS");
+    potrazuje_ = polje("IZLAZNIIZNOS");
+    saldo_ = polje("SALDO");
+    if (!nabavna_)
+        cijena_ = polje("CIJENA");
+    if (p.jedinicaURedu()) {
+        roba_ = polje("RobaID");
+        jedinica_ = polje("PoslovnaJedinicaID");
+        if (nabavna_)
+            usluga_ = polje("Usluga");
+        if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
+            repromaterijal_ = polje("Repromaterijal");
+    }
+    if (p.planskaURedu())
+        ugovorna_ = polje("UgovorniCjenikCijena");
+}
+
+VrijednostRetka VrednovanjeRedaka::operator()() {
+    const ParametriStanja& p = p_;
     VrijednostRetka v;
-    v.ulaz = c("UlaznaKolicina").roundedTo(3);
-    v.izlaz = c("IzlaznaKolicina").roundedTo(3);
-    v.stanje = c("STANJE").roundedTo(3);
-    v.duguje = c("ULAZNIIZNOS").roundedTo(2);
-    v.potrazuje = c("IZLAZNIIZNOS").roundedTo(2);
-    v.saldo = c("SALDO").roundedTo(2);
-    const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
-    if (nabavna)
+    v.ulaz = ulaz_->AsCurrency().roundedTo(3);
+    v.izlaz = izlaz_->AsCurrency().roundedTo(3);
+    v.stanje = stanje_->AsCurrency().roundedTo(3);
+    v.duguje = duguje_->AsCurrency().roundedTo(2);
+    v.potrazuje = potrazuje_->AsCurrency().roundedTo(2);
+    v.saldo = saldo_->AsCurrency().roundedTo(2);
+    if (nabavna_)
         v.cijena = v.ulaz - v.izlaz == Currency()
                        ? Currency()
                        : ((v.duguje - v.potrazuje) / (v.ulaz - v.izlaz)).roundedTo(3);
     else
-        v.cijena = c("CIJENA");
+        v.cijena = cijena_->AsCurrency();
     const auto izCijene = [&](Currency cijena) {
         v.cijena = cijena;
         v.duguje = (v.ulaz * cijena).roundedTo(2);
         v.potrazuje = (cijena * v.izlaz).roundedTo(2);
         v.saldo = v.duguje - v.potrazuje;
     };
-    const QDateTime doDatuma(p.do_, QTime(0, 0));
     if (p.jedinicaURedu()) {
-        const QString roba = q.FieldByName(QStringLiteral("RobaID")).AsString();
-        const QString pj = q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
+        const QString roba = roba_->AsString();
+        const QString pj = jedinica_->AsString();
+        const QDateTime& doDatuma = doDatuma_;
         const auto izCjenika = [&](bool sPDV) {
-            const funkcije::recCijenaIzCjenika r =
-                funkcije::DajCijenuIzCjenika(conn, p.RadnaOrganizacijaID, QStringLiteral("Prodajni"), {},
-                                             roba, pj, funkcije::IDDomaceValute(conn, doDatuma), {}, 1);
+            if (valuta_.isNull())
+                valuta_ = funkcije::IDDomaceValute(conn_, doDatuma);
+            const funkcije::recCijenaIzCjenika r = funkcije::DajCijenuIzCjenika(
+                conn_, p.RadnaOrganizacijaID, QStringLiteral("Prodajni"), {}, roba, pj, valuta_, {}, 1);
             return Currency::fromDouble(sPDV ? r.CijenaSPDV : r.NabavnaCijena).roundedTo(2);
         };
         const auto zadnjaPoKlasama = [&] {
             return Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenuPoKlasama(
-                conn, roba, pj,
+                conn_, roba, pj,
                 {QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje"),
                  QStringLiteral("Prijemni list"), QStringLiteral("Interni prijemni list")},
                 doDatuma));
         };
-        if (nabavna && q.FieldByName(QStringLiteral("Usluga")).AsInteger() == 1)
+        if (nabavna_ && usluga_->AsInteger() == 1)
             izCijene(izCjenika(false));
         if (p.osnova == OsnovaCijene::ZadnjaNabavna)
             izCijene(zadnjaPoKlasama());
         if (p.osnova == OsnovaCijene::ZadnjaNabavnaDoDatuma)
             izCijene(Currency::fromDouble(
-                p.iskljuciInterne ? funkcije::DajZadnjuNabavnuCijenu(conn, roba, pj, doDatuma)
-                                  : funkcije::DajZadnjuNabavnuCijenuSvihUlaza(conn, roba, pj, doDatuma)));
+                p.iskljuciInterne ? funkcije::DajZadnjuNabavnuCijenu(conn_, roba, pj, doDatuma)
+                                  : funkcije::DajZadnjuNabavnuCijenuSvihUlaza(conn_, roba, pj, doDatuma)));
         if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
-            izCijene(q.FieldByName(QStringLiteral("Repromaterijal")).AsInteger() == 1 ? zadnjaPoKlasama()
-                                                                                      : izCjenika(true));
+            izCijene(repromaterijal_->AsInteger() == 1 ? zadnjaPoKlasama() : izCjenika(true));
         if (p.analizaNabavnih) {
             v.nabavnaDoDatuma =
-                Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenu(conn, roba, pj, doDatuma));
+                Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenu(conn_, roba, pj, doDatuma));
             v.saldoDoDatuma = ((v.ulaz - v.izlaz) * v.nabavnaDoDatuma).roundedTo(2);
             if (p.samoRazlika) {
                 const Currency d = v.saldoDoDatuma - v.saldo;
@@ -467,7 +490,7 @@ VrijednostRetka VrednujRedak(ado::TADOConnection& conn, const ParametriStanja& p
         }
     }
     if (p.planskaURedu())
-        izCijene(c("UgovorniCjenikCijena"));
+        izCijene(ugovorna_->AsCurrency());
     return v;
 }
 
