@@ -178,9 +178,12 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     if (poJedinici(p))
         q << QStringLiteral("LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                             "Sume.PoslovnaJedinicaID");
-    q << QStringLiteral("ORDER BY PoslovniPartneri.Naziv1, ") +
-             (p.grupirajPoKlasifikatoru ? QStringLiteral("FakturiranjeKlasifikatori.Oznaka, ") : QString()) +
-             QStringLiteral("FakturiranjeRoba.Naziv, Sume.RobaID") +
+    // The names and codes are ordered by their lower-case text, as their case-blind type compares
+    // them, worked out once per row instead of in every comparison of the sort.
+    q << QStringLiteral("ORDER BY lower((PoslovniPartneri.Naziv1)::text), ") +
+             (p.grupirajPoKlasifikatoru ? QStringLiteral("lower((FakturiranjeKlasifikatori.Oznaka)::text), ")
+                                        : QString()) +
+             QStringLiteral("lower((FakturiranjeRoba.Naziv)::text), Sume.RobaID") +
              (poJedinici(p) ? QStringLiteral(", Sume.PoslovnaJedinicaID") : QString()) +
              (poDatumu(p) ? QStringLiteral(", Sume.Datum") : QString());
     return q.tekst();
