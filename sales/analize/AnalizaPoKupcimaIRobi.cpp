@@ -194,7 +194,8 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
     q.SetConnection(&conn);
     q.SQL.SetText(UpitAnalizePoKupcimaIRobi(p));
     {
-        const PostavkePlanera planer(conn);
+        // A period's lines are many beside its headers: they are joined by hashing.
+        const PostavkePlanera planer(conn, QStringLiteral("64MB"), -1, true);
         q.Open();
     }
     framework::RepBegin(q.RecordCount(), false);

@@ -9,7 +9,7 @@
 namespace sales::analize {
 
 PostavkePlanera::PostavkePlanera(ado::TADOConnection& conn, const QString& radnaMemorija,
-                                 int paralelnihProcesa)
+                                 int paralelnihProcesa, bool bezPetlji)
     : conn_(conn) {
     std::vector<std::pair<QString, QString>> nove{{QStringLiteral("jit"), QStringLiteral("off")},
                                                   {QStringLiteral("work_mem"), radnaMemorija}};
@@ -23,6 +23,8 @@ PostavkePlanera::PostavkePlanera(ado::TADOConnection& conn, const QString& radna
             nove.emplace_back(QStringLiteral("parallel_tuple_cost"), QStringLiteral("0"));
         }
     }
+    if (bezPetlji)
+        nove.emplace_back(QStringLiteral("enable_nestloop"), QStringLiteral("off"));
     for (const auto& [ime, vrijednost] : nove) {
         ado::TADOQuery q;
         q.SetConnection(&conn_);

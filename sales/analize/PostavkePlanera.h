@@ -20,9 +20,11 @@ namespace sales::analize {
 class PostavkePlanera {
 public:
     // radnaMemorija: the work memory of the run ("64MB"); paralelnihProcesa: the workers a
-    // gather may start (0: none), below 0 the session's own choice.
+    // gather may start (0: none), below 0 the session's own choice; bezPetlji: the lines are joined
+    // to their headers by hashing, not looked up header by header (the planner, not knowing how
+    // many headers a period holds, would otherwise walk an index a million times).
     explicit PostavkePlanera(ado::TADOConnection& conn, const QString& radnaMemorija = QStringLiteral("64MB"),
-                             int paralelnihProcesa = -1);
+                             int paralelnihProcesa = -1, bool bezPetlji = false);
     ~PostavkePlanera();
     PostavkePlanera(const PostavkePlanera&) = delete;
     PostavkePlanera& operator=(const PostavkePlanera&) = delete;

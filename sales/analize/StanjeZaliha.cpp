@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <vector>
 
 namespace sales::analize {
 
@@ -308,8 +309,66 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     }
     h << QStringLiteral("OFFSET 0");
 
+    // The order of the rows: each key and whether it descends.
+    QStringList poredak;
+    std::vector<bool> opadajuci;
+    const auto kljuc = [&](const QString& izraz, bool silazno = false) {
+        poredak << izraz;
+        opadajuci.push_back(silazno);
+    };
+    if (p.grupirajPoKlasifikatoru)
+        kljuc(poTekstu("FakturiranjeKlasifikatori.Oznaka"));
+    const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
+                            : p.dodatni == DodatniPoredak::KataloskaOznaka
+                                ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
+                                : poTekstu("FakturiranjeRoba.Naziv");
+    const bool smjer = p.opadajuci;
+    switch (p.poredak) {
+    case PoredakStanja::Naziv:
+        kljuc(poTekstu("FakturiranjeRoba.Naziv"), smjer);
+        break;
+    case PoredakStanja::Oznaka:
+        kljuc(nazivniKljuc(), smjer);
+        break;
+    case PoredakStanja::KataloskaOznaka:
+        kljuc(poTekstu("FakturiranjeRoba.KataloskaOznaka"), smjer);
+        break;
+    case PoredakStanja::UlaznaKolicina:
+        kljuc(QStringLiteral("a.ULAZNAKOLICINA"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::IzlaznaKolicina:
+        kljuc(QStringLiteral("a.IZLAZNAKOLICINA"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::Stanje:
+        kljuc(QStringLiteral("a.STANJE"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::UlazniIznos:
+        kljuc(QStringLiteral("a.ULAZNIIZNOS"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::IzlazniIznos:
+        kljuc(QStringLiteral("a.IZLAZNIIZNOS"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::Saldo:
+        kljuc(QStringLiteral("a.SALDO"), smjer);
+        kljuc(dodatni);
+        break;
+    }
+    // Rows of one goods item stay together.
+    kljuc(QStringLiteral("a.RobaID"));
+    if (p.oznakaPJURedu())
+        kljuc(poTekstu("a.OznakaPJ"));
+
+    QStringList odabrano;
+    for (int i = 0; i < poredak.size(); ++i)
+        odabrano << poredak[i] + QStringLiteral(" AS Poredak%1").arg(i + 1);
+    odabrano << izbor;
     SqlIzvjestaja s;
-    s << QStringLiteral("SELECT ") + izbor.join(QStringLiteral(", "))
+    s << QStringLiteral("SELECT ") + odabrano.join(QStringLiteral(", "))
       << QStringLiteral("FROM (SELECT ") + unutra.join(QStringLiteral(", "))
       << QStringLiteral("FROM (") + h.tekst() + QStringLiteral(") Zaglavlje")
       << QStringLiteral("JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = Zaglavlje.ID");
@@ -374,48 +433,14 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         uvjeti << QStringLiteral("a.RazlikaNabavnihCijena = 0");
     if (!uvjeti.isEmpty())
         s << QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "));
-    QStringList poredak;
-    if (p.grupirajPoKlasifikatoru)
-        poredak << poTekstu("FakturiranjeKlasifikatori.Oznaka");
-    const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
-                            : p.dodatni == DodatniPoredak::KataloskaOznaka
-                                ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
-                                : poTekstu("FakturiranjeRoba.Naziv");
-    const QString smjer = p.opadajuci ? QStringLiteral(" DESC") : QString();
-    switch (p.poredak) {
-    case PoredakStanja::Naziv:
-        poredak << poTekstu("FakturiranjeRoba.Naziv") + smjer;
-        break;
-    case PoredakStanja::Oznaka:
-        poredak << nazivniKljuc() + smjer;
-        break;
-    case PoredakStanja::KataloskaOznaka:
-        poredak << poTekstu("FakturiranjeRoba.KataloskaOznaka") + smjer;
-        break;
-    case PoredakStanja::UlaznaKolicina:
-        poredak << QStringLiteral("a.ULAZNAKOLICINA") + smjer << dodatni;
-        break;
-    case PoredakStanja::IzlaznaKolicina:
-        poredak << QStringLiteral("a.IZLAZNAKOLICINA") + smjer << dodatni;
-        break;
-    case PoredakStanja::Stanje:
-        poredak << QStringLiteral("a.STANJE") + smjer << dodatni;
-        break;
-    case PoredakStanja::UlazniIznos:
-        poredak << QStringLiteral("a.ULAZNIIZNOS") + smjer << dodatni;
-        break;
-    case PoredakStanja::IzlazniIznos:
-        poredak << QStringLiteral("a.IZLAZNIIZNOS") + smjer << dodatni;
-        break;
-    case PoredakStanja::Saldo:
-        poredak << QStringLiteral("a.SALDO") + smjer << dodatni;
-        break;
-    }
-    // Rows of one goods item stay together.
-    poredak << QStringLiteral("a.RobaID");
-    if (p.oznakaPJURedu())
-        poredak << poTekstu("a.OznakaPJ");
-    s << QStringLiteral("ORDER BY ") + poredak.join(QStringLiteral(", "));
+    // The rows are sorted by the keys the statement selects first: the sort compares them without
+    // reading through the rest of each wide row.
+    QStringList kljucevi;
+    for (int i = 0; i < poredak.size(); ++i)
+        kljucevi << QStringLiteral("Poredak%1%2")
+                        .arg(i + 1)
+                        .arg(opadajuci[i] ? QStringLiteral(" DESC") : QString());
+    s << QStringLiteral("ORDER BY ") + kljucevi.join(QStringLiteral(", "));
     return s.tekst();
 }
 
