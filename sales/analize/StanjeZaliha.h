@@ -122,7 +122,8 @@ private:
     bool nabavna_;
     QDateTime doDatuma_;
     QString valuta_; // the home currency of the to-date, read on first need
-    ado::TField *ulaz_, *izlaz_, *stanje_, *duguje_, *potrazuje_, *saldo_, *cijena_;
+    ado::TField *ulaz_ = nullptr, *izlaz_ = nullptr, *stanje_ = nullptr, *duguje_ = nullptr;
+    ado::TField *potrazuje_ = nullptr, *saldo_ = nullptr, *cijena_ = nullptr;
     ado::TField *roba_ = nullptr, *jedinica_ = nullptr, *usluga_ = nullptr, *repromaterijal_ = nullptr;
     ado::TField* ugovorna_ = nullptr;
 };
