@@ -6,11 +6,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "sales/analize/AnalizaPoKupcimaIRobi.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -89,8 +91,24 @@ void BM_AnalysisByCustomersAndGoods(benchmark::State& state) {
     p.od = QDate(2026, 1, 1);
     p.do_ = QDate(2026, 12, 31);
     p.osnova = sales::analize::OsnovaNabavneCijene::Nabavna;
-    for (auto _ : state)
+    // The server's processor time is counted apart (load on the machine distorts it less than the
+    // wall time); with WELMO_BENCH_IZLAZ naming a folder the page is kept there, so that two builds'
+    // output can be compared byte for byte.
+    const testsupport::ProcesorPosluzitelja posluzitelj(testsupport::connMain());
+    double posluziteljMs = 0;
+    for (auto _ : state) {
+        const double prije = posluzitelj.ms();
         sales::analize::IspisiAnalizuPoKupcimaIRobi(testsupport::connMain(), nullptr, p);
+        posluziteljMs += posluzitelj.ms() - prije;
+    }
+    state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
+    const QString mapa = qEnvironmentVariable("WELMO_BENCH_IZLAZ");
+    if (!mapa.isEmpty()) {
+        const QString kopija = mapa + QStringLiteral("/analiza-po-kupcima-i-robi.html");
+        QFile::remove(kopija);
+        if (!QFile::copy(framework::reportEnvironment().reportFile(false), kopija))
+            state.SkipWithError("the output folder cannot be written");
+    }
     state.counters["lines"] = kDokumenata * kStavki;
 }
 BENCHMARK(BM_AnalysisByCustomersAndGoods)->Unit(benchmark::kMillisecond)->Iterations(3);

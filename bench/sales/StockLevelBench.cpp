@@ -7,11 +7,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "sales/analize/IspisStanjaZaliha.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -84,8 +86,24 @@ void BM_StockLevelReport(benchmark::State& state) {
     p.PoslovnaJedinica = QStringLiteral("Skladište");
     p.osnova = sales::analize::OsnovaCijene::KnjigovodstvenaSPDV;
     p.grupirajPoKlasifikatoru = true;
-    for (auto _ : state)
+    // The server's processor time is counted apart (load on the machine distorts it less than the
+    // wall time); with WELMO_BENCH_IZLAZ naming a folder the page is kept there, so that two builds'
+    // output can be compared byte for byte.
+    const testsupport::ProcesorPosluzitelja posluzitelj(testsupport::connMain());
+    double posluziteljMs = 0;
+    for (auto _ : state) {
+        const double prije = posluzitelj.ms();
         sales::analize::IspisiStanjeZaliha(testsupport::connMain(), nullptr, p, false);
+        posluziteljMs += posluzitelj.ms() - prije;
+    }
+    state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
+    const QString mapa = qEnvironmentVariable("WELMO_BENCH_IZLAZ");
+    if (!mapa.isEmpty()) {
+        const QString kopija = mapa + QStringLiteral("/stanje-zaliha.html");
+        QFile::remove(kopija);
+        if (!QFile::copy(framework::reportEnvironment().reportFile(false), kopija))
+            state.SkipWithError("the output folder cannot be written");
+    }
     state.counters["goods"] = kRobe;
     state.counters["lines"] = kDokumenata * kStavki;
 }

@@ -178,9 +178,12 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     if (poJedinici(p))
         q << QStringLiteral("LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                             "Sume.PoslovnaJedinicaID");
-    q << QStringLiteral("ORDER BY PoslovniPartneri.Naziv1, ") +
-             (p.grupirajPoKlasifikatoru ? QStringLiteral("FakturiranjeKlasifikatori.Oznaka, ") : QString()) +
-             QStringLiteral("FakturiranjeRoba.Naziv, Sume.RobaID") +
+    // The names and codes are ordered by their lower-case text, as their case-blind type compares
+    // them, worked out once per row instead of in every comparison of the sort.
+    q << QStringLiteral("ORDER BY lower((PoslovniPartneri.Naziv1)::text), ") +
+             (p.grupirajPoKlasifikatoru ? QStringLiteral("lower((FakturiranjeKlasifikatori.Oznaka)::text), ")
+                                        : QString()) +
+             QStringLiteral("lower((FakturiranjeRoba.Naziv)::text), Sume.RobaID") +
              (poJedinici(p) ? QStringLiteral(", Sume.PoslovnaJedinicaID") : QString()) +
              (poDatumu(p) ? QStringLiteral(", Sume.Datum") : QString());
     return q.tekst();
@@ -191,7 +194,8 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
     q.SetConnection(&conn);
     q.SQL.SetText(UpitAnalizePoKupcimaIRobi(p));
     {
-        const PostavkePlanera planer(conn);
+        // A period's lines are many beside its headers: they are joined by hashing.
+        const PostavkePlanera planer(conn, QStringLiteral("64MB"), -1, true);
         q.Open();
     }
     framework::RepBegin(q.RecordCount(), false);
@@ -259,14 +263,34 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
             RepWrite(r + QStringLiteral("</tr>"));
         };
         NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
-        const auto f = [&](const char* ime) -> ado::TField& {
-            return q.FieldByName(QString::fromLatin1(ime));
-        };
+        // The columns are found once; a row is written into one buffer that keeps its capacity.
+        const auto f = [&](const char* ime) { return &q.FieldByName(QString::fromLatin1(ime)); };
+        const auto fAko = [&](bool treba, const char* ime) { return treba ? f(ime) : nullptr; };
+        ado::TField* const partner = f("PoslovniPartner");
+        ado::TField* const klasifikator = f("KlasifikatorOznaka");
+        ado::TField* const klasifikatorNaziv = f("KlasifikatorNaziv");
+        ado::TField* const kolicina = f("IzlaznaKolicina");
+        ado::TField* const iznosPolje = f("Iznos");
+        ado::TField* const osnovicaPolje = f("Osnovica");
+        ado::TField* const nabavniPolje = f("IzlazniNabavniIznos");
+        ado::TField* const pdv = f("PDV");
+        ado::TField* const ukupno = f("Ukupno");
+        ado::TField* const robaNaziv = f("RobaNaziv");
+        ado::TField* const oznakaRobe = f("OznakaRobe");
+        ado::TField* const barCode = f("BarCodeRobe");
+        const bool poCijeni = p.nabavnaCijena && p.osnova != OsnovaNabavneCijene::Nabavna;
+        ado::TField* const robaID = fAko(poCijeni, "RobaID");
+        ado::TField* const jedinicaID = fAko(poCijeni, "PoslovnaJedinicaID");
+        ado::TField* const datumReda = fAko(poCijeni && poDatumu(p), "Datum");
+        ado::TField* const planskaPolje =
+            fAko(poCijeni && p.osnova == OsnovaNabavneCijene::Planska, "UgovorniCjenikCijena");
         QString kupacNaziv, klasOznaka;
+        QString r;
+        r.reserve(2048);
         bool prvi = true;
         for (q.First(); !q.Eof(); q.Next()) {
-            const QString k = f("PoslovniPartner").AsString();
-            const QString ko = f("KlasifikatorOznaka").AsString();
+            const QString k = partner->AsString();
+            const QString ko = klasifikator->AsString();
             const bool noviKupac = prvi || k != kupacNaziv;
             if (!prvi && p.grupirajPoKlasifikatoru && (noviKupac || ko != klasOznaka)) {
                 zbroj(QStringLiteral("Ukupno za klasifikator:"), klas, true);
@@ -293,23 +317,21 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                 RepWrite(
                     QStringLiteral("  <tr><td class=\"sum\" colspan=\"10\" style=\"text-align: left; %1\">")
                         .arg(sivo) +
-                    HtmlTekst(ko + QStringLiteral(" - ") + f("KlasifikatorNaziv").AsString()) +
+                    HtmlTekst(ko + QStringLiteral(" - ") + klasifikatorNaziv->AsString()) +
                     QStringLiteral("</td></tr>"));
             prvi = false;
             kupacNaziv = k;
             klasOznaka = ko;
 
-            const Currency kol = f("IzlaznaKolicina").AsCurrency();
-            const Currency iznos = f("Iznos").AsCurrency();
-            const Currency osnovica = f("Osnovica").AsCurrency();
-            Currency nabavni = f("IzlazniNabavniIznos").AsCurrency();
-            if (p.nabavnaCijena && p.osnova != OsnovaNabavneCijene::Nabavna) {
-                const double planska =
-                    p.osnova == OsnovaNabavneCijene::Planska ? f("UgovorniCjenikCijena").AsFloat() : 0;
-                const QDate datum = poDatumu(p) ? f("Datum").AsDate() : QDate();
-                const double c =
-                    cijene.cijena(p.osnova, f("RobaID").AsString(), f("PoslovnaJedinicaID").AsString(), datum,
-                                  p.do_, p.do_, planska);
+            const Currency kol = kolicina->AsCurrency();
+            const Currency iznos = iznosPolje->AsCurrency();
+            const Currency osnovica = osnovicaPolje->AsCurrency();
+            Currency nabavni = nabavniPolje->AsCurrency();
+            if (poCijeni) {
+                const double planska = planskaPolje ? planskaPolje->AsFloat() : 0;
+                const QDate datum = datumReda ? datumReda->AsDate() : QDate();
+                const double c = cijene.cijena(p.osnova, robaID->AsString(), jedinicaID->AsString(), datum,
+                                               p.do_, p.do_, planska);
                 nabavni = kol * Currency::fromDouble(c);
             }
             const Zbroj red{kol,
@@ -318,22 +340,27 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                             nabavni,
                             osnovica - nabavni,
                             osnovica,
-                            f("PDV").AsCurrency(),
-                            f("Ukupno").AsCurrency()};
-            QString r = QStringLiteral("  <tr><td class=\"cell\" style=\"text-align: left\">") +
-                        HtmlTekst(f("RobaNaziv").AsString()) +
-                        QStringLiteral("</td><td class=\"cell\" style=\"text-align: left\">") +
-                        HtmlTekst(f("OznakaRobe").AsString()) + QStringLiteral("<br>") +
-                        HtmlTekst(f("BarCodeRobe").AsString()) + QStringLiteral("</td>");
+                            pdv->AsCurrency(),
+                            ukupno->AsCurrency()};
+            r.truncate(0);
+            r += QLatin1String("  <tr><td class=\"cell\" style=\"text-align: left\">");
+            r += HtmlTekst(robaNaziv->AsString());
+            r += QLatin1String("</td><td class=\"cell\" style=\"text-align: left\">");
+            r += HtmlTekst(oznakaRobe->AsString());
+            r += QLatin1String("<br>");
+            r += HtmlTekst(barCode->AsString());
+            r += QLatin1String("</td>");
             for (int i = 0; i < 8; ++i) {
                 const Currency x = shell::ZaokruziNa(i == 0 ? 3 : 2, red[i]);
-                r += QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
-                     Iznos(x, i == 0 ? 3 : 2) + QStringLiteral("</td>");
+                r += QLatin1String("<td class=\"cell\" style=\"text-align: right\">");
+                r += Iznos(x, i == 0 ? 3 : 2);
+                r += QLatin1String("</td>");
                 klas[i] += x;
                 kupac[i] += x;
                 sve[i] += x;
             }
-            RepWrite(r + QStringLiteral("</tr>"));
+            r += QLatin1String("</tr>");
+            RepWrite(r);
         }
         if (!prvi) {
             if (p.grupirajPoKlasifikatoru)

@@ -9,6 +9,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/PostavkePlanera.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
@@ -31,16 +32,7 @@ void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja&
     q.SQL.SetText(UpitStanjaZaliha(p));
     // A whole period's lines are summed per goods item in memory, by one process: the session's
     // defaults would sort them on disk, each parallel worker again.
-    conn.Execute(QStringLiteral("SET work_mem = '128MB'; SET max_parallel_workers_per_gather = 0"));
-    struct Vrati {
-        ado::TADOConnection& c;
-        ~Vrati() {
-            try {
-                c.Execute(QStringLiteral("RESET work_mem; RESET max_parallel_workers_per_gather"));
-            } catch (...) {
-            }
-        }
-    } vrati{conn};
+    const PostavkePlanera planer(conn, QStringLiteral("128MB"), 0);
     q.Open();
 }
 
@@ -248,35 +240,55 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
             artikal = Trojka();
             imaArtikla = false;
         };
+        // The columns are found once; a row is written into one buffer that keeps its capacity.
+        VrednovanjeRedaka vrednuj(conn, p, q);
+        const auto polje = [&q](const char* ime) { return &q.FieldByName(QString::fromLatin1(ime)); };
+        ado::TField* const robaID = zbrojArtikla ? polje("RobaID") : nullptr;
+        ado::TField* const klasOznaka = p.grupirajPoKlasifikatoru ? polje("KlasifikatorOznaka") : nullptr;
+        ado::TField* const klasNaziv = p.grupirajPoKlasifikatoru ? polje("KlasifikatorNaziv") : nullptr;
+        ado::TField* const oznakaPJ = pj ? polje("OznakaPJ") : nullptr;
+        ado::TField* const naziv = polje("Naziv");
+        ado::TField* const oznakaRobe = polje("OznakaRobe");
+        ado::TField* const kataloska = p.kataloskaOznaka ? polje("KataloskaOznaka") : nullptr;
+        ado::TField* const barKod = p.barKod ? polje("BarCode") : nullptr;
+        ado::TField* const minimalna =
+            p.manjeOdMinimalne || p.manjeOdOptimalne ? polje("PlanskaMinimalnaKolicina") : nullptr;
+        ado::TField* const optimalna = p.manjeOdOptimalne ? polje("PlanskaOptimalnaKolicina") : nullptr;
+        ado::TField* const zaNarudzbu = p.manjeOdOptimalne ? polje("PlanskaKolicinaZaNarudzbu") : nullptr;
+        QString r;
+        r.reserve(2048);
         for (q.First(); !q.Eof(); q.Next()) {
             framework::RepStep();
-            if (!artikalID.isNull() && s(q, "RobaID") != artikalID)
-                krajArtikla();
-            artikalID = s(q, "RobaID");
-            if (p.grupirajPoKlasifikatoru &&
-                (!imaZapisa || s(q, "KlasifikatorOznaka") != zadnjiKlasifikator)) {
+            if (zbrojArtikla) {
+                const QString id = robaID->AsString();
+                if (!artikalID.isNull() && id != artikalID)
+                    krajArtikla();
+                artikalID = id;
+            }
+            const QString klasifikator = klasOznaka ? klasOznaka->AsString() : QString();
+            if (p.grupirajPoKlasifikatoru && (!imaZapisa || klasifikator != zadnjiKlasifikator)) {
                 if (imaZapisa && !p.analizaNabavnih) {
                     redZbroja(QStringLiteral("Ukupno za klasifikator:&nbsp;"), prijeUlaza, gU, gI, gS, grupa);
                     prazanRed();
                     RepWrite(
                         QStringLiteral("<tr><td class=\"okvirT bojaZuta\" style=\"text-align: center\"><b>") +
-                        HtmlTekst(s(q, "KlasifikatorOznaka")) +
+                        HtmlTekst(klasifikator) +
                         QStringLiteral(
                             "</b></td><td class=\"okvirT bojaZuta\" colspan=\"%1\" style=\"text-align: "
                             "left\"><b>")
                             .arg(N - 1) +
-                        HtmlTekst(s(q, "KlasifikatorNaziv")) + QStringLiteral("</b></td></tr>"));
+                        HtmlTekst(klasNaziv->AsString()) + QStringLiteral("</b></td></tr>"));
                 }
                 gU = gI = gS = Currency();
                 grupa = Trojka();
                 redova = 0;
             }
             ++redova;
-            const VrijednostRetka v = VrednujRedak(conn, p, q);
+            const VrijednostRetka v = vrednuj();
             if (v.skriven)
                 continue;
             if (p.grupirajPoKlasifikatoru) {
-                zadnjiKlasifikator = s(q, "KlasifikatorOznaka");
+                zadnjiKlasifikator = klasifikator;
                 imaZapisa = true;
             }
             const Currency razlika = v.saldo - v.saldoDoDatuma;
@@ -296,36 +308,47 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
             trojka(artikal);
             trojka(ukupno);
             imaArtikla = true;
-            QString r =
-                QStringLiteral("<tr>") + brojCelija + QString::number(redova) + QStringLiteral(".</td>");
-            if (pj)
-                r += tekstCelija + HtmlTekst(s(q, "OznakaPJ")) + QStringLiteral("</td>");
-            QString naziv = HtmlTekst(s(q, "Naziv"));
-            if (p.kataloskaOznaka || p.barKod)
-                naziv += QStringLiteral("<br>") +
-                         (p.kataloskaOznaka ? HtmlTekst(s(q, "KataloskaOznaka")) +
-                                                  QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;")
-                                            : QString()) +
-                         (p.barKod ? HtmlTekst(s(q, "BarCode")) : QString());
-            r += tekstCelija + naziv + QStringLiteral("</td>") + tekstCelija + HtmlTekst(s(q, "OznakaRobe")) +
-                 QStringLiteral("&nbsp;</td>");
+            r.truncate(0);
+            r += QLatin1String("<tr>");
+            r += brojCelija;
+            r += QString::number(redova);
+            r += QLatin1String(".</td>");
+            if (pj) {
+                r += tekstCelija;
+                r += HtmlTekst(oznakaPJ->AsString());
+                r += QLatin1String("</td>");
+            }
+            r += tekstCelija;
+            r += HtmlTekst(naziv->AsString());
+            if (p.kataloskaOznaka || p.barKod) {
+                r += QLatin1String("<br>");
+                if (p.kataloskaOznaka) {
+                    r += HtmlTekst(kataloska->AsString());
+                    r += QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+                }
+                if (p.barKod)
+                    r += HtmlTekst(barKod->AsString());
+            }
+            r += QLatin1String("</td>");
+            r += tekstCelija;
+            r += HtmlTekst(oznakaRobe->AsString());
+            r += QLatin1String("&nbsp;</td>");
             const auto br = [&](Currency x, int d) {
-                r += brojCelija + broj(x, d) + QStringLiteral("</td>");
+                r += brojCelija;
+                r += Iznos(x, d);
+                r += QLatin1String("&nbsp;</td>");
             };
             br(v.ulaz, 3);
             br(v.izlaz, 3);
             br(v.stanje, 3);
-            const auto polje = [&](const char* ime) {
-                return q.FieldByName(QString::fromLatin1(ime)).AsCurrency();
-            };
             if (p.manjeOdMinimalne || p.manjeOdOptimalne)
-                br(polje("PlanskaMinimalnaKolicina").roundedTo(3), 3);
+                br(minimalna->AsCurrency().roundedTo(3), 3);
             if (p.manjeOdMinimalne)
-                br(polje("PlanskaMinimalnaKolicina") - v.stanje, 3);
+                br(minimalna->AsCurrency() - v.stanje, 3);
             if (p.manjeOdOptimalne) {
-                br(polje("PlanskaOptimalnaKolicina").roundedTo(3), 3);
-                const Currency narudzba = polje("PlanskaKolicinaZaNarudzbu");
-                br(narudzba != Currency() ? narudzba : polje("PlanskaOptimalnaKolicina") - v.stanje, 3);
+                br(optimalna->AsCurrency().roundedTo(3), 3);
+                const Currency narudzba = zaNarudzbu->AsCurrency();
+                br(narudzba != Currency() ? narudzba : optimalna->AsCurrency() - v.stanje, 3);
             }
             if (p.analizaNabavnih) {
                 for (Currency x : {v.cijena, v.saldo, v.nabavnaDoDatuma, v.saldoDoDatuma, razlika})
@@ -334,7 +357,8 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
                 for (Currency x : {v.cijena, v.duguje, v.potrazuje, v.saldo})
                     br(x, 2);
             }
-            RepWrite(r + QStringLiteral("</tr>"));
+            r += QLatin1String("</tr>");
+            RepWrite(r);
         }
         krajArtikla();
         if (p.grupirajPoKlasifikatoru && imaZapisa) {
@@ -384,8 +408,9 @@ QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& 
       << QString(40, QLatin1Char('-'));
     Currency zbroj;
     const QString bezGrupe;
+    VrednovanjeRedaka vrednuj(conn, p, q);
     for (q.First(); !q.Eof();) {
-        const VrijednostRetka v = VrednujRedak(conn, p, q);
+        const VrijednostRetka v = vrednuj();
         const QString grupa = p.grupirajPoKlasifikatoru ? s(q, "KlasifikatorNaziv") : bezGrupe;
         l << pad(conv(s(q, "Naziv")), 29, "L") + QStringLiteral(" ");
         l << pad(Iznos(v.ulaz, 3), 13, "R") + pad(Iznos(v.izlaz, 3), 13, "R") +

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <vector>
 
 namespace sales::analize {
 
@@ -30,9 +31,9 @@ constexpr Osnova kOsnove[] = {
     {"Po cijeni s PDV-om i nabavnoj cijeni za repromaterijale",
      "po cijeni s PDV-om i nabavnoj cijeni za repromaterijale"}};
 
-const QString kUlaz = QStringLiteral("SUM(CASE WHEN FakturiranjeDokumenti.Ulazni = 1 THEN "
+const QString kUlaz = QStringLiteral("SUM(CASE WHEN Zaglavlje.Ulazni = 1 THEN "
                                      "isnull(FakturiranjeStavke.UlaznaKolicina, 0) ELSE 0 END)");
-const QString kIzlaz = QStringLiteral("SUM(CASE WHEN FakturiranjeDokumenti.Izlazni = 1 THEN "
+const QString kIzlaz = QStringLiteral("SUM(CASE WHEN Zaglavlje.Izlazni = 1 THEN "
                                       "isnull(FakturiranjeStavke.IzlaznaKolicina, 0) ELSE 0 END)");
 
 QString kad(const QString& uvjet, const QString& izraz) {
@@ -115,20 +116,20 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     // afterwards, so that a million lines are grouped by keys and not by texts.
     QStringList unutra, grupa, izbor;
     if (p.jedinicaURedu()) {
-        unutra << QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID");
-        grupa << QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID");
+        unutra << QStringLiteral("Zaglavlje.PoslovnaJedinicaID");
+        grupa << QStringLiteral("Zaglavlje.PoslovnaJedinicaID");
         izbor << QStringLiteral("a.PoslovnaJedinicaID");
     }
     if (p.oznakaPJURedu()) {
-        unutra << QStringLiteral("FakturiranjePoslovneJedinice.Naziv AS OznakaPJ");
-        grupa << QStringLiteral("FakturiranjePoslovneJedinice.Naziv");
+        unutra << QStringLiteral("Zaglavlje.NazivPJ AS OznakaPJ");
+        grupa << QStringLiteral("Zaglavlje.NazivPJ");
         izbor << QStringLiteral("a.OznakaPJ");
     }
     const QString cjenik = p.osnova == OsnovaCijene::Planska
                                ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
                                : QStringLiteral("FakturiranjePoslovneJedinice.RobnoProdajniCjenikID");
-    unutra << QStringLiteral("FakturiranjeStavke.RobaID") << cjenik + QStringLiteral(" AS CjenikID");
-    grupa << QStringLiteral("FakturiranjeStavke.RobaID") << cjenik;
+    unutra << QStringLiteral("FakturiranjeStavke.RobaID") << QStringLiteral("Zaglavlje.CjenikID");
+    grupa << QStringLiteral("FakturiranjeStavke.RobaID") << QStringLiteral("Zaglavlje.CjenikID");
     const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
     if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
         izbor << QStringLiteral("FakturiranjeRoba.Repromaterijal");
@@ -164,11 +165,10 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     izbor << QStringLiteral("a.UlaznaKolicina") << QStringLiteral("a.IzlaznaKolicina")
           << QStringLiteral("a.STANJE") << QStringLiteral("a.ULAZNIIZNOS") << QStringLiteral("a.IZLAZNIIZNOS")
           << QStringLiteral("a.SALDO") << QStringLiteral("a.CIJENA");
-    const QString dug = QStringLiteral("FakturiranjeDokumenti.Dugovni = 1"),
-                  pot = QStringLiteral("FakturiranjeDokumenti.Potrazni = 1");
-    const QString faktor = QStringLiteral("(1 - isnull(FakturiranjeZaglavlja.Popust1, 0) / 100) * (1 - "
-                                          "isnull(FakturiranjeZaglavlja.Popust2, 0) / 100) * (1 - "
-                                          "isnull(FakturiranjeZaglavlja.Provizija, 0) / 100)");
+    const QString dug = QStringLiteral("Zaglavlje.Dugovni = 1"),
+                  pot = QStringLiteral("Zaglavlje.Potrazni = 1");
+    // The header's discount factor, worked out once per document.
+    const QString faktor = QStringLiteral("Zaglavlje.Faktor");
     const QString stopa =
         QStringLiteral("(1 + isnull(FakturiranjeStavke.PorezNaDodanuVrijednostPosto, 0) / 100)");
     const auto iznosi = [&](const QString& u, const QString& i, const QString& saldo, const QString& cijena) {
@@ -176,10 +176,10 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                << saldo + QStringLiteral(" AS SALDO") << cijena + QStringLiteral(" AS CIJENA");
     };
     if (nabavna) {
-        const QString u = kad(dug + QStringLiteral(" AND FakturiranjeDokumenti.Ulazni = 1"),
+        const QString u = kad(dug + QStringLiteral(" AND Zaglavlje.Ulazni = 1"),
                               QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0) * "
                                              "isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
-        const QString i = kad(pot + QStringLiteral(" AND FakturiranjeDokumenti.Izlazni = 1"),
+        const QString i = kad(pot + QStringLiteral(" AND Zaglavlje.Izlazni = 1"),
                               QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"));
         iznosi(u, i, QStringLiteral("(") + u + QStringLiteral(" - ") + i + QStringLiteral(")"),
                QStringLiteral("(SUM(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0)) - "
@@ -215,10 +215,10 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         iznosi(nula, nula, nula, nula);
     }
     if (p.nemaNabavneCijene)
-        unutra << kad(QStringLiteral("FakturiranjeDokumenti.Ulazni = 1"),
+        unutra << kad(QStringLiteral("Zaglavlje.Ulazni = 1"),
                       QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)")) +
                       QStringLiteral(" - ") +
-                      kad(QStringLiteral("FakturiranjeDokumenti.Izlazni = 1"),
+                      kad(QStringLiteral("Zaglavlje.Izlazni = 1"),
                           QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)")) +
                       QStringLiteral(" AS RazlikaNabavnihCijena");
     if (p.planskaURedu() || p.osnova == OsnovaCijene::Planska)
@@ -229,62 +229,60 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                      QStringLiteral(" AND ucs.RobaID = a.RobaID ORDER BY ucs.RedniBroj DESC LIMIT 1), 0) AS "
                                     "UgovorniCjenikCijena");
 
-    SqlIzvjestaja s;
-    s << QStringLiteral("SELECT ") + izbor.join(QStringLiteral(", "))
-      << QStringLiteral("FROM (SELECT ") + unutra.join(QStringLiteral(", "))
+    // The headers of the period and their kinds, units, partners and statuses are chosen first,
+    // each with the flags of its kind, its unit's price list and its discount factor worked out
+    // once (the subquery is kept apart, so the factor is not reworked on each of its lines);
+    // their lines join them, and the goods row only for a condition on the goods or their
+    // classifier: the sums join the goods afterwards anyway (a line of no goods item drops out
+    // there), and a million lines need not each look their item up.
+    SqlIzvjestaja h;
+    h << QStringLiteral("SELECT FakturiranjeZaglavlja.ID, FakturiranjeZaglavlja.PoslovnaJedinicaID, "
+                        "FakturiranjePoslovneJedinice.Naziv AS NazivPJ, ") +
+             cjenik +
+             QStringLiteral(" AS CjenikID, FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
+                            "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni, (1 - "
+                            "isnull(FakturiranjeZaglavlja.Popust1, 0) / 100) * (1 - "
+                            "isnull(FakturiranjeZaglavlja.Popust2, 0) / 100) * (1 - "
+                            "isnull(FakturiranjeZaglavlja.Provizija, 0) / 100) AS Faktor")
       << QStringLiteral("FROM FakturiranjeZaglavlja")
       << QStringLiteral(
              "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
-      << QStringLiteral(
-             "JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
       << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
                         "FakturiranjeZaglavlja.DokumentFakturiranjaID")
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
                         "FakturiranjeDokumenti.KlasaID")
       << QStringLiteral("JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
-                        "FakturiranjeZaglavlja.PoslovnaJedinicaID");
-    // The goods row joins the lines only for a condition on the goods or their classifier: the
-    // sums join the goods afterwards anyway (a line of no goods item drops out there), and a
-    // million lines need not each look their item up.
-    const bool poRobi = !p.DobavljacID.isEmpty() || !p.PoreznaGrupaID.isEmpty() ||
-                        std::find(p.vrste.begin(), p.vrste.end(), true) != p.vrste.end() ||
-                        !p.klasifikatorOd.isEmpty() || p.manjeOdMinimalne || p.manjeOdOptimalne;
-    if (poRobi)
-        s << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
-          << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
-                            "FakturiranjeRoba.KlasifikatorID");
-    s << QStringLiteral(
+                        "FakturiranjeZaglavlja.PoslovnaJedinicaID")
+      << QStringLiteral(
              "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
              KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND 1 IN (FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
                         "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni)");
-    s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
-    s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
-    s.Uvjet(QStringLiteral("FakturiranjeRoba.PorezNaDodanuVrijednostID"), p.PoreznaGrupaID);
+    h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (p.partneri == PartneriStanja::Jedan)
-        s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PartnerID);
+        h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PartnerID);
     else if (p.partneri == PartneriStanja::Interni)
-        s << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
+        h << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
     else if (p.partneri == PartneriStanja::Vanjski)
-        s << QStringLiteral("AND isnull(PoslovniPartneri.InternaOrganizacijskaJedinica, 0) <> 1");
+        h << QStringLiteral("AND isnull(PoslovniPartneri.InternaOrganizacijskaJedinica, 0) <> 1");
     if (p.dokumenti == DokumentiStanja::Jedan)
-        s << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
+        h << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
                  .arg(p.odBroja)
                  .arg(p.doBroja);
-    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
+    h << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
     if (p.dokumenti == DokumentiStanja::Jedan)
-        s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
+        h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
     else if (p.dokumenti == DokumentiStanja::Ulazni)
-        s << QStringLiteral("AND FakturiranjeDokumenti.Ulazni = 1");
+        h << QStringLiteral("AND FakturiranjeDokumenti.Ulazni = 1");
     else if (p.dokumenti == DokumentiStanja::Izlazni)
-        s << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
+        h << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
     if (p.iskljuciInterne)
-        s << QStringLiteral("AND isnull(FakturiranjeDokumenti.InterniPrijemniList, 0) <> 1 AND "
+        h << QStringLiteral("AND isnull(FakturiranjeDokumenti.InterniPrijemniList, 0) <> 1 AND "
                             "isnull(FakturiranjeDokumenti.InternaPrijenosnica, 0) <> 1");
     if (p.iskljuciNarudzbenice)
-        s << QStringLiteral("AND isnull(FakturiranjeDokumenti.NarudzbeniceProizvodnje, 0) <> 1 AND "
+        h << QStringLiteral("AND isnull(FakturiranjeDokumenti.NarudzbeniceProizvodnje, 0) <> 1 AND "
                             "isnull(FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje, 0) <> 1");
     if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
         QString t = QStringLiteral("AND (1 = 0");
@@ -295,8 +293,95 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
             t += QStringLiteral(" OR FakturiranjePoslovneJedinice.WebGlavnoSkladiste = 1");
         if (p.komisionaSkladista)
             t += QStringLiteral(" OR FakturiranjePoslovneJedinice.SkladisteKupciKomisija = 1");
-        s << t + QStringLiteral(")");
+        h << t + QStringLiteral(")");
     }
+    if (std::find(p.statusi.begin(), p.statusi.end(), true) != p.statusi.end()) {
+        QString t = QStringLiteral("AND (1 = 0");
+        // In the order "Bez statusa", K, Z, S, R, F, O, A, P.
+        for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6}) {
+            if (!p.statusi[k])
+                continue;
+            t += k == 0 ? QStringLiteral(" OR StatusiKnjizenja.Oznaka IS NULL")
+                        : QStringLiteral(" OR StatusiKnjizenja.Oznaka = '") +
+                              QString::fromLatin1(OznakeStatusa()[k]) + QStringLiteral("'");
+        }
+        h << t + QStringLiteral(")");
+    }
+    h << QStringLiteral("OFFSET 0");
+
+    // The order of the rows: each key and whether it descends.
+    QStringList poredak;
+    std::vector<bool> opadajuci;
+    const auto kljuc = [&](const QString& izraz, bool silazno = false) {
+        poredak << izraz;
+        opadajuci.push_back(silazno);
+    };
+    if (p.grupirajPoKlasifikatoru)
+        kljuc(poTekstu("FakturiranjeKlasifikatori.Oznaka"));
+    const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
+                            : p.dodatni == DodatniPoredak::KataloskaOznaka
+                                ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
+                                : poTekstu("FakturiranjeRoba.Naziv");
+    const bool smjer = p.opadajuci;
+    switch (p.poredak) {
+    case PoredakStanja::Naziv:
+        kljuc(poTekstu("FakturiranjeRoba.Naziv"), smjer);
+        break;
+    case PoredakStanja::Oznaka:
+        kljuc(nazivniKljuc(), smjer);
+        break;
+    case PoredakStanja::KataloskaOznaka:
+        kljuc(poTekstu("FakturiranjeRoba.KataloskaOznaka"), smjer);
+        break;
+    case PoredakStanja::UlaznaKolicina:
+        kljuc(QStringLiteral("a.ULAZNAKOLICINA"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::IzlaznaKolicina:
+        kljuc(QStringLiteral("a.IZLAZNAKOLICINA"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::Stanje:
+        kljuc(QStringLiteral("a.STANJE"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::UlazniIznos:
+        kljuc(QStringLiteral("a.ULAZNIIZNOS"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::IzlazniIznos:
+        kljuc(QStringLiteral("a.IZLAZNIIZNOS"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::Saldo:
+        kljuc(QStringLiteral("a.SALDO"), smjer);
+        kljuc(dodatni);
+        break;
+    }
+    // Rows of one goods item stay together.
+    kljuc(QStringLiteral("a.RobaID"));
+    if (p.oznakaPJURedu())
+        kljuc(poTekstu("a.OznakaPJ"));
+
+    QStringList odabrano;
+    for (int i = 0; i < poredak.size(); ++i)
+        odabrano << poredak[i] + QStringLiteral(" AS Poredak%1").arg(i + 1);
+    odabrano << izbor;
+    SqlIzvjestaja s;
+    s << QStringLiteral("SELECT ") + odabrano.join(QStringLiteral(", "))
+      << QStringLiteral("FROM (SELECT ") + unutra.join(QStringLiteral(", "))
+      << QStringLiteral("FROM (") + h.tekst() + QStringLiteral(") Zaglavlje")
+      << QStringLiteral("JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = Zaglavlje.ID");
+    const bool poRobi = !p.DobavljacID.isEmpty() || !p.PoreznaGrupaID.isEmpty() ||
+                        std::find(p.vrste.begin(), p.vrste.end(), true) != p.vrste.end() ||
+                        !p.klasifikatorOd.isEmpty() || p.manjeOdMinimalne || p.manjeOdOptimalne;
+    if (poRobi)
+        s << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
+          << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                            "FakturiranjeRoba.KlasifikatorID");
+    s << QStringLiteral("WHERE TRUE");
+    s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
+    s.Uvjet(QStringLiteral("FakturiranjeRoba.PorezNaDodanuVrijednostID"), p.PoreznaGrupaID);
     if (std::find(p.vrste.begin(), p.vrste.end(), true) != p.vrste.end()) {
         QString t = QStringLiteral("AND (1=0");
         for (int k = 0; k < kVrsta; ++k) {
@@ -312,18 +397,6 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                 t += QStringLiteral(" OR FakturiranjeRoba.") + QString::fromLatin1(ZastaviceVrsta()[k]) +
                      QStringLiteral(" = 1");
             }
-        }
-        s << t + QStringLiteral(")");
-    }
-    if (std::find(p.statusi.begin(), p.statusi.end(), true) != p.statusi.end()) {
-        QString t = QStringLiteral("AND (1 = 0");
-        // In the order "Bez statusa", K, Z, S, R, F, O, A, P.
-        for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6}) {
-            if (!p.statusi[k])
-                continue;
-            t += k == 0 ? QStringLiteral(" OR StatusiKnjizenja.Oznaka IS NULL")
-                        : QStringLiteral(" OR StatusiKnjizenja.Oznaka = '") +
-                              QString::fromLatin1(OznakeStatusa()[k]) + QStringLiteral("'");
         }
         s << t + QStringLiteral(")");
     }
@@ -360,104 +433,93 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         uvjeti << QStringLiteral("a.RazlikaNabavnihCijena = 0");
     if (!uvjeti.isEmpty())
         s << QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "));
-    QStringList poredak;
-    if (p.grupirajPoKlasifikatoru)
-        poredak << poTekstu("FakturiranjeKlasifikatori.Oznaka");
-    const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
-                            : p.dodatni == DodatniPoredak::KataloskaOznaka
-                                ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
-                                : poTekstu("FakturiranjeRoba.Naziv");
-    const QString smjer = p.opadajuci ? QStringLiteral(" DESC") : QString();
-    switch (p.poredak) {
-    case PoredakStanja::Naziv:
-        poredak << poTekstu("FakturiranjeRoba.Naziv") + smjer;
-        break;
-    case PoredakStanja::Oznaka:
-        poredak << nazivniKljuc() + smjer;
-        break;
-    case PoredakStanja::KataloskaOznaka:
-        poredak << poTekstu("FakturiranjeRoba.KataloskaOznaka") + smjer;
-        break;
-    case PoredakStanja::UlaznaKolicina:
-        poredak << QStringLiteral("a.ULAZNAKOLICINA") + smjer << dodatni;
-        break;
-    case PoredakStanja::IzlaznaKolicina:
-        poredak << QStringLiteral("a.IZLAZNAKOLICINA") + smjer << dodatni;
-        break;
-    case PoredakStanja::Stanje:
-        poredak << QStringLiteral("a.STANJE") + smjer << dodatni;
-        break;
-    case PoredakStanja::UlazniIznos:
-        poredak << QStringLiteral("a.ULAZNIIZNOS") + smjer << dodatni;
-        break;
-    case PoredakStanja::IzlazniIznos:
-        poredak << QStringLiteral("a.IZLAZNIIZNOS") + smjer << dodatni;
-        break;
-    case PoredakStanja::Saldo:
-        poredak << QStringLiteral("a.SALDO") + smjer << dodatni;
-        break;
-    }
-    // Rows of one goods item stay together.
-    poredak << QStringLiteral("a.RobaID");
-    if (p.oznakaPJURedu())
-        poredak << poTekstu("a.OznakaPJ");
-    s << QStringLiteral("ORDER BY ") + poredak.join(QStringLiteral(", "));
+    // The rows are sorted by the keys the statement selects first: the sort compares them without
+    // reading through the rest of each wide row.
+    QStringList kljucevi;
+    for (int i = 0; i < poredak.size(); ++i)
+        kljucevi << QStringLiteral("Poredak%1%2")
+                        .arg(i + 1)
+                        .arg(opadajuci[i] ? QStringLiteral(" DESC") : QString());
+    s << QStringLiteral("ORDER BY ") + kljucevi.join(QStringLiteral(", "));
     return s.tekst();
 }
 
-VrijednostRetka VrednujRedak(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q) {
-    const auto c = [&](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsCurrency(); };
+VrednovanjeRedaka::VrednovanjeRedaka(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q)
+    : conn_(conn), p_(p), nabavna_(p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih),
+      doDatuma_(p.do_, QTime(0, 0)) {
+    const auto polje = [&q](const char* ime) { return &q.FieldByName(QString::fromLatin1(ime)); };
+    ulaz_ = polje("UlaznaKolicina");
+    izlaz_ = polje("IzlaznaKolicina");
+    stanje_ = polje("STANJE");
+    duguje_ = polje("ULAZNIIZNOS");
+    potrazuje_ = polje("IZLAZNIIZNOS");
+    saldo_ = polje("SALDO");
+    if (!nabavna_)
+        cijena_ = polje("CIJENA");
+    if (p.jedinicaURedu()) {
+        roba_ = polje("RobaID");
+        jedinica_ = polje("PoslovnaJedinicaID");
+        if (nabavna_)
+            usluga_ = polje("Usluga");
+        if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
+            repromaterijal_ = polje("Repromaterijal");
+    }
+    if (p.planskaURedu())
+        ugovorna_ = polje("UgovorniCjenikCijena");
+}
+
+VrijednostRetka VrednovanjeRedaka::operator()() {
+    const ParametriStanja& p = p_;
     VrijednostRetka v;
-    v.ulaz = c("UlaznaKolicina").roundedTo(3);
-    v.izlaz = c("IzlaznaKolicina").roundedTo(3);
-    v.stanje = c("STANJE").roundedTo(3);
-    v.duguje = c("ULAZNIIZNOS").roundedTo(2);
-    v.potrazuje = c("IZLAZNIIZNOS").roundedTo(2);
-    v.saldo = c("SALDO").roundedTo(2);
-    const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
-    if (nabavna)
+    v.ulaz = ulaz_->AsCurrency().roundedTo(3);
+    v.izlaz = izlaz_->AsCurrency().roundedTo(3);
+    v.stanje = stanje_->AsCurrency().roundedTo(3);
+    v.duguje = duguje_->AsCurrency().roundedTo(2);
+    v.potrazuje = potrazuje_->AsCurrency().roundedTo(2);
+    v.saldo = saldo_->AsCurrency().roundedTo(2);
+    if (nabavna_)
         v.cijena = v.ulaz - v.izlaz == Currency()
                        ? Currency()
                        : ((v.duguje - v.potrazuje) / (v.ulaz - v.izlaz)).roundedTo(3);
     else
-        v.cijena = c("CIJENA");
+        v.cijena = cijena_->AsCurrency();
     const auto izCijene = [&](Currency cijena) {
         v.cijena = cijena;
         v.duguje = (v.ulaz * cijena).roundedTo(2);
         v.potrazuje = (cijena * v.izlaz).roundedTo(2);
         v.saldo = v.duguje - v.potrazuje;
     };
-    const QDateTime doDatuma(p.do_, QTime(0, 0));
     if (p.jedinicaURedu()) {
-        const QString roba = q.FieldByName(QStringLiteral("RobaID")).AsString();
-        const QString pj = q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
+        const QString roba = roba_->AsString();
+        const QString pj = jedinica_->AsString();
+        const QDateTime& doDatuma = doDatuma_;
         const auto izCjenika = [&](bool sPDV) {
-            const funkcije::recCijenaIzCjenika r =
-                funkcije::DajCijenuIzCjenika(conn, p.RadnaOrganizacijaID, QStringLiteral("Prodajni"), {},
-                                             roba, pj, funkcije::IDDomaceValute(conn, doDatuma), {}, 1);
+            if (valuta_.isNull())
+                valuta_ = funkcije::IDDomaceValute(conn_, doDatuma);
+            const funkcije::recCijenaIzCjenika r = funkcije::DajCijenuIzCjenika(
+                conn_, p.RadnaOrganizacijaID, QStringLiteral("Prodajni"), {}, roba, pj, valuta_, {}, 1);
             return Currency::fromDouble(sPDV ? r.CijenaSPDV : r.NabavnaCijena).roundedTo(2);
         };
         const auto zadnjaPoKlasama = [&] {
             return Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenuPoKlasama(
-                conn, roba, pj,
+                conn_, roba, pj,
                 {QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje"),
                  QStringLiteral("Prijemni list"), QStringLiteral("Interni prijemni list")},
                 doDatuma));
         };
-        if (nabavna && q.FieldByName(QStringLiteral("Usluga")).AsInteger() == 1)
+        if (nabavna_ && usluga_->AsInteger() == 1)
             izCijene(izCjenika(false));
         if (p.osnova == OsnovaCijene::ZadnjaNabavna)
             izCijene(zadnjaPoKlasama());
         if (p.osnova == OsnovaCijene::ZadnjaNabavnaDoDatuma)
             izCijene(Currency::fromDouble(
-                p.iskljuciInterne ? funkcije::DajZadnjuNabavnuCijenu(conn, roba, pj, doDatuma)
-                                  : funkcije::DajZadnjuNabavnuCijenuSvihUlaza(conn, roba, pj, doDatuma)));
+                p.iskljuciInterne ? funkcije::DajZadnjuNabavnuCijenu(conn_, roba, pj, doDatuma)
+                                  : funkcije::DajZadnjuNabavnuCijenuSvihUlaza(conn_, roba, pj, doDatuma)));
         if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
-            izCijene(q.FieldByName(QStringLiteral("Repromaterijal")).AsInteger() == 1 ? zadnjaPoKlasama()
-                                                                                      : izCjenika(true));
+            izCijene(repromaterijal_->AsInteger() == 1 ? zadnjaPoKlasama() : izCjenika(true));
         if (p.analizaNabavnih) {
             v.nabavnaDoDatuma =
-                Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenu(conn, roba, pj, doDatuma));
+                Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenu(conn_, roba, pj, doDatuma));
             v.saldoDoDatuma = ((v.ulaz - v.izlaz) * v.nabavnaDoDatuma).roundedTo(2);
             if (p.samoRazlika) {
                 const Currency d = v.saldoDoDatuma - v.saldo;
@@ -467,7 +529,7 @@ VrijednostRetka VrednujRedak(ado::TADOConnection& conn, const ParametriStanja& p
         }
     }
     if (p.planskaURedu())
-        izCijene(c("UgovorniCjenikCijena"));
+        izCijene(ugovorna_->AsCurrency());
     return v;
 }
 

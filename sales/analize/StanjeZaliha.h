@@ -8,12 +8,14 @@
 #include "platform/rtl/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <array>
 
 namespace ado {
 class TADOConnection;
 class TADOQuery;
+class TField;
 } // namespace ado
 
 namespace sales::analize {
@@ -105,6 +107,25 @@ struct VrijednostRetka {
     rtl::Currency nabavnaDoDatuma, saldoDoDatuma; // the analysis
     bool skriven = false;                         // hidden by "Samo stavke sa razlikom >"
 };
-VrijednostRetka VrednujRedak(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q);
+// Values the rows of one opened statement: the columns it reads are found once, the to-date and
+// the home currency of the price lookups taken once, so that a walk of many rows looks nothing up
+// by name.
+class VrednovanjeRedaka {
+public:
+    VrednovanjeRedaka(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q);
+    // The current row of the statement.
+    VrijednostRetka operator()();
+
+private:
+    ado::TADOConnection& conn_;
+    const ParametriStanja& p_;
+    bool nabavna_;
+    QDateTime doDatuma_;
+    QString valuta_; // the home currency of the to-date, read on first need
+    ado::TField *ulaz_ = nullptr, *izlaz_ = nullptr, *stanje_ = nullptr, *duguje_ = nullptr;
+    ado::TField *potrazuje_ = nullptr, *saldo_ = nullptr, *cijena_ = nullptr;
+    ado::TField *roba_ = nullptr, *jedinica_ = nullptr, *usluga_ = nullptr, *repromaterijal_ = nullptr;
+    ado::TField* ugovorna_ = nullptr;
+};
 
 } // namespace sales::analize

@@ -35,7 +35,37 @@ SqlIzvjestaja& SqlIzvjestaja::Uvjet(const QString& stupac, const QString& kljuc)
 }
 
 QString Iznos(rtl::Currency x, int decimala) {
-    return shell::FormatirajIznos(shell::ZaokruziNa(decimala, x), decimala);
+    if (decimala < 0 || decimala > 4)
+        return shell::FormatirajIznos(shell::ZaokruziNa(decimala, x), decimala);
+    // The amount mask with its Croatian separators written straight from the fixed-point digits:
+    // a report prints such an amount in every cell of its many rows.
+    const int64_t raw = x.roundedTo(decimala).raw();
+    uint64_t a = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+    char buf[40];
+    char* const kraj = buf + sizeof buf;
+    char* o = kraj;
+    if (decimala > 0) {
+        uint64_t dec = a % static_cast<uint64_t>(rtl::Currency::kScale);
+        for (int k = decimala; k < 4; ++k)
+            dec /= 10;
+        for (int k = 0; k < decimala; ++k) {
+            *--o = static_cast<char>('0' + dec % 10);
+            dec /= 10;
+        }
+        *--o = ',';
+    }
+    uint64_t cijeli = a / static_cast<uint64_t>(rtl::Currency::kScale);
+    int znamenki = 0;
+    do {
+        if (znamenki > 0 && znamenki % 3 == 0)
+            *--o = '.';
+        *--o = static_cast<char>('0' + cijeli % 10);
+        cijeli /= 10;
+        ++znamenki;
+    } while (cijeli > 0);
+    if (raw < 0)
+        *--o = '-';
+    return QString::fromLatin1(o, kraj - o);
 }
 
 QString Iznos(long double x, int decimala) {

@@ -93,7 +93,7 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithTheLineDiscounts) {
 // The run sums the period's lines without JIT compilation and in a work memory of its own, and
 // gives the session back the settings it found, so the statements after it are planned as before.
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTheyWere) {
-    conn.Execute("SET jit = on; SET work_mem = '3MB'");
+    conn.Execute("SET jit = on; SET work_mem = '3MB'; SET enable_nestloop = on");
     auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
     f->nabavna->cbIspisNabavneCijene->setChecked(false);
     f->btnPrikazi->click();
@@ -103,7 +103,8 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTh
                 "Ukupno za sve: | 20,000 | 130,00 | -17,20 | 37,00 | 75,80 | 112,80 | 21,70 | 134,50")));
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('work_mem')").toString(), "3MB");
-    conn.Execute("RESET jit; RESET work_mem");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('enable_nestloop')").toString(), "on");
+    conn.Execute("RESET jit; RESET work_mem; RESET enable_nestloop");
 }
 
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKind) {

@@ -341,3 +341,18 @@ TEST_F(StanjeZaliha, GoodsAreOrderedByNameWhateverTheirCase) {
     f->btnPrikazi->click();
     EXPECT_EQ(nazivi(), "Sok,Kruh,ananas");
 }
+
+TEST_F(StanjeZaliha, ARunGivesTheSessionBackThePlannerSettingsItHad) {
+    // Settings of the session that differ from the server's defaults: a run that put the
+    // defaults back instead would leave the session planning its next statements otherwise.
+    conn.Execute("SET jit = on; SET work_mem = '5MB'; SET max_parallel_workers_per_gather = 3");
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::Nabavna);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(redoviStanja(izvjestaj()).startsWith(QString::fromUtf8("1. | Sok | S1 | 20,000")));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('work_mem')").toString(), "5MB");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('max_parallel_workers_per_gather')").toString(),
+              "3");
+    conn.Execute("RESET jit; RESET work_mem; RESET max_parallel_workers_per_gather");
+}
