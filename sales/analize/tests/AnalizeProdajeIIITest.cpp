@@ -1089,6 +1089,25 @@ TEST_F(AnalizaNarudzbi, TheProductFlowSetsEachFamilySideBySideWithTheStockAndThe
          "Količina | Količina\n"
          "\n"
          "UKUPNO: | |"},
+        // The order period selects the orders, but orders and their realisation are not chosen:
+        // the stock is that of the start state without them (Kruh 10 + 100 - 50 + 2 = 62) and the
+        // delivery percentage has no orders to go by.
+        {"the orders of an order period with the orders off: the stock without the orders",
+         [](F& f) {
+             f.cbAnalizaNarudzbenica->setChecked(false);
+             f.cbAnalizaRealizacijeNarudzbenica->setChecked(false);
+             f.cbAnalizaNarudzbenicaUPeriodu->click();
+             f.dtpOdDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.dtpDoDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.cbPrikaziSamoNarudzbeniceUPeriodu->setChecked(false);
+         },
+         "PROIZVOD | POČETNO | PROIZVODNJA | U PERIODU | OTPREMNICE | POVRATNICE | IZDATNICE | STANJE\n"
+         "Količina | Količina | Količina | Količina | % | Količina | % | Količina | Količina\n"
+         "Kruh | 10,00 | 100,00 | 60,00 | 50,00 | | 2,00 | 4 | | 62,00\n"
+         "Pecivo | | | | 100,00 | | 8,00 | 8 | | -92,00\n"
+         "Vino | | | | | | 1,00 | | | 1,00\n"
+         "\n"
+         "UKUPNO: | 10,00 | 100,00 | 60,00 | 150,00 | | 11,00 | | | -29,00"},
         {"an order-number range without the order: its column empty, the orders and the rows as they were",
          [](F& f) {
              f.cbAnalizaNarudzbenicaUPeriodu->click();
