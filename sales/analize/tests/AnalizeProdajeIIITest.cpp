@@ -1407,6 +1407,17 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisSetsThePurchaseValueAgainstTheBaseOfEa
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     f->pregled->rbPregledUkupni->click();
     EXPECT_EQ(f->lePojedinacnoKupac->currentIndex(), -1);
+    // An empty to-date: refused, the user put back on the from-date, nothing written.
+    f->PageControl1->setCurrentIndex(3);
+    f->cbKolicina->setFocus();
+    f->dtpDoDatuma->SetDate(QVariant());
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravno upisan datum.");
+    EXPECT_EQ(f->focusWidget(), f->dtpOdDatuma);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     // An empty period: the head and zero totals.
     f->dtpOdDatuma->SetDate(QDate(2026, 6, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 6, 30));
