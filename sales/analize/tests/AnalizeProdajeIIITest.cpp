@@ -1589,3 +1589,30 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisByCustomerKindAndGroup) {
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.vrsta))) << html.toStdString();
     }
 }
+
+// A delivery line at a VAT rate of -100 % divides its amount by zero in the statement: the read
+// fails, the user is told so, the page begun is ended and shown, and "&Prikaži" works again.
+TEST_F(AnalizaNarudzbi, AFailedReadIsReportedAndThePageEnded) {
+    const QString o = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Broj, Godina, Datum, PoslovniPartnerID) SELECT " +
+                         q(ro) + ", " + q(sjever) + ", ID, 2, 2026, '2026-05-06', " + q(kupac) +
+                         " FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica'");
+    linija(o, kruh, "NULL", "1", "2", "-100");
+    auto f = analiza();
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
+        << seam.lastText().toStdString();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Analiza za:</b>")));
+    EXPECT_FALSE(html.contains("UKUPNO:"));
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // Without the faulty line the same window runs again.
+    vlasnik().Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + q(o));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_TRUE(izvjestaj().contains("UKUPNO:"));
+}
