@@ -1616,3 +1616,34 @@ TEST_F(AnalizaNarudzbi, AFailedReadIsReportedAndThePageEnded) {
     EXPECT_TRUE(seam.shown().isEmpty());
     EXPECT_TRUE(izvjestaj().contains("UKUPNO:"));
 }
+
+// Centar's planned list: Kruh's last line 1.00 less 20 % = 0.80 (an older line at 2.00), Sok 6.25
+// less 20 % = 5.00, nothing for Dostava: the purchase values of the last-receipt table above.
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisAtThePlannedPriceTakesTheListsLastLineLessItsDiscount) {
+    const QString eur = conn.ExecuteScalar("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR'").toString();
+    const QString cjenik =
+        id("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (RadnaOrganizacijaID, Oznaka, Naziv, ValutaID) "
+           "VALUES (" +
+           q(ro) + ", 'P1', 'Planski 2026', " + q(eur) + ")");
+    vlasnik().Execute("INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                      "Rabat) VALUES (" +
+                      q(cjenik) + ", 2, " + q(kruh) + ", 1, 20), (" + q(cjenik) + ", 1, " + q(kruh) +
+                      ", 2, 0), (" + q(cjenik) + ", 1, " + q(sok) + ", 6.25, 20)");
+    vlasnik().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPlanskiCjenikID = " + q(cjenik) +
+                      " WHERE ID = " + q(centar));
+    auto f = otvori<TfrmFakturiranjeIspisPregledIAnalizaProdaje>(
+        "TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Prodaja");
+    f->rbCijenaPlanska->click();
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_EQ(tablicaPregleda(izvjestaj()).section('\n', 1).toStdString(),
+              "1. | D1 | Dostava | | 1,00 | 0,00 | 2,40 | 0,00 | 0,60 | 3,00\n"
+              "2. | K2 | Kruh | | 14,00 | 11,20 | 22,13 | 197,62 | 1,67 | 35,00\n"
+              "3. | S1 | Sok | | 4,00 | 20,00 | 58,00 | 290,00 | 19,50 | 97,50\n"
+              "UKUPNO: | 19,00 | 31,20 | 82,53 | 264,53 | 21,77 | 135,50");
+    EXPECT_TRUE(izvjestaj().contains("Po planskoj cijeni"));
+}
