@@ -31,7 +31,11 @@ const QString kNabavni = QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavna
 
 // One family of columns: the kind condition, the quantity and kg taken with their names, and
 // the amounts where the family has them (absolute for the returns).
+// A family counts only when its kind is chosen: its documents may be selected through another
+// kind (the orders of the order period, a kind carrying two flags), and must then feed neither
+// the stock nor the percentages.
 struct ObiteljN {
+    bool izabrana;
     QString uvjet;
     QString kolicina, kg;
     const char *imeKolicine, *imeKG;
@@ -39,8 +43,12 @@ struct ObiteljN {
     const char *imeBezPDV = nullptr, *imePDV = nullptr, *imeSPDV = nullptr;
 };
 
-void zbrojN(SqlIzvjestaja& s, const QString& uvjet, const QString& vrijednost, const QString& alias) {
-    s << QStringLiteral("SUM(CASE WHEN ") + uvjet + QStringLiteral(" THEN ") + vrijednost +
+void zbrojN(SqlIzvjestaja& s, const ObiteljN& o, const QString& vrijednost, const QString& alias) {
+    if (!o.izabrana) {
+        s << QStringLiteral("0 AS ") + alias + ',';
+        return;
+    }
+    s << QStringLiteral("SUM(CASE WHEN ") + o.uvjet + QStringLiteral(" THEN ") + vrijednost +
              QStringLiteral(" ELSE 0 END) AS ") + alias + ',';
 }
 
@@ -67,31 +75,33 @@ std::vector<ObiteljN> obiteljiN(const ParametriAnalizeNarudzbi& p) {
     const QString absKg = absIzlaz + QStringLiteral(" * ") + kKoeficijent;
     const QString narudzbe = QStringLiteral("FakturiranjeDokumenti.NarudzbeniceProizvodnje = 1");
     return {
-        {QStringLiteral("FakturiranjeDokumenti.ZapisnikOProizvodnji = 1"), kKolicinaUlaz, kgUlaz,
-         "ProizvodnjaKolicina", "ProizvodnjaKG"},
-        {QStringLiteral("FakturiranjeDokumenti.Naziv = 'Temeljnica početnog stanja'"), kKolicinaUlaz, kgUlaz,
-         "PocetnoStanjeKolicina", "PocetnoStanjeKG"},
-        {narudzbe, kKolicinaIzlaz, kgIzlaz, "NarudzbeniceKolicina", "NarudzbeniceKG"},
-        {narudzbe + uvjetiPeriodaN(p), kKolicinaIzlaz, kgIzlaz, "NarudzbeniceUPerioduKolicina",
+        {p.proizvodnja, QStringLiteral("FakturiranjeDokumenti.ZapisnikOProizvodnji = 1"), kKolicinaUlaz,
+         kgUlaz, "ProizvodnjaKolicina", "ProizvodnjaKG"},
+        {p.pocetnoStanje, QStringLiteral("FakturiranjeDokumenti.Naziv = 'Temeljnica početnog stanja'"),
+         kKolicinaUlaz, kgUlaz, "PocetnoStanjeKolicina", "PocetnoStanjeKG"},
+        {p.narudzbenice, narudzbe, kKolicinaIzlaz, kgIzlaz, "NarudzbeniceKolicina", "NarudzbeniceKG"},
+        {p.uPeriodu, narudzbe + uvjetiPeriodaN(p), kKolicinaIzlaz, kgIzlaz, "NarudzbeniceUPerioduKolicina",
          "NarudzbeniceUPerioduKG"},
-        {QStringLiteral("FakturiranjeDokumenti.InternoZaduzenje = 1"), kKolicinaUlaz, kgUlaz,
-         "InternoZaduzenjeKolicina", "InternoZaduzenjeKG"},
-        {QStringLiteral("FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje = 1"), absIzlaz,
+        {p.internaZaduzenja, QStringLiteral("FakturiranjeDokumenti.InternoZaduzenje = 1"), kKolicinaUlaz,
+         kgUlaz, "InternoZaduzenjeKolicina", "InternoZaduzenjeKG"},
+        {p.realizacija, QStringLiteral("FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje = 1"), absIzlaz,
          QStringLiteral("ABS(") + kgIzlaz + ')', "RealizacijaKolicina", "RealizacijaKG"},
-        {QStringLiteral("FakturiranjeDokumenti.IzdatnicaOtpremnica = 1 AND ") + kKolicinaIzlaz +
+        {p.otpremnice,
+         QStringLiteral("FakturiranjeDokumenti.IzdatnicaOtpremnica = 1 AND ") + kKolicinaIzlaz +
              QStringLiteral(" > 0"),
          kKolicinaIzlaz, kgIzlaz, "OtpremniceKolicina", "OtpremniceKG", ObiteljN::KaoOtpremnice,
          "OtpremniceIznosBezPDV", "OtpremniceIznosPDV", "OtpremniceIznosSPDV"},
-        {QStringLiteral("FakturiranjeDokumenti.PovratnicaOdKupaca = 1 AND ") + kKolicinaIzlaz +
+        {p.povratnice,
+         QStringLiteral("FakturiranjeDokumenti.PovratnicaOdKupaca = 1 AND ") + kKolicinaIzlaz +
              QStringLiteral(" < 0"),
          absIzlaz, absKg, "PovratniceKolicina", "PovratniceKG", ObiteljN::KaoPovratnice,
          "PovratniceIznosBezPDV", "PovratniceIznosPDV", "PovratniceIznosSPDV"},
-        {QStringLiteral("FakturiranjeDokumenti.DozvoljeniPovrat = 1"), absIzlaz, absKg,
+        {p.dozvoljeniPovrat, QStringLiteral("FakturiranjeDokumenti.DozvoljeniPovrat = 1"), absIzlaz, absKg,
          "DozvoljeniPovratKolicina", "DozvoljeniPovratKG", ObiteljN::KaoPovratnice,
          "DozvoljeniPovratIznosBezPDV", "DozvoljeniPovratIznosPDV", "DozvoljeniPovratIznosSPDV"},
-        {QStringLiteral("FakturiranjeDokumenti.Izdatnica = 1"), kKolicinaIzlaz, kgIzlaz, "IzdatniceKolicina",
-         "IzdatniceKG", ObiteljN::KaoOtpremnice, "IzdatniceIznosBezPDV", "IzdatniceIznosPDV",
-         "IzdatniceIznosSPDV"},
+        {p.izdatnice, QStringLiteral("FakturiranjeDokumenti.Izdatnica = 1"), kKolicinaIzlaz, kgIzlaz,
+         "IzdatniceKolicina", "IzdatniceKG", ObiteljN::KaoOtpremnice, "IzdatniceIznosBezPDV",
+         "IzdatniceIznosPDV", "IzdatniceIznosSPDV"},
     };
 }
 
@@ -127,25 +137,25 @@ QString UpitAnalizeNarudzbi(const ParametriAnalizeNarudzbi& p) {
       << QStringLiteral("FakturiranjeKlasifikatori.Oznaka AS Klasifikator,")
       << QStringLiteral("FakturiranjeRoba.Naziv AS Roba,");
     for (const ObiteljN& o : obiteljiN(p)) {
-        zbrojN(s, o.uvjet, o.kolicina, QLatin1String(o.imeKolicine));
-        zbrojN(s, o.uvjet, o.kg, QLatin1String(o.imeKG));
+        zbrojN(s, o, o.kolicina, QLatin1String(o.imeKolicine));
+        zbrojN(s, o, o.kg, QLatin1String(o.imeKG));
         if (o.uvjet.contains(QLatin1String("ZapisnikOProizvodnji"))) {
-            zbrojN(s, o.uvjet, kNabavni, QStringLiteral("ProizvodnjaIznosBezPDV"));
-            zbrojN(s, o.uvjet, kNabavni + QStringLiteral(" * ") + kPDV + QStringLiteral(" / 100"),
+            zbrojN(s, o, kNabavni, QStringLiteral("ProizvodnjaIznosBezPDV"));
+            zbrojN(s, o, kNabavni + QStringLiteral(" * ") + kPDV + QStringLiteral(" / 100"),
                    QStringLiteral("ProizvodnjaIznosPDV"));
-            zbrojN(s, o.uvjet, kNabavni + QStringLiteral(" * (1 + ") + kPDV + QStringLiteral(" / 100)"),
+            zbrojN(s, o, kNabavni + QStringLiteral(" * (1 + ") + kPDV + QStringLiteral(" / 100)"),
                    QStringLiteral("ProizvodnjaIznosSPDV"));
         }
         if (o.iznosi == ObiteljN::Nema)
             continue;
         const bool abs = o.iznosi == ObiteljN::KaoPovratnice;
         const auto a = [abs](const QString& x) { return abs ? QStringLiteral("ABS(") + x + ')' : x; };
-        zbrojN(s, o.uvjet, a(QStringLiteral("(100 * ") + kIznos + QStringLiteral(") / (100 + ") + kPDV + ')'),
+        zbrojN(s, o, a(QStringLiteral("(100 * ") + kIznos + QStringLiteral(") / (100 + ") + kPDV + ')'),
                QLatin1String(o.imeBezPDV));
-        zbrojN(s, o.uvjet,
+        zbrojN(s, o,
                a('(' + kPDV + QStringLiteral(" * ") + kIznos + QStringLiteral(") / (100 + ") + kPDV + ')'),
                QLatin1String(o.imePDV));
-        zbrojN(s, o.uvjet, a(kIznos), QLatin1String(o.imeSPDV));
+        zbrojN(s, o, a(kIznos), QLatin1String(o.imeSPDV));
     }
     s << QStringLiteral(
              "AVG(isnull(FakturiranjeRoba.KaloKodPovrata, 0)) AS SimDozvoljenogManjkaKodPovrataPosto,")

@@ -349,11 +349,11 @@ void TfrmDijalogAnalize::Odbij(const QString& poruka, QWidget* fokus) {
     framework::Abort();
 }
 
-void TfrmDijalogAnalize::ProvjeriDatume(const QString& poruka) {
+void TfrmDijalogAnalize::ProvjeriDatume(const QString& poruka, bool naOdDatum) {
     if (!dtpOdDatuma->DateValid() || dtpOdDatuma->Date().isNull())
         Odbij(poruka, dtpOdDatuma);
     if (!dtpDoDatuma->DateValid() || dtpDoDatuma->Date().isNull())
-        Odbij(poruka, dtpDoDatuma);
+        Odbij(poruka, naOdDatum ? dtpOdDatuma : dtpDoDatuma);
 }
 
 void TfrmDijalogAnalize::ProvjeriValutuRazdoblja() {

@@ -130,7 +130,8 @@ protected:
 
     // Checks: a message (when given), the control focused, a silent end of the run.
     [[noreturn]] void Odbij(const QString& poruka, QWidget* fokus = nullptr);
-    void ProvjeriDatume(const QString& poruka);
+    // A valid date pair; the focus goes to the faulty date, or always to the from-date.
+    void ProvjeriDatume(const QString& poruka, bool naOdDatum = false);
     // The period within one home currency (the routine shows its own warning).
     void ProvjeriValutuRazdoblja();
     void ProvjeriGrupu(const GrupaFiltera& g);

@@ -189,7 +189,8 @@ void TfrmFakturiranjeIspisPregledIAnalizaProdaje::PostaviZadano() {
 }
 
 void TfrmFakturiranjeIspisPregledIAnalizaProdaje::Izvrsi() {
-    ProvjeriDatume(QStringLiteral("Neispravno upisan datum."));
+    // Either date wrong: the user is put back on the from-date.
+    ProvjeriDatume(QStringLiteral("Neispravno upisan datum."), true);
     ProvjeriValutuRazdoblja();
     // Chosen but empty: a silent stop.
     if (grpPoslovnaJedinica->rbJedna->isChecked() && grpPoslovnaJedinica->le->currentIndex() < 0)

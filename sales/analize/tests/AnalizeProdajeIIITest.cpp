@@ -1089,6 +1089,25 @@ TEST_F(AnalizaNarudzbi, TheProductFlowSetsEachFamilySideBySideWithTheStockAndThe
          "Količina | Količina\n"
          "\n"
          "UKUPNO: | |"},
+        // The order period selects the orders, but orders and their realisation are not chosen:
+        // the stock is that of the start state without them (Kruh 10 + 100 - 50 + 2 = 62) and the
+        // delivery percentage has no orders to go by.
+        {"the orders of an order period with the orders off: the stock without the orders",
+         [](F& f) {
+             f.cbAnalizaNarudzbenica->setChecked(false);
+             f.cbAnalizaRealizacijeNarudzbenica->setChecked(false);
+             f.cbAnalizaNarudzbenicaUPeriodu->click();
+             f.dtpOdDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.dtpDoDatumaNarudzbenice->SetDate(QDate(2026, 5, 4));
+             f.cbPrikaziSamoNarudzbeniceUPeriodu->setChecked(false);
+         },
+         "PROIZVOD | POČETNO | PROIZVODNJA | U PERIODU | OTPREMNICE | POVRATNICE | IZDATNICE | STANJE\n"
+         "Količina | Količina | Količina | Količina | % | Količina | % | Količina | Količina\n"
+         "Kruh | 10,00 | 100,00 | 60,00 | 50,00 | | 2,00 | 4 | | 62,00\n"
+         "Pecivo | | | | 100,00 | | 8,00 | 8 | | -92,00\n"
+         "Vino | | | | | | 1,00 | | | 1,00\n"
+         "\n"
+         "UKUPNO: | 10,00 | 100,00 | 60,00 | 150,00 | | 11,00 | | | -29,00"},
         {"an order-number range without the order: its column empty, the orders and the rows as they were",
          [](F& f) {
              f.cbAnalizaNarudzbenicaUPeriodu->click();
@@ -1388,6 +1407,17 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisSetsThePurchaseValueAgainstTheBaseOfEa
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     f->pregled->rbPregledUkupni->click();
     EXPECT_EQ(f->lePojedinacnoKupac->currentIndex(), -1);
+    // An empty to-date: refused, the user put back on the from-date, nothing written.
+    f->PageControl1->setCurrentIndex(3);
+    f->cbKolicina->setFocus();
+    f->dtpDoDatuma->SetDate(QVariant());
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Neispravno upisan datum.");
+    EXPECT_EQ(f->focusWidget(), f->dtpOdDatuma);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     // An empty period: the head and zero totals.
     f->dtpOdDatuma->SetDate(QDate(2026, 6, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 6, 30));
@@ -1558,4 +1588,62 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisByCustomerKindAndGroup) {
         EXPECT_EQ(tablicaPregleda(html).section('\n', 1).toStdString(), c.redovi);
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.vrsta))) << html.toStdString();
     }
+}
+
+// A delivery line at a VAT rate of -100 % divides its amount by zero in the statement: the read
+// fails, the user is told so, the page begun is ended and shown, and "&Prikaži" works again.
+TEST_F(AnalizaNarudzbi, AFailedReadIsReportedAndThePageEnded) {
+    const QString o = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Broj, Godina, Datum, PoslovniPartnerID) SELECT " +
+                         q(ro) + ", " + q(sjever) + ", ID, 2, 2026, '2026-05-06', " + q(kupac) +
+                         " FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica'");
+    linija(o, kruh, "NULL", "1", "2", "-100");
+    auto f = analiza();
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
+        << seam.lastText().toStdString();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Analiza za:</b>")));
+    EXPECT_FALSE(html.contains("UKUPNO:"));
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    // Without the faulty line the same window runs again.
+    vlasnik().Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + q(o));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_TRUE(izvjestaj().contains("UKUPNO:"));
+}
+
+// Centar's planned list: Kruh's last line 1.00 less 20 % = 0.80 (an older line at 2.00), Sok 6.25
+// less 20 % = 5.00, nothing for Dostava: the purchase values of the last-receipt table above.
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisAtThePlannedPriceTakesTheListsLastLineLessItsDiscount) {
+    const QString eur = conn.ExecuteScalar("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR'").toString();
+    const QString cjenik =
+        id("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (RadnaOrganizacijaID, Oznaka, Naziv, ValutaID) "
+           "VALUES (" +
+           q(ro) + ", 'P1', 'Planski 2026', " + q(eur) + ")");
+    vlasnik().Execute("INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                      "Rabat) VALUES (" +
+                      q(cjenik) + ", 2, " + q(kruh) + ", 1, 20), (" + q(cjenik) + ", 1, " + q(kruh) +
+                      ", 2, 0), (" + q(cjenik) + ", 1, " + q(sok) + ", 6.25, 20)");
+    vlasnik().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPlanskiCjenikID = " + q(cjenik) +
+                      " WHERE ID = " + q(centar));
+    auto f = otvori<TfrmFakturiranjeIspisPregledIAnalizaProdaje>(
+        "TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Prodaja");
+    f->rbCijenaPlanska->click();
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_EQ(tablicaPregleda(izvjestaj()).section('\n', 1).toStdString(),
+              "1. | D1 | Dostava | | 1,00 | 0,00 | 2,40 | 0,00 | 0,60 | 3,00\n"
+              "2. | K2 | Kruh | | 14,00 | 11,20 | 22,13 | 197,62 | 1,67 | 35,00\n"
+              "3. | S1 | Sok | | 4,00 | 20,00 | 58,00 | 290,00 | 19,50 | 97,50\n"
+              "UKUPNO: | 19,00 | 31,20 | 82,53 | 264,53 | 21,77 | 135,50");
+    EXPECT_TRUE(izvjestaj().contains("Po planskoj cijeni"));
 }
