@@ -1336,6 +1336,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
                               {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
     } catch (const std::exception&) {
         // The error itself is told by the handler's guard; the card's money is settled first.
+        RacunKorektan = false;
         const QString storno = StornirajNaplatuBezRacuna();
         if (!storno.isEmpty())
             framework::WarningBox(storno);
@@ -1385,8 +1386,16 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::StornirajNaplatuBezRacuna() {
     const QString transakcija = std::exchange(naplacenaTransakcija_, QString());
     if (transakcija.isEmpty())
         return {};
-    NaplataTerminalom naplata(conn_);
-    return naplata.StornirajBezRacuna(zahtjevTerminalu({}), transakcija);
+    // The cashier hears what became of the money whatever fails on the way; the failure that
+    // kept the receipt from being written is told beside it.
+    try {
+        NaplataTerminalom naplata(conn_);
+        return naplata.StornirajBezRacuna(zahtjevTerminalu({}), transakcija);
+    } catch (const std::exception& e) {
+        return "Račun nije izdan, a kartica je naplaćena: storno kartične transakcije nije dovršen: " +
+               funkcije::TekstGreske(e).trimmed() +
+               "\r\nProvjerite na terminalu je li transakcija stornirana prije sljedeće naplate.";
+    }
 }
 
 } // namespace pos
