@@ -90,7 +90,10 @@ void Nuliraj(PlacanjaZaglavlja& p, NacinPlacanja n) {
 }
 
 QString ProvjeraUplate(const PlacanjaZaglavlja& p) {
-    if (p.Gotovina != rtl::Currency() && p.Gotovina > p.Uplata)
+    // A storno carries its cash and amount paid negated: the amount paid covers the cash by its
+    // size either way, as the check at the issue weighs it.
+    const rtl::Currency nula;
+    if (p.Gotovina != nula && (p.Gotovina > nula ? p.Gotovina > p.Uplata : p.Gotovina < p.Uplata))
         return QString::fromUtf8(kUplataManjaOdGotovine);
     return {};
 }

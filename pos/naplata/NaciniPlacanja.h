@@ -42,7 +42,8 @@ void DodajNa(PlacanjaZaglavlja& p, NacinPlacanja n);
 // The zero button of the method.
 void Nuliraj(PlacanjaZaglavlja& p, NacinPlacanja n);
 
-// Leaving "Uplata:": the message when the money handed over is below the cash amount.
+// Leaving "Uplata:": the message when the money handed over is below the cash amount (by size,
+// for a storno's negated amounts too).
 QString ProvjeraUplate(const PlacanjaZaglavlja& p);
 
 inline constexpr char kUplataManjaOdGotovine[] = "Ukupan iznos uplate ne može biti manji od iznosa gotovine";

@@ -1274,6 +1274,16 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
         return true;
     };
     const IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
+    // On a touch till the checks end one step past the buyer button, with the keyboard placed
+    // beside the dialog again.
+    const auto tipkovnica = [this] {
+        if (!framework::shellHooks().PrikaziTouchKeyBoard())
+            return;
+        activateWindow();
+        btnPoslovniPartner->setFocus();
+        focusNextChild();
+        funkcije::PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
+    };
     if (!r.ispravno()) {
         framework::WarningBox(PorukaProvjere(r.greske));
         // The cashier goes on in the box the refusal names.
@@ -1287,8 +1297,10 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
             lePoslovniPartner->setFocus();
         else if (r.fokus == FokusProvjere::OznakaParagona)
             dbeFisOznakaParagonRacuna->setFocus();
+        tipkovnica();
         return false;
     }
+    tipkovnica();
     // The items' position has a header row of its own: that row is the receipt's from now on.
     if (r.pozicijaZaglavlja)
         zaglavljeID_ = funkcije::KljucTekst(conn_.ExecuteScalar(
@@ -1300,8 +1312,15 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     RacunKorektan = false;
     // Nothing is written before every check passed: a refused check leaves the dialog open
     // with everything entered and the header row as it was.
-    if (!ProvjeriUpisano())
+    // A refused check or card step leaves the dialog open with its keyboards placed again.
+    const auto odbijeno = [this] {
+        postaviTipkovnice();
+        if (framework::shellHooks().PrikaziTouchKeyBoard())
+            activateWindow();
         return false;
+    };
+    if (!ProvjeriUpisano())
+        return odbijeno();
     try {
         spremiZaglavlje();
     } catch (const std::exception& e) {
@@ -1315,7 +1334,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
         const QString storno = StornirajNaplatuBezRacuna();
         if (!storno.isEmpty())
             framework::WarningBox(storno);
-        return false;
+        return odbijeno();
     }
     RacunKorektan = true;
     try {
@@ -1336,6 +1355,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
                               {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
     } catch (const std::exception&) {
         // The error itself is told by the handler's guard; the card's money is settled first.
+        RacunKorektan = false;
         const QString storno = StornirajNaplatuBezRacuna();
         if (!storno.isEmpty())
             framework::WarningBox(storno);
@@ -1385,8 +1405,16 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::StornirajNaplatuBezRacuna() {
     const QString transakcija = std::exchange(naplacenaTransakcija_, QString());
     if (transakcija.isEmpty())
         return {};
-    NaplataTerminalom naplata(conn_);
-    return naplata.StornirajBezRacuna(zahtjevTerminalu({}), transakcija);
+    // The cashier hears what became of the money whatever fails on the way; the failure that
+    // kept the receipt from being written is told beside it.
+    try {
+        NaplataTerminalom naplata(conn_);
+        return naplata.StornirajBezRacuna(zahtjevTerminalu({}), transakcija);
+    } catch (const std::exception& e) {
+        return "Račun nije izdan, a kartica je naplaćena: storno kartične transakcije nije dovršen: " +
+               funkcije::TekstGreske(e).trimmed() +
+               "\r\nProvjerite na terminalu je li transakcija stornirana prije sljedeće naplate.";
+    }
 }
 
 } // namespace pos

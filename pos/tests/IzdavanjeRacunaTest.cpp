@@ -1551,6 +1551,44 @@ TEST_F(IzdavanjeRacuna, TheBuyerSectionBringsTheLetterKeyboardAndAResizePlacesTh
     testsupport::postaviNeutralneKuke();
 }
 
+// On a touch till a refused check ends one step past the buyer button, here in the open buyer
+// section's partner box (not in the card box the refusal names, which the keyboard would hide),
+// with the numeric keyboard placed for the dialog and the letter keyboard brought back.
+TEST_F(IzdavanjeRacuna, OnATouchTillARefusedCheckEndsPastTheBuyerButtonWithTheKeyboardsBack) {
+    racun(c, 1, {5.70, 0, 5.70});
+    QStringList pozivi;
+    framework::ShellHooks& h = framework::shellHooks();
+    h.PrikaziTouchKeyBoard = [] { return true; };
+    h.PostaviTipkovnicuNaEkranu = [&](QWidget*, const QString& mjesto) { pozivi << "numericka " + mjesto; };
+    framework::TipkovniceHooks& tk = framework::tipkovnice();
+    tk.VelicinaNumerickeTipkovnice = [] { return QSize(200, 300); };
+    tk.SakrijTipkovnicuQWERTZ = [&] { pozivi << "sakrij"; };
+    tk.PrikaziTipkovnicuQWERTZ = [&](QPoint, double) { pozivi << "slova"; };
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.setGeometry(200, 45, 700, 500);
+        d.show();
+        d.btnPoslovniPartner->click();
+        ASSERT_FALSE(d.gbPoslovniPartner->isHidden());
+        d.leKartica->setCurrentIndex(d.leKartica->findData(kartica));
+        pozivi.clear();
+        seam.clear();
+        d.btnPotvrdiBezIspisa->click();
+        EXPECT_TRUE(
+            seam.lastText().contains("- Ako je izabrana kartica, morate upisati iznos koji ide na karticu."))
+            << seam.lastText().toStdString();
+        EXPECT_EQ(d.focusWidget(), d.lePoslovniPartner);
+        EXPECT_TRUE(pozivi.contains("numericka POSDijalog")) << pozivi.join(", ").toStdString();
+        EXPECT_TRUE(pozivi.contains("slova")) << pozivi.join(", ").toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+        d.hide();
+    }
+    testsupport::postaviNeutralneKuke();
+}
+
 // A workstation clock more than an hour behind the latest receipt refuses the receipt before any
 // other check, unless the general settings leave the clock unchecked (then it is only told).
 TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftUnchecked) {

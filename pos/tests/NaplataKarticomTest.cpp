@@ -261,3 +261,56 @@ TEST_F(NaplataKarticom, AChargeWhoseReceiptIsNotWrittenIsReversedAndTheRetryChar
     }
     EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();
 }
+
+// The receipt is refused after the charge (the day closed meanwhile) and the reversal on the
+// terminal goes through, but its entry in the journal fails (the database drops the write): the
+// cashier is still told why the receipt was not issued, and that the reversal was not completed
+// with the transaction's number, so the terminal is checked before the next try; the dialog
+// closes as not issued and nothing is written.
+TEST_F(NaplataKarticom, AReversalWhoseEntryFailsStillTellsWhyTheReceiptWasNotIssued) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("CREATE OR REPLACE FUNCTION r75_odbij_storno() RETURNS trigger AS $$ BEGIN RAISE "
+                    "EXCEPTION 'veza s bazom prekinuta'; END $$ LANGUAGE plpgsql");
+    vlasnik.Execute(
+        "CREATE TRIGGER r75_odbij_storno BEFORE UPDATE OF Status ON POSBlagajnaZaglavljaPaymentPOS "
+        "FOR EACH ROW WHEN (NEW.Status = 'REVERSED') EXECUTE FUNCTION r75_odbij_storno()");
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
+              "VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 1)");
+    racun(1);
+    terminal.dodaj(FakeCardTerminal::odobri()); // the sale
+    terminal.dodaj({});                         // its confirmation
+    terminal.dodaj(FakeCardTerminal::odobri()); // the reversal
+    terminal.dodaj({});                         // its confirmation
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    postest::SpojiZaslonBezPopusta(d, c, b, 1);
+    d.epay_posterminal = true;
+    d.Pripremi();
+    d.show();
+    d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+    seam.clear();
+    d.btnPotvrdiBezIspisa->click();
+    vlasnik.Execute("DROP TRIGGER r75_odbij_storno ON POSBlagajnaZaglavljaPaymentPOS");
+    vlasnik.Execute("DROP FUNCTION r75_odbij_storno()");
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    ASSERT_FALSE(seam.shown().isEmpty());
+    const QString prikazano = seam.shown().last().text;
+    EXPECT_TRUE(prikazano.contains(QString::fromUtf8(pos::kDanBlagajneZakljucen).trimmed()))
+        << prikazano.toStdString();
+    EXPECT_TRUE(
+        prikazano.contains("Račun nije izdan, a kartica je naplaćena: storno kartične transakcije br. "
+                           "1001 (5,70 EUR) nije dovršen: "))
+        << prikazano.toStdString();
+    EXPECT_TRUE(prikazano.contains("veza s bazom prekinuta")) << prikazano.toStdString();
+    EXPECT_TRUE(prikazano.endsWith("Provjerite na terminalu je li transakcija stornirana prije sljedeće "
+                                   "naplate."))
+        << prikazano.toStdString();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.RacunKorektan);
+    EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavlja"), 0);
+    const QStringList z = terminal.zahtjevi();
+    ASSERT_EQ(z.size(), 4);
+    EXPECT_TRUE(z[2].startsWith("62350498|014|1001|570|")) << z[2].toStdString();
+    EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();
+}

@@ -83,7 +83,10 @@ bool StornirajTransakciju(CRTTCP& terminal, ado::TADOConnection& conn, const Nep
         return false;
     }
     funkcije::PostaviStatusPaymentPOS(conn, o.POSBlagajnaZaglavljaPaymentPOS_ID, QStringLiteral("REVERSAL"));
-    funkcije::PostaviStatusPaymentPOS(conn, t.ID, QStringLiteral("REVERSED"));
+    // The cancelled transaction's mark is what keeps it from being taken for a receipt later:
+    // a failed write of it is not passed over.
+    conn.Execute("UPDATE POSBlagajnaZaglavljaPaymentPOS SET Status = 'REVERSED' WHERE ID = " +
+                 funkcije::GuidLiteral(t.ID));
     poruka += funkcije::kCRLF + QStringLiteral("Transakcija br. %1 je stornirana.").arg(t.BrojPotvrde);
     return true;
 }
@@ -141,7 +144,16 @@ QString NaplataTerminalom::StornirajBezRacuna(const ZahtjevNaplateTerminalom& z,
                                      q.FieldByName("NazivTerminala").AsString()};
     q.Close();
     QString tekst;
-    if (StornirajTransakciju(terminal_, conn_, t, z.PaymentPosID, z.Pozicija, tekst))
+    bool stornirano = false;
+    try {
+        stornirano = StornirajTransakciju(terminal_, conn_, t, z.PaymentPosID, z.Pozicija, tekst);
+    } catch (const std::exception& e) {
+        return QStringLiteral("Račun nije izdan, a kartica je naplaćena: storno kartične transakcije br. %1 "
+                              "(%2 EUR) nije dovršen: %3\r\nProvjerite na terminalu je li transakcija "
+                              "stornirana prije sljedeće naplate.")
+            .arg(t.BrojPotvrde, iznosTeksta(t.stotinke), funkcije::TekstGreske(e).trimmed());
+    }
+    if (stornirano)
         return QStringLiteral("Račun nije izdan, a kartica je bila naplaćena: kartična transakcija br. %1 "
                               "(%2 EUR) stornirana je na terminalu.")
             .arg(t.BrojPotvrde, iznosTeksta(t.stotinke));

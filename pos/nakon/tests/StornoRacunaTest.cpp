@@ -59,13 +59,12 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
     ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
     EXPECT_EQ(p.pozicija, -2);
     EXPECT_EQ(statusRacuna(racun), "Z");
-    EXPECT_EQ(temp("SELECT StorniranoZaglavljeID::text || ' ' || Gotovina || ' ' || Uplata || ' ' || "
-                   "FisIznosUkupno || ' ' || IznosUkupnoPotrazuje || ' ' || (Kredit IS NULL) || ' ' || "
-                   "Datum::date FROM %1",
-                   -2),
-              (racun + " -6.5000 -10.0000 -6.5000 -6.5000 true " +
-               radniDan.toString(Qt::ISODate))
-                  .toStdString());
+    EXPECT_EQ(
+        temp("SELECT StorniranoZaglavljeID::text || ' ' || Gotovina || ' ' || Uplata || ' ' || "
+             "FisIznosUkupno || ' ' || IznosUkupnoPotrazuje || ' ' || (Kredit IS NULL) || ' ' || "
+             "Datum::date FROM %1",
+             -2),
+        (racun + " -6.5000 -10.0000 -6.5000 -6.5000 true " + radniDan.toString(Qt::ISODate)).toStdString());
     EXPECT_EQ(
         temp("SELECT string_agg(IzlaznaKolicina || '=' || IzlazniIznos, ' ' ORDER BY RedniBroj) FROM %2", -2),
         "-2=-3.2000 -1=-2.5000 -0.5=-0.8000");
@@ -181,6 +180,48 @@ TEST_F(StornoRacuna, AStornoOfACashReceiptWithChangeGivenPassesThePaymentDialog)
     EXPECT_EQ(jedna("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = '" + drugi + "'")
                   .toInt(),
               0);
+}
+
+// Leaving "Uplata:" on a storno weighs the amount paid against the cash by size, as the issue
+// does: the storno of 6,50 paid with 10,00 (-6,50 cash, -10,00 paid) is let through without a
+// word and the focus moves on; a storno of 2,50 with -1,00 paid is told that the amount paid is
+// less than the cash.
+TEST_F(StornoRacuna, LeavingTheAmountPaidOfAStornoWeighsItByItsSize) {
+    const struct {
+        const char* opis;
+        bool kava; // two coffees and a half beside the juice
+        double gotovina, uplata, uplataStorna;
+        bool upozorenje;
+    } slucajevi[] = {
+        {"6,50 paid with 10,00", true, 6.50, 10, -10, false},
+        {"2,50 with -1,00 paid", false, 2.50, 2.50, -1, true},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const QString racun = s.kava
+                                  ? this->racun(1, {{&kava, 2}, {&sok, 1}, {&kava, 0.5}},
+                                                {.gotovina = s.gotovina, .uplata = s.uplata})
+                                  : this->racun(1, {{&sok, 1}}, {.gotovina = s.gotovina, .uplata = s.uplata});
+        const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+        ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
+        c.Execute("UPDATE " + b.t.Zaglavlja + " SET Uplata = " + QString::number(s.uplataStorna) +
+                  " WHERE Pozicija = " + QString::number(p.pozicija));
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p.pozicija, nullptr);
+        d.PozivIzStorniranjaRacuna = true;
+        d.InicijalizirajPopust1NaRacun = [] {};
+        d.UnosPopustaNaRacun = [](int) { return true; };
+        d.FiltrirajStavkePremaSlijedu = [] {};
+        d.Pripremi();
+        seam.clear();
+        emit d.dbeUplata->editingFinished();
+        if (s.upozorenje) {
+            EXPECT_EQ(seam.lastText(), "Ukupan iznos uplate ne može biti manji od iznosa gotovine");
+        } else {
+            EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        }
+        c.Execute("DELETE FROM " + b.t.Stavke);
+        c.Execute("DELETE FROM " + b.t.Zaglavlja);
+    }
 }
 
 TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNothingIsBuilt) {

@@ -272,3 +272,49 @@ TEST_F(StornoDijalog, TheAdministratorOptionsFollowTheSettingsRight) {
     }
     testsupport::vlasnikVeze(c).Execute(pravo.arg("false"));
 }
+
+// The administrator's range storno with today's VAT, by the cashier given the settings right: the
+// receipts 1 to 2 of three are cancelled and issued again with today's rates after one question;
+// receipt 3 is left as it was.
+TEST_F(StornoDijalog, ARangeStornoWithTodaysVATCancelsAndReissuesTheRangeOnly) {
+    const QString prvi = racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    const QString drugi = racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
+    const QString treci = racun(3, {{&kava, 2}}, {.gotovina = 3.20, .uplata = 3.20});
+    const QString pravo = "SELECT PostaviPravoKorisnika((SELECT uid FROM sysusers WHERE login = '" +
+                          testsupport::suiteParams().User + "'), 'Postavke', false)";
+    testsupport::dajOpcePravo("Postavke");
+    seam.answer(QMessageBox::Yes, "Želite stornirati račune br. 1 do 2\r\ni izdati nove uz primijenu novih "
+                                  "stopa PDV-a i PNP-a na današnji datum?");
+    pokazi(
+        true,
+        [&](Dijalog& d) {
+            d.cbRaspon->setChecked(true);
+            d.cbPDV->setChecked(true);
+            ASSERT_TRUE(d.cbRaspon->isChecked());
+            ASSERT_TRUE(d.cbPDV->isChecked());
+            d.edtOd->setValue(1);
+            d.edtDo->setValue(2);
+            d.btnOsvjeziRaspon->click();
+            odaberi(d, 1);
+            d.btnPotvrdi->click();
+        },
+        4);
+    testsupport::vlasnikVeze(c).Execute(pravo);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    const auto storna = [this](const QString& id) {
+        return jedna("SELECT COUNT(*) || ':' || coalesce(min(FisIznosUkupno)::text, '') FROM "
+                     "POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = '" +
+                     id + "'")
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(storna(prvi), "1:-1.6000");
+    EXPECT_EQ(storna(drugi), "1:-2.5000");
+    EXPECT_EQ(storna(treci), "0:");
+    // Three receipts, two stornos and the two issued again at today's rates, each after its storno.
+    EXPECT_EQ(jedna("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), 7);
+    EXPECT_EQ(jedna("SELECT string_agg(Broj || ':' || FisIznosUkupno, ' ' ORDER BY Broj) FROM "
+                    "POSBlagajnaZaglavlja WHERE Broj > 3 AND StorniranoZaglavljeID IS NULL")
+                  .toString(),
+              "5:1.6000 7:2.5000");
+}
