@@ -11,6 +11,7 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/Sastavnice.h"
+#include "funkcije/UvjetiRobe.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/CijeneStavkePredatnice.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <cmath>
+#include <optional>
 
 namespace goods::proizvodnja {
 
@@ -249,6 +251,16 @@ void TfrmProizvodnjaPredatnice::promjenaRobe() {
     if (c.Pronadjeno) {
         cijena = c.Cijena;
         rabat = c.Rabat;
+    }
+    // A price of the sales list, with neither a contract price nor a contract discount of the
+    // partner for the goods or its classifier, takes the partner's item discount when it has one.
+    if (!partner.isEmpty() && !pj.isEmpty()) {
+        const funkcije::ParametriRobe pr{
+            partner, datum.date(), ro, pj, pj, pj, funkcije::IDDomaceValute(conn, datum)};
+        if (funkcije::UcitajUvjeteRobe(conn, pr, roba).RabatIzProdajnogCjenika())
+            if (const std::optional<double> popust =
+                    funkcije::PopustUzStavkuPartnera(conn, partner, datum.date()))
+                rabat = *popust;
     }
     Go = false;
     qStavke->FieldByName("PorezNaDodanuVrijednostID")

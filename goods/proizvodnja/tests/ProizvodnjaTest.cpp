@@ -1272,6 +1272,71 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     slika(*forma, "proizvodnja-ii-b-predatnice.png");
 }
 
+// The discount a delivery note's item takes: the partner's item discount beats the sales list's for
+// a price of the list, and a goods item at its own price has none.
+TEST_F(ProizvodnjaDokumenti, ADeliveryNoteItemTakesThePartnersItemDiscountOnlyForAListPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica "
+                "popusta', 'PRP', " +
+                lit(klasa) + ", 1)");
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                 "CijenaSPDV, Rabat) VALUES (" +
+                 lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 3)");
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaEuro = 4 WHERE ID = " + lit(r["Letva"]));
+    // The partner's sales conditions: 7 % on the item.
+    const QString skupina =
+        skladisniId("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Pogonski kupci')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        lit(skupina) + ", '2020-01-01', 7)");
+    db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) "
+                 "VALUES (" +
+                 lit(partner) + ", '2020-01-01', " + lit(skupina) + ")");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->postaviVrstuDokumenta({}, "Predatnica popusta", {});
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    // By hand: the table at the list's 10,00 less 7 % = 9,30 net, 9,30 × 1,25 = 11,625 gross; the slat at
+    // its own 4,00 without a discount, 5,00 gross.
+    const struct {
+        const char* roba;
+        const char* rabat;
+        const char* neto;
+        const char* bruto;
+    } slucajevi[] = {{"Stol", "7.0000", "9.3000", "11.6250"}, {"Letva", "0.0000", "4.0000", "5.0000"}};
+    for (const auto& c : slucajevi) {
+        if (!ado::InEditModes(forma->qStavke->State()))
+            tipka(Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+        postavi(s("RobaID"), r[c.roba]);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            tekst("SELECT concat_ws('/', UlazniRabatPosto, ProdajnaCijenaBezPDVa, ProdajnaCijenaSPDVom) "
+                  "FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                  lit(z("ID").AsString()) + " AND RobaID = " + lit(r[c.roba]))
+                .toStdString(),
+            std::string(c.rabat) + "/" + c.neto + "/" + c.bruto)
+            << c.roba;
+    }
+}
+
 TEST_F(ProizvodnjaDokumenti, TheDocumentsDialogsAreProductionsAndTheHeadersCostsHaveNoTotals) {
     seam.allowUnscriptedNotices(true);
     const QString primka = zaglavlje(prijemniProizvodnje, pjProizvodnja, 5);
