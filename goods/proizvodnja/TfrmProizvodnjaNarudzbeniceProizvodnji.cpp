@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace goods::proizvodnja {
 
@@ -803,18 +804,30 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterDelete(ado::TDataSet& d
     StavkeIzmijenjene = true;
 }
 
-void TfrmProizvodnjaNarudzbeniceProizvodnji::btnZaglavljaClick() {
+bool TfrmProizvodnjaNarudzbeniceProizvodnji::napustiStavke() {
     // An item being entered is saved first; one that cannot be saved keeps the page.
     if (ado::InEditModes(qStavke->State())) {
         qStavke->Post();
         if (ado::InEditModes(qStavke->State()))
-            return;
+            return false;
     }
     if (StavkeIzmijenjene) {
         StavkeIzmijenjene = false;
         osvjeziZaglavlja();
     }
-    TfrmSkladisnoKnjizenje::btnZaglavljaClick();
+    return true;
+}
+
+void TfrmProizvodnjaNarudzbeniceProizvodnji::btnZaglavljaClick() {
+    if (napustiStavke())
+        TfrmSkladisnoKnjizenje::btnZaglavljaClick();
+}
+
+bool TfrmProizvodnjaNarudzbeniceProizvodnji::pcZaglavljaStavkeChanging() {
+    // The tab has already turned: the headers page is the one being entered.
+    if (pcZaglavljaStavke->currentWidget() == tsZaglavlja)
+        return napustiStavke();
+    return TfrmSkladisnoKnjizenje::pcZaglavljaStavkeChanging();
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::mnuUnosDatumaIRokaUpotrebeClick() {

@@ -2044,3 +2044,34 @@ TEST_F(ProizvodnjaNarudzbe, AnOrdersPrintIsTheProductionPrintWithItsOutputColumn
         }
     EXPECT_TRUE(ponudjeno);
 }
+
+// Back on the headers by the page tab, an order's total follows the items just entered, as by the
+// "&Zaglavlja" button.
+TEST_F(ProizvodnjaNarudzbe, TheOrdersTotalIsFreshAfterTheTabBackToTheHeaders) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    const QString narudzba = zaglavljeProizvodnje(narudzbe, 8);
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = QString::fromUtf8("Narudžbenica proizvodnji");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaNarudzbeniceProizvodnji", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->cmbPoslovnaJedinica->setCurrentIndex(forma->cmbPoslovnaJedinica->findText("Pogon"));
+    forma->cmbPoslovnaJedinicaChange();
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", narudzba));
+    forma->pcZaglavljaStavke->setCurrentWidget(forma->tsStavke);
+    ASSERT_EQ(forma->pcZaglavljaStavke->currentWidget(), forma->tsStavke);
+    tipka(Qt::Key_Plus);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    // Ten tables at 80,00 with 25 % VAT, no discount: 10 × 100,00 = 1.000,00. The item is still being
+    // entered when the tab is clicked: it is saved on the way.
+    postavi(s("RobaID"), r["Stol"]);
+    postavi(s("IzlaznaKolicina"), 10);
+    forma->pcZaglavljaStavke->setCurrentWidget(forma->tsZaglavlja);
+    EXPECT_EQ(forma->pcZaglavljaStavke->currentWidget(), forma->tsZaglavlja);
+    EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(z("IznosUkupnoPotrazuje").AsCurrency().toSqlString(), "1000.0000");
+}
