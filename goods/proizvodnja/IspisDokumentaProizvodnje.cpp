@@ -79,31 +79,35 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
     const auto s = [&](const char* ime) { return polje(ime).AsString(); };
     const auto c = [&](const char* ime) { return polje(ime).AsCurrency(); };
 
+    const bool predlozak =
+        !conn.ExecuteScalar(QStringLiteral("SELECT ISNULL(IzvjestajZaglavlje, '') FROM PostavkeOpce LIMIT 1"))
+             .toString()
+             .trimmed()
+             .isEmpty();
     for (int kopija = 1; kopija <= BrojKopija; ++kopija) {
         q.First();
         const bool ima = !q.IsEmpty();
         const QDateTime dan = ima ? polje("Datum").AsDateTime() : QDateTime();
-        framework::RepClear();
-        framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-        framework::RepAppend(
-            QStringLiteral("<tr><td><b>Poslovna jedinica:</b></td><td>") +
-            (ima ? tekstIspisa(s("PJOznaka") + QStringLiteral(" ") + s("PJNaziv")) : QString()) +
-            QStringLiteral("</td></tr>"));
-        framework::RepAppend(QStringLiteral("<tr><td><b>Datum:</b></td><td>") +
-                             (ima ? datumIspisa(polje("Datum")) : QString()) + QStringLiteral("</td></tr>"));
-        framework::RepAppend(QStringLiteral("<tr><td><b>Valuta:</b></td><td>") +
-                             (ima ? tekstIspisa(funkcije::OznakaDomaceValute(conn, dan)) : QString()) +
-                             QStringLiteral("</td></tr>"));
-        framework::RepAppend(QStringLiteral("<tr><td><b>Broj:</b></td><td>") +
-                             (ima ? tekstIspisa(s("Broj")) : QString()) + QStringLiteral("</td></tr>"));
-        framework::RepAppend(
+        QString parametri;
+        parametri += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+        parametri += QStringLiteral("<tr><td><b>Poslovna jedinica:</b></td><td>") +
+                     (ima ? tekstIspisa(s("PJOznaka") + QStringLiteral(" ") + s("PJNaziv")) : QString()) +
+                     QStringLiteral("</td></tr>");
+        parametri += QStringLiteral("<tr><td><b>Datum:</b></td><td>") +
+                     (ima ? datumIspisa(polje("Datum")) : QString()) + QStringLiteral("</td></tr>");
+        parametri += QStringLiteral("<tr><td><b>Valuta:</b></td><td>") +
+                     (ima ? tekstIspisa(funkcije::OznakaDomaceValute(conn, dan)) : QString()) +
+                     QStringLiteral("</td></tr>");
+        parametri += QStringLiteral("<tr><td><b>Broj:</b></td><td>") +
+                     (ima ? tekstIspisa(s("Broj")) : QString()) + QStringLiteral("</td></tr>");
+        parametri +=
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
             (ima ? tekstIspisa(s("Naziv1")) + QStringLiteral("<br>") +
                        tekstIspisa(s("Adresa") + QStringLiteral(" ") + s("Mjesto")) + QStringLiteral("<br>") +
                        tekstIspisa(s("Telefon") + QStringLiteral(" ") + s("KontaktOsoba"))
                  : QStringLiteral("<br><br>")) +
-            QStringLiteral("</td></tr>"));
+            QStringLiteral("</td></tr>");
         if (ima && !polje("PeriodID").IsNull()) {
             QString period = QStringLiteral("<tr><td><b>Plan dostave:</b></td><td>") +
                              tekstIspisa(s("PeriodOznaka") + QStringLiteral(" ") + s("PeriodNaziv")) +
@@ -114,10 +118,19 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
                 od != QTime(0, 0) && doV != QTime(0, 0))
                 period += QStringLiteral("(") + od.toString(QStringLiteral("hh:mm")) + QStringLiteral("-") +
                           doV.toString(QStringLiteral("hh:mm")) + QStringLiteral(")");
-            framework::RepAppend(period + QStringLiteral("</td></tr>"));
+            parametri += period + QStringLiteral("</td></tr>");
         }
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepHeader(QStringLiteral("Proizvodnja"), framework::HtmlTekst(NazivDokumenta));
+        parametri += QStringLiteral("</table>");
+        if (predlozak) {
+            framework::RepClear();
+            framework::RepAppend(parametri);
+            framework::RepHeader(QStringLiteral("Proizvodnja"), framework::HtmlTekst(NazivDokumenta));
+        } else {
+            // An installation without a report header template would print none of the document's
+            // data: the kind, the title and the parameter block stand at the top of the page instead.
+            RepWrite(QStringLiteral("<h3>Proizvodnja</h3>\n<h2>") + framework::HtmlTekst(NazivDokumenta) +
+                     QStringLiteral("</h2>\n") + parametri);
+        }
         RepWrite(QStringLiteral("<div><br><br></div>"));
         if (ima && !s("Opis").isEmpty()) {
             RepWrite(QStringLiteral(

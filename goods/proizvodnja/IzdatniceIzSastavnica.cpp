@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QStringList>
+#include <stdexcept>
 
 namespace goods::proizvodnja {
 
@@ -200,6 +201,14 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 }
                 if (qSastavnice.FieldByName("n").AsInteger() == 0)
                     continue; // no product of the record has a bill in force in the unit
+                // A note without its kind and unit would be in no list and move no stock, while the
+                // record would count as issued: the whole run is refused instead.
+                if (zap.izdatnicaDokumentID.isEmpty() || zap.izdatnicaJedinicaID.isEmpty())
+                    throw std::runtime_error(
+                        (QStringLiteral("Za vrstu dokumenta zapisnika nisu definirani dokument i poslovna "
+                                        "jedinica izdatnice repromaterijala.") +
+                         kCRLF + QStringLiteral("Matični podaci -> Dokumenti"))
+                            .toStdString());
 
                 ++rez.obradjenihDokumenata;
                 broj = funkcije::SljedeciBrojDokumentaProdaje(

@@ -3,12 +3,15 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritForm.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "goods/proizvodnja/IzdatniceIzSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
-#include "goods/proizvodnja/TfrmProizvodnjaPredatnice.h"
 #include "goods/proizvodnja/TfrmProizvodnjaNarudzbeniceProizvodnji.h"
 #include "goods/proizvodnja/TfrmProizvodnjaObradaTemeljemSastavnica.h"
+#include "goods/proizvodnja/TfrmProizvodnjaPredatnice.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <stdexcept>
 
@@ -59,6 +62,19 @@ void registriraj(framework::FormRegistry& registar) {
         }
         return framework::CreateForm<TfrmProizvodnjaNarudzbeniceProizvodnji>(
             owner, args.Modul.isEmpty() ? QStringLiteral("Proizvodnja") : args.Modul, vrsta);
+    });
+    // The issue note of the raw material of the document form's current record (the receipts at
+    // selling price): the record's own unit and date.
+    registar.registerDocumentDialog(QStringLiteral("IzdatniceTemeljemSastavnica"), [](QWidget& forma,
+                                                                                      double) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavke*>(&forma);
+        if (!f || !f->qZaglavlja->Active() || f->qZaglavlja->IsEmpty() ||
+            f->qZaglavlja->FieldByName("ID").IsNull())
+            return false;
+        const QDate datum = f->qZaglavlja->FieldByName("Datum").AsDate();
+        return GenerirajIzdatniceTemeljemSastavnica(
+            *f->qZaglavlja->Connection(), f->qZaglavlja->FieldByName("ID").AsString(),
+            f->qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), false, datum, datum, true, false);
     });
 }
 

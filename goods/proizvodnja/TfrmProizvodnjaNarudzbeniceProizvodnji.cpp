@@ -15,8 +15,8 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/PravilaNarudzbeniceProizvodnji.h"
-#include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace goods::proizvodnja {
 
@@ -803,18 +804,30 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterDelete(ado::TDataSet& d
     StavkeIzmijenjene = true;
 }
 
-void TfrmProizvodnjaNarudzbeniceProizvodnji::btnZaglavljaClick() {
+bool TfrmProizvodnjaNarudzbeniceProizvodnji::napustiStavke() {
     // An item being entered is saved first; one that cannot be saved keeps the page.
     if (ado::InEditModes(qStavke->State())) {
         qStavke->Post();
         if (ado::InEditModes(qStavke->State()))
-            return;
+            return false;
     }
     if (StavkeIzmijenjene) {
         StavkeIzmijenjene = false;
         osvjeziZaglavlja();
     }
-    TfrmSkladisnoKnjizenje::btnZaglavljaClick();
+    return true;
+}
+
+void TfrmProizvodnjaNarudzbeniceProizvodnji::btnZaglavljaClick() {
+    if (napustiStavke())
+        TfrmSkladisnoKnjizenje::btnZaglavljaClick();
+}
+
+bool TfrmProizvodnjaNarudzbeniceProizvodnji::pcZaglavljaStavkeChanging() {
+    // The tab has already turned: the headers page is the one being entered.
+    if (pcZaglavljaStavke->currentWidget() == tsZaglavlja)
+        return napustiStavke();
+    return TfrmSkladisnoKnjizenje::pcZaglavljaStavkeChanging();
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::mnuUnosDatumaIRokaUpotrebeClick() {
@@ -850,18 +863,15 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::btnPregledClick() {
     framework::RepWrite(
         QStringLiteral("<style type=\"text/css\">th { padding: 0.5mm; background: #E4E4E4; }\n"
                        "td { padding: 0.5mm; }\ntd.sum { padding: 0.5mm; }</style>"));
-    goods::IspisiSkladisniDokumentHTML(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(),
-                                       naziv, 1, false, true);
+    IspisiDokumentProizvodnje(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv, 1,
+                              false, true, false);
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));
     if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
         w->FFooter = QStringLiteral("&b&b&p");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
-        // The customer's e-mail address for sending the print.
-        w->FDefaultEmail =
-            framework::Skalar(*qZaglavlja->Connection(), "SELECT EMail FROM PoslovniPartneri WHERE ID = :id",
-                              {{"id", guidNarudzbe(qZaglavlja->FieldByName("PoslovniPartnerID").AsString())}})
-                .toString();
+        // The customer's e-mail address the print found, for sending it.
+        w->FDefaultEmail = EmailPartneraDokumentaProizvodnje();
     }
 }
 

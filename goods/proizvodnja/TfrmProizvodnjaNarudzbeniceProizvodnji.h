@@ -88,10 +88,16 @@ public:
     void rbNamjenaClick(QRadioButton* rb);
 
 protected:
+    // Leaving the items page by its tab: as the "&Zaglavlja" button, the item saved first (a failed
+    // save keeps the page) and the headers read again when items changed, so the total is fresh.
+    bool pcZaglavljaStavkeChanging() override;
     void vratiHandlereZaglavlja() override;
     void vratiHandlereStavki() override;
 
 private:
+    // Saves an item being entered and reads the headers again when items changed; false when the
+    // item could not be saved.
+    bool napustiStavke();
     StavkaNarudzbenice procitajStavku() const;
     void upisiStavku(const StavkaNarudzbenice& s);
     bool korekcijaRabata() const;

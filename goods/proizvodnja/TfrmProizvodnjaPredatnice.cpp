@@ -1,6 +1,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaPredatnice.h"
 
 #include "framework/FormHelpers.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -9,15 +10,21 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "funkcije/Sastavnice.h"
+#include "funkcije/UvjetiRobe.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/CijeneStavkePredatnice.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
+#include "goods/proizvodnja/IzdatniceIzSastavnica.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <cmath>
+#include <optional>
 
 namespace goods::proizvodnja {
 
@@ -65,6 +72,13 @@ TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QStri
                 natpis->setVisible(false);
     }
     dbePDVPosto->setReadOnly(true);
+    mnuGenerirajIzdatnicuTemeljemSastavnica =
+        mnuKnjizi->addAction(QStringLiteral("Generiraj izdatnice temeljem sastavnica"));
+    mnuGenerirajIzdatnicuTemeljemSastavnica->setObjectName(
+        QStringLiteral("mnuGenerirajIzdatnicuTemeljemSastavnica"));
+    mnuGenerirajIzdatnicuTemeljemSastavnica->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    framework::On(mnuGenerirajIzdatnicuTemeljemSastavnica, &QAction::triggered, this,
+                  [this] { mnuGenerirajIzdatnicuTemeljemSastavnicaClick(); });
     // Only products and semi-products are handed over.
     if (auto* roba = dynamic_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)) {
         const bool otvoren = roba->Active();
@@ -238,6 +252,16 @@ void TfrmProizvodnjaPredatnice::promjenaRobe() {
         cijena = c.Cijena;
         rabat = c.Rabat;
     }
+    // A price of the sales list, with neither a contract price nor a contract discount of the
+    // partner for the goods or its classifier, takes the partner's item discount when it has one.
+    if (!partner.isEmpty() && !pj.isEmpty()) {
+        const funkcije::ParametriRobe pr{
+            partner, datum.date(), ro, pj, pj, pj, funkcije::IDDomaceValute(conn, datum)};
+        if (funkcije::UcitajUvjeteRobe(conn, pr, roba).RabatIzProdajnogCjenika())
+            if (const std::optional<double> popust =
+                    funkcije::PopustUzStavkuPartnera(conn, partner, datum.date()))
+                rabat = *popust;
+    }
     Go = false;
     qStavke->FieldByName("PorezNaDodanuVrijednostID")
         .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
@@ -277,6 +301,36 @@ void TfrmProizvodnjaPredatnice::mnuKnjiziUFinancijskoClick() {
         return;
     }
     ShowMessage(QStringLiteral("Dokument je proknjižen u financijsko."));
+    osvjeziZaglavlja();
+}
+
+void TfrmProizvodnjaPredatnice::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && key == Qt::Key_G) {
+        mnuGenerirajIzdatnicuTemeljemSastavnicaClick();
+        return;
+    }
+    TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
+}
+
+void TfrmProizvodnjaPredatnice::mnuGenerirajIzdatnicuTemeljemSastavnicaClick() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || ado::InEditModes(qZaglavlja->State()) ||
+        qZaglavlja->FieldByName("ID").IsNull())
+        return;
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    if (pj.isEmpty())
+        return;
+    // The run writes documents: the same right as the production's own run.
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Proizvodnja"), QStringLiteral("Izmjena"), true)) {
+        ShowMessage(QStringLiteral("Nemate prava izmjene u proizvodnji."));
+        return;
+    }
+    auto& conn = *qZaglavlja->Connection();
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    if (!funkcije::DohvatiProizvodeBezSastavnica(conn, id).isEmpty())
+        return;
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    GenerirajIzdatniceTemeljemSastavnica(conn, id, pj, false, datum, datum, true, false);
     osvjeziZaglavlja();
 }
 

@@ -10,8 +10,9 @@ namespace goods::proizvodnja {
 // with the production profile (the production units, the user's production period and settings);
 // the items offer products and semi-products only, priced from the partner's contract list, the
 // unit's valid sales list or the goods' own price, and follow CijeneStavkePredatnice whatever field
-// is typed. Posting goes through the receipts' run "KnjiziPrimkeUFinancijsko"; the print is the
-// production document print with the input columns.
+// is typed. Ctrl+G issues the raw material of a saved note from the bills of materials
+// (IzdatniceIzSastavnica). Posting goes through the receipts' run "KnjiziPrimkeUFinancijsko"; the print is
+// the production document print with the input columns.
 class TfrmProizvodnjaPredatnice : public goods::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
@@ -21,6 +22,12 @@ public:
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
     void PrilagodiFormuVrstiDokumenta() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    // "Generiraj izdatnice temeljem sastavnica" (Ctrl+G): the issue note of the saved delivery
+    // note's raw material, when every product on it has a bill of materials.
+    void mnuGenerirajIzdatnicuTemeljemSastavnicaClick();
+
+    QAction* mnuGenerirajIzdatnicuTemeljemSastavnica;
 
 protected:
     void vratiHandlereStavki() override;

@@ -3,16 +3,16 @@
 // circle refused by the bill editor, by the database and by the costing, and a production receipt
 // entered on the production window, priced by its bill and closed with its price chain, beside an
 // issue note costed from the unit's production receipts. Every figure is worked by hand.
+#include "funkcije/Upiti.h"
 #include "goods/proizvodnja/CijeneStavkePredatnice.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
-#include "funkcije/Upiti.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "goods/proizvodnja/LanacStavkeNarudzbenice.h"
 #include "goods/proizvodnja/Modul.h"
-#include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
 #include "goods/proizvodnja/PravilaNarudzbeniceProizvodnji.h"
+#include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaNarudzbeniceProizvodnji.h"
@@ -29,9 +29,11 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -1270,6 +1272,71 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     slika(*forma, "proizvodnja-ii-b-predatnice.png");
 }
 
+// The discount a delivery note's item takes: the partner's item discount beats the sales list's for
+// a price of the list, and a goods item at its own price has none.
+TEST_F(ProizvodnjaDokumenti, ADeliveryNoteItemTakesThePartnersItemDiscountOnlyForAListPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica "
+                "popusta', 'PRP', " +
+                lit(klasa) + ", 1)");
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "ValutaID, Datum, Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                 "CijenaSPDV, Rabat) VALUES (" +
+                 lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 3)");
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaEuro = 4 WHERE ID = " + lit(r["Letva"]));
+    // The partner's sales conditions: 7 % on the item.
+    const QString skupina =
+        skladisniId("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Pogonski kupci')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+        lit(skupina) + ", '2020-01-01', 7)");
+    db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) "
+                 "VALUES (" +
+                 lit(partner) + ", '2020-01-01', " + lit(skupina) + ")");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->postaviVrstuDokumenta({}, "Predatnica popusta", {});
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    // By hand: the table at the list's 10,00 less 7 % = 9,30 net, 9,30 × 1,25 = 11,625 gross; the slat at
+    // its own 4,00 without a discount, 5,00 gross.
+    const struct {
+        const char* roba;
+        const char* rabat;
+        const char* neto;
+        const char* bruto;
+    } slucajevi[] = {{"Stol", "7.0000", "9.3000", "11.6250"}, {"Letva", "0.0000", "4.0000", "5.0000"}};
+    for (const auto& c : slucajevi) {
+        if (!ado::InEditModes(forma->qStavke->State()))
+            tipka(Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+        postavi(s("RobaID"), r[c.roba]);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            tekst("SELECT concat_ws('/', UlazniRabatPosto, ProdajnaCijenaBezPDVa, ProdajnaCijenaSPDVom) "
+                  "FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                  lit(z("ID").AsString()) + " AND RobaID = " + lit(r[c.roba]))
+                .toStdString(),
+            std::string(c.rabat) + "/" + c.neto + "/" + c.bruto)
+            << c.roba;
+    }
+}
+
 TEST_F(ProizvodnjaDokumenti, TheDocumentsDialogsAreProductionsAndTheHeadersCostsHaveNoTotals) {
     seam.allowUnscriptedNotices(true);
     const QString primka = zaglavlje(prijemniProizvodnje, pjProizvodnja, 5);
@@ -1524,6 +1591,14 @@ protected:
                            lit(r[QString::fromUtf8(naziv)]) + " AND PoslovnaJedinicaID = " + lit(pj) +
                            " AND Godina = " + QString::number(QDate::currentDate().year()))
             .toDouble();
+    }
+    // A document of the kind in the production unit for the partner, dated today.
+    QString zaglavljeProizvodnje(const QString& vrsta, int broj) {
+        return skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, PoslovniPartnerID, Datum, Broj) VALUES (" +
+                           lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(vrsta) + ", " + lit(partner) +
+                           ", '" + QDate::currentDate().toString(Qt::ISODate) + "', " +
+                           QString::number(broj) + ")");
     }
     QString stavkeIzdatnica() {
         return tekst(
@@ -1817,4 +1892,186 @@ TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHas
               0);
     for (const auto& m : seam.shown())
         EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}
+
+// A delivery note of the plant is a production record: Ctrl+G issues the raw material of its
+// products from their bills, refuses a note with a product that has no bill, and never writes a
+// note its kind does not place.
+TEST_F(ProizvodnjaNarudzbe, CtrlGOnADeliveryNoteIssuesItsRawMaterialOnceFromTheBills) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    const QString danas = funkcije::KratkiDatum(QDate::currentDate());
+    const QString klasa =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    const QString predatnice = skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, ZapisnikOProizvodnji, "
+        "IzdatnicaRepromaterijalaID, PoslovnaJedinicaRepromaterijalaID) VALUES ('Predatnica pogona', 'PP', " +
+        lit(klasa) + ", 1, 1, " + lit(izdatniceProizvodnje) + ", " + lit(pj) + ")");
+    roba("Ormar", "Proizvod"); // a product without a bill
+    const auto predatnica = [&](int broj, const char* naziv, double kolicina) {
+        const QString id = zaglavljeProizvodnje(predatnice, broj);
+        db().Execute(
+            QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                    "UlaznaKolicina) VALUES (%1, 1, %2, %3, %4)")
+                .arg(lit(id), lit(r[QString::fromUtf8(naziv)]), rtl::QuotedStr(QString::fromUtf8(naziv)))
+                .arg(kolicina));
+        return id;
+    };
+    const QString a = predatnica(1, "Stol", 10);
+    const QString b = predatnica(2, "Ormar", 1);
+    const QString c = predatnica(3, "Stol", 5);
+
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->postaviVrstuDokumenta({}, "Predatnica pogona", {});
+    forma->cmbPoslovnaJedinica->setCurrentIndex(forma->cmbPoslovnaJedinica->findText("Pogon"));
+    forma->cmbPoslovnaJedinicaChange();
+    EXPECT_TRUE(forma->findChild<QAction*>("mnuGenerirajIzdatnicuTemeljemSastavnica"));
+
+    // Ten tables by the table's bill (base 1): board 10 × 1, legs 10 × 4, screws 10 × 8, in the stock unit.
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", a));
+    tipka(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Obrada je završena.\r\n\r\nObrađenih zapisnika: 1.\r\n"
+                                                 "Obrađenih dokumenata: 1.\r\n\r\nZa dokument je generirana "
+                                                 "izdatnica\r\nbr. 1 od ") +
+                                   danas + QString::fromUtf8("\r\nu PJ Veleprodaja"));
+    EXPECT_EQ(stavkeIzdatnica(), QString::fromUtf8("1 Ploča 10.0000; 2 Noga 40.0000; 3 Vijak 80.0000"));
+    EXPECT_EQ(forma->qZaglavlja->FieldByName("ID").AsString().toLower().remove('{').remove('}'),
+              a.toLower().remove('{').remove('}'));
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(a)),
+              "O");
+    const std::pair<const char*, double> stanja[] = {{"Ploča", 190}, {"Noga", 460}, {"Vijak", 920}};
+    for (const auto& [naziv, kolicina] : stanja)
+        EXPECT_DOUBLE_EQ(stanjeOvegodine(naziv), kolicina) << naziv;
+    // Again: the note it has is named, nothing is issued twice.
+    tipka(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("Obrađenih zapisnika: 0.")));
+    EXPECT_TRUE(seam.lastText().contains("Za dokument postoji izdatnica")) << seam.lastText().toStdString();
+    for (const auto& [naziv, kolicina] : stanja)
+        EXPECT_DOUBLE_EQ(stanjeOvegodine(naziv), kolicina) << naziv;
+
+    // A wardrobe has no bill: the products are named and nothing is written.
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", b));
+    tipka(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("Ne možete generirati izdatnice temeljem sastavnica\r\njer u zapisniku za ove "
+                          "proizvode ne postoje sastavnice:\r\n- Ormar\r\n"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(izdatniceProizvodnje)),
+              "1");
+
+    // A kind that names no issue note and unit: refused, the note stays unprocessed, no stray document.
+    db().Execute("UPDATE FakturiranjeDokumenti SET IzdatnicaRepromaterijalaID = NULL WHERE ID = " +
+                 lit(predatnice));
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", c));
+    tipka(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(
+        seam.lastText().contains(QString::fromUtf8("Za vrstu dokumenta zapisnika nisu definirani dokument i "
+                                                   "poslovna jedinica izdatnice repromaterijala.")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IS NULL AND "
+                    "RadnaOrganizacijaID = " +
+                    lit(ro)),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(c)),
+              "0");
+
+    // Set right, the receipts' document dialog issues it for the current note: 5 tables.
+    db().Execute("UPDATE FakturiranjeDokumenti SET IzdatnicaRepromaterijalaID = " +
+                 lit(izdatniceProizvodnje) + " WHERE ID = " + lit(predatnice));
+    ASSERT_TRUE(framework::FormRegistry::instance().hasDocumentDialog("IzdatniceTemeljemSastavnica"));
+    EXPECT_TRUE(
+        framework::FormRegistry::instance().runDocumentDialog("IzdatniceTemeljemSastavnica", *forma, 0));
+    EXPECT_EQ(stavkeIzdatnica(), QString::fromUtf8("1 Ploča 10.0000; 2 Noga 40.0000; 3 Vijak 80.0000; "
+                                                   "1 Ploča 5.0000; 2 Noga 20.0000; 3 Vijak 40.0000"));
+    for (const auto& m : seam.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}
+
+// "Pregled" of an order prints the production print with the output columns and offers the
+// customer's e-mail, also on an installation without a report header template.
+TEST_F(ProizvodnjaNarudzbe, AnOrdersPrintIsTheProductionPrintWithItsOutputColumns) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    const QString narudzba = zaglavljeProizvodnje(narudzbe, 7);
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, IzlaznaKolicina, "
+        "IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, IzlaznaCijena, IzlazniIznos) VALUES (" +
+        lit(narudzba) + ", 1, " + lit(r["Stol"]) + ", 'Stol', 3, 40, 120, 80, 240)");
+    db().Execute("UPDATE PoslovniPartneri SET EMail = 'narudzbe@kupac.hr' WHERE ID = " + lit(partner));
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const QVariant predlozak = vlasnik.ExecuteScalar("SELECT IzvjestajZaglavlje FROM PostavkeOpce LIMIT 1");
+    vlasnik.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = NULL");
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = QString::fromUtf8("Narudžbenica proizvodnji");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaNarudzbeniceProizvodnji", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->cmbPoslovnaJedinica->setCurrentIndex(forma->cmbPoslovnaJedinica->findText("Pogon"));
+    forma->cmbPoslovnaJedinicaChange();
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", narudzba));
+    forma->btnPregledClick();
+    vlasnik.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
+                    (predlozak.isNull() ? QString("NULL") : rtl::QuotedStr(predlozak.toString())));
+    QFile f(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(f.readAll());
+    // The document's data at the top, the output quantity 3,000 and purchase 40,00 / 120,00, its total.
+    EXPECT_TRUE(t.contains("<h3>Proizvodnja</h3>")) << t.toStdString();
+    EXPECT_TRUE(t.contains("<tr><td><b>Broj:</b></td><td>7</td></tr>"));
+    EXPECT_TRUE(t.contains("<tr><td><b>Poslovna jedinica:</b></td><td>PG Pogon</td></tr>"));
+    EXPECT_TRUE(t.contains("Nabavni<br>iznos"));
+    EXPECT_FALSE(t.contains("Prodajni<br>iznos"));
+    EXPECT_TRUE(t.contains(">3,000<"));
+    EXPECT_TRUE(t.contains(">40,00<"));
+    EXPECT_EQ(t.count(">120,00<"), 2); // the item and the total
+    bool ponudjeno = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(w)) {
+            ponudjeno = ponudjeno || v->FDefaultEmail == "narudzbe@kupac.hr";
+            v->close();
+        }
+    EXPECT_TRUE(ponudjeno);
+}
+
+// Back on the headers by the page tab, an order's total follows the items just entered, as by the
+// "&Zaglavlja" button.
+TEST_F(ProizvodnjaNarudzbe, TheOrdersTotalIsFreshAfterTheTabBackToTheHeaders) {
+    seam.allowUnscriptedNotices(true);
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    const QString narudzba = zaglavljeProizvodnje(narudzbe, 8);
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    args.VrijednostFiltera = QString::fromUtf8("Narudžbenica proizvodnji");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaNarudzbeniceProizvodnji", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    forma->cmbPoslovnaJedinica->setCurrentIndex(forma->cmbPoslovnaJedinica->findText("Pogon"));
+    forma->cmbPoslovnaJedinicaChange();
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", narudzba));
+    forma->pcZaglavljaStavke->setCurrentWidget(forma->tsStavke);
+    ASSERT_EQ(forma->pcZaglavljaStavke->currentWidget(), forma->tsStavke);
+    tipka(Qt::Key_Plus);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    // Ten tables at 80,00 with 25 % VAT, no discount: 10 × 100,00 = 1.000,00. The item is still being
+    // entered when the tab is clicked: it is saved on the way.
+    postavi(s("RobaID"), r["Stol"]);
+    postavi(s("IzlaznaKolicina"), 10);
+    forma->pcZaglavljaStavke->setCurrentWidget(forma->tsZaglavlja);
+    EXPECT_EQ(forma->pcZaglavljaStavke->currentWidget(), forma->tsZaglavlja);
+    EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(z("IznosUkupnoPotrazuje").AsCurrency().toSqlString(), "1000.0000");
 }
