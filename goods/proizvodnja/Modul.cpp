@@ -5,6 +5,7 @@
 #include "framework/TfrmInheritForm.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
+#include "goods/proizvodnja/KnjizenjeProizvodnjePerioda.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaNarudzbeniceProizvodnji.h"
@@ -18,6 +19,16 @@
 namespace goods::proizvodnja {
 
 void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm("TfrmProizvodnjaKnjizenjeIzdatnicaProizvodnje",
+                          [](QWidget* owner, const framework::FormArgs&) {
+                              return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
+                                  owner, KnjizenjeIzdatnicaProizvodnje());
+                          });
+    registar.registerForm("TfrmProizvodnjaKnjizenjePredatnicaProizvodnje",
+                          [](QWidget* owner, const framework::FormArgs&) {
+                              return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
+                                  owner, KnjizenjePredatnicaProizvodnje());
+                          });
     registar.registerForm("TfrmProizvodnjaKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
         // The ribbon's action names its kind, and the user's setting may name another one.
         QString vrsta = args.VrijednostFiltera;

@@ -32,6 +32,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
+#include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -977,6 +978,35 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKinds
                                        QDate::currentDate()};
     EXPECT_EQ(funkcije::RutineKnjizenja::instance().Pokreni(funkcije::kKnjiziIzdatniceProizvodnje, zahtjev),
               0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "1");
+
+    // The ribbon's "Knjiženje izdatnica proizvodnje" posts the month's closed notes of every kind of
+    // the class: a second note of 5,00 is posted, the first one is not posted again.
+    const QString druga = zaglavlje(izdatniceProizvodnje, pj, 2);
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                 "IzlaznaNabavnaCijenaIznos) VALUES (" +
+                 lit(druga) + ", 1, " + lit(r["Lak"]) + ", 1, 5.00)");
+    framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", druga, "Z");
+    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+        "TfrmProizvodnjaKnjizenjeIzdatnicaProizvodnje", nullptr, {}));
+    auto* dijalog = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    ASSERT_TRUE(dijalog);
+    EXPECT_EQ(dijalog->windowTitle(), QString::fromUtf8("Proizvodnja - Knjiženje izdatnica proizvodnje"));
+    dijalog->FormShow();
+    dijalog->rbSviDokumenti->setChecked(true);
+    framework::Guard([&] { dijalog->btnPotvrdiClick(); });
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih izdatnica proizvodnje: 1."));
+    EXPECT_EQ(
+        tekst("SELECT sum(s.Dugovni)::numeric(19,2)::text || '/' || sum(s.Potrazni)::numeric(19,2)::text "
+              "FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+              "f.FinancijskoZaglavljeID WHERE f.FakturiranjeZaglavljeID = " +
+              lit(druga))
+            .toStdString(),
+        "5.00/5.00");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
                     lit(izdatnica))
                   .toStdString(),
