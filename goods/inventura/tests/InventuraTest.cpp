@@ -42,6 +42,7 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QUuid>
+#include <functional>
 #include <xlsxwriter.h>
 
 namespace {
@@ -828,6 +829,95 @@ TEST_F(Inventura, TheCardChoosesAnItemByItsFieldsAndShowsItsStock) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(),
               k->grdMain->item(2, 0)->data(Qt::UserRole).toString());
+}
+
+// The card keeps an item however it is chosen: a code typed and then a Tab into a field the item
+// leaves empty (Matica has no catalogue code), a choice from the code field's list by F8, by its
+// arrow or by "..." beside the name each leave that item chosen with its fields and stock (Vijak 7,
+// Matica 5), and "&Prikaži" lists its line only.
+TEST_F(Inventura, TheCardKeepsAnItemChosenFromAFieldsListOrTabbedPast) {
+    generiraj();
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->show();
+    k->FormShow();
+    izaberi(k->lePoslovnaJedinicaNaziv, pj);
+    const auto pusti = [](QWidget* w, int tipka, const QString& tekst) {
+        QKeyEvent e(QEvent::KeyRelease, tipka, Qt::NoModifier, tekst);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto prikazano = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(k->grdMain, &e);
+        QStringList l;
+        for (int r = 0; r < k->grdMain->rowCount(); ++r)
+            l << k->grdMain->item(r, 3)->text();
+        return l;
+    };
+    // The lists hold the goods of other tests too: the choice goes by the code.
+    const auto izaberiSPopisa = [&](const char* oznaka) {
+        seam.onDialog([oznaka](QDialog& d) {
+            auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+            if (!lista.LookupDataSet()->Locate("Oznaka", QString::fromUtf8(oznaka)))
+                return QDialog::Rejected;
+            lista.grdLookupDblClick();
+            return QDialog::Accepted;
+        });
+    };
+    struct Izbor {
+        const char* kako;
+        const char* roba;
+        const char* oznaka;
+        const char* stanje;
+        std::function<void()> izaberi;
+    };
+    auto& polja = k->poljaRobe.polja;
+    const Izbor izbori[] = {
+        {"typed, then Tab", "Matica M8", "101", "5,0000",
+         [&] {
+             polja[0]->setText("101");
+             pusti(polja[0], Qt::Key_1, "1");
+             pusti(polja[2], Qt::Key_Tab, "\t");
+         }},
+        {"F8 in the code field", "Vijak M8", "100", "7,0000",
+         [&] {
+             izaberiSPopisa("100");
+             pusti(polja[0], Qt::Key_F8, QString());
+         }},
+        {"the code field's arrow", "Matica M8", "101", "5,0000",
+         [&] {
+             izaberiSPopisa("101");
+             polja[0]->GumbPopisa()->trigger();
+         }},
+        {"\"...\" beside the name", "Vijak M8", "100", "7,0000",
+         [&] {
+             izaberiSPopisa("100");
+             k->lbRoba->click();
+         }},
+    };
+    for (const Izbor& i : izbori) {
+        SCOPED_TRACE(i.kako);
+        k->rbRobaSva->click();
+        i.izaberi();
+        QApplication::processEvents();
+        EXPECT_TRUE(k->rbRobaJedna->isChecked());
+        EXPECT_EQ(k->poljaRobe.naziv()->text(), QString::fromUtf8(i.roba));
+        EXPECT_EQ(polja[0]->text(), QString::fromUtf8(i.oznaka));
+        EXPECT_EQ(k->lblStanje->text(), QStringLiteral("Stanje ukupno: ") + QString::fromUtf8(i.stanje));
+        EXPECT_EQ(prikazano(), QStringList{QString::fromUtf8(i.roba)});
+    }
+    // A filled goods field left forward by Tab goes on to "&Prikaži"; an empty one, or Shift+Tab, not.
+    QApplication::setActiveWindow(k.get());
+    const auto napusti = [&](int polje, Qt::FocusReason razlog) {
+        k->btnZatvori->setFocus();
+        QFocusEvent e(QEvent::FocusOut, razlog);
+        QApplication::sendEvent(polja[polje], &e);
+        QApplication::processEvents();
+        return k->btnPrikazi->hasFocus();
+    };
+    EXPECT_TRUE(napusti(0, Qt::TabFocusReason));
+    EXPECT_FALSE(napusti(0, Qt::BacktabFocusReason));
+    EXPECT_FALSE(napusti(2, Qt::TabFocusReason));
 }
 
 // The generation's query switch: a click on the bottom panel turns it on, the next run puts its goods
