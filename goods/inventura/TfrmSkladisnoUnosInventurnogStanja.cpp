@@ -345,6 +345,25 @@ void TfrmSkladisnoUnosInventurnogStanja::PrilagodiFormuVrstiDokumenta() {
     }
 }
 
+QWidget* TfrmSkladisnoUnosInventurnogStanja::FokusirajKontroluStavke(const QString& akcija) {
+    const QString postavka = PostavkaFokusa(akcija);
+    const std::pair<const char*, QWidget*> kontrole[] = {
+        {"Oznaka", poljaRobe.polja[0]},
+        {"Kataloša oznaka", poljaRobe.polja[2]},
+        {"Klasifikator + naziv", poljaRobe.polja[3]},
+        {"Bar kod", poljaRobe.polja[1]},
+        {"Naziv", poljaRobe.polja[4]},
+        {"Količina", dbeKolicina},
+        {"", edtRoba},
+    };
+    for (const auto& [vrijednost, kontrola] : kontrole)
+        if (postavka == QString::fromUtf8(vrijednost)) {
+            kontrola->setFocus();
+            return kontrola;
+        }
+    return nullptr;
+}
+
 void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
     TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
     if (!qZaglavlja->Active())

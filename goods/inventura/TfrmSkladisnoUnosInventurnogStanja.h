@@ -34,6 +34,9 @@ public:
     QLabel* lblPoslovnaJedinica;
 
     void PrilagodiFormuVrstiDokumenta() override;
+    // The user's setting names one of the seven goods fields, the quantity or (empty) the quick
+    // search; any other value leaves the focus where it is (nullptr).
+    QWidget* FokusirajKontroluStavke(const QString& akcija) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
     void qStavkeAfterScroll(ado::TDataSet& d) override;

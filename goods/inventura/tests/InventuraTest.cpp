@@ -764,6 +764,76 @@ TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) 
     EXPECT_EQ(f->poljaRobe.naziv()->text(), "Brtva");
 }
 
+// The user's settings of "Moje postavke" name the control a new and an edited count line starts in:
+// each of the seven goods fields by its name, the quantity, the quick search when empty; a text the
+// settings do not offer leaves the focus where the form put it (never the code field for it).
+TEST_F(Inventura, TheEntryFormStartsALineInTheControlTheUserChose) {
+    const QString zaglavlje =
+        skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', 1)")
+                        .arg(lit(ro), lit(pj), lit(kindInventura), dan.toString(Qt::ISODate)));
+    skladisniId("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina) "
+                "VALUES (" +
+                lit(zaglavlje) + ", 1, " + lit(roba[0]) + ", 'Vijak M8', 2)");
+    const QString korisnik = rtl::QuotedStr(korisnikSkladista());
+    // The user's own row, as "Moje postavke" writes it.
+    veza->Execute("INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " + korisnik +
+                  " AND NOT EXISTS (SELECT 1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE "
+                  "u.login = " +
+                  korisnik + ")");
+    const auto postavi = [&](const QVariant& v) {
+        veza->Execute(QString("UPDATE Postavke SET RobnoStavkeDodavanjeFokusiranaKontrola = %1, "
+                              "RobnoStavkeIzmjenaFokusiranaKontrola = %1 WHERE UserID = (SELECT uid FROM "
+                              "sysusers WHERE login = %2)")
+                          .arg(v.isNull() ? QStringLiteral("NULL") : rtl::QuotedStr(v.toString()), korisnik));
+    };
+    auto cleanup = qScopeGuard([&] { postavi(QVariant()); });
+    framework::FormArgs a;
+    a.Modul = QString::fromUtf8("Skladišno poslovanje");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(forma.data());
+    ASSERT_TRUE(f);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", zaglavlje));
+    tipka(Qt::Key_F9);
+    if (ado::InEditModes(forma->qStavke->State()))
+        framework::Guard([&] { forma->qStavke->Cancel(); });
+    const auto& polja = f->poljaRobe.polja;
+    const struct {
+        QVariant postavka;
+        QWidget* kontrola; // nullptr: wherever the form put it, but not the code field
+    } slucajevi[] = {
+        {QVariant(), forma->edtRoba},
+        {"Oznaka", polja[0]},
+        {QString::fromUtf8("Kataloša oznaka"), polja[2]},
+        {"Klasifikator + naziv", polja[3]},
+        {"Bar kod", polja[1]},
+        {"Naziv", polja[4]},
+        {QString::fromUtf8("Količina"), forma->dbeKolicina},
+        {QString::fromUtf8("Kataloška oznaka"), nullptr},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.postavka.toString().toStdString());
+        postavi(c.postavka);
+        for (const bool nova : {true, false}) {
+            if (nova)
+                tipka(Qt::Key_Plus);
+            else
+                tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+            ASSERT_EQ(forma->qStavke->State(), nova ? ado::dsInsert : ado::dsEdit)
+                << seam.lastText().toStdString();
+            QWidget* fokus = QApplication::focusWidget();
+            if (c.kontrola)
+                EXPECT_EQ(fokus, c.kontrola) << (fokus ? fokus->objectName().toStdString() : "none");
+            else
+                EXPECT_NE(fokus, polja[0]);
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        }
+    }
+}
+
 // The card's goods choice: a code typed finds the item and the other fields follow, the stock panel
 // shows its book stock (Matica 5, all of it in the unit) and the result holds its line only; an emptied
 // name leaves no item. Escape runs "&Prikaži", Enter opens the current row's document, and the mark
