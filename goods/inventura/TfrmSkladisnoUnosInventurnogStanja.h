@@ -4,6 +4,7 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
 class QLabel;
+class QPushButton;
 
 namespace goods::inventura {
 
@@ -31,6 +32,10 @@ public:
     QAction* mnuAzurirajNabavneCijene;
     PoljaRobe poljaRobe;
     QLabel* imgRobaSlika;
+    // "..." beside the name: the goods list; the choice shows the item, empties the quick search and
+    // hands the focus to "Pregled stanja".
+    QPushButton* lbRoba;
+    void lbRobaClick();
     QLabel* lblPoslovnaJedinica;
 
     void PrilagodiFormuVrstiDokumenta() override;

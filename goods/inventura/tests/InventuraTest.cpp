@@ -832,6 +832,37 @@ TEST_F(Inventura, TheEntryFormStartsALineInTheControlTheUserChose) {
             framework::Guard([&] { forma->qStavke->Cancel(); });
         }
     }
+    // "..." beside the name chooses the line's item (Brtva, code 102), empties the quick search and
+    // goes on to "Pregled stanja"; a filled goods field left by Tab goes on to the quantity.
+    postavi(QVariant());
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    forma->edtRoba->setText("brt");
+    seam.onDialog([](QDialog& d) {
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+        if (!lista.LookupDataSet()->Locate("Oznaka", "102"))
+            return QDialog::Rejected;
+        lista.grdLookupDblClick();
+        return QDialog::Accepted;
+    });
+    f->lbRoba->click();
+    QApplication::processEvents();
+    EXPECT_EQ(QUuid(s("RobaID").AsString()), QUuid(roba[2]));
+    EXPECT_EQ(polja[0]->text(), "102");
+    EXPECT_EQ(f->poljaRobe.naziv()->text(), "Brtva");
+    EXPECT_TRUE(forma->edtRoba->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), forma->btnPregledStanja);
+    const auto napusti = [&](QWidget* polje, Qt::FocusReason razlog) {
+        forma->edtRoba->setFocus();
+        QFocusEvent e(QEvent::FocusOut, razlog);
+        QApplication::sendEvent(polje, &e);
+        QApplication::processEvents();
+        return QApplication::focusWidget() == forma->dbeKolicina;
+    };
+    EXPECT_TRUE(napusti(polja[0], Qt::TabFocusReason));
+    EXPECT_FALSE(napusti(polja[0], Qt::BacktabFocusReason));
+    EXPECT_FALSE(napusti(polja[2], Qt::TabFocusReason)); // Brtva has no catalogue code
+    framework::Guard([&] { forma->qStavke->Cancel(); });
 }
 
 // The card's goods choice: a code typed finds the item and the other fields follow, the stock panel
