@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -508,8 +509,16 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
     EXPECT_FALSE(prijava("Prva.1"));
     EXPECT_TRUE(prijava("Druga.2"));
 
+    // The user has logged off: a closed session leaves the server's list of sessions a moment later,
+    // and a user still listed there is refused deletion.
+    for (int i = 0;
+         i < 100 &&
+         su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
+         ++i)
+        QThread::msleep(50);
     k.btnObrisiClick();
-    EXPECT_TRUE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty())
+        << dijalozi.lastText().toStdString();
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
     EXPECT_FALSE(prijava("Druga.2"));
 
@@ -523,6 +532,11 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
     framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
                                                 const QString&, const QString&) {};
     k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(ime, Qt::MatchExactly).first());
+    for (int i = 0;
+         i < 100 &&
+         su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
+         ++i)
+        QThread::msleep(50);
     k.btnObrisiClick();
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
 }
