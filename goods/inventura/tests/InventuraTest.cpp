@@ -712,11 +712,12 @@ TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) 
     // The goods list of the header: Vijak's price-list purchase price 2,00, 5,00 with VAT, 7 in the unit.
     ado::TDataSet* lista = f->poljaRobe.naziv()->LookupDataSet;
     ASSERT_TRUE(lista->Active());
+    // The list holds other goods too, Vijak may be its last row: the loop stops on it.
     bool nadjen = false;
-    for (lista->First(); !lista->Eof() && !nadjen; lista->Next())
-        nadjen = QUuid(lista->FieldByName("ID").AsString()) == QUuid(roba[0]);
+    for (lista->First(); !lista->Eof(); lista->Next())
+        if ((nadjen = QUuid(lista->FieldByName("ID").AsString()) == QUuid(roba[0])))
+            break;
     ASSERT_TRUE(nadjen);
-    lista->Prior();
     EXPECT_EQ(lista->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsCurrency(), rtl::Currency::fromInt(2));
     EXPECT_EQ(lista->FieldByName("CijenaSPDVom").AsCurrency(), rtl::Currency::fromInt(5));
     EXPECT_EQ(lista->FieldByName("Veleprodaja").AsCurrency(), rtl::Currency::fromInt(7));
