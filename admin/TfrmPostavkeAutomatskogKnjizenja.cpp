@@ -4,6 +4,7 @@
 #include "framework/PoljaPostavki.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/CommonRights.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -360,9 +362,21 @@ TfrmPostavkeAutomatskogKnjizenja::TfrmPostavkeAutomatskogKnjizenja(QWidget* owne
     }
     for (const Redak& r : kRedci) {
         const QList<PoljePostavke> polja = poljaTablice(r.tablica);
-        framework::PostaviVrijednosti(this, polja,
-                                      framework::UcitajPostavke(conn_, QString::fromLatin1(r.ime),
-                                                                QString::fromLatin1(r.uvjet), polja));
+        const QList<QVariant> vrijednosti =
+            framework::UcitajPostavke(conn_, QString::fromLatin1(r.ime), QString::fromLatin1(r.uvjet), polja);
+        framework::PostaviVrijednosti(this, polja, vrijednosti);
+        // A side is "Dugovna" only when its row is named so: a stored side of any other row of
+        // Strane shows (and is saved as) "Potražna"; no row at all shows "Dugovna".
+        for (int i = 0; i < polja.size(); ++i)
+            if (polja[i].vrsta == VrstaPolja::Gumbi && !vrijednosti.value(i).isNull() &&
+                framework::Skalar(conn_,
+                                  "SELECT count(*) FROM Strane WHERE ID = CAST(:id AS uuid) AND Naziv NOT IN "
+                                  "('Dugovna', 'Potražna')",
+                                  {{"id", vrijednosti.value(i).toString()}})
+                        .toInt() > 0)
+                if (auto* b = findChild<QRadioButton*>(QString::fromLatin1(polja[i].stupac) +
+                                                       QStringLiteral("_Potražna")))
+                    b->setChecked(true);
     }
     edtPutanja->setText(
         conn_.ExecuteScalar("SELECT DefPutanjaZaUvoz FROM PostavkeOpceERP LIMIT 1").toString());

@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -535,8 +536,16 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
     EXPECT_FALSE(prijava("Prva.1"));
     EXPECT_TRUE(prijava("Druga.2"));
 
+    // The user has logged off: a closed session leaves the server's list of sessions a moment later,
+    // and a user still listed there is refused deletion.
+    for (int i = 0;
+         i < 100 &&
+         su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
+         ++i)
+        QThread::msleep(50);
     k.btnObrisiClick();
-    EXPECT_TRUE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty())
+        << dijalozi.lastText().toStdString();
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
     EXPECT_FALSE(prijava("Druga.2"));
 
@@ -550,6 +559,11 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
     framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
                                                 const QString&, const QString&) {};
     k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(ime, Qt::MatchExactly).first());
+    for (int i = 0;
+         i < 100 &&
+         su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
+         ++i)
+        QThread::msleep(50);
     k.btnObrisiClick();
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
 }
@@ -866,4 +880,60 @@ TEST(AdministracijaForme, TheServerKeepsOneNameOnceSavedAndTheSmtpListShowsThePr
               QStringList({"Amis 25", "B-Net 25", "CarNet 25", "GlobalNet 25", "H1 Telekom 25", "Iskon 25",
                            "MetroNet 25", "Optima 25", "Tele 2 25", "Terracom 25", "A1 (VIP) 25",
                            "HT T-com 25", "Yahoo 465 za SSL/TLS", "Google 465 za SSL/TLS *"}));
+}
+
+// A side is shown "Dugovna" only for the row of that name: a stored side of another row of Strane
+// shows "Potražna" (the craftsmen's and a non-profit line alike) and "&Potvrdi" saves it as such.
+TEST(AdministracijaForme, AutomaticPostingSettingsShowASideOfAnotherRowAsCredit) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    auto& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("INSERT INTO PostavkeOpce (ID) SELECT gen_random_uuid() WHERE NOT EXISTS (SELECT 1 FROM "
+                    "PostavkeOpce)");
+    for (const char* s : {"Dugovna", "Potražna", "Ostalo"})
+        vlasnik.Execute(
+            QString::fromUtf8("INSERT INTO Strane (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
+                              "Strane WHERE Naziv = '%1')")
+                .arg(QString::fromUtf8(s)));
+    const auto strana = [&](const char* naziv) {
+        return vlasnik
+            .ExecuteScalar(QString::fromUtf8("SELECT ID::text FROM Strane WHERE Naziv = '%1'")
+                               .arg(QString::fromUtf8(naziv)))
+            .toString();
+    };
+    vlasnik.Execute("UPDATE PostavkeOpce SET NeprofitnoPKPDV5StranaID = " + rtl::QuotedStr(strana("Ostalo")) +
+                    ", ObrtniciPravilaKPjaKontoUkupnoStranaID = " + rtl::QuotedStr(strana("Ostalo")) +
+                    ", NeprofitnoPKPDV13StranaID = NULL");
+    auto& korisnik = testsupport::connMain();
+    framework::shellHooks().OpcePostavkeSpremljene = [] {};
+    framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {};
+    testsupport::ScriptedDialogs dijalozi;
+    {
+        TfrmPostavkeAutomatskogKnjizenja f(nullptr, korisnik);
+        const struct {
+            const char* gumb;
+            bool oznacen;
+        } slucajevi[] = {
+            {"NeprofitnoPKPDV5StranaID_Potražna", true},
+            {"ObrtniciPravilaKPjaKontoUkupnoStranaID_Potražna", true},
+            {"NeprofitnoPKPDV13StranaID_Dugovna", true},
+        };
+        for (const auto& c : slucajevi) {
+            auto* b = f.findChild<QRadioButton*>(QString::fromUtf8(c.gumb));
+            ASSERT_NE(b, nullptr) << c.gumb;
+            EXPECT_EQ(b->isChecked(), c.oznacen) << c.gumb;
+        }
+        f.btnPotvrdi->click();
+    }
+    const auto stupac = [&](const char* s) {
+        return QUuid(
+            korisnik.ExecuteScalar(QString("SELECT %1::text FROM PostavkeOpce LIMIT 1").arg(s)).toString());
+    };
+    EXPECT_EQ(stupac("NeprofitnoPKPDV5StranaID"), QUuid(strana("Potražna")));
+    EXPECT_EQ(stupac("ObrtniciPravilaKPjaKontoUkupnoStranaID"), QUuid(strana("Potražna")));
+    EXPECT_EQ(stupac("NeprofitnoPKPDV13StranaID"), QUuid(strana("Dugovna")));
+    vlasnik.Execute("UPDATE PostavkeOpce SET NeprofitnoPKPDV5StranaID = NULL, NeprofitnoPKPDV13StranaID = "
+                    "NULL, ObrtniciPravilaKPjaKontoUkupnoStranaID = NULL");
+    vlasnik.Execute("DELETE FROM Strane WHERE Naziv = 'Ostalo'");
 }

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace goods::inventura {
@@ -160,17 +162,26 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     framework::On(rbRobaJedna, &QRadioButton::clicked, this, [this] { rbRobaJednaClick(); });
     framework::On(rbJednaPoslovnaJedinica, &QRadioButton::clicked, this,
                   [this] { rbJednaPoslovnaJedinicaClick(); });
-    for (framework::TKWLookupEdit* e : poljaRobe.polja)
+    for (framework::TKWLookupEdit* e : poljaRobe.polja) {
         connect(e, &framework::TKWLookupEdit::keyUp, this, [this, e](int key, Qt::KeyboardModifiers) {
-            // F8 opens the list; its choice fills the field, which the next key release reports.
-            if (key != Qt::Key_F8)
+            // A key that edits the text changes the item, and so does F8, whose list has closed by
+            // now; Tab and the other keys that only move leave the chosen item as it is.
+            const bool mijenja = key == Qt::Key_Backspace || key == Qt::Key_Delete ||
+                                 (key >= Qt::Key_Space && key < Qt::Key_Escape) ||
+                                 (key == Qt::Key_F8 && !e->text().isEmpty());
+            if (mijenja)
                 framework::Guard([this, e] { PoljeRobePromijenjeno(e); });
         });
+        // The list's arrow: the item chosen there (the list has closed by now).
+        connect(e->GumbPopisa(), &QAction::triggered, this, [this, e] {
+            if (!e->text().isEmpty())
+                framework::Guard([this, e] { PoljeRobePromijenjeno(e); });
+        });
+        e->installEventFilter(this);
+    }
     framework::On(lbRoba, &QPushButton::clicked, this, [this] {
         poljaRobe.naziv()->setFocus();
         poljaRobe.naziv()->GumbPopisa()->trigger();
-        if (!poljaRobe.naziv()->text().isEmpty())
-            PoljeRobePromijenjeno(poljaRobe.naziv());
     });
     framework::On(Button2, &QPushButton::clicked, this, [this] {
         const QString roba = odabranaRoba();
@@ -236,7 +247,11 @@ void TfrmSkladisnoInventurnaKartica::PoljeRobePromijenjeno(framework::TKWLookupE
         OsvjeziStanje();
         return;
     }
-    // The field found its row of the goods list: the one-item choice, the other fields follow.
+    // The field's row of the goods list (a list left by cancelling may stand elsewhere): the
+    // one-item choice, the other fields follow.
+    if (polje->LookupDataSet->FieldByName(polje->LookupResultField).AsString() != polje->text())
+        polje->LookupDataSet->Locate(polje->LookupResultField, polje->text(),
+                                     ado::loCaseInsensitive | ado::loPartialKey);
     rbRobaJedna->setChecked(true);
     poljaRobe.Popuni(polje);
     funkcije::UcitajSlikuRobe(qRoba->FieldByName("Slika").AsString(), this);
@@ -275,6 +290,17 @@ void TfrmSkladisnoInventurnaKartica::OznaciSve(bool oznaci) {
     if (red >= 0)
         grdMain->setCurrentCell(red, grdMain->currentColumn() < 0 ? 0 : grdMain->currentColumn(),
                                 QItemSelectionModel::NoUpdate);
+}
+
+bool TfrmSkladisnoInventurnaKartica::eventFilter(QObject* o, QEvent* e) {
+    // Leaving a filled goods field forward by Tab goes on to "&Prikaži".
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason)
+        for (framework::TKWLookupEdit* p : poljaRobe.polja)
+            if (o == p && !p->text().isEmpty()) {
+                QTimer::singleShot(0, btnPrikazi, [this] { btnPrikazi->setFocus(Qt::TabFocusReason); });
+                break;
+            }
+    return TfrmInheritForm::eventFilter(o, e);
 }
 
 void TfrmSkladisnoInventurnaKartica::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {

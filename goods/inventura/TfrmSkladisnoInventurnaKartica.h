@@ -71,6 +71,10 @@ public:
     // Escape runs "&Prikaži".
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
+protected:
+    // A filled goods field left forward by Tab hands the focus to "&Prikaži".
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     ado::TADOConnection& veza() const;
     QString odabranaRoba() const;

@@ -20,12 +20,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QUuid>
 
 namespace goods::inventura {
@@ -302,6 +305,30 @@ TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* 
     for (QWidget* w : std::initializer_list<QWidget*>{imgRobaSlika, lblPoslovnaJedinica, lblVeleprodaja,
                                                       lblStanje, btnPregledStanja})
         premjesti(w, -1);
+    // "..." beside the name: the list of the goods; its choice is the line's item.
+    lbRoba = new QPushButton(QStringLiteral("..."), pnlStavkeUnos);
+    lbRoba->setObjectName(QStringLiteral("lbRoba"));
+    lbRoba->setAutoDefault(false);
+    lbRoba->setFixedWidth(28);
+    {
+        const int nazivRed = [&] {
+            int r = -1;
+            QFormLayout::ItemRole uloga;
+            sl->getWidgetPosition(poljaRobe.naziv(), &r, &uloga);
+            return r;
+        }();
+        QFormLayout::TakeRowResult r = sl->takeRow(poljaRobe.naziv());
+        QWidget* natpisNaziva = r.labelItem ? r.labelItem->widget() : nullptr;
+        delete r.labelItem;
+        delete r.fieldItem;
+        auto* redNaziva = new QHBoxLayout;
+        redNaziva->addWidget(poljaRobe.naziv());
+        redNaziva->addWidget(lbRoba);
+        sl->insertRow(nazivRed, natpisNaziva, redNaziva);
+    }
+    framework::On(lbRoba, &QPushButton::clicked, this, [this] { lbRobaClick(); });
+    for (framework::TKWLookupEdit* e : poljaRobe.polja)
+        e->installEventFilter(this);
     QObject::disconnect(btnPregledStanja, &QPushButton::clicked, nullptr, nullptr);
     framework::On(btnPregledStanja, &QPushButton::clicked, this, [this] {
         if (qStavke->Active() && !qStavke->IsEmpty() && qZaglavlja->Active() && !qZaglavlja->IsEmpty())
@@ -343,6 +370,25 @@ void TfrmSkladisnoUnosInventurnogStanja::PrilagodiFormuVrstiDokumenta() {
               "ProdajniPDV", "ProdajniPDVIznos", "PorezNaDodanuVrijednostPosto"})
             qStavke->FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
     }
+}
+
+QWidget* TfrmSkladisnoUnosInventurnogStanja::FokusirajKontroluStavke(const QString& akcija) {
+    const QString postavka = PostavkaFokusa(akcija);
+    const std::pair<const char*, QWidget*> kontrole[] = {
+        {"Oznaka", poljaRobe.polja[0]},
+        {"Kataloša oznaka", poljaRobe.polja[2]},
+        {"Klasifikator + naziv", poljaRobe.polja[3]},
+        {"Bar kod", poljaRobe.polja[1]},
+        {"Naziv", poljaRobe.polja[4]},
+        {"Količina", dbeKolicina},
+        {"", edtRoba},
+    };
+    for (const auto& [vrijednost, kontrola] : kontrole)
+        if (postavka == QString::fromUtf8(vrijednost)) {
+            kontrola->setFocus();
+            return kontrola;
+        }
+    return nullptr;
 }
 
 void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
@@ -497,6 +543,18 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeAfterPost(ado::TDataSet& d) {
     ZaglavljaRequery = true;
 }
 
+void TfrmSkladisnoUnosInventurnogStanja::lbRobaClick() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    poljaRobe.naziv()->setFocus();
+    poljaRobe.naziv()->GumbPopisa()->trigger();
+    // The fields follow the line's item by themselves; the picture and stock panel, the search
+    // emptied, on to "Pregled stanja".
+    prikaziRobu();
+    edtRoba->clear();
+    QTimer::singleShot(0, btnPregledStanja, [this] { btnPregledStanja->setFocus(); });
+}
+
 void TfrmSkladisnoUnosInventurnogStanja::Label57Click() {
     framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
 }
@@ -506,6 +564,14 @@ bool TfrmSkladisnoUnosInventurnogStanja::eventFilter(QObject* o, QEvent* e) {
         framework::Guard([this] { Label57Click(); });
         return true;
     }
+    // Leaving a filled goods field forward by Tab goes on to the quantity.
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason &&
+        pnlStavkeUnos->isVisible())
+        for (framework::TKWLookupEdit* p : poljaRobe.polja)
+            if (o == p && !p->text().isEmpty()) {
+                QTimer::singleShot(0, dbeKolicina, [this] { dbeKolicina->setFocus(Qt::TabFocusReason); });
+                break;
+            }
     if (o == edtRoba && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F8) {
         leRobaOznaka->setFocus();
         framework::PosaljiTipku(Qt::Key_F8);

@@ -4,6 +4,7 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
 class QLabel;
+class QPushButton;
 
 namespace goods::inventura {
 
@@ -31,9 +32,16 @@ public:
     QAction* mnuAzurirajNabavneCijene;
     PoljaRobe poljaRobe;
     QLabel* imgRobaSlika;
+    // "..." beside the name: the goods list; the choice shows the item, empties the quick search and
+    // hands the focus to "Pregled stanja".
+    QPushButton* lbRoba;
+    void lbRobaClick();
     QLabel* lblPoslovnaJedinica;
 
     void PrilagodiFormuVrstiDokumenta() override;
+    // The user's setting names one of the seven goods fields, the quantity or (empty) the quick
+    // search; any other value leaves the focus where it is (nullptr).
+    QWidget* FokusirajKontroluStavke(const QString& akcija) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
     void qStavkeAfterScroll(ado::TDataSet& d) override;

@@ -1055,18 +1055,21 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     FokusirajKontroluStavke(QStringLiteral("Izmjena"));
 }
 
-QWidget* TfrmSkladisnoKnjizenje::FokusirajKontroluStavke(const QString& akcija) {
+QString TfrmSkladisnoKnjizenje::PostavkaFokusa(const QString& akcija) const {
     const QString stupac = akcija == QLatin1String("Dodavanje")
                                ? QStringLiteral("RobnoStavkeDodavanjeFokusiranaKontrola")
                                : QStringLiteral("RobnoStavkeIzmjenaFokusiranaKontrola");
-    const QString postavka =
-        framework::Skalar(
-            *qStavke->Connection(),
-            QStringLiteral("SELECT p.%1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
-                           "(u.name, u.login) LIMIT 1")
-                .arg(framework::Identifikator(stupac)),
-            {{"k", korisnik()}})
-            .toString();
+    return framework::Skalar(
+               *qStavke->Connection(),
+               QStringLiteral("SELECT p.%1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+                              "(u.name, u.login) LIMIT 1")
+                   .arg(framework::Identifikator(stupac)),
+               {{"k", korisnik()}})
+        .toString();
+}
+
+QWidget* TfrmSkladisnoKnjizenje::FokusirajKontroluStavke(const QString& akcija) {
+    const QString postavka = PostavkaFokusa(akcija);
     // The code, catalogue-code, classifier and bar-code choices find the goods by the code edit.
     QWidget* w = postavka == QLatin1String("Naziv")       ? static_cast<QWidget*>(leRobaNaziv)
                  : postavka == QStringLiteral("Količina") ? static_cast<QWidget*>(dbeKolicina)

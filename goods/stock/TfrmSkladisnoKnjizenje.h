@@ -177,7 +177,9 @@ public:
     // The recalculation from the price (quantity, supplier price or discount changed).
     void IzracunajZaKolicinu();
     // The line control the user's setting names for a new ("Dodavanje") or edited ("Izmjena") line.
-    QWidget* FokusirajKontroluStavke(const QString& akcija);
+    virtual QWidget* FokusirajKontroluStavke(const QString& akcija);
+    // That setting of the user (RobnoStavkeDodavanjeFokusiranaKontrola or ...IzmjenaFokusiranaKontrola).
+    QString PostavkaFokusa(const QString& akcija) const;
 
     QString klasa() const;
     bool ulazni() const;

@@ -42,6 +42,7 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QUuid>
+#include <functional>
 #include <xlsxwriter.h>
 
 namespace {
@@ -711,11 +712,12 @@ TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) 
     // The goods list of the header: Vijak's price-list purchase price 2,00, 5,00 with VAT, 7 in the unit.
     ado::TDataSet* lista = f->poljaRobe.naziv()->LookupDataSet;
     ASSERT_TRUE(lista->Active());
+    // The list holds other goods too, Vijak may be its last row: the loop stops on it.
     bool nadjen = false;
-    for (lista->First(); !lista->Eof() && !nadjen; lista->Next())
-        nadjen = QUuid(lista->FieldByName("ID").AsString()) == QUuid(roba[0]);
+    for (lista->First(); !lista->Eof(); lista->Next())
+        if ((nadjen = QUuid(lista->FieldByName("ID").AsString()) == QUuid(roba[0])))
+            break;
     ASSERT_TRUE(nadjen);
-    lista->Prior();
     EXPECT_EQ(lista->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsCurrency(), rtl::Currency::fromInt(2));
     EXPECT_EQ(lista->FieldByName("CijenaSPDVom").AsCurrency(), rtl::Currency::fromInt(5));
     EXPECT_EQ(lista->FieldByName("Veleprodaja").AsCurrency(), rtl::Currency::fromInt(7));
@@ -761,6 +763,107 @@ TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) 
     EXPECT_TRUE(naslov.contains("Oznaka")) << naslov.toStdString();
     EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(s("RobaID").AsString())), "Brtva");
     EXPECT_EQ(f->poljaRobe.naziv()->text(), "Brtva");
+}
+
+// The user's settings of "Moje postavke" name the control a new and an edited count line starts in:
+// each of the seven goods fields by its name, the quantity, the quick search when empty; a text the
+// settings do not offer leaves the focus where the form put it (never the code field for it).
+TEST_F(Inventura, TheEntryFormStartsALineInTheControlTheUserChose) {
+    const QString zaglavlje =
+        skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', 1)")
+                        .arg(lit(ro), lit(pj), lit(kindInventura), dan.toString(Qt::ISODate)));
+    skladisniId("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina) "
+                "VALUES (" +
+                lit(zaglavlje) + ", 1, " + lit(roba[0]) + ", 'Vijak M8', 2)");
+    const QString korisnik = rtl::QuotedStr(korisnikSkladista());
+    // The user's own row, as "Moje postavke" writes it.
+    veza->Execute("INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " + korisnik +
+                  " AND NOT EXISTS (SELECT 1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE "
+                  "u.login = " +
+                  korisnik + ")");
+    const auto postavi = [&](const QVariant& v) {
+        veza->Execute(QString("UPDATE Postavke SET RobnoStavkeDodavanjeFokusiranaKontrola = %1, "
+                              "RobnoStavkeIzmjenaFokusiranaKontrola = %1 WHERE UserID = (SELECT uid FROM "
+                              "sysusers WHERE login = %2)")
+                          .arg(v.isNull() ? QStringLiteral("NULL") : rtl::QuotedStr(v.toString()), korisnik));
+    };
+    auto cleanup = qScopeGuard([&] { postavi(QVariant()); });
+    framework::FormArgs a;
+    a.Modul = QString::fromUtf8("Skladišno poslovanje");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
+    auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(forma.data());
+    ASSERT_TRUE(f);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    ASSERT_TRUE(forma->qZaglavlja->Locate("ID", zaglavlje));
+    tipka(Qt::Key_F9);
+    if (ado::InEditModes(forma->qStavke->State()))
+        framework::Guard([&] { forma->qStavke->Cancel(); });
+    const auto& polja = f->poljaRobe.polja;
+    const struct {
+        QVariant postavka;
+        QWidget* kontrola; // nullptr: wherever the form put it, but not the code field
+    } slucajevi[] = {
+        {QVariant(), forma->edtRoba},
+        {"Oznaka", polja[0]},
+        {QString::fromUtf8("Kataloša oznaka"), polja[2]},
+        {"Klasifikator + naziv", polja[3]},
+        {"Bar kod", polja[1]},
+        {"Naziv", polja[4]},
+        {QString::fromUtf8("Količina"), forma->dbeKolicina},
+        {QString::fromUtf8("Kataloška oznaka"), nullptr},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.postavka.toString().toStdString());
+        postavi(c.postavka);
+        for (const bool nova : {true, false}) {
+            if (nova)
+                tipka(Qt::Key_Plus);
+            else
+                tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+            ASSERT_EQ(forma->qStavke->State(), nova ? ado::dsInsert : ado::dsEdit)
+                << seam.lastText().toStdString();
+            QWidget* fokus = QApplication::focusWidget();
+            if (c.kontrola)
+                EXPECT_EQ(fokus, c.kontrola) << (fokus ? fokus->objectName().toStdString() : "none");
+            else
+                EXPECT_NE(fokus, polja[0]);
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        }
+    }
+    // "..." beside the name chooses the line's item (Brtva, code 102), empties the quick search and
+    // goes on to "Pregled stanja"; a filled goods field left by Tab goes on to the quantity.
+    postavi(QVariant());
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    forma->edtRoba->setText("brt");
+    seam.onDialog([](QDialog& d) {
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+        if (!lista.LookupDataSet()->Locate("Oznaka", "102"))
+            return QDialog::Rejected;
+        lista.grdLookupDblClick();
+        return QDialog::Accepted;
+    });
+    f->lbRoba->click();
+    QApplication::processEvents();
+    EXPECT_EQ(QUuid(s("RobaID").AsString()), QUuid(roba[2]));
+    EXPECT_EQ(polja[0]->text(), "102");
+    EXPECT_EQ(f->poljaRobe.naziv()->text(), "Brtva");
+    EXPECT_TRUE(forma->edtRoba->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), forma->btnPregledStanja);
+    const auto napusti = [&](QWidget* polje, Qt::FocusReason razlog) {
+        forma->edtRoba->setFocus();
+        QFocusEvent e(QEvent::FocusOut, razlog);
+        QApplication::sendEvent(polje, &e);
+        QApplication::processEvents();
+        return QApplication::focusWidget() == forma->dbeKolicina;
+    };
+    EXPECT_TRUE(napusti(polja[0], Qt::TabFocusReason));
+    EXPECT_FALSE(napusti(polja[0], Qt::BacktabFocusReason));
+    EXPECT_FALSE(napusti(polja[2], Qt::TabFocusReason)); // Brtva has no catalogue code
+    framework::Guard([&] { forma->qStavke->Cancel(); });
 }
 
 // The card's goods choice: a code typed finds the item and the other fields follow, the stock panel
@@ -828,6 +931,95 @@ TEST_F(Inventura, TheCardChoosesAnItemByItsFieldsAndShowsItsStock) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->qZaglavlja->FieldByName("ID").AsString(),
               k->grdMain->item(2, 0)->data(Qt::UserRole).toString());
+}
+
+// The card keeps an item however it is chosen: a code typed and then a Tab into a field the item
+// leaves empty (Matica has no catalogue code), a choice from the code field's list by F8, by its
+// arrow or by "..." beside the name each leave that item chosen with its fields and stock (Vijak 7,
+// Matica 5), and "&Prikaži" lists its line only.
+TEST_F(Inventura, TheCardKeepsAnItemChosenFromAFieldsListOrTabbedPast) {
+    generiraj();
+    auto k =
+        otvoriFormu<TfrmSkladisnoInventurnaKartica>("TfrmSkladisnoInventurnaKartica", "Skladišno poslovanje");
+    k->show();
+    k->FormShow();
+    izaberi(k->lePoslovnaJedinicaNaziv, pj);
+    const auto pusti = [](QWidget* w, int tipka, const QString& tekst) {
+        QKeyEvent e(QEvent::KeyRelease, tipka, Qt::NoModifier, tekst);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto prikazano = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(k->grdMain, &e);
+        QStringList l;
+        for (int r = 0; r < k->grdMain->rowCount(); ++r)
+            l << k->grdMain->item(r, 3)->text();
+        return l;
+    };
+    // The lists hold the goods of other tests too: the choice goes by the code.
+    const auto izaberiSPopisa = [&](const char* oznaka) {
+        seam.onDialog([oznaka](QDialog& d) {
+            auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+            if (!lista.LookupDataSet()->Locate("Oznaka", QString::fromUtf8(oznaka)))
+                return QDialog::Rejected;
+            lista.grdLookupDblClick();
+            return QDialog::Accepted;
+        });
+    };
+    struct Izbor {
+        const char* kako;
+        const char* roba;
+        const char* oznaka;
+        const char* stanje;
+        std::function<void()> izaberi;
+    };
+    auto& polja = k->poljaRobe.polja;
+    const Izbor izbori[] = {
+        {"typed, then Tab", "Matica M8", "101", "5,0000",
+         [&] {
+             polja[0]->setText("101");
+             pusti(polja[0], Qt::Key_1, "1");
+             pusti(polja[2], Qt::Key_Tab, "\t");
+         }},
+        {"F8 in the code field", "Vijak M8", "100", "7,0000",
+         [&] {
+             izaberiSPopisa("100");
+             pusti(polja[0], Qt::Key_F8, QString());
+         }},
+        {"the code field's arrow", "Matica M8", "101", "5,0000",
+         [&] {
+             izaberiSPopisa("101");
+             polja[0]->GumbPopisa()->trigger();
+         }},
+        {"\"...\" beside the name", "Vijak M8", "100", "7,0000",
+         [&] {
+             izaberiSPopisa("100");
+             k->lbRoba->click();
+         }},
+    };
+    for (const Izbor& i : izbori) {
+        SCOPED_TRACE(i.kako);
+        k->rbRobaSva->click();
+        i.izaberi();
+        QApplication::processEvents();
+        EXPECT_TRUE(k->rbRobaJedna->isChecked());
+        EXPECT_EQ(k->poljaRobe.naziv()->text(), QString::fromUtf8(i.roba));
+        EXPECT_EQ(polja[0]->text(), QString::fromUtf8(i.oznaka));
+        EXPECT_EQ(k->lblStanje->text(), QStringLiteral("Stanje ukupno: ") + QString::fromUtf8(i.stanje));
+        EXPECT_EQ(prikazano(), QStringList{QString::fromUtf8(i.roba)});
+    }
+    // A filled goods field left forward by Tab goes on to "&Prikaži"; an empty one, or Shift+Tab, not.
+    QApplication::setActiveWindow(k.get());
+    const auto napusti = [&](int polje, Qt::FocusReason razlog) {
+        k->btnZatvori->setFocus();
+        QFocusEvent e(QEvent::FocusOut, razlog);
+        QApplication::sendEvent(polja[polje], &e);
+        QApplication::processEvents();
+        return k->btnPrikazi->hasFocus();
+    };
+    EXPECT_TRUE(napusti(0, Qt::TabFocusReason));
+    EXPECT_FALSE(napusti(0, Qt::BacktabFocusReason));
+    EXPECT_FALSE(napusti(2, Qt::TabFocusReason));
 }
 
 // The generation's query switch: a click on the bottom panel turns it on, the next run puts its goods
