@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QUuid>
 
 namespace goods::proizvodnja {
 
