@@ -2087,3 +2087,25 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
     c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
 }
+
+// The card terminal's box is on the services panel, opened by "Servisi", the last button of the
+// top bar at the screen's right edge: the panel must open where the cashier can reach it.
+TEST_F(KlasicniZaslon, TheServicesPanelOpensInsideTheScreenUnderItsButton) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    for (const QSize velicina : {QSize(1600, 950), QSize(1024, 740)}) {
+        f->resize(velicina);
+        QApplication::processEvents();
+        f->btnServisi->click();
+        ASSERT_TRUE(f->pnlServisi->isVisible());
+        const QRect panel = f->pnlServisi->geometry();
+        const QRect gumb(f->btnServisi->mapTo(f.get(), QPoint(0, 0)), f->btnServisi->size());
+        EXPECT_TRUE(f->rect().contains(panel))
+            << velicina.width() << ": panel at " << panel.x() << "," << panel.y() << " size " << panel.width()
+            << "x" << panel.height() << " on a screen " << f->width() << " wide";
+        EXPECT_GE(panel.top(), gumb.bottom()) << "the panel opens under its button";
+        EXPECT_TRUE(f->cbPayPOSTerminal->isVisibleTo(f.get()));
+        f->btnServisi->click();
+        EXPECT_FALSE(f->pnlServisi->isVisible()) << "the button closes the panel again";
+    }
+}
