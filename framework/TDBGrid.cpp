@@ -237,7 +237,11 @@ void TDBGrid::followDataSet(int row) {
     if (syncing_)
         return;
     syncing_ = true;
-    const int column = qBound(0, lastColumn_, qMax(0, model_->columnCount() - 1));
+    int column = qBound(0, lastColumn_, qMax(0, model_->columnCount() - 1));
+    // A hidden column (the key of a pick list) is never scrolled to: the row is shown by its
+    // first visible column instead.
+    for (int c = 0; isColumnHidden(column) && c < model_->columnCount(); ++c)
+        column = c;
     if (row >= 0 && row < model_->rowCount()) {
         const QModelIndex idx = model_->index(row, column);
         selectionModel()->setCurrentIndex(idx,

@@ -1,6 +1,7 @@
 #include "funkcije/IstekCertifikata.h"
 
 #include "framework/EAbort.h"
+#include "framework/TajniStupci.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -57,6 +58,11 @@ QString TekstIstekaCertifikata(const QList<CertifikatJedinice>& certifikati, con
 
 QString ProvjeriIstekFiskalnogCertifikata(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                           const QDateTime& sada) {
+    // The certificates open only with their stored passwords: for a user who may not read them
+    // there is nothing to check, and the start's other notices must still be given.
+    if (!framework::SmijeTajniStupac(conn, QStringLiteral("FakturiranjePoslovneJedinice"),
+                                     QStringLiteral("FisCertifikatPass")))
+        return {};
     QList<CertifikatJedinice> certifikati;
     ado::TADOQuery q;
     q.SetConnection(&conn);

@@ -281,3 +281,29 @@ TEST(PartnerStatusFilter, StatusAndValueFilterTogetherAndTheButtonToggles) {
     EXPECT_FALSE(q.Filtered());
     EXPECT_EQ(q.FieldByName("Naziv").AsString(), "Alfa");
 }
+
+// A long list (a chart of accounts): the row the typed text finds is the grid's current row and
+// is scrolled into view, so the user sees what "Potvrdi" will take.
+TEST_F(LookupControls, TheRowTheSearchFindsInALongListIsShownInTheGrid) {
+    auto& c = testsupport::connMain();
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO TestArtikli SELECT gen_random_uuid(), 'Konto ' || lpad(g::text, 4, '0'), 'k' || g "
+        "FROM generate_series(1, 800) g");
+    artikli.Close();
+    artikli.Open();
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = static_cast<TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClicks(dlg.edtPretrazivanje, "Konto 0700");
+        QApplication::processEvents();
+        EXPECT_EQ(artikli.FieldByName("Naziv").AsString(), "Konto 0700");
+        const QModelIndex tekuci = dlg.grdLookup->currentIndex();
+        EXPECT_EQ(tekuci.row(), artikli.RecNo() - 1);
+        EXPECT_TRUE(dlg.grdLookup->viewport()->rect().intersects(dlg.grdLookup->visualRect(tekuci)))
+            << "the found row is scrolled into view";
+        dlg.btnPrikazi->click();
+    });
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F8);
+    EXPECT_EQ(edit->text(), "Konto 0700");
+}

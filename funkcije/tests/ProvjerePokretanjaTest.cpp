@@ -170,5 +170,20 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
             EXPECT_EQ(dialogs.lastText(), c.tekst);
         }
     }
+
+    // A clerk made in "Korisnici" without the access to the stored passwords gets the same
+    // notice: the check of the fiscal certificates, which needs their passwords, is left out for
+    // him, and the start's other notices go on.
+    const QString ime = "referent_obavijesti_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Referent-1");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Referent-1";
+    ado::TADOConnection referent;
+    referent.Open(p);
+    conn.Execute(QString("UPDATE RadneOrganizacije SET FiskalizacijaF2 = 1 WHERE ID = '%1'").arg(ro));
+    dialogs.clear();
+    EXPECT_EQ(ObavijestiPriPokretanju(referent, '{' + ro.toUpper() + '}', false), obavijest);
+    EXPECT_EQ(dialogs.lastText(), obavijest);
     shell::uslugeMreze().PozoviWebApi.reset();
 }

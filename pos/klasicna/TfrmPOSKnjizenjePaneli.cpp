@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace pos {
@@ -288,8 +289,12 @@ void TfrmPOSKnjizenje::btnServisiClick() {
         pnlServisi->hide();
         return;
     }
-    // Opened with its top-left corner at the button's bottom-right corner.
-    pnlServisi->move(btnServisi->mapTo(this, QPoint(btnServisi->width(), btnServisi->height())));
+    // Opened with its top-left corner at the button's bottom-right corner; the button ends the
+    // top bar at the screen's right edge, so the panel is moved left as far as it takes to stay
+    // on the screen (else the card terminal's box on it could never be reached).
+    QPoint kut = btnServisi->mapTo(this, QPoint(btnServisi->width(), btnServisi->height()));
+    kut.setX(std::max(0, std::min(kut.x(), width() - pnlServisi->width())));
+    pnlServisi->move(kut);
     pnlServisi->raise();
     pnlServisi->show();
 }

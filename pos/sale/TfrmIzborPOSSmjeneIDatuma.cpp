@@ -9,6 +9,8 @@
 #include "funkcije/Upiti.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +34,17 @@ TfrmIzborPOSSmjeneIDatuma::TfrmIzborPOSSmjeneIDatuma(QWidget* owner, ado::TADOCo
     edtDatum = new framework::TKWDateEdit(gDatum);
     edtDatum->setObjectName(QStringLiteral("edtDatum"));
     edtDatum->setEnabled(false);
+    // The warning shown beside the date later must not squeeze it: both keep their room from
+    // the start, the longer warning included.
+    edtDatum->setMinimumWidth(edtDatum->sizeHint().width());
     d->addWidget(edtDatum);
     labUpozorenje = new QLabel(gDatum);
     labUpozorenje->setObjectName(QStringLiteral("labUpozorenje"));
     labUpozorenje->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    QFont podebljano = labUpozorenje->font();
+    podebljano.setBold(true);
+    labUpozorenje->setMinimumWidth(
+        QFontMetrics(podebljano).horizontalAdvance(QString::fromUtf8(kBlagajnaNijeZakljucena)) + 8);
     d->addWidget(labUpozorenje, 1);
     glavni->addWidget(gDatum);
     auto* gSmjena = new QGroupBox(QStringLiteral("Smjena:"), this);

@@ -11,6 +11,7 @@
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -243,6 +244,22 @@ TEST_F(IzborSmjene, ClosedDayBlocksAndAnEarlierOpenDayMovesTheDate) {
     d->btnIzaberiClick();
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(d->POSDatum, QDate(2026, 3, 6));
+}
+
+// The warning beside the date never squeezes the date: the cashier still reads which day it is.
+TEST_F(IzborSmjene, TheClosedDaysWarningLeavesTheDateWhole) {
+    auto d = dijalog(9);
+    ASSERT_TRUE(d->Pripremi());
+    d->show();
+    QApplication::processEvents();
+    dan(radni, true);
+    d->btnIzaberiClick();
+    QApplication::processEvents();
+    ASSERT_EQ(d->labUpozorenje->text(), "POS BLAGAJNA JE ZAKLJUČENA!");
+    EXPECT_GE(d->edtDatum->width(), d->edtDatum->sizeHint().width())
+        << "the date box is " << d->edtDatum->width() << " wide of the " << d->edtDatum->sizeHint().width()
+        << " it needs";
+    EXPECT_GE(d->labUpozorenje->width(), d->labUpozorenje->sizeHint().width());
 }
 
 TEST_F(IzborSmjene, NoShiftsClosesTheChoice) {

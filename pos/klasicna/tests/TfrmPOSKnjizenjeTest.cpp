@@ -2169,3 +2169,36 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
     c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
 }
+
+// The card terminal's box is on the services panel, opened by "Servisi", the last button of the
+// top bar at the screen's right edge: the panel must open where the cashier can reach it.
+TEST_F(KlasicniZaslon, TheServicesPanelOpensInsideTheScreenUnderItsButton) {
+    const QString uredjaj = id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port) "
+                                  "VALUES ('ePay', '62350498', '127.0.0.1', '9')");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) + " WHERE ID = " + g(b.blagajna));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    for (const QSize velicina : {QSize(1600, 950), QSize(1024, 740)}) {
+        f->resize(velicina);
+        QApplication::processEvents();
+        f->btnServisi->click();
+        ASSERT_TRUE(f->pnlServisi->isVisible());
+        const QRect panel = f->pnlServisi->geometry();
+        const QRect gumb(f->btnServisi->mapTo(f.get(), QPoint(0, 0)), f->btnServisi->size());
+        EXPECT_TRUE(f->rect().contains(panel))
+            << velicina.width() << ": panel at " << panel.x() << "," << panel.y() << " size " << panel.width()
+            << "x" << panel.height() << " on a screen " << f->width() << " wide";
+        EXPECT_GE(panel.top(), gumb.bottom()) << "the panel opens under its button";
+        // The cashier can see the till's terminal ticked and may untick it.
+        EXPECT_TRUE(f->cbPayPOSTerminal->isVisibleTo(f.get()));
+        EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
+        EXPECT_TRUE(f->cbPayPOSTerminal->isEnabled());
+        if (velicina.width() == 1024)
+            testsupport::SlikaProzora(*f, "pos-klasicna-servisi.png", velicina);
+        f->btnServisi->click();
+        EXPECT_FALSE(f->pnlServisi->isVisible()) << "the button closes the panel again";
+    }
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
+    c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
+}
