@@ -1581,8 +1581,9 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisByCustomerKindAndGroup) {
         f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
         f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
         c.izbor(*f);
-        if (QString(c.slucaj) == "a partner group")
+        if (QString(c.slucaj) == "a partner group") {
             EXPECT_TRUE(f->pregled->rbUkupnoGrupaPP->isChecked());
+        }
         f->btnPrikazi->click();
         const QString html = izvjestaj();
         EXPECT_EQ(tablicaPregleda(html).section('\n', 1).toStdString(), c.redovi);
