@@ -362,15 +362,41 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             uNovu.Database = nova;
             ado::TADOConnection novaBaza;
             novaBaza.Open(uNovu);
+            // The set-up marks this database's older users with the name it runs under, here the
+            // temporary one: those it marks now (not any marked so before) are the database's.
+            const QString vecOznaceni =
+                conn.ExecuteScalar("SELECT coalesce(string_agg(oid::text, ','), '') FROM pg_roles WHERE "
+                                   "shobj_description(oid, 'pg_authid') = 'welmo:' || " +
+                                   novaLit)
+                    .toString();
             schema::secureUserAdministration(novaBaza);
-            // The restored database has a group of users of its own: the old one's users join it
-            // and the old group, copied with the rights above, goes.
+            // The restored database has a group of users of its own: the users marked with the
+            // database's name join it (those of an old database that had no group yet among them,
+            // who connected by the server's default the set-up took away), the old group's users
+            // join it too, and the old group, copied with the rights above, goes.
             conn.Execute(
                 "DO $$ DECLARE stara name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE "
                 "datname = " +
                 staraLit +
                 "); grupa name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE datname = " + novaLit +
-                "); r record; BEGIN IF to_regrole(stara) IS NULL THEN RETURN; END IF; "
+                "); r record; BEGIN "
+                "FOR r IN SELECT o.rolname FROM pg_roles o WHERE shobj_description(o.oid, 'pg_authid') = "
+                "'welmo:' || " +
+                novaLit + " AND NOT o.oid = ANY ('{" + vecOznaceni +
+                "}'::oid[]) LOOP "
+                "EXECUTE format('COMMENT ON ROLE %I IS %L', r.rolname, 'welmo:' || " +
+                staraLit +
+                "); END LOOP; "
+                "FOR r IN SELECT o.rolname FROM pg_roles o WHERE o.rolcanlogin AND NOT (o.rolsuper OR "
+                "o.rolcreaterole OR o.rolcreatedb OR o.rolreplication OR o.rolbypassrls) "
+                "AND shobj_description(o.oid, 'pg_authid') = 'welmo:' || " +
+                staraLit +
+                " AND EXISTS (SELECT 1 FROM pg_auth_members m WHERE m.member = o.oid "
+                "AND m.roleid = 'welmo_program'::regrole) "
+                "AND NOT EXISTS (SELECT 1 FROM pg_database d WHERE d.datdba = o.oid) "
+                "AND NOT pg_has_role(o.oid, grupa, 'MEMBER') LOOP "
+                "EXECUTE format('GRANT %I TO %I', grupa, r.rolname); END LOOP; "
+                "IF to_regrole(stara) IS NULL THEN RETURN; END IF; "
                 "FOR r IN SELECT pg_get_userbyid(m.member) AS ime FROM pg_auth_members m "
                 "WHERE m.roleid = to_regrole(stara) AND m.member <> 'welmo_korisnici'::regrole LOOP "
                 "EXECUTE format('GRANT %I TO %I', grupa, r.ime); END LOOP; "
