@@ -585,7 +585,14 @@ TEST(AdministracijaForme, DeletedUserOfAnotherDatabaseKeepsItsLogin) {
     su.Execute("GRANT CONNECT ON DATABASE " + druga + " TO " + ime);
     a.ObrisiKorisnika(ime);
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
-    // The login kept for the other database no longer opens this one.
+    // The login kept for the other database no longer opens this one, nor after the next set-up
+    // of this database (an upgrade), which lets in the users made before their group.
+    EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
+    {
+        ado::TADOConnection uOvu;
+        uOvu.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
+        schema::secureUserAdministration(uOvu);
+    }
     EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
     EXPECT_TRUE(ulazi(druga, ime, "Lozinka.1"));
     su.Execute("DROP DATABASE " + druga);
