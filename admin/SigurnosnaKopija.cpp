@@ -370,10 +370,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                                    novaLit)
                     .toString();
             schema::secureUserAdministration(novaBaza);
-            // The restored database has a group of users of its own: the users marked with the
-            // database's name join it (those of an old database that had no group yet among them,
-            // who connected by the server's default the set-up took away), the old group's users
-            // join it too, and the old group, copied with the rights above, goes.
+            // The restored database has a group of users of its own. The old group's users join
+            // it and the old group, copied with the rights above, goes; where the old database had
+            // no group yet, its users connected by the server's default, which the set-up took
+            // away, and every login marked as its user joins.
             conn.Execute(
                 "DO $$ DECLARE stara name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE "
                 "datname = " +
@@ -387,6 +387,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                 "EXECUTE format('COMMENT ON ROLE %I IS %L', r.rolname, 'welmo:' || " +
                 staraLit +
                 "); END LOOP; "
+                "IF to_regrole(stara) IS NULL THEN "
                 "FOR r IN SELECT o.rolname FROM pg_roles o WHERE o.rolcanlogin AND NOT (o.rolsuper OR "
                 "o.rolcreaterole OR o.rolcreatedb OR o.rolreplication OR o.rolbypassrls) "
                 "AND shobj_description(o.oid, 'pg_authid') = 'welmo:' || " +
@@ -395,8 +396,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                 "AND m.roleid = 'welmo_program'::regrole) "
                 "AND NOT EXISTS (SELECT 1 FROM pg_database d WHERE d.datdba = o.oid) "
                 "AND NOT pg_has_role(o.oid, grupa, 'MEMBER') LOOP "
-                "EXECUTE format('GRANT %I TO %I', grupa, r.rolname); END LOOP; "
-                "IF to_regrole(stara) IS NULL THEN RETURN; END IF; "
+                "EXECUTE format('GRANT %I TO %I', grupa, r.rolname); END LOOP; RETURN; END IF; "
                 "FOR r IN SELECT pg_get_userbyid(m.member) AS ime FROM pg_auth_members m "
                 "WHERE m.roleid = to_regrole(stara) AND m.member <> 'welmo_korisnici'::regrole LOOP "
                 "EXECUTE format('GRANT %I TO %I', grupa, r.ime); END LOOP; "
