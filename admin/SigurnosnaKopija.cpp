@@ -408,6 +408,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         throw;
     }
 
+    // The old database's group of users, named by its number, which a later database could get.
+    const QString staraGrupa =
+        "welmo_baza_" +
+        conn.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = " + staraLit).toString();
     // The switch: both renames commit together, in a moment when nobody else is connected
     // (the server refuses to rename a database in use). The old database is never closed to
     // connections, so a run killed here leaves it as it was, open to its users.
@@ -439,6 +443,15 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     }
     // The old database, which this restore itself renamed.
     conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");
+    // Its group goes with it: its users are the new group's now, and a database made later
+    // under the same number must not find them already let in. A group someone gave rights
+    // elsewhere stays.
+    if (jeSuperkorisnik(conn))
+        conn.Execute("DO $$ BEGIN IF to_regrole(" + rtl::QuotedStr(staraGrupa) +
+                     ") IS NOT NULL THEN "
+                     "EXECUTE format('DROP ROLE %I', " +
+                     rtl::QuotedStr(staraGrupa) +
+                     "); END IF; EXCEPTION WHEN dependent_objects_still_exist THEN NULL; END $$");
     return poruke;
 }
 

@@ -171,9 +171,22 @@ TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
     promijeni();
     ASSERT_NE(stanje(), prije);
 
+    const QString staraGrupa =
+        "welmo_baza_" +
+        conn()->ExecuteScalar("SELECT oid FROM pg_database WHERE datname = current_database()").toString();
+
     // The program's own connection is still open on the database: the switch ends it.
     kopija.VratiKopiju(baza, datoteka());
     EXPECT_EQ(stanje(), prije);
+    // The old database's group of users went with it.
+    EXPECT_EQ(
+        conn()->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + staraGrupa + "'").toInt(),
+        0);
+    EXPECT_EQ(conn()
+                  ->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = 'welmo_baza_' || "
+                                  "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                  .toInt(),
+              1);
     EXPECT_FALSE(bazaPostoji(SigurnosnaKopija::NazivPrivremeneBaze(baza)));
     EXPECT_FALSE(bazaPostoji(baza.left(50) + "_staro"));
     EXPECT_EQ(
