@@ -233,6 +233,19 @@ BEGIN
                                                           WHERE d.datname = current_database()), ime);
 END
 $f$)");
+        // A login of this database's that the users screen took out of it comes back when it is
+        // added again.
+        superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION welmo_uprava.prikljucikorisnika(ime text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
+        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
+    END IF;
+    EXECUTE format('GRANT %I TO %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
+                                                        WHERE d.datname = current_database()), ime);
+END
+$f$)");
         superuser.Execute(R"(
 CREATE OR REPLACE FUNCTION welmo_uprava.promijenilozinkukorisnika(ime text, lozinka text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
@@ -258,7 +271,7 @@ BEGIN
     EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION welmo_uprava.kreirajkorisnika(text, text) TO %I',
                               vlasnik);
     FOREACH f IN ARRAY ARRAY['welmo_uprava.jekorisnikprograma(text)', 'welmo_uprava.obrisikorisnika(text)',
-                             'welmo_uprava.odvojikorisnika(text)',
+                             'welmo_uprava.odvojikorisnika(text)', 'welmo_uprava.prikljucikorisnika(text)',
                              'welmo_uprava.promijenilozinkukorisnika(text, text)'] LOOP
         EXECUTE pg_catalog.format('ALTER FUNCTION %s OWNER TO welmo_korisnici', f);
         EXECUTE pg_catalog.format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);

@@ -595,6 +595,9 @@ TEST(AdministracijaForme, DeletedUserOfAnotherDatabaseKeepsItsLogin) {
     }
     EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
     EXPECT_TRUE(ulazi(druga, ime, "Lozinka.1"));
+    // Added here again, the login opens this database again, with its password as it is.
+    EXPECT_GT(a.DodajKorisnika(ime, "Druga.9"), 1);
+    EXPECT_TRUE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
     su.Execute("DROP DATABASE " + druga);
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
