@@ -90,6 +90,19 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
     const bool login = funkcije::LoginPostoji(conn_, ime);
     if (login && funkcije::KorisnikBazePostoji(conn_, ime))
         throw odbijeno("Korisnik " + imeLit + " već postoji u bazi i ima login na serveru!");
+    if (login && UidKorisnika(ime) == 0 &&
+        conn_.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + imeLit +
+                            " AND shobj_description(oid, 'pg_authid') = 'welmo:' || current_database()")
+                .toInt() == 1) {
+        // This database's login, taken out of it when it was deleted here: it comes back.
+        try {
+            conn_.Execute("SELECT welmo_uprava.prikljucikorisnika(" + imeLit + ")");
+        } catch (const std::exception& e) {
+            throw odbijeno(
+                "Neuspjelo vraćanje logina u bazu:\r\n\r\nSELECT welmo_uprava.prikljucikorisnika(" + imeLit +
+                ")\r\n\r\n" + QString::fromUtf8(e.what()));
+        }
+    }
     if (!login) {
         try {
             conn_.Execute("SELECT KreirajKorisnika(" + imeLit + ", " + rtl::QuotedStr(lozinka) + ")");

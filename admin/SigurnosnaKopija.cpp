@@ -362,15 +362,41 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             uNovu.Database = nova;
             ado::TADOConnection novaBaza;
             novaBaza.Open(uNovu);
+            // The set-up marks this database's older users with the name it runs under, here the
+            // temporary one: those it marks now (not any marked so before) are the database's.
+            const QString vecOznaceni =
+                conn.ExecuteScalar("SELECT coalesce(string_agg(oid::text, ','), '') FROM pg_roles WHERE "
+                                   "shobj_description(oid, 'pg_authid') = 'welmo:' || " +
+                                   novaLit)
+                    .toString();
             schema::secureUserAdministration(novaBaza);
-            // The restored database has a group of users of its own: the old one's users join it
-            // and the old group, copied with the rights above, goes.
+            // The restored database has a group of users of its own. The old group's users join
+            // it and the old group, copied with the rights above, goes; where the old database had
+            // no group yet, its users connected by the server's default, which the set-up took
+            // away, and every login marked as its user joins.
             conn.Execute(
                 "DO $$ DECLARE stara name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE "
                 "datname = " +
                 staraLit +
                 "); grupa name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE datname = " + novaLit +
-                "); r record; BEGIN IF to_regrole(stara) IS NULL THEN RETURN; END IF; "
+                "); r record; BEGIN "
+                "FOR r IN SELECT o.rolname FROM pg_roles o WHERE shobj_description(o.oid, 'pg_authid') = "
+                "'welmo:' || " +
+                novaLit + " AND NOT o.oid = ANY ('{" + vecOznaceni +
+                "}'::oid[]) LOOP "
+                "EXECUTE format('COMMENT ON ROLE %I IS %L', r.rolname, 'welmo:' || " +
+                staraLit +
+                "); END LOOP; "
+                "IF to_regrole(stara) IS NULL THEN "
+                "FOR r IN SELECT o.rolname FROM pg_roles o WHERE o.rolcanlogin AND NOT (o.rolsuper OR "
+                "o.rolcreaterole OR o.rolcreatedb OR o.rolreplication OR o.rolbypassrls) "
+                "AND shobj_description(o.oid, 'pg_authid') = 'welmo:' || " +
+                staraLit +
+                " AND EXISTS (SELECT 1 FROM pg_auth_members m WHERE m.member = o.oid "
+                "AND m.roleid = 'welmo_program'::regrole) "
+                "AND NOT EXISTS (SELECT 1 FROM pg_database d WHERE d.datdba = o.oid) "
+                "AND NOT pg_has_role(o.oid, grupa, 'MEMBER') LOOP "
+                "EXECUTE format('GRANT %I TO %I', grupa, r.rolname); END LOOP; RETURN; END IF; "
                 "FOR r IN SELECT pg_get_userbyid(m.member) AS ime FROM pg_auth_members m "
                 "WHERE m.roleid = to_regrole(stara) AND m.member <> 'welmo_korisnici'::regrole LOOP "
                 "EXECUTE format('GRANT %I TO %I', grupa, r.ime); END LOOP; "
@@ -382,6 +408,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         throw;
     }
 
+    // The old database's group of users, named by its number, which a later database could get.
+    const QString staraGrupa =
+        "welmo_baza_" +
+        conn.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = " + staraLit).toString();
     // The switch: both renames commit together, in a moment when nobody else is connected
     // (the server refuses to rename a database in use). The old database is never closed to
     // connections, so a run killed here leaves it as it was, open to its users.
@@ -413,6 +443,15 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     }
     // The old database, which this restore itself renamed.
     conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");
+    // Its group goes with it: its users are the new group's now, and a database made later
+    // under the same number must not find them already let in. A group someone gave rights
+    // elsewhere stays.
+    if (jeSuperkorisnik(conn))
+        conn.Execute("DO $$ BEGIN IF to_regrole(" + rtl::QuotedStr(staraGrupa) +
+                     ") IS NOT NULL THEN "
+                     "EXECUTE format('DROP ROLE %I', " +
+                     rtl::QuotedStr(staraGrupa) +
+                     "); END IF; EXCEPTION WHEN dependent_objects_still_exist THEN NULL; END $$");
     return poruke;
 }
 

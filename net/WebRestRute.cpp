@@ -74,22 +74,48 @@ const char* const kTestniHtml =
 
 // A column's name as the statement spells it: the server folds an unquoted alias to lower case
 // and the data layer gives it the schema's spelling ("status" became "Status"), but a member of
-// an answer is named exactly as the statement names it: the alias after "AS", or else the
-// name's first whole-word spelling in the statement.
+// an answer is named exactly as the statement names it: the alias after "AS" (quoted or not), or
+// else the name's first whole-word spelling in the statement. Text in quotes and comments is no
+// part of the statement's names and is not read.
 std::string ImeIzNaredbe(const QString& sql, const QString& ime) {
-    static const QRegularExpression kAs(QStringLiteral("\\bAS\\s+$"),
+    static const QRegularExpression kAs(QStringLiteral("\\bAS\\s+\"?$"),
                                         QRegularExpression::CaseInsensitiveOption);
     const auto dioImena = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     const int n = static_cast<int>(sql.size()), m = static_cast<int>(ime.size());
-    QString prvo;
-    for (int i = m > 0 ? sql.indexOf(ime, 0, Qt::CaseInsensitive) : -1; i >= 0;
-         i = sql.indexOf(ime, i + 1, Qt::CaseInsensitive)) {
-        if ((i > 0 && dioImena(sql[i - 1])) || (i + m < n && dioImena(sql[i + m])))
+    // The statement with its string literals and comments blanked out, each character in place.
+    QString naredba = sql;
+    for (int i = 0; i < n;) {
+        int kraj = i;
+        if (sql[i] == QLatin1Char('\'')) {
+            kraj = i + 1;
+            while (kraj < n &&
+                   !(sql[kraj] == QLatin1Char('\'') && (kraj + 1 >= n || sql[kraj + 1] != QLatin1Char('\''))))
+                kraj += sql[kraj] == QLatin1Char('\'') ? 2 : 1;
+            ++kraj;
+        } else if (sql.mid(i, 2) == QLatin1String("--")) {
+            kraj = sql.indexOf(QLatin1Char('\n'), i);
+            kraj = kraj < 0 ? n : kraj;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            kraj = sql.indexOf(QLatin1String("*/"), i + 2);
+            kraj = kraj < 0 ? n : kraj + 2;
+        }
+        if (kraj == i) {
+            ++i;
             continue;
-        if (kAs.match(sql.left(i)).hasMatch())
-            return sql.mid(i, m).toStdString();
+        }
+        for (int k = i; k < qMin(kraj, n); ++k)
+            naredba[k] = QLatin1Char(' ');
+        i = kraj;
+    }
+    QString prvo;
+    for (int i = m > 0 ? naredba.indexOf(ime, 0, Qt::CaseInsensitive) : -1; i >= 0;
+         i = naredba.indexOf(ime, i + 1, Qt::CaseInsensitive)) {
+        if ((i > 0 && dioImena(naredba[i - 1])) || (i + m < n && dioImena(naredba[i + m])))
+            continue;
+        if (kAs.match(naredba.left(i)).hasMatch())
+            return naredba.mid(i, m).toStdString();
         if (prvo.isEmpty())
-            prvo = sql.mid(i, m);
+            prvo = naredba.mid(i, m);
     }
     return (prvo.isEmpty() ? ime : prvo).toStdString();
 }

@@ -233,6 +233,19 @@ BEGIN
                                                           WHERE d.datname = current_database()), ime);
 END
 $f$)");
+        // A login of this database's that the users screen took out of it comes back when it is
+        // added again.
+        superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION welmo_uprava.prikljucikorisnika(ime text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
+        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
+    END IF;
+    EXECUTE format('GRANT %I TO %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
+                                                        WHERE d.datname = current_database()), ime);
+END
+$f$)");
         superuser.Execute(R"(
 CREATE OR REPLACE FUNCTION welmo_uprava.promijenilozinkukorisnika(ime text, lozinka text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
@@ -258,7 +271,7 @@ BEGIN
     EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION welmo_uprava.kreirajkorisnika(text, text) TO %I',
                               vlasnik);
     FOREACH f IN ARRAY ARRAY['welmo_uprava.jekorisnikprograma(text)', 'welmo_uprava.obrisikorisnika(text)',
-                             'welmo_uprava.odvojikorisnika(text)',
+                             'welmo_uprava.odvojikorisnika(text)', 'welmo_uprava.prikljucikorisnika(text)',
                              'welmo_uprava.promijenilozinkukorisnika(text, text)'] LOOP
         EXECUTE pg_catalog.format('ALTER FUNCTION %s OWNER TO welmo_korisnici', f);
         EXECUTE pg_catalog.format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);
@@ -298,7 +311,9 @@ BEGIN
     END LOOP;
 END
 $$)");
-        // Every user of this database (made before its group, or restored with it) connects.
+        // Every user of this database made before its group connects: a login marked as its user
+        // that has its rights row here. One whose rights the users screen took away while its
+        // login stays for another database (odvojikorisnika) has none and stays out.
         superuser.Execute(R"(
 DO $$
 DECLARE
@@ -306,14 +321,25 @@ DECLARE
                                     WHERE d.datname = pg_catalog.current_database());
     r record;
 BEGIN
-    FOR r IN SELECT o.rolname FROM pg_catalog.pg_roles o
-             WHERE o.rolcanlogin AND NOT (o.rolsuper OR o.rolcreaterole OR o.rolcreatedb OR o.rolreplication
-                                          OR o.rolbypassrls)
-               AND pg_catalog.shobj_description(o.oid, 'pg_authid') = 'welmo:' || pg_catalog.current_database()
-               AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
-                           WHERE m.member = o.oid AND m.roleid = 'welmo_program'::pg_catalog.regrole)
-               AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = o.oid)
-               AND NOT pg_catalog.pg_has_role(o.oid, grupa, 'MEMBER') LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
+                   JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid
+                   WHERE n.nspname = 'public' AND c.relname = 'prava' AND c.relkind = 'r'
+                     AND a.attname = 'userid' AND a.atttypid = 'pg_catalog.int4'::pg_catalog.regtype
+                     AND NOT a.attisdropped) THEN
+        RETURN;
+    END IF;
+    FOR r IN EXECUTE
+        'SELECT o.rolname FROM pg_catalog.pg_roles o '
+        'WHERE o.rolcanlogin AND NOT (o.rolsuper OR o.rolcreaterole OR o.rolcreatedb OR o.rolreplication '
+        '                             OR o.rolbypassrls) '
+        '  AND pg_catalog.shobj_description(o.oid, ''pg_authid'') = ''welmo:'' || pg_catalog.current_database() '
+        '  AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m '
+        '              WHERE m.member = o.oid AND m.roleid = ''welmo_program''::pg_catalog.regrole) '
+        '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = o.oid) '
+        '  AND NOT pg_catalog.pg_has_role(o.oid, $1, ''MEMBER'') '
+        '  AND EXISTS (SELECT 1 FROM public.prava p WHERE p.userid OPERATOR(pg_catalog.=) o.oid::pg_catalog.int4)'
+        USING grupa
+    LOOP
         EXECUTE pg_catalog.format('GRANT %I TO %I', grupa, r.rolname);
     END LOOP;
 END

@@ -585,9 +585,19 @@ TEST(AdministracijaForme, DeletedUserOfAnotherDatabaseKeepsItsLogin) {
     su.Execute("GRANT CONNECT ON DATABASE " + druga + " TO " + ime);
     a.ObrisiKorisnika(ime);
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
-    // The login kept for the other database no longer opens this one.
+    // The login kept for the other database no longer opens this one, nor after the next set-up
+    // of this database (an upgrade), which lets in the users made before their group.
+    EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
+    {
+        ado::TADOConnection uOvu;
+        uOvu.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
+        schema::secureUserAdministration(uOvu);
+    }
     EXPECT_FALSE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
     EXPECT_TRUE(ulazi(druga, ime, "Lozinka.1"));
+    // Added here again, the login opens this database again, with its password as it is.
+    EXPECT_GT(a.DodajKorisnika(ime, "Druga.9"), 1);
+    EXPECT_TRUE(ulazi(testsupport::suiteDatabaseName(), ime, "Lozinka.1"));
     su.Execute("DROP DATABASE " + druga);
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }

@@ -171,9 +171,22 @@ TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
     promijeni();
     ASSERT_NE(stanje(), prije);
 
+    const QString staraGrupa =
+        "welmo_baza_" +
+        conn()->ExecuteScalar("SELECT oid FROM pg_database WHERE datname = current_database()").toString();
+
     // The program's own connection is still open on the database: the switch ends it.
     kopija.VratiKopiju(baza, datoteka());
     EXPECT_EQ(stanje(), prije);
+    // The old database's group of users went with it.
+    EXPECT_EQ(
+        conn()->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + staraGrupa + "'").toInt(),
+        0);
+    EXPECT_EQ(conn()
+                  ->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = 'welmo_baza_' || "
+                                  "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                  .toInt(),
+              1);
     EXPECT_FALSE(bazaPostoji(SigurnosnaKopija::NazivPrivremeneBaze(baza)));
     EXPECT_FALSE(bazaPostoji(baza.left(50) + "_staro"));
     EXPECT_EQ(
@@ -225,6 +238,55 @@ TEST_F(KopijaBaze, TheProgramsOwnPackedBackupIsRestored) {
                       " nije sažeta sigurnosna kopija (u njoj mora biti jedna datoteka .bak).");
     }
     EXPECT_EQ(stanje(), izmijenjeno);
+}
+
+// A database set up before its users had a group of their own let them in by the server's
+// default, which the restore's set-up takes away: after the restore its users still log in, one
+// made before the users were marked (known by its rights row) and one made by KreirajKorisnika,
+// and the older one is marked as a user of this database, not of the restore's temporary one.
+TEST_F(KopijaBaze, TheUsersOfADatabaseWithoutItsGroupStillLogInAfterTheRestore) {
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString stari = "kopija_stari_" + pid, oznaceni = "kopija_oznaceni_" + pid;
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    const QString grupa =
+        "welmo_baza_" +
+        su.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = '" + baza + "'").toString();
+    su.Execute("REVOKE CONNECT ON DATABASE " + ident(baza) + " FROM " + ident(grupa));
+    su.Execute("DROP ROLE " + ident(grupa));
+    su.Execute("GRANT CONNECT ON DATABASE " + ident(baza) + " TO PUBLIC");
+    for (const QString& ime : {stari, oznaceni}) {
+        su.Execute("DROP ROLE IF EXISTS " + ident(ime));
+        su.Execute("CREATE ROLE " + ident(ime) + " LOGIN PASSWORD 'Kopija-1' IN ROLE welmo_program");
+    }
+    su.Execute("COMMENT ON ROLE " + ident(oznaceni) + " IS 'welmo:" + baza + "'");
+    baza_->Execute("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), oid::int, rolname "
+                   "FROM pg_roles WHERE rolname = '" +
+                   stari + "'");
+    const auto prijava = [&](const QString& ime) {
+        ado::ConnectionParams p = testsupport::superuserParams(baza);
+        p.User = ime;
+        p.Password = QStringLiteral("Kopija-1");
+        ado::TADOConnection c;
+        try {
+            c.Open(p);
+            return c.ExecuteScalar("SELECT current_database()").toString().toStdString();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    };
+    ASSERT_EQ(prijava(stari), baza.toStdString());
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    kopija.IzradiKopiju(baza, datoteka());
+    kopija.VratiKopiju(baza, datoteka());
+    EXPECT_EQ(prijava(stari), baza.toStdString());
+    EXPECT_EQ(prijava(oznaceni), baza.toStdString());
+    EXPECT_EQ(su.ExecuteScalar("SELECT shobj_description(oid, 'pg_authid') FROM pg_roles WHERE rolname = '" +
+                               stari + "'")
+                  .toString(),
+              "welmo:" + baza);
+    for (const QString& ime : {stari, oznaceni})
+        su.Execute("DROP ROLE " + ident(ime));
 }
 
 TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {

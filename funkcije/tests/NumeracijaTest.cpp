@@ -260,8 +260,12 @@ TEST_F(Numeracija, FiscalDataOfTheReceiptAreCopiedOntoTheSalesHeader) {
     const QString pos = id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, FisDatumVrijemeIzdavanja,"
                            " FisZastitniKodIzdavatelja, FisJIR) VALUES ('" +
                            ro + "', '2025-04-01 12:34:56', ' a1b2c3 ', '') RETURNING ID");
-    const QString fakt = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, FisJIR) VALUES ('" + ro +
-                            "', 'stari') RETURNING ID");
+    // The header's code made before the receipt's was made again (a fiscalized header's identifier
+    // is its own for good).
+    const QString fakt =
+        id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, FisZastitniKodIzdavatelja) "
+           "VALUES ('" +
+           ro + "', 'stari') RETURNING ID");
     EXPECT_FALSE(PrepisiFiskalnePodatkeURacun(conn, "", fakt));
     EXPECT_FALSE(PrepisiFiskalnePodatkeURacun(conn, "{00000000-0000-4000-8000-000000000001}", fakt));
     ASSERT_TRUE(PrepisiFiskalnePodatkeURacun(conn, pos, fakt));

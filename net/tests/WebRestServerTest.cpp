@@ -1,4 +1,5 @@
 #include "net/WebRestServer.h"
+#include "net/WebRestRute.h"
 
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/SettingsPassword.h"
@@ -834,4 +835,26 @@ TEST_F(WebRestServer, AClientThatNeverSpeaksIsClosedAfterTheReadTime) {
     EXPECT_EQ(n, 2);
     for (int fd : veze)
         ::close(fd);
+}
+
+// An answer's members are named as the statement names its columns: the alias after AS, quoted
+// or not, never a word inside a quoted text or a comment that happens to read "as <name>".
+TEST(RedoviKaoJson, MembersAreNamedByTheStatementsAliasesNotByItsTexts) {
+    const struct {
+        const char* sql;
+        const char* clanovi;
+    } slucajevi[] = {
+        {"SELECT 'Ukupno as status' AS Opis, 1 AS Status", "Opis Status"},
+        {"SELECT 1 AS Status -- shown as status\n", "Status"},
+        {"SELECT /* as STATUS */ 2 AS Status, 'it''s as opis' AS Opis", "Status Opis"},
+        {"SELECT 3 AS \"Iznos\", 'iznos' AS Naziv", "Iznos Naziv"},
+    };
+    for (const auto& c : slucajevi) {
+        const net::rest::Json redovi = net::rest::RedoviKaoJson(testsupport::connMain(), c.sql);
+        ASSERT_TRUE(redovi.is_array()) << c.sql;
+        std::string clanovi;
+        for (const auto& [ime, vrijednost] : redovi.at(0).items())
+            clanovi += (clanovi.empty() ? "" : " ") + ime;
+        EXPECT_EQ(clanovi, c.clanovi) << c.sql;
+    }
 }

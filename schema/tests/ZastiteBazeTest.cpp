@@ -478,6 +478,90 @@ TEST_F(ZastiteBaze, AFiscalizedDocumentNamesTheColumnItKeeps) {
     vlasnik()->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + novi + ", " + prazan + ")");
 }
 
+// A fiscalized document keeps its issue as a receipt does: clearing its codes would make it an
+// unissued document whose number could then be changed and the codes written back. Its
+// protective code may be made again while the identifier is awaited, never cleared; once the
+// identifier is there, both stay as they are, letter for letter.
+TEST_F(ZastiteBaze, AFiscalizedDocumentKeepsItsCodes) {
+    auto blagajnik = kao(kZBlagajnik);
+    const QString gdje = " WHERE ID = " + kFiskaliziran; // ZKI c3d4, JIR jir-9
+    const struct {
+        const char* promjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"FisJIR = NULL, FisZastitniKodIzdavatelja = NULL",
+         "Fiskalizirani dokument se ne može mijenjati (fiszastitnikodizdavatelja)."},
+        {"FisJIR = ' ', FisZastitniKodIzdavatelja = ''",
+         "Fiskalizirani dokument se ne može mijenjati (fiszastitnikodizdavatelja)."},
+        {"FisJIR = NULL", "Fiskalizirani dokument se ne može mijenjati (fisjir)."},
+        {"FisJIR = 'JIR-9'", "Fiskalizirani dokument se ne može mijenjati (fisjir)."},
+        {"FisZastitniKodIzdavatelja = 'e7f8'",
+         "Fiskalizirani dokument se ne može mijenjati (fiszastitnikodizdavatelja)."},
+        {"FisZastitniKodIzdavatelja = NULL",
+         "Fiskalizirani dokument se ne može mijenjati (fiszastitnikodizdavatelja)."},
+    };
+    for (const auto& c : slucajevi) {
+        try {
+            blagajnik->Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET ") + c.promjena + gdje);
+            ADD_FAILURE() << c.promjena;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.poruka)))
+                << c.promjena << ": " << e.message().toStdString();
+        }
+    }
+    // The way round the number's hold: the codes cleared, the number changed, the codes back.
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET FisJIR = NULL, "
+                                        "FisZastitniKodIzdavatelja = NULL" +
+                                            gdje)
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET Broj = 6" + gdje).toStdString(),
+              "P0001");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT format('%s %s %s', Broj, FisZastitniKodIzdavatelja, FisJIR) FROM "
+                                  "FakturiranjeZaglavlja" +
+                                  gdje)
+                  .toString()
+                  .toStdString(),
+              "5 c3d4 jir-9");
+
+    // Awaiting its identifier (the code stored before the request left): the code is made again
+    // and the identifier written as the fiscalization does; the code is not cleared.
+    const QString ceka = "'00000000-0000-0000-0000-0000000000c4'";
+    vlasnik()->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + ceka);
+    blagajnik->Execute(
+        "INSERT INTO FakturiranjeZaglavlja (ID, Broj, FisZastitniKodIzdavatelja, FisIznosUkupno) "
+        "VALUES (" +
+        ceka + ", 31, 'a0a0', 40)");
+    const QString gdjeCeka = " WHERE ID = " + ceka;
+    EXPECT_EQ(stanjeNaredbe(*blagajnik,
+                            "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = NULL" + gdjeCeka)
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = 'b1b1', "
+                                  "FisOznakaNaknadneDostave = 1" +
+                                      gdjeCeka)
+            .toStdString(),
+        "");
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir-31' WHERE ID = " +
+                                            ceka + " AND coalesce(trim(FisJIR), '') = ''")
+                  .toStdString(),
+              "");
+    EXPECT_EQ(stanjeNaredbe(*blagajnik,
+                            "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = 'c2c2'" + gdjeCeka)
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT format('%s %s %s', Broj, FisZastitniKodIzdavatelja, FisJIR) FROM "
+                                  "FakturiranjeZaglavlja" +
+                                  gdjeCeka)
+                  .toString()
+                  .toStdString(),
+              "31 b1b1 jir-31");
+    vlasnik()->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + ceka);
+}
+
 // The journal's own path: a posting writes the voucher with its status and then its items, in
 // one transaction.
 TEST_F(ZastiteBaze, APostingWritesItsClosedVoucherAndItsItemsInOneTransaction) {

@@ -394,7 +394,9 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     testsupport::postaviNeutralneKuke();
     okruzenjeIspisa().RadnaOrganizacijaID = [this] { return ro; };
 
-    conn.Execute(
+    // An unfiscalized invoice as the fixture: the database keeps a fiscalized one's codes from
+    // the program's users.
+    testsupport::vlasnikVeze(conn).Execute(
         "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = NULL, Gotovina = 0, Kartice = 0,"
         " Ostalo = 265.47");
     const QString nije = FormirajDokumentFakturiranja(conn, parametri("Računi krajnja potrošnja"));
@@ -478,7 +480,8 @@ TEST_F(IspisRacuna, AProtectiveCodeMadeWithoutSignatureIsNotPrintedAsValid) {
     const QString potpisan = FormirajDokumentFakturiranja(conn, parametri());
     ASSERT_TRUE(potpisan.contains("<b>ZKI:</b> " + kod));
     ASSERT_EQ(izvori(potpisan, "QRcode").size(), 2); // the receipt check and the payment
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET FisZastitniKodJeBezPotpisa = 1, FisJIR = NULL");
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeZaglavlja SET FisZastitniKodJeBezPotpisa = 1, FisJIR = NULL");
     const QString html = FormirajDokumentFakturiranja(conn, parametri());
     EXPECT_FALSE(html.contains(kod));
     EXPECT_TRUE(html.contains("<b>ZKI:</b> nije izračunat (račun je izdan bez certifikata)"));
