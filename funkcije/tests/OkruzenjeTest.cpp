@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,16 +40,27 @@ TEST(ZauzeceDiska, WarnsAbove90Percent) {
 }
 
 TEST(ZauzeceDiska, SizesAgreeWithDf) {
-    QProcess df;
-    df.start("df", {"-B1", "--output=size,avail", "/"});
-    ASSERT_TRUE(df.waitForFinished());
-    const QStringList redak =
-        QString::fromLatin1(df.readAllStandardOutput()).split('\n')[1].simplified().split(' ');
     constexpr double gib = 1024.0 * 1024 * 1024;
-    EXPECT_NEAR(DohvatiProstorNaDisku("/", "ukupno"), redak[0].toDouble() / gib, 1e-6);
-    EXPECT_NEAR(DohvatiProstorNaDisku("/", "slobodno"), redak[1].toDouble() / gib, 0.05);
-    EXPECT_NEAR(DohvatiProstorNaDisku("/", "zauzeto"),
-                DohvatiProstorNaDisku("/", "ukupno") - DohvatiProstorNaDisku("/", "slobodno"), 0.05);
+    // Other work writes to the disk while the figures are read one after the other: they are read
+    // again, a few times at most, until one reading agrees with df and with itself.
+    double ukupno = 0, slobodno = 0, zauzeto = 0, dfUkupno = 0, dfSlobodno = 0;
+    for (int pokusaj = 0; pokusaj < 10; ++pokusaj) {
+        QProcess df;
+        df.start("df", {"-B1", "--output=size,avail", "/"});
+        ASSERT_TRUE(df.waitForFinished());
+        const QStringList redak =
+            QString::fromLatin1(df.readAllStandardOutput()).split('\n')[1].simplified().split(' ');
+        dfUkupno = redak[0].toDouble() / gib;
+        dfSlobodno = redak[1].toDouble() / gib;
+        ukupno = DohvatiProstorNaDisku("/", "ukupno");
+        slobodno = DohvatiProstorNaDisku("/", "slobodno");
+        zauzeto = DohvatiProstorNaDisku("/", "zauzeto");
+        if (std::abs(slobodno - dfSlobodno) <= 0.05 && std::abs(zauzeto - (ukupno - slobodno)) <= 0.05)
+            break;
+    }
+    EXPECT_NEAR(ukupno, dfUkupno, 1e-6);
+    EXPECT_NEAR(slobodno, dfSlobodno, 0.05);
+    EXPECT_NEAR(zauzeto, ukupno - slobodno, 0.05);
     EXPECT_EQ(DohvatiProstorNaDisku("/", "ostalo"), 0.0);
     EXPECT_EQ(DohvatiProstorNaDisku("/nema/te/mape", "ukupno"), 0.0);
 }
