@@ -132,16 +132,6 @@ QString GeneriranjeZaduzenjaIzSastavnica::PostojeceZaduzenje(const QString& zapi
            q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString() + QStringLiteral("\r\n");
 }
 
-int GeneriranjeZaduzenjaIzSastavnica::PredloziBroj(const QString& radnaOrganizacijaID,
-                                                   const QString& dokumentID,
-                                                   const QString& poslovnaJedinicaID,
-                                                   const QDate& datum) const {
-    if (dokumentID.isEmpty() || poslovnaJedinicaID.isEmpty() || !datum.isValid())
-        return 0;
-    return sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
-        {dokumentID, radnaOrganizacijaID, poslovnaJedinicaID, datum});
-}
-
 QString GeneriranjeZaduzenjaIzSastavnica::UpitSastavnica() {
     return QString::fromUtf8(kStavkeZaduzenja);
 }

@@ -46,10 +46,6 @@ public:
     // "Za ovaj dokument već je napravljen dokument zaduženja: ..." for the charge document already
     // written from the source; empty when none.
     QString PostojeceZaduzenje(const QString& zapisnikID) const;
-    // The number a new charge document of the kind, unit and date would get (0 without a kind,
-    // unit or valid date).
-    int PredloziBroj(const QString& radnaOrganizacijaID, const QString& dokumentID,
-                     const QString& poslovnaJedinicaID, const QDate& datum) const;
 
     RezultatZaduzenja Generiraj(const ZahtjevZaduzenja& z) const;
     // The statement of the components (its parameters named), for the user who asks to see it.
